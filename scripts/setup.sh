@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what the editor needs (Debian 12, as root), builds it, and then either
+#   run   - starts the Rovovez edition (pass "dadirazazev" as a second argument for the other), or
+#   test  - builds with AddressSanitizer/UndefinedBehaviorSanitizer and runs every test,
+#           with a JACK server on the dummy driver for the end-to-end MIDI tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode="${1:-run}"
+
+packages=(build-essential cmake ninja-build pkg-config ccache qt6-base-dev librtmidi-dev
+          libgtest-dev libgmock-dev jackd2 fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+case "$mode" in
+  run)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_BUILD_TESTS=OFF
+    cmake --build build -j "$jobs"
+    exec ./build/bin/"${2:-rovovez}"
+    ;;
+  test)
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON
+    cmake --build build-test -j "$jobs"
+    jack_pid=""
+    if ! jack_lsp >/dev/null 2>&1; then
+      JACK_NO_AUDIO_RESERVATION=1 jackd --no-realtime -d dummy -r 48000 -p 1024 >build-test/jackd.log 2>&1 &
+      jack_pid=$!
+      for _ in $(seq 1 50); do jack_lsp >/dev/null 2>&1 && break; sleep 0.2; done
+    fi
+    status=0
+    (cd build-test && ctest --output-on-failure -j "$jobs") || status=$?
+    if [[ -n "$jack_pid" ]]; then kill "$jack_pid" 2>/dev/null || true; wait "$jack_pid" 2>/dev/null || true; fi
+    exit "$status"
+    ;;
+  *)
+    echo "usage: $0 run [rovovez|dadirazazev] | test" >&2
+    exit 2
+    ;;
+esac

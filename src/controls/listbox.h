@@ -1,0 +1,28 @@
+// Listbox: the multi-column list used by the editor's windows (rows of text cells,
+// one selected row), with the small cell API the windows are written against.
+#pragma once
+#include <QTableWidget>
+#include <string>
+
+class Listbox : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit Listbox(QWidget* parent = nullptr, int columns = 1);
+
+    int ListCount() const { return rowCount(); }
+    int ColumnCount() const { return columnCount(); }
+    void SetColumnCount(int n) { setColumnCount(n); }
+    void AddRow(const std::string& firstCell);
+    void DeleteAllRows() { setRowCount(0); }
+
+    // Text of a cell; "" outside the list.
+    std::string Cell(int row, int column) const;
+    // Sets a cell's text; rows or columns outside the list are ignored.
+    void SetCell(int row, int column, const std::string& text);
+
+    // Selected row, -1 when none.
+    int ListIndex() const;
+    // Selects one row (-1 clears the selection); rows outside the list clear it too.
+    void SetListIndex(int row);
+};

@@ -1,0 +1,34 @@
+// QMQ: the main (hub) window with its status line and the program-banks panel.
+#pragma once
+#include <QLabel>
+#include <QMainWindow>
+#include <array>
+
+#include "controls/listbox.h"
+
+// PRXCon: the program-banks panel (4 bank lists A-D of 128 programs).
+class PRXCon : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PRXCon(QWidget* parent = nullptr);
+    QLabel* CurSndN = nullptr;  // bank letter and number of the current program
+    QLabel* CurSndT = nullptr;  // name of the current edit-buffer program
+    std::array<Listbox*, 4> PrgGrd{};
+};
+
+class QMQ : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The single instance, created on first use.
+    static QMQ* get();
+    // The instance when it exists, else nullptr (never creates it).
+    static QMQ* existing();
+
+    QLabel* StatA = nullptr;  // status line
+    PRXCon* PRGX = nullptr;
+
+private:
+    QMQ();
+};

@@ -1,0 +1,46 @@
+// Test helpers: temporary folders, a fresh editor state and the record of sent messages.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/bytes.h"
+
+namespace TestEnv {
+// Points the settings and preferences folders at fresh subfolders of root and
+// the resources folder at the build's generated Resources (called by the test main).
+void InitFolders(const std::string& root);
+// Empties the settings and preferences folders.
+void ClearFolders();
+std::string SettingsDir();
+std::string PrefsDir();
+std::string ResourcesDir();
+// Writes bytes to a file (creating folders); returns the path.
+std::string WriteFile(const std::string& path, const Bytes& content);
+Bytes ReadFile(const std::string& path);
+}  // namespace TestEnv
+
+// Records every message handed to the MIDI send interface while it lives.
+class SentLog
+{
+public:
+    SentLog();
+    ~SentLog();
+    SentLog(const SentLog&) = delete;
+    SentLog& operator=(const SentLog&) = delete;
+
+    std::vector<Bytes> messages;
+    std::vector<bool> copies;
+    void clear()
+    {
+        messages.clear();
+        copies.clear();
+    }
+
+private:
+    int id_ = 0;
+};
+
+// Hex text of bytes ("F0 01 20"), for readable failure messages.
+std::string Hex(const Bytes& b);
+// Parses "F0 01 20 01 ..." into bytes.
+Bytes FromHex(const std::string& text);

@@ -1,0 +1,18 @@
+// Test main: one offscreen application per test executable, with the settings,
+// preferences and resources folders pointed away from the user's real files.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "support/test_env.h"
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir root;
+    TestEnv::InitFolders(root.path().toStdString());
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

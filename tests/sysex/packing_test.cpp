@@ -1,0 +1,75 @@
+// 7-in-8 packing of program, combo and wave records, and the edit-buffer loads of unpacking.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "app/global_state.h"
+#include "sysex/packing.h"
+#include "support/test_env.h"
+
+namespace {
+
+Bytes Pattern(std::size_t n, int seed)
+{
+    Bytes b;
+    for (std::size_t i = 0; i < n; ++i) b += ByteOf(static_cast<int>((i * 37 + seed * 11) & 0xFF));
+    return b;
+}
+
+TEST(PackingTest, WorkedGroupsPackAsExpected)
+{
+    Bytes raw(80, '\0');
+    const Bytes group = FromHex("81 02 03 84 05 06 FF");
+    raw.replace(0, 7, group);
+    raw.replace(77, 3, FromHex("41 C2 43"));
+    const Bytes packed = RUV_Zip::PackData(raw);
+    ASSERT_EQ(packed.size(), 92u);
+    EXPECT_EQ(Hex(packed.substr(0, 8)), "49 01 02 03 04 05 06 7F");
+    EXPECT_EQ(Hex(packed.substr(88)), "02 41 42 43");
+}
+
+TEST(PackingTest, RoundTripsEverySizeAndKeepsPackedBytesSevenBit)
+{
+    Q_Declar::ResetAll();
+    Q_Declar::Receive_ON = true;  // no edit-buffer side effects here
+    for (auto [raw, packed] : {std::pair{80u, 92u}, {192u, 220u}, {256u, 293u}}) {
+        const Bytes data = Pattern(raw, static_cast<int>(raw));
+        const Bytes p = RUV_Zip::PackData(data);
+        ASSERT_EQ(p.size(), packed);
+        for (std::size_t i = 0; i < p.size(); ++i) ASSERT_LT(U8(p, i), 0x80) << i;
+        EXPECT_EQ(RUV_Zip::UnPackData(p), data);
+    }
+}
+
+TEST(PackingTest, OtherLengthsGiveNothing)
+{
+    for (std::size_t n : {0u, 1u, 79u, 81u, 191u, 193u, 255u, 257u}) EXPECT_EQ(RUV_Zip::PackData(Bytes(n, 1)), "") << n;
+    for (std::size_t n : {0u, 91u, 93u, 219u, 221u, 228u, 292u, 294u}) EXPECT_EQ(RUV_Zip::UnPackData(Bytes(n, 1)), "") << n;
+}
+
+TEST(PackingTest, UnpackingOutsideABulkTransferLoadsTheEditBuffers)
+{
+    Q_Declar::ResetAll();
+    Q_Declar::CUR_CHANNEL = 1;
+    const Bytes prog = Pattern(192, 3);
+    RUV_Zip::UnPackData(RUV_Zip::PackData(prog));
+    EXPECT_EQ(Q_Declar::PRG_PAR[1][0], U8(prog, 0));
+    EXPECT_EQ(Q_Declar::PRG_PAR[1][127], U8(prog, 127));
+    EXPECT_EQ(Q_Declar::SEQ_PAR[1][63], U8(prog, 191));
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][0], 0);
+
+    const Bytes combo = Pattern(80, 9);
+    RUV_Zip::UnPackData(RUV_Zip::PackData(combo));
+    EXPECT_EQ(Q_Declar::CMB_PAR[1][2], U8(combo, 18));
+    EXPECT_EQ(Q_Declar::CMB_PAR[4][15], U8(combo, 79));
+    QCoreApplication::processEvents();  // the scheduled combo redraw runs harmlessly
+
+    Q_Declar::ResetAll();
+    Q_Declar::Receive_ON = true;
+    RUV_Zip::UnPackData(RUV_Zip::PackData(prog));
+    RUV_Zip::UnPackData(RUV_Zip::PackData(combo));
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][0], 0);
+    EXPECT_EQ(Q_Declar::CMB_PAR[1][2], 0);
+}
+
+}  // namespace
