@@ -1,0 +1,2 @@
+// Key_Piano_Module.
+#include "keyboard/key_piano.h"

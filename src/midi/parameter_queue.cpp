@@ -1,0 +1,12 @@
+// ColClass.
+#include "midi/parameter_queue.h"
+
+void ColClass::Add(int kind, int voice, int number, int value)
+{
+    if (Count > 2000) return;
+    T[Count] = kind;
+    A[Count] = voice;
+    B[Count] = number;
+    C[Count] = value;
+    ++Count;
+}

@@ -1,0 +1,26 @@
+// PRGS: the program edit window of one voice, and the list of them (ModPop::PrgWin).
+#pragma once
+#include <QMainWindow>
+#include <array>
+#include <string>
+
+class Paramflow;
+
+class PRGS : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit PRGS(QWidget* parent = nullptr);
+
+    int cc_x = 0;                 // the voice whose edit buffers the window shows
+    Paramflow* PRKC = nullptr;    // its flow panel
+
+    // Redraws the whole window from the edit buffers of its voice.
+    void Disp_Sound();
+    // A non-empty label becomes the slot label, a non-empty name the voice's program name.
+    void SetName(const std::string& label, const std::string& name);
+};
+
+namespace ModPop {
+inline std::array<PRGS*, 4> PrgWin{};  // created at start-up, one per voice
+}

@@ -1,0 +1,13 @@
+// The parameter entries: the one road by which program, sequencer and global
+// parameters change in the editor (shown, and sent unless the echo guard is set).
+#pragma once
+
+namespace RUV_Prog_Module {
+void PRG_Parameter(int parameter, int value);
+}
+namespace RUV_Seq_Module {
+void SEQ_Parameter(int step, int value);
+}
+namespace RUV_Main {
+void MAIN_Parameter(int parameter, int value);
+}
