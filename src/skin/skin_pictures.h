@@ -1,0 +1,12 @@
+// SkinPictures: the pictures of the Resources folder, loaded once and cached.
+#pragma once
+#include <QImage>
+#include <string>
+
+namespace SkinPictures {
+// The picture file of that name in the Resources folder (decoded once, then
+// served from the cache); a null image when the file is missing or unreadable.
+const QImage& Get(const std::string& fileName);
+// Forgets the cache (tests that point the Resources folder elsewhere).
+void ClearCache();
+}  // namespace SkinPictures
