@@ -10,3 +10,7 @@ void ColClass::Add(int kind, int voice, int number, int value)
     C[Count] = value;
     ++Count;
 }
+
+namespace Midi_Rovovez_Module {
+void RECEIVEMIDI(const Bytes&) {}
+}

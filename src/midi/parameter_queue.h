@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "app/bytes.h"
+
 class ColClass
 {
 public:
@@ -13,4 +15,7 @@ public:
 
 namespace Midi_Rovovez_Module {
 inline std::shared_ptr<ColClass> PRMC;  // created by the start-up before MIDI starts
-}
+inline bool Par_ON = false;
+// Queues a parameter-change message from the synthesizer for the editors.
+void RECEIVEMIDI(const Bytes& message);
+}  // namespace Midi_Rovovez_Module
