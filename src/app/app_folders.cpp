@@ -43,8 +43,8 @@ std::string SettingsFolder()
     static const std::string resolved = [] {
         const QString exe = ExecutableDir();
         if (IsWritableDir(exe)) return QDir::toNativeSeparators(exe).toStdString();
-        const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                             "/Rovovez Pelvarin/Settings";
+        const QString user =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Rovovez Pelvarin/Settings";
         return Ensure(user);
     }();
     return resolved;

@@ -10,9 +10,15 @@
 // that values above 127 never turn negative.
 using Bytes = std::string;
 
-inline uint8_t U8(const Bytes& b, std::size_t i) { return static_cast<uint8_t>(b[i]); }
+inline uint8_t U8(const Bytes& b, std::size_t i)
+{
+    return static_cast<uint8_t>(b[i]);
+}
 
-inline Bytes ByteOf(int v) { return Bytes(1, static_cast<char>(static_cast<uint8_t>(v))); }
+inline Bytes ByteOf(int v)
+{
+    return Bytes(1, static_cast<char>(static_cast<uint8_t>(v)));
+}
 
 // Builds a byte string from a list of values, e.g. MakeBytes({0xF0, 0x7E, 0xF7}).
 inline Bytes MakeBytes(std::initializer_list<int> values)

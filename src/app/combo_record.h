@@ -5,7 +5,7 @@
 class Rovovez_Combis
 {
 public:
-    Bytes Data;       // 80 bytes when the record holds a combo, empty otherwise
+    Bytes Data;  // 80 bytes when the record holds a combo, empty otherwise
     Bytes Name;
     bool OK = false;  // set for entries of the combo clipboard
 

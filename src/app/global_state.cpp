@@ -27,8 +27,16 @@ void Clear(A& a)
 
 void ResetAll()
 {
-    Clear(RVZ_PROG); Clear(RVZ_COMB); Clear(RVZ_WAV); Clear(WSPIC); Clear(Sample);
-    Clear(PRG_PAR); Clear(SEQ_PAR); Clear(CMB_PAR); Clear(SoundName); Clear(MAIN_PAR);
+    Clear(RVZ_PROG);
+    Clear(RVZ_COMB);
+    Clear(RVZ_WAV);
+    Clear(WSPIC);
+    Clear(Sample);
+    Clear(PRG_PAR);
+    Clear(SEQ_PAR);
+    Clear(CMB_PAR);
+    Clear(SoundName);
+    Clear(MAIN_PAR);
     CUR_CHANNEL = Cur_SBn = Cur_SPr = Cur_CBn = Cur_CPr = Cur_OSC = EditCParNo = 0;
     ROVOVEZ_TYPE = RUVKEY = CUR_MODE = ScreenRes = 0;
     Clear(syncedit);
@@ -43,18 +51,25 @@ void ResetAll()
     TimeIntTP = TimeIntTC = TimeIntTW = TimeIntTE = 0;
     Clear(Win_PrgM);
     Win_Main = Win_WavTab = Win_SeqF = Win_GENE = Win_Lib = Win_Open_SN = Win_MIDI_IO = 0;
-    Clear(PROGRAMCOPY); COPY_PROG_COUNT = 0;
-    Clear(COMBOCOPY); COPY_COMB_COUNT = 0;
+    Clear(PROGRAMCOPY);
+    COPY_PROG_COUNT = 0;
+    Clear(COMBOCOPY);
+    COPY_COMB_COUNT = 0;
     COPY_WAVE.reset();
     Clear(MW_Kid);
-    RVZ_WLIB.reset(); SEQ_COL.reset();
+    RVZ_WLIB.reset();
+    SEQ_COL.reset();
     WSTEMP = QImage();
-    Clear(ClockDiv); Clear(ClockCount);
+    Clear(ClockDiv);
+    Clear(ClockCount);
     ClockRes = GrMode = SeqFunSeq = SeqFunFrom = SeqFunTo = 0;
     SeqFunUndo.reset();
     Clear(sss);
     MDinVal = MDoutVal = MDkbdVal = SkinType = MidiSensingOn = 0;
-    FILEMANFileName.clear(); FILEMANDefaultExt.clear(); FILEMANDialogTitle.clear(); NameStr.clear();
+    FILEMANFileName.clear();
+    FILEMANDefaultExt.clear();
+    FILEMANDialogTitle.clear();
+    NameStr.clear();
     BULL = false;
     ZZZZZ::SeqEdit_Win = false;
     ZZZZZ::OKselect = 0;

@@ -5,7 +5,7 @@
 class Rovovez_Program
 {
 public:
-    Bytes Data;   // 192 bytes when the record holds a program, empty otherwise
+    Bytes Data;  // 192 bytes when the record holds a program, empty otherwise
     Bytes Name;
     int Cat = 0;  // library category 0-31
 

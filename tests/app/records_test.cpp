@@ -86,9 +86,8 @@ TEST_F(RecordsTest, CollectComboReadsTheBufferRowByRowWithoutLimits)
 
 TEST(KeyListSeqTest, StepTexts)
 {
-    const std::pair<int, const char*> cases[] = {{0, "C0"},   {1, "C0+"},  {23, "B0+"}, {24, "C1"},
-                                                 {99, "C#4+"}, {100, "D4"}, {101, "RST"}, {102, "OFF"},
-                                                 {103, ""},    {-1, ""}};
+    const std::pair<int, const char*> cases[] = {{0, "C0"},   {1, "C0+"},   {23, "B0+"},  {24, "C1"}, {99, "C#4+"},
+                                                 {100, "D4"}, {101, "RST"}, {102, "OFF"}, {103, ""},  {-1, ""}};
     for (auto [v, text] : cases) EXPECT_EQ(Q_Declar::KeyListSeq(v), text) << v;
 }
 

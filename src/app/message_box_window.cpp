@@ -1,0 +1,92 @@
+// MesQ: layout of the message box and the two functions that show it.
+#include "app/message_box_window.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+#include "app/global_state.h"
+#include "app/message_box.h"
+#include "app/window_fonts.h"
+
+namespace {
+QPointer<MesQ> latest;
+}
+
+MesQ::MesQ()
+{
+    setWindowTitle("Rovovez Pelvarin");
+    // Title only: no close, minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(327, 88);
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    StatLab = new QLabel("-", this);
+    StatLab->setGeometry(7, 5, 316, 48);
+    StatLab->setWordWrap(true);
+    StatLab->setAlignment(Qt::AlignCenter);
+    StatLab->setFont(WindowFonts::System(12));
+    QPalette pal = StatLab->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    StatLab->setPalette(pal);
+
+    // Created in tab order Cancel, NO, OK; only OK answers the Return key.
+    const struct {
+        int index, left;
+        const char* text;
+    } buttons[] = {{0, 43, "&Cancel"}, {2, 130, "&NO"}, {1, 217, "&OK"}};
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(b.text, this);
+        button->setObjectName("cmdOK");
+        button->setGeometry(b.left, 59, 75, 20);
+        button->setFont(WindowFonts::System(11));
+        button->setAutoDefault(false);
+        const int index = b.index;
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdOK_Action(index); });
+        cmdOK[b.index] = button;
+    }
+    cmdOK[1]->setDefault(true);
+}
+
+MesQ* MesQ::get()
+{
+    // A box already open (a timer asking while a question waits) keeps its
+    // text; the new one is stacked over it and answered on its own.
+    latest = new MesQ;
+    return latest;
+}
+
+MesQ* MesQ::existing()
+{
+    return latest;
+}
+
+void MesQ::cmdOK_Action(int index)
+{
+    ZZZZZ::OKselect = index;
+    answered_ = true;
+    done(index);
+}
+
+void MesQ::closeEvent(QCloseEvent* event)
+{
+    if (!answered_) event->ignore();
+}
+
+namespace ZZZZZ {
+
+void MOKBox(const std::string& message)
+{
+    QPointer<MesQ> box = MesQ::get();
+    box->StatLab->setText(QString::fromStdString(message));
+    box->exec();
+    if (box) delete box.data();
+}
+
+void MqBOX(const std::string& message)
+{
+    OKselect = 0;
+    MOKBox(message);
+}
+
+}  // namespace ZZZZZ

@@ -1,0 +1,30 @@
+// MesQ: the window of the editor's modal message box.
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+class MesQ : public QDialog
+{
+    Q_OBJECT
+public:
+    // A new box built from its layout; the box last created while it is open.
+    static MesQ* get();
+    static MesQ* existing();
+
+    QLabel* StatLab = nullptr;
+    std::array<QPushButton*, 3> cmdOK{};  // by answer: 0 Cancel, 1 OK, 2 NO
+
+    // Leaves the pressed member's index in ZZZZZ::OKselect and closes the box.
+    void cmdOK_Action(int index);
+
+protected:
+    // The box answers only through its buttons: Escape and the close box do nothing.
+    void reject() override {}
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    MesQ();
+    bool answered_ = false;
+};

@@ -1,0 +1,117 @@
+// The editor's modal message box: answers, layout, and exits other than the buttons.
+#include "app/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/global_state.h"
+#include "app/message_box_window.h"
+#include "support/modal_answer.h"
+
+namespace {
+
+void PressKey(QWidget* w, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+class MessageBoxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Q_Declar::ResetAll(); }
+    void TearDown() override { EXPECT_EQ(ModalAnswer::Pending(), 0); }
+};
+
+TEST_F(MessageBoxTest, ButtonsLeaveTheirIndexInOKselect)
+{
+    const struct {
+        const char* button;
+        int answer;
+    } cases[] = {{"&NO", 2}, {"&OK", 1}, {"&Cancel", 0}};
+    for (const auto& c : cases) {
+        ZZZZZ::OKselect = 7;
+        ModalAnswer::ClickNext(c.button);
+        ZZZZZ::MqBOX("Question?");
+        EXPECT_EQ(ZZZZZ::OKselect, c.answer) << c.button;
+        ZZZZZ::OKselect = 7;
+        ModalAnswer::ClickNext(c.button);
+        ZZZZZ::MOKBox("Notice");
+        EXPECT_EQ(ZZZZZ::OKselect, c.answer) << c.button;
+    }
+}
+
+TEST_F(MessageBoxTest, ReturnAnswersOKAndEscapeOrCloseDoNotDismiss)
+{
+    ZZZZZ::OKselect = 2;
+    ModalAnswer::Next([](QWidget* w) {
+        PressKey(w, Qt::Key_Escape);
+        w->close();  // the close box would ask the same
+        EXPECT_TRUE(w->isVisible());
+        PressKey(w, Qt::Key_Return);
+    });
+    ZZZZZ::MqBOX("Sure?");
+    EXPECT_EQ(ZZZZZ::OKselect, 1);
+}
+
+TEST_F(MessageBoxTest, LayoutIsFixedAndEachBoxStartsFresh)
+{
+    std::vector<std::string> seen;
+    auto inspect = [&seen](QWidget* w) {
+        auto* box = qobject_cast<MesQ*>(w);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->windowTitle(), "Rovovez Pelvarin");
+        EXPECT_EQ(box->size(), QSize(327, 88));
+        EXPECT_EQ(box->StatLab->geometry(), QRect(7, 5, 316, 48));
+        EXPECT_FALSE(box->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(box->cmdOK[0]->text(), "&Cancel");
+        EXPECT_EQ(box->cmdOK[1]->text(), "&OK");
+        EXPECT_EQ(box->cmdOK[2]->text(), "&NO");
+        EXPECT_EQ(box->cmdOK[0]->geometry().left(), 43);
+        EXPECT_EQ(box->cmdOK[2]->geometry().left(), 130);
+        EXPECT_EQ(box->cmdOK[1]->geometry().left(), 217);
+        EXPECT_TRUE(box->cmdOK[1]->isDefault());
+        seen.push_back(box->StatLab->text().toStdString());
+        box->cmdOK_Action(1);
+    };
+    ModalAnswer::Next(inspect);
+    ZZZZZ::MOKBox(std::string(500, 'x'));
+    ModalAnswer::Next(inspect);
+    ZZZZZ::MOKBox("");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::string(500, 'x'));
+    EXPECT_EQ(seen[1], "");
+    EXPECT_EQ(MesQ::existing(), nullptr);  // destroyed once answered
+}
+
+TEST_F(MessageBoxTest, ClosedWithoutAButtonMqBOXMeansCancelMOKBoxKeepsTheOldAnswer)
+{
+    auto closeByDone = [](QWidget* w) { static_cast<QDialog*>(w)->done(5); };
+    ZZZZZ::OKselect = 2;
+    ModalAnswer::Next(closeByDone);
+    ZZZZZ::MOKBox("a");
+    EXPECT_EQ(ZZZZZ::OKselect, 2);
+    ModalAnswer::Next(closeByDone);
+    ZZZZZ::MqBOX("b");
+    EXPECT_EQ(ZZZZZ::OKselect, 0);
+}
+
+TEST_F(MessageBoxTest, ABoxAskedWhileAnotherWaitsIsAnsweredOnItsOwn)
+{
+    int inner = -1;
+    ModalAnswer::Next([&inner](QWidget* outer) {
+        ModalAnswer::ClickNext("&NO");
+        ZZZZZ::MqBOX("inner");
+        inner = ZZZZZ::OKselect;
+        ModalAnswer::Click(outer, "&OK");
+    });
+    ZZZZZ::MqBOX("outer");
+    EXPECT_EQ(inner, 2);
+    EXPECT_EQ(ZZZZZ::OKselect, 1);
+}
+
+}  // namespace
