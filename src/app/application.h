@@ -1,5 +1,33 @@
-// App: the application object and the entry point shared by both editions.
+// App: the application object, the start-up's open event and the entry point shared by both editions.
 #pragma once
+#include <QApplication>
+#include <string>
+
+class App : public QApplication
+{
+    Q_OBJECT
+public:
+    App(int& argc, char** argv);
+
+    // The synchronous half of the start-up, for the edition with this model
+    // code: pictures and tables, defaults, settings files, the model choice on
+    // a first start, the SysEx header and MIDI. Runs before the splash exists.
+    static void Event_Open(int modelCode);
+    // Every error that escapes an event handler ends only that handler: it is
+    // written to standard error and the application runs on. Returns True.
+    static bool Event_UnhandledException(const std::string& error);
+    // Called when the application is asked to quit; True keeps it running.
+    static bool Event_CancelClose();
+    static bool _VoiceMenu_Action();
+    static bool _EditRovovezBankManagerLibrarian_Action();
+    static void PreLoad_CCCol();
+    static void Load_Knob_PH();
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    bool event(QEvent* event) override;
+};
 
 namespace RovovezEdition {
 // Runs the editor as the edition with the given model code (10 Rovovez, 11 Dadi Razazev).

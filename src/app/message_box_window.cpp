@@ -1,7 +1,6 @@
 // MesQ: layout of the message box and the two functions that show it.
 #include "app/message_box_window.h"
 
-#include <QCloseEvent>
 #include <QPointer>
 
 #include "app/global_state.h"
@@ -64,13 +63,7 @@ MesQ* MesQ::existing()
 void MesQ::cmdOK_Action(int index)
 {
     ZZZZZ::OKselect = index;
-    answered_ = true;
     done(index);
-}
-
-void MesQ::closeEvent(QCloseEvent* event)
-{
-    if (!answered_) event->ignore();
 }
 
 namespace ZZZZZ {

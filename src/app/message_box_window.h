@@ -20,11 +20,10 @@ public:
     void cmdOK_Action(int index);
 
 protected:
-    // The box answers only through its buttons: Escape and the close box do nothing.
+    // The box answers only through its buttons: Escape does nothing, and a
+    // close request is refused while the box is still showing.
     void reject() override {}
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     MesQ();
-    bool answered_ = false;
 };

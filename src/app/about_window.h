@@ -1,0 +1,37 @@
+// About: the window with the application's picture, version, notice and web link.
+#pragma once
+#include <QDialog>
+#include <QLabel>
+
+class About : public QDialog
+{
+    Q_OBJECT
+public:
+    // The single instance, created (and opened) on first use. Show it with
+    // show() to go on at once, or exec() to wait until it closes.
+    static About* get();
+    static About* existing();
+
+    // The maker's web page for this editor.
+    static constexpr const char* kWebPage = "https://example.com/rovovez";
+
+    QLabel* Labver = nullptr;       // "Version ..."
+    QLabel* Label5 = nullptr;       // copyright notice
+    QLabel* StaticText1 = nullptr;  // help caption; a click closes the window
+    QLabel* StaticText2 = nullptr;  // the link; a click opens the web page
+    QLabel* StaticText3 = nullptr;  // "POLY", Dadi Razazev edition only
+
+    void Event_Open();
+
+protected:
+    // Closing destroys the window; the accessor then makes a new one.
+    void done(int result) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A click on the picture or the help caption closes the window; Escape does not.
+    void reject() override {}
+
+private:
+    About();
+};

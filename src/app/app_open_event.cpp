@@ -1,0 +1,77 @@
+// App::Event_Open: the synchronous half of the start-up, step by step in a fixed order.
+#include <QGuiApplication>
+#include <QScreen>
+#include <memory>
+
+#include "app/additions_module.h"
+#include "app/app_folders.h"
+#include "app/application.h"
+#include "app/controller_names.h"
+#include "app/global_state.h"
+#include "app/model_choice_window.h"
+#include "app/startup_data.h"
+#include "app/whole_file.h"
+#include "ccmap/controller_map.h"
+#include "files/startup_files.h"
+#include "keyboard/key_piano.h"
+#include "midi/midi_backends.h"
+#include "midi/midi_send.h"
+#include "midi/parameter_queue.h"
+#include "params/param_tables.h"
+#include "skin/flow_graphics.h"
+#include "skin/knob_frames.h"
+
+void App::Load_Knob_PH()
+{
+    const Bytes file = ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), "phknpack"));
+    const Bytes picture = Additions_Module::KnobPictureData(file);
+    QImage image;
+    image.loadFromData(reinterpret_cast<const uchar*>(picture.data()), static_cast<int>(picture.size()));
+    Additions_Module::KnobFilmImage_sm = image;
+}
+
+void App::PreLoad_CCCol()
+{
+    ControllerNames::Fill();
+}
+
+void App::Event_Open(int modelCode)
+{
+    Load_Knob_PH();
+    Flow_Graf_Module::MakeFlow();
+    PreLoad_CCCol();
+    cc_map_module::SetCCMap();
+
+    Midi_Rovovez_Module::MACX = true;
+    Q_Declar::ROVOVEZ_TYPE = modelCode;
+    if (const QList<QScreen*> screens = QGuiApplication::screens(); !screens.isEmpty())
+        Q_Declar::ScreenRes = screens.first()->availableGeometry().width();
+
+    Key_Piano_Module::MIDIVolume = 100;
+    Key_Piano_Module::octave = 48;
+    const QRgb colours[6] = {0x401D0D, 0x00FFFF, 0x000000, 0x401D0D, 0x23FF58, 0x000000};
+    for (int i = 0; i < 6; ++i) Pref_Module::PrefColor[i] = QColor(colours[i]);
+    Pref_Module::Pref_Control[0] = 1;
+    Flow_Graf_Module::MakeSeqBack();
+
+    // Settings files after the defaults (their values replace them), and after
+    // the model code, which names them.
+    RUV_FileM_Module::ReadWriteIni("R");
+    Pref_Module::ReadWritePref("R");
+    Knob_module::LoadAllControlSupport();
+
+    // First start: the variant must be settled before the global value texts are built.
+    if (Q_Declar::RUVKEY == 0) SelectRVZ::get()->exec();
+
+    Midi_Rovovez_Module::PRMC = std::make_shared<ColClass>();
+    QLoadStr::LoadStrings();
+    RUV_Labels_Module::LoadQMicroPar();
+    Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
+
+    // MIDI input may arrive from here on, before the banks are loaded.
+    StartupData::CreateEmptyRecords();
+    if (Midi_Rovovez_Module::MACX)
+        Midi_OSX_Module::Initialize_Midi_OSX();
+    else
+        Midi_PC_Module::Initialize_Midi_PC();
+}

@@ -1,0 +1,152 @@
+// intr: splash picture, version, and the timed second half of the start-up.
+#include "app/splash_window.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include "app/app_menu_bar.h"
+#include "app/clock_divide.h"
+#include "app/global_state.h"
+#include "app/startup_data.h"
+#include "app/user_notice.h"
+#include "app/wave_thumbnails.h"
+#include "app/window_fonts.h"
+#include "ccmap/controller_map.h"
+#include "files/startup_files.h"
+#include "mainwin/main_window.h"
+#include "midi/midi_send.h"
+#include "progedit/program_window.h"
+#include "skin/skin_pictures.h"
+
+namespace {
+
+QPointer<intr> instance;
+
+QLabel* MakeLabel(QWidget* parent, const QRect& where, const QString& text, int size, const QColor& colour,
+                  Qt::Alignment align)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(where);
+    label->setFont(WindowFonts::System(size, true));
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    return label;
+}
+
+}  // namespace
+
+intr::intr()
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("");
+    panel_ = new QWidget(this);
+    panel_->setFixedSize(419, 302);
+    setCentralWidget(panel_);
+    // Where menus belong to windows, the application menu bar is the splash's own.
+    if (!AppMenuBar::IsGlobal()) setMenuBar(MenuBarApp::get());
+
+    Labver = MakeLabel(panel_, {11, 246, 240, 20}, "", 10, Qt::white, Qt::AlignLeft);
+    StaticText1 = MakeLabel(panel_, {45, 72, 100, 20}, "POLY", 26, QColor(0xFF, 0xCE, 0x42), Qt::AlignLeft);
+    // Large type needs more height than its 20-pixel slot; let it run below rather than clip.
+    StaticText1->resize(100, StaticText1->sizeHint().height());
+    Label5 = MakeLabel(panel_, {-52, 277, 312, 17}, "Synthesizer Editor / Librarian", 12, Qt::white, Qt::AlignHCenter);
+
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(100);
+    connect(Timer3, &QTimer::timeout, this, &intr::Timer3_Action);
+
+    setFixedSize(sizeHint());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+}
+
+intr* intr::get()
+{
+    if (!instance) {
+        instance = new intr;
+        instance->Event_Open();
+    }
+    return instance;
+}
+
+intr* intr::existing()
+{
+    return instance;
+}
+
+void intr::Event_Open()
+{
+    if (!Midi_Rovovez_Module::MACX && menuWidget()) setMenuWidget(nullptr);
+    if (Q_Declar::ROVOVEZ_TYPE == 10) StaticText1->hide();
+    Labver->setText(QString("Version ") + RV_VERSION);
+    Timer3->start();
+}
+
+void intr::paintEvent(QPaintEvent*)
+{
+    const QImage& backdrop = SkinPictures::Get("ruv_splash.bmp");
+    QPainter g(this);
+    const QPoint origin = panel_->geometry().topLeft();
+    g.fillRect(QRect(origin, QSize(419, 302)), QColor(24, 24, 28));
+    if (!backdrop.isNull()) g.drawImage(origin, backdrop);
+}
+
+void intr::SetClockDiv()
+{
+    ClockDivide::Fill();
+}
+
+void intr::LittleWavesRR()
+{
+    WaveThumbnails::DrawAll();
+}
+
+void intr::Timer3_Action()
+{
+    // The counter moves first, so a tick that fails is not run again.
+    ++g3;
+    const int model = Q_Declar::ROVOVEZ_TYPE;
+    switch (g3) {
+        case 1:
+            if (const std::string map = StartupData::DefaultControllerMap(model); !map.empty())
+                cc_map_module::LoadCnt(NewRejModule::app_App_Path() + map);
+            break;
+        case 2: {
+            SetClockDiv();
+            RUV_FileL_Module::PreLoadRomWaves();
+            for (auto& notice : StartupData::LoadBanks(model)) Notices.push_back(notice);
+            LittleWavesRR();
+            break;
+        }
+        case 3: {
+            const int windows = model == 11 ? 4 : 1;
+            for (int voice = 0; voice < windows; ++voice) {
+                auto* window = new PRGS;
+                window->cc_x = voice;
+                ModPop::PrgWin[voice] = window;
+            }
+            QMQ::get()->show();
+            g3 = 6;
+            break;
+        }
+        case 7: {
+            Timer3->stop();
+            close();
+            if (!Notices.empty()) {
+                QTimer::singleShot(0, [] {
+                    const auto notices = std::move(Notices);
+                    Notices.clear();
+                    for (const auto& text : notices) UserNotice::Tell(text);
+                });
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}

@@ -1,0 +1,84 @@
+// Start-up data: empty records early, then the working set or the factory image.
+#include "app/startup_data.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "app/app_folders.h"
+#include "app/global_state.h"
+#include "app/whole_file.h"
+#include "files/startup_files.h"
+
+namespace StartupData {
+namespace {
+
+constexpr std::size_t kImageSize = 145408;
+
+// Moves an unusable working set out of the way of the next write at quit,
+// never over an earlier one. Returns the new path, "" when it could not move.
+std::string KeepAside(const QString& path)
+{
+    QString aside = path + ".unusable";
+    for (int n = 2; QFileInfo::exists(aside); ++n) aside = path + ".unusable" + QString::number(n);
+    return QFile::rename(path, aside) ? aside.toStdString() : std::string();
+}
+
+}  // namespace
+
+void CreateEmptyRecords()
+{
+    for (auto& bank : Q_Declar::RVZ_PROG)
+        for (auto& slot : bank)
+            if (!slot) slot = std::make_shared<Rovovez_Program>();
+    // Combo bank D does not exist on the synthesizer and stays empty.
+    for (int b = 0; b < 3; ++b)
+        for (auto& slot : Q_Declar::RVZ_COMB[b])
+            if (!slot) slot = std::make_shared<Rovovez_Combis>();
+}
+
+std::string FactoryImageName(int modelCode)
+{
+    return modelCode == 11 ? "rovovezdata.dat" : "presetrvl.rvl";
+}
+
+std::string DefaultControllerMap(int modelCode)
+{
+    if (modelCode == 10) return "defult._cc";
+    if (modelCode == 11) return "defultp._cc";
+    return {};
+}
+
+std::vector<std::string> LoadBanks(int modelCode)
+{
+    std::vector<std::string> notices;
+    const std::string name = Prefix_Module::Data_File_Name();
+    const Bytes saved = NewRejModule::Load_PREFER(name);
+    if (saved.size() == kImageSize) {
+        RUV_FileL_Module::PreLoadRovovez(saved);
+        return notices;
+    }
+    if (!saved.empty()) {
+        const QString path = QString::fromStdString(AppFolders::Join(AppFolders::ProgramPreferencesFolder(), name));
+        const std::string aside = KeepAside(path);
+        std::string text = "The saved working set \"" + path.toStdString() + "\" could not be used (" +
+                           std::to_string(saved.size()) + " bytes instead of " + std::to_string(kImageSize) +
+                           "). The factory data was loaded instead. ";
+        text += aside.empty() ? "The file could not be moved aside and will be replaced when you quit."
+                              : "The file was kept as \"" + aside + "\".";
+        notices.push_back(text);
+    }
+
+    // Factory images carry one leading byte before the image itself.
+    const std::string factoryName = FactoryImageName(modelCode);
+    const Bytes factory = ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), factoryName));
+    if (factory.size() == kImageSize + 1) {
+        RUV_FileL_Module::PreLoadRovovez(factory.substr(1));
+    } else {
+        notices.push_back("The factory data \"" + factoryName + "\" is missing or damaged; the banks start empty.");
+    }
+    for (int i = 96; i <= 127; ++i) Q_Declar::RVZ_WAV[i] = Q_Declar::RVZ_WAV[i - 96];
+    return notices;
+}
+
+}  // namespace StartupData

@@ -1,0 +1,35 @@
+// Wave thumbnails: one small waveform picture per wave shape.
+#include "app/wave_thumbnails.h"
+
+#include <QPainter>
+
+#include "app/global_state.h"
+#include "waves/wave_samples.h"
+
+namespace WaveThumbnails {
+
+QImage DrawFromSamples()
+{
+    QImage picture(42, 18, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter g(&picture);
+    g.setPen(QColor(0x23FF58));
+    // Top of the range just below y = 0, the zero line at about 9; the scale
+    // is a shade above 18/65536, so the lowest sample falls just off the picture.
+    auto y = [](int k) { return static_cast<float>((65536.0 - Q_Declar::Sample[k]) * 0.000275); };
+    for (int j = 0; j <= 122; ++j) {
+        const double x = j / 3.0;
+        g.drawLine(QPointF(x, y(j)), QPointF(x + 1, y(j + 1)));
+    }
+    return picture;
+}
+
+void DrawAll()
+{
+    for (int i = 0; i < 128; ++i) {
+        RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[i]);
+        Q_Declar::WSPIC[i] = DrawFromSamples();
+    }
+}
+
+}  // namespace WaveThumbnails

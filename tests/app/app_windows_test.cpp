@@ -1,0 +1,179 @@
+// The model choice, About window and application menu bar.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include "app/about_window.h"
+#include "app/app_menu_bar.h"
+#include "app/global_state.h"
+#include "app/model_choice_window.h"
+#include "bankmgr/bank_manager_window.h"
+#include "mainwin/main_window.h"
+#include "support/modal_answer.h"
+
+namespace {
+
+void Click(QWidget* w, QPoint at = {2, 2})
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+class ModelChoiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Q_Declar::ResetAll(); }
+    void TearDown() override { EXPECT_EQ(ModalAnswer::Pending(), 0); }
+};
+
+TEST_F(ModelChoiceTest, CaptionsFollowTheModelCodeAndTheLayoutStaysTheSame)
+{
+    const struct {
+        int model;
+        const char *top, *bottom;
+    } cases[] = {{10, "Rovovez Keyboard", "Rovovez Desktop"},
+                 {11, "Zivi Keyboard", "Zodo Vavi"},
+                 {0, "Zivi Keyboard", "Zodo Vavi"}};
+    for (const auto& c : cases) {
+        Q_Declar::ROVOVEZ_TYPE = c.model;
+        ModalAnswer::Next([&c](QWidget* w) {
+            auto* win = qobject_cast<SelectRVZ*>(w);
+            ASSERT_TRUE(win);
+            EXPECT_EQ(win->windowTitle(), "Select Dadi Razazev Model");
+            EXPECT_EQ(win->size(), QSize(232, 127));
+            EXPECT_EQ(win->StaticText1->text(), "Select Dadi Razazev Model:");
+            EXPECT_EQ(win->Command1[1]->text(), c.top) << c.model;
+            EXPECT_EQ(win->Command1[2]->text(), c.bottom) << c.model;
+            EXPECT_LT(win->Command1[1]->y(), win->Command1[2]->y());
+            EXPECT_FALSE(win->windowFlags() & Qt::WindowCloseButtonHint);
+            win->Command1_Action(1);
+        });
+        SelectRVZ::get()->exec();
+    }
+}
+
+TEST_F(ModelChoiceTest, OnlyAButtonEndsTheChoiceAndReturnNeverLeavesZero)
+{
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    ModalAnswer::Next([](QWidget* w) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w, &esc);
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(Q_Declar::RUVKEY, 0);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &enter);
+    });
+    SelectRVZ::get()->exec();
+    EXPECT_TRUE(Q_Declar::RUVKEY == 1 || Q_Declar::RUVKEY == 2);
+
+    ModalAnswer::ClickNext("Rovovez Desktop");
+    SelectRVZ::get()->exec();
+    EXPECT_EQ(Q_Declar::RUVKEY, 2);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(SelectRVZ::existing(), nullptr);
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    std::vector<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+class AboutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Q_Declar::ResetAll();
+        QDesktopServices::setUrlHandler("https", &urls_, "open");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler("https");
+        if (About::existing()) delete About::existing();
+    }
+    UrlCatcher urls_;
+};
+
+TEST_F(AboutTest, PolyLabelOnlyInTheDadiRazazevEditionAndTheVersionLine)
+{
+    for (int model : {10, 11}) {
+        Q_Declar::ROVOVEZ_TYPE = model;
+        About* about = About::get();
+        about->show();
+        EXPECT_EQ(about->StaticText3->isVisible(), model == 11) << model;
+        EXPECT_EQ(about->StaticText3->text(), "POLY");
+        EXPECT_EQ(about->Labver->text(), QString("Version ") + RV_VERSION);
+        EXPECT_EQ(about->StaticText1->text(), "For Rovovez Help an Updates visit:");
+        EXPECT_EQ(about->StaticText2->text(), About::kWebPage);
+        EXPECT_EQ(about->size(), QSize(419, 302));
+        delete about;
+    }
+}
+
+TEST_F(AboutTest, LinkOpensThePageAndStaysOpenWhileClicksElsewhereClose)
+{
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    About* about = About::get();
+    about->show();
+    Click(about->StaticText2);
+    ASSERT_EQ(urls_.opened.size(), 1u);
+    EXPECT_EQ(urls_.opened[0], QUrl(About::kWebPage));
+    EXPECT_TRUE(about->isVisible());
+    Click(about->Labver);  // a caption without an action
+    EXPECT_TRUE(about->isVisible());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(about, &esc);
+    EXPECT_TRUE(about->isVisible());
+    Click(about, {200, 20});  // on the picture
+    EXPECT_FALSE(about->isVisible());
+
+    about = About::get();
+    about->show();
+    Click(about->StaticText1);
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(AboutTest, ExecWaitsUntilTheWindowIsClicked)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    ModalAnswer::Next([](QWidget* w) { Click(w, {300, 150}); });
+    About::get()->exec();
+    EXPECT_EQ(ModalAnswer::Pending(), 0);
+}
+
+TEST(AppMenuBarTest, ItemsShowTheMainWindowAndTheBankManager)
+{
+    MenuBarApp* bar = MenuBarApp::get();
+    EXPECT_EQ(bar->EditMenu->title(), "Edit");
+    const auto items = bar->EditMenu->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0], bar->VoiceMenu);
+    EXPECT_EQ(items[0]->text(), "Banks");
+    EXPECT_EQ(items[1]->text(), "Rovovez Bank Manager/Librarian");
+    EXPECT_TRUE(items[0]->shortcut().isEmpty());
+
+    if (MBANK::existing()) delete MBANK::existing();
+    bar->EditRovovezBankManagerLibrarian->trigger();
+    ASSERT_TRUE(MBANK::existing());
+    EXPECT_TRUE(MBANK::existing()->isVisible());
+
+    QMQ::get()->hide();
+    bar->VoiceMenu->trigger();
+    EXPECT_TRUE(QMQ::get()->isVisible());
+    delete MBANK::existing();
+    QMQ::get()->hide();
+    delete bar;
+}
+
+}  // namespace
+
+#include "app_windows_test.moc"

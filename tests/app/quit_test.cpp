@@ -1,0 +1,72 @@
+// Quitting: the confirmation, the files written once confirmed, and later requests.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/application.h"
+#include "app/global_state.h"
+#include "app/quit_sequence.h"
+#include "support/modal_answer.h"
+#include "support/test_env.h"
+
+namespace {
+
+class QuitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Q_Declar::ResetAll();
+        Q_Declar::ROVOVEZ_TYPE = 10;
+        TestEnv::ClearFolders();
+        Migration_Module::QUITED = false;
+    }
+    void TearDown() override
+    {
+        Migration_Module::QUITED = false;
+        EXPECT_EQ(ModalAnswer::Pending(), 0);
+    }
+    static QStringList SettingsFiles()
+    {
+        return QDir(QString::fromStdString(TestEnv::SettingsDir())).entryList(QDir::Files);
+    }
+};
+
+TEST_F(QuitTest, NoKeepsRunningAndWritesNothing)
+{
+    QString question;
+    ModalAnswer::Next([&question](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) question = box->text();
+        ModalAnswer::Click(w, "No");
+    });
+    EXPECT_TRUE(App::Event_CancelClose());
+    EXPECT_EQ(question, "Are you sure you want to exit?");
+    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_TRUE(SettingsFiles().isEmpty());
+}
+
+TEST_F(QuitTest, YesQuitsAndLaterRequestsAreGrantedWithoutAsking)
+{
+    ModalAnswer::ClickNext("Yes");
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_TRUE(Migration_Module::QUITED);
+
+    // A second request (the application's own after the main window's) must not ask again.
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&asked] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            asked = true;
+            ModalAnswer::Click(w, "No");
+        }
+    });
+    watch.start(5);
+    EXPECT_FALSE(App::Event_CancelClose());
+    watch.stop();
+    EXPECT_FALSE(asked);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// Start-up: the open event's steps and order, the splash window and its staged loader.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "app/application.h"
+#include "app/global_state.h"
+#include "app/splash_window.h"
+#include "ccmap/controller_map.h"
+#include "files/startup_files.h"
+#include "keyboard/key_piano.h"
+#include "mainwin/main_window.h"
+#include "midi/midi_send.h"
+#include "midi/parameter_queue.h"
+#include "progedit/program_window.h"
+#include "support/modal_answer.h"
+#include "support/test_env.h"
+
+namespace {
+
+// A fresh editor with no windows, no settings files and nothing of an earlier start.
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Q_Declar::ResetAll();
+        TestEnv::ClearFolders();
+        Midi_Rovovez_Module::PRMC.reset();
+        Midi_Rovovez_Module::MACX = false;
+        Key_Piano_Module::MIDIVolume = Key_Piano_Module::octave = 0;
+        Pref_Module::PrefColor.fill(QColor());
+        Pref_Module::Pref_Control.fill(0);
+        cc_map_module::MapCCPar.fill(0);
+        CNtMapModule::CCCol.fill("");
+        CNtMapModule::CCMapNo.fill(0);
+        intr::Notices.clear();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(ModalAnswer::Pending(), 0);
+        for (auto& w : ModPop::PrgWin) {
+            delete w;
+            w = nullptr;
+        }
+        if (intr::existing()) delete intr::existing();
+        if (QMQ::existing()) QMQ::existing()->hide();
+        intr::Notices.clear();
+    }
+
+    // A splash whose timer the test drives by hand.
+    intr* Splash(int model)
+    {
+        Q_Declar::ROVOVEZ_TYPE = model;
+        intr* splash = intr::get();
+        splash->Timer3->stop();
+        return splash;
+    }
+};
+
+TEST_F(StartupTest, FirstStartAsksForTheModelBeforeTablesHeaderAndMidi)
+{
+    bool asked = false;
+    ModalAnswer::Next([&asked](QWidget* w) {
+        asked = true;
+        // Settled already: model code, defaults, names; not yet: queue, header, records.
+        EXPECT_EQ(Q_Declar::ROVOVEZ_TYPE, 10);
+        EXPECT_EQ(Key_Piano_Module::octave, 48);
+        EXPECT_EQ(CNtMapModule::CCCol[7], "Main Volume");
+        EXPECT_FALSE(Midi_Rovovez_Module::PRMC);
+        EXPECT_TRUE(Q_Declar::QHEAD.empty());
+        EXPECT_FALSE(Q_Declar::RVZ_PROG[0][0]);
+        EXPECT_TRUE(ModalAnswer::Click(w, "Rovovez Desktop"));
+    });
+    App::Event_Open(10);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Q_Declar::RUVKEY, 2);
+    EXPECT_EQ(Hex(Q_Declar::QHEAD), "F0 01 20 01");
+    ASSERT_TRUE(Midi_Rovovez_Module::PRMC);
+    EXPECT_EQ(Midi_Rovovez_Module::PRMC->Count, 0);
+    EXPECT_TRUE(Midi_Rovovez_Module::MACX);
+}
+
+TEST_F(StartupTest, StoredModelSkipsTheChoiceAndDefaultsAreSet)
+{
+    Q_Declar::RUVKEY = 1;  // as read from the editor settings file
+    App::Event_Open(11);   // a dialog here would never be answered
+    EXPECT_EQ(Q_Declar::ROVOVEZ_TYPE, 11);
+    EXPECT_EQ(Q_Declar::RUVKEY, 1);
+    EXPECT_GT(Q_Declar::ScreenRes, 0);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+    EXPECT_EQ(Key_Piano_Module::octave, 48);
+    const QColor defaults[6] = {QColor(64, 29, 13), QColor(0, 255, 255), Qt::black,
+                                QColor(64, 29, 13), QColor(35, 255, 88), Qt::black};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Pref_Module::PrefColor[i], defaults[i]) << i;
+    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
+    EXPECT_EQ(cc_map_module::MapCCPar[74], -1);  // the fixed map was built
+    EXPECT_EQ(CNtMapModule::CCCol[9], "CC# 09");
+}
+
+TEST_F(StartupTest, RecordsExistBeforeMidiStartsSoEarlyInputFindsThem)
+{
+    Q_Declar::RUVKEY = 1;
+    App::Event_Open(11);
+    for (int b = 0; b < 4; ++b)
+        for (int n = 0; n < 128; ++n) {
+            ASSERT_TRUE(Q_Declar::RVZ_PROG[b][n]) << b << "," << n;
+            EXPECT_EQ(static_cast<bool>(Q_Declar::RVZ_COMB[b][n]), b < 3) << b << "," << n;
+        }
+}
+
+TEST_F(StartupTest, SplashShowsVersionAndPolyMarkOnlyWithModel11)
+{
+    for (int model : {10, 11}) {
+        intr* splash = Splash(model);
+        splash->show();
+        EXPECT_EQ(splash->StaticText1->isVisible(), model == 11) << model;
+        EXPECT_EQ(splash->StaticText1->text(), "POLY");
+        EXPECT_EQ(splash->Labver->text(), QString("Version ") + RV_VERSION);
+        EXPECT_EQ(splash->centralWidget()->size(), QSize(419, 302));
+        EXPECT_EQ(splash->Timer3->interval(), 100);
+        delete splash;
+    }
+}
+
+TEST_F(StartupTest, TicksRunOneTwoThreeThenSevenAndBuildWhatEachOwns)
+{
+    const struct {
+        int model;
+        int windows;
+        const char* mapFile;
+    } cases[] = {{10, 1, "defult._cc"}, {11, 4, "defultp._cc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        // Both default maps exist; each edition must take its own.
+        TestEnv::WriteFile(TestEnv::SettingsDir() + "/defult._cc", Bytes(896, '\x0A'));
+        TestEnv::WriteFile(TestEnv::SettingsDir() + "/defultp._cc", Bytes(896, '\x0B'));
+        CNtMapModule::CCMapNo.fill(0);
+        Q_Declar::ClockDiv.fill(0);
+        intr* splash = Splash(c.model);
+        splash->show();
+
+        splash->Timer3_Action();
+        EXPECT_EQ(splash->g3, 1);
+        EXPECT_EQ(CNtMapModule::CCMapNo[127], c.model == 10 ? 0x0A : 0x0B);
+        EXPECT_EQ(Q_Declar::ClockDiv[0], 0);  // not before tick 2
+
+        splash->Timer3_Action();
+        EXPECT_EQ(splash->g3, 2);
+        EXPECT_EQ(Q_Declar::ClockDiv[0], 48);
+        for (int i = 0; i < 128; ++i) ASSERT_EQ(Q_Declar::WSPIC[i].size(), QSize(42, 18)) << i;
+        EXPECT_FALSE(ModPop::PrgWin[0]);  // not before tick 3
+
+        splash->Timer3_Action();
+        EXPECT_EQ(splash->g3, 6);
+        for (int v = 0; v < 4; ++v) {
+            EXPECT_EQ(ModPop::PrgWin[v] != nullptr, v < c.windows) << v;
+            if (ModPop::PrgWin[v]) {
+                EXPECT_EQ(ModPop::PrgWin[v]->cc_x, v);
+                EXPECT_FALSE(ModPop::PrgWin[v]->isVisible());
+            }
+        }
+        ASSERT_TRUE(QMQ::existing());
+        EXPECT_TRUE(QMQ::existing()->isVisible());
+        EXPECT_TRUE(splash->isVisible());  // the main window comes first
+
+        intr::Notices.clear();
+        splash->Timer3_Action();
+        EXPECT_EQ(splash->g3, 7);
+        EXPECT_FALSE(splash->Timer3->isActive());
+        EXPECT_FALSE(splash->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(intr::existing(), nullptr);
+        TearDown();
+    }
+}
+
+TEST_F(StartupTest, OnTheEventLoopTheSplashClosesOnTheFourthTimerEvent)
+{
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    QElapsedTimer clock;
+    clock.start();
+    intr* splash = intr::get();
+    int timerEvents = 0;
+    QObject::connect(splash->Timer3, &QTimer::timeout, [&timerEvents] { ++timerEvents; });
+    splash->show();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&loop] {
+        intr::Notices.clear();  // start-up notices are another test's business
+        if (!intr::existing()) loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_EQ(intr::existing(), nullptr) << "the splash did not close";
+    EXPECT_EQ(timerEvents, 4);
+    EXPECT_GE(clock.elapsed(), 390);
+    ASSERT_TRUE(QMQ::existing());
+    EXPECT_TRUE(QMQ::existing()->isVisible());
+}
+
+TEST(UnhandledExceptionTest, ReportsOnStandardErrorAndCarriesOn)
+{
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(App::Event_UnhandledException("index out of range"));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("index out of range"), std::string::npos);
+}
+
+}  // namespace
