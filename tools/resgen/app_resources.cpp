@@ -34,7 +34,8 @@ QByteArray MakeSplash()
     g.setPen(QPen(QColor(90, 92, 104), 2));
     g.setBrush(Qt::NoBrush);
     g.drawRoundedRect(QRectF(4, 4, 411, 294), 8, 8);
-    for (QPointF p : {QPointF(14, 14), QPointF(405, 14), QPointF(14, 288), QPointF(405, 288)}) {
+    // Top corners only: the lower band carries the captions.
+    for (QPointF p : {QPointF(14, 14), QPointF(405, 14)}) {
         QRadialGradient screw(p - QPointF(1, 1), 5);
         screw.setColorAt(0, QColor(200, 200, 210));
         screw.setColorAt(1, QColor(70, 70, 80));
