@@ -1,13 +1,19 @@
-// Precompiled header: the framework and standard headers most files use.
+// Precompiled header: the standard and framework headers nearly every file uses.
+// Kept narrow on purpose: a large header set costs more to load than it saves.
 #pragma once
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <QtCore>
-#include <QtGui>
-#include <QtWidgets>
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QPainter>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
