@@ -1,10 +1,20 @@
-// Parameter tables.
+// The single start-up entry that builds every parameter table in its fixed order.
 #include "params/param_tables.h"
 
-namespace QLoadStr {
-void LoadStrings() {}
-}
+#include "skin/knob_frames.h"
+
 namespace RUV_Labels_Module {
-void LoadQMicroPar() {}
-void LOAD_MAIN_DESC() {}
+
+void LoadQMicroPar()
+{
+    LoadNewLabels();
+    // The knob frames are rebuilt here too; no table depends on them.
+    Knob_module::LoadKnob();
+    LoadValueTexts();
+    LoadParameterNames();
+    LoadQMicroMinMax();
+    // Last: the combo tables copy program value lists and note names.
+    Load_CombLabs();
+}
+
 }  // namespace RUV_Labels_Module

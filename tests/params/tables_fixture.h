@@ -1,0 +1,18 @@
+// Builds every parameter table once, as the start-up does, for the table tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "app/global_state.h"
+#include "params/param_tables.h"
+
+class ParamTablesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Q_Declar::ROVOVEZ_TYPE = 10;
+        Q_Declar::RUVKEY = 1;
+        QLoadStr::LoadStrings();
+        RUV_Labels_Module::LoadQMicroPar();
+    }
+};
