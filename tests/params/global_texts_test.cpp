@@ -45,8 +45,11 @@ INSTANTIATE_TEST_SUITE_P(BothModelsBothVariants, PolyChainTest,
                          ::testing::Values(ChainCase{10, 1, 20, "NO CHAINING", "2 VOICES", "20 VOICES"},
                                            ChainCase{10, 2, 3, "NORMAL MIDI", "ALL MIDI ECHOED", "MIDI NOTE ECHOED"},
                                            ChainCase{11, 1, 17, "NO CHAINING", "5 VOICES", "20 VOICES"},
-                                           ChainCase{11, 2, 4, "NORMAL MIDI", "8 VOICE OVERFLOW",
-                                                     "16 VOICE OVERFLOW"}));
+                                           ChainCase{11, 2, 4, "NORMAL MIDI", "8 VOICE OVERFLOW", "16 VOICE OVERFLOW"}),
+                         [](const ::testing::TestParamInfo<ChainCase>& info) {
+                             return "Model" + std::to_string(info.param.model) + "Variant" +
+                                    std::to_string(info.param.variant);
+                         });
 
 TEST(GlobalTexts, RowNineStaysEmptyWithoutAKnownModelAndVariant)
 {
