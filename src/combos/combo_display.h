@@ -4,10 +4,7 @@
 namespace RUV_Combo_Module {
 // Shows the combo edit buffer Q_Declar::CMB_PAR in the combo editor.
 void Display_Combo();
+// The combo-banks panel's one-shot 1 ms timer: schedules one Display_Combo on the
+// event loop (several starts before it runs give one redraw).
+void StartCmbTmr();
 }  // namespace RUV_Combo_Module
-
-namespace CRXCon {
-// The combo-banks panel's one-shot 1 ms timer CmbTmr: schedules one
-// Display_Combo on the event loop (several fires before it runs give one redraw).
-void FireCmbTmr();
-}  // namespace CRXCon

@@ -1,8 +1,16 @@
-// QMQ: the main window.
+// QMQ: the main window, its program-banks panel and the program selection.
 #include "mainwin/main_window.h"
 
 #include <QPointer>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include "app/global_state.h"
+#include "combos/combo_banks_panel.h"
+#include "combos/combo_module.h"
+#include "progedit/program_functions.h"
+#include "sysex/dump_requests.h"
+#include "sysex/parameter_entries.h"
 
 namespace {
 QPointer<QMQ> instance;
@@ -11,7 +19,7 @@ QPointer<QMQ> instance;
 PRXCon::PRXCon(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    CurSndN = new QLabel(this);
+    CurSndN = new QLabel("A001", this);
     CurSndT = new QLabel(this);
     layout->addWidget(CurSndN);
     layout->addWidget(CurSndT);
@@ -23,10 +31,34 @@ PRXCon::PRXCon(QWidget* parent) : QWidget(parent)
             char label[8];
             std::snprintf(label, sizeof label, "%c%03d", 'A' + b, p + 1);
             PrgGrd[b]->SetCell(p, 0, label);
+            const auto& rec = Q_Declar::RVZ_PROG[b][p];
+            if (rec) PrgGrd[b]->SetCell(p, 1, rec->Name);
         }
         lists->addWidget(PrgGrd[b]);
     }
     layout->addLayout(lists);
+}
+
+void PRXCon::SelectPrg(int bank, int program)
+{
+    if (program == -1) return;
+    if (bank < 0 || bank > 3 || program < 0 || program > 127) return;
+    Q_Declar::Cur_SBn = bank;
+    Q_Declar::Cur_SPr = program;
+    for (int b = 0; b < 4; ++b)
+        if (b != bank) PrgGrd[b]->SetListIndex(-1);
+    PrgGrd[bank]->SetListIndex(program);
+    if (Q_Declar::GONOT) return;
+    if (Q_Declar::CUR_MODE != 0) {
+        RUV_Combo_Module::CMB_Parameter(Q_Declar::CUR_CHANNEL, 2, bank);
+        RUV_Combo_Module::CMB_Parameter(Q_Declar::CUR_CHANNEL, 1, program);
+    } else {
+        RUV_Main::MAIN_Parameter(1, bank);
+        RUV_Main::MAIN_Parameter(0, program);
+    }
+    Program_Functions::Program_Display(Q_Declar::RVZ_PROG[bank][program].get());
+    if (Q_Declar::ROVOVEZ_TYPE == 11) QThread::msleep(50);
+    RUV_Midi_Module::Dump_Reqest(5, bank, program);
 }
 
 QMQ::QMQ()
@@ -35,8 +67,11 @@ QMQ::QMQ()
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     PRGX = new PRXCon(central);
+    CRGX = new CRXCon(central);
+    CRGX->setVisible(Q_Declar::ROVOVEZ_TYPE == 11);
     StatA = new QLabel(central);
     layout->addWidget(PRGX, 1);
+    layout->addWidget(CRGX, 1);
     layout->addWidget(StatA);
     setCentralWidget(central);
     resize(900, 600);

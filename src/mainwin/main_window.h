@@ -1,10 +1,12 @@
-// QMQ: the main (hub) window with its status line and the program-banks panel.
+// QMQ: the main (hub) window with its status line, the program-banks panel and the combo-banks panel.
 #pragma once
 #include <QLabel>
 #include <QMainWindow>
 #include <array>
 
 #include "controls/listbox.h"
+
+class CRXCon;
 
 // PRXCon: the program-banks panel (4 bank lists A-D of 128 programs).
 class PRXCon : public QWidget
@@ -15,6 +17,11 @@ public:
     QLabel* CurSndN = nullptr;  // bank letter and number of the current program
     QLabel* CurSndT = nullptr;  // name of the current edit-buffer program
     std::array<Listbox*, 4> PrgGrd{};
+
+    // Selects (bank 0-3, program 0-127). Unless the echo guard is set it also tells the
+    // synthesizer, shows the stored copy and requests the program. program -1, or a slot
+    // that does not exist, does nothing.
+    void SelectPrg(int bank, int program);
 };
 
 class QMQ : public QMainWindow
@@ -28,6 +35,7 @@ public:
 
     QLabel* StatA = nullptr;  // status line
     PRXCon* PRGX = nullptr;
+    CRXCon* CRGX = nullptr;
 
 private:
     QMQ();

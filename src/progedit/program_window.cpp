@@ -1,13 +1,47 @@
-// PRGS: the program edit window.
+// PRGS: the program edit window: top bar labels and the flow panel it redraws.
 #include "progedit/program_window.h"
 
+#include <QVBoxLayout>
+
 #include "app/global_state.h"
+#include "flowpanel/flow_panel.h"
 
-PRGS::PRGS(QWidget* parent) : QMainWindow(parent) { setWindowTitle("Program Edit"); }
-
-void PRGS::Disp_Sound() {}
-
-void PRGS::SetName(const std::string&, const std::string& name)
+PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
 {
-    if (!name.empty() && cc_x >= 0 && cc_x < 4) Q_Declar::SoundName[cc_x] = name;
+    setWindowTitle("Program Edit");
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    SlotLabel = new QLabel(central);
+    NameLabel = new QLabel(central);
+    PRKC = new Paramflow(central);
+    layout->addWidget(SlotLabel);
+    layout->addWidget(NameLabel);
+    layout->addWidget(PRKC, 1);
+    setCentralWidget(central);
+}
+
+void PRGS::Disp_Sound()
+{
+    if (cc_x < 0 || cc_x > 3) return;
+    for (int n = 0; n < 128; ++n) PRKC->SetValue(n, Q_Declar::PRG_PAR[cc_x][n]);
+    for (int s = 0; s < 64; ++s) PRKC->SetSlider(cc_x, s);
+    PRKC->EnvVoice = cc_x;
+    for (int k = 1; k <= 3; ++k) PRKC->refresh_ENV(200 + k);
+    NameLabel->setText(QString::fromLatin1(Q_Declar::SoundName[cc_x].data(), Q_Declar::SoundName[cc_x].size()));
+    Q_Declar::ClockRes = 17;
+    for (int j = 0; j < 16; ++j) {
+        if (Q_Declar::SEQ_PAR[cc_x][j] == 101) {
+            Q_Declar::ClockRes = j;
+            break;
+        }
+    }
+}
+
+void PRGS::SetName(const std::string& label, const std::string& name)
+{
+    if (!label.empty()) SlotLabel->setText(QString::fromLatin1(label.data(), label.size()));
+    if (!name.empty()) {
+        if (cc_x >= 0 && cc_x < 4) Q_Declar::SoundName[cc_x] = name;
+        NameLabel->setText(QString::fromLatin1(name.data(), name.size()));
+    }
 }

@@ -1,5 +1,6 @@
 // PRGS: the program edit window of one voice, and the list of them (ModPop::PrgWin).
 #pragma once
+#include <QLabel>
 #include <QMainWindow>
 #include <array>
 #include <string>
@@ -12,8 +13,10 @@ class PRGS : public QMainWindow
 public:
     explicit PRGS(QWidget* parent = nullptr);
 
-    int cc_x = 0;                 // the voice whose edit buffers the window shows
-    Paramflow* PRKC = nullptr;    // its flow panel
+    int cc_x = 0;               // the voice whose edit buffers the window shows
+    Paramflow* PRKC = nullptr;  // its flow panel
+    QLabel* SlotLabel = nullptr;  // top bar: slot ("A001")
+    QLabel* NameLabel = nullptr;  // top bar: program name
 
     // Redraws the whole window from the edit buffers of its voice.
     void Disp_Sound();

@@ -1,7 +1,92 @@
-// RUV_Midi_Module: incoming SysEx dispatcher.
+// RUV_Midi_Module: the incoming SysEx dispatcher.
 #include "sysex/dispatcher.h"
 
+#include "app/global_state.h"
+#include "combos/combo_module.h"
+#include "midi/parameter_queue.h"
+#include "sysex/global_codec.h"
+#include "sysex/program_entry.h"
+#include "sysex/status_line.h"
+#include "sysex/sysex_messages.h"
+#include "sysex/sysex_receive_state.h"
+#include "waves/wave_receiver.h"
+
 namespace RUV_Midi_Module {
-void MidiExclRec(const Bytes&) {}
-void DeviceInq(const Bytes&) {}
+namespace {
+
+namespace M = RUV_SysexMessage;
+
+// Clears the echo guard when the dispatch ends, however it ends.
+struct GuardReset {
+    ~GuardReset() { Q_Declar::GONOT = false; }
+};
+
+void HandleDump(int command, const Bytes& message)
+{
+    SysexReceiveState::TakeReject();
+    switch (command) {
+        case M::ProgramDump:
+        case M::EditBufferDump: RUV_Prog_Module::Sound_Dump(message); break;
+        case M::WaveDump: RUV_Wave_Module::Wave_Dump(message); break;
+        case M::GlobalDump: RUV_Main::Main_Dump(message); break;
+        case M::ProgramName: RUV_Prog_Module::Name_Dump(message); break;
+        default: RUV_Combo_Module::Combi_Dump(message); break;
+    }
+    // Written after the handler, so it shows the received message whatever the handler showed.
+    if (SysexReceiveState::TakeReject()) StatusLine::ShowRejectedMessage(message);
+    else if (command == M::WaveDump) StatusLine::Set(std::to_string(message.size()));
+    else StatusLine::ShowReceived(message);
+}
+
+}  // namespace
+
+void MidiExclRec(const Bytes& message)
+{
+    Q_Declar::GONOT = true;
+    GuardReset reset;
+
+    const std::size_t n = message.size();
+    if (n > 5 && U8(message, 4) == 0x02 && U8(message, 3) == 0x06) DeviceInq(message);
+    if (n < 3 || U8(message, 2) != 0x20) return;
+    // Every message of the synthesizer's own format has a command and its F7.
+    if (n < 6) {
+        StatusLine::ShowUnknown(message);
+        return;
+    }
+
+    const int command = U8(message, 4);
+    switch (command) {
+        case M::ProgramDump:
+        case M::EditBufferDump:
+        case M::WaveDump:
+        case M::GlobalDump:
+        case M::ProgramName:
+        case M::ComboDump:
+        case M::ComboEditBufferDump: HandleDump(command, message); break;
+        case M::ProgramMode:
+        case M::ComboMode: RUV_Combo_Module::Change_MODE(command - M::ProgramMode); break;
+        case M::VoiceSelect: {
+            if (n < 7) {
+                StatusLine::ShowUnknown(message);
+                break;
+            }
+            if (Q_Declar::CUR_MODE != 1) RUV_Combo_Module::Change_MODE(1);
+            const int voice = U8(message, 5);
+            if (voice <= 3) RUV_Combo_Module::Change_CHANNEL(voice);
+            break;
+        }
+        case M::ComboParameter:
+        case M::ProgramParameter:
+        case M::GlobalParameter:
+        case M::SequencerStep:
+            if (n < M::kParameterChangeLength) {
+                StatusLine::ShowUnknown(message);
+                break;
+            }
+            Midi_Rovovez_Module::RECEIVEMIDI(message);
+            break;
+        default: StatusLine::ShowUnknown(message); break;
+    }
+}
+
 }  // namespace RUV_Midi_Module

@@ -3,7 +3,9 @@
 #include "app/bytes.h"
 
 namespace RUV_Midi_Module {
-// Routes one complete message from the synthesizer port by its command byte.
+// Routes one complete message from the synthesizer port by its command byte. The echo
+// guard is set while the message is handled and is False again afterwards, however
+// the handling ends. Messages too short for what they must carry are shown as unknown.
 void MidiExclRec(const Bytes& message);
 // Reads a universal identity reply and shows the connected model and versions.
 void DeviceInq(const Bytes& message);

@@ -48,7 +48,7 @@ Bytes UnPackData(const Bytes& packed)
             for (int s = 0; s < 64; ++s) Q_Declar::SEQ_PAR[v][s] = U8(out, 128 + s);
         } else if (rawLength == 80) {
             for (int b = 0; b < 80; ++b) Q_Declar::CMB_PAR[b / 16][b % 16] = U8(out, b);
-            CRXCon::FireCmbTmr();
+            RUV_Combo_Module::StartCmbTmr();
         }
     }
     return out;

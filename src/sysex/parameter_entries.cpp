@@ -1,12 +1,83 @@
-// Parameter entries.
-#include "sysex/parameter_entries.h"
+// RUV_Prog_Module: program parameter entry, edit-buffer loads and slot renames.
+#include "app/global_state.h"
+#include "sysex/name_messages.h"
+#include "sysex/parameter_senders.h"
+#include "sysex/program_display.h"
+#include "sysex/program_entry.h"
+#include "sysex/status_line.h"
+#include "sysex/value_limits.h"
 
 namespace RUV_Prog_Module {
-void PRG_Parameter(int, int) {}
+
+void PRG_Parameter(int n, int value)
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    if (n < 0 || n > 127 || v < 0 || v > 3) {
+        StatusLine::ShowRejected("program parameter " + std::to_string(n));
+        return;
+    }
+    const std::string text = " " + Q_Declar::SndLab[n] + " = " + std::to_string(value);
+    if (!ValueLimits::ProgramValueOK(n, value)) {
+        StatusLine::ShowRejected(text);
+        return;
+    }
+    Q_Declar::PRG_PAR[v][n] = value;
+    if (Q_Declar::Win_PrgM[v] == 1) DSP_ParameterF(v, n, value);
+    if (n == 10 || n == 14) ProgramDisplay::ShowWaveName(value);
+    if ((n >= 56 && n <= 59) || n == 66 || n == 67) ProgramDisplay::ShowSequencerControl(n, value);
+    StatusLine::Set(text);
+    if (Q_Declar::GONOT) return;
+
+    if (Q_Declar::CUR_MODE != 1) {
+        ZZZZZ::SendProgPar(0, n, value);
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (i != v && Q_Declar::syncedit[i] != 1) continue;
+        ZZZZZ::SendProgPar(i, n, value);
+        if (i == v) continue;
+        Q_Declar::PRG_PAR[i][n] = value;
+        if (Q_Declar::Win_PrgM[i] == 1) DSP_ParameterF(i, n, value);
+    }
 }
-namespace RUV_Seq_Module {
-void SEQ_Parameter(int, int) {}
+
+void Set_Program_Par(const Bytes& data)
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    if (data.size() < 192 || v < 0 || v > 3) return;
+    for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[v][i] = U8(data, i);
+    for (int j = 0; j < 64; ++j) Q_Declar::SEQ_PAR[v][j] = U8(data, 128 + j);
 }
-namespace RUV_Main {
-void MAIN_Parameter(int, int) {}
+
+void BankList(int bank, int number, const Bytes& name)
+{
+    if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
+    const Bytes fitted = RUV_Midi_Module::Format_Name(name);
+    ProgramDisplay::SetBankListName(bank, number, fitted);
+    auto& slot = Q_Declar::RVZ_PROG[bank][number];
+    if (!slot) slot = std::make_shared<Rovovez_Program>();
+    slot->Name = fitted;
 }
+
+void Disp_Sequence()
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    if (v < 0 || v > 3) return;
+    Q_Declar::ClockRes = 17;
+    for (int j = 0; j < 16; ++j) {
+        if (Q_Declar::SEQ_PAR[v][j] == 101) {
+            Q_Declar::ClockRes = j;
+            break;
+        }
+    }
+    ProgramDisplay::SequencerShowAll();
+}
+
+Bytes DefaultName(int bank, int number)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "PROGRAM %c-%03d", 'A' + bank, number + 1);
+    return text;
+}
+
+}  // namespace RUV_Prog_Module

@@ -1,5 +1,7 @@
 // The parameter entries: the one road by which program, sequencer and global
 // parameters change in the editor (shown, and sent unless the echo guard is set).
+// A number that names no parameter, or a value outside the parameter's range, is
+// refused and shown on the status line: nothing is stored or sent for it.
 #pragma once
 
 namespace RUV_Prog_Module {

@@ -1,0 +1,47 @@
+// SeqF: the Sequencer window's step rows, controls and play-position marker.
+#include "sequencer/sequencer_window.h"
+
+#include <QPointer>
+
+#include "app/global_state.h"
+
+namespace {
+QPointer<SeqF> instance;
+}
+
+SeqF::SeqF()
+{
+    setWindowTitle("Sequencer");
+    for (int r = 0; r < 4; ++r) SeqC[r].sequence = r;
+    Q_Declar::Win_SeqF = 1;
+}
+
+SeqF* SeqF::get()
+{
+    if (!instance) instance = new SeqF;
+    return instance;
+}
+
+SeqF* SeqF::existing() { return instance; }
+
+void SeqF::SeqClass::SetAllSliders()
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    if (v < 0 || v > 3) return;
+    for (int s = 0; s < 16; ++s) sliders[s] = Q_Declar::SEQ_PAR[v][sequence * 16 + s];
+}
+
+void SeqF::Set_SeqSlider(int step)
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    if (step < 0 || step > 63 || v < 0 || v > 3) return;
+    StepShown[step] = Q_Declar::SEQ_PAR[v][step];
+    SeqC[step / 16].sliders[step % 16] = StepShown[step];
+    update();
+}
+
+void SeqF::Runner(int step)
+{
+    RunnerStep = step;
+    update();
+}

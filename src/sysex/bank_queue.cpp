@@ -1,0 +1,73 @@
+// RUV_Format: program, combo and wave banks formatted into the bank message queue.
+#include "sysex/bank_queue.h"
+
+#include "app/global_state.h"
+#include "sysex/combo_names.h"
+#include "sysex/name_messages.h"
+#include "sysex/packing.h"
+#include "sysex/sysex_messages.h"
+
+namespace RUV_Format {
+namespace {
+
+std::vector<Bytes>& Queue(bool newQueue)
+{
+    // No caller appends before starting a queue; an append then starts one.
+    if (newQueue || !Q_Declar::Q_BANK_Q) Q_Declar::Q_BANK_Q = std::make_shared<std::vector<Bytes>>();
+    return *Q_Declar::Q_BANK_Q;
+}
+
+}  // namespace
+
+void Format_Program_Set(const Rovovez_Program& program, int bank, int number)
+{
+    if (!program.OK()) return;
+    Queue(false).push_back(RUV_SysexMessage::ProgramDumpMessage(bank, number, RUV_Zip::PackData(program.Data)) +
+                           RUV_SysexMessage::NameMessage(bank, number, RUV_Midi_Module::SendableName(program.Name)));
+}
+
+void Format_Program_List(const std::array<std::shared_ptr<Rovovez_Program>, 128>& programs, int bankByte,
+                         bool newQueue)
+{
+    Queue(newQueue);
+    for (int n = 0; n < 128; ++n)
+        if (programs[n]) Format_Program_Set(*programs[n], bankByte, n);
+}
+
+void Format_Program_Bank(int bank, bool newQueue)
+{
+    if (bank < 0 || bank > 3) {
+        Queue(newQueue);
+        return;
+    }
+    Format_Program_List(Q_Declar::RVZ_PROG[bank], bank, newQueue);
+}
+
+void Format_Combo_Set(const Rovovez_Combis& combo, int bank, int number)
+{
+    if (combo.Data.size() != 80) return;
+    const Bytes record = ComboNames::Record(combo.Data, combo.Data.substr(64));
+    Queue(false).push_back(RUV_SysexMessage::ComboDumpMessage(bank, number, RUV_Zip::PackData(record)));
+}
+
+void Format_Combo_Bank(int bank, bool newQueue)
+{
+    Queue(newQueue);
+    if (bank < 0 || bank > 2) return;
+    for (int n = 0; n < 128; ++n)
+        if (const auto& c = Q_Declar::RVZ_COMB[bank][n]) Format_Combo_Set(*c, bank, n);
+}
+
+void Format_Wave_Set(const Bytes& wave, int number)
+{
+    if (wave.size() != 256) return;
+    Queue(false).push_back(RUV_SysexMessage::WaveDumpMessage(number, RUV_Zip::PackData(wave)));
+}
+
+void Format_Wave_Bank(bool newQueue)
+{
+    Queue(newQueue);
+    for (int n = 96; n <= 127; ++n) Format_Wave_Set(Q_Declar::RVZ_WAV[n], n);
+}
+
+}  // namespace RUV_Format

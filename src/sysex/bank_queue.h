@@ -1,0 +1,28 @@
+// RUV_Format: banks of the editor's memory as queues of complete SysEx messages
+// (Q_Declar::Q_BANK_Q), one element per item, for the Transmit window and the bank files.
+// Items that are not complete records are skipped: no malformed dump is ever queued.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "app/bytes.h"
+
+class Rovovez_Program;
+class Rovovez_Combis;
+
+namespace RUV_Format {
+// Program dump (228 bytes) followed by its name message (24 bytes): one 252-byte element.
+void Format_Program_Set(const Rovovez_Program& program, int bank, int number);
+// The 128 programs of Q_Declar::RVZ_PROG(bank 0-3); newQueue starts a new, empty queue first.
+void Format_Program_Bank(int bank, bool newQueue);
+// 128 programs of another bank (a phantom bank) with bankByte in their bank byte.
+void Format_Program_List(const std::array<std::shared_ptr<Rovovez_Program>, 128>& programs, int bankByte,
+                         bool newQueue);
+// Combo dump of the record's 80 data bytes (100 bytes).
+void Format_Combo_Set(const Rovovez_Combis& combo, int bank, int number);
+void Format_Combo_Bank(int bank, bool newQueue);
+// Wave shape dump (300 bytes) of a 256-byte shape.
+void Format_Wave_Set(const Bytes& wave, int number);
+// The 32 user wave shapes 96-127.
+void Format_Wave_Bank(bool newQueue);
+}  // namespace RUV_Format

@@ -1,0 +1,13 @@
+// The identity reply's texts in the main window and the MIDI Setup window.
+#include "sysex/device_display.h"
+
+#include "midi/midi_setup_window.h"
+#include "sysex/status_line.h"
+
+namespace DeviceDisplay {
+
+void ShowModel(const std::string& text) { StatusLine::Set(text); }
+
+void ShowVersions(const std::string& text) { MIDI_IO::get()->Stat->setText(QString::fromStdString(text)); }
+
+}  // namespace DeviceDisplay

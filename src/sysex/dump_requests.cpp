@@ -1,0 +1,32 @@
+// Dump requests: building, sending and showing each request.
+#include "sysex/dump_requests.h"
+
+#include "app/global_state.h"
+#include "midi/midi_send.h"
+#include "sysex/status_line.h"
+#include "sysex/sysex_messages.h"
+
+namespace RUV_Midi_Module {
+
+void Dump_Reqest(int type, int first, int second)
+{
+    const Bytes request = RUV_SysexMessage::Request(type, first, second);
+    // An unlisted type builds nothing, and nothing goes out for it.
+    if (!request.empty()) Midi_Module::Send_sysex(true, request);
+    MIDISYS::Data_reqest(type, first, second);
+    StatusLine::ShowMessage(request);
+}
+
+}  // namespace RUV_Midi_Module
+
+namespace MIDISYS {
+
+void Data_reqest(int type, int first, int second)
+{
+    if (type != 0) return;
+    if (first < 0 || first > 3 || second < 0 || second > 127) return;
+    Q_Declar::Cur_SBn = first;
+    Q_Declar::Cur_SPr = second;
+}
+
+}  // namespace MIDISYS

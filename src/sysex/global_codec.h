@@ -1,0 +1,28 @@
+// RUV_Main: the synthesizer's global parameters: dump decoding, the parameter entry, the
+// change message, the display, and the value texts by global parameter number (MainParNo).
+#pragma once
+#include <array>
+#include <string>
+
+#include "app/bytes.h"
+
+namespace RUV_Main {
+// Value text of global parameter n (0-20) at value v (0-250); filled with the parameter tables.
+inline std::array<std::array<std::string, 251>, 21> MAIN_DESC;
+// The text of MAIN_DESC(n, v), empty outside the table.
+std::string MainDescText(int n, int v);
+
+// Global-parameter dump (F0 01 20 01 0F, 16 nibble pairs, F7) into MAIN_PAR 0-15, then shown.
+// An incomplete dump or one with a nibble above 0F is refused whole.
+void Main_Dump(const Bytes& message);
+// Sends F0 01 20 01 09 n lo hi F7 and shows it on the status line.
+void SendMainPar(int n, int value);
+// Moves the selection to what the synthesizer reports and sets the Global Settings window.
+void Display_Main();
+}  // namespace RUV_Main
+
+namespace GlobalDisplay {
+// The windows' side of a global parameter change (Global Settings controls, bank buttons,
+// panel selection); guardSet tells whether the change came from the synthesizer or the editor itself.
+void ShowParameter(int n, int value, bool guardSet);
+}  // namespace GlobalDisplay

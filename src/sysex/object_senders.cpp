@@ -1,0 +1,101 @@
+// ZZZZZ object senders and RUV_Prog_Module::Send_Current_Sound.
+#include "sysex/object_senders.h"
+
+#include <memory>
+
+#include "app/global_state.h"
+#include "combos/combo_module.h"
+#include "midi/midi_send.h"
+#include "progedit/program_functions.h"
+#include "sysex/combo_names.h"
+#include "sysex/name_messages.h"
+#include "sysex/packing.h"
+#include "sysex/program_display.h"
+#include "sysex/program_entry.h"
+#include "sysex/status_line.h"
+#include "sysex/sysex_messages.h"
+
+namespace ZZZZZ {
+
+void Send_Write_Program(const Rovovez_Program& program, int bank, int number)
+{
+    if (!program.OK() || bank < 0 || bank > 3 || number < 0 || number > 127) {
+        StatusLine::ShowRejected("incomplete program or no such slot");
+        return;
+    }
+    const Bytes packed = RUV_Zip::PackData(program.Data);
+    Program_Functions::PUSHpr(program, bank, number);
+    RUV_Prog_Module::BankList(bank, number, program.Name);
+    Midi_Module::Send_sysex(true, RUV_SysexMessage::ProgramDumpMessage(bank, number, packed));
+}
+
+void Send_Edit_Program(const Bytes& data, const Bytes& name)
+{
+    if (data.size() != 192) {
+        StatusLine::ShowRejected("incomplete program");
+        return;
+    }
+    const int v = Q_Declar::CUR_CHANNEL;
+    RUV_Prog_Module::Set_Program_Par(data);
+    const Bytes packed = RUV_Zip::PackData(data);
+    const Bytes fitted = RUV_Midi_Module::Format_Name(name);
+    if (v >= 0 && v <= 3) Q_Declar::SoundName[v] = fitted;
+    ProgramDisplay::ShowCurrentName(fitted);
+    ProgramDisplay::ProgramWindowSetName(v, "", fitted);
+    const Bytes message = RUV_SysexMessage::EditBufferDumpMessage(packed);
+    Midi_Module::Send_sysex(true, message);
+    RUV_Prog_Module::SendingLoopBack(true);
+    RUV_Prog_Module::Sound_Dump(message);
+    RUV_Prog_Module::SendingLoopBack(false);
+}
+
+void Send_Write_Wave(const Bytes& wave, int number)
+{
+    if (wave.size() != 256 || number < 0 || number > 127) {
+        StatusLine::ShowRejected("incomplete wave shape");
+        return;
+    }
+    Midi_Module::Send_sysex(true, RUV_SysexMessage::WaveDumpMessage(number, RUV_Zip::PackData(wave)));
+}
+
+void Send_Edit_Combo(const Bytes& data, const Bytes& name, bool /*flag*/)
+{
+    if (data.size() < 64) {
+        StatusLine::ShowRejected("incomplete combo");
+        return;
+    }
+    const Bytes record = ComboNames::Record(data, name);
+    const Bytes message = RUV_SysexMessage::ComboEditBufferDumpMessage(RUV_Zip::PackData(record));
+    Midi_Module::Send_sysex(true, message);
+    RUV_Combo_Module::Combi_Dump(message);
+}
+
+void Send_Write_Combo(const Rovovez_Combis& combo, int bank, int number)
+{
+    if (combo.Data.size() != 80 || bank < 0 || bank > 2 || number < 0 || number > 127) {
+        StatusLine::ShowRejected("incomplete combo or no such slot");
+        return;
+    }
+    const Bytes record = ComboNames::Record(combo.Data, combo.Name);
+    const Bytes fitted = record.substr(64);
+    auto stored = std::make_shared<Rovovez_Combis>();
+    stored->SetData(record);
+    stored->Name = fitted;
+    Q_Declar::RVZ_COMB[bank][number] = stored;
+    RUV_Combo_Module::ShowComboName(bank, number, fitted);
+    Midi_Module::Send_sysex(true, RUV_SysexMessage::ComboDumpMessage(bank, number, RUV_Zip::PackData(record)));
+}
+
+}  // namespace ZZZZZ
+
+namespace RUV_Prog_Module {
+
+void Send_Current_Sound()
+{
+    Rovovez_Program current;
+    current.Collect_PRG();
+    const int v = Q_Declar::CUR_CHANNEL;
+    ZZZZZ::Send_Edit_Program(current.GetData(), v >= 0 && v <= 3 ? Q_Declar::SoundName[v] : Bytes());
+}
+
+}  // namespace RUV_Prog_Module

@@ -1,0 +1,150 @@
+// RUV_Prog_Module: program, edit-buffer and name dumps from the synthesizer, and the
+// request chain of a bulk receive of program banks.
+#include <memory>
+
+#include "app/global_state.h"
+#include "sysex/dump_requests.h"
+#include "sysex/packing.h"
+#include "sysex/program_display.h"
+#include "sysex/program_entry.h"
+#include "sysex/receive_progress.h"
+#include "sysex/status_line.h"
+#include "sysex/sysex_messages.h"
+#include "sysex/sysex_receive_state.h"
+
+namespace RUV_Prog_Module {
+namespace {
+
+// The name request that follows the editor's own edit-buffer send: its answer names the
+// selected slot, not the program just sent, so it must not rename the current program.
+struct LoopBackName {
+    bool pending = false;
+    int bank = 0, number = 0;
+};
+LoopBackName loopBack;
+bool sendingLoopBack = false;
+
+Bytes Completed(const Bytes& message)
+{
+    if (!message.empty() && U8(message, message.size() - 1) == RUV_SysexMessage::kEox) return message;
+    return message + ByteOf(RUV_SysexMessage::kEox);
+}
+
+bool ReceivingPrograms()
+{
+    const int t = Q_Declar::Receive_TYPE;
+    return (t >= 1 && t <= 4) || t == 7 || t == 8;
+}
+
+std::string Letter(int bank) { return std::string(1, static_cast<char>('A' + bank)); }
+
+}  // namespace
+
+void Sound_Dump(const Bytes& message)
+{
+    const Bytes m = Completed(message);
+    const bool programDump = m.size() == RUV_SysexMessage::kProgramDumpLength;
+    if (!programDump && m.size() != RUV_SysexMessage::kEditBufferDumpLength) return;
+
+    int bank = 0, number = 0;
+    Bytes payload;
+    if (programDump) {
+        bank = U8(m, 5);
+        number = U8(m, 6);
+        if (bank > 3 || number > 127) {
+            SysexReceiveState::Reject();
+            return;
+        }
+        payload = m.substr(7, 220);
+    } else {
+        // Not one of the replies a bulk receive asks for: it would load nothing there.
+        if (Q_Declar::Receive_ON) return;
+        payload = m.substr(5, 220);
+    }
+
+    if (!Q_Declar::Receive_ON) {
+        loopBack.pending = false;
+        if (programDump) {
+            Q_Declar::Cur_SBn = bank;
+            Q_Declar::Cur_SPr = number;
+        }
+        const Bytes data = RUV_Zip::UnPackData(payload);
+        if (programDump) {
+            auto& slot = Q_Declar::RVZ_PROG[bank][number];
+            if (!slot) slot = std::make_shared<Rovovez_Program>();
+            slot->SetData(data);
+        }
+        if (sendingLoopBack) loopBack = {true, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr};
+        RUV_Midi_Module::Dump_Reqest(16, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+        return;
+    }
+
+    const Bytes data = RUV_Zip::UnPackData(payload);
+    auto& slot = Q_Declar::RVZ_PROG[bank][number];
+    if (!slot) slot = std::make_shared<Rovovez_Program>();
+    slot->SetData(data);
+    ReceiveProgress::SetBar(number + 1);
+    if (ReceivingPrograms()) ReceiveProgress::FireReq(16, bank, number);
+}
+
+void Name_Dump(const Bytes& message)
+{
+    const Bytes m = Completed(message);
+    if (m.size() != RUV_SysexMessage::kNameLength) return;
+    const int bank = U8(m, 5);
+    const int number = U8(m, 6);
+    if (bank > 3 || number > 127) {
+        SysexReceiveState::Reject();
+        return;
+    }
+    Bytes name = m.substr(7, 16);
+    if (name == Bytes(16, '\x7F')) name = DefaultName(bank, number);
+
+    BankList(bank, number, name);
+
+    if (!Q_Declar::Receive_ON) {
+        const int v = Q_Declar::CUR_CHANNEL;
+        const bool loopBackAnswer = loopBack.pending && loopBack.bank == bank && loopBack.number == number;
+        loopBack.pending = false;
+        if (!loopBackAnswer) {
+            char slot[8];
+            std::snprintf(slot, sizeof slot, "%c%03d  ", 'A' + bank, number + 1);
+            ProgramDisplay::ShowCurrentSlot(slot);
+            ProgramDisplay::ShowCurrentName(name);
+            ProgramDisplay::ProgramWindowSetName(v, ProgramDisplay::CurrentSlotText(), name);
+            if (v >= 0 && v <= 3) Q_Declar::SoundName[v] = name;
+        }
+        ProgramDisplay::ProgramWindowDispSound(v);
+        return;
+    }
+
+    ReceiveProgress::SetBar(number + 1);
+    const int type = Q_Declar::Receive_TYPE;
+    if (!ReceivingPrograms()) return;
+    if (number < 127) {
+        ReceiveProgress::SetStatus("Receiving Programs " + Letter(bank) + " : " + std::to_string(number + 1));
+        ReceiveProgress::FireReq(5, bank, number + 1);
+        return;
+    }
+    if (type >= 1 && type <= 4) {
+        ReceiveProgress::SetStatus("Bank " + Letter(type - 1) + " Received");
+        ReceiveProgress::Close();
+        return;
+    }
+    if (bank < 3) {
+        ReceiveProgress::SetStatus("Receiving Bank " + Letter(bank) + " Program: " + std::to_string(number + 1));
+        ReceiveProgress::FireReq(5, bank + 1, 0);
+        return;
+    }
+    ReceiveProgress::SetStatus("Received: Bank A-B-C-D");
+    // Only the Dadi Razazev has combo banks: the mono model's all-data receive ends here.
+    if (type == 8 && Q_Declar::ROVOVEZ_TYPE == 11) {
+        RUV_Midi_Module::Dump_Reqest(33, 0, 0);
+        return;
+    }
+    ReceiveProgress::Close();
+}
+
+void SendingLoopBack(bool on) { sendingLoopBack = on; }
+
+}  // namespace RUV_Prog_Module

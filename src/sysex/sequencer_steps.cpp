@@ -1,0 +1,71 @@
+// Sequencer step changes and the sequencer reset.
+#include "sysex/sequencer_steps.h"
+
+#include "app/global_state.h"
+#include "midi/midi_send.h"
+#include "sysex/parameter_entries.h"
+#include "sysex/parameter_senders.h"
+#include "sysex/program_display.h"
+#include "sysex/status_line.h"
+#include "sysex/sysex_messages.h"
+#include "sysex/value_limits.h"
+
+namespace RUV_Seq_Module {
+namespace {
+
+bool Refuse(int step, int value)
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    if (step >= 0 && step <= 63 && v >= 0 && v <= 3 && ValueLimits::ProgramValueOK(128 + step, value)) return false;
+    StatusLine::ShowRejected("sequencer step " + std::to_string(step) + " = " + std::to_string(value));
+    return true;
+}
+
+}  // namespace
+
+void SEQ_Parameter(int step, int value)
+{
+    if (Refuse(step, value)) return;
+    const int v = Q_Declar::CUR_CHANNEL;
+    Q_Declar::SEQ_PAR[v][step] = value;
+    Q_Declar::ClockRes = 17;
+    for (int j = 0; j < 16; ++j) {
+        if (Q_Declar::SEQ_PAR[v][j] == 101) {
+            Q_Declar::ClockRes = j;
+            break;
+        }
+    }
+    ProgramDisplay::ProgramWindowShowStep(v, step);
+    StatusLine::Set(" " + Q_Declar::SndLab[128 + step] + " = " + std::to_string(value));
+    ProgramDisplay::SequencerShowStep(step);
+    if (Q_Declar::GONOT) return;
+    if (Q_Declar::CUR_MODE != 1) {
+        ZZZZZ::SendSeqPar(0, step, value);
+        return;
+    }
+    for (int j = 0; j < 4; ++j) {
+        if (j != v && Q_Declar::syncedit[4 + j] != 1) continue;
+        ZZZZZ::SendSeqPar(j, step, value);
+        Q_Declar::SEQ_PAR[j][step] = value;
+    }
+}
+
+void SEQ_ParamBulk(int step, int value)
+{
+    if (Refuse(step, value)) return;
+    Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL][step] = value;
+    ProgramDisplay::SequencerShowStep(step);
+    if (!Q_Declar::GONOT) ZZZZZ::SendSeqPar(0, step, value);
+}
+
+}  // namespace RUV_Seq_Module
+
+namespace RUV_Midi_Module {
+
+void SEQ_COM_reset()
+{
+    Midi_Rovovez_Module::songpos = 0;
+    Midi_Module::Send_sysex(true, RUV_SysexMessage::SequencerResetMessage());
+}
+
+}  // namespace RUV_Midi_Module

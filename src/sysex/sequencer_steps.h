@@ -1,0 +1,14 @@
+// RUV_Seq_Module and the sequencer commands: step changes (08) and the sequencer reset (04).
+#pragma once
+
+namespace RUV_Seq_Module {
+// SEQ_Parameter(step 0-63, value) is declared with the parameter entries.
+// One step of a template applied step after step: always sent for voice 0.
+void SEQ_ParamBulk(int step, int value);
+}  // namespace RUV_Seq_Module
+
+namespace RUV_Midi_Module {
+inline bool Seq_State = false;  // run state last commanded by the run/stop control
+// Restarts the position display and sends F0 01 20 01 04 F7, whatever the echo guard holds.
+void SEQ_COM_reset();
+}  // namespace RUV_Midi_Module

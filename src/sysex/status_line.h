@@ -1,0 +1,24 @@
+// The main window's status line as the codec writes it: messages, parameter changes, rejects.
+#pragma once
+#include <string>
+
+#include "app/bytes.h"
+
+namespace StatusLine {
+void Set(const std::string& text);
+std::string Text();
+// A message shown as hexadecimal bytes.
+void ShowMessage(const Bytes& message);
+// The first 10 bytes of a received dump.
+void ShowReceived(const Bytes& message);
+// A message of an unknown kind, or one too short to read: its length.
+void ShowUnknown(const Bytes& message);
+// Input from outside that was refused because it names something that does not exist.
+void ShowRejected(const std::string& what);
+void ShowRejectedMessage(const Bytes& message);
+}  // namespace StatusLine
+
+namespace UserNotice {
+// Tells the user something without blocking the caller.
+void Tell(const std::string& text);
+}  // namespace UserNotice

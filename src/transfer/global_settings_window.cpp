@@ -1,0 +1,108 @@
+// Glb: the Global Settings window's controls and their item lists.
+#include "transfer/global_settings_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QPointer>
+
+#include "app/global_state.h"
+#include "sysex/dump_requests.h"
+#include "sysex/global_codec.h"
+
+namespace {
+QPointer<Glb> instance;
+
+QStringList DescRow(int row, int count)
+{
+    QStringList items;
+    for (int v = 0; v < count; ++v) items << QString::fromStdString(RUV_Main::MainDescText(row, v));
+    return items;
+}
+
+int ZiviChainCount()
+{
+    const bool keyboard = Q_Declar::RUVKEY == 1;
+    if (Q_Declar::ROVOVEZ_TYPE == 11) return keyboard ? 17 : 4;
+    return keyboard ? 20 : 3;
+}
+}  // namespace
+
+void Glb::ParameterControl::SetValue(int value)
+{
+    if (!slider || value < 0 || value == lastPainted) return;
+    lastPainted = value;
+    slider->setValue(value);
+    text->setText(QString::fromStdString(RUV_Main::MainDescText(number, value)));
+}
+
+Glb::Glb()
+{
+    setWindowTitle("Global Settings");
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    for (int n : {0, 2, 3, 4, 10, 11, 14, 16}) {
+        auto& c = ParC[n];
+        c.number = n;
+        c.slider = new QSlider(n == 2 ? Qt::Vertical : Qt::Horizontal, this);
+        c.slider->setRange(Q_Declar::SM_min[n], Q_Declar::SM_max[n]);
+        c.text = new QLabel(this);
+        grid->addWidget(c.slider, row, 0);
+        grid->addWidget(c.text, row++, 1);
+    }
+    const QStringList midiModes = {"OFF", "ALL MIDI", "ONLY MIDI PROGRAM", "ONLY PARAMETERS"};
+    const QStringList curves = {"CURVE 1", "CURVE 2", "CURVE 3", "CURVE 4"};
+    for (int n : {5, 7, 9, 12, 13, 22, 23, 24, 25, 27}) {
+        qSc[n] = new QComboBox(this);
+        grid->addWidget(qSc[n], row++, 0, 1, 2);
+    }
+    qSc[5]->addItems(DescRow(5, 13));
+    qSc[7]->addItems(DescRow(7, 7));
+    qSc[9]->addItems(DescRow(9, ZiviChainCount()) + QStringList{"NORMAL MIDI", "ALL MIDI ECHOED", "MIDI NOTE ECHOED"});
+    qSc[12]->addItems(midiModes);
+    qSc[13]->addItems(midiModes);
+    if (Q_Declar::RUVKEY == 1) {
+        qSc[22]->addItems({"FOOT CNTR", "BREATH", "EXPRESSN", "VOLUME", "LP FILTER", "LPF HALF"});
+        qSc[23]->addItems({"FOOT CNTR", "BREATH", "EXPRESSION", "VOLUME", "LP FILTER", "LP FILTER HALF"});
+        qSc[24]->addItems(curves);
+        qSc[25]->addItems(curves);
+        qSc[27]->addItems({"NORMALLY OPEN", "NORMALLY CLOSED"});
+    }
+    const std::array<std::pair<int, const char*>, 7> boxes = {{{6, "Use Program Tempo"},
+                                                               {8, "Lock Sequence"},
+                                                               {18, "Program Change enable"},
+                                                               {19, "Pressure enable"},
+                                                               {20, "Controller enable"},
+                                                               {21, "SysEx enable"},
+                                                               {26, "Local Control Off/On"}}};
+    for (const auto& [n, caption] : boxes) {
+        qSk[n] = new QCheckBox(caption, this);
+        grid->addWidget(qSk[n], row++, 0, 1, 2);
+    }
+    BankPRG = new QPushButton("Bank A", this);
+    BankCMB = new QPushButton("Bank A", this);
+    grid->addWidget(BankPRG, row, 0);
+    grid->addWidget(BankCMB, row, 1);
+}
+
+Glb* Glb::get()
+{
+    if (!instance) instance = new Glb;
+    return instance;
+}
+
+Glb* Glb::existing() { return instance; }
+
+void Glb::showEvent(QShowEvent* event)
+{
+    Q_Declar::Win_Main = 1;
+    QWidget::showEvent(event);
+    RUV_Midi_Module::Dump_Reqest(14, 0, 0);
+}
+
+void Glb::closeEvent(QCloseEvent* event)
+{
+    Q_Declar::Win_Main = 0;
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) instance = nullptr;
+}

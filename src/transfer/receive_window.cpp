@@ -1,0 +1,111 @@
+// M_REC: request chain of a bulk receive, its pacing timer and its watchdog.
+#include "transfer/receive_window.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "app/global_state.h"
+#include "sysex/dump_requests.h"
+
+namespace {
+QPointer<M_REC> instance;
+
+bool AskWithMessageBox()
+{
+    return QMessageBox::question(M_REC::existing(), "Receive",
+                                 "Data not received or received incomplete - request again?",
+                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+}  // namespace
+
+M_REC::M_REC()
+{
+    setWindowTitle("Receive");
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    SType = new QLabel(":", this);
+    PBar = new QProgressBar(this);
+    PBar->setRange(0, 128);
+    PBar->setValue(0);
+    Stat = new QLabel(":", this);
+    layout->addWidget(SType);
+    layout->addWidget(PBar);
+    layout->addWidget(Stat);
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(10);
+    TimerREC = new QTimer(this);
+    TimerREC->setSingleShot(true);
+    TimerREC->setInterval(1200);
+    connect(Timer1, &QTimer::timeout, this, &M_REC::Timer1_Action);
+    connect(TimerREC, &QTimer::timeout, this, &M_REC::TimerREC_Action);
+}
+
+M_REC* M_REC::get()
+{
+    if (!instance) instance = new M_REC;
+    return instance;
+}
+
+M_REC* M_REC::existing() { return instance; }
+
+void M_REC::Fire_Req(int type, int first, int second)
+{
+    FireReq = type;
+    FireHH = first;
+    FireLL = second;
+    Timer1->start();
+    TimerREC->stop();
+}
+
+void M_REC::StartCom_Action()
+{
+    Stat->setText("Check Midi Communication");
+    Q_Declar::Receive_ON = true;
+    PBar->setMaximum(128);
+    const int code = Q_Declar::Receive_TYPE;
+    if (code >= 1 && code <= 4) {
+        Stat->setText(QString("Requesting Program Bank ") + QChar(code + 64));
+        RUV_Midi_Module::Dump_Reqest(5, code - 1, 0);
+    } else if (code == 6) {
+        Stat->setText("Requesting WaveShape Bank ");
+        RUV_Midi_Module::Dump_Reqest(11, 0, 96);
+    } else if (code == 7 || code == 8) {
+        Stat->setText("Requesting All Program Banks ");
+        RUV_Midi_Module::Dump_Reqest(5, 0, 0);
+    } else if (code >= 9 && code <= 11) {
+        Stat->setText(QString("Requesting Combo Bank ") + QChar(code + 56));
+        RUV_Midi_Module::Dump_Reqest(33, code - 9, 0);
+    } else if (code == 12) {
+        Stat->setText("Requesting All Combo Banks ");
+        RUV_Midi_Module::Dump_Reqest(33, 0, 0);
+    }
+}
+
+void M_REC::Timer1_Action()
+{
+    TimerREC->start();
+    RUV_Midi_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+}
+
+void M_REC::TimerREC_Action()
+{
+    TimerREC->stop();
+    const bool again = AskRequestAgain ? AskRequestAgain() : AskWithMessageBox();
+    if (!again) return;
+    RUV_Midi_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+    TimerREC->start();
+}
+
+void M_REC::closeEvent(QCloseEvent* event)
+{
+    Timer1->stop();
+    TimerREC->stop();
+    Q_Declar::Receive_ON = false;
+    Q_Declar::Receive_TYPE = 0;
+    QDialog::closeEvent(event);
+    // The closed window is gone for its users at once; the next use makes a new one.
+    if (event->isAccepted()) instance = nullptr;
+}

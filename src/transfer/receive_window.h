@@ -1,0 +1,40 @@
+// M_REC: the "Receive" window that fetches a whole set from the synthesizer, item by item.
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <functional>
+
+class M_REC : public QDialog
+{
+    Q_OBJECT
+public:
+    static M_REC* get();
+    static M_REC* existing();
+
+    QLabel* SType = nullptr;
+    QProgressBar* PBar = nullptr;  // item within the current bank, maximum 128
+    QLabel* Stat = nullptr;        // status of the receive
+    QTimer* Timer1 = nullptr;      // request timer (pacing)
+    QTimer* TimerREC = nullptr;    // watchdog, 1200 ms
+
+    // The pending request, as Dump_Reqest numbers it.
+    int FireReq = 0, FireHH = 0, FireLL = 0;
+
+    // Stores the next request and sends it after the pacing delay; the watchdog is stopped.
+    void Fire_Req(int type, int first, int second);
+    // Start: sends the first request of the receive chosen by Q_Declar::Receive_TYPE.
+    void StartCom_Action();
+    void Timer1_Action();
+    void TimerREC_Action();
+
+    // Asks whether to request again; true for OK. Tests replace it.
+    static inline std::function<bool()> AskRequestAgain;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    M_REC();
+};

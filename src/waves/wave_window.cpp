@@ -1,0 +1,46 @@
+// WavTab: the Wave Shape window's wave list and user-wave label.
+#include "waves/wave_window.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "app/global_state.h"
+
+namespace {
+QPointer<WavTab> instance;
+}
+
+WavTab::WavTab()
+{
+    setWindowTitle("Wave Shape");
+    auto* layout = new QVBoxLayout(this);
+    UserW = new QLabel("---", this);
+    PFGrid = new Listbox(this, 2);
+    PFGrid->setRowCount(128);
+    for (int n = 0; n < 128; ++n) {
+        PFGrid->SetCell(n, 0, std::to_string(n));
+        PFGrid->SetCell(n, 1, n < 96 ? "ROM " + std::to_string(n + 1) : "USER " + std::to_string(n - 95));
+    }
+    layout->addWidget(UserW);
+    layout->addWidget(PFGrid, 1);
+}
+
+WavTab* WavTab::get()
+{
+    if (!instance) instance = new WavTab;
+    return instance;
+}
+
+WavTab* WavTab::existing() { return instance; }
+
+void WavTab::showEvent(QShowEvent* event)
+{
+    Q_Declar::Win_WavTab = 1;
+    QWidget::showEvent(event);
+}
+
+void WavTab::hideEvent(QHideEvent* event)
+{
+    Q_Declar::Win_WavTab = 0;
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,24 @@
+// WavTab: the "Wave Shape" window (wave list, user-wave label).
+#pragma once
+#include <QLabel>
+#include <QWidget>
+
+#include "controls/listbox.h"
+
+class WavTab : public QWidget
+{
+    Q_OBJECT
+public:
+    static WavTab* get();
+    static WavTab* existing();
+
+    Listbox* PFGrid = nullptr;  // one row per wave number 0-127, column 1 the wave's name
+    QLabel* UserW = nullptr;    // name of the user wave in use, "---" for a ROM wave
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    WavTab();
+};

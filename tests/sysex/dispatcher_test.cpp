@@ -1,0 +1,170 @@
+// The incoming dispatcher: routing by command, the status line, the echo guard, the
+// identity reply, and malformed input that must leave the editor's state in range.
+#include "midi/midi_setup_window.h"
+#include "sysex/global_codec.h"
+#include "sysex/parameter_entries.h"
+#include "sysex/sysex_messages.h"
+#include "sysex_fixture.h"
+
+namespace {
+
+using RUV_Midi_Module::MidiExclRec;
+
+class DispatcherTest : public SysexTest::SysexTestBase
+{
+};
+
+Bytes Identity(int device, int family, const char* versions)
+{
+    return MakeBytes({0xF0, 0x7E, device, 0x06, 0x02, 0x01, family, 0x00, 0x01, 0x00}) + FromHex(versions) +
+           ByteOf(0xF7);
+}
+
+TEST_F(DispatcherTest, IdentityReplyShowsModelAndVersions)
+{
+    const struct {
+        int family;
+        const char* versions;
+        const char* status;
+        const char* label;
+    } cases[] = {
+        {0x22, "12 34 56 78", "ON-LINE ROVOVEZ", " RUV - Rovovez Rom Software Version : MAIN 1.2 / VOICE 3.4 / DSP 8.5"},
+        {0x20, "2C 02 10 00", "ON-LINE ROVOVEZ", " RUV - Rovovez Rom Software Version : MAIN 2.12 / VOICE 0.2 / DSP 0.1"},
+        {0x21, "12 34 56 78", "ON-LINE POLY", " RUV - Zivi-Rovovez Rom Software Version : MAIN 2.1 / VOICE 4.3 / DSP 8.5"},
+        {0x21, "31 02 10 00", "ON-LINE POLY", " RUV - Zivi-Rovovez Rom Software Version : MAIN 1.3 / VOICE 2.0 / DSP 0.1"},
+        {0x30, "12 34 56 78", "before", "Connected - Device Unknown"},
+    };
+    for (const auto& c : cases) {
+        StatusLine::Set("before");
+        MidiExclRec(Identity(0x00, c.family, c.versions));
+        EXPECT_EQ(StatusLine::Text(), c.status);
+        EXPECT_EQ(MIDI_IO::get()->Stat->text().toStdString(), c.label);
+        EXPECT_FALSE(MIDI_IO::get()->isVisible());
+        EXPECT_FALSE(Q_Declar::GONOT);
+    }
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(DispatcherTest, ShortIdentityReplyIsShownAsUnknown)
+{
+    MIDI_IO::get()->Stat->setText("Not Connected");
+    MidiExclRec(FromHex("F0 7E 00 06 02 01 22 00 F7"));
+    EXPECT_EQ(StatusLine::Text(), " SYSEX SIZE: 9");
+    EXPECT_EQ(MIDI_IO::get()->Stat->text(), "Not Connected");
+}
+
+TEST_F(DispatcherTest, IdentityReplyFromDevice20IsAlsoDispatchedAsACommand)
+{
+    const Bytes reply = Identity(0x20, 0x22, "12 34 56 78");
+    MidiExclRec(reply);
+    EXPECT_EQ(MIDI_IO::get()->Stat->text().left(29), " RUV - Rovovez Rom Software V");
+    // Command byte 02 of a 15-byte message: a program dump of the wrong length, still shown.
+    EXPECT_EQ(StatusLine::Text(), MIDISYS::Display_Excl(reply.substr(0, 10)));
+}
+
+TEST_F(DispatcherTest, RoutesModeAndVoiceMessagesWithoutSendingAnything)
+{
+    MidiExclRec(FromHex("F0 01 20 01 31 F7"));
+    EXPECT_EQ(Q_Declar::CUR_MODE, 1);
+    MidiExclRec(FromHex("F0 01 20 01 30 F7"));
+    EXPECT_EQ(Q_Declar::CUR_MODE, 0);
+    MidiExclRec(FromHex("F0 01 20 01 51 02 F7"));
+    EXPECT_EQ(Q_Declar::CUR_MODE, 1);
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 2);
+    Q_Declar::CUR_MODE = 0;
+    MidiExclRec(FromHex("F0 01 20 01 51 05 F7"));
+    EXPECT_EQ(Q_Declar::CUR_MODE, 1);
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 2);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_FALSE(Q_Declar::GONOT);
+}
+
+TEST_F(DispatcherTest, ShowsDumpsUnknownCommandsAndLeavesParameterChangesToTheQueue)
+{
+    const Bytes dump = FromHex("F0 01 20 01 02 00 05") + RUV_Zip::PackData(SysexTest::Pattern(192, 3)) + ByteOf(0xF7);
+    MidiExclRec(dump);
+    // The handler's name request was shown first; the received dump overwrites it.
+    EXPECT_EQ(StatusLine::Text(), MIDISYS::Display_Excl(dump.substr(0, 10)));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][5]->Data, SysexTest::Pattern(192, 3));
+
+    MidiExclRec(dump.substr(0, 226) + ByteOf(0x00) + ByteOf(0xF7));  // 228 bytes with 2 extra: wrong length
+    MidiExclRec(FromHex("F0 01 20 01 12 F7"));
+    EXPECT_EQ(StatusLine::Text(), " SYSEX SIZE: 6");
+
+    StatusLine::Set("kept");
+    for (const char* change : {"F0 01 20 01 01 05 03 00 F7", "F0 01 20 01 08 00 01 00 F7",
+                               "F0 01 20 01 09 04 08 07 F7", "F0 01 20 01 2A 25 03 02 F7"})
+        MidiExclRec(FromHex(change));
+    EXPECT_EQ(StatusLine::Text(), "kept");
+
+    // Other families and devices are ignored as a whole.
+    MidiExclRec(FromHex("F0 01 21 01 31 F7"));
+    EXPECT_EQ(Q_Declar::CUR_MODE, 0);
+    EXPECT_EQ(StatusLine::Text(), "kept");
+    EXPECT_FALSE(Q_Declar::GONOT);
+}
+
+TEST_F(DispatcherTest, GuardIsClearAfterEveryMessageSoLaterEditsAreSent)
+{
+    Q_Declar::SP_Max[5] = 100;
+    MidiExclRec(FromHex("F0 01 20 01 02 00 05") + RUV_Zip::PackData(SysexTest::Pattern(192, 3)) + ByteOf(0xF7));
+    EXPECT_FALSE(Q_Declar::GONOT);
+    sent.clear();
+    RUV_Prog_Module::PRG_Parameter(5, 9);
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 01 05 09 00 F7");
+}
+
+TEST_F(DispatcherTest, MalformedMessagesLeaveTheStateInRange)
+{
+    const Bytes program = RUV_Zip::PackData(SysexTest::Pattern(192, 8));
+    const Bytes nibbles = FromHex("05 00 02 00 00 00 00 01 08 07 00 00 00 00 00 00 "
+                                  "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    ASSERT_EQ(nibbles.size(), 32u);
+    Bytes badNibble = nibbles;
+    badNibble[9] = 0x10;
+    const struct {
+        const char* what;
+        Bytes message;
+    } cases[] = {
+        {"empty", ""},
+        {"F0 F7", FromHex("F0 F7")},
+        {"header only", FromHex("F0 01 20 01")},
+        {"command without end", FromHex("F0 01 20 01 02")},
+        {"short parameter change", FromHex("F0 01 20 01 01 05 F7")},
+        {"short voice select", FromHex("F0 01 20 01 51 F7")},
+        {"short identity", FromHex("F0 7E 20 06 02 F7")},
+        {"program dump bank 7", FromHex("F0 01 20 01 02 07 00") + program + ByteOf(0xF7)},
+        {"program dump number 200", FromHex("F0 01 20 01 02 00 C8") + program + ByteOf(0xF7)},
+        {"name bank 7", FromHex("F0 01 20 01 11 07 00") + Bytes(16, 'A') + ByteOf(0xF7)},
+        {"name number 128", FromHex("F0 01 20 01 11 00 80") + Bytes(16, 'A') + ByteOf(0xF7)},
+        {"wave number 200", FromHex("F0 01 20 01 0A C8") + RUV_Zip::PackData(Bytes(256, 1)) + ByteOf(0xF7)},
+        {"combo bank 3", FromHex("F0 01 20 01 22 03 00") + RUV_Zip::PackData(Bytes(80, 1)) + ByteOf(0xF7)},
+        {"global dump short", FromHex("F0 01 20 01 0F") + nibbles.substr(0, 30) + ByteOf(0xF7)},
+        {"global dump long", FromHex("F0 01 20 01 0F") + nibbles + ByteOf(0) + ByteOf(0xF7)},
+        {"global dump nibble 10", FromHex("F0 01 20 01 0F") + badNibble + ByteOf(0xF7)},
+        {"values above 127", FromHex("F0 01 20 01 02 FF FF") + Bytes(220, '\xFF') + ByteOf(0xF7)},
+    };
+    Q_Declar::MAIN_PAR[0] = 3;
+    for (const auto& c : cases) {
+        StatusLine::Set("");
+        MidiExclRec(c.message);
+        EXPECT_FALSE(Q_Declar::GONOT) << c.what;
+        EXPECT_TRUE(Q_Declar::Cur_SBn >= 0 && Q_Declar::Cur_SBn <= 3) << c.what;
+        EXPECT_TRUE(Q_Declar::Cur_SPr >= 0 && Q_Declar::Cur_SPr <= 127) << c.what;
+        EXPECT_TRUE(Q_Declar::CUR_CHANNEL >= 0 && Q_Declar::CUR_CHANNEL <= 3) << c.what;
+        EXPECT_EQ(Q_Declar::MAIN_PAR[0], 3) << c.what;
+        // Whatever reached the dispatch is reported: unknown, refused or received.
+        if (c.message.size() >= 3 && U8(c.message, 2) == 0x20) {
+            EXPECT_NE(StatusLine::Text(), "") << c.what;
+        }
+    }
+    for (int b = 0; b < 4; ++b)
+        for (int p = 0; p < 128; ++p) ASSERT_EQ(Q_Declar::RVZ_PROG[b][p]->Name, "OLD");
+    EXPECT_EQ(Q_Declar::RVZ_WAV[72], "");
+    // The same nibbles in a complete dump are taken.
+    MidiExclRec(FromHex("F0 01 20 01 0F") + nibbles + ByteOf(0xF7));
+    EXPECT_EQ(Q_Declar::MAIN_PAR[0], 5);
+}
+
+}  // namespace

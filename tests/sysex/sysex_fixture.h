@@ -1,0 +1,125 @@
+// Shared fixture of the codec tests: a fresh editor, the record of sent messages, and a
+// scripted synthesizer that answers requests from its own memory.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <deque>
+#include <functional>
+
+#include "app/global_state.h"
+#include "midi/midi_send.h"
+#include "sysex/dispatcher.h"
+#include "sysex/packing.h"
+#include "sysex/status_line.h"
+#include "support/test_env.h"
+
+namespace SysexTest {
+
+inline Bytes Pattern(std::size_t n, int seed)
+{
+    Bytes b;
+    for (std::size_t i = 0; i < n; ++i) b += ByteOf(static_cast<int>((i * 31 + seed * 7 + 3) % 100));
+    return b;
+}
+
+// A program record whose bytes stay below 101 (within every parameter's range for the tests).
+inline std::shared_ptr<Rovovez_Program> MakeProgram(int seed, const Bytes& name)
+{
+    auto p = std::make_shared<Rovovez_Program>();
+    p->SetData(Pattern(192, seed));
+    p->Name = name;
+    return p;
+}
+
+// Fresh editor state: header built, banks of complete programs, main window present.
+class SysexTestBase : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Q_Declar::ResetAll();
+        Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
+        Q_Declar::ROVOVEZ_TYPE = 10;
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p) Q_Declar::RVZ_PROG[b][p] = MakeProgram(b * 128 + p, "OLD");
+        StatusLine::Set("");
+    }
+    SentLog sent;
+};
+
+// Answers the editor's requests the way the synthesizer does, from its own memory.
+// Replies are delivered from Pump(), never from inside a send.
+class FakeSynth
+{
+public:
+    std::array<std::array<Bytes, 128>, 4> programs;
+    std::array<std::array<Bytes, 128>, 4> names;
+    std::array<std::array<Bytes, 128>, 3> combos;
+    std::array<Bytes, 128> waves;
+    std::vector<Bytes> received;
+    std::function<Bytes(const Bytes&)> alter;  // changes a reply before it goes out (or drops it: "")
+
+    FakeSynth()
+    {
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p) {
+                programs[b][p] = Pattern(192, 1000 + b * 128 + p);
+                char n[17];
+                std::snprintf(n, sizeof n, "SYNTH %c%03d      ", 'A' + b, p + 1);
+                names[b][p] = Bytes(n, 16);
+            }
+        for (int b = 0; b < 3; ++b)
+            for (int c = 0; c < 128; ++c) combos[b][c] = Pattern(64, 5000 + b * 128 + c) + Bytes("COMBO           ");
+        for (int w = 0; w < 128; ++w) waves[w] = Pattern(256, 9000 + w);
+        id_ = MidiTap::AddListener([this](const Bytes& m, bool) { OnSend(m); });
+    }
+    ~FakeSynth() { MidiTap::RemoveListener(id_); }
+
+    // Runs the event loop and delivers replies until done() or the time is up.
+    bool Pump(const std::function<bool()>& done, int timeoutMs = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > timeoutMs) return false;
+            if (!pending_.empty()) {
+                Bytes reply = pending_.front();
+                pending_.pop_front();
+                if (alter) reply = alter(reply);
+                if (!reply.empty()) RUV_Midi_Module::MidiExclRec(reply);
+                continue;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
+private:
+    static Bytes Frame(std::initializer_list<int> head, const Bytes& body)
+    {
+        return MakeBytes({0xF0, 0x01, 0x20, 0x01}) + MakeBytes(head) + body + ByteOf(0xF7);
+    }
+
+    void OnSend(const Bytes& m)
+    {
+        received.push_back(m);
+        if (m.size() < 6 || U8(m, 2) != 0x20) return;
+        const int cmd = U8(m, 4);
+        const int a = m.size() > 6 ? U8(m, 5) : 0, b = m.size() > 7 ? U8(m, 6) : 0;
+        if (cmd == 0x05 && a < 4 && b < 128)
+            pending_.push_back(Frame({0x02, a, b}, RUV_Zip::PackData(programs[a][b])));
+        else if (cmd == 0x10 && a < 4 && b < 128)
+            pending_.push_back(Frame({0x11, a, b}, names[a][b]));
+        else if (cmd == 0x21 && a < 3 && b < 128)
+            pending_.push_back(Frame({0x22, a, b}, RUV_Zip::PackData(combos[a][b])));
+        else if (cmd == 0x0B && a < 128)
+            pending_.push_back(Frame({0x0A, a}, RUV_Zip::PackData(waves[a])));
+    }
+
+    std::deque<Bytes> pending_;
+    int id_ = 0;
+};
+
+}  // namespace SysexTest
