@@ -22,8 +22,8 @@ Bytes Pattern(std::size_t n)
 
 void SetWireCounter(benchmark::State& state, std::size_t wireBytes)
 {
-    state.counters["x_wire"] =
-        benchmark::Counter(static_cast<double>(wireBytes) / kBytesPerSecond, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["x_wire"] = benchmark::Counter(static_cast<double>(wireBytes) / kBytesPerSecond,
+                                                  benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void Fresh()
@@ -69,8 +69,8 @@ BENCHMARK(BM_ProgramBankQueue);
 void BM_IncomingProgramDump(benchmark::State& state)
 {
     Fresh();
-    const Bytes dump = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x02, 0x01, 0x05}) + RUV_Zip::PackData(Pattern(192)) +
-                       ByteOf(0xF7);
+    const Bytes dump =
+        MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x02, 0x01, 0x05}) + RUV_Zip::PackData(Pattern(192)) + ByteOf(0xF7);
     RUV_Midi_Module::MidiExclRec(dump);  // the main window exists before timing
     for (auto _ : state) RUV_Midi_Module::MidiExclRec(dump);
     SetWireCounter(state, dump.size());

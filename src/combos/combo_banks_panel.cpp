@@ -49,4 +49,7 @@ void CRXCon::SelectCmb(int bank, int combo)
     RUV_Midi_Module::Dump_Reqest(33, bank, combo);
 }
 
-void CRXCon::FireCmbTmr() { RUV_Combo_Module::StartCmbTmr(); }
+void CRXCon::FireCmbTmr()
+{
+    RUV_Combo_Module::StartCmbTmr();
+}

@@ -17,8 +17,8 @@ namespace RUV_Combo_Module {
 void CMB_Parameter(int voice, int parameter, int value)
 {
     if (voice < 0 || voice > 3 || !ValueLimits::ComboValueOK(parameter, value)) {
-        StatusLine::ShowRejected("combo parameter " + std::to_string(voice) + "/" + std::to_string(parameter) +
-                                 " = " + std::to_string(value));
+        StatusLine::ShowRejected("combo parameter " + std::to_string(voice) + "/" + std::to_string(parameter) + " = " +
+                                 std::to_string(value));
         return;
     }
     Q_Declar::CMB_PAR[voice][parameter] = value;

@@ -3,7 +3,10 @@
 
 #include "app/global_state.h"
 
-Paramflow::Paramflow(QWidget* parent) : QWidget(parent) { values_.fill(-1); }
+Paramflow::Paramflow(QWidget* parent) : QWidget(parent)
+{
+    values_.fill(-1);
+}
 
 void Paramflow::SetValue(int n, int value)
 {

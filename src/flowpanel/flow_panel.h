@@ -24,9 +24,9 @@ public:
     // Repaints envelope slot 201-203.
     void refresh_ENV(int slot);
 
-    int EnvVoice = 0;  // the voice (CC_X) whose edit buffer the envelope graphs show
+    int EnvVoice = 0;                             // the voice (CC_X) whose edit buffer the envelope graphs show
     std::array<int, 4> EnvStage{-1, -1, -1, -1};  // last stage each graph took, by element 1-3
-    std::array<int, 4> EnvRepaints{};              // repaints by element 1-3
+    std::array<int, 4> EnvRepaints{};             // repaints by element 1-3
 
 private:
     std::array<int, 192> values_;

@@ -22,4 +22,7 @@ Flash* Flash::get()
     return instance;
 }
 
-Flash* Flash::existing() { return instance; }
+Flash* Flash::existing()
+{
+    return instance;
+}

@@ -83,4 +83,7 @@ QMQ* QMQ::get()
     return instance;
 }
 
-QMQ* QMQ::existing() { return instance; }
+QMQ* QMQ::existing()
+{
+    return instance;
+}

@@ -6,8 +6,8 @@
 #include "app/global_state.h"
 #include "progedit/program_window.h"
 #include "sysex/name_messages.h"
-#include "sysex/program_entry.h"
 #include "sysex/program_display.h"
+#include "sysex/program_entry.h"
 
 namespace Program_Functions {
 

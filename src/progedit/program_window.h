@@ -13,8 +13,8 @@ class PRGS : public QMainWindow
 public:
     explicit PRGS(QWidget* parent = nullptr);
 
-    int cc_x = 0;               // the voice whose edit buffers the window shows
-    Paramflow* PRKC = nullptr;  // its flow panel
+    int cc_x = 0;                 // the voice whose edit buffers the window shows
+    Paramflow* PRKC = nullptr;    // its flow panel
     QLabel* SlotLabel = nullptr;  // top bar: slot ("A001")
     QLabel* NameLabel = nullptr;  // top bar: program name
 

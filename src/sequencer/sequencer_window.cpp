@@ -22,7 +22,10 @@ SeqF* SeqF::get()
     return instance;
 }
 
-SeqF* SeqF::existing() { return instance; }
+SeqF* SeqF::existing()
+{
+    return instance;
+}
 
 void SeqF::SeqClass::SetAllSliders()
 {

@@ -26,8 +26,7 @@ void Format_Program_Set(const Rovovez_Program& program, int bank, int number)
                            RUV_SysexMessage::NameMessage(bank, number, RUV_Midi_Module::SendableName(program.Name)));
 }
 
-void Format_Program_List(const std::array<std::shared_ptr<Rovovez_Program>, 128>& programs, int bankByte,
-                         bool newQueue)
+void Format_Program_List(const std::array<std::shared_ptr<Rovovez_Program>, 128>& programs, int bankByte, bool newQueue)
 {
     Queue(newQueue);
     for (int n = 0; n < 128; ++n)

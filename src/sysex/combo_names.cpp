@@ -5,6 +5,9 @@
 
 namespace ComboNames {
 
-Bytes Record(const Bytes& data, const Bytes& name) { return data.substr(0, 64) + RUV_Midi_Module::SendableName(name); }
+Bytes Record(const Bytes& data, const Bytes& name)
+{
+    return data.substr(0, 64) + RUV_Midi_Module::SendableName(name);
+}
 
 }  // namespace ComboNames

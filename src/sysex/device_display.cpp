@@ -6,8 +6,14 @@
 
 namespace DeviceDisplay {
 
-void ShowModel(const std::string& text) { StatusLine::Set(text); }
+void ShowModel(const std::string& text)
+{
+    StatusLine::Set(text);
+}
 
-void ShowVersions(const std::string& text) { MIDI_IO::get()->Stat->setText(QString::fromStdString(text)); }
+void ShowVersions(const std::string& text)
+{
+    MIDI_IO::get()->Stat->setText(QString::fromStdString(text));
+}
 
 }  // namespace DeviceDisplay

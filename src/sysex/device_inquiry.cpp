@@ -8,8 +8,14 @@
 
 namespace RUV_Midi_Module {
 namespace {
-std::string H(int b) { return std::to_string(b / 16); }
-std::string L(int b) { return std::to_string(b % 16); }
+std::string H(int b)
+{
+    return std::to_string(b / 16);
+}
+std::string L(int b)
+{
+    return std::to_string(b % 16);
+}
 }  // namespace
 
 void DeviceInq(const Bytes& message)

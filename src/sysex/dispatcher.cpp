@@ -26,16 +26,29 @@ void HandleDump(int command, const Bytes& message)
     SysexReceiveState::TakeReject();
     switch (command) {
         case M::ProgramDump:
-        case M::EditBufferDump: RUV_Prog_Module::Sound_Dump(message); break;
-        case M::WaveDump: RUV_Wave_Module::Wave_Dump(message); break;
-        case M::GlobalDump: RUV_Main::Main_Dump(message); break;
-        case M::ProgramName: RUV_Prog_Module::Name_Dump(message); break;
-        default: RUV_Combo_Module::Combi_Dump(message); break;
+        case M::EditBufferDump:
+            RUV_Prog_Module::Sound_Dump(message);
+            break;
+        case M::WaveDump:
+            RUV_Wave_Module::Wave_Dump(message);
+            break;
+        case M::GlobalDump:
+            RUV_Main::Main_Dump(message);
+            break;
+        case M::ProgramName:
+            RUV_Prog_Module::Name_Dump(message);
+            break;
+        default:
+            RUV_Combo_Module::Combi_Dump(message);
+            break;
     }
     // Written after the handler, so it shows the received message whatever the handler showed.
-    if (SysexReceiveState::TakeReject()) StatusLine::ShowRejectedMessage(message);
-    else if (command == M::WaveDump) StatusLine::Set(std::to_string(message.size()));
-    else StatusLine::ShowReceived(message);
+    if (SysexReceiveState::TakeReject())
+        StatusLine::ShowRejectedMessage(message);
+    else if (command == M::WaveDump)
+        StatusLine::Set(std::to_string(message.size()));
+    else
+        StatusLine::ShowReceived(message);
 }
 
 }  // namespace
@@ -62,9 +75,13 @@ void MidiExclRec(const Bytes& message)
         case M::GlobalDump:
         case M::ProgramName:
         case M::ComboDump:
-        case M::ComboEditBufferDump: HandleDump(command, message); break;
+        case M::ComboEditBufferDump:
+            HandleDump(command, message);
+            break;
         case M::ProgramMode:
-        case M::ComboMode: RUV_Combo_Module::Change_MODE(command - M::ProgramMode); break;
+        case M::ComboMode:
+            RUV_Combo_Module::Change_MODE(command - M::ProgramMode);
+            break;
         case M::VoiceSelect: {
             if (n < 7) {
                 StatusLine::ShowUnknown(message);
@@ -85,7 +102,9 @@ void MidiExclRec(const Bytes& message)
             }
             Midi_Rovovez_Module::RECEIVEMIDI(message);
             break;
-        default: StatusLine::ShowUnknown(message); break;
+        default:
+            StatusLine::ShowUnknown(message);
+            break;
     }
 }
 

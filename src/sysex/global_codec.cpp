@@ -34,8 +34,10 @@ void Main_Dump(const Bytes& message)
     for (int j = 0; j < 16; ++j) {
         const int value = U8(m, 5 + 2 * j) + 16 * U8(m, 6 + 2 * j);
         // A value the parameter cannot hold keeps the one the editor had.
-        if (ValueLimits::GlobalValueOK(j, value)) Q_Declar::MAIN_PAR[j] = value;
-        else SysexReceiveState::Reject();
+        if (ValueLimits::GlobalValueOK(j, value))
+            Q_Declar::MAIN_PAR[j] = value;
+        else
+            SysexReceiveState::Reject();
     }
     Display_Main();
 }
@@ -55,11 +57,20 @@ void MAIN_Parameter(int n, int value)
     }
     Q_Declar::MAIN_PAR[n] = value;
     switch (n) {
-        case 0: Q_Declar::Cur_SPr = value; break;
-        case 1: Q_Declar::Cur_SBn = value; break;
-        case 16: Q_Declar::Cur_CPr = value; break;
-        case 17: Q_Declar::Cur_CBn = value; break;
-        default: break;
+        case 0:
+            Q_Declar::Cur_SPr = value;
+            break;
+        case 1:
+            Q_Declar::Cur_SBn = value;
+            break;
+        case 16:
+            Q_Declar::Cur_CPr = value;
+            break;
+        case 17:
+            Q_Declar::Cur_CBn = value;
+            break;
+        default:
+            break;
     }
     GlobalDisplay::ShowParameter(n, value, Q_Declar::GONOT);
     if (!Q_Declar::GONOT) SendMainPar(n, value);

@@ -8,9 +8,15 @@
 
 namespace {
 
-Glb* OpenWindow() { return Q_Declar::Win_Main != 0 ? Glb::existing() : nullptr; }
+Glb* OpenWindow()
+{
+    return Q_Declar::Win_Main != 0 ? Glb::existing() : nullptr;
+}
 
-QString BankCaption(int bank) { return QString("Bank ") + QChar('A' + bank); }
+QString BankCaption(int bank)
+{
+    return QString("Bank ") + QChar('A' + bank);
+}
 
 void SelectPopup(QComboBox* box, int value)
 {
@@ -66,7 +72,8 @@ void ShowParameter(int n, int value, bool guardSet)
             if (guardSet) QMQ::get()->CRGX->SelectCmb(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
             if (w) w->BankCMB->setText(BankCaption(Q_Declar::Cur_CBn));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -41,14 +41,18 @@ const Bytes& InitialRecord()
         } else {
             // A missing or cut resource must never give programs without data.
             record = BuiltIn();
-            UserNotice::Tell("The initial program file \"Initialprogram.rvp\" is missing or damaged; "
-                             "the editor's built-in initial program is used instead.");
+            UserNotice::Tell(
+                "The initial program file \"Initialprogram.rvp\" is missing or damaged; "
+                "the editor's built-in initial program is used instead.");
         }
     }
     return *record;
 }
 
-void ResetForTests() { record.reset(); }
+void ResetForTests()
+{
+    record.reset();
+}
 
 bool Initial_PRG(Rovovez_Program& program)
 {

@@ -49,6 +49,9 @@ constexpr std::array<uint8_t, 192> kRecord = Build();
 
 }  // namespace
 
-const std::array<uint8_t, 192>& Record() { return kRecord; }
+const std::array<uint8_t, 192>& Record()
+{
+    return kRecord;
+}
 
 }  // namespace InitialProgramData

@@ -28,10 +28,14 @@ Bytes UnPackData(const Bytes& packed)
 {
     const std::size_t n = packed.size();
     std::size_t rawLength = 0;
-    if (n == 220) rawLength = 192;
-    else if (n == 92) rawLength = 80;
-    else if (n == 293) rawLength = 256;
-    else return {};
+    if (n == 220)
+        rawLength = 192;
+    else if (n == 92)
+        rawLength = 80;
+    else if (n == 293)
+        rawLength = 256;
+    else
+        return {};
 
     Bytes out;
     out.reserve(rawLength);

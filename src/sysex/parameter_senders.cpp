@@ -24,6 +24,9 @@ void SendProgPar(int voice, int number, int value)
     SendChange(RUV_SysexMessage::ProgramParameter, voice, number, value);
 }
 
-void SendSeqPar(int voice, int step, int value) { SendChange(RUV_SysexMessage::SequencerStep, voice, step, value); }
+void SendSeqPar(int voice, int step, int value)
+{
+    SendChange(RUV_SysexMessage::SequencerStep, voice, step, value);
+}
 
 }  // namespace ZZZZZ

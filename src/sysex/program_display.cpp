@@ -13,7 +13,10 @@
 
 namespace {
 
-QString Latin1(const Bytes& b) { return QString::fromLatin1(b.data(), static_cast<int>(b.size())); }
+QString Latin1(const Bytes& b)
+{
+    return QString::fromLatin1(b.data(), static_cast<int>(b.size()));
+}
 
 PRGS* ProgramWindow(int voice)
 {
@@ -34,9 +37,15 @@ int EnvelopeOf(int n)
 
 namespace ProgramDisplay {
 
-void ShowCurrentName(const Bytes& name) { QMQ::get()->PRGX->CurSndT->setText(Latin1(name)); }
+void ShowCurrentName(const Bytes& name)
+{
+    QMQ::get()->PRGX->CurSndT->setText(Latin1(name));
+}
 
-void ShowCurrentSlot(const std::string& text) { QMQ::get()->PRGX->CurSndN->setText(Latin1(text)); }
+void ShowCurrentSlot(const std::string& text)
+{
+    QMQ::get()->PRGX->CurSndN->setText(Latin1(text));
+}
 
 std::string CurrentSlotText()
 {
@@ -54,8 +63,10 @@ void ShowWaveName(int waveNumber)
 {
     WavTab* w = Q_Declar::Win_WavTab == 1 ? WavTab::existing() : nullptr;
     if (!w) return;
-    if (waveNumber >= 96) w->UserW->setText(QString::fromStdString(w->PFGrid->Cell(waveNumber, 1)));
-    else w->UserW->setText("---");
+    if (waveNumber >= 96)
+        w->UserW->setText(QString::fromStdString(w->PFGrid->Cell(waveNumber, 1)));
+    else
+        w->UserW->setText("---");
 }
 
 void ShowSequencerControl(int n, int value)
@@ -81,7 +92,10 @@ void ProgramWindowShowStep(int voice, int step)
     w->PRKC->refresh_SEQ(step / 16);
 }
 
-void SequencerShowStep(int step) { SeqF::get()->Set_SeqSlider(step); }
+void SequencerShowStep(int step)
+{
+    SeqF::get()->Set_SeqSlider(step);
+}
 
 void SequencerShowAll()
 {

@@ -36,7 +36,10 @@ bool ReceivingPrograms()
     return (t >= 1 && t <= 4) || t == 7 || t == 8;
 }
 
-std::string Letter(int bank) { return std::string(1, static_cast<char>('A' + bank)); }
+std::string Letter(int bank)
+{
+    return std::string(1, static_cast<char>('A' + bank));
+}
 
 }  // namespace
 
@@ -145,6 +148,9 @@ void Name_Dump(const Bytes& message)
     ReceiveProgress::Close();
 }
 
-void SendingLoopBack(bool on) { sendingLoopBack = on; }
+void SendingLoopBack(bool on)
+{
+    sendingLoopBack = on;
+}
 
 }  // namespace RUV_Prog_Module

@@ -8,7 +8,10 @@
 
 namespace StatusLine {
 
-void Set(const std::string& text) { QMQ::get()->StatA->setText(QString::fromLatin1(text.data(), text.size())); }
+void Set(const std::string& text)
+{
+    QMQ::get()->StatA->setText(QString::fromLatin1(text.data(), text.size()));
+}
 
 std::string Text()
 {
@@ -16,15 +19,30 @@ std::string Text()
     return std::string(t.constData(), t.size());
 }
 
-void ShowMessage(const Bytes& message) { Set(MIDISYS::Display_Excl(message)); }
+void ShowMessage(const Bytes& message)
+{
+    Set(MIDISYS::Display_Excl(message));
+}
 
-void ShowReceived(const Bytes& message) { Set(MIDISYS::Display_Excl(message.substr(0, 10))); }
+void ShowReceived(const Bytes& message)
+{
+    Set(MIDISYS::Display_Excl(message.substr(0, 10)));
+}
 
-void ShowUnknown(const Bytes& message) { Set(" SYSEX SIZE: " + std::to_string(message.size())); }
+void ShowUnknown(const Bytes& message)
+{
+    Set(" SYSEX SIZE: " + std::to_string(message.size()));
+}
 
-void ShowRejected(const std::string& what) { Set(" SYSEX REJECTED: " + what); }
+void ShowRejected(const std::string& what)
+{
+    Set(" SYSEX REJECTED: " + what);
+}
 
-void ShowRejectedMessage(const Bytes& message) { ShowRejected(MIDISYS::Display_Excl(message.substr(0, 10))); }
+void ShowRejectedMessage(const Bytes& message)
+{
+    ShowRejected(MIDISYS::Display_Excl(message.substr(0, 10)));
+}
 
 }  // namespace StatusLine
 
@@ -32,8 +50,8 @@ namespace UserNotice {
 
 void Tell(const std::string& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text),
-                                QMessageBox::Ok, QMQ::get());
+    auto* box = new QMessageBox(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text), QMessageBox::Ok,
+                                QMQ::get());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();

@@ -26,25 +26,40 @@ Bytes ParameterChange(int command, int number, int value)
     return Frame(command, MakeBytes({number, value % 16, value / 16}));
 }
 
-Bytes VoiceSelectMessage(int voice) { return Frame(VoiceSelect, ByteOf(voice)); }
+Bytes VoiceSelectMessage(int voice)
+{
+    return Frame(VoiceSelect, ByteOf(voice));
+}
 
-Bytes ModeMessage(int mode) { return Frame(ProgramMode + mode, {}); }
+Bytes ModeMessage(int mode)
+{
+    return Frame(ProgramMode + mode, {});
+}
 
 Bytes ProgramDumpMessage(int bank, int number, const Bytes& packed)
 {
     return Frame(ProgramDump, MakeBytes({bank, number}) + packed);
 }
 
-Bytes EditBufferDumpMessage(const Bytes& packed) { return Frame(EditBufferDump, packed); }
+Bytes EditBufferDumpMessage(const Bytes& packed)
+{
+    return Frame(EditBufferDump, packed);
+}
 
-Bytes WaveDumpMessage(int number, const Bytes& packed) { return Frame(WaveDump, ByteOf(number) + packed); }
+Bytes WaveDumpMessage(int number, const Bytes& packed)
+{
+    return Frame(WaveDump, ByteOf(number) + packed);
+}
 
 Bytes ComboDumpMessage(int bank, int number, const Bytes& packed)
 {
     return Frame(ComboDump, MakeBytes({bank, number}) + packed);
 }
 
-Bytes ComboEditBufferDumpMessage(const Bytes& packed) { return Frame(ComboEditBufferDump, packed); }
+Bytes ComboEditBufferDumpMessage(const Bytes& packed)
+{
+    return Frame(ComboEditBufferDump, packed);
+}
 
 Bytes NameMessage(int bank, int number, const Bytes& name16)
 {
@@ -54,21 +69,37 @@ Bytes NameMessage(int bank, int number, const Bytes& name16)
 Bytes Request(int type, int first, int second)
 {
     switch (type) {
-        case 5: return Frame(ProgramRequest, MakeBytes({first, second}));
-        case 6: return Frame(EditBufferRequest, {});
-        case 11: return Frame(WaveRequest, ByteOf(second));
-        case 14: return Frame(GlobalRequest, {});
-        case 16: return Frame(NameRequest, MakeBytes({first, second}));
-        case 33: return Frame(ComboRequest, MakeBytes({first, second}));
-        default: return {};
+        case 5:
+            return Frame(ProgramRequest, MakeBytes({first, second}));
+        case 6:
+            return Frame(EditBufferRequest, {});
+        case 11:
+            return Frame(WaveRequest, ByteOf(second));
+        case 14:
+            return Frame(GlobalRequest, {});
+        case 16:
+            return Frame(NameRequest, MakeBytes({first, second}));
+        case 33:
+            return Frame(ComboRequest, MakeBytes({first, second}));
+        default:
+            return {};
     }
 }
 
-Bytes SequencerResetMessage() { return Frame(SequencerReset, {}); }
+Bytes SequencerResetMessage()
+{
+    return Frame(SequencerReset, {});
+}
 
-Bytes SequencerStartStopMessage() { return Frame(SequencerStartStop, {}); }
+Bytes SequencerStartStopMessage()
+{
+    return Frame(SequencerStartStop, {});
+}
 
-Bytes DeviceInquiry() { return MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}); }
+Bytes DeviceInquiry()
+{
+    return MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+}
 
 }  // namespace RUV_SysexMessage
 

@@ -6,7 +6,10 @@ namespace {
 bool rejected = false;
 }
 
-void Reject() { rejected = true; }
+void Reject()
+{
+    rejected = true;
+}
 
 bool TakeReject()
 {

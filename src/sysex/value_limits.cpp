@@ -1,8 +1,6 @@
 // Value checks of the parameter entries: nothing from outside is stored beyond a parameter's range.
 #include "sysex/value_limits.h"
 
-#include <array>
-
 #include "app/global_state.h"
 
 namespace ValueLimits {
@@ -20,14 +18,12 @@ struct Range {
     int min, max;
 };
 
-// Ranges of the global parameters by number, as the Global Settings window offers them.
-constexpr std::array<Range, 41> kGlobal = {{
-    {0, 127}, {0, 3},  {0, 100}, {0, 72}, {20, 250}, {0, 12}, {0, 1},  {0, 6},  {0, 1},  {0, 22}, {0, 8},
-    {0, 100}, {0, 3},  {0, 3},   {0, 16}, {0, 2},    {0, 127}, {0, 2}, {0, 1},  {0, 1},  {0, 1},  {0, 1},
-    {0, 5},   {0, 5},  {0, 3},   {0, 3},  {0, 1},    {0, 1},  // 28-40 are not used: any byte
-    {0, 255}, {0, 255}, {0, 255}, {0, 255}, {0, 255}, {0, 255}, {0, 255}, {0, 255}, {0, 255}, {0, 255},
-    {0, 255}, {0, 255}, {0, 255},
-}};
+// Ranges of the global parameters 0-27 by number, as the Global Settings window offers them.
+constexpr Range kUsedGlobal[28] = {
+    {0, 127}, {0, 3},   {0, 100}, {0, 72}, {20, 250}, {0, 12}, {0, 1},   {0, 6}, {0, 1}, {0, 22},  // 0-9
+    {0, 8},   {0, 100}, {0, 3},   {0, 3},  {0, 16},   {0, 2},  {0, 127}, {0, 2}, {0, 1}, {0, 1},   // 10-19
+    {0, 1},   {0, 1},   {0, 5},   {0, 5},  {0, 3},    {0, 3},  {0, 1},   {0, 1},                   // 20-27
+};
 
 }  // namespace
 
@@ -40,7 +36,9 @@ bool ProgramValueOK(int sndParNo, int value)
 bool GlobalValueOK(int number, int value)
 {
     if (number < 0 || number > 40) return false;
-    return value >= kGlobal[number].min && value <= kGlobal[number].max;
+    // 28-40 are not used: any byte is kept.
+    const Range r = number < 28 ? kUsedGlobal[number] : Range{0, 255};
+    return value >= r.min && value <= r.max;
 }
 
 bool ComboValueOK(int parameter, int value)

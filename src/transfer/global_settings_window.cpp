@@ -91,7 +91,10 @@ Glb* Glb::get()
     return instance;
 }
 
-Glb* Glb::existing() { return instance; }
+Glb* Glb::existing()
+{
+    return instance;
+}
 
 void Glb::showEvent(QShowEvent* event)
 {

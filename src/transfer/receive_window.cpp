@@ -49,7 +49,10 @@ M_REC* M_REC::get()
     return instance;
 }
 
-M_REC* M_REC::existing() { return instance; }
+M_REC* M_REC::existing()
+{
+    return instance;
+}
 
 void M_REC::Fire_Req(int type, int first, int second)
 {

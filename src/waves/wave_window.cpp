@@ -31,7 +31,10 @@ WavTab* WavTab::get()
     return instance;
 }
 
-WavTab* WavTab::existing() { return instance; }
+WavTab* WavTab::existing()
+{
+    return instance;
+}
 
 void WavTab::showEvent(QShowEvent* event)
 {

@@ -1,6 +1,7 @@
 // The bank message queue: element layouts, chaining of banks, joined file lengths and
 // the refusal of incomplete records.
 #include "sysex/bank_queue.h"
+
 #include "sysex_fixture.h"
 
 namespace {

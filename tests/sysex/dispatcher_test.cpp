@@ -28,10 +28,14 @@ TEST_F(DispatcherTest, IdentityReplyShowsModelAndVersions)
         const char* status;
         const char* label;
     } cases[] = {
-        {0x22, "12 34 56 78", "ON-LINE ROVOVEZ", " RUV - Rovovez Rom Software Version : MAIN 1.2 / VOICE 3.4 / DSP 8.5"},
-        {0x20, "2C 02 10 00", "ON-LINE ROVOVEZ", " RUV - Rovovez Rom Software Version : MAIN 2.12 / VOICE 0.2 / DSP 0.1"},
-        {0x21, "12 34 56 78", "ON-LINE POLY", " RUV - Zivi-Rovovez Rom Software Version : MAIN 2.1 / VOICE 4.3 / DSP 8.5"},
-        {0x21, "31 02 10 00", "ON-LINE POLY", " RUV - Zivi-Rovovez Rom Software Version : MAIN 1.3 / VOICE 2.0 / DSP 0.1"},
+        {0x22, "12 34 56 78", "ON-LINE ROVOVEZ",
+         " RUV - Rovovez Rom Software Version : MAIN 1.2 / VOICE 3.4 / DSP 8.5"},
+        {0x20, "2C 02 10 00", "ON-LINE ROVOVEZ",
+         " RUV - Rovovez Rom Software Version : MAIN 2.12 / VOICE 0.2 / DSP 0.1"},
+        {0x21, "12 34 56 78", "ON-LINE POLY",
+         " RUV - Zivi-Rovovez Rom Software Version : MAIN 2.1 / VOICE 4.3 / DSP 8.5"},
+        {0x21, "31 02 10 00", "ON-LINE POLY",
+         " RUV - Zivi-Rovovez Rom Software Version : MAIN 1.3 / VOICE 2.0 / DSP 0.1"},
         {0x30, "12 34 56 78", "before", "Connected - Device Unknown"},
     };
     for (const auto& c : cases) {
@@ -92,8 +96,8 @@ TEST_F(DispatcherTest, ShowsDumpsUnknownCommandsAndLeavesParameterChangesToTheQu
     EXPECT_EQ(StatusLine::Text(), " SYSEX SIZE: 6");
 
     StatusLine::Set("kept");
-    for (const char* change : {"F0 01 20 01 01 05 03 00 F7", "F0 01 20 01 08 00 01 00 F7",
-                               "F0 01 20 01 09 04 08 07 F7", "F0 01 20 01 2A 25 03 02 F7"})
+    for (const char* change : {"F0 01 20 01 01 05 03 00 F7", "F0 01 20 01 08 00 01 00 F7", "F0 01 20 01 09 04 08 07 F7",
+                               "F0 01 20 01 2A 25 03 02 F7"})
         MidiExclRec(FromHex(change));
     EXPECT_EQ(StatusLine::Text(), "kept");
 
@@ -118,8 +122,9 @@ TEST_F(DispatcherTest, GuardIsClearAfterEveryMessageSoLaterEditsAreSent)
 TEST_F(DispatcherTest, MalformedMessagesLeaveTheStateInRange)
 {
     const Bytes program = RUV_Zip::PackData(SysexTest::Pattern(192, 8));
-    const Bytes nibbles = FromHex("05 00 02 00 00 00 00 01 08 07 00 00 00 00 00 00 "
-                                  "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    const Bytes nibbles = FromHex(
+        "05 00 02 00 00 00 00 01 08 07 00 00 00 00 00 00 "
+        "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
     ASSERT_EQ(nibbles.size(), 32u);
     Bytes badNibble = nibbles;
     badNibble[9] = 0x10;

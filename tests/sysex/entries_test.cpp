@@ -72,8 +72,8 @@ TEST_F(EntryTest, ComboModeSendsToCurrentAndSyncedVoicesInVoiceOrder)
     Q_Declar::syncedit = {1, 0, 0, 1, 0, 0, 0, 0};
     RUV_Prog_Module::PRG_Parameter(5, 100);
     const std::vector<std::string> expected = {
-        "F0 01 20 01 51 00 F7", "F0 01 20 01 01 05 04 06 F7", "F0 01 20 01 51 02 F7",
-        "F0 01 20 01 01 05 04 06 F7", "F0 01 20 01 51 03 F7", "F0 01 20 01 01 05 04 06 F7",
+        "F0 01 20 01 51 00 F7",       "F0 01 20 01 01 05 04 06 F7", "F0 01 20 01 51 02 F7",
+        "F0 01 20 01 01 05 04 06 F7", "F0 01 20 01 51 03 F7",       "F0 01 20 01 01 05 04 06 F7",
     };
     EXPECT_EQ(SentHex(), expected);
     EXPECT_EQ(Q_Declar::PRG_PAR[0][5], 100);
@@ -163,8 +163,8 @@ TEST_F(EntryTest, SequencerStepChangesRecomputeTheWrapAndSync)
     Q_Declar::syncedit = {0, 0, 0, 0, 1, 0, 0, 1};
     RUV_Seq_Module::SEQ_Parameter(35, 101);
     const std::vector<std::string> expected = {
-        "F0 01 20 01 51 00 F7", "F0 01 20 01 08 23 05 06 F7", "F0 01 20 01 51 01 F7",
-        "F0 01 20 01 08 23 05 06 F7", "F0 01 20 01 51 03 F7", "F0 01 20 01 08 23 05 06 F7",
+        "F0 01 20 01 51 00 F7",       "F0 01 20 01 08 23 05 06 F7", "F0 01 20 01 51 01 F7",
+        "F0 01 20 01 08 23 05 06 F7", "F0 01 20 01 51 03 F7",       "F0 01 20 01 08 23 05 06 F7",
     };
     EXPECT_EQ(SentHex(), expected);
     EXPECT_EQ(Q_Declar::SEQ_PAR[0][35], 101);

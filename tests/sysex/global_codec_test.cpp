@@ -1,8 +1,9 @@
 // Global parameters: the dump, the parameter entry with its side effects, the change
 // message, and the selection and Global Settings window that follow a dump.
+#include "sysex/global_codec.h"
+
 #include "combos/combo_banks_panel.h"
 #include "mainwin/main_window.h"
-#include "sysex/global_codec.h"
 #include "sysex/parameter_entries.h"
 #include "sysex_fixture.h"
 #include "transfer/global_settings_window.h"
@@ -20,7 +21,10 @@ Bytes GlobalDump(const std::array<int, 16>& values)
     return m + ByteOf(0xF7);
 }
 
-std::array<int, 16> Defaults() { return {3, 0, 100, 36, 120, 2, 0, 0, 0, 0, 0, 50, 1, 1, 0, 0}; }
+std::array<int, 16> Defaults()
+{
+    return {3, 0, 100, 36, 120, 2, 0, 0, 0, 0, 0, 50, 1, 1, 0, 0};
+}
 
 class GlobalTest : public SysexTest::SysexTestBase
 {
@@ -57,8 +61,7 @@ TEST_F(GlobalTest, IncompleteOrBadDumpsAreRefusedWhole)
     const Bytes good = GlobalDump(Defaults());
     Bytes badNibble = good;
     badNibble[6] = 0x14;  // pair (0, 20): high nibble above 0F
-    const Bytes cases[] = {good.substr(0, 35) + ByteOf(0xF7), good.substr(0, 37) + ByteOf(0) + ByteOf(0xF7),
-                           badNibble};
+    const Bytes cases[] = {good.substr(0, 35) + ByteOf(0xF7), good.substr(0, 37) + ByteOf(0) + ByteOf(0xF7), badNibble};
     for (const Bytes& m : cases) {
         Q_Declar::MAIN_PAR.fill(0);
         MidiExclRec(m);

@@ -1,11 +1,12 @@
 // Initial program and combo: the generated resource, the built-in fallback, and bank initialisation.
+#include "sysex/initial_data.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 
 #include "mainwin/main_window.h"
 #include "params/param_tables.h"
-#include "sysex/initial_data.h"
 #include "sysex/initial_program_data.h"
 #include "sysex/value_limits.h"
 #include "sysex_fixture.h"

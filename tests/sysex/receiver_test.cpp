@@ -75,9 +75,9 @@ TEST_F(ReceiverTest, DumpsOfOtherLengthsOrSlotsChangeNothing)
 {
     const Bytes good = ProgramDump(0, 0, SysexTest::Pattern(192, 9));
     const Bytes cases[] = {
-        good + ByteOf(0xF7),                                   // 229 bytes
-        good.substr(0, 100),                                   // cut short
-        ProgramDump(7, 0, SysexTest::Pattern(192, 9)),         // bank 7
+        good + ByteOf(0xF7),                                                           // 229 bytes
+        good.substr(0, 100),                                                           // cut short
+        ProgramDump(7, 0, SysexTest::Pattern(192, 9)),                                 // bank 7
         ProgramDump(0, 0x7F, SysexTest::Pattern(192, 9)).replace(6, 1, ByteOf(0x80)),  // number 128
         NameMessage(4, 0, "NAME            "),
         NameMessage(0, 0, "SHORT"),

@@ -10,10 +10,10 @@
 
 #include "app/global_state.h"
 #include "midi/midi_send.h"
+#include "support/test_env.h"
 #include "sysex/dispatcher.h"
 #include "sysex/packing.h"
 #include "sysex/status_line.h"
-#include "support/test_env.h"
 
 namespace SysexTest {
 
