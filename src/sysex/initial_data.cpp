@@ -7,6 +7,7 @@
 
 #include "app/app_folders.h"
 #include "app/global_state.h"
+#include "app/user_notice.h"
 #include "sysex/initial_program_data.h"
 #include "sysex/name_messages.h"
 #include "sysex/program_display.h"

@@ -1,7 +1,5 @@
-// The main window's status line and the non-blocking notices of the codec.
+// The main window's status line as the codec writes it.
 #include "sysex/status_line.h"
-
-#include <QMessageBox>
 
 #include "mainwin/main_window.h"
 #include "sysex/sysex_messages.h"
@@ -45,16 +43,3 @@ void ShowRejectedMessage(const Bytes& message)
 }
 
 }  // namespace StatusLine
-
-namespace UserNotice {
-
-void Tell(const std::string& text)
-{
-    auto* box = new QMessageBox(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text), QMessageBox::Ok,
-                                QMQ::get());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
-}
-
-}  // namespace UserNotice

@@ -17,8 +17,3 @@ void ShowUnknown(const Bytes& message);
 void ShowRejected(const std::string& what);
 void ShowRejectedMessage(const Bytes& message);
 }  // namespace StatusLine
-
-namespace UserNotice {
-// Tells the user something without blocking the caller.
-void Tell(const std::string& text);
-}  // namespace UserNotice

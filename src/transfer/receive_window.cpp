@@ -2,22 +2,16 @@
 #include "transfer/receive_window.h"
 
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/global_state.h"
+#include "app/message_box.h"
 #include "sysex/dump_requests.h"
 
 namespace {
 QPointer<M_REC> instance;
 
-bool AskWithMessageBox()
-{
-    return QMessageBox::question(M_REC::existing(), "Receive",
-                                 "Data not received or received incomplete - request again?",
-                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-}
 }  // namespace
 
 M_REC::M_REC()
@@ -96,8 +90,8 @@ void M_REC::Timer1_Action()
 void M_REC::TimerREC_Action()
 {
     TimerREC->stop();
-    const bool again = AskRequestAgain ? AskRequestAgain() : AskWithMessageBox();
-    if (!again) return;
+    ZZZZZ::MOKBox("Data not received or received incomplete - request again?");
+    if (ZZZZZ::OKselect != 1) return;
     RUV_Midi_Module::Dump_Reqest(FireReq, FireHH, FireLL);
     TimerREC->start();
 }

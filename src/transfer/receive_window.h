@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
-#include <functional>
 
 class M_REC : public QDialog
 {
@@ -28,9 +27,6 @@ public:
     void StartCom_Action();
     void Timer1_Action();
     void TimerREC_Action();
-
-    // Asks whether to request again; true for OK. Tests replace it.
-    static inline std::function<bool()> AskRequestAgain;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,9 +1,9 @@
 // Initial program and combo: the generated resource, the built-in fallback, and bank initialisation.
+#include "support/modal_answer.h"
 #include "sysex/initial_data.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 
 #include "mainwin/main_window.h"
 #include "params/param_tables.h"
@@ -62,16 +62,14 @@ TEST_F(InitialDataTest, MissingOrShortResourceFallsBackToTheBuiltInProgramOnce)
     for (const Bytes& content : {Bytes(), Bytes(100, 1)}) {
         RUV_Initial_Module::ResetForTests();
         if (!content.empty()) TestEnv::WriteFile(dir.toStdString() + "/Initialprogram.rvp", content);
-        const auto before = QMQ::get()->findChildren<QMessageBox*>().size();
+        // One notice for the two uses: a second one would wait for an answer that never comes.
+        ModalAnswer::ClickNext("OK");
         Rovovez_Program a, b;
         RUV_Initial_Module::Initial_PRG(a);
         RUV_Initial_Module::Initial_PRG(b);
+        EXPECT_EQ(ModalAnswer::Pending(), 0);
         EXPECT_EQ(a.Data, BuiltIn());
         EXPECT_TRUE(b.OK());
-        // One notice for the two uses.
-        EXPECT_EQ(QMQ::get()->findChildren<QMessageBox*>().size(), before + 1);
-        for (auto* box : QMQ::get()->findChildren<QMessageBox*>()) box->close();
-        QCoreApplication::processEvents();
     }
     // A longer file gives its first 192 bytes, not unpacked.
     RUV_Initial_Module::ResetForTests();

@@ -4,6 +4,7 @@
 #include "progedit/program_window.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_entry.h"
+#include "support/modal_answer.h"
 #include "sysex_fixture.h"
 #include "transfer/receive_window.h"
 
@@ -31,7 +32,6 @@ protected:
     void TearDown() override
     {
         if (M_REC* w = M_REC::existing()) w->close();
-        M_REC::AskRequestAgain = nullptr;
     }
     // Starts a bulk receive the way the Receive window's Start button does.
     M_REC* StartReceive(int type)
@@ -39,7 +39,8 @@ protected:
         Q_Declar::Receive_TYPE = type;
         M_REC* w = M_REC::get();
         w->Timer1->setInterval(0);
-        M_REC::AskRequestAgain = [] { return false; };
+        // The watchdog's question is asked only where a test answers it.
+        w->TimerREC->setInterval(600000);
         w->StartCom_Action();
         return w;
     }
@@ -192,16 +193,20 @@ TEST_F(ReceiverTest, AMissingAnswerStopsTheChainUntilTheWatchdogRepeatsIt)
     FakeSynth synth;
     int dropped = 0;
     synth.alter = [&](const Bytes& reply) {
-        // The synthesizer misses the first request for program 3 once.
+        // The synthesizer misses the first request for program 3.
         if (U8(reply, 4) == 0x02 && U8(reply, 6) == 3 && dropped++ == 0) return Bytes();
         return reply;
     };
-    int asked = 0;
     M_REC* w = StartReceive(1);
-    w->TimerREC->setInterval(300);
-    M_REC::AskRequestAgain = [&] { return ++asked > 0; };
+    ASSERT_TRUE(synth.Pump([&] { return dropped > 0; }));
+    EXPECT_EQ(Hex(synth.received.back()), "F0 01 20 01 05 00 03 F7");
+    EXPECT_TRUE(w->TimerREC->isActive());
+    EXPECT_FALSE(synth.Pump([] { return !Q_Declar::Receive_ON; }, 300));  // stuck: nothing comes
+
+    ModalAnswer::ClickNext("OK");
+    w->TimerREC_Action();
+    EXPECT_EQ(Hex(synth.received.back()), "F0 01 20 01 05 00 03 F7");
     ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
-    EXPECT_GE(asked, 1);
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][3]->Data, synth.programs[0][3]);
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][127]->Name, synth.names[0][127]);
 }
