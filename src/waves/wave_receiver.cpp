@@ -2,11 +2,13 @@
 #include "waves/wave_receiver.h"
 
 #include "app/global_state.h"
+#include "app/wave_thumbnails.h"
 #include "sysex/dump_requests.h"
 #include "sysex/packing.h"
 #include "sysex/receive_progress.h"
 #include "sysex/sysex_messages.h"
 #include "sysex/sysex_receive_state.h"
+#include "waves/wave_samples.h"
 
 namespace RUV_Wave_Module {
 
@@ -20,7 +22,10 @@ void Wave_Dump(const Bytes& message)
         SysexReceiveState::Reject();
         return;
     }
-    Q_Declar::RVZ_WAV[n] = RUV_Zip::UnPackData(m.substr(6, 293));
+    const Bytes data = RUV_Zip::UnPackData(m.substr(6, 293));
+    Set_Samples(data);
+    Q_Declar::RVZ_WAV[n] = data;
+    Q_Declar::WSPIC[n] = WaveThumbnails::DrawFromSamples();
     if (!Q_Declar::Receive_ON) return;
 
     ReceiveProgress::SetBar(n + 1);

@@ -1,5 +1,4 @@
 // Initial program and combo: the generated resource, the built-in fallback, and bank initialisation.
-#include "support/modal_answer.h"
 #include "sysex/initial_data.h"
 
 #include <QDir>
@@ -7,6 +6,7 @@
 
 #include "mainwin/main_window.h"
 #include "params/param_tables.h"
+#include "support/modal_answer.h"
 #include "sysex/initial_program_data.h"
 #include "sysex/value_limits.h"
 #include "sysex_fixture.h"

@@ -1,10 +1,11 @@
 // 7-in-8 packing of program, combo and wave records, and the edit-buffer loads of unpacking.
+#include "sysex/packing.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
 #include "app/global_state.h"
-#include "sysex/packing.h"
 #include "support/test_env.h"
 
 namespace {
@@ -44,7 +45,8 @@ TEST(PackingTest, RoundTripsEverySizeAndKeepsPackedBytesSevenBit)
 TEST(PackingTest, OtherLengthsGiveNothing)
 {
     for (std::size_t n : {0u, 1u, 79u, 81u, 191u, 193u, 255u, 257u}) EXPECT_EQ(RUV_Zip::PackData(Bytes(n, 1)), "") << n;
-    for (std::size_t n : {0u, 91u, 93u, 219u, 221u, 228u, 292u, 294u}) EXPECT_EQ(RUV_Zip::UnPackData(Bytes(n, 1)), "") << n;
+    for (std::size_t n : {0u, 91u, 93u, 219u, 221u, 228u, 292u, 294u})
+        EXPECT_EQ(RUV_Zip::UnPackData(Bytes(n, 1)), "") << n;
 }
 
 TEST(PackingTest, UnpackingOutsideABulkTransferLoadsTheEditBuffers)

@@ -2,11 +2,12 @@
 // edit-buffer send looped back, and bulk receives run to their end against a scripted synthesizer.
 #include "mainwin/main_window.h"
 #include "progedit/program_window.h"
+#include "support/modal_answer.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_entry.h"
-#include "support/modal_answer.h"
 #include "sysex_fixture.h"
 #include "transfer/receive_window.h"
+#include "waves/wave_receiver.h"
 
 namespace {
 
@@ -209,6 +210,25 @@ TEST_F(ReceiverTest, AMissingAnswerStopsTheChainUntilTheWatchdogRepeatsIt)
     ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][3]->Data, synth.programs[0][3]);
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][127]->Name, synth.names[0][127]);
+}
+
+TEST_F(ReceiverTest, WaveDumpsAreStoredWithTheirThumbnailAndDriveTheWaveReceive)
+{
+    const Bytes shape = SysexTest::Pattern(256, 40);
+    const Bytes dump = FromHex("F0 01 20 01 0A 05") + RUV_Zip::PackData(shape) + ByteOf(0xF7);
+    RUV_Wave_Module::Wave_Dump(dump.substr(0, 299));  // F7 missing: completed
+    EXPECT_EQ(Q_Declar::RVZ_WAV[5], shape);
+    EXPECT_FALSE(Q_Declar::WSPIC[5].isNull());
+    RUV_Wave_Module::Wave_Dump(dump.substr(0, 299) + ByteOf(0x00));  // 300 bytes without F7: 301, dropped
+    EXPECT_EQ(Q_Declar::RVZ_WAV[5], shape);
+
+    FakeSynth synth;
+    StartReceive(6);
+    ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
+    for (int w = 96; w < 128; ++w) EXPECT_EQ(Q_Declar::RVZ_WAV[w], synth.waves[w]) << w;
+    ASSERT_EQ(synth.received.size(), 32u);
+    EXPECT_EQ(Hex(synth.received[0]), "F0 01 20 01 0B 60 F7");
+    EXPECT_EQ(Hex(synth.received[31]), "F0 01 20 01 0B 7F F7");
 }
 
 }  // namespace
