@@ -11,12 +11,6 @@
 
 namespace RUV_Main {
 
-std::string MainDescText(int n, int v)
-{
-    if (n < 0 || n > 20 || v < 0 || v > 250) return {};
-    return MAIN_DESC[n][v];
-}
-
 void Main_Dump(const Bytes& message)
 {
     Bytes m = message;

@@ -1,17 +1,12 @@
-// RUV_Main: the synthesizer's global parameters: dump decoding, the parameter entry, the
-// change message, the display, and the value texts by global parameter number (MainParNo).
+// RUV_Main: the synthesizer's global parameters: dump decoding, the parameter entry,
+// the change message and the display, by global parameter number (MainParNo).
 #pragma once
-#include <array>
 #include <string>
 
 #include "app/bytes.h"
 
+// The value texts RUV_Main::MAIN_DESC are built with the parameter tables (params/global_value_texts.h).
 namespace RUV_Main {
-// Value text of global parameter n (0-20) at value v (0-250); filled with the parameter tables.
-inline std::array<std::array<std::string, 251>, 21> MAIN_DESC;
-// The text of MAIN_DESC(n, v), empty outside the table.
-std::string MainDescText(int n, int v);
-
 // Global-parameter dump (F0 01 20 01 0F, 16 nibble pairs, F7) into MAIN_PAR 0-15, then shown.
 // An incomplete dump or one with a nibble above 0F is refused whole.
 void Main_Dump(const Bytes& message);

@@ -7,7 +7,7 @@
 
 #include "app/global_state.h"
 #include "sysex/dump_requests.h"
-#include "sysex/global_codec.h"
+#include "params/param_lookup.h"
 
 namespace {
 QPointer<Glb> instance;
@@ -15,7 +15,7 @@ QPointer<Glb> instance;
 QStringList DescRow(int row, int count)
 {
     QStringList items;
-    for (int v = 0; v < count; ++v) items << QString::fromStdString(RUV_Main::MainDescText(row, v));
+    for (int v = 0; v < count; ++v) items << QString::fromStdString(ParamLookup::MainDesc(row, v));
     return items;
 }
 
@@ -32,7 +32,7 @@ void Glb::ParameterControl::SetValue(int value)
     if (!slider || value < 0 || value == lastPainted) return;
     lastPainted = value;
     slider->setValue(value);
-    text->setText(QString::fromStdString(RUV_Main::MainDescText(number, value)));
+    text->setText(QString::fromStdString(ParamLookup::MainDesc(number, value)));
 }
 
 Glb::Glb()

@@ -1,5 +1,6 @@
 // Global parameters: the dump, the parameter entry with its side effects, the change
 // message, and the selection and Global Settings window that follow a dump.
+#include "params/global_value_texts.h"
 #include "sysex/global_codec.h"
 
 #include "combos/combo_banks_panel.h"
