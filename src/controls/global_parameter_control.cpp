@@ -1,0 +1,259 @@
+// ParameterCLass: drawing, limits and user input of the global parameter control.
+#include "controls/global_parameter_control.h"
+
+#include <QPainter>
+
+#include "app/global_state.h"
+#include "controls/control_drawing.h"
+#include "controls/control_math.h"
+#include "controls/control_texts.h"
+#include "files/startup_files.h"
+
+using namespace ControlDraw;
+using ControlMath::FloorToInt;
+using ControlMath::ThumbOffset;
+using ControlMath::TruncToInt;
+
+ParameterCLass::ParameterCLass(QWidget* parent) : CanvasControl(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+QColor ParameterCLass::Ground() const
+{
+    return ground_.isValid() ? ground_ : Hex(0xC0C0C0);
+}
+
+void ParameterCLass::Event_Open()
+{
+    BUFF = NewPicture(width(), height());
+    mValue = -99;
+    // The limits come from the tables; a layout's limits are replaced.
+    if (Index >= 0 && static_cast<std::size_t>(Index) < Q_Declar::SM_max.size()) {
+        Max = Q_Declar::SM_max[static_cast<std::size_t>(Index)];
+        Min = Q_Declar::SM_min[static_cast<std::size_t>(Index)];
+    }
+    Value = Min;
+    SetMinMax(Min, Max);
+    Re_paint();
+}
+
+void ParameterCLass::SetMinMax(int64_t min, int64_t max)
+{
+    Min = min;
+    Max = max;
+    Offset = width() / 2 - ValueLabWidth / 2;
+    const int thumbW = Skin("slidHX.bmp").width();
+    switch (CntType) {
+        case Switch:
+            Min = 0;
+            Max = 1;
+            break;
+        case HSliderLook:
+            SliderZone = width() - ValueLabWidth;
+            Range = ControlMath::SliderRange(Max, Min, SliderZone - thumbW - 6);
+            break;
+        case Knob:
+            Range = static_cast<float>(Max - Min);
+            break;
+        case VSliderLook:
+            // The vertical travel too is reduced by the horizontal thumb's width.
+            SliderZone = height() - 34;
+            Range = ControlMath::SliderRange(Max, Min, SliderZone - thumbW - 6);
+            break;
+        default:
+            break;
+    }
+}
+
+void ParameterCLass::Re_paint()
+{
+    // The appearance is looked at only here, so it stays as it was at open.
+    ground_ = IsDarkMode() ? Hex(0x124865) : Hex(0xC0C0C0);
+    if (BUFF.size() != size()) BUFF = NewPicture(width(), height());
+    BUFF.fill(ground_);
+    SetCaption(Caption);
+    if (CntType == HSliderLook) {
+        PaintSlider();
+        ValueLab(ValueLabel);
+    } else if (CntType == VSliderLook) {
+        PaintVertic();
+        ValueLab(ValueLabel);
+    }
+}
+
+void ParameterCLass::SetCaption(const std::string& text)
+{
+    if (CaptionHeight == 0) return;
+    Caption = text;
+    int x = 0;
+    switch (CntType) {
+        case CaptionOnly:
+            x = 4;
+            break;
+        case HSliderLook:
+            x = 2;
+            break;
+        case Knob:
+        case VSliderLook:
+            x = TruncToInt(width() / 2.0 - 3.0 * static_cast<double>(text.size()));
+            break;
+        default:
+            return;  // the switch look shows no caption
+    }
+    QPainter bgh(&BUFF);
+    bgh.setFont(SystemFont(11));
+    bgh.setPen(Hex(0x000040));
+    Text(bgh, x, 13, text);
+}
+
+void ParameterCLass::SetValue(int64_t v)
+{
+    Value = v;
+    if (v < 0 || v == mValue) return;
+    mValue = v;
+    if (CntType == HSliderLook) PaintSlider();
+    if (CntType == VSliderLook) PaintVertic();
+    if (CntType != Switch) ValueLab(ControlTexts::GlobalValue(Index, static_cast<int>(v)));
+    reDraw(false);
+}
+
+void ParameterCLass::ValueLab(const std::string& text)
+{
+    if (CntType != HSliderLook && CntType != VSliderLook) return;
+    ValueLabel = text;
+    QPainter bgh(&BUFF);
+    bgh.setFont(SystemFont(12));
+    const int n = static_cast<int>(text.size());
+    const int textX = TruncToInt((ValueLabWidth - 7 * n) / 2.0);
+    if (CntType == HSliderLook) {
+        FillRoundRect(bgh, 1, CaptionHeight + 2, ValueLabWidth - 3, 16, 2, 2, Hex(0xFFFFFF));
+        FillRoundRect(bgh, 0, CaptionHeight + 1, ValueLabWidth - 4, 16, 2, 2, Hex(0x000000));
+        bgh.setPen(Hex(0xFFFFFF));
+        Text(bgh, textX, CaptionHeight + 14, text);
+    } else {
+        const int b = width() / 2 - ValueLabWidth / 2;
+        FillRoundRect(bgh, b + 1, SliderZone + 19, ValueLabWidth, 14, 2, 2, Hex(0xFFFFFF));
+        FillRoundRect(bgh, b, SliderZone + 18, ValueLabWidth, 14, 2, 2, Hex(0x000000));
+        bgh.setPen(Hex(0xFFFFFF));
+        Text(bgh, Offset + textX, SliderZone + 29, text);
+    }
+}
+
+void ParameterCLass::PaintSlider()
+{
+    QImage strip = NewPicture(SliderZone, 18, Ground());
+    {
+        QPainter p(&strip);
+        p.drawImage(0, 0, Skin("slidHL.bmp"));
+        p.drawImage(SliderZone - 69, 0, Skin("slidHR.bmp"));
+        p.drawImage(QPointF(ThumbOffset(Value, Min, Range) + 3.0f, 0), Skin("slidHX.bmp"));
+    }
+    QPainter bgh(&BUFF);
+    bgh.drawImage(ValueLabWidth, CaptionHeight, strip);
+}
+
+void ParameterCLass::PaintVertic()
+{
+    QImage strip = NewPicture(18, SliderZone, Ground());
+    {
+        QPainter p(&strip);
+        p.drawImage(0, 0, Skin("slidVT.bmp"));
+        p.drawImage(0, SliderZone - 69, Skin("slidVB.bmp"));
+        p.drawImage(QPointF(0, ThumbOffset(Max, Value, Range) + 3.0f), Skin("slidVX.bmp"));
+    }
+    QPainter bgh(&BUFF);
+    bgh.drawImage(width() / 2 - 9, CaptionHeight, strip);
+}
+
+void ParameterCLass::Event_Paint(QPainter& g)
+{
+    g.drawImage(0, 0, BUFF);
+}
+
+void ParameterCLass::Increment(int64_t step)
+{
+    const int64_t v = Value + step;
+    if (v < Min || v > Max) return;
+    if (v == mValue) return;
+    Value = v;
+    emit ValueChanged(Index);
+    if (CntType != CaptionOnly) SetValue(v);
+}
+
+bool ParameterCLass::Event_MouseDown(int x, int y)
+{
+    switch (CntType) {
+        case CaptionOnly:
+            if (y > CaptionHeight) emit ShowMenu(Index);
+            return false;
+        case HSliderLook: {
+            if (x < ValueLabWidth || y < CaptionHeight) return false;
+            const int t = TruncToInt(ValueLabWidth + ThumbOffset(Value, Min, Range) + 3.0);
+            if (x < t) {
+                Increment(-1);
+                return false;
+            }
+            if (x > t + Skin("slidHX.bmp").width()) {
+                Increment(1);
+                return false;
+            }
+            return true;
+        }
+        case Knob:
+            return true;
+        case VSliderLook: {
+            if (y < CaptionHeight || y > CaptionHeight + SliderZone) return false;
+            const int t = TruncToInt(CaptionHeight + ThumbOffset(Max, Value, Range) + 3.0);
+            if (y < t) {
+                Increment(1);
+                return false;
+            }
+            if (y > t + Skin("slidVX.bmp").height()) {
+                Increment(-1);
+                return false;
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void ParameterCLass::Event_MouseDrag(int x, int y)
+{
+    int64_t v = 0;
+    if (CntType == HSliderLook) {
+        int d = x - 13 - ValueLabWidth;
+        if (d < 0) d = 0;
+        v = Min + FloorToInt(static_cast<float>(d) * Range);
+    } else if (CntType == VSliderLook) {
+        int d = y - 13 - CaptionHeight;
+        if (d < 0) d = 0;
+        v = Max - FloorToInt(static_cast<float>(d) * Range);
+    } else {
+        return;
+    }
+    if (v < Min) v = Min;
+    if (v > Max) v = Max;
+    if (v == mValue) return;
+    SetValue(v);
+    emit ValueChanged(Index);
+}
+
+bool ParameterCLass::Event_MouseWheel(int, int, int, int deltaY)
+{
+    if (Index == 1 || Index == 17 || Index == 33) return false;
+    const int p = Pref_Module::Pref_Control[0];
+    if (deltaY < 0) Increment(-p);
+    if (deltaY > 0) Increment(p);
+    return false;
+}
+
+bool ParameterCLass::Event_KeyDown(int key)
+{
+    if (CntType == CaptionOnly) return false;
+    if (key == KeyLeft || key == KeyUp) Increment(-1);
+    if (key == KeyRight || key == KeyDown) Increment(1);
+    return false;
+}

@@ -1,0 +1,87 @@
+// List_BoxClass: the painted list box's open step and cell painting.
+#include "controls/painted_list_box.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+#include "controls/control_drawing.h"
+
+using namespace ControlDraw;
+
+List_BoxClass::List_BoxClass(QWidget* parent, int columns) : Listbox(parent, columns)
+{
+    setItemDelegate(new ListCellPainter(this));
+    // The area below the last row is black.
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::Base, Hex(0x000000));
+    viewport()->setPalette(pal);
+    viewport()->setAutoFillBackground(true);
+}
+
+void List_BoxClass::Open()
+{
+    if (opened_) return;
+    opened_ = true;
+    emit OpenMe(Index);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setFont(SystemFont(kTextSize));
+}
+
+void List_BoxClass::showEvent(QShowEvent* event)
+{
+    Open();
+    Listbox::showEvent(event);
+}
+
+void List_BoxClass::RefreshMe()
+{
+    SetColumnCount(2);
+    SetColumnCount(1);
+}
+
+QColor List_BoxClass::TextColour(int row, int selectedRow, int column)
+{
+    if (row == selectedRow) return Hex(0xFFFFEE);
+    switch (column) {
+        case 0:
+            return Hex(0xD3A412);
+        case 1:
+            return Hex(0xFFFFFF);
+        case 2:
+            return Hex(0x6098D7);
+        default:
+            return {};
+    }
+}
+
+void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* list = qobject_cast<const List_BoxClass*>(parent());
+    const QRect cell = option.rect;
+    painter->save();
+    painter->setClipRect(cell);
+    // The left 240 pixels of the LCD picture, one row high, stretched into the cell.
+    const QImage& lcd = Skin("MoLCD.bmp");
+    if (lcd.isNull())
+        painter->fillRect(cell, Hex(0x000000));
+    else
+        painter->drawImage(cell, lcd, QRect(0, 0, 240, cell.height()));
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) {
+        QColor highlight = option.palette.color(QPalette::Highlight);
+        highlight.setAlpha(150);
+        painter->fillRect(cell, highlight);
+    }
+    const int selectedRow = list ? list->ListIndex() : -1;
+    QColor colour = List_BoxClass::TextColour(index.row(), selectedRow, index.column());
+    if (!colour.isValid()) colour = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    painter->setPen(colour);
+    painter->setFont(option.font);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QRect textRect = cell.adjusted(3, 0, -2, 0);
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                      option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width()));
+    painter->restore();
+}
