@@ -42,7 +42,7 @@ void LabelNClass::Event_Paint(QPainter& g)
         FillRect(g, 0, 0, width(), height(), BackColor);
     else
         g.drawImage(0, 0, lcd);
-    g.setFont(SystemFont(FontSize, Bold));
+    g.setFont(CaptionFont(FontSize, Bold));
     g.setPen(TextColor);
     Text(g, 10, FontSize + 3, mCaption);
 }
@@ -97,7 +97,7 @@ void LabelValueClass::Event_Paint(QPainter& g)
         const QImage& tile = Skin("SkinAm.bmp");
         for (int x = 0; x <= w; x += 60) g.drawImage(QRect(x, 0, 60, h), tile);
     }
-    g.setFont(SystemFont(FontSize, Bold));
+    g.setFont(CaptionFont(FontSize, Bold));
     g.setPen(ForeColor);
     Text(g, mCapLeft, FontSize + 1, mCaption);
 }
@@ -115,7 +115,7 @@ void LabelClass::setCaption(const std::string& text)
 void LabelClass::Event_Paint(QPainter& g)
 {
     FillRect(g, 0, 0, width(), height(), BackColor);
-    g.setFont(SystemFont(FontSize));
+    g.setFont(CaptionFont(FontSize));
     g.setPen(ForeColor);
     Text(g, 3, 12, mCaption);
 }

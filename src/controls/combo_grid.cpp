@@ -40,7 +40,7 @@ void GridClass::SetCell(int row, int col, const std::string& text, bool refresh)
     Cell[static_cast<std::size_t>(row)][c] = text;
     if (BUFF.isNull()) return;  // not initialised yet: nothing to draw into
     QPainter bgh(&BUFF);
-    bgh.setFont(SystemFont(12));
+    bgh.setFont(CaptionFont(12));
     const int top = row * RowHeight;
     if (col == 0) {
         // The row label is drawn on a cleared cell, so a changed text never overprints.

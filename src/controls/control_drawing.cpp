@@ -12,7 +12,7 @@ namespace {
 std::optional<bool> forcedDark;
 }
 
-QFont SystemFont(int pixelSize, bool bold)
+QFont CaptionFont(int pixelSize, bool bold)
 {
     QFont f = QApplication::font();
     if (pixelSize > 0) f.setPixelSize(pixelSize);

@@ -11,7 +11,7 @@
 namespace ControlDraw {
 
 // The captions' font ("System"), sized in pixels; size 0 keeps the default size.
-QFont SystemFont(int pixelSize, bool bold = false);
+QFont CaptionFont(int pixelSize, bool bold = false);
 
 // An opaque colour from #RRGGBB.
 inline QColor Hex(unsigned rgb)

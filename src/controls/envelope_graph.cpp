@@ -167,7 +167,7 @@ void EnvFlowClass::PaintMeP()
     if (Down && InArray(Box, DownIndex)) {
         const auto d = static_cast<std::size_t>(DownIndex);
         g.setPen(Hex(0xF4CFA6));
-        g.setFont(SystemFont(9));
+        g.setFont(CaptionFont(9));
         const std::string text = std::to_string(ValueX[d]) + " , " + std::to_string(ValueY[d] + offset);
         Text(g, static_cast<double>(XX[d] + 5), static_cast<double>(YY[d] < 15 ? 15 : YY[d]), text);
     }

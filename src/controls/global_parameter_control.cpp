@@ -102,7 +102,7 @@ void ParameterCLass::SetCaption(const std::string& text)
             return;  // the switch look shows no caption
     }
     QPainter bgh(&BUFF);
-    bgh.setFont(SystemFont(11));
+    bgh.setFont(CaptionFont(11));
     bgh.setPen(Hex(0x000040));
     Text(bgh, x, 13, text);
 }
@@ -123,7 +123,7 @@ void ParameterCLass::ValueLab(const std::string& text)
     if (CntType != HSliderLook && CntType != VSliderLook) return;
     ValueLabel = text;
     QPainter bgh(&BUFF);
-    bgh.setFont(SystemFont(12));
+    bgh.setFont(CaptionFont(12));
     const int n = static_cast<int>(text.size());
     const int textX = TruncToInt((ValueLabWidth - 7 * n) / 2.0);
     if (CntType == HSliderLook) {

@@ -137,7 +137,7 @@ void KeyZoneClass::PaintMe(int index, bool refresh)
         FrameRect(g, R, 0, 5, 16, black);
         FillRect(g, 0, 0, 33, 15, black);
         FillRect(g, 563, 0, 33, 15, black);
-        g.setFont(SystemFont(10));
+        g.setFont(CaptionFont(0));
         g.setPen(Hex(0xFFFFF0));
         Text(g, 3, 12, ControlTexts::NoteName(ValueL[i]));
         Text(g, 566, 12, ControlTexts::NoteName(ValueR[i]));

@@ -69,7 +69,7 @@ void LedCheckClassLb::PaintMe(QPainter& g)
     }
     const int y = ControlMath::TruncToInt((H - 12) / 2.0);
     g.drawImage(0, y, Led(Value));
-    g.setFont(SystemFont(tSize));
+    g.setFont(CaptionFont(tSize));
     g.setPen(fcolor);
     Text(g, 24, y + tSize, Caption);
 }

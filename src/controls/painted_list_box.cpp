@@ -26,7 +26,7 @@ void List_BoxClass::Open()
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setFont(SystemFont(kTextSize));
+    setFont(CaptionFont(kTextSize));
 }
 
 void List_BoxClass::showEvent(QShowEvent* event)

@@ -47,7 +47,7 @@ void ButtonClass::Event_MouseUp(int x, int y)
 void ButtonClass::DrawCaption(QPainter& g, double dx, int baseline)
 {
     if (bCaption.empty()) return;
-    const QFont font = SystemFont(FontSize, Bold);
+    const QFont font = CaptionFont(FontSize, Bold);
     g.setFont(font);
     g.setPen(TextColor);
     const double w = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(bCaption));

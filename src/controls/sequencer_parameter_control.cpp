@@ -362,25 +362,25 @@ void Parameter_SEQ::ValueLab(const std::string& text)
     QPainter bgh(&BUFF);
     switch (CntType) {
         case MenuBox:
-            bgh.setFont(SystemFont(11));
+            bgh.setFont(CaptionFont(11));
             bgh.drawImage(0, 0, LabP);
             bgh.setPen(Hex(0xFDC7BD));
             Text(bgh, 5, 13, text);
             break;
         case HSliderType:
-            bgh.setFont(SystemFont(11));
+            bgh.setFont(CaptionFont(11));
             FillRoundRect(bgh, 1, 18, ValueLabWidth - 3, 16, 2, 2, Hex(0xFFFFFF));
             FillRoundRect(bgh, 0, 17, ValueLabWidth - 4, 16, 2, 2, Hex(0x000000));
             bgh.setPen(Hex(0xFFFFFF));
             Text(bgh, half(ValueLabWidth - 7 * n), 29, text);
             break;
         case KnobType:
-            bgh.setFont(SystemFont(10));
+            bgh.setFont(CaptionFont(10));
             bgh.setPen(Hex(0xE8E8E8));
             Text(bgh, Offset + half(ValueLabWidth - 7 * n), 47, text);
             break;
         case VSliderType: {
-            bgh.setFont(SystemFont(11));
+            bgh.setFont(CaptionFont(11));
             const int b = width() / 2 - ValueLabWidth / 2;
             FillRoundRect(bgh, b + 1, SliderZone + 19, ValueLabWidth, 14, 2, 2, Hex(0xFFFFFF));
             FillRoundRect(bgh, b, SliderZone + 18, ValueLabWidth, 14, 2, 2, Hex(0x000000));
@@ -389,13 +389,13 @@ void Parameter_SEQ::ValueLab(const std::string& text)
             break;
         }
         case GradientBox:
-            bgh.setFont(SystemFont(10));
+            bgh.setFont(CaptionFont(10));
             bgh.drawImage(0, 0, LabP);
             bgh.setPen(Hex(0xFFFFFF));
             Text(bgh, half(ValueLabWidth - 6 * n), 13, text);
             break;
         case DisplayLabel:
-            bgh.setFont(SystemFont(11));
+            bgh.setFont(CaptionFont(11));
             FillRoundRect(bgh, 1, 1, width(), 16, 4, 4, Hex(0xFFFFFF));
             FillRoundRect(bgh, 0, 0, width() - 1, 16, 4, 4, Hex(0x000000));
             bgh.setPen(Hex(0xFEDFD8));

@@ -120,7 +120,7 @@ void VelZoneClass::PaintMe(QPainter& g, int index)
         QPainter p(&pic);
         FillRect(p, 10, 16, 16, 131, Hex(0x15557C));
         FrameRect(p, 10, 16, 16, 131, black);
-        p.setFont(SystemFont(11));
+        p.setFont(CaptionFont(0));
         const int B = GetPos(ValueB[i]), T = GetPos(ValueT[i]);
         FillRect(p, 10, T, 16, B - T + 3, Hex(0x46BAFF));
         FrameRect(p, 10, T, 16, B - T + 3, black);
