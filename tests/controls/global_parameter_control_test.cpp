@@ -8,6 +8,7 @@
 #include "control_test_support.h"
 #include "controls/control_drawing.h"
 #include "files/startup_files.h"
+#include "params/global_value_texts.h"
 
 using namespace ControlTest;
 
@@ -228,4 +229,30 @@ TEST_F(GlobalParameterControl, CaptionOnlyLookRaisesShowMenuBelowItsCaption)
     EXPECT_EQ(changed.size(), 1u);
     EXPECT_EQ(c.Value, 1);
     EXPECT_EQ(c.mValue, -99) << "the wheel repaints nothing on this look";
+}
+
+TEST_F(GlobalParameterControl, ValueBoxShowsTheLabelOrTheNumber)
+{
+    auto& row = RUV_Main::MAIN_DESC[4];
+    const auto saved = row;
+    row[120] = "120 BPM";
+    auto c = Horizontal(4);
+    c->SetValue(120);
+    EXPECT_EQ(c->ValueLabel, "120 BPM");
+    c->SetValue(251);  // beyond the table
+    EXPECT_EQ(c->ValueLabel, "251");
+    row = saved;
+
+    // An index beyond the tables keeps the layout's limits and shows numbers.
+    ParameterCLass odd;
+    odd.Index = 60;
+    odd.CntType = ParameterCLass::HSliderLook;
+    odd.ValueLabWidth = 36;
+    odd.Min = 0;
+    odd.Max = 9;
+    odd.resize(200, 18);
+    odd.Open();
+    odd.SetValue(7);
+    EXPECT_EQ(odd.Max, 9);
+    EXPECT_EQ(odd.ValueLabel, "7");
 }

@@ -9,6 +9,7 @@
 #include "app/global_state.h"
 #include "control_test_support.h"
 #include "files/startup_files.h"
+#include "params/short_names.h"
 
 using namespace ControlTest;
 
@@ -51,7 +52,11 @@ protected:
 
 TEST_F(SequencerParameterControl, OpenTakesTableLimitsButKeepsTheLayoutMinimumAsValue)
 {
+    const std::string savedName = RUV_Labels_Module::SndNLab[66];
+    RUV_Labels_Module::SndNLab[66] = "Program Tempo";
     auto tempo = Make(66, Parameter_SEQ::KnobType, 86, 64, 50, 5);
+    RUV_Labels_Module::SndNLab[66] = savedName;
+    EXPECT_EQ(tempo->Caption, "Program Tempo");
     EXPECT_EQ(tempo->Min, 30);
     EXPECT_EQ(tempo->Max, 250);
     EXPECT_EQ(tempo->Value, 5);
