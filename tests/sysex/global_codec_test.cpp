@@ -1,10 +1,10 @@
 // Global parameters: the dump, the parameter entry with its side effects, the change
 // message, and the selection and Global Settings window that follow a dump.
-#include "params/global_value_texts.h"
 #include "sysex/global_codec.h"
 
 #include "combos/combo_banks_panel.h"
 #include "mainwin/main_window.h"
+#include "params/global_value_texts.h"
 #include "sysex/parameter_entries.h"
 #include "sysex_fixture.h"
 #include "transfer/global_settings_window.h"
@@ -185,6 +185,19 @@ TEST_F(GlobalTest, SelectingAProgramSendsBankThenProgramThenRequestsIt)
     QMQ::get()->PRGX->SelectPrg(0, -1);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(Q_Declar::Cur_SBn, 1);
+}
+
+TEST_F(GlobalTest, SelectingAProgramInComboModeSendsTheVoicesComboParameters)
+{
+    Q_Declar::CUR_MODE = 1;
+    Q_Declar::CUR_CHANNEL = 1;
+    QMQ::get()->PRGX->SelectPrg(2, 7);
+    std::vector<std::string> hex;
+    for (const auto& m : sent.messages) hex.push_back(Hex(m));
+    EXPECT_EQ(hex, (std::vector<std::string>{"F0 01 20 01 2A 12 02 00 F7", "F0 01 20 01 2A 11 07 00 F7",
+                                             "F0 01 20 01 05 02 07 F7"}));
+    EXPECT_EQ(Q_Declar::CMB_PAR[1][2], 2);
+    EXPECT_EQ(Q_Declar::CMB_PAR[1][1], 7);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Program and name dumps from the synthesizer: single programs, the editor's own
 // edit-buffer send looped back, and bulk receives run to their end against a scripted synthesizer.
+#include <QPointer>
+
 #include "mainwin/main_window.h"
 #include "progedit/program_window.h"
 #include "support/modal_answer.h"
@@ -135,8 +137,17 @@ TEST_F(ReceiverTest, SendingToTheEditBufferKeepsTheSentName)
 TEST_F(ReceiverTest, OneBankIsReceivedToItsEnd)
 {
     FakeSynth synth;
-    StartReceive(2);
-    ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
+    std::vector<std::string> statuses;
+    // The closed window lives until the event loop deletes it: its last text can be read.
+    const QPointer<M_REC> window = StartReceive(2);
+    ASSERT_TRUE(synth.Pump([&] {
+        if (window) statuses.push_back(window->Stat->text().toStdString());
+        return !Q_Declar::Receive_ON;
+    }));
+    ASSERT_GE(statuses.size(), 2u);
+    EXPECT_EQ(statuses.front(), "Requesting Program Bank B");
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Receiving Programs B : 127"), statuses.end());
+    EXPECT_EQ(statuses.back(), "Bank B Received");
     for (int p = 0; p < 128; ++p) {
         EXPECT_EQ(Q_Declar::RVZ_PROG[1][p]->Data, synth.programs[1][p]) << p;
         EXPECT_EQ(Q_Declar::RVZ_PROG[1][p]->Name, synth.names[1][p]) << p;
