@@ -59,7 +59,7 @@ void MidiExclRec(const Bytes& message)
     GuardReset reset;
 
     const std::size_t n = message.size();
-    if (n > 5 && U8(message, 4) == 0x02 && U8(message, 3) == 0x06) DeviceInq(message);
+    if (n >= 5 && U8(message, 4) == 0x02 && U8(message, 3) == 0x06) DeviceInq(message);
     if (n < 3 || U8(message, 2) != 0x20) return;
     // Every message of the synthesizer's own format has a command and its F7.
     if (n < 6) {

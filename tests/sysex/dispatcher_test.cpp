@@ -52,9 +52,11 @@ TEST_F(DispatcherTest, IdentityReplyShowsModelAndVersions)
 TEST_F(DispatcherTest, ShortIdentityReplyIsShownAsUnknown)
 {
     MIDI_IO::get()->Stat->setText("Not Connected");
-    MidiExclRec(FromHex("F0 7E 00 06 02 01 22 00 F7"));
-    EXPECT_EQ(StatusLine::Text(), " SYSEX SIZE: 9");
-    EXPECT_EQ(MIDI_IO::get()->Stat->text(), "Not Connected");
+    for (const char* reply : {"F0 7E 00 06 02 01 22 00 F7", "F0 7E 7F 06 02"}) {
+        MidiExclRec(FromHex(reply));
+        EXPECT_EQ(StatusLine::Text(), " SYSEX SIZE: " + std::to_string(FromHex(reply).size()));
+        EXPECT_EQ(MIDI_IO::get()->Stat->text(), "Not Connected");
+    }
 }
 
 TEST_F(DispatcherTest, IdentityReplyFromDevice20IsAlsoDispatchedAsACommand)
