@@ -1,7 +1,11 @@
-// Midi_Module send interface: hands each message to the observers and the open back end.
+// Midi_Module send interface: hands each message to the observers and the back end in use.
 #include "midi/midi_send.h"
 
 #include <map>
+
+#include "midi/controller_inputs.h"
+#include "midi/midi_osx_backend.h"
+#include "midi/midi_pc_backend.h"
 
 namespace MidiTap {
 namespace {
@@ -19,11 +23,16 @@ int AddListener(Listener listener)
     return nextId++;
 }
 
-void RemoveListener(int id) { Listeners().erase(id); }
+void RemoveListener(int id)
+{
+    Listeners().erase(id);
+}
 
 void Notify(const Bytes& message, bool copy)
 {
-    for (auto& [id, fn] : Listeners()) fn(message, copy);
+    // A listener may remove itself while being told.
+    auto listeners = Listeners();
+    for (auto& [id, fn] : listeners) fn(message, copy);
 }
 }  // namespace MidiTap
 
@@ -31,15 +40,41 @@ namespace Midi_Module {
 
 void Send_sysex(bool copy, const Bytes& message)
 {
-    if (message.empty()) return;
     MidiTap::Notify(message, copy);
+    if (Midi_Rovovez_Module::MACX)
+        Midi_OSX_Module::MSBMidiActionOutSYX(copy, message);
+    else
+        Midi_PC_Module::SendData(message);
 }
 
 void Send_CC(bool copy, int status, int data1, int data2)
 {
-    MidiTap::Notify(MakeBytes({status, data1, data2}), copy);
+    const Bytes message = MakeBytes({status, data1, data2});
+    MidiTap::Notify(message, copy);
+    if (Midi_Rovovez_Module::MACX)
+        Midi_OSX_Module::MSBMidiActionOutCC(copy, status, data1, data2);
+    else
+        Midi_PC_Module::SendMessage(message);
 }
 
-void Send_CS(bool copy, int status) { MidiTap::Notify(MakeBytes({status}), copy); }
+void Send_CS(bool copy, int status)
+{
+    const Bytes message = MakeBytes({status});
+    MidiTap::Notify(message, copy);
+    if (Midi_Rovovez_Module::MACX)
+        Midi_OSX_Module::MSBMidiActionOutCS(copy, status);
+    else
+        Midi_PC_Module::SendMessage(message);
+}
+
+void Send_Short(bool copy, const Bytes& message)
+{
+    if (message.empty()) return;
+    MidiTap::Notify(message, copy);
+    if (Midi_Rovovez_Module::MACX)
+        Midi_OSX_Module::SendShort(copy, message);
+    else
+        Midi_PC_Module::SendMessage(message);
+}
 
 }  // namespace Midi_Module

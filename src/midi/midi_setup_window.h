@@ -1,7 +1,17 @@
-// MIDI_IO: the "MIDI Setup" window (ports, filters, connection status).
+// MIDI_IO: the "MIDI Setup" window (ports, filters, play options, connection status).
 #pragma once
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTimer>
 #include <QWidget>
+#include <array>
+#include <vector>
+
+#include "controls/listbox.h"
 
 class MIDI_IO : public QWidget
 {
@@ -11,8 +21,57 @@ public:
     static MIDI_IO* get();
     static MIDI_IO* existing();
 
-    QLabel* Stat = nullptr;  // connection status
+    // Status line
+    QLabel* Stat = nullptr;
+    QTabBar* TabPanel1 = nullptr;
+    // "MIDI PORT CONNECTIONS"
+    Listbox* cbi = nullptr;
+    std::array<Listbox*, 1> Cbo{};
+    QComboBox* MidiBox = nullptr;
+    QLabel* LabVol = nullptr;
+    QSlider* SliderVol = nullptr;
+    std::array<QLabel*, 9> Captions{};  // members 0, 5, 6, 7, 8
+    std::array<QLabel*, 2> CaptionsM{};
+    // "MIDI IN CONTROLLER"
+    Listbox* cbk = nullptr;
+    QCheckBox* MCEnable = nullptr;
+    QCheckBox *MCChkNotes = nullptr, *MCChkCC = nullptr, *MCChkPRG = nullptr, *MCChkSysex = nullptr,
+              *MCChkClk = nullptr;
+    // "VIRTUAL MIDI PORTS"
+    QCheckBox *VChkNotes = nullptr, *VChkCC = nullptr, *VChkPrg = nullptr, *VChkSysex = nullptr, *VChkClk = nullptr,
+              *VChkUpdate = nullptr;
+    QCheckBox *VOChkMI = nullptr, *VOChkNotes = nullptr, *VOChkCC = nullptr, *VOChkSysex = nullptr, *VOChkClk = nullptr;
+    // Outside the tabs
+    QCheckBox* CheckMS = nullptr;
+    QPushButton* Welcl = nullptr;
+    // The transport's timers this window hosts.
+    QTimer* PArMIDITimer = nullptr;
+    QTimer* TimerNote = nullptr;
+    QTimer* WinMidiTimer = nullptr;
+
+    // Empties and refills the three port lists and selects the stored ports.
+    void DisplayDevices();
+    // Opens the controller port on input row n, or closes it.
+    void SetMidiControlPort(int n);
+    // What the window does each time it becomes the active window.
+    void Event_Activate();
+    // Selects tab 0-2 (as a click on it does).
+    void SelectTab(int index);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     MIDI_IO();
+    void Event_Open();
+    void BuildControls();
+    void ApplyTabVisibility();
+    void cbi_Change();
+    void Cbo_Change(int index);
+    void cbk_Change();
+    void MCEnable_Action();
+
+    std::array<std::vector<QWidget*>, 3> pages_;
+    std::vector<QWidget*> hiddenByLayer_;
 };

@@ -1,0 +1,139 @@
+// The synthesizer input parser: clock and position display, notes, selection, thru and SysEx assembly.
+#include "midi/input_parser.h"
+
+#include "app/global_state.h"
+#include "keyboard/key_piano.h"
+#include "midi/input_targets.h"
+#include "midi/midi_osx_backend.h"
+#include "midi/midi_send.h"
+#include "midi/midi_state.h"
+#include "sysex/dispatcher.h"
+
+SysexAssembler::Result SysexAssembler::Add(const Bytes& packet, Bytes& message)
+{
+    if (packet.empty()) return Result::Pending;
+    if (U8(packet, 0) == 0xF0) {
+        buffer_.clear();
+    } else if (buffer_.empty()) {
+        return Result::Dropped;  // a continuation with no message begun has nothing to join
+    }
+    if (buffer_.size() + packet.size() > Midi_Rovovez_Module::kMaxSysex) {
+        buffer_.clear();
+        buffer_.shrink_to_fit();
+        return Result::Overlong;
+    }
+    buffer_ += packet;
+    if (U8(packet, packet.size() - 1) != 0xF7) return Result::Pending;
+    message = std::move(buffer_);
+    buffer_.clear();
+    return Result::Complete;
+}
+
+namespace Midi_Rovovez_Module {
+namespace {
+
+SysexAssembler& Assembler()
+{
+    static SysexAssembler assembler;
+    return assembler;
+}
+
+// Passes what the synthesizer sent on to the virtual output (never back to the synthesizer),
+// with the message's own length.
+void Thru(const Bytes& block, std::size_t length, bool kindOn)
+{
+    if (!Midi_Module::VFO_MidiINOn || !kindOn || !MACX) return;
+    Midi_OSX_Module::PassToVirtualOutput(block.substr(0, std::min(length, block.size())));
+}
+
+void Clock()
+{
+    const int channel = Q_Declar::CUR_CHANNEL;
+    if (channel < 0 || channel >= static_cast<int>(Q_Declar::PRG_PAR.size())) return;
+    const int d = Q_Declar::PRG_PAR[channel][67];
+    if (d < 0 || d >= static_cast<int>(Q_Declar::ClockDiv.size())) return;
+    if (songpos >= Q_Declar::ClockCount[d]) songpos = 0;
+    const int perStep = Q_Declar::ClockDiv[d];
+    const int step = perStep == 0 ? songpos : songpos / perStep;
+    if (Q_Declar::Win_SeqF == 1) MidiInputTargets::SeqRunner(step);
+    ++songpos;
+    if (step == Q_Declar::ClockRes) songpos = 0;
+}
+
+void NoteOff(int status, int note)
+{
+    if (Key_Piano_Module::VPiano_Win > 0 && status % 16 == Key_Piano_Module::MIDI_CH)
+        MidiInputTargets::PianoNoteOff(note);
+}
+
+void Dispatch(const Bytes& message)
+{
+    if (DispatchObserver) DispatchObserver(message);
+    RUV_Midi_Module::MidiExclRec(message);
+}
+
+}  // namespace
+
+const Bytes& midimex()
+{
+    return Assembler().pending();
+}
+
+void ResetParser()
+{
+    Assembler() = SysexAssembler();
+}
+
+void SysexFilter(const Bytes& block)
+{
+    if (block.empty()) return;
+    const int s = U8(block, 0);
+    const auto size = block.size();
+    auto data = [&](std::size_t i) { return i < size ? U8(block, i) : -1; };
+
+    if (s == 0xF8) {
+        Thru(block, 1, Midi_Module::VFO_ClockOn);
+        Clock();
+    } else if (s == 0xFB) {
+        songpos = 0;
+        Thru(block, 1, Midi_Module::VFO_ClockOn);
+    } else if (s == 0xFC) {
+        Thru(block, 1, Midi_Module::VFO_ClockOn);
+    } else if (s >= 0x80 && s <= 0x8F) {
+        if (data(1) >= 0 && data(1) < 128) NoteOff(s, data(1));
+    } else if (s >= 0x90 && s <= 0x9F) {
+        const int note = data(1);
+        if (note < 0 || note > 127) return;
+        if (data(2) == 0) return NoteOff(s, note);  // Note On with velocity 0 releases the key
+        if (ZZZZZ::SeqEdit_Win) MidiInputTargets::SeqEditKey(note);
+        if (Key_Piano_Module::VPiano_Win > 0 && s % 16 == Key_Piano_Module::MIDI_CH)
+            MidiInputTargets::PianoNoteOn(note);
+    } else if (s >= 0xC0 && s <= 0xCF) {
+        Thru(block, 2, Midi_Module::VFO_CCOn);
+        const int program = data(1);
+        if (program < 0 || program > 127) return;
+        if (Q_Declar::CUR_MODE == 0) MidiInputTargets::SelectPrg(Q_Declar::Cur_SBn, program);
+        if (Q_Declar::CUR_MODE == 1) MidiInputTargets::SelectCmb(Q_Declar::Cur_CBn, program);
+    } else if (s >= 0xB0 && s <= 0xBF) {
+        Thru(block, 3, Midi_Module::VFO_CCOn);
+        if (data(1) != 32) return;
+        // Bank select: only banks the editor has.
+        const int bank = data(2);
+        if (Q_Declar::CUR_MODE == 0 && bank >= 0 && bank <= 3) MidiInputTargets::SelectPrg(bank, Q_Declar::Cur_SPr);
+        if (Q_Declar::CUR_MODE == 1 && bank >= 0 && bank <= 2) MidiInputTargets::SelectCmb(bank, Q_Declar::Cur_CPr);
+    } else if (s == 0xF0 || s == 0xF7 || s < 0x80) {
+        Bytes message;
+        switch (Assembler().Add(block, message)) {
+            case SysexAssembler::Result::Complete:
+                Dispatch(message);
+                return;
+            case SysexAssembler::Result::Overlong:
+                MidiInputTargets::MainStatus(" SYSEX DROPPED: longer than " + std::to_string(kMaxSysex) + " bytes");
+                return;
+            default:
+                return;
+        }
+    }
+}
+
+}  // namespace Midi_Rovovez_Module

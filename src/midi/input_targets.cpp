@@ -1,0 +1,56 @@
+// Entries of other windows reached by incoming MIDI, with their fallbacks.
+#include "midi/input_targets.h"
+
+#include "app/global_state.h"
+#include "mainwin/main_window.h"
+
+namespace MidiInputTargets {
+
+Entries& Installed()
+{
+    static Entries entries;
+    return entries;
+}
+
+void SelectPrg(int bank, int program)
+{
+    if (Installed().SelectPrg) return Installed().SelectPrg(bank, program);
+    if (program < 0 || program > 127 || bank < 0 || bank > 3) return;
+    Q_Declar::Cur_SBn = bank;
+    Q_Declar::Cur_SPr = program;
+}
+
+void SelectCmb(int bank, int combo)
+{
+    if (Installed().SelectCmb) return Installed().SelectCmb(bank, combo);
+    if (combo < 0 || combo > 127 || bank < 0 || bank > 2) return;
+    Q_Declar::Cur_CBn = bank;
+    Q_Declar::Cur_CPr = combo;
+}
+
+void SeqRunner(int step)
+{
+    if (Installed().SeqRunner) Installed().SeqRunner(step);
+}
+
+void SeqEditKey(int note)
+{
+    if (Installed().SeqEditKey) Installed().SeqEditKey(note);
+}
+
+void PianoNoteOn(int note)
+{
+    if (Installed().PianoNoteOn) Installed().PianoNoteOn(note);
+}
+
+void PianoNoteOff(int note)
+{
+    if (Installed().PianoNoteOff) Installed().PianoNoteOff(note);
+}
+
+void MainStatus(const std::string& text)
+{
+    if (auto* status = QMQ::get()->StatA) status->setText(QString::fromStdString(text));
+}
+
+}  // namespace MidiInputTargets

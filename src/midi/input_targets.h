@@ -1,0 +1,32 @@
+// What incoming MIDI drives in windows that other parts of the editor own: program and
+// combo selection, the sequencer position marker and step entry, the V-Piano keys and
+// the main window's status line.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace MidiInputTargets {
+
+// Each window installs its entry when it exists; an entry left empty falls back to the
+// least that keeps the editor consistent (the selection is kept in the shared state,
+// nothing is drawn).
+struct Entries {
+    std::function<void(int bank, int program)> SelectPrg;  // PRXCon.SelectPrg
+    std::function<void(int bank, int combo)> SelectCmb;    // CRXCon.SelectCmb
+    std::function<void(int step)> SeqRunner;               // SeqF.Runner
+    std::function<void(int note)> SeqEditKey;              // SeqEdit.ChangeByKey
+    std::function<void(int note)> PianoNoteOn;             // VPiano.NoteON
+    std::function<void(int note)> PianoNoteOff;            // VPiano.NoteOFF
+};
+Entries& Installed();
+
+void SelectPrg(int bank, int program);
+void SelectCmb(int bank, int combo);
+void SeqRunner(int step);
+void SeqEditKey(int note);
+void PianoNoteOn(int note);
+void PianoNoteOff(int note);
+// Writes the main window's status line.
+void MainStatus(const std::string& text);
+
+}  // namespace MidiInputTargets

@@ -1,0 +1,281 @@
+// The back end with virtual ports: client, ports, endpoint lists, sending and the virtual output.
+#include "midi/midi_osx_backend.h"
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <regex>
+
+#include "midi/controller_inputs.h"
+#include "midi/input_parser.h"
+#include "midi/midi_notice.h"
+#include "midi/midi_platform.h"
+#include "midi/midi_state.h"
+
+namespace Midi_OSX_Module {
+namespace {
+
+struct Backend {
+    RtMidi::Api api = RtMidi::UNSPECIFIED;
+    std::unique_ptr<MidiPlatform::Output> outport;
+    std::unique_ptr<MidiPlatform::Input> portIn;     // MidiOSXPortIN
+    std::unique_ptr<MidiPlatform::Input> portKbd;    // MidiOSXPortKbd
+    std::unique_ptr<MidiPlatform::Output> sourceVI;  // CSourceVI
+    std::unique_ptr<MidiPlatform::Input> destVO;     // outportVIR
+    MidiInPortKbdClass keyboard;
+    MidiInVirtual virtualIn;
+};
+std::unique_ptr<Backend> backend;
+
+std::map<int, std::function<void(const Bytes&)>>& VirtualListeners()
+{
+    static std::map<int, std::function<void(const Bytes&)>> listeners;
+    return listeners;
+}
+
+// Our own client's ports are no endpoints to choose.
+bool IsOwnPort(const std::string& stableName)
+{
+    static const std::regex own(R"(^Rovovez Pelvarin(-\d+)?:(inport|outport)$)");
+    return std::regex_match(stableName, own);
+}
+
+std::vector<std::string> Listable(const std::vector<std::string>& rawNames)
+{
+    std::vector<std::string> out;
+    for (const auto& raw : rawNames) {
+        if (out.size() >= static_cast<std::size_t>(Midi_Module::kMaxPorts)) break;
+        if (!IsOwnPort(MidiPlatform::StableName(raw, backend->api))) out.push_back(raw);
+    }
+    return out;
+}
+
+bool CopyAllowed(int status)
+{
+    if (status >= 0x80 && status <= 0x9F) return Midi_Module::VFO_NoteOn;
+    if (status >= 0xF8 && status <= 0xFF) return Midi_Module::VFO_ClockOn;
+    if (status >= 0xB0 && status <= 0xCF) return Midi_Module::VFO_CCOn;
+    return true;
+}
+
+void ToDestination(const Bytes& message)
+{
+    if (backend && backend->outport && !currentDest.empty()) backend->outport->Send(message);
+}
+
+void SendWithCopy(bool copy, const Bytes& message)
+{
+    ToDestination(message);
+    if (copy && !message.empty() && CopyAllowed(U8(message, 0))) PassToVirtualOutput(message);
+}
+
+// Opens one user port on endpoint `number` of its list (one algorithm for the three ports).
+template <class Port>
+void Activate(Port* port, int number, const std::vector<std::string>& endpoints, std::string& current,
+              std::string& name, const std::array<std::string, 65>& names, const std::string& portName)
+{
+    if (port) port->Disconnect();
+    if (number < 0) {
+        current.clear();
+        name.clear();
+        return;
+    }
+    if (number >= static_cast<int>(endpoints.size())) {
+        current.clear();  // the list changed under the caller: leave the port closed
+        return;
+    }
+    current = endpoints[number];
+    if (port) port->Connect(current, portName);
+    name = names[number + 1];
+}
+
+}  // namespace
+
+bool Running()
+{
+    return backend != nullptr;
+}
+
+std::string DisplayName(const std::string& rawName)
+{
+    const RtMidi::Api api = backend ? backend->api : MidiPlatform::ChosenApi();
+    return ":" + MidiPlatform::StableName(rawName, api);
+}
+
+int FindSaved(const std::string& saved, const std::array<std::string, 65>& names, int count)
+{
+    int found = -1;
+    const QString key = QString::fromStdString(saved);
+    for (int i = 0; i < count && i + 1 < static_cast<int>(names.size()); ++i)
+        if (key.compare(QString::fromStdString(names[i + 1]), Qt::CaseInsensitive) == 0) found = i;
+    return found;
+}
+
+void Initialize_Midi_OSX()
+{
+    using namespace Midi_Module;
+    if (backend) KillMidi_OSX();
+    ReadWriteMidi("R");
+    backend = std::make_unique<Backend>();
+    backend->api = MidiPlatform::ChosenApi();
+    Midi_Rovovez_Module::ResetParser();
+    backend->portIn = std::make_unique<MidiPlatform::Input>(
+        kClientName, backend->api, [](const Bytes& m) { Midi_Rovovez_Module::SysexFilter(m); });
+    backend->portKbd = std::make_unique<MidiPlatform::Input>(kClientName, backend->api, [](const Bytes& m) {
+        if (backend) backend->keyboard.Read({m});
+    });
+    backend->outport = std::make_unique<MidiPlatform::Output>(kClientName, backend->api);
+    if (!backend->outport->ok() || !backend->portIn->ok() || !backend->portKbd->ok())
+        MidiNotice::Show(kCouldntCreateClient);
+    CreateVSource();
+    CreateVDest();
+    GetDeviceNamesOSX();
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
+    MIDI_IN_NUMBER = FindSaved(MIDI_IN_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_KBD_NUMBER = FindSaved(MIDI_KBD_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_OUT_NUMBER = FindSaved(MIDI_OUT_STRING, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
+    if (MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
+    if (MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
+    if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
+}
+
+void KillMidi_OSX()
+{
+    if (!backend) return;
+    Midi_Module::ReadWriteMidi("W");
+    // Inputs first so nothing arrives while the rest goes; outputs let their last message leave.
+    backend->portKbd.reset();
+    backend->portIn.reset();
+    backend->destVO.reset();
+    backend->outport.reset();
+    backend->sourceVI.reset();
+    backend.reset();
+    currentDest.clear();
+    currentSource.clear();
+    currentSourceKBD.clear();
+}
+
+void CreateVSource()
+{
+    if (!backend || !MidiPlatform::HasVirtualPorts(backend->api)) return;
+    backend->sourceVI = std::make_unique<MidiPlatform::Output>(kVirtualOutputName, backend->api);
+    if (backend->sourceVI->ok()) backend->sourceVI->OpenVirtual(kVirtualOutputName);
+}
+
+void CreateVDest()
+{
+    if (!backend || !MidiPlatform::HasVirtualPorts(backend->api)) return;
+    backend->destVO = std::make_unique<MidiPlatform::Input>(kVirtualInputName, backend->api, [](const Bytes& m) {
+        if (backend) backend->virtualIn.Read({m});
+    });
+    if (backend->destVO->ok()) backend->destVO->OpenVirtual(kVirtualInputName);
+}
+
+void MIDI_OUT_OSX_ACTIVATE()
+{
+    if (!backend) return;
+    Activate(backend->outport.get(), Midi_Module::MIDI_OUT_NUMBER, realDestinations, currentDest,
+             Midi_Module::MIDI_OUT_STRING, Midi_Module::MIDIPORT_OUT_NAME, "outport");
+}
+
+void MIDI_IN_OSX_ACTIVATE()
+{
+    if (!backend) return;
+    Activate(backend->portIn.get(), Midi_Module::MIDI_IN_NUMBER, realSources, currentSource,
+             Midi_Module::MIDI_IN_STRING, Midi_Module::MIDIPORT_IN_NAME, "inport");
+    // The controller port never listens to the synthesizer's own source.
+    if (!currentSource.empty() && currentSource == currentSourceKBD) MIDI_KBD_OSX_DEACTIVATE();
+}
+
+void MIDI_KBD_OSX_ACTIVATE()
+{
+    using namespace Midi_Module;
+    if (!backend) return;
+    if (MIDI_KBD_NUMBER >= 0 && MIDI_KBD_NUMBER < static_cast<int>(realSources.size()) &&
+        realSources[MIDI_KBD_NUMBER] == currentSource)
+        return;
+    Activate(backend->portKbd.get(), MIDI_KBD_NUMBER, realSources, currentSourceKBD, MIDI_KBD_STRING, MIDIPORT_IN_NAME,
+             "inport");
+}
+
+void MIDI_OUT_OSX_DEACTIVATE()
+{
+    if (backend && backend->outport) backend->outport->Disconnect();
+}
+
+void MIDI_IN_OSX_DEACTIVATE()
+{
+    if (backend && backend->portIn) backend->portIn->Disconnect();
+}
+
+void MIDI_KBD_OSX_DEACTIVATE()
+{
+    if (backend && backend->portKbd) backend->portKbd->Disconnect();
+    currentSourceKBD.clear();
+}
+
+void MSBMidiActionOutSYX(bool copy, const Bytes& message)
+{
+    ToDestination(message);
+    if (copy && Midi_Module::VF_SysexOn) PassToVirtualOutput(message);
+}
+
+void MSBMidiActionOutCC(bool copy, int status, int data1, int data2)
+{
+    SendWithCopy(copy, MakeBytes({status, data1, data2}));
+}
+
+void MSBMidiActionOutCS(bool copy, int status)
+{
+    SendWithCopy(copy, MakeBytes({status}));
+}
+
+void SendShort(bool copy, const Bytes& message)
+{
+    SendWithCopy(copy, message);
+}
+
+void PassToVirtualOutput(const Bytes& message)
+{
+    if (message.empty()) return;
+    if (backend && backend->sourceVI) backend->sourceVI->Send(message);
+    auto listeners = VirtualListeners();
+    for (auto& [id, fn] : listeners) fn(message);
+}
+
+void GetDeviceNamesOSX()
+{
+    MSBSetupDestinations();
+    MSBSetupSources();
+}
+
+void MSBSetupDestinations()
+{
+    realDestinations =
+        backend && backend->outport ? Listable(backend->outport->DestinationNames()) : std::vector<std::string>{};
+    Midi_Module::MIDIPORT_OUT_COUNT = static_cast<int>(realDestinations.size());
+    for (std::size_t k = 0; k < realDestinations.size(); ++k)
+        Midi_Module::MIDIPORT_OUT_NAME[k + 1] = DisplayName(realDestinations[k]);
+}
+
+void MSBSetupSources()
+{
+    realSources = backend && backend->portIn ? Listable(backend->portIn->SourceNames()) : std::vector<std::string>{};
+    Midi_Module::MIDIPORT_IN_COUNT = static_cast<int>(realSources.size());
+    for (std::size_t k = 0; k < realSources.size(); ++k)
+        Midi_Module::MIDIPORT_IN_NAME[k + 1] = DisplayName(realSources[k]);
+}
+
+int AddVirtualListener(std::function<void(const Bytes&)> listener)
+{
+    static int nextId = 1;
+    VirtualListeners()[nextId] = std::move(listener);
+    return nextId++;
+}
+
+void RemoveVirtualListener(int id)
+{
+    VirtualListeners().erase(id);
+}
+
+}  // namespace Midi_OSX_Module

@@ -1,0 +1,57 @@
+// Midi_OSX_Module: the back end with virtual ports (CoreMIDI on macOS, ALSA or JACK on Linux).
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/bytes.h"
+#include "midi/midi_backends.h"
+
+namespace Midi_OSX_Module {
+
+constexpr const char* kVirtualOutputName = "Rovovez Pelvarin Virtual-Output Port";
+constexpr const char* kVirtualInputName = "Rovovez Pelvarin Virtual-Input Port";
+constexpr const char* kClientName = "Rovovez Pelvarin";
+constexpr const char* kCouldntCreateClient = "Couldn't create a MIDI Client...";
+
+// Endpoint k of the last listing, as the platform names it (entry k + 1 of the name lists).
+inline std::vector<std::string> realDestinations;
+inline std::vector<std::string> realSources;
+// The endpoints the three ports are on; empty while closed.
+inline std::string currentDest, currentSource, currentSourceKBD;
+
+bool Running();
+
+void MIDI_OUT_OSX_ACTIVATE();
+void MIDI_IN_OSX_ACTIVATE();
+void MIDI_KBD_OSX_ACTIVATE();
+void MIDI_OUT_OSX_DEACTIVATE();
+void MIDI_IN_OSX_DEACTIVATE();
+void MIDI_KBD_OSX_DEACTIVATE();
+void CreateVSource();
+void CreateVDest();
+
+void MSBMidiActionOutSYX(bool copy, const Bytes& message);
+void MSBMidiActionOutCC(bool copy, int status, int data1, int data2);
+void MSBMidiActionOutCS(bool copy, int status);
+// A short message of its own length, under the copy rules of the 3-byte and 1-byte sends.
+void SendShort(bool copy, const Bytes& message);
+// Offers what the synthesizer sent to the applications listening to the virtual output.
+void PassToVirtualOutput(const Bytes& message);
+
+// Lists destinations, then sources.
+void GetDeviceNamesOSX();
+void MSBSetupDestinations();
+void MSBSetupSources();
+// Display name of a platform port: model ":" name, reduced to ":" name where the platform
+// has no model.
+std::string DisplayName(const std::string& rawName);
+// Index of the last listed name equal to the saved one (letter case aside), -1 when none.
+int FindSaved(const std::string& saved, const std::array<std::string, 65>& names, int count);
+
+// Observers of every message the virtual output carries (tests, diagnostics).
+int AddVirtualListener(std::function<void(const Bytes&)> listener);
+void RemoveVirtualListener(int id);
+
+}  // namespace Midi_OSX_Module

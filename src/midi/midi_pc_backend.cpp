@@ -1,0 +1,225 @@
+// The back end without virtual ports: device lists, the three ports, input events and sending.
+#include "midi/midi_pc_backend.h"
+
+#include <memory>
+#include <vector>
+
+#include "ccmap/controller_apply.h"
+#include "keyboard/key_piano.h"
+#include "midi/input_parser.h"
+#include "midi/input_targets.h"
+#include "midi/midi_notice.h"
+#include "midi/midi_osx_backend.h"
+#include "midi/midi_platform.h"
+#include "midi/midi_send.h"
+#include "midi/midi_setup_reach.h"
+#include "midi/midi_state.h"
+
+namespace Midi_PC_Module {
+namespace {
+
+using MidiPlatform::Input;
+using MidiPlatform::Output;
+
+struct Backend {
+    RtMidi::Api api = RtMidi::UNSPECIFIED;
+    // MIDI_PC_CLIENT: counts and names the devices.
+    std::unique_ptr<Input> listerIn;
+    std::unique_ptr<Output> listerOut;
+    std::vector<std::string> inputs, outputs;  // platform names of the last listing
+    std::shared_ptr<Output> out;               // MIDI_PC_OUTPUT_OUT
+    std::unique_ptr<Input> in;                 // MIDI_PC_INPUT_IN
+    std::unique_ptr<Input> kbd;                // MIDI_PC_INPUT_KBD
+};
+std::unique_ptr<Backend> backend;
+
+void Split(const Bytes& m, void (*shortEvent)(int, int, int), void (*longEvent)(const Bytes&))
+{
+    if (U8(m, 0) == 0xF0)
+        longEvent(m);
+    else
+        shortEvent(U8(m, 0), m.size() > 1 ? U8(m, 1) : 0, m.size() > 2 ? U8(m, 2) : 0);
+}
+
+const std::string* PlatformName(const std::vector<std::string>& names, int number)
+{
+    return number >= 0 && number < static_cast<int>(names.size()) ? &names[number] : nullptr;
+}
+
+}  // namespace
+
+bool Running()
+{
+    return backend != nullptr;
+}
+bool OutputOpen()
+{
+    return backend && backend->out && backend->out->IsOpen();
+}
+bool InputOpen()
+{
+    return backend && backend->in && backend->in->IsOpen();
+}
+bool KeyboardOpen()
+{
+    return backend && backend->kbd && backend->kbd->IsOpen();
+}
+
+void Initialize_Midi_PC()
+{
+    using namespace Midi_Module;
+    if (backend) KillMidi_PC();
+    ReadWriteMidi("R");
+    MidiSetupReach::StartWinPolling();
+    backend = std::make_unique<Backend>();
+    backend->api = MidiPlatform::ChosenApi();
+    Midi_Rovovez_Module::ResetParser();
+    GetDeviceNamesPC();
+    if (!backend->listerIn->ok() || !backend->listerOut->ok()) MidiNotice::Show(Midi_OSX_Module::kCouldntCreateClient);
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
+    MIDI_IN_NUMBER = Midi_OSX_Module::FindSaved(MIDI_IN_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_KBD_NUMBER = Midi_OSX_Module::FindSaved(MIDI_KBD_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_OUT_NUMBER = Midi_OSX_Module::FindSaved(MIDI_OUT_STRING, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
+    if (MIDI_OUT_NUMBER >= 0) MIDI_OUT_PC_ACTIVATE();
+    if (MIDI_IN_NUMBER >= 0) MIDI_IN_PC_ACTIVATE();
+    if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_PC_ACTIVATE();
+}
+
+void KillMidi_PC()
+{
+    if (!backend) return;
+    Midi_Module::ReadWriteMidi("W");
+    MIDI_IN_PC_DEACTIVATE();
+    MIDI_OUT_PC_DEACTIVATE();
+    MIDI_KBD_PC_DEACTIVATE();
+    backend->kbd.reset();
+    backend->in.reset();
+    backend->out.reset();
+    backend->listerIn.reset();
+    backend->listerOut.reset();
+    backend.reset();
+}
+
+void GetDeviceNamesPC()
+{
+    using namespace Midi_Module;
+    if (!backend) return;
+    if (!backend->listerIn) backend->listerIn = std::make_unique<Input>("Rovovez Pelvarin", backend->api, nullptr);
+    if (!backend->listerOut) backend->listerOut = std::make_unique<Output>("Rovovez Pelvarin", backend->api);
+    auto list = [](std::vector<std::string> raw, std::vector<std::string>& kept, int& count,
+                   std::array<std::string, kMaxPorts + 1>& names) {
+        kept.clear();
+        for (auto& name : raw) {
+            if (kept.size() >= static_cast<std::size_t>(kMaxPorts)) break;
+            const std::string stable = MidiPlatform::StableName(name, backend->api);
+            if (stable.rfind("Rovovez Pelvarin", 0) == 0 && stable.find("Virtual") == std::string::npos) continue;
+            kept.push_back(name);
+            names[kept.size()] = stable;
+        }
+        count = static_cast<int>(kept.size());
+    };
+    list(backend->listerIn->SourceNames(), backend->inputs, MIDIPORT_IN_COUNT, MIDIPORT_IN_NAME);
+    list(backend->listerOut->DestinationNames(), backend->outputs, MIDIPORT_OUT_COUNT, MIDIPORT_OUT_NAME);
+}
+
+void MIDI_OUT_PC_ACTIVATE()
+{
+    using namespace Midi_Module;
+    if (!backend) return;
+    MIDI_OUT_PC_DEACTIVATE();
+    if (MIDI_OUT_NUMBER < 0) return;
+    backend->out = std::make_shared<Output>("Rovovez Pelvarin", backend->api);
+    const std::string* name = PlatformName(backend->outputs, MIDI_OUT_NUMBER);
+    if (name && backend->out->Connect(*name, "outport")) MIDI_OUT_STRING = MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1];
+}
+
+void MIDI_IN_PC_ACTIVATE()
+{
+    using namespace Midi_Module;
+    if (!backend) return;
+    MIDI_IN_PC_DEACTIVATE();
+    if (MIDI_IN_NUMBER < 0) return;
+    backend->in.reset();
+    backend->in = std::make_unique<Input>(
+        "Rovovez Pelvarin", backend->api, [](const Bytes& m) { Split(m, InputDeviceData, InputDeviceLongData); },
+        65536);
+    const std::string* name = PlatformName(backend->inputs, MIDI_IN_NUMBER);
+    if (name && backend->in->Connect(*name, "inport")) MIDI_IN_STRING = MIDIPORT_IN_NAME[MIDI_IN_NUMBER + 1];
+}
+
+void MIDI_KBD_PC_ACTIVATE()
+{
+    using namespace Midi_Module;
+    if (!backend) return;
+    // Never the synthesizer's own input.
+    if (MIDI_KBD_NUMBER < 0 || MIDI_KBD_NUMBER == MIDI_IN_NUMBER) return;
+    MIDI_KBD_PC_DEACTIVATE();
+    backend->kbd.reset();
+    backend->kbd = std::make_unique<Input>(
+        "Rovovez Pelvarin", backend->api, [](const Bytes& m) { Split(m, KeyboardDeviceData, KeyboardDeviceLongData); },
+        1024);
+    // Like the platform's connection of two devices: short messages go straight to the output
+    // open now, and stay with it.
+    backend->kbd->SetThru(backend->out);
+    const std::string* name = PlatformName(backend->inputs, MIDI_KBD_NUMBER);
+    if (name && backend->kbd->Connect(*name, "inport")) MIDI_KBD_STRING = MIDIPORT_IN_NAME[MIDI_KBD_NUMBER + 1];
+}
+
+void MIDI_OUT_PC_DEACTIVATE()
+{
+    if (backend && backend->out) backend->out->Disconnect();
+}
+
+void MIDI_IN_PC_DEACTIVATE()
+{
+    if (backend && backend->in) backend->in->Disconnect();
+}
+
+void MIDI_KBD_PC_DEACTIVATE()
+{
+    if (backend && backend->kbd) backend->kbd->Disconnect();
+}
+
+void Idle() {}
+
+void SendData(const Bytes& message)
+{
+    if (backend && backend->out) backend->out->Send(message);
+}
+
+void SendMessage(const Bytes& message)
+{
+    if (backend && backend->out) backend->out->Send(message);
+}
+
+void InputDeviceData(int status, int data1, int data2)
+{
+    if (status >= 0xF0 && status <= 0xF7 && !Midi_Module::MI_ClockOn) return;
+    Midi_Rovovez_Module::SysexFilter(MakeBytes({status, data1, data2}));
+}
+
+void InputDeviceLongData(const Bytes& message)
+{
+    Midi_Rovovez_Module::SysexFilter(message);
+}
+
+void KeyboardDeviceData(int status, int data1, int data2)
+{
+    if (status >= 0xB0 && status <= 0xBF) {
+        if (Midi_Module::CCMapActive) cc_map_module::MapCC(status % 16, data1, data2);
+        return;
+    }
+    if (status < 0x80 || status > 0x9F) return;
+    if (Key_Piano_Module::VPiano_Win <= 0 || status % 16 != Key_Piano_Module::MIDI_CH) return;
+    if (status >= 0x90 && data2 > 0)
+        MidiInputTargets::PianoNoteOn(data1);
+    else
+        MidiInputTargets::PianoNoteOff(data1);  // Note On with velocity 0 is a Note Off
+}
+
+void KeyboardDeviceLongData(const Bytes& message)
+{
+    if (Midi_Module::MC_SysexOn) Midi_Module::Send_sysex(true, message);
+}
+
+}  // namespace Midi_PC_Module

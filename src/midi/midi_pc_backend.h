@@ -1,0 +1,37 @@
+// Midi_PC_Module: the back end without virtual ports (the Windows multimedia services on
+// Windows; the same layer over the Linux API elsewhere).
+#pragma once
+#include <string>
+
+#include "app/bytes.h"
+#include "midi/midi_backends.h"
+
+namespace Midi_PC_Module {
+
+bool Running();
+// Whether the port of that kind is open now.
+bool OutputOpen();
+bool InputOpen();
+bool KeyboardOpen();
+
+void GetDeviceNamesPC();
+void MIDI_OUT_PC_ACTIVATE();
+void MIDI_IN_PC_ACTIVATE();
+void MIDI_KBD_PC_ACTIVATE();
+void MIDI_OUT_PC_DEACTIVATE();
+void MIDI_IN_PC_DEACTIVATE();
+void MIDI_KBD_PC_DEACTIVATE();
+// Polling of the platform client (the Setup window's 100 ms timer).
+void Idle();
+
+// Sends through the output to the synthesizer; nothing while none is open.
+void SendData(const Bytes& message);
+void SendMessage(const Bytes& message);
+
+// Input events, as the platform raises them on the main thread.
+void InputDeviceData(int status, int data1, int data2);
+void InputDeviceLongData(const Bytes& message);
+void KeyboardDeviceData(int status, int data1, int data2);
+void KeyboardDeviceLongData(const Bytes& message);
+
+}  // namespace Midi_PC_Module

@@ -1,0 +1,253 @@
+// The editor's MIDI platform layer over RtMidi.
+#include "midi/midi_platform.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+#include <cctype>
+#include <cstdlib>
+#include <regex>
+
+namespace MidiPlatform {
+
+RtMidi::Api ChosenApi()
+{
+    std::vector<RtMidi::Api> compiled;
+    RtMidi::getCompiledApi(compiled);
+    auto has = [&](RtMidi::Api api) {
+        for (auto a : compiled)
+            if (a == api) return true;
+        return false;
+    };
+    if (const char* wanted = std::getenv("RV_MIDI_API"); wanted && *wanted) {
+        RtMidi::Api api = RtMidi::getCompiledApiByName(wanted);
+        if (api != RtMidi::UNSPECIFIED) return api;
+    }
+#if defined(__APPLE__)
+    return RtMidi::MACOSX_CORE;
+#elif defined(_WIN32)
+    return RtMidi::WINDOWS_MM;
+#else
+    if (has(RtMidi::LINUX_ALSA) && (QFileInfo::exists("/dev/snd/seq") || !has(RtMidi::UNIX_JACK)))
+        return RtMidi::LINUX_ALSA;
+    if (has(RtMidi::UNIX_JACK)) return RtMidi::UNIX_JACK;
+    return compiled.empty() ? RtMidi::RTMIDI_DUMMY : compiled.front();
+#endif
+}
+
+bool HasVirtualPorts(RtMidi::Api api)
+{
+    return api == RtMidi::MACOSX_CORE || api == RtMidi::LINUX_ALSA || api == RtMidi::UNIX_JACK;
+}
+
+std::string StableName(const std::string& rawName, RtMidi::Api api)
+{
+    static const std::regex alsaIds(R"( \d+:\d+$)");
+    static const std::regex windowsIndex(R"( \d+$)");
+    if (api == RtMidi::LINUX_ALSA) return std::regex_replace(rawName, alsaIds, "");
+    if (api == RtMidi::WINDOWS_MM) return std::regex_replace(rawName, windowsIndex, "");
+    return rawName;
+}
+
+namespace {
+// Index of the first port of that raw name in the listing, -1 when absent.
+int IndexOf(RtMidi& port, const std::string& rawName)
+{
+    const unsigned count = port.getPortCount();
+    for (unsigned i = 0; i < count; ++i)
+        if (port.getPortName(i) == rawName) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<std::string> Names(RtMidi& port)
+{
+    std::vector<std::string> names;
+    const unsigned count = port.getPortCount();
+    for (unsigned i = 0; i < count; ++i) names.push_back(port.getPortName(i));
+    return names;
+}
+}  // namespace
+
+// Lives on the main thread; queued calls to it run there in the order they were posted,
+// and are dropped if it is gone.
+class Input::Relay : public QObject
+{
+public:
+    explicit Relay(Input* owner, Handler handler) : owner_(owner), handler_(std::move(handler))
+    {
+        if (auto* app = QCoreApplication::instance()) moveToThread(app->thread());
+    }
+    void Deliver(const Bytes& message)
+    {
+        if (message.empty()) return;
+        if (owner_->thru_ && U8(message, 0) != 0xF0) owner_->thru_->Send(message);
+        if (handler_) handler_(message);
+    }
+
+private:
+    Input* owner_;
+    Handler handler_;
+};
+
+Input::Input(const std::string& clientName, RtMidi::Api api, Handler handler, unsigned bufferSize)
+{
+    relay_ = new Relay(this, std::move(handler));
+    try {
+        in_ = std::make_unique<RtMidiIn>(api, clientName, 1024);
+    } catch (const RtMidiError&) {
+        clientOk_ = false;
+        return;
+    }
+    in_->setErrorCallback(&Input::ErrorCallback, this);
+    // SysEx and timing clock are part of what the synthesizer says.
+    in_->ignoreTypes(false, false, true);
+    if (bufferSize) in_->setBufferSize(bufferSize, 4);
+    in_->setCallback(&Input::Callback, relay_);
+    probing_ = true;
+    in_->getPortCount();  // a JACK client is made here; a refusal reaches ErrorCallback
+    probing_ = false;
+}
+
+Input::~Input()
+{
+    // RtMidi's thread must be gone before the relay it posts to.
+    if (in_) {
+        in_->cancelCallback();
+        in_->closePort();
+        in_.reset();
+    }
+    delete relay_;
+}
+
+void Input::Callback(double, std::vector<unsigned char>* message, void* user)
+{
+    if (!message || message->empty()) return;
+    auto* relay = static_cast<Relay*>(user);
+    Bytes copy(message->begin(), message->end());
+    QMetaObject::invokeMethod(
+        relay, [relay, copy = std::move(copy)] { relay->Deliver(copy); }, Qt::QueuedConnection);
+}
+
+void Input::ErrorCallback(RtMidiError::Type, const std::string&, void* user)
+{
+    auto* self = static_cast<Input*>(user);
+    if (self->probing_) self->clientOk_ = false;
+}
+
+std::vector<std::string> Input::SourceNames()
+{
+    if (!in_) return {};
+    return Names(*in_);
+}
+
+bool Input::Connect(const std::string& rawName, const std::string& portName)
+{
+    if (!in_) return false;
+    Disconnect();
+    const int index = IndexOf(*in_, rawName);
+    if (index < 0) return false;
+    in_->openPort(static_cast<unsigned>(index), portName);
+    return in_->isPortOpen();
+}
+
+bool Input::OpenVirtual(const std::string& name)
+{
+    if (!in_ || !HasVirtualPorts(in_->getCurrentApi())) return false;
+    Disconnect();
+    in_->openVirtualPort(name);
+    return true;
+}
+
+void Input::Disconnect()
+{
+    if (in_) in_->closePort();
+}
+
+bool Input::IsOpen() const
+{
+    return in_ && in_->isPortOpen();
+}
+
+Output::Output(const std::string& clientName, RtMidi::Api api) : api_(api)
+{
+    try {
+        out_ = std::make_unique<RtMidiOut>(api, clientName);
+    } catch (const RtMidiError&) {
+        clientOk_ = false;
+        return;
+    }
+    out_->setErrorCallback(&Output::ErrorCallback, this);
+    probing_ = true;
+    out_->getPortCount();
+    probing_ = false;
+}
+
+Output::~Output()
+{
+    if (out_) {
+        Disconnect();
+        out_.reset();
+    }
+}
+
+void Output::ErrorCallback(RtMidiError::Type, const std::string&, void* user)
+{
+    auto* self = static_cast<Output*>(user);
+    if (self->probing_) self->clientOk_ = false;
+}
+
+std::vector<std::string> Output::DestinationNames()
+{
+    if (!out_) return {};
+    return Names(*out_);
+}
+
+bool Output::Connect(const std::string& rawName, const std::string& portName)
+{
+    if (!out_) return false;
+    Disconnect();
+    const int index = IndexOf(*out_, rawName);
+    if (index < 0) return false;
+    out_->openPort(static_cast<unsigned>(index), portName);
+    return out_->isPortOpen();
+}
+
+bool Output::OpenVirtual(const std::string& name)
+{
+    if (!out_ || !HasVirtualPorts(api_)) return false;
+    Disconnect();
+    out_->openVirtualPort(name);
+    return true;
+}
+
+void Output::Drain()
+{
+    // JACK hands messages over in its next processing cycle; closing before that loses them.
+    if (api_ != RtMidi::UNIX_JACK || lastSend_ == std::chrono::steady_clock::time_point{}) return;
+    constexpr auto kCycles = std::chrono::milliseconds(150);
+    const auto elapsed = std::chrono::steady_clock::now() - lastSend_;
+    if (elapsed < kCycles)
+        QThread::msleep(std::chrono::duration_cast<std::chrono::milliseconds>(kCycles - elapsed).count());
+    lastSend_ = {};
+}
+
+void Output::Disconnect()
+{
+    if (!out_ || !out_->isPortOpen()) return;
+    Drain();
+    out_->closePort();
+}
+
+bool Output::IsOpen() const
+{
+    return out_ && out_->isPortOpen();
+}
+
+void Output::Send(const Bytes& message)
+{
+    if (!out_ || message.empty() || !out_->isPortOpen()) return;
+    out_->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    lastSend_ = std::chrono::steady_clock::now();
+}
+
+}  // namespace MidiPlatform

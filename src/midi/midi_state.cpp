@@ -1,0 +1,29 @@
+// Midi_Module transport state and its small services (poll, silence).
+#include "midi/midi_state.h"
+
+#include "midi/midi_send.h"
+
+namespace Midi_Module {
+
+void ResetState()
+{
+    MIDIPORT_IN_COUNT = MIDIPORT_OUT_COUNT = 0;
+    MIDIPORT_IN_NAME.fill({});
+    MIDIPORT_OUT_NAME.fill({});
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
+    MIDI_IN_STRING.clear();
+    MIDI_OUT_STRING.clear();
+    MIDI_KBD_STRING.clear();
+    MI_ClockOn = MI_Update = false;
+    VF_SysexOn = VF_CCOn = VF_ClockOn = VF_NoteOn = VF_PRGOn = VF_Update = false;
+    VFO_CCOn = VFO_ClockOn = VFO_NoteOn = VFO_SysexOn = VFO_MidiINOn = false;
+    MC_CCOn = MC_PrgOn = MC_ClockOn = MC_NoteOn = MC_SysexOn = MC_Enabled = false;
+    CCMapActive = false;
+}
+
+void Set_Silence()
+{
+    for (int channel = 0; channel < 16; ++channel) Send_CC(true, 0xB0 + channel, 123, 0);
+}
+
+}  // namespace Midi_Module

@@ -1,0 +1,35 @@
+// The transport's timers and their actions.
+#include "midi/transport_timers.h"
+
+#include <QCoreApplication>
+
+#include "keyboard/key_notes.h"
+#include "midi/midi_pc_backend.h"
+#include "midi/parameter_queue.h"
+
+TransportTimers& TransportTimers::get()
+{
+    // Parented to the application so it goes with it, before the framework does.
+    static TransportTimers* timers = new TransportTimers;
+    return *timers;
+}
+
+TransportTimers::TransportTimers() : QObject(QCoreApplication::instance())
+{
+    PArMIDITimer.setInterval(10);
+    PArMIDITimer.setSingleShot(true);
+    TimerNote.setInterval(10);
+    WinMidiTimer.setInterval(100);
+    connect(&PArMIDITimer, &QTimer::timeout, [] { Midi_Rovovez_Module::DrainParameters(); });
+    connect(&TimerNote, &QTimer::timeout, [this] {
+        if (!Key_Piano_Module::ReleaseTick()) TimerNote.stop();
+    });
+    connect(&WinMidiTimer, &QTimer::timeout, [] { Midi_PC_Module::Idle(); });
+}
+
+void TransportTimers::StopAll()
+{
+    PArMIDITimer.stop();
+    TimerNote.stop();
+    WinMidiTimer.stop();
+}

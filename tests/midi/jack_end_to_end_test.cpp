@@ -1,0 +1,223 @@
+// End to end on a JACK server: the editor's layer against a simulated synthesizer and other
+// applications, through real ports.
+#include <QFile>
+
+#include "midi/midi_settings_file.h"
+#include "midi_test_support.h"
+#include "sim_synth.h"
+
+namespace {
+
+constexpr const char* kSynthOut = ":SimSynth:synth-out";
+constexpr const char* kSynthIn = ":SimSynthIn:synth-in";
+
+class JackTest : public MidiTest
+{
+protected:
+    void SetUp() override
+    {
+        MidiTest::SetUp();
+        if (!SimSynth::JackAvailable()) GTEST_SKIP() << "no JACK server reachable (start one: jackd -d dummy)";
+        qputenv("RV_MIDI_API", "jack");
+        Midi_Rovovez_Module::DispatchObserver = [this](const Bytes& m) { dispatched.push_back(m); };
+        synth = std::make_unique<SimSynth>();
+        ASSERT_TRUE(synth->ok());
+    }
+    void TearDown() override
+    {
+        MidiTest::TearDown();
+        synth.reset();
+        qunsetenv("RV_MIDI_API");
+    }
+    // Saved choices as a previous run left them.
+    void SaveChoice(const std::string& in, const std::string& out, const std::string& kbd = "")
+    {
+        TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n" + in + "\n" + kbd + "\n" + out + "\n");
+    }
+    bool Dispatched(const Bytes& m)
+    {
+        return WaitFor([&] { return std::find(dispatched.begin(), dispatched.end(), m) != dispatched.end(); });
+    }
+    bool SynthHeard(const Bytes& m)
+    {
+        return WaitFor([&] {
+            auto r = synth->Received();
+            return std::find(r.begin(), r.end(), m) != r.end();
+        });
+    }
+
+    std::unique_ptr<SimSynth> synth;
+    std::vector<Bytes> dispatched;
+};
+
+TEST_F(JackTest, OpensSavedPortsByNameAndTalksToTheSynth)
+{
+    // Saved in another letter case, and at numbers that mean nothing now.
+    SaveChoice(":simsynth:SYNTH-OUT", ":SimSynthIn:synth-in");
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    EXPECT_TRUE(notices.empty());
+    using namespace Midi_Module;
+    ASSERT_GE(MIDI_IN_NUMBER, 0);
+    ASSERT_GE(MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(MIDIPORT_IN_NAME[MIDI_IN_NUMBER + 1], kSynthOut);
+    EXPECT_EQ(MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1], kSynthIn);
+    EXPECT_EQ(MIDI_IN_STRING, kSynthOut);
+    EXPECT_EQ(MIDI_KBD_NUMBER, -1);
+    // The editor's own ports are not offered; its virtual ports are.
+    bool virtualListed = false;
+    for (int i = 1; i <= MIDIPORT_IN_COUNT; ++i) {
+        EXPECT_EQ(MIDIPORT_IN_NAME[i].find(":Rovovez Pelvarin:"), std::string::npos) << MIDIPORT_IN_NAME[i];
+        virtualListed |=
+            MIDIPORT_IN_NAME[i] == ":Rovovez Pelvarin Virtual-Output Port:Rovovez Pelvarin Virtual-Output Port";
+    }
+    EXPECT_TRUE(virtualListed);
+
+    // Identity round trip.
+    POLL();
+    ASSERT_TRUE(SynthHeard(FromHex("F0 7E 7F 06 01 F7")));
+    EXPECT_TRUE(Dispatched(SimSynth::IdentityReply()));
+
+    // A program dump answered from the synthesizer's memory arrives whole.
+    Send_sysex(true, FromHex("F0 01 20 01 05 01 07 F7"));
+    const Bytes dump = SimSynth::ProgramDump(1, 7, synth->Program(1, 7));
+    ASSERT_EQ(dump.size(), 228u);
+    EXPECT_TRUE(Dispatched(dump));
+
+    // A parameter change reaches the synthesizer byte for byte.
+    const Bytes change = FromHex("F0 01 20 01 01 05 04 01 F7");
+    Send_sysex(true, change);
+    ASSERT_TRUE(SynthHeard(change));
+    // The last message before the port closes still leaves.
+    const Bytes last = FromHex("F0 01 20 01 01 06 00 02 F7");
+    Send_sysex(true, last);
+    Midi_OSX_Module::KillMidi_OSX();
+    EXPECT_TRUE(SynthHeard(last));
+
+    // Quit wrote the choices back under the same names.
+    ResetState();
+    ReadWriteMidi("R");
+    EXPECT_EQ(MIDI_IN_STRING, kSynthOut);
+    EXPECT_EQ(MIDI_OUT_STRING, kSynthIn);
+}
+
+TEST_F(JackTest, VirtualPortsCarryWhatIsRoutedToThem)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    JackPeer sequencer("Sequencer");
+    ASSERT_TRUE(sequencer.ListenTo(std::string(Midi_OSX_Module::kVirtualOutputName) + ":" +
+                                   Midi_OSX_Module::kVirtualOutputName));
+    ASSERT_TRUE(
+        sequencer.SendTo(std::string(Midi_OSX_Module::kVirtualInputName) + ":" + Midi_OSX_Module::kVirtualInputName));
+    using namespace Midi_Module;
+    VF_SysexOn = VFO_NoteOn = true;
+    VF_NoteOn = VF_CCOn = true;
+    VFO_MidiINOn = VFO_ClockOn = true;
+
+    // Copies of what the editor sends.
+    const Bytes request = FromHex("F0 01 20 01 06 F7");
+    Send_sysex(true, request);
+    Send_CC(true, 0x90, 60, 100);
+    Send_CC(true, 0xB0, 7, 100);  // controller copies are off
+    // What another application sends to the editor's virtual input goes to the synthesizer.
+    sequencer.Send(FromHex("91 40 50"));
+    // What the synthesizer says is passed on to the virtual output, never back to the synthesizer.
+    synth->Say(FromHex("F8"));
+
+    EXPECT_TRUE(SynthHeard(FromHex("91 40 50")));
+    EXPECT_TRUE(WaitFor([&] { return sequencer.Received().size() >= 3; }));
+    QTest::qWait(100);
+    EXPECT_EQ(sequencer.Received(), (std::vector<Bytes>{request, FromHex("90 3C 64"), FromHex("F8")}));
+    for (const Bytes& m : synth->Received()) EXPECT_NE(m, FromHex("F8"));
+}
+
+TEST_F(JackTest, SurvivesTheSynthDisappearingMidTransfer)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    for (int program = 0; program < 40; ++program) {
+        Midi_Module::Send_sysex(true, MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 0x00, program, 0xF7}));
+        if (program == 10) synth.reset();
+        QTest::qWait(5);
+    }
+    QTest::qWait(100);
+    EXPECT_GE(dispatched.size(), 5u);
+    // Gone from the lists at the next look; the editor goes on sending to nowhere.
+    Midi_OSX_Module::GetDeviceNamesOSX();
+    for (int i = 1; i <= Midi_Module::MIDIPORT_IN_COUNT; ++i) EXPECT_NE(Midi_Module::MIDIPORT_IN_NAME[i], kSynthOut);
+    Midi_Module::POLL();
+    Midi_OSX_Module::KillMidi_OSX();
+    // The saved name is kept for when the synthesizer is back.
+    EXPECT_EQ(Midi_Module::MIDI_IN_STRING, kSynthOut);
+}
+
+TEST_F(JackTest, StartsAndStopsManyTimesInARowUnderTraffic)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    for (int round = 0; round < 20; ++round) {
+        Midi_OSX_Module::Initialize_Midi_OSX();
+        Midi_Module::POLL();
+        synth->Say(FromHex("F8"));
+        QCoreApplication::processEvents();
+        Midi_OSX_Module::KillMidi_OSX();
+    }
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    dispatched.clear();
+    Midi_Module::POLL();
+    EXPECT_TRUE(Dispatched(SimSynth::IdentityReply()));
+}
+
+TEST_F(JackTest, LayerWithoutVirtualPortsTalksToTheSynthToo)
+{
+    Midi_Rovovez_Module::MACX = false;
+    SaveChoice("SimSynth:synth-out", "SIMSYNTHIN:synth-in");
+    Midi_PC_Module::Initialize_Midi_PC();
+    using namespace Midi_Module;
+    ASSERT_GE(MIDI_IN_NUMBER, 0);
+    ASSERT_GE(MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1], "SimSynthIn:synth-in");
+    EXPECT_TRUE(Midi_PC_Module::InputOpen());
+    EXPECT_TRUE(MIDI_IO::existing() && MIDI_IO::existing()->WinMidiTimer->isActive());
+    POLL();
+    EXPECT_TRUE(Dispatched(SimSynth::IdentityReply()));
+    const Bytes change = FromHex("F0 01 20 01 09 03 01 00 F7");
+    Send_sysex(true, change);
+    EXPECT_TRUE(SynthHeard(change));
+    // Clock from the synthesizer reaches the parser as three bytes; nothing goes back.
+    synth->Say(FromHex("F8"));
+    QTest::qWait(100);
+    for (const Bytes& m : synth->Received()) EXPECT_NE(U8(m, 0), 0xF8);
+    Midi_PC_Module::KillMidi_PC();
+}
+
+TEST_F(JackTest, ControllerKeyboardNeverOpensOnTheSynthsInput)
+{
+    // Saved on the same port as the synthesizer input.
+    SaveChoice(kSynthOut, kSynthIn, kSynthOut);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    EXPECT_TRUE(Midi_OSX_Module::currentSourceKBD.empty());
+    Midi_Module::MC_NoteOn = true;
+    synth->Say(FromHex("90 3C 64"));
+    QTest::qWait(150);
+    // Nothing looped back from the keyboard port to the synthesizer.
+    for (const Bytes& m : synth->Received()) EXPECT_NE(m, FromHex("90 3C 64"));
+}
+
+TEST(JackClientTest, ARefusedClientIsReportedOnceAndTheEditorGoesOn)
+{
+    // No ALSA sequencer here: asking for ALSA gives a client the platform refuses.
+    if (QFile::exists("/dev/snd/seq")) GTEST_SKIP() << "an ALSA sequencer exists on this machine";
+    std::vector<std::string> notices;
+    MidiNotice::SetHandler([&](const std::string& t) { notices.push_back(t); });
+    qputenv("RV_MIDI_API", "alsa");
+    Midi_Rovovez_Module::MACX = true;
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    EXPECT_EQ(notices, std::vector<std::string>{"Couldn't create a MIDI Client..."});
+    EXPECT_EQ(Midi_Module::MIDIPORT_IN_COUNT, 0);
+    Midi_Module::Send_sysex(true, FromHex("F0 7E 7F 06 01 F7"));
+    Midi_OSX_Module::KillMidi_OSX();
+    qunsetenv("RV_MIDI_API");
+    MidiNotice::SetHandler(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// Typed notes: Note On/Off of the note keys and their release by the transport's watch.
+#include "keyboard/key_notes.h"
+
+#include "midi_test_support.h"
+
+namespace {
+
+using KeyNotesTest = MidiTest;
+
+TEST_F(KeyNotesTest, NoteKeysPlayOnceOnTheChosenChannel)
+{
+    SentLog sent;
+    Key_Piano_Module::MIDI_CH = 9;
+    Key_Piano_Module::MIDIVolume = 90;
+    Key_Piano_Module::PlayNoteON('x');
+    Key_Piano_Module::PlayNoteON('x');  // held key repeating: still one note
+    Key_Piano_Module::PlayNoteON('q');  // not a note key
+    Key_Piano_Module::PlayNoteOff('x');
+    Key_Piano_Module::PlayNoteOff('q');
+    EXPECT_EQ(sent.messages, (std::vector<Bytes>{MakeBytes({0x99, 50, 90}), MakeBytes({0x89, 50, 90})}));
+    EXPECT_EQ(Key_Piano_Module::NoteKeySemitone('m'), 11);
+    EXPECT_EQ(Key_Piano_Module::NoteKeySemitone(300), -1);
+}
+
+TEST_F(KeyNotesTest, ReleaseWatchRunsOnTheEventLoopWhileANoteSounds)
+{
+    SentLog sent;
+    KeyState::Set('z', true);
+    KeyState::Set('c', true);
+    Key_Piano_Module::PlayNoteON('z');
+    Key_Piano_Module::PlayNoteON('c');
+    ASSERT_NE(MIDI_IO::existing(), nullptr);  // reached, hidden
+    EXPECT_FALSE(MIDI_IO::existing()->isVisible());
+    QTimer* watch = MIDI_IO::existing()->TimerNote;
+    ASSERT_TRUE(watch->isActive());
+    sent.clear();
+
+    KeyState::Set('z', false);
+    ASSERT_TRUE(WaitFor([&] { return !sent.messages.empty(); }, 500));
+    EXPECT_EQ(sent.messages, std::vector<Bytes>{MakeBytes({0x80, 48, 100})});
+    EXPECT_TRUE(watch->isActive());
+
+    KeyState::Set('c', false);
+    ASSERT_TRUE(WaitFor([&] { return sent.messages.size() == 2; }, 500));
+    EXPECT_EQ(sent.messages[1], MakeBytes({0x80, 52, 100}));
+    EXPECT_TRUE(WaitFor([&] { return !watch->isActive(); }, 500));
+}
+
+TEST_F(KeyNotesTest, ClosingTheWindowOrLosingTheKeyboardReleasesEveryNote)
+{
+    SentLog sent;
+    KeyState::Set('z', true);
+    KeyState::Set('m', true);
+    Key_Piano_Module::PlayNoteON('z');
+    Key_Piano_Module::PlayNoteON('m');
+    sent.clear();
+    MIDI_IO::get()->close();
+    EXPECT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(Key_Piano_Module::notes['z'], 0);
+    EXPECT_EQ(Key_Piano_Module::notes['m'], 0);
+
+    // The watch outlives the window: a later note is still released.
+    QCoreApplication::processEvents();
+    sent.clear();
+    Key_Piano_Module::PlayNoteON('s');
+    ASSERT_TRUE(WaitFor([&] { return sent.messages.size() == 2; }, 500));
+    EXPECT_EQ(sent.messages[1], MakeBytes({0x80, 49, 100}));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Shared set-up of the transport tests: a fresh editor and transport, and waiting on the event loop.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/global_state.h"
+#include "keyboard/key_piano.h"
+#include "keyboard/key_state.h"
+#include "mainwin/main_window.h"
+#include "midi/input_parser.h"
+#include "midi/input_targets.h"
+#include "midi/midi_backends.h"
+#include "midi/midi_notice.h"
+#include "midi/midi_osx_backend.h"
+#include "midi/midi_pc_backend.h"
+#include "midi/midi_send.h"
+#include "midi/midi_setup_window.h"
+#include "midi/midi_state.h"
+#include "midi/parameter_queue.h"
+#include "midi/transport_timers.h"
+#include "support/test_env.h"
+
+// Records what reaches the virtual output.
+class VirtualLog
+{
+public:
+    VirtualLog()
+    {
+        id_ = Midi_OSX_Module::AddVirtualListener([this](const Bytes& m) { messages.push_back(m); });
+    }
+    ~VirtualLog() { Midi_OSX_Module::RemoveVirtualListener(id_); }
+    std::vector<Bytes> messages;
+
+private:
+    int id_ = 0;
+};
+
+// Processes events until the condition holds or the time is up; returns the condition.
+inline bool WaitFor(const std::function<bool()>& condition, int ms = 3000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+// Text of the main window's status line.
+inline std::string QMQ_Status()
+{
+    return QMQ::get()->StatA->text().toStdString();
+}
+
+// Every test starts from a fresh editor with no back end running and no window.
+class MidiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Midi_OSX_Module::KillMidi_OSX();
+        Midi_PC_Module::KillMidi_PC();
+        TestEnv::ClearFolders();
+        Q_Declar::ResetAll();
+        Midi_Module::ResetState();
+        Midi_Rovovez_Module::ResetParser();
+        Midi_Rovovez_Module::MACX = true;
+        Midi_Rovovez_Module::songpos = 0;
+        Midi_Rovovez_Module::PRMC = std::make_shared<ColClass>();
+        Midi_Rovovez_Module::Par_ON = false;
+        Midi_Rovovez_Module::RestoreEntries();
+        Midi_Rovovez_Module::DispatchObserver = nullptr;
+        MidiInputTargets::Installed() = {};
+        TransportTimers::get().StopAll();
+        KeyState::ReleaseAll();
+        Key_Piano_Module::notes.fill(0);
+        Key_Piano_Module::MIDI_CH = 0;
+        Key_Piano_Module::MIDIVolume = 100;
+        Key_Piano_Module::octave = 48;
+        Key_Piano_Module::VPiano_Win = 0;
+        ZZZZZ::SeqEdit_Win = false;
+        notices.clear();
+        MidiNotice::SetHandler([this](const std::string& text) { notices.push_back(text); });
+        if (auto* window = MIDI_IO::existing()) delete window;
+    }
+    void TearDown() override
+    {
+        Midi_OSX_Module::KillMidi_OSX();
+        Midi_PC_Module::KillMidi_PC();
+        TransportTimers::get().StopAll();
+        if (auto* window = MIDI_IO::existing()) delete window;
+        MidiNotice::SetHandler(nullptr);
+        Midi_Rovovez_Module::DispatchObserver = nullptr;
+        MidiInputTargets::Installed() = {};
+        Midi_Rovovez_Module::RestoreEntries();
+    }
+
+    std::vector<std::string> notices;
+};

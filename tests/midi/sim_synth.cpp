@@ -1,0 +1,177 @@
+// The simulated synthesizer and a plain JACK peer.
+#include "sim_synth.h"
+
+#include "sysex/packing.h"
+
+namespace {
+void Quiet(RtMidiError::Type, const std::string&, void* flag)
+{
+    if (flag) *static_cast<bool*>(flag) = false;
+}
+
+int Find(RtMidi& port, const std::string& name)
+{
+    for (unsigned i = 0; i < port.getPortCount(); ++i)
+        if (port.getPortName(i) == name) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+bool SimSynth::JackAvailable()
+{
+    bool ok = true;
+    try {
+        RtMidiOut probe(RtMidi::UNIX_JACK, "probe");
+        probe.setErrorCallback(Quiet, &ok);
+        probe.getPortCount();
+    } catch (const RtMidiError&) {
+        return false;
+    }
+    return ok;
+}
+
+SimSynth::SimSynth(const std::string& client)
+{
+    try {
+        out_ = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client);
+        in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client + "In", 1024);
+    } catch (const RtMidiError&) {
+        return;
+    }
+    ok_ = true;
+    out_->setErrorCallback(Quiet, &ok_);
+    in_->setErrorCallback(Quiet, &ok_);
+    in_->ignoreTypes(false, false, true);
+    in_->setCallback(&SimSynth::OnMessage, this);
+    out_->openVirtualPort("synth-out");
+    in_->openVirtualPort("synth-in");
+}
+
+SimSynth::~SimSynth()
+{
+    if (in_) {
+        in_->cancelCallback();
+        in_->closePort();
+    }
+    if (out_) out_->closePort();
+    in_.reset();
+    out_.reset();
+}
+
+void SimSynth::OnMessage(double, std::vector<unsigned char>* message, void* user)
+{
+    auto* self = static_cast<SimSynth*>(user);
+    Bytes m(message->begin(), message->end());
+    {
+        std::lock_guard lock(self->mutex_);
+        self->received_.push_back(m);
+    }
+    if (!self->silent_) self->Answer(m);
+}
+
+std::vector<Bytes> SimSynth::Received()
+{
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+void SimSynth::ClearReceived()
+{
+    std::lock_guard lock(mutex_);
+    received_.clear();
+}
+
+void SimSynth::Say(const Bytes& message)
+{
+    std::lock_guard lock(mutex_);
+    if (out_) out_->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
+}
+
+Bytes SimSynth::Program(int bank, int program) const
+{
+    Bytes data(192, '\0');
+    for (int i = 0; i < 192; ++i) data[i] = static_cast<char>((i * 3 + bank * 17 + program * 5) % 100);
+    return data;
+}
+
+Bytes SimSynth::ProgramDump(int bank, int program, const Bytes& data)
+{
+    return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x02, bank, program}) + RUV_Zip::PackData(data) + MakeBytes({0xF7});
+}
+
+Bytes SimSynth::IdentityReply()
+{
+    return MakeBytes({0xF0, 0x7E, 0x20, 0x06, 0x02, 0x01, 0x20, 0x00, 0x00, 0x00, 0x31, 0x02, 0x10, 0x00, 0xF7});
+}
+
+void SimSynth::Answer(const Bytes& m)
+{
+    if (m == MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7})) return Say(IdentityReply());
+    const bool ours = m.size() >= 6 && U8(m, 0) == 0xF0 && U8(m, 1) == 0x01 && U8(m, 2) == 0x20 && U8(m, 3) == 0x01;
+    if (!ours) return;
+    const int command = U8(m, 4);
+    if (command == 0x05 && m.size() == 8 && U8(m, 5) < 4 && U8(m, 6) < 128)
+        return Say(ProgramDump(U8(m, 5), U8(m, 6), Program(U8(m, 5), U8(m, 6))));
+    if (command == 0x10 && m.size() == 8) {
+        Bytes name = "SIM " + std::string(1, static_cast<char>('A' + U8(m, 5) % 4)) + std::to_string(U8(m, 6));
+        name.resize(16, ' ');
+        return Say(MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, U8(m, 5), U8(m, 6)}) + name + MakeBytes({0xF7}));
+    }
+}
+
+JackPeer::JackPeer(const std::string& client)
+{
+    try {
+        in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client + "In", 1024);
+        out_ = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client + "Out");
+    } catch (const RtMidiError&) {
+        return;
+    }
+    in_->setErrorCallback(Quiet, nullptr);
+    out_->setErrorCallback(Quiet, nullptr);
+    in_->ignoreTypes(false, false, true);
+    in_->setCallback(&JackPeer::OnMessage, this);
+}
+
+JackPeer::~JackPeer()
+{
+    if (in_) {
+        in_->cancelCallback();
+        in_->closePort();
+    }
+    if (out_) out_->closePort();
+}
+
+bool JackPeer::ListenTo(const std::string& sourcePort)
+{
+    const int i = in_ ? Find(*in_, sourcePort) : -1;
+    if (i < 0) return false;
+    in_->openPort(static_cast<unsigned>(i), "listen");
+    return in_->isPortOpen();
+}
+
+bool JackPeer::SendTo(const std::string& destinationPort)
+{
+    const int i = out_ ? Find(*out_, destinationPort) : -1;
+    if (i < 0) return false;
+    out_->openPort(static_cast<unsigned>(i), "talk");
+    return out_->isPortOpen();
+}
+
+void JackPeer::Send(const Bytes& message)
+{
+    out_->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
+}
+
+void JackPeer::OnMessage(double, std::vector<unsigned char>* message, void* user)
+{
+    auto* self = static_cast<JackPeer*>(user);
+    std::lock_guard lock(self->mutex_);
+    self->received_.emplace_back(message->begin(), message->end());
+}
+
+std::vector<Bytes> JackPeer::Received()
+{
+    std::lock_guard lock(mutex_);
+    return received_;
+}

@@ -1,0 +1,67 @@
+// A simulated synthesizer on JACK for the end-to-end tests: its own client with an output and an
+// input port, answering the identity request and dump requests from its memory and recording
+// everything it receives.
+#pragma once
+#include <RtMidi.h>
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/bytes.h"
+
+class SimSynth
+{
+public:
+    // Ports "SimSynth:synth-out" (what it says) and "SimSynthIn:synth-in" (what it hears).
+    explicit SimSynth(const std::string& client = "SimSynth");
+    ~SimSynth();
+    bool ok() const { return ok_; }
+
+    std::vector<Bytes> Received();
+    void ClearReceived();
+    // Sends a message of its own (panel changes, clock).
+    void Say(const Bytes& message);
+    // Stops answering requests (a synthesizer busy or gone quiet).
+    void SetSilent(bool silent) { silent_ = silent; }
+
+    // The program memory it answers from: 4 banks of 128 programs of 192 bytes.
+    Bytes Program(int bank, int program) const;
+    static Bytes ProgramDump(int bank, int program, const Bytes& data);
+    static Bytes IdentityReply();
+
+    // Whether a JACK server answers (the end-to-end tests skip without one).
+    static bool JackAvailable();
+
+private:
+    static void OnMessage(double, std::vector<unsigned char>* message, void* user);
+    void Answer(const Bytes& request);
+
+    std::unique_ptr<RtMidiIn> in_;
+    std::unique_ptr<RtMidiOut> out_;
+    std::mutex mutex_;
+    std::vector<Bytes> received_;
+    bool ok_ = false;
+    bool silent_ = false;
+};
+
+// Another application on JACK: listens to a source, or sends to a destination, by port name.
+class JackPeer
+{
+public:
+    explicit JackPeer(const std::string& client);
+    ~JackPeer();
+    bool ListenTo(const std::string& sourcePort);
+    bool SendTo(const std::string& destinationPort);
+    void Send(const Bytes& message);
+    std::vector<Bytes> Received();
+
+private:
+    static void OnMessage(double, std::vector<unsigned char>* message, void* user);
+    std::unique_ptr<RtMidiIn> in_;
+    std::unique_ptr<RtMidiOut> out_;
+    std::mutex mutex_;
+    std::vector<Bytes> received_;
+};
