@@ -24,6 +24,7 @@ int CodeOf(const QKeyEvent* event)
 class Watcher : public QObject
 {
 public:
+    explicit Watcher(QObject* parent) : QObject(parent) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
@@ -43,7 +44,7 @@ void Install()
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (installed || !app) return;
     installed = true;
-    app->installEventFilter(new Watcher);
+    app->installEventFilter(new Watcher(app));
     // Losing the keyboard means no key is held any more, and nothing may keep sounding.
     QObject::connect(app, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) return;

@@ -155,17 +155,20 @@ bool Input::OpenVirtual(const std::string& name)
     if (!in_ || !HasVirtualPorts(in_->getCurrentApi())) return false;
     Disconnect();
     in_->openVirtualPort(name);
+    virtual_ = true;
     return true;
 }
 
 void Input::Disconnect()
 {
     if (in_) in_->closePort();
+    virtual_ = false;
 }
 
+// RtMidi reports only the ports it connected as open, not virtual ones.
 bool Input::IsOpen() const
 {
-    return in_ && in_->isPortOpen();
+    return in_ && (virtual_ || in_->isPortOpen());
 }
 
 Output::Output(const std::string& clientName, RtMidi::Api api) : api_(api)
@@ -217,6 +220,7 @@ bool Output::OpenVirtual(const std::string& name)
     if (!out_ || !HasVirtualPorts(api_)) return false;
     Disconnect();
     out_->openVirtualPort(name);
+    virtual_ = true;
     return true;
 }
 
@@ -233,19 +237,20 @@ void Output::Drain()
 
 void Output::Disconnect()
 {
-    if (!out_ || !out_->isPortOpen()) return;
+    if (!IsOpen()) return;
     Drain();
     out_->closePort();
+    virtual_ = false;
 }
 
 bool Output::IsOpen() const
 {
-    return out_ && out_->isPortOpen();
+    return out_ && (virtual_ || out_->isPortOpen());
 }
 
 void Output::Send(const Bytes& message)
 {
-    if (!out_ || message.empty() || !out_->isPortOpen()) return;
+    if (message.empty() || !IsOpen()) return;
     out_->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
     lastSend_ = std::chrono::steady_clock::now();
 }

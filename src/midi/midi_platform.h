@@ -62,6 +62,7 @@ private:
     std::shared_ptr<Output> thru_;
     bool clientOk_ = true;
     bool probing_ = false;
+    bool virtual_ = false;
 };
 
 // One output port of a named client.
@@ -92,6 +93,7 @@ private:
     RtMidi::Api api_;
     bool clientOk_ = true;
     bool probing_ = false;
+    bool virtual_ = false;
     std::chrono::steady_clock::time_point lastSend_{};
 };
 

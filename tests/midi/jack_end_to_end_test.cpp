@@ -126,7 +126,7 @@ TEST_F(JackTest, VirtualPortsCarryWhatIsRoutedToThem)
 
     EXPECT_TRUE(SynthHeard(FromHex("91 40 50")));
     EXPECT_TRUE(WaitFor([&] { return sequencer.Received().size() >= 3; }));
-    QTest::qWait(100);
+    Pause(100);
     EXPECT_EQ(sequencer.Received(), (std::vector<Bytes>{request, FromHex("90 3C 64"), FromHex("F8")}));
     for (const Bytes& m : synth->Received()) EXPECT_NE(m, FromHex("F8"));
 }
@@ -138,9 +138,9 @@ TEST_F(JackTest, SurvivesTheSynthDisappearingMidTransfer)
     for (int program = 0; program < 40; ++program) {
         Midi_Module::Send_sysex(true, MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 0x00, program, 0xF7}));
         if (program == 10) synth.reset();
-        QTest::qWait(5);
+        Pause(5);
     }
-    QTest::qWait(100);
+    Pause(100);
     EXPECT_GE(dispatched.size(), 5u);
     // Gone from the lists at the next look; the editor goes on sending to nowhere.
     Midi_OSX_Module::GetDeviceNamesOSX();
@@ -185,7 +185,7 @@ TEST_F(JackTest, LayerWithoutVirtualPortsTalksToTheSynthToo)
     EXPECT_TRUE(SynthHeard(change));
     // Clock from the synthesizer reaches the parser as three bytes; nothing goes back.
     synth->Say(FromHex("F8"));
-    QTest::qWait(100);
+    Pause(100);
     for (const Bytes& m : synth->Received()) EXPECT_NE(U8(m, 0), 0xF8);
     Midi_PC_Module::KillMidi_PC();
 }
@@ -198,7 +198,7 @@ TEST_F(JackTest, ControllerKeyboardNeverOpensOnTheSynthsInput)
     EXPECT_TRUE(Midi_OSX_Module::currentSourceKBD.empty());
     Midi_Module::MC_NoteOn = true;
     synth->Say(FromHex("90 3C 64"));
-    QTest::qWait(150);
+    Pause(150);
     // Nothing looped back from the keyboard port to the synthesizer.
     for (const Bytes& m : synth->Received()) EXPECT_NE(m, FromHex("90 3C 64"));
 }

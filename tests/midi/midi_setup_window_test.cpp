@@ -1,6 +1,4 @@
 // The MIDI Setup window offscreen: layout, tabs, port lists, the controller port box, filters, status.
-#include <QSignalSpy>
-
 #include "midi_test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTest>
+#include <QThread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,9 +49,20 @@ inline bool WaitFor(const std::function<bool()>& condition, int ms = 3000)
     while (!condition()) {
         if (timer.elapsed() > ms) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(2);
+        QThread::msleep(1);
     }
     return true;
+}
+
+// Runs the event loop for that long.
+inline void Pause(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
 }
 
 // Text of the main window's status line.

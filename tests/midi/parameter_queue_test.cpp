@@ -121,7 +121,7 @@ TEST_F(QueueTest, ASteadyStreamIsStillDrainedEvery10ms)
     // Changes arriving faster than the timer period must not keep pushing the drain back.
     for (int i = 0; i < 30; ++i) {
         Midi_Rovovez_Module::RECEIVEMIDI(FromHex("F0 01 20 01 01 05 04 01 F7"));
-        QTest::qWait(4);
+        Pause(4);
     }
     EXPECT_GT(applied.size(), 10u);
 }
