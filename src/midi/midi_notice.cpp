@@ -1,8 +1,7 @@
 // Modal messages of the MIDI transport.
 #include "midi/midi_notice.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include "app/message_box.h"
 
 namespace MidiNotice {
 namespace {
@@ -16,9 +15,7 @@ std::function<void(const std::string&)>& Handler()
 void Show(const std::string& text)
 {
     if (Handler()) return Handler()(text);
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    QMessageBox box(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text), QMessageBox::Ok);
-    box.exec();
+    ZZZZZ::MOKBox(text);
 }
 
 void SetHandler(std::function<void(const std::string&)> handler)

@@ -1,4 +1,4 @@
-// Messages of the MIDI transport to the user (modal message box).
+// Messages of the MIDI transport to the user, in the editor's modal message box.
 #pragma once
 #include <functional>
 #include <string>
