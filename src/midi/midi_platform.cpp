@@ -20,6 +20,7 @@ RtMidi::Api ChosenApi()
         return false;
     };
     if (const char* wanted = std::getenv("RV_MIDI_API"); wanted && *wanted) {
+        if (QString(wanted).compare("none", Qt::CaseInsensitive) == 0) return RtMidi::RTMIDI_DUMMY;
         RtMidi::Api api = RtMidi::getCompiledApiByName(wanted);
         if (api != RtMidi::UNSPECIFIED) return api;
     }
@@ -92,6 +93,7 @@ private:
 Input::Input(const std::string& clientName, RtMidi::Api api, Handler handler, unsigned bufferSize)
 {
     relay_ = new Relay(this, std::move(handler));
+    if (api == RtMidi::RTMIDI_DUMMY) return;  // no MIDI system: a client without ports
     try {
         in_ = std::make_unique<RtMidiIn>(api, clientName, 1024);
     } catch (const RtMidiError&) {
@@ -173,6 +175,7 @@ bool Input::IsOpen() const
 
 Output::Output(const std::string& clientName, RtMidi::Api api) : api_(api)
 {
+    if (api == RtMidi::RTMIDI_DUMMY) return;
     try {
         out_ = std::make_unique<RtMidiOut>(api, clientName);
     } catch (const RtMidiError&) {

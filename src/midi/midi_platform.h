@@ -14,7 +14,8 @@
 
 namespace MidiPlatform {
 
-// The RtMidi API of this run. RV_MIDI_API (alsa, jack, core, winmm) asks for one; otherwise
+// The RtMidi API of this run. RV_MIDI_API (alsa, jack, core, winmm, or none for no MIDI at
+// all) asks for one; otherwise
 // CoreMIDI on macOS, the multimedia services on Windows, and on Linux ALSA when its
 // sequencer exists, else JACK.
 RtMidi::Api ChosenApi();
@@ -38,7 +39,7 @@ public:
     Input& operator=(const Input&) = delete;
 
     // False when the platform refused the client.
-    bool ok() const { return in_ != nullptr && clientOk_; }
+    bool ok() const { return clientOk_; }
     // The raw names of the sources present now, in the platform's order.
     std::vector<std::string> SourceNames();
     // Connects to the source of that raw name (first match); false when absent or refused.
@@ -74,7 +75,7 @@ public:
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    bool ok() const { return out_ != nullptr && clientOk_; }
+    bool ok() const { return clientOk_; }
     std::vector<std::string> DestinationNames();
     bool Connect(const std::string& rawName, const std::string& portName);
     // Offers a source of that name to other applications.

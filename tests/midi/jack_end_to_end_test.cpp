@@ -27,7 +27,7 @@ protected:
     {
         MidiTest::TearDown();
         synth.reset();
-        qunsetenv("RV_MIDI_API");
+        qputenv("RV_MIDI_API", "none");
     }
     // Saved choices as a previous run left them.
     void SaveChoice(const std::string& in, const std::string& out, const std::string& kbd = "")
@@ -216,7 +216,7 @@ TEST(JackClientTest, ARefusedClientIsReportedOnceAndTheEditorGoesOn)
     EXPECT_EQ(Midi_Module::MIDIPORT_IN_COUNT, 0);
     Midi_Module::Send_sysex(true, FromHex("F0 7E 7F 06 01 F7"));
     Midi_OSX_Module::KillMidi_OSX();
-    qunsetenv("RV_MIDI_API");
+    qputenv("RV_MIDI_API", "none");
     MidiNotice::SetHandler(nullptr);
 }
 
