@@ -12,6 +12,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir root;
     TestEnv::InitFolders(root.path().toStdString());
+    // No MIDI system unless a test asks for one: the editor must never reach a real port by chance.
+    qputenv("RV_MIDI_API", "none");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
