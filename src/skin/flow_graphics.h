@@ -1,10 +1,22 @@
 // Flow_Graf_Module: the flow-diagram and sequencer background pictures, built once at start-up.
 #pragma once
 #include <QImage>
+#include <QPainter>
 
 namespace Flow_Graf_Module {
-inline QImage FlowBack;  // 1647 x 670 flow-panel background
-inline QImage SeqBack;   // 458 x 140 sequencer step background
+inline QImage FlowBack;  // 1647 x 670 flow-panel background; null until MakeFlow
+inline QImage SeqBack;   // 458 x 140 sequencer step background; null until MakeSeqBack
+
+// Design size of the flow diagram; every flow-panel position is given in it.
+inline constexpr int kFlowWidth = 1647;
+inline constexpr int kFlowHeight = 670;
+
+// Builds FlowBack: the section plates, signal lines and joints of the diagram.
 void MakeFlow();
+// Builds SeqBack: the rounded step body over its bottom band.
 void MakeSeqBack();
+
+// Draws FlowBack at the painter's origin scaled by the zoom factor (destination
+// 1647 x scale by 670 x scale). The scaled picture is kept for the next paint at the same zoom.
+void PaintFlowBack(QPainter& g, float scale);
 }  // namespace Flow_Graf_Module

@@ -12,6 +12,7 @@ std::map<std::string, QImage>& Cache()
     static std::map<std::string, QImage> cache;
     return cache;
 }
+int generation = 0;
 }  // namespace
 
 const QImage& Get(const std::string& fileName)
@@ -24,5 +25,14 @@ const QImage& Get(const std::string& fileName)
     return it->second;
 }
 
-void ClearCache() { Cache().clear(); }
+void ClearCache()
+{
+    Cache().clear();
+    ++generation;
+}
+
+int Generation()
+{
+    return generation;
+}
 }  // namespace SkinPictures

@@ -9,4 +9,7 @@ namespace SkinPictures {
 const QImage& Get(const std::string& fileName);
 // Forgets the cache (tests that point the Resources folder elsewhere).
 void ClearCache();
+// Counts the cache clearings, so that pictures composed from the cached ones can tell
+// when they were made from pictures that are gone.
+int Generation();
 }  // namespace SkinPictures
