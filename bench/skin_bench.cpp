@@ -1,0 +1,82 @@
+// Cost of the skin pictures: building the flow background, composing plates, painting the background.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "skin/flow_graphics.h"
+#include "skin/knob_frames.h"
+#include "skin/panel_skin.h"
+#include "skin/skin_pictures.h"
+
+namespace {
+
+// The start-up build of the whole 1647 x 670 diagram (19 plates, lines and joints).
+void BM_MakeFlowBackground(benchmark::State& state)
+{
+    for (auto _ : state) {
+        SkinPictures::ClearCache();  // so that every plate is composed, not taken from the plate cache
+        Flow_Graf_Module::MakeFlow();
+        benchmark::DoNotOptimize(Flow_Graf_Module::FlowBack.constBits());
+    }
+}
+BENCHMARK(BM_MakeFlowBackground)->Unit(benchmark::kMillisecond);
+
+// Composing the largest plate, the combo editor's 828 x 362, from its pieces.
+void BM_ComposeLargePlate(benchmark::State& state)
+{
+    SkinPictures::Get("SkinAm.bmp");
+    for (auto _ : state) {
+        SkinPictures::ClearCache();
+        const QImage plate = GraphicsMod::f_PunchSkinB(828, 362);
+        benchmark::DoNotOptimize(plate.constBits());
+    }
+}
+BENCHMARK(BM_ComposeLargePlate)->Unit(benchmark::kMicrosecond);
+
+// A group panel's paint: the plate of its size (kept after the first) drawn into the panel.
+void BM_PaintGroupPanel(benchmark::State& state)
+{
+    QImage target(819, 148, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter g(&target);
+        g.drawImage(0, 0, GraphicsMod::f_PunchSkin(819, 148));
+    }
+}
+BENCHMARK(BM_PaintGroupPanel)->Unit(benchmark::kMicrosecond);
+
+// The flow panel's paint of its background at a zoom: the first paint scales, later ones copy.
+void BM_PaintFlowBackgroundAtZoom(benchmark::State& state)
+{
+    Flow_Graf_Module::MakeFlow();
+    const float scale = static_cast<float>(state.range(0)) / 100.0f;
+    QImage target(1647, 670, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter g(&target);
+        Flow_Graf_Module::PaintFlowBack(g, scale);
+    }
+}
+BENCHMARK(BM_PaintFlowBackgroundAtZoom)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// The start-up build of the 58 small-knob frames.
+void BM_LoadKnobFrames(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Knob_module::LoadKnob();
+        benchmark::DoNotOptimize(GraphicsMod::KNOBimg[57].constBits());
+    }
+}
+BENCHMARK(BM_LoadKnobFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Pictures and their painting want an application object.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
