@@ -36,15 +36,6 @@ float ThumbOffset(int64_t v, int64_t min, float range)
     return static_cast<float>(v - min) / range;
 }
 
-int KnobFrame(int64_t value, int64_t min, float range)
-{
-    if (!(range > 0.0f) || !std::isfinite(range)) return 0;
-    const float perUnit = 290.0f / range;
-    const float angle = 290.0f - (range - static_cast<float>(value - min)) * perUnit;
-    const int frame = TruncToInt(static_cast<double>(angle) / 5.18);
-    return frame < 0 ? 0 : (frame > 56 ? 56 : frame);
-}
-
 int KnobTurn(int x, int y, int c, float range)
 {
     float a = 0.0f;

@@ -17,11 +17,6 @@ float SliderRange(int64_t max, int64_t min, int64_t travel);
 // precision; 0 when the scale is empty or undefined.
 float ThumbOffset(int64_t v, int64_t min, float range);
 
-// The knob frame for a value (58-frame strip, 290-degree sweep):
-// trunc((290 - (range - (v - min)) x (290 / range)) / 5.18), limited to 0..56,
-// with 290 / range and the angle in single precision.
-int KnobFrame(int64_t value, int64_t min, float range);
-
 // The value offset of a pointer dragged around a knob centred on (c, c):
 // the pointer's direction clockwise from straight down, less 35 degrees,
 // limited to 0..290, times range / 290, all in single precision. The exact

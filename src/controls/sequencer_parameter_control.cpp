@@ -2,6 +2,7 @@
 #include "controls/sequencer_parameter_control.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "app/global_state.h"
 #include "controls/control_drawing.h"
@@ -303,7 +304,9 @@ void Parameter_SEQ::DrawBevel(int w, int h)
 
 void Parameter_SEQ::PaintKnob()
 {
-    const int frame = ControlMath::KnobFrame(Value, Min, Range);
+    // Beyond +-1e6 every value shows an end frame anyway.
+    const int shown = static_cast<int>(std::clamp<int64_t>(Value, -1000000, 1000000));
+    const int frame = Knob_module::FrameFor(shown, static_cast<int>(Min), Range);
     KnobIndex = frame;
     QPainter bgh(&BUFF);
     const QImage& pic = GraphicsMod::KNOBimg[static_cast<std::size_t>(frame)];

@@ -7,17 +7,6 @@
 
 using namespace ControlMath;
 
-TEST(KnobArithmetic, TempoKnobFramesAndEndStops)
-{
-    // Tempo control: 30..250, Range 220.
-    const float range = 220.0f;
-    struct Case {
-        int value, frame;
-    } cases[] = {{30, 0}, {100, 17}, {140, 27}, {250, 55}, {20, 0}, {260, 56}, {1000, 56}};
-    for (const auto& c : cases) EXPECT_EQ(KnobFrame(c.value, 30, range), c.frame) << "value " << c.value;
-    EXPECT_EQ(KnobFrame(5, 5, 0.0f), 0) << "an empty range must not divide by zero";
-}
-
 TEST(KnobArithmetic, TempoKnobTurnAroundItsCentre)
 {
     // Centre (43, 43), Range 220: the value offsets the drag asks for.
