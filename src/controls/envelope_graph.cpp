@@ -39,6 +39,16 @@ int EnvFlowClass::StageParameter(int stage) const
     return kFirstParameter[static_cast<std::size_t>(TypeX)] + stage;
 }
 
+int64_t EnvFlowClass::StageLimit(int stage, int64_t limit) const
+{
+    // The synthesizer takes no more than the parameter's own maximum (the times stop
+    // short of 127); the graph stops there too, so it never shows what was not sent.
+    const int p = StageParameter(stage);
+    if (p < 0) return limit;
+    const int max = Q_Declar::SP_Max[static_cast<std::size_t>(p)];
+    return max > 0 && max < limit ? max : limit;
+}
+
 int64_t EnvFlowClass::EdgeParam(int n) const
 {
     if (CC_X < 0 || CC_X >= static_cast<int64_t>(Q_Declar::PRG_PAR.size()) || n < 0 || n > 127) return 0;
@@ -199,7 +209,8 @@ void EnvFlowClass::Mouse_Drag(int x, int y)
     if (x != xxx) {
         xxx = x;
         int64_t t = DValX + (x - CurrentX);
-        if (t > MaxX) t = MaxX;
+        const int64_t maxX = StageLimit(DownIndex == 1 ? 0 : (DownIndex == 2 ? 1 : 3), MaxX);
+        if (t > maxX) t = maxX;
         if (t < 0) t = 0;
         if (t == ValueX[k]) return;  // the time is held at its limit: the level waits too
         SetValueX(static_cast<int>(DownIndex), t);
@@ -208,7 +219,8 @@ void EnvFlowClass::Mouse_Drag(int x, int y)
     if (y != yyy && !SkipY[k]) {
         yyy = y;
         int64_t l = DvalY + (CurrentY - y) + offset;
-        if (l > MaxY) l = MaxY;
+        const int64_t maxY = StageLimit(2, MaxY);
+        if (l > maxY) l = maxY;
         if (l < MinY) l = MinY;
         if (l != ValueY[k]) {
             SetValueY(static_cast<int>(DownIndex), l);

@@ -55,6 +55,7 @@ public:
     int StageParameter(int stage) const;
 
 private:
+    int64_t StageLimit(int stage, int64_t limit) const;
     int64_t EdgeParam(int n) const;
     void RecomputeX();
     void RecomputeY();

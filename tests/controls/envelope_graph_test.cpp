@@ -8,6 +8,8 @@
 
 #include "app/global_state.h"
 #include "control_test_support.h"
+#include "params/param_tables.h"
+#include "support/test_env.h"
 
 using namespace ControlTest;
 
@@ -169,4 +171,31 @@ TEST_F(EnvelopeGraph, PictureShowsTheShapeOnItsBackgroundAndTheValueWhileDraggin
     EXPECT_GE(rows.back(), 12);
     env.Mouse_Up(0, 0);
     EXPECT_TRUE(textRows().empty());
+}
+
+TEST(EnvelopeGraphRoad, EditsReachTheSynthesizerThroughTheProgramParameterEntry)
+{
+    ResetEditor();
+    QLoadStr::LoadStrings();
+    RUV_Labels_Module::LoadQMicroPar();
+    auto& row = Q_Declar::PRG_PAR[0];
+    row[18] = 40;
+    row[19] = 100;
+    row[20] = 64;
+    row[21] = 40;
+    EnvFlowClass env;
+    env.TypeX = 1;  // filter: 18-21
+    env.InitializeE(200, 58);
+    env.SetEnvSnd(19);
+    SentLog sent;
+    const int x = static_cast<int>(env.XX[2]), y = static_cast<int>(env.YY[2]);
+    ASSERT_TRUE(env.Mouse_Down(x, y));
+    env.Mouse_Drag(x + 5, y);
+    env.Mouse_Drag(x + 60, y);  // beyond the decay's maximum, 110
+    env.Mouse_Up(0, 0);
+    EXPECT_EQ(row[19], 110);
+    EXPECT_EQ(env.ValueX[2], 110) << "the graph shows what the synthesizer got";
+    ASSERT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 01 13 09 06 F7");
+    EXPECT_EQ(Hex(sent.messages[1]), "F0 01 20 01 01 13 0E 06 F7");
 }
