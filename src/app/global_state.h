@@ -27,8 +27,11 @@ struct WaveTemplate {
     Bytes Wave;  // 256 bytes
 };
 struct SeqTemplate {
-    std::string Name;
+    std::string Name;  // 16 bytes as stored
     std::array<int, 64> Steps{};
+    std::array<int, 4> Dest{};  // program parameters 56-59
+    int Tempo = 0;              // program parameter 66
+    int ClockDivide = 0;        // program parameter 67
 };
 
 // 1. The editor's copy of the synthesizer's memory
@@ -130,6 +133,8 @@ inline std::string FILEMANDefaultExt;
 inline std::string FILEMANDialogTitle;
 inline std::string NameStr;
 inline bool BULL = false;
+inline std::string CubasePatchFileName;  // where the name-list exports write
+inline std::string CakePatchFileName;
 
 // The text of a sequencer step value: a note in half-semitone steps from C0,
 // "RST" for 101, "OFF" for 102, empty for anything else.

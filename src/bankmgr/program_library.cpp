@@ -1,0 +1,21 @@
+// Dude_Lib_Module: library storage; its bank manager displays come with the bank manager window.
+#include "bankmgr/program_library.h"
+
+namespace Dude_Lib_Module {
+
+void Libra_DispNumsInCat() {}
+
+void Libra_DisplayCat(int c)
+{
+    if (c >= 0 && c < 32) Cur_Cat = c;
+}
+
+void ClearLibrary()
+{
+    for (auto& category : LIB_PRG)
+        for (auto& entry : category) entry.reset();
+    LIB_SIZE = {};
+    Cur_Cat = 0;
+}
+
+}  // namespace Dude_Lib_Module

@@ -1,0 +1,148 @@
+// Combo bank and single-combo files: writers, length gates, readers, placing a loaded combo.
+#include "files/combo_files.h"
+
+#include <memory>
+
+#include "app/global_state.h"
+#include "files/file_dispatcher.h"
+#include "files/loader_displays.h"
+#include "files/plain_message.h"
+#include "files/record_defaults.h"
+#include "files/sysex_scan.h"
+#include "sysex/bank_queue.h"
+#include "sysex/name_messages.h"
+#include "sysex/object_senders.h"
+#include "sysex/packing.h"
+
+namespace {
+constexpr std::size_t kRaw = 128 * 80;     // 10,240
+constexpr std::size_t kSysex = 128 * 100;  // 12,800
+
+Bytes SysexHeader()
+{
+    return Q_Declar::QHEAD.size() == 4 ? Q_Declar::QHEAD : MakeBytes({0xF0, 0x01, 0x20, 0x01});
+}
+
+void StoreCombo(int bank, int number, const Bytes& record)
+{
+    auto& combo = Q_Declar::RVZ_COMB[bank][number];
+    if (!combo) combo = std::make_shared<Rovovez_Combis>();
+    combo->SetData(record);
+    combo->Name = record.size() >= 16 ? record.substr(record.size() - 16) : record;
+}
+}  // namespace
+
+namespace Save_Module {
+
+Bytes Save_Combo_Bank(int bank)
+{
+    if (bank < 0 || bank > 2) return {};
+    bool complete = true;
+    for (int c = 0; c < 128; ++c) {
+        const auto& combo = Q_Declar::RVZ_COMB[bank][c];
+        complete = complete && combo && combo->Data.size() == 80;
+    }
+    Bytes image;
+    if (complete) {
+        RUV_Format::Format_Combo_Bank(bank, true);
+        if (Q_Declar::Q_BANK_Q)
+            for (std::size_t i = 0; i < Q_Declar::Q_BANK_Q->size() && i < 128; ++i) image += (*Q_Declar::Q_BANK_Q)[i];
+    }
+    if (image.size() != kSysex) {
+        PlainBox::Show("Combo Bank not complete!");
+        return {};
+    }
+    return image;
+}
+
+Bytes Save_Combo_Single(const Bytes& record)
+{
+    if (record.size() != 80) return {};
+    return SysexHeader() + ByteOf(0x03) + RUV_Zip::PackData(record) + ByteOf(0xF7);
+}
+
+}  // namespace Save_Module
+
+namespace Load_Module {
+
+void Filter_Combo_Bank(int bank, const Bytes& data)
+{
+    const std::size_t n = data.size();
+    if (n == kRaw || n == kRaw + 1 || n == kSysex || n == kSysex + 1) Load_Combo_Bank_File(data, bank);
+}
+
+void Load_Combo_Bank_File(const Bytes& data, int bank)
+{
+    if (bank < 0 || bank > 2) return;
+    const Bytes file = data.size() == kRaw + 1 || data.size() == kSysex + 1 ? data.substr(1) : data;
+    if (file.size() == kRaw) {
+        for (int i = 0; i < 128; ++i) StoreCombo(bank, i, file.substr(i * 80, 80));
+    } else {
+        SysexScan::ReceiveGuard guard;
+        for (const auto& s : SysexScan::Spans(file)) {
+            if (s.length != 100) continue;
+            const int n = U8(file, s.start + 6);
+            if (n > 127) continue;
+            StoreCombo(bank, n, RUV_Zip::UnPackData(file.substr(s.start + 7, 92)));
+        }
+    }
+    for (int i = 0; i < 128; ++i) {
+        const auto& combo = Q_Declar::RVZ_COMB[bank][i];
+        LoaderDisplays::ShowComboName(bank, i, combo ? combo->Name : Bytes());
+    }
+}
+
+void Filter_Combo_Single(const Bytes& data, const Bytes& fileName)
+{
+    switch (data.size()) {
+        case 80:
+        case 81:
+        case 98:
+        case 100:
+        case 101:
+            Load_Combo_Single_File(data, fileName);
+            break;
+        default:
+            break;
+    }
+}
+
+void Load_Combo_Single_File(const Bytes& data, const Bytes& fileName)
+{
+    const Bytes file = data.size() == 81 || data.size() == 101 ? data.substr(1) : data;
+    Bytes record;
+    SysexScan::ReceiveGuard guard;  // a file read for a slot leaves the combo edit buffer alone
+    switch (file.size()) {
+        case 80:
+            record = file;
+            break;
+        case 98:
+            record = RUV_Zip::UnPackData(file.substr(5, 92));
+            break;
+        case 100:
+            record = RUV_Zip::UnPackData(file.substr(7, 92));
+            break;
+        default:
+            return;
+    }
+    Files_Module::FILE_DATA_NAME = RecordDefaults::FittedName(fileName);
+    Files_Module::FILE_DATA_RAW = record;
+}
+
+void Zap_Combo_File(int bank, int number, bool intoSlot)
+{
+    const Bytes data = Files_Module::FILE_DATA_RAW;
+    const Bytes name = Files_Module::FILE_DATA_NAME;
+    if (data.size() != 80) return;
+    if (intoSlot) {
+        if (bank < 0 || bank > 2 || number < 0 || number > 127) return;
+        Rovovez_Combis combo;
+        combo.SetData(data);
+        combo.Name = name;
+        ZZZZZ::Send_Write_Combo(combo, bank, number);
+    } else {
+        ZZZZZ::Send_Edit_Combo(data, name, true);
+    }
+}
+
+}  // namespace Load_Module

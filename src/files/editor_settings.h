@@ -1,0 +1,16 @@
+// RUV_FileM_Module: the editor settings file (transfer pacing, keyboard channel,
+// model variant, window transparencies), one value per line beside the executable.
+#pragma once
+#include <string>
+
+namespace RUV_FileM_Module {
+
+// "rovov.ini" (model 10) or "provov.ini" (model 11); "" for any other model code.
+std::string EditorIniName();
+// "R" reads the file into the settings, "W" rewrites it from them; anything
+// else, or a model code other than 10 and 11, does nothing. Values read are
+// kept within their ranges; a missing or damaged line leaves the value as it was.
+// When "W" cannot write, the old file stays, the user is told, and the result is false.
+bool ReadWriteIni(const std::string& mode);
+
+}  // namespace RUV_FileM_Module

@@ -1,0 +1,175 @@
+// Files_Module: file-kind codes to their dialogs, readers and writers.
+#include "files/file_dispatcher.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cctype>
+
+#include "app/global_state.h"
+#include "app/whole_file.h"
+#include "ccmap/controller_map.h"
+#include "ccmap/controller_map_file.h"
+#include "files/all_data_image.h"
+#include "files/combo_files.h"
+#include "files/library_files.h"
+#include "files/plain_message.h"
+#include "files/program_files.h"
+#include "files/sequence_template_files.h"
+#include "files/wave_files.h"
+#include "midi/midi_send.h"
+#include "phantom/phantom_banks.h"
+
+namespace Files_Module {
+namespace {
+
+Bytes Writer(int kind, int bank, const Bytes& data)
+{
+    switch (kind) {
+        case 3:
+            return Save_Module::Save_Combo_Bank(bank);
+        case 4:
+            return Save_Module::Save_Combo_Single(data);
+        case 6:
+            return Save_Module::Save_Rovovez("");
+        case 8:
+            return Phantom_Module::Save_Phantom_Bank(bank);
+        case 9:
+            return Save_Module::Save_Program_Bank(bank);
+        case 10:
+            return Save_Module::Save_Library();
+        case 11:
+            return Save_Module::Save_Program_Single(data);
+        case 12:
+            return Save_Module::Save_Sequence_Templates();
+        case 14:
+            return Save_Module::Save_SnapPrg();
+        case 16:
+            return Save_Module::Save_Wave_Bank();
+        case 17:
+            return Save_Module::Save_Wave_Templates();
+        case 90:
+        case 91:
+            return cc_map_module::MapImage();
+        default:
+            return {};
+    }
+}
+
+void Reader(int kind, int bank, const Bytes& data)
+{
+    const std::string& path = Q_Declar::FILEMANFileName;
+    switch (kind) {
+        case 3:
+            Load_Module::Filter_Combo_Bank(bank, data);
+            break;
+        case 4:
+            Load_Module::Filter_Combo_Single(data, RUV_FileL_Module::GetFileName(path));
+            break;
+        case 6:
+            Load_Module::Filter_Rovovez_All(data);
+            break;
+        case 8:
+            Load_Module::Filter_Program_Bank_Lib(bank, data);
+            break;
+        case 9:
+            Load_Module::Filter_Program_Bank_Main(bank, data);
+            break;
+        case 10:
+            Load_Module::Filter_Library(data);
+            break;
+        case 11:
+            Load_Module::Filter_Program_Single(data, RUV_FileL_Module::GetFileName(path));
+            break;
+        case 12:
+            Load_Module::Filter_Sequence_Templates(data);
+            break;
+        case 13:
+            Load_Module::Load_ProgramSnaps(data);
+            break;
+        case 16:
+            Load_Module::Filter_Wave_Bank(data);
+            break;
+        case 17:
+            Load_Module::Filter_Wave_Templates(data);
+            break;
+        case 90:
+            cc_map_module::LoadCnt(path);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void F_LOAD(int kind, const std::string& name, int bank, int)
+{
+    if (!SetFileDial(kind, 1, name)) return;
+    const Bytes data = FILEMANData;
+    if (data.size() < 10) return;
+    Reader(kind, bank, data);
+}
+
+void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data)
+{
+    Q_Declar::FILEMANFileName.clear();
+    const Bytes image = Writer(kind, bank, data);
+    if (image.empty()) return;
+    FILEMANData = image;
+    SetFileDial(kind, 2, name);
+}
+
+bool SetFileDial(int kind, int mode, const std::string& name)
+{
+    const FileType* type = RV_FileTypes::ForKind(kind);
+    if (!type) return false;
+    DefExt = type->DefaultExtension();
+    Q_Declar::FILEMANFileName = name;
+    if (mode == 2) {
+        Q_Declar::FILEMANDialogTitle = "Save " + type->Name + " As";
+        if (!ShowMeOpen(2, *type, name)) return false;
+        // A failed write is reported by the writer, and the old file stays.
+        return Migration_Module::Save_File(Q_Declar::FILEMANFileName, FILEMANData);
+    }
+    if (mode == 1) {
+        Q_Declar::FILEMANDialogTitle = "Load " + type->Name;
+        FILEMANData.clear();
+        if (!ShowMeOpen(1, *type, "")) return false;
+        FILEMANData = Load_File(Q_Declar::FILEMANFileName);
+        return true;
+    }
+    return false;
+}
+
+Bytes Load_File(const std::string& path)
+{
+    return ZZZZZ::Open_File(path);
+}
+
+bool CheckExtensions(const std::string& extension)
+{
+    static const char* const known[] = {".rvp", ".rbp", ".rls", ".rwt", ".rsq", ".rwb", ".rvl",
+                                        ".syx", ".rbc", ".rvc", "._cc", ".txt", ".rvm"};
+    std::string lower = extension;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::any_of(std::begin(known), std::end(known), [&](const char* k) { return lower == k; });
+}
+
+}  // namespace Files_Module
+
+namespace RUV_FileL_Module {
+
+Bytes GetFileName(const std::string& path)
+{
+    std::size_t sep = path.rfind('/');
+    if (QDir::separator() != '/') {
+        const std::size_t native = path.rfind(static_cast<char>(QDir::separator().toLatin1()));
+        if (native != std::string::npos && (sep == std::string::npos || native > sep)) sep = native;
+    }
+    Bytes name = sep == std::string::npos ? Bytes() : path.substr(sep + 1);
+    if (name.size() > 4 && name[name.size() - 4] == '.') name.resize(name.size() - 4);
+    name += Bytes(39, ' ');
+    return name.substr(0, 16);
+}
+
+}  // namespace RUV_FileL_Module

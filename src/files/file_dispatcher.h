@@ -1,0 +1,55 @@
+// Files_Module: the one load/save dispatcher every window calls with a file-kind code.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/bytes.h"
+#include "files/file_types.h"
+
+// File-kind codes (FILEMANKind): 3 combo bank, 4 single combo, 6 all data,
+// 8 phantom bank, 9 program bank, 10 library, 11 single program, 12 sequence
+// templates, 13 snapshot list (load), 14 snapshot list (save), 15 SysEx update
+// file (dialog only), 16 user wave bank, 17 wave templates, 90 controller map
+// (91 saves it too).
+namespace Files_Module {
+
+inline Bytes FILEMANData;     // the bytes just read, or the image about to be written
+inline std::string DefExt;    // default extension of the last dialog's kind
+inline Bytes FILE_DATA_RAW;   // the record of the last single program or combo read
+inline Bytes FILE_DATA_NAME;  // ... and its 16-byte name
+
+// Asks for a file of the kind and hands its bytes to the kind's reader.
+// Files under 10 bytes are dropped silently. The fourth argument is not used.
+void F_LOAD(int kind, const std::string& name, int bank, int unused);
+// Builds the kind's image with its writer (data: the record for kinds 4 and 11)
+// and, when there is one, asks where to write it, suggesting name.
+void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data);
+
+// The dialog step. Load mode (1): true when a file was chosen; its bytes are
+// then in FILEMANData. Save mode (2): true when FILEMANData was written to the
+// chosen file; a failed write is reported to the user and gives false.
+bool SetFileDial(int kind, int mode, const std::string& name);
+// Shows the Open (1) or Save (2) dialog with the type as filter; true when a
+// file was chosen, its native path then in Q_Declar::FILEMANFileName.
+bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName);
+
+// Whole content of a file; "" when the path names no file or the file is empty.
+Bytes Load_File(const std::string& path);
+// True for one of the editor's known extensions, letter case ignored.
+bool CheckExtensions(const std::string& extension);
+
+// Test seam: answers the file dialogs in place of the user. Gets the mode, the
+// title, the type and the suggested name; returns the chosen path, or nothing
+// for a cancelled dialog.
+using DialogAnswer = std::function<std::optional<std::string>(int mode, const std::string& title, const FileType& type,
+                                                              const std::string& suggestedName)>;
+void SetDialogHook(DialogAnswer hook);
+
+}  // namespace Files_Module
+
+namespace RUV_FileL_Module {
+// The 16-byte name of a file from its native path: the last path component,
+// without a dot-and-three-letter extension, padded with blanks or cut to 16.
+Bytes GetFileName(const std::string& path);
+}  // namespace RUV_FileL_Module

@@ -1,0 +1,26 @@
+// The synthesizer's operating-system update: choosing the update files one
+// after the other, checking them, and sending them paced through the Transmit window.
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "app/bytes.h"
+
+namespace RUV_FileL_Module {
+// Asks for the MAIN file (then VOICE with model code 11) and the DSP file,
+// each checked and handed to the Transmit window.
+void OSUPDATER();
+// Sends Q_Declar::SYSEXSTR message by message in file order, paced so the
+// synthesizer keeps up; returns when the last message has gone out.
+void SendBigSysex();
+}  // namespace RUV_FileL_Module
+
+namespace OsUpdate {
+// The messages of an update file, when it is nothing but complete SysEx
+// messages with the synthesizer's header (F0 01 20 01 ... F7, data bytes below
+// 80h); nothing when any byte does not belong to such a message.
+std::optional<std::vector<Bytes>> Messages(const Bytes& file);
+// The pause after a message of n bytes before the next one: its time on a
+// MIDI cable (31,250 baud, 10 bits a byte) and a margin for the synthesizer.
+int PauseAfterMs(std::size_t n);
+}  // namespace OsUpdate

@@ -1,0 +1,28 @@
+// Pref_Module: the preferences file (six colours, 21 control settings, the 32
+// library category names), one value per line beside the executable.
+#pragma once
+#include <QVariant>
+#include <array>
+#include <string>
+
+namespace Pref_Module {
+
+// Entries 0-5 are the preference colours: a QColor until the file is read,
+// then the line's bytes as they stood (written back unchanged).
+inline std::array<QVariant, 21> PrefColor;
+// 0: mouse-wheel step direction (1 or -1); 1: knob drag mode (0 circular,
+// 1 vertical); 2: sequencer start/stop (0 MIDI song commands, 1 SysEx); 3-20 kept only.
+inline std::array<int, 21> Pref_Control{};
+
+// The start-up defaults of the colours and of the first control setting.
+void SetDefaults();
+
+// "rovovprf.ini" (model 10) or "provovprf.ini" (model 11); "" for any other model code.
+std::string PrefIniName();
+// "R" reads the file, "W" rewrites it; anything else, or a model code other
+// than 10 and 11, does nothing. Settings read are kept within their ranges; a
+// missing line leaves its value as it was. When "W" cannot write, the old file
+// stays, the user is told, and the result is false.
+bool ReadWritePref(const std::string& mode);
+
+}  // namespace Pref_Module

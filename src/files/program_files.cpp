@@ -1,0 +1,194 @@
+// Program bank files and single-program files: writers, length gates, readers, placing a loaded program.
+#include "files/program_files.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/global_state.h"
+#include "bankmgr/bank_manager_state.h"
+#include "files/file_dispatcher.h"
+#include "files/plain_message.h"
+#include "files/record_defaults.h"
+#include "files/sysex_scan.h"
+#include "phantom/phantom_banks.h"
+#include "sysex/bank_queue.h"
+#include "sysex/name_messages.h"
+#include "sysex/object_senders.h"
+#include "sysex/packing.h"
+#include "sysex/program_entry.h"
+
+namespace {
+constexpr std::size_t kRaw = 128 * 192;       // 24,576
+constexpr std::size_t kSysex = 128 * 252;     // 32,256
+constexpr std::size_t kBoth = kRaw + kSysex;  // 56,832
+
+// Bank file data as the bank readers take it, or "" for a length no reader takes.
+Bytes AcceptedBankData(const Bytes& data)
+{
+    const std::size_t n = data.size();
+    if (n == kRaw || n == kRaw + 1 || n == kSysex || n == kSysex + 1) return data;
+    if (n == kBoth) return data.substr(kRaw);
+    return {};
+}
+
+Bytes SysexHeader()
+{
+    return Q_Declar::QHEAD.size() == 4 ? Q_Declar::QHEAD : MakeBytes({0xF0, 0x01, 0x20, 0x01});
+}
+}  // namespace
+
+namespace ProgramBankFile {
+
+Bytes DefaultName(char bankLetter, int program)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", program + 1);
+    return RecordDefaults::FittedName(Bytes("SYSEX ") + bankLetter + "-" + number);
+}
+
+}  // namespace ProgramBankFile
+
+namespace Save_Module {
+
+Bytes Save_Program_Bank(int bank)
+{
+    if (bank < 0 || bank > 3) return {};
+    bool complete = true;
+    for (int p = 0; p < 128; ++p) {
+        const auto& prog = Q_Declar::RVZ_PROG[bank][p];
+        complete = complete && prog && prog->OK();
+    }
+    Bytes image;
+    if (complete) {
+        RUV_Format::Format_Program_Bank(bank, true);
+        if (Q_Declar::Q_BANK_Q)
+            for (const Bytes& element : *Q_Declar::Q_BANK_Q) image += element;
+    }
+    if (image.size() != kSysex) {
+        PlainBox::Show("Program Bank not complete!");
+        return {};
+    }
+    return image;
+}
+
+Bytes Save_Program_Single(const Bytes& data)
+{
+    if (data.size() != 192) return {};
+    return SysexHeader() + ByteOf(0x03) + RUV_Zip::PackData(data) + ByteOf(0xF7);
+}
+
+}  // namespace Save_Module
+
+namespace Load_Module {
+
+void Filter_Program_Bank_Main(int bank, const Bytes& data)
+{
+    const Bytes accepted = AcceptedBankData(data);
+    if (!accepted.empty()) Load_Program_Bank_File(accepted, bank);
+}
+
+void Filter_Program_Bank_Lib(int bank, const Bytes& data)
+{
+    const Bytes accepted = AcceptedBankData(data);
+    if (!accepted.empty()) Phantom_Module::Load_PhaN_Bank_File(accepted, bank, Q_Declar::FILEMANFileName);
+}
+
+void Load_Program_Bank_File(const Bytes& data, int bank)
+{
+    if (bank < 0 || bank > 3) return;
+    const Bytes file = data.size() == kRaw + 1 || data.size() == kSysex + 1 ? data.substr(1) : data;
+    if (file.empty()) return;
+    SysexScan::ProgramSlots found;
+    if (file.size() == kRaw) {
+        for (int i = 0; i < 128; ++i) {
+            found.slot[i].SetData(file.substr(i * 192, 192));
+            found.slot[i].Name = Bytes(16, ' ');
+        }
+    } else {
+        found = SysexScan::ScanProgramBank(file);
+        for (int i = 0; i < 128; ++i)
+            if (found.gotProgram[i] && !found.gotName[i])
+                found.slot[i].Name = ProgramBankFile::DefaultName("ABCD"[bank], i);
+    }
+    for (int i = 0; i < 128; ++i) {
+        if (!found.slot[i].OK()) continue;
+        auto prog = std::make_shared<Rovovez_Program>();
+        prog->CopyFrom(found.slot[i]);
+        Q_Declar::RVZ_PROG[bank][i] = prog;
+        RUV_Prog_Module::BankList(bank, i, prog->Name);
+    }
+    New_Declarations::Bank_DisplayAll();
+}
+
+void Filter_Program_Single(const Bytes& data, const Bytes& fileName)
+{
+    switch (data.size()) {
+        case 192:
+        case 226:
+        case 228:
+        case 252:
+        case 193:
+        case 227:
+        case 229:
+        case 253:
+            Load_Program_Single_File(data, fileName);
+            break;
+        default:
+            break;
+    }
+}
+
+void Load_Program_Single_File(const Bytes& data, const Bytes& fileName)
+{
+    const std::size_t n = data.size();
+    const Bytes file = n == 193 || n == 227 || n == 229 || n == 253 ? data.substr(1) : data;
+    Bytes name = RecordDefaults::FittedName(fileName);
+    Bytes program;
+    SysexScan::ReceiveGuard guard;  // a file read for a slot leaves the edit buffer alone
+    switch (file.size()) {
+        case 192:
+            program = file;
+            break;
+        case 226:
+            program = RUV_Zip::UnPackData(file.substr(5, 220));
+            break;
+        case 228:
+            program = RUV_Zip::UnPackData(file.substr(7, 220));
+            break;
+        case 252: {
+            // A dump and a name message, in either order.
+            const std::size_t firstF7 = file.find(static_cast<char>(0xF7), 1);
+            if (firstF7 == 23) {
+                program = RUV_Zip::UnPackData(file.substr(31, 220));
+                name = file.substr(7, 16);
+            } else {
+                program = RUV_Zip::UnPackData(file.substr(7, 220));
+                if (firstF7 != Bytes::npos && firstF7 + 8 + 16 <= file.size()) name = file.substr(firstF7 + 8, 16);
+            }
+            break;
+        }
+        default:
+            return;
+    }
+    Files_Module::FILE_DATA_NAME = name;
+    Files_Module::FILE_DATA_RAW = program;
+}
+
+void Zap_Program_File(int bank, int number, bool intoSlot)
+{
+    const Bytes data = Files_Module::FILE_DATA_RAW;
+    const Bytes name = Files_Module::FILE_DATA_NAME;
+    if (data.size() != 192) return;
+    if (intoSlot) {
+        if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
+        Rovovez_Program program;
+        program.SetData(data);
+        program.Name = name;
+        ZZZZZ::Send_Write_Program(program, bank, number);
+        RUV_Midi_Module::Send_Write_Name(name, bank, number);
+    } else {
+        ZZZZZ::Send_Edit_Program(data, name);
+    }
+}
+
+}  // namespace Load_Module

@@ -1,0 +1,34 @@
+// Program bank files (128 programs with names) and single-program files.
+#pragma once
+#include "app/bytes.h"
+
+namespace Save_Module {
+// The 32,256-byte SysEx bank file of bank 0-3, or "" after "Program Bank not complete!".
+Bytes Save_Program_Bank(int bank);
+// The 226-byte edit-buffer message of 192 program bytes; "" for other lengths.
+Bytes Save_Program_Single(const Bytes& data);
+}  // namespace Save_Module
+
+namespace Load_Module {
+// Bank files: raw 24,576 or SysEx 32,256 bytes, each also with one leading byte,
+// and 56,832 bytes read as their last 32,256. Other lengths are ignored.
+void Filter_Program_Bank_Main(int bank, const Bytes& data);
+// The same lengths, for the current phantom bank.
+void Filter_Program_Bank_Lib(int bank, const Bytes& data);
+// Replaces the programs of editor bank 0-3 that the file holds.
+void Load_Program_Bank_File(const Bytes& data, int bank);
+
+// Single programs: 192, 226, 228 and 252 bytes, each also with one leading byte.
+void Filter_Program_Single(const Bytes& data, const Bytes& fileName);
+// Leaves the program in Files_Module::FILE_DATA_RAW and its name in FILE_DATA_NAME.
+void Load_Program_Single_File(const Bytes& data, const Bytes& fileName);
+// Puts the program held by the single-program reader into slot (bank, number)
+// of the editor and the synthesizer, or into the current voice's edit buffer.
+void Zap_Program_File(int bank, int number, bool intoSlot);
+}  // namespace Load_Module
+
+namespace ProgramBankFile {
+// Default name of a program that a SysEx bank file holds without its name message:
+// "SYSEX " + bank letter + "-" + number 001-128, fitted to 16 bytes.
+Bytes DefaultName(char bankLetter, int program);
+}  // namespace ProgramBankFile

@@ -1,0 +1,15 @@
+// Sequence template files: the Sequencer window's list of named step patterns.
+#pragma once
+#include "app/bytes.h"
+
+namespace Load_Module {
+// Every file is taken: its whole 86-byte records replace the template list.
+void Filter_Sequence_Templates(const Bytes& data);
+void Load_Sequence_Template_File(const Bytes& data);
+}  // namespace Load_Module
+
+namespace Save_Module {
+// The template list as 86-byte records (the layout the loader reads), or ""
+// after "Nothing to save." when the list is empty.
+Bytes Save_Sequence_Templates();
+}  // namespace Save_Module

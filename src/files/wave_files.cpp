@@ -1,0 +1,121 @@
+// Wave shape files: ROM shapes at start-up, user wave banks (raw or SysEx) and templates.
+#include "files/wave_files.h"
+
+#include <memory>
+
+#include "app/app_folders.h"
+#include "app/global_state.h"
+#include "app/whole_file.h"
+#include "files/loader_displays.h"
+#include "files/plain_message.h"
+#include "sysex/bank_queue.h"
+#include "sysex/packing.h"
+
+namespace {
+constexpr std::size_t kRaw = 32 * 256;    // 8,192
+constexpr std::size_t kSysex = 32 * 300;  // 9,600
+constexpr std::size_t kTemplate = 16 + 256;
+
+// The 256-byte shape of the k-th 300-byte wave dump of a SysEx wave bank.
+// Unpacking a wave shape has no side effect on the edit buffers.
+Bytes ShapeOfDump(const Bytes& bank, int k)
+{
+    return RUV_Zip::UnPackData(bank.substr(k * 300 + 6, 293));
+}
+}  // namespace
+
+namespace RUV_FileL_Module {
+
+void PreLoadRomWaves()
+{
+    const Bytes rom = ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), "WAVEROM.DAT"));
+    for (std::size_t n = 0; n < 96; ++n)
+        Q_Declar::RVZ_WAV[n] = n * 256 < rom.size() ? rom.substr(n * 256, 256) : Bytes();
+}
+
+}  // namespace RUV_FileL_Module
+
+namespace Save_Module {
+
+Bytes Save_Wave_Bank()
+{
+    bool complete = true;
+    for (int w = 96; w < 128; ++w) complete = complete && Q_Declar::RVZ_WAV[w].size() == 256;
+    if (!complete) {
+        PlainBox::Show("Wave Bank not complete!");
+        return {};
+    }
+    RUV_Format::Format_Wave_Bank(true);
+    Bytes image;
+    if (Q_Declar::Q_BANK_Q)
+        for (const Bytes& message : *Q_Declar::Q_BANK_Q) image += message;
+    if (image.size() != kSysex) {
+        PlainBox::Show("Wave Bank not complete!");
+        return {};
+    }
+    return image;
+}
+
+Bytes Save_Wave_Templates()
+{
+    Bytes image;
+    if (!Q_Declar::RVZ_WLIB) return image;
+    for (const auto& t : *Q_Declar::RVZ_WLIB) {
+        // Records are fixed-size: a short name or shape is padded so that
+        // every following template stays in place.
+        Bytes name = t.Name.substr(0, 16);
+        name.resize(16, ' ');
+        Bytes wave = t.Wave.substr(0, 256);
+        wave.resize(256, '\0');
+        image += name + wave;
+    }
+    return image;
+}
+
+}  // namespace Save_Module
+
+namespace Load_Module {
+
+void Filter_Wave_Bank(const Bytes& data)
+{
+    const std::size_t n = data.size();
+    if (n == kRaw || n == kRaw + 1 || n == kSysex || n == kSysex + 1) Load_Wave_Bank_File(data);
+}
+
+void Load_Wave_Bank_File(const Bytes& data)
+{
+    const Bytes bank = data.size() == kRaw + 1 || data.size() == kSysex + 1 ? data.substr(1) : data;
+    if (bank.size() == kRaw) {
+        for (int k = 0; k < 32; ++k) Q_Declar::RVZ_WAV[96 + k] = bank.substr(k * 256, 256);
+    } else if (bank.size() == kSysex) {
+        for (int k = 0; k < 32; ++k) Q_Declar::RVZ_WAV[96 + k] = ShapeOfDump(bank, k);
+    } else {
+        return;
+    }
+    LoaderDisplays::UserWavesChanged();
+}
+
+void Filter_Wave_Templates(const Bytes& data)
+{
+    Load_Wave_Template_File(data);
+}
+
+void Load_Wave_Template_File(const Bytes& data)
+{
+    if (data.empty()) return;
+    const Bytes file = data.size() == kRaw + 1 || data.size() == kSysex + 1 ? data.substr(1) : data;
+    auto list = std::make_shared<std::vector<Q_Declar::WaveTemplate>>();
+    const Bytes blankName(16, ' ');
+    if (file.size() == kRaw) {
+        for (int k = 0; k < 32; ++k) list->push_back({blankName, file.substr(k * 256, 256)});
+    } else if (file.size() == kSysex) {
+        for (int k = 0; k < 32; ++k) list->push_back({blankName, ShapeOfDump(file, k)});
+    } else {
+        for (std::size_t i = 0; i + kTemplate <= file.size(); i += kTemplate)
+            list->push_back({file.substr(i, 16), file.substr(i + 16, 256)});
+    }
+    Q_Declar::RVZ_WLIB = list;
+    LoaderDisplays::WaveTemplatesChanged();
+}
+
+}  // namespace Load_Module

@@ -1,0 +1,25 @@
+// Wave shape files: the ROM shapes resource, user wave bank files and wave template files.
+#pragma once
+#include "app/bytes.h"
+
+namespace RUV_FileL_Module {
+// Shapes 0-95 from the resource "WAVEROM.DAT" (96 x 256 bytes).
+void PreLoadRomWaves();
+}  // namespace RUV_FileL_Module
+
+namespace Save_Module {
+// The 9,600-byte SysEx wave bank of user shapes 96-127, or "" after
+// "Wave Bank not complete!".
+Bytes Save_Wave_Bank();
+// The template list as 272-byte records (16-byte name, 256-byte shape).
+Bytes Save_Wave_Templates();
+}  // namespace Save_Module
+
+namespace Load_Module {
+// Takes 8,192 (raw) and 9,600 (SysEx) bytes, each also with one leading byte.
+void Filter_Wave_Bank(const Bytes& data);
+void Load_Wave_Bank_File(const Bytes& data);
+// Any length: whole template records, or a wave bank read as 32 templates.
+void Filter_Wave_Templates(const Bytes& data);
+void Load_Wave_Template_File(const Bytes& data);
+}  // namespace Load_Module

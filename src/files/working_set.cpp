@@ -1,0 +1,87 @@
+// Working set: settings and preferences folders, writing the memory at quit, the factory fallback.
+#include "files/working_set.h"
+
+#include "app/app_folders.h"
+#include "app/global_state.h"
+#include "app/whole_file.h"
+#include "files/all_data_image.h"
+#include "files/file_io.h"
+#include "files/record_defaults.h"
+
+namespace NewRejModule {
+
+std::string FILE_SEP()
+{
+    return "/";
+}
+
+std::string app_App_Path()
+{
+    return AppFolders::Join(AppFolders::SettingsFolder(), "");
+}
+
+std::string app_Pref_Path()
+{
+    return AppFolders::Join(AppFolders::PreferencesFolder(), "");
+}
+
+std::string PREFER_FOLDER()
+{
+    return AppFolders::Join(AppFolders::ProgramPreferencesFolder(), "");
+}
+
+bool Save_PREFER(const std::string& name, const Bytes& data)
+{
+    return FileIO::WriteWhole(PREFER_FOLDER() + name, data);
+}
+
+Bytes Load_PREFER(const std::string& name)
+{
+    return ZZZZZ::Open_File(PREFER_FOLDER() + name);
+}
+
+}  // namespace NewRejModule
+
+namespace Save_Module {
+
+Bytes Rovovez_Set_Image()
+{
+    using namespace AllDataLayout;
+    const Bytes initialData = RecordDefaults::InitialProgramData();
+    const Bytes initialName = RecordDefaults::InitialProgramName();
+    const Bytes initialCombo = RecordDefaults::InitialComboData();
+    Bytes programs, waves, names, combos;
+    programs.reserve(kProgramBlock);
+    names.reserve(4 * kNamesBlock);
+    for (int b = 0; b < 4; ++b) {
+        for (int p = 0; p < 128; ++p) {
+            const auto& prog = Q_Declar::RVZ_PROG[b][p];
+            if (prog && prog->OK()) {
+                programs += prog->Data;
+                names += prog->Name.size() == 16 ? prog->Name : RecordDefaults::FittedName(prog->Name);
+            } else {
+                programs += initialData;
+                names += initialName;
+            }
+        }
+    }
+    for (int w = 96; w < 128; ++w) {
+        const Bytes& wave = Q_Declar::RVZ_WAV[w];
+        const Bytes& rom = Q_Declar::RVZ_WAV[w - 96];
+        waves += wave.size() == 256 ? wave : rom.size() == 256 ? rom : Bytes(256, '\0');
+    }
+    for (int k = 0; k < 3; ++k) {
+        for (int c = 0; c < 128; ++c) {
+            const auto& combo = Q_Declar::RVZ_COMB[k][c];
+            combos += combo && combo->Data.size() == 80 ? combo->Data : initialCombo;
+        }
+    }
+    return programs + waves + names + combos;
+}
+
+bool Save_Rovovez_Set()
+{
+    return NewRejModule::Save_PREFER(Prefix_Module::Data_File_Name(), Rovovez_Set_Image());
+}
+
+}  // namespace Save_Module

@@ -1,0 +1,82 @@
+// Phantom_Module: phantom bank storage and its bank files; the window and its list file come later.
+#include "phantom/phantom_banks.h"
+
+#include <memory>
+
+#include "files/plain_message.h"
+#include "files/program_files.h"
+#include "files/sysex_scan.h"
+#include "sysex/bank_queue.h"
+#include "sysex/initial_data.h"
+
+namespace Phantom_Module {
+
+void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path)
+{
+    const int target = PhantomBank;
+    if (target < 0 || target > 99) return;
+    const Bytes image = data.size() == 24577 || data.size() == 32257 ? data.substr(1) : data;
+    if (image.empty()) return;
+    SysexScan::ProgramSlots found;
+    if (image.size() == 24576) {
+        for (int s = 0; s < 128; ++s) {
+            found.slot[s].SetData(image.substr(s * 192, 192));
+            found.slot[s].Name = Bytes(16, ' ');
+        }
+    } else {
+        found = SysexScan::ScanProgramBank(image);
+        for (int s = 0; s < 128; ++s)
+            if (found.gotProgram[s] && !found.gotName[s])
+                found.slot[s].Name = ProgramBankFile::DefaultName(static_cast<char>(65 + bank), s);
+    }
+    bool stored = false;
+    for (int s = 0; s < 128; ++s) {
+        if (!found.slot[s].OK()) continue;
+        auto program = std::make_shared<Rovovez_Program>();
+        program->CopyFrom(found.slot[s]);
+        program->Cat = 0;
+        PHANP[target][s] = program;
+        stored = true;
+    }
+    if (stored) LogPhantomPath(path, target);
+    PhantomBankChg[target] = false;
+}
+
+Bytes Save_Phantom_Bank(int bank)
+{
+    if (bank < 0 || bank > 99) return {};
+    bool any = false;
+    for (const auto& slot : PHANP[bank]) any = any || (slot && slot->OK());
+    if (!any) {
+        PlainBox::Show("Nothing to save.");
+        return {};
+    }
+    for (auto& slot : PHANP[bank]) {
+        if (slot && slot->OK()) continue;
+        slot = std::make_shared<Rovovez_Program>();
+        RUV_Initial_Module::Initial_PRG(*slot);
+    }
+    PhantomBankChg[bank] = false;
+    RUV_Format::Format_Program_List(PHANP[bank], bank, true);
+    Bytes image;
+    if (Q_Declar::Q_BANK_Q)
+        for (const Bytes& element : *Q_Declar::Q_BANK_Q) image += element;
+    return image;
+}
+
+void LogPhantomPath(const std::string& path, int bank)
+{
+    if (bank >= 0 && bank < 100) BankPaths[bank] = path;
+}
+
+void ClearAll()
+{
+    for (auto& bank : PHANP)
+        for (auto& slot : bank) slot.reset();
+    PhantomBankChg = {};
+    PhantomBank = 0;
+    PhantomPath.clear();
+    BankPaths = {};
+}
+
+}  // namespace Phantom_Module
