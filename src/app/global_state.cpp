@@ -71,7 +71,8 @@ void ResetAll()
     FILEMANDialogTitle.clear();
     NameStr.clear();
     BULL = false;
-    CubasePatchFileName.clear(); CakePatchFileName.clear();
+    CubasePatchFileName.clear();
+    CakePatchFileName.clear();
     ZZZZZ::SeqEdit_Win = false;
     ZZZZZ::OKselect = 0;
     // The parameter tables are left alone: they are filled once and only read.

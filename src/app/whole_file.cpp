@@ -16,7 +16,9 @@ bool Save_File(const std::string& path, const Bytes& data)
         error = "no file name was given";
     } else {
         QSaveFile file(QString::fromStdString(path));
-        if (file.open(QIODevice::WriteOnly) &&
+        // Unbuffered, so that a short write (disk full, size limit) shows in
+        // write()'s result: a buffered one can be committed cut short.
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
             file.write(data.data(), static_cast<qint64>(data.size())) == static_cast<qint64>(data.size()) &&
             file.commit())
             return true;

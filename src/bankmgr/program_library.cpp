@@ -12,8 +12,8 @@ void Libra_DisplayCat(int c)
 
 void ClearLibrary()
 {
-    for (auto& category : LIB_PRG)
-        for (auto& entry : category) entry.reset();
+    for (int c = 0; c < 32; ++c)
+        for (int i = 0; i < LIB_SIZE[c] && i < kCategoryCapacity; ++i) LIB_PRG[c][i].reset();
     LIB_SIZE = {};
     Cur_Cat = 0;
 }

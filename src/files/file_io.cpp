@@ -13,7 +13,9 @@ bool WriteWhole(const std::string& path, const Bytes& data, std::string* error)
     };
     if (path.empty()) return fail(QStringLiteral("No file name was given."));
     QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+    // Unbuffered, so that a short write (disk full, size limit) shows in
+    // write()'s result: a buffered one can be committed cut short.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
     if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())) {
         const QString why = file.errorString();
         file.cancelWriting();

@@ -1,0 +1,271 @@
+// Load/save dispatcher: dialogs and titles per kind, the 10-byte rule, names
+// from paths, extensions, failed writes, and every kind saved and loaded back.
+#include <QDir>
+#include <memory>
+
+#include "app/global_state.h"
+#include "bankmgr/program_library.h"
+#include "ccmap/controller_map.h"
+#include "ccmap/controller_map_file.h"
+#include "files/file_dispatcher.h"
+#include "files/file_types.h"
+#include "files_fixture.h"
+#include "midi/midi_send.h"
+#include "phantom/phantom_banks.h"
+#include "phantom/snapshots.h"
+#include "support/modal_answer.h"
+#include "support/test_env.h"
+
+namespace {
+
+class DispatcherTest : public FilesTest
+{
+protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        Records::FillMemory();
+        Q_Declar::ROVOVEZ_TYPE = 11;
+        Midi_Rovovez_Module::MACX = false;
+    }
+    void TearDown() override
+    {
+        Midi_Rovovez_Module::MACX = false;
+        FilesTest::TearDown();
+    }
+    // Saves kind to a file of the temporary folder and returns the file's content.
+    Bytes SaveTo(int kind, const std::string& file, int bank = 0, const Bytes& data = "")
+    {
+        Answer(Path(file));
+        Files_Module::F_SAVE(kind, "suggested", bank, data);
+        return TestEnv::ReadFile(Path(file));
+    }
+    void LoadFrom(int kind, const std::string& file, int bank = 0)
+    {
+        Answer(Path(file));
+        Files_Module::F_LOAD(kind, "", bank, 0);
+    }
+};
+
+TEST_F(DispatcherTest, FileTypesAndTitlesOfEveryKind)
+{
+    struct Case {
+        int kind;
+        const char* typeName;
+        const char* defaultExt;
+        bool offersSyx;
+    };
+    const Case cases[] = {
+        {3, "Rovovez Combo Bank", ".rbc", true},
+        {4, "Rovovez Combo", ".rvc", false},
+        {6, "Rovovez All Data", ".rvl", false},
+        {8, "Rovovez Program Bank", ".rbp", true},
+        {9, "Rovovez Program Bank", ".rbp", true},
+        {10, "Rovovez Program Library", ".rls", false},
+        {11, "Rovovez Program", ".rvp", true},
+        {12, "Sequence Templates", ".rsq", false},
+        {13, "Rovovez Program Library", ".rls", false},
+        {14, "Rovovez Program Library", ".rls", false},
+        {15, "Raw Sysex Data", ".syx", true},
+        {16, "Wave Shape Bank", ".rwb", false},
+        {17, "Wave Shape Templates", ".rwt", false},
+        {90, "CC Map", "._cc", false},
+        {91, "CC Map", "._cc", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const FileType* type = RV_FileTypes::ForKind(c.kind);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->Name, c.typeName);
+        EXPECT_EQ(type->DefaultExtension(), c.defaultExt);
+        EXPECT_EQ(type->DialogFilter().contains("*.syx"), c.offersSyx);
+        Answer(std::nullopt);
+        EXPECT_FALSE(Files_Module::SetFileDial(c.kind, 1, "name"));
+        EXPECT_EQ(dialogs.back().title, std::string("Load ") + c.typeName);
+        EXPECT_EQ(Files_Module::DefExt, c.defaultExt);
+        Answer(std::nullopt);
+        EXPECT_FALSE(Files_Module::SetFileDial(c.kind, 2, "name"));
+        EXPECT_EQ(dialogs.back().title, std::string("Save ") + c.typeName + " As");
+        EXPECT_EQ(dialogs.back().suggested, "name");
+    }
+    EXPECT_EQ(RV_FileTypes::All().size(), 14u);
+    EXPECT_EQ(RV_FileTypes::ForKind(5), nullptr);
+    EXPECT_FALSE(Files_Module::SetFileDial(5, 1, ""));  // no dialog for an unknown kind
+}
+
+TEST_F(DispatcherTest, NameFromPath)
+{
+    const char* sep = QDir::separator() == '/' ? "/" : "\\";
+    struct Case {
+        std::string path;
+        std::string name;
+    };
+    const Case cases[] = {
+        {std::string("folder") + sep + "Lead.rvp", "Lead"},
+        {std::string("folder") + sep + "Pad.syx", "Pad"},
+        {std::string("x") + sep + "a.ev", "a.ev"},
+        {std::string("x") + sep + "Much Longer Than Sixteen.rvp", "Much Longer Than"},
+        {std::string("x") + sep + "Two.dots.rbp", "Two.dots"},
+        {std::string("x") + sep + "Long.extension", "Long.extension"},
+        {"NoSeparator.rvp", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RUV_FileL_Module::GetFileName(c.path), Records::Name(c.name)) << c.path;
+}
+
+TEST_F(DispatcherTest, ExtensionAppendedOnlyWithTheMacSettingAndUnknownExtensions)
+{
+    struct Case {
+        const char* chosen;
+        bool mac;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"PATCH", true, "PATCH.rvp"},     {"PATCH.syx", true, "PATCH.syx"},     {"PATCH.txt", true, "PATCH.txt"},
+        {"PATCH.RVP", true, "PATCH.RVP"}, {"PATCH.abc", true, "PATCH.abc.rvp"}, {"PATCH", false, "PATCH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Midi_Rovovez_Module::MACX = c.mac;
+        Answer(Path(c.chosen));
+        Files_Module::F_SAVE(11, "Prog", 0, Records::Program(1));
+        EXPECT_EQ(Q_Declar::FILEMANFileName, Path(c.written));
+        EXPECT_EQ(TestEnv::ReadFile(Path(c.written)).size(), 226u);
+    }
+    EXPECT_TRUE(Files_Module::CheckExtensions("._CC"));
+    EXPECT_FALSE(Files_Module::CheckExtensions(".rv"));
+}
+
+TEST_F(DispatcherTest, FilesUnderTenBytesNeverReachAReader)
+{
+    Fixture("nine", Bytes(9, 'a'));
+    Fixture("ten", Bytes(10, 'a'));
+    LoadFrom(17, "nine");
+    EXPECT_FALSE(Q_Declar::RVZ_WLIB);
+    LoadFrom(17, "ten");  // the template reader takes any length: an empty list
+    ASSERT_TRUE(Q_Declar::RVZ_WLIB);
+    EXPECT_TRUE(Q_Declar::RVZ_WLIB->empty());
+    LoadFrom(17, "missing");
+    EXPECT_EQ(Files_Module::FILEMANData, "");
+}
+
+TEST_F(DispatcherTest, WriterThatRefusesOpensNoDialog)
+{
+    Q_Declar::RVZ_PROG[0][0]->Data.clear();
+    Files_Module::F_SAVE(9, "", 0, "");
+    EXPECT_TRUE(dialogs.empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(Q_Declar::FILEMANFileName, "");
+    // A cancelled save leaves the suggested name, which callers pass empty.
+    Answer(std::nullopt);
+    Files_Module::F_SAVE(9, "", 1, "");
+    EXPECT_EQ(Q_Declar::FILEMANFileName, "");
+}
+
+TEST_F(DispatcherTest, FailedSaveKeepsTheOldFileAndTellsTheUser)
+{
+    const Bytes old = SaveTo(9, "bank.rbp", 0);
+    ASSERT_EQ(old.size(), 32256u);
+    ModalAnswer::ClickNext("OK");
+    {
+        FileSizeLimit limit(1000);
+        Answer(Path("bank.rbp"));
+        Files_Module::F_SAVE(9, "", 1, "");
+    }
+    EXPECT_EQ(ModalAnswer::Pending(), 0);
+    EXPECT_EQ(TestEnv::ReadFile(Path("bank.rbp")), old);
+}
+
+TEST_F(DispatcherTest, EveryKindSavesAndLoadsBack)
+{
+    // Program bank B into bank D.
+    SaveTo(9, "b.rbp", 1);
+    Q_Declar::RVZ_PROG[3][0]->Data.clear();
+    LoadFrom(9, "b.rbp", 3);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[3][0]->Data, Records::Program(128));
+
+    // Single program, named after its file.
+    SaveTo(11, "Bright Lead.rvp", 0, Records::Program(77));
+    Files_Module::FILE_DATA_RAW.clear();
+    LoadFrom(11, "Bright Lead.rvp");
+    EXPECT_EQ(Files_Module::FILE_DATA_RAW, Records::Program(77));
+    EXPECT_EQ(Files_Module::FILE_DATA_NAME, Records::Name("Bright Lead"));
+
+    // Combo bank and single combo.
+    SaveTo(3, "c.rbc", 2);
+    Q_Declar::RVZ_COMB[0][1]->Data.clear();
+    LoadFrom(3, "c.rbc", 0);
+    EXPECT_EQ(Q_Declar::RVZ_COMB[0][1]->Data, Records::Combo(257, "COMBO 257"));
+    SaveTo(4, "Split.rvc", 0, Records::Combo(5, "X"));
+    LoadFrom(4, "Split.rvc");
+    EXPECT_EQ(Files_Module::FILE_DATA_RAW, Records::Combo(5, "X"));
+    EXPECT_EQ(Files_Module::FILE_DATA_NAME, Records::Name("Split"));
+
+    // All data.
+    ASSERT_EQ(SaveTo(6, "all.rvl").size(), 145408u);
+    Q_Declar::RVZ_PROG[1][5]->Data.clear();
+    LoadFrom(6, "all.rvl");
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, Records::Program(133));
+
+    // Phantom bank: saved from phantom bank 4, loaded into the current one.
+    auto phantom = std::make_shared<Rovovez_Program>();
+    phantom->SetData(Records::Program(50));
+    phantom->Name = Records::Name("PHANTOM");
+    Phantom_Module::PHANP[4][0] = phantom;
+    ASSERT_EQ(SaveTo(8, "p.rbp", 4).size(), 32256u);
+    Phantom_Module::PhantomBank = 9;
+    LoadFrom(8, "p.rbp", 9);
+    ASSERT_TRUE(Phantom_Module::PHANP[9][0]);
+    EXPECT_EQ(Phantom_Module::PHANP[9][0]->Name, Records::Name("PHANTOM"));
+    EXPECT_TRUE(Phantom_Module::PHANP[9][127]->OK());  // empty slots saved as the initial program
+    EXPECT_EQ(Phantom_Module::BankPaths[9], Path("p.rbp"));
+
+    // Library and snapshots.
+    auto entry = std::make_shared<Rovovez_Program>();
+    entry->SetData(Records::Program(60));
+    entry->Name = "LIB";
+    entry->Cat = 3;
+    Dude_Lib_Module::LIB_PRG[3][0] = entry;
+    Dude_Lib_Module::LIB_SIZE[3] = 1;
+    SaveTo(10, "l.rls");
+    LoadFrom(10, "l.rls");
+    EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[3], 2);
+    QSnapShots::AddSnapShot(*entry);
+    SaveTo(14, "s.rls");
+    LoadFrom(13, "s.rls");
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 2);
+
+    // Wave bank and templates.
+    SaveTo(16, "w.rwb");
+    Q_Declar::RVZ_WAV[100].clear();
+    LoadFrom(16, "w.rwb");
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], Records::Wave(100));
+    Q_Declar::RVZ_WLIB = std::make_shared<std::vector<Q_Declar::WaveTemplate>>();
+    Q_Declar::RVZ_WLIB->push_back({Records::Name("T"), Records::Wave(1)});
+    SaveTo(17, "t.rwt");
+    Q_Declar::RVZ_WLIB.reset();
+    LoadFrom(17, "t.rwt");
+    ASSERT_TRUE(Q_Declar::RVZ_WLIB);
+    EXPECT_EQ(Q_Declar::RVZ_WLIB->size(), 1u);
+
+    // Sequence templates.
+    Q_Declar::SEQ_COL = std::make_shared<std::vector<Q_Declar::SeqTemplate>>();
+    Q_Declar::SEQ_COL->push_back({Records::Name("S"), {}, {1, 2, 3, 4}, 120, 2});
+    SaveTo(12, "q.rsq");
+    Q_Declar::SEQ_COL.reset();
+    LoadFrom(12, "q.rsq");
+    ASSERT_TRUE(Q_Declar::SEQ_COL);
+    EXPECT_EQ((*Q_Declar::SEQ_COL)[0].Tempo, 120);
+
+    // Controller map, saved with 91 (and 90) and loaded with 90.
+    CNtMapModule::CCMapNo[5] = 74;
+    CNtMapModule::CCMapPar[3][5] = 17;
+    ASSERT_EQ(SaveTo(91, "m._cc").size(), 896u);
+    EXPECT_EQ(SaveTo(90, "m2._cc"), TestEnv::ReadFile(Path("m._cc")));
+    CNtMapModule::CCMapNo[5] = 0;
+    CNtMapModule::CCMapPar[3][5] = 0;
+    LoadFrom(90, "m._cc");
+    EXPECT_EQ(CNtMapModule::CCMapNo[5], 74);
+    EXPECT_EQ(CNtMapModule::CCMapPar[3][5], 17);
+}
+
+}  // namespace

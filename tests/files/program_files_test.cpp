@@ -1,0 +1,216 @@
+// Program bank and single-program files: saved layout, accepted lengths, the
+// SysEx scan with its damaged spans, and placing a loaded program.
+#include "files/program_files.h"
+
+#include <memory>
+
+#include "app/global_state.h"
+#include "files/file_dispatcher.h"
+#include "files_fixture.h"
+#include "support/test_env.h"
+#include "sysex/packing.h"
+
+namespace {
+
+class ProgramFilesTest : public FilesTest
+{
+protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        Records::FillMemory();
+    }
+    // Marks every slot of a bank so that a test sees which slots a load replaced.
+    static void MarkBank(int bank)
+    {
+        for (int p = 0; p < 128; ++p) {
+            auto prog = std::make_shared<Rovovez_Program>();
+            prog->SetData(Bytes(192, 'm'));
+            prog->Name = Records::Name("MARK");
+            Q_Declar::RVZ_PROG[bank][p] = prog;
+        }
+    }
+};
+
+Bytes Header()
+{
+    return MakeBytes({0xF0, 0x01, 0x20, 0x01});
+}
+Bytes Dump(int bank, int n, const Bytes& data)
+{
+    return Header() + ByteOf(0x02) + ByteOf(bank) + ByteOf(n) + RUV_Zip::PackData(data) + ByteOf(0xF7);
+}
+Bytes NameMessage(int bank, int n, const std::string& name)
+{
+    return Header() + ByteOf(0x11) + ByteOf(bank) + ByteOf(n) + Records::Name(name) + ByteOf(0xF7);
+}
+
+TEST_F(ProgramFilesTest, BankFileHoldsDumpAndNameOfEveryProgram)
+{
+    const Bytes file = Save_Module::Save_Program_Bank(2);
+    ASSERT_EQ(file.size(), 32256u);
+    for (int i : {0, 6, 127}) {
+        SCOPED_TRACE(i);
+        const Bytes record = file.substr(252 * i, 252);
+        EXPECT_EQ(record.substr(0, 228), Dump(2, i, Records::Program(256 + i)));
+        EXPECT_EQ(record.substr(228, 24), NameMessage(2, i, "C" + std::to_string(i + 1) + " NAME"));
+    }
+    ASSERT_TRUE(Q_Declar::Q_BANK_Q);
+    EXPECT_EQ(Q_Declar::Q_BANK_Q->size(), 128u);
+}
+
+TEST_F(ProgramFilesTest, IncompleteBankIsNotSaved)
+{
+    Q_Declar::RVZ_PROG[1][77]->Data.clear();
+    EXPECT_EQ(Save_Module::Save_Program_Bank(1), "");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "Program Bank not complete!");
+}
+
+TEST_F(ProgramFilesTest, BankLengthsTheReaderTakesAndIgnores)
+{
+    const Bytes sysexBank = Save_Module::Save_Program_Bank(2);  // bank C, loaded into A below
+    Bytes raw;
+    for (int p = 0; p < 128; ++p) raw += Records::Program(1000 + p);
+    struct Case {
+        const char* what;
+        Bytes file;
+        bool loads;
+        bool named;  // names from the file, else 16 blanks
+    };
+    const Case cases[] = {
+        {"raw 24,576", raw, true, false},
+        {"raw with leading byte", "x" + raw, true, false},
+        {"SysEx 32,256", sysexBank, true, true},
+        {"SysEx with leading byte", "x" + sysexBank, true, true},
+        {"56,832: raw then SysEx, read as its SysEx part", Bytes(24576, '\x7F') + sysexBank, true, true},
+        {"24,575", raw.substr(1), false, false},
+        {"32,258", "xy" + sysexBank, false, false},
+        {"100", Bytes(100, '\xF0'), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarkBank(0);
+        Load_Module::Filter_Program_Bank_Main(0, c.file);
+        const auto& first = Q_Declar::RVZ_PROG[0][0];
+        const auto& last = Q_Declar::RVZ_PROG[0][127];
+        if (!c.loads) {
+            EXPECT_EQ(first->Data, Bytes(192, 'm'));
+            continue;
+        }
+        const bool fromSysex = c.named;
+        EXPECT_EQ(first->Data, fromSysex ? Records::Program(256) : Records::Program(1000));
+        EXPECT_EQ(last->Data, fromSysex ? Records::Program(383) : Records::Program(1127));
+        EXPECT_EQ(last->Name, fromSysex ? Records::Name("C128 NAME") : Bytes(16, ' '));
+    }
+}
+
+TEST_F(ProgramFilesTest, SysexScanTakesWhatItCanAndSkipsDamage)
+{
+    // Programs 0-9 only; program 5 without its name; then damaged spans.
+    Bytes file;
+    for (int i = 0; i < 10; ++i) {
+        file += Dump(1, i, Records::Program(2000 + i));
+        if (i != 5) file += NameMessage(1, i, "FILE " + std::to_string(i));
+    }
+    file += NameMessage(1, 20, "NAME ONLY");       // a name without its dump is dropped
+    file += Dump(1, 200, Records::Program(3000));  // no slot above 127
+    file += ByteOf(0xF7);                          // F7 before its F0
+    file += Dump(1, 11, Records::Program(2011)).substr(0, 100) + Dump(1, 12, Records::Program(2012));  // cut short
+    file += Header() + ByteOf(0x02);  // trailing bytes without F7
+    file.resize(32256, '\x00');
+
+    MarkBank(1);
+    Load_Module::Filter_Program_Bank_Main(1, file);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Q_Declar::RVZ_PROG[1][i]->Data, Records::Program(2000 + i)) << i;
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][4]->Name, Records::Name("FILE 4"));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, Records::Name("SYSEX B-006"));
+    for (int i : {10, 11, 12, 20, 127}) EXPECT_EQ(Q_Declar::RVZ_PROG[1][i]->Data, Bytes(192, 'm')) << i;
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][20]->Name, Records::Name("MARK"));
+}
+
+TEST_F(ProgramFilesTest, ScanNeverTouchesTheEditBuffer)
+{
+    Q_Declar::PRG_PAR[0][0] = 55;
+    Load_Module::Filter_Program_Bank_Main(3, Save_Module::Save_Program_Bank(0));
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][0], 55);
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+}
+
+TEST_F(ProgramFilesTest, SingleProgramFormsAndLengths)
+{
+    const Bytes data = Records::Program(42);
+    const Bytes saved = Save_Module::Save_Program_Single(data);
+    ASSERT_EQ(saved.size(), 226u);
+    EXPECT_EQ(saved.substr(0, 5), Header() + ByteOf(0x03));
+    EXPECT_EQ(U8(saved, 225), 0xF7);
+    EXPECT_EQ(Save_Module::Save_Program_Single(data.substr(1)), "");
+
+    const Bytes dumpThenName = Dump(0, 3, data) + NameMessage(0, 3, "IN FILE");
+    const Bytes nameThenDump = NameMessage(0, 3, "IN FILE") + Dump(0, 3, data);
+    struct Case {
+        const char* what;
+        Bytes file;
+        const char* name;  // nullptr: ignored
+    };
+    const Case cases[] = {
+        {"raw 192", data, "Lead"},
+        {"raw with leading byte", "x" + data, "Lead"},
+        {"edit buffer 226", saved, "Lead"},
+        {"edit buffer with leading byte", "x" + saved, "Lead"},
+        {"program dump 228", Dump(0, 3, data), "Lead"},
+        {"program dump with leading byte", "x" + Dump(0, 3, data), "Lead"},
+        {"dump then name 252", dumpThenName, "IN FILE"},
+        {"name then dump 252", nameThenDump, "IN FILE"},
+        {"253", "x" + nameThenDump, "IN FILE"},
+        {"100", Bytes(100, 'a'), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Files_Module::FILE_DATA_RAW.clear();
+        Files_Module::FILE_DATA_NAME.clear();
+        Load_Module::Filter_Program_Single(c.file, Records::Name("Lead"));
+        if (!c.name) {
+            EXPECT_TRUE(Files_Module::FILE_DATA_RAW.empty());
+            continue;
+        }
+        EXPECT_EQ(Files_Module::FILE_DATA_NAME, Records::Name(c.name));
+        EXPECT_EQ(Files_Module::FILE_DATA_RAW, data);
+    }
+}
+
+TEST_F(ProgramFilesTest, LoadingASingleProgramLeavesTheEditBufferAlone)
+{
+    Q_Declar::CUR_CHANNEL = 0;
+    Q_Declar::PRG_PAR[0][5] = 77;
+    Load_Module::Filter_Program_Single(Save_Module::Save_Program_Single(Records::Program(9)), Records::Name("X"));
+    EXPECT_EQ(Files_Module::FILE_DATA_RAW, Records::Program(9));
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][5], 77);
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+}
+
+TEST_F(ProgramFilesTest, PlacingAProgramChangesOnlyItsSlotAndSendsIt)
+{
+    SentLog sent;
+    Files_Module::FILE_DATA_RAW = Records::Program(5);
+    Files_Module::FILE_DATA_NAME = Records::Name("FROM FILE");
+    auto neighbour = Q_Declar::RVZ_PROG[2][11];
+    Q_Declar::PRG_PAR[0][0] = 33;
+    Load_Module::Zap_Program_File(2, 10, true);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][10]->Data, Records::Program(5));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][10]->Name, Records::Name("FROM FILE"));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][11], neighbour);
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][0], 33);
+    ASSERT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(sent.messages[0], Dump(2, 10, Records::Program(5)));
+    EXPECT_EQ(U8(sent.messages[1], 4), 0x11);
+
+    sent.clear();
+    Load_Module::Zap_Program_File(2, 128, true);  // no such slot
+    EXPECT_TRUE(sent.messages.empty());
+    Load_Module::Zap_Program_File(0, 0, false);  // into the edit buffer
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(U8(sent.messages[0], 4), 0x03);
+}
+
+}  // namespace
