@@ -1,8 +1,11 @@
-// Display refreshes after file loads: the main window's bank lists; the rest waits for its windows.
+// Display refreshes after file loads: bank lists and wave thumbnails; the rest waits for its windows.
 #include "files/loader_displays.h"
 
 #include "app/global_state.h"
+#include "app/wave_thumbnails.h"
+#include "combos/combo_banks_panel.h"
 #include "mainwin/main_window.h"
+#include "waves/wave_samples.h"
 
 namespace LoaderDisplays {
 
@@ -16,9 +19,25 @@ void ShowProgramName(int bank, int program, const Bytes& name)
 
 void RefreshBankManagerList(int) {}
 
-void ShowComboName(int, int, const Bytes&) {}
+void ShowComboName(int bank, int combo, const Bytes& name)
+{
+    if (bank < 0 || bank > 2 || combo < 0 || combo > 127) return;
+    QMQ* main = QMQ::existing();
+    if (!main || !main->CRGX || !main->CRGX->CmbGrd[bank]) return;
+    main->CRGX->CmbGrd[bank]->SetCell(combo, 1, name);
+}
 
-void UserWavesChanged() {}
+void UserWavesChanged()
+{
+    // The thumbnails are drawn through the working samples; the wave being
+    // edited keeps its own.
+    const auto editing = Q_Declar::Sample;
+    for (int w = 96; w < 128; ++w) {
+        RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[w]);
+        Q_Declar::WSPIC[w] = WaveThumbnails::DrawFromSamples();
+    }
+    Q_Declar::Sample = editing;
+}
 
 void WaveTemplatesChanged() {}
 

@@ -209,8 +209,9 @@ TEST_F(ProgramFilesTest, PlacingAProgramChangesOnlyItsSlotAndSendsIt)
     Load_Module::Zap_Program_File(2, 128, true);  // no such slot
     EXPECT_TRUE(sent.messages.empty());
     Load_Module::Zap_Program_File(0, 0, false);  // into the edit buffer
-    ASSERT_EQ(sent.messages.size(), 1u);
-    EXPECT_EQ(U8(sent.messages[0], 4), 0x03);
+    ASSERT_FALSE(sent.messages.empty());
+    EXPECT_EQ(sent.messages[0], Header() + ByteOf(0x03) + RUV_Zip::PackData(Records::Program(5)) + ByteOf(0xF7));
+    EXPECT_EQ(Q_Declar::SoundName[0], Records::Name("FROM FILE"));
 }
 
 }  // namespace
