@@ -19,6 +19,7 @@ protected:
         MidiTest::SetUp();
         if (!SimSynth::JackAvailable()) GTEST_SKIP() << "no JACK server reachable (start one: jackd -d dummy)";
         qputenv("RV_MIDI_API", "jack");
+        Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
         Midi_Rovovez_Module::DispatchObserver = [this](const Bytes& m) { dispatched.push_back(m); };
         synth = std::make_unique<SimSynth>();
         ASSERT_TRUE(synth->ok());
@@ -76,12 +77,20 @@ TEST_F(JackTest, OpensSavedPortsByNameAndTalksToTheSynth)
     POLL();
     ASSERT_TRUE(SynthHeard(FromHex("F0 7E 7F 06 01 F7")));
     EXPECT_TRUE(Dispatched(SimSynth::IdentityReply()));
+    EXPECT_EQ(QMQ_Status(), "ON-LINE ROVOVEZ");
+    EXPECT_EQ(MIDI_IO::get()->Stat->text().toStdString(),
+              " RUV - Rovovez Rom Software Version : MAIN 3.1 / VOICE 0.2 / DSP 0.1");
 
-    // A program dump answered from the synthesizer's memory arrives whole.
+    // A program dump answered from the synthesizer's memory lands in the bank, and the name
+    // request that follows it is answered too.
     Send_sysex(true, FromHex("F0 01 20 01 05 01 07 F7"));
     const Bytes dump = SimSynth::ProgramDump(1, 7, synth->Program(1, 7));
     ASSERT_EQ(dump.size(), 228u);
     EXPECT_TRUE(Dispatched(dump));
+    ASSERT_TRUE(Q_Declar::RVZ_PROG[1][7]);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][7]->Data, synth->Program(1, 7));
+    EXPECT_TRUE(SynthHeard(FromHex("F0 01 20 01 10 01 07 F7")));
+    EXPECT_TRUE(WaitFor([] { return Q_Declar::RVZ_PROG[1][7]->Name.rfind("SIM B7", 0) == 0; }));
 
     // A parameter change reaches the synthesizer byte for byte.
     const Bytes change = FromHex("F0 01 20 01 01 05 04 01 F7");

@@ -126,4 +126,16 @@ TEST_F(QueueTest, ASteadyStreamIsStillDrainedEvery10ms)
     EXPECT_GT(applied.size(), 10u);
 }
 
+TEST_F(MidiTest, DrainAppliesThroughTheParameterEntriesWithoutEcho)
+{
+    SentLog sent;
+    for (const char* m : {"F0 01 20 01 01 05 04 01 F7", "F0 01 20 01 01 05 05 01 F7", "F0 01 20 01 08 03 05 06 F7"})
+        Midi_Rovovez_Module::RECEIVEMIDI(FromHex(m));
+    ASSERT_TRUE(WaitFor([] { return Midi_Rovovez_Module::PRMC->Count == 0; }, 1000));
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][5], 21);
+    EXPECT_EQ(Q_Declar::SEQ_PAR[0][3], 101);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_FALSE(Q_Declar::GONOT);
+}
+
 }  // namespace
