@@ -25,10 +25,12 @@ bool quitting = false;
 
 const QColor kNavy(0, 0, 128);
 
+// The layout is measured for type whose point size is about its pixel size; a font sized in
+// points on a 96 dpi screen would not fit the fixed control sizes.
 QFont Points(int points, bool bold = false)
 {
     QFont font = QApplication::font();
-    font.setPointSize(points);
+    font.setPixelSize(points + 1);
     font.setBold(bold);
     return font;
 }
@@ -67,8 +69,11 @@ Listbox* MakeList(QWidget* parent, int x, int y, int w, int h, const char* headi
     list->horizontalHeader()->setSectionsClickable(false);  // a heading click never sorts a port list
     list->setColumnWidth(0, firstWidth);
     list->setColumnWidth(1, secondWidth);
+    list->horizontalHeader()->show();
+    list->horizontalHeader()->setFont(Points(11));
     list->verticalHeader()->hide();
-    if (rowHeight > 0) list->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // The input list's rows take the height its font needs.
+    list->verticalHeader()->setDefaultSectionSize(rowHeight > 0 ? rowHeight : list->fontMetrics().height() + 4);
     list->setSortingEnabled(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
