@@ -231,7 +231,7 @@ void Output::Drain()
 {
     // JACK hands messages over in its next processing cycle; closing before that loses them.
     if (api_ != RtMidi::UNIX_JACK || lastSend_ == std::chrono::steady_clock::time_point{}) return;
-    constexpr auto kCycles = std::chrono::milliseconds(150);
+    constexpr auto kCycles = std::chrono::milliseconds(250);
     const auto elapsed = std::chrono::steady_clock::now() - lastSend_;
     if (elapsed < kCycles)
         QThread::msleep(std::chrono::duration_cast<std::chrono::milliseconds>(kCycles - elapsed).count());
