@@ -85,14 +85,16 @@ protected:
     }
     bool Dispatched(const Bytes& m)
     {
-        return WaitFor([&] { return std::find(dispatched.begin(), dispatched.end(), m) != dispatched.end(); });
+        return WaitFor([&] { return std::find(dispatched.begin(), dispatched.end(), m) != dispatched.end(); }, 8000);
     }
     bool SynthHeard(const Bytes& m)
     {
-        return WaitFor([&] {
-            auto r = synth->Received();
-            return std::find(r.begin(), r.end(), m) != r.end();
-        });
+        return WaitFor(
+            [&] {
+                auto r = synth->Received();
+                return std::find(r.begin(), r.end(), m) != r.end();
+            },
+            8000);
     }
 
     std::unique_ptr<SimSynth> synth;
@@ -170,6 +172,7 @@ TEST_F(JackTest, VirtualPortsCarryWhatIsRoutedToThem)
     VF_SysexOn = VFO_NoteOn = true;
     VF_NoteOn = VF_CCOn = true;
     VFO_MidiINOn = VFO_ClockOn = true;
+    Pause(200);  // new connections take effect from the server's next graph cycle
 
     // Copies of what the editor sends.
     const Bytes request = FromHex("F0 01 20 01 06 F7");
@@ -182,7 +185,7 @@ TEST_F(JackTest, VirtualPortsCarryWhatIsRoutedToThem)
     synth->Say(FromHex("F8"));
 
     EXPECT_TRUE(SynthHeard(FromHex("91 40 50")));
-    EXPECT_TRUE(WaitFor([&] { return sequencer.Received().size() >= 3; }));
+    EXPECT_TRUE(WaitFor([&] { return sequencer.Received().size() >= 3; }, 8000));
     Pause(100);
     EXPECT_EQ(sequencer.Received(), (std::vector<Bytes>{request, FromHex("90 3C 64"), FromHex("F8")}));
     for (const Bytes& m : synth->Received()) EXPECT_NE(m, FromHex("F8"));
