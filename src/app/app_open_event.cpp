@@ -49,9 +49,7 @@ void App::Event_Open(int modelCode)
 
     Key_Piano_Module::MIDIVolume = 100;
     Key_Piano_Module::octave = 48;
-    const QRgb colours[6] = {0x401D0D, 0x00FFFF, 0x000000, 0x401D0D, 0x23FF58, 0x000000};
-    for (int i = 0; i < 6; ++i) Pref_Module::PrefColor[i] = QColor(colours[i]);
-    Pref_Module::Pref_Control[0] = 1;
+    Pref_Module::SetDefaults();  // the six colours and the wheel step
     Flow_Graf_Module::MakeSeqBack();
 
     // Settings files after the defaults (their values replace them), and after

@@ -10,6 +10,7 @@
 #include "app/quit_sequence.h"
 #include "app/splash_window.h"
 #include "bankmgr/bank_manager_window.h"
+#include "files/file_types.h"
 #include "mainwin/main_window.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -67,6 +68,7 @@ namespace RovovezEdition {
 int Run(int modelCode, int argc, char** argv)
 {
     // Hi-DPI scaling and the dark appearance are the framework's defaults.
+    RV_FileTypes::_Initialize();
     App app(argc, argv);
     QApplication::setApplicationName("Rovovez Pelvarin");
     QApplication::setApplicationVersion(RV_VERSION);

@@ -9,6 +9,8 @@
 #include "app/application.h"
 #include "app/global_state.h"
 #include "app/quit_sequence.h"
+#include "midi/midi_backends.h"
+#include "midi/midi_send.h"
 #include "support/modal_answer.h"
 #include "support/test_env.h"
 
@@ -67,6 +69,46 @@ TEST_F(QuitTest, YesQuitsAndLaterRequestsAreGrantedWithoutAsking)
     EXPECT_FALSE(App::Event_CancelClose());
     watch.stop();
     EXPECT_FALSE(asked);
+}
+
+// Each file of the quit is written on its own: one that cannot be written is
+// reported, and the others are still written.
+TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
+{
+    const std::string settings = TestEnv::SettingsDir();
+    const std::string workingSet = TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat";
+    const struct {
+        const char* blocked;  // this path is made a folder, so it cannot become a file
+        const char* notice;   // words of the report
+    } cases[] = {{"settings", "rovov.ini"}, {"working set", "working set"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        TestEnv::ClearFolders();
+        Migration_Module::QUITED = false;
+        Q_Declar::RUVKEY = 2;
+        Midi_Rovovez_Module::MACX = true;
+        Midi_OSX_Module::Initialize_Midi_OSX();
+        const bool blockSettings = std::string(c.blocked) == "settings";
+        TestEnv::WriteFile((blockSettings ? settings + "/rovov.ini" : workingSet) + "/keep", "x");
+
+        QString reported;
+        ModalAnswer::ClickNext("Yes");
+        ModalAnswer::Next([&reported](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) reported = box->text();
+            ModalAnswer::Click(w, "OK");
+        });
+        EXPECT_FALSE(Migration_Module::QuitApp());
+        EXPECT_TRUE(reported.contains(c.notice)) << reported.toStdString();
+
+        if (!blockSettings) {
+            const QStringList lines = QString::fromStdString(TestEnv::ReadFile(settings + "/rovov.ini")).split('\n');
+            ASSERT_GT(lines.size(), 35);
+            EXPECT_EQ(lines[35].trimmed(), "2");
+        } else {
+            EXPECT_EQ(TestEnv::ReadFile(workingSet).size(), 145408u);
+        }
+        EXPECT_FALSE(TestEnv::ReadFile(settings + "/ruvroved.ini").empty());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+// Start-up with real files: the working set or the factory image, the stored
+// model, the preferences and the knob strip.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/additions_module.h"
+#include "app/application.h"
+#include "app/global_state.h"
+#include "app/splash_window.h"
+#include "files/startup_files.h"
+#include "mainwin/main_window.h"
+#include "midi/parameter_queue.h"
+#include "progedit/program_window.h"
+#include "support/modal_answer.h"
+#include "support/test_env.h"
+
+namespace {
+
+constexpr std::size_t kImage = 145408;
+
+std::string WorkingSetPath()
+{
+    return TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat";
+}
+
+// An image whose every byte tells where it came from.
+Bytes PatternImage(std::size_t size, int seed)
+{
+    Bytes b(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) b[i] = static_cast<char>((i * 7 + seed) % 251);
+    return b;
+}
+
+class StartupDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Q_Declar::ResetAll();
+        TestEnv::ClearFolders();
+        intr::Notices.clear();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(ModalAnswer::Pending(), 0);
+        for (auto& w : ModPop::PrgWin) {
+            delete w;
+            w = nullptr;
+        }
+        if (intr::existing()) delete intr::existing();
+        if (QMQ::existing()) QMQ::existing()->hide();
+        intr::Notices.clear();
+    }
+    // Runs the splash's first two ticks: the default map, then the data.
+    void LoadData(int model)
+    {
+        Q_Declar::ROVOVEZ_TYPE = model;
+        intr* splash = intr::get();
+        splash->Timer3->stop();
+        splash->Timer3_Action();
+        splash->Timer3_Action();
+    }
+    static Bytes Factory(int model)
+    {
+        return TestEnv::ReadFile(TestEnv::ResourcesDir() + (model == 11 ? "/rovovezdata.dat" : "/presetrvl.rvl"));
+    }
+};
+
+TEST_F(StartupDataTest, AWholeWorkingSetIsLoadedUnchanged)
+{
+    const Bytes image = PatternImage(kImage, 3);
+    TestEnv::WriteFile(WorkingSetPath(), image);
+    LoadData(10);
+    EXPECT_TRUE(intr::Notices.empty());
+    ASSERT_TRUE(Q_Declar::RVZ_PROG[0][0]);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, image.substr(0, 192));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[3][127]->Data, image.substr(98304 - 192, 192));
+    EXPECT_EQ(Q_Declar::RVZ_WAV[96], image.substr(98304, 256));  // user shapes from the image, not ROM
+    EXPECT_EQ(Q_Declar::RVZ_WAV[127], image.substr(98304 + 31 * 256, 256));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Name, image.substr(106496, 16));
+    EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath()), image);
+}
+
+TEST_F(StartupDataTest, AnyOtherLengthLoadsTheFactoryImageAndKeepsTheFileAside)
+{
+    for (int model : {10, 11}) {
+        for (std::size_t size : {kImage - 1, kImage + 1}) {
+            SCOPED_TRACE(std::to_string(model) + " / " + std::to_string(size));
+            TestEnv::ClearFolders();
+            Q_Declar::ResetAll();
+            const Bytes saved = PatternImage(size, 5);
+            TestEnv::WriteFile(WorkingSetPath(), saved);
+            LoadData(model);
+
+            const Bytes factory = Factory(model);
+            ASSERT_EQ(factory.size(), kImage + 1);
+            // The factory image's leading byte is not part of the data.
+            EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, factory.substr(1, 192));
+            EXPECT_EQ(Q_Declar::RVZ_PROG[2][5]->Name, factory.substr(1 + 106496 + 2 * 2048 + 5 * 16, 16));
+            for (int i = 96; i < 128; ++i) ASSERT_EQ(Q_Declar::RVZ_WAV[i], Q_Declar::RVZ_WAV[i - 96]) << i;
+            ASSERT_EQ(Q_Declar::RVZ_WAV[0].size(), 256u);
+
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(WorkingSetPath())));
+            EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath() + ".unusable"), saved);
+            ASSERT_EQ(intr::Notices.size(), 1u);
+            EXPECT_NE(intr::Notices[0].find("rovovez.dat.unusable"), std::string::npos);
+            TearDown();
+        }
+    }
+}
+
+TEST_F(StartupDataTest, AnEarlierUnusableFileIsNeverOverwritten)
+{
+    TestEnv::WriteFile(WorkingSetPath() + ".unusable", "first");
+    TestEnv::WriteFile(WorkingSetPath(), "second");
+    LoadData(10);
+    EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath() + ".unusable"), "first");
+    EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath() + ".unusable2"), "second");
+}
+
+TEST_F(StartupDataTest, NoWorkingSetLoadsTheFactoryImageWithoutANotice)
+{
+    LoadData(11);
+    EXPECT_TRUE(intr::Notices.empty());
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][1]->Data, Factory(11).substr(1 + 128 * 192 + 192, 192));
+    ASSERT_TRUE(Q_Declar::RVZ_COMB[2][127]);
+    EXPECT_EQ(Q_Declar::RVZ_COMB[2][127]->Data.size(), 80u);
+    EXPECT_FALSE(
+        QDir(QString::fromStdString(TestEnv::PrefsDir() + "/Rovovez Pelvarin")).exists("rovovez.dat.unusable"));
+}
+
+TEST_F(StartupDataTest, TheModelChosenOnTheFirstStartIsStoredAndNotAskedAgain)
+{
+    for (int model : {10, 11}) {
+        SCOPED_TRACE(model);
+        TestEnv::ClearFolders();
+        Q_Declar::ResetAll();
+        ModalAnswer::ClickNext(model == 10 ? "Rovovez Desktop" : "Zodo Vavi");
+        App::Event_Open(model);
+        EXPECT_EQ(Q_Declar::RUVKEY, 2);
+        const std::string ini = TestEnv::SettingsDir() + (model == 10 ? "/rovov.ini" : "/provov.ini");
+        const QStringList lines = QString::fromStdString(TestEnv::ReadFile(ini)).split('\n');
+        ASSERT_GT(lines.size(), 35);
+        EXPECT_EQ(lines[35].trimmed(), "2");
+
+        // Next start: the variant comes from the file and nothing is asked.
+        Q_Declar::ResetAll();
+        App::Event_Open(model);
+        EXPECT_EQ(Q_Declar::RUVKEY, 2);
+    }
+}
+
+TEST_F(StartupDataTest, StoredPreferencesReplaceTheDefaults)
+{
+    // A colour is kept as a colour until the file is read, then as the line's text.
+    auto colour = [](const QVariant& v) {
+        return v.typeId() == QMetaType::QColor ? v.value<QColor>() : QColor(QString::fromUtf8(v.toByteArray()));
+    };
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    Pref_Module::PrefColor.fill(QColor(0x23, 0xFF, 0x58));
+    Pref_Module::PrefColor[0] = QColor(1, 2, 3);
+    Pref_Module::PrefColor[5] = QColor(200, 100, 50);
+    Pref_Module::Pref_Control[0] = -1;
+    ASSERT_TRUE(Pref_Module::ReadWritePref("W"));
+    Q_Declar::RUVKEY = 1;
+    App::Event_Open(10);
+    EXPECT_EQ(colour(Pref_Module::PrefColor[0]), QColor(1, 2, 3));
+    EXPECT_EQ(colour(Pref_Module::PrefColor[5]), QColor(200, 100, 50));
+    EXPECT_EQ(colour(Pref_Module::PrefColor[1]), QColor(0x23, 0xFF, 0x58));  // not the default cyan
+    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
+}
+
+TEST_F(StartupDataTest, TheKnobStripIsDecodedFromItsResource)
+{
+    Q_Declar::RUVKEY = 1;
+    Additions_Module::KnobFilmImage_sm = QImage();
+    App::Event_Open(10);
+    ASSERT_FALSE(Additions_Module::KnobFilmImage_sm.isNull());
+    EXPECT_GE(Additions_Module::KnobFilmImage_sm.width(), 11580);
+    EXPECT_GE(Additions_Module::KnobFilmImage_sm.height(), 200);
+}
+
+}  // namespace
