@@ -65,45 +65,39 @@ namespace Save_Module {
 
 Bytes Save_Rovovez(const std::string&)
 {
-    Bytes programs;
-    programs.reserve(kProgramBlock);
+    Bytes image;
+    image.reserve(kFullImage);
     bool ok = JoinExact(
-        512, kProgramBytes, [](int i) -> const Bytes& { return ProgramData(i / 128, i % 128); }, programs);
-    if (!ok || programs.size() != kProgramBlock) {
+        512, kProgramBytes, [](int i) -> const Bytes& { return ProgramData(i / 128, i % 128); }, image);
+    if (!ok || image.size() != kProgramBlock) {
         PlainBox::Show("Missing some Program Data - please download Program Banks");
         return {};
     }
-    Bytes waves;
     ok = JoinExact(
-        32, 256, [](int i) -> const Bytes& { return Q_Declar::RVZ_WAV[96 + i]; }, waves);
-    if (!ok || waves.size() != kWaveBlock) {
-        PlainBox::Show("Missing some Wave Data (" + std::to_string(waves.size()) + ") - please download User Waves");
+        32, 256, [](int i) -> const Bytes& { return Q_Declar::RVZ_WAV[96 + i]; }, image);
+    if (!ok || image.size() != kWaveOffset + kWaveBlock) {
+        const std::size_t joined = image.size() - kWaveOffset;
+        PlainBox::Show("Missing some Wave Data (" + std::to_string(joined) + ") - please download User Waves");
         return {};
     }
-    Bytes names;
     for (int b = 0; b < 4; ++b) {
-        Bytes bank;
         ok = JoinExact(
-            128, 16, [b](int p) -> const Bytes& { return ProgramName(b, p); }, bank);
-        if (!ok || bank.size() != kNamesBlock) {
+            128, 16, [b](int p) -> const Bytes& { return ProgramName(b, p); }, image);
+        if (!ok || image.size() != kNamesOffset + (b + 1) * kNamesBlock) {
             const std::string letter(1, kBankLetters[b]);
             PlainBox::Show("Missing Program Bank " + letter + " Data - please download Program Bank " + letter);
             return {};
         }
-        names += bank;
     }
-    Bytes image = programs + waves + names;
     if (Q_Declar::ROVOVEZ_TYPE == 11) {
         for (int k = 0; k < 3; ++k) {
-            Bytes bank;
             ok = JoinExact(
-                128, 80, [k](int c) -> const Bytes& { return ComboData(k, c); }, bank);
-            if (!ok || bank.size() != kComboBankBytes) {
+                128, 80, [k](int c) -> const Bytes& { return ComboData(k, c); }, image);
+            if (!ok || image.size() != kCombosOffset + (k + 1) * kComboBankBytes) {
                 const std::string letter(1, kBankLetters[k]);
                 PlainBox::Show("Missing Combo Bank " + letter + " Data - please download Combo Bank " + letter);
                 return {};
             }
-            image += bank;
         }
     }
     return image;

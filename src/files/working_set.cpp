@@ -50,33 +50,35 @@ Bytes Rovovez_Set_Image()
     const Bytes initialData = RecordDefaults::InitialProgramData();
     const Bytes initialName = RecordDefaults::InitialProgramName();
     const Bytes initialCombo = RecordDefaults::InitialComboData();
-    Bytes programs, waves, names, combos;
-    programs.reserve(kProgramBlock);
-    names.reserve(4 * kNamesBlock);
+    Bytes image;
+    image.reserve(kFullImage);
     for (int b = 0; b < 4; ++b) {
         for (int p = 0; p < 128; ++p) {
             const auto& prog = Q_Declar::RVZ_PROG[b][p];
-            if (prog && prog->OK()) {
-                programs += prog->Data;
-                names += prog->Name.size() == 16 ? prog->Name : RecordDefaults::FittedName(prog->Name);
-            } else {
-                programs += initialData;
-                names += initialName;
-            }
+            image += prog && prog->OK() ? prog->Data : initialData;
         }
     }
     for (int w = 96; w < 128; ++w) {
         const Bytes& wave = Q_Declar::RVZ_WAV[w];
         const Bytes& rom = Q_Declar::RVZ_WAV[w - 96];
-        waves += wave.size() == 256 ? wave : rom.size() == 256 ? rom : Bytes(256, '\0');
+        image += wave.size() == 256 ? wave : rom.size() == 256 ? rom : Bytes(256, '\0');
+    }
+    for (int b = 0; b < 4; ++b) {
+        for (int p = 0; p < 128; ++p) {
+            const auto& prog = Q_Declar::RVZ_PROG[b][p];
+            if (!prog || !prog->OK())
+                image += initialName;
+            else
+                image += prog->Name.size() == 16 ? prog->Name : RecordDefaults::FittedName(prog->Name);
+        }
     }
     for (int k = 0; k < 3; ++k) {
         for (int c = 0; c < 128; ++c) {
             const auto& combo = Q_Declar::RVZ_COMB[k][c];
-            combos += combo && combo->Data.size() == 80 ? combo->Data : initialCombo;
+            image += combo && combo->Data.size() == 80 ? combo->Data : initialCombo;
         }
     }
-    return programs + waves + names + combos;
+    return image;
 }
 
 bool Save_Rovovez_Set()
