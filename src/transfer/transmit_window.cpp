@@ -50,7 +50,9 @@ void M_TRN::StartCom_Click()
     Stat->setText("Transmiting... DO NOT TURN OFF YOUR ROVOVEZ!");
     StartCom->setEnabled(false);
     Q_Declar::Update_ON = 0;
+    sending_ = true;
     RUV_FileL_Module::SendBigSysex();
+    sending_ = false;
     close();
 }
 
@@ -65,12 +67,17 @@ void M_TRN::Event_Close()
 
 void M_TRN::closeEvent(QCloseEvent* event)
 {
+    if (sending_) {
+        event->ignore();
+        return;
+    }
     Event_Close();
     QDialog::closeEvent(event);
 }
 
 void M_TRN::done(int result)
 {
+    if (sending_) return;
     Event_Close();
     QDialog::done(result);
 }

@@ -27,4 +27,5 @@ private:
     M_TRN();
     void Event_Close();
     bool closed_ = false;
+    bool sending_ = false;  // the update is going out: the window stays until it is sent
 };

@@ -2,6 +2,7 @@
 #include "files/os_update.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "app/global_state.h"
 #include "files_fixture.h"
@@ -97,6 +98,28 @@ TEST_F(OsUpdateTest, RovovezSendsMainThenDsp)
     EXPECT_EQ(sent.messages[1], dsp);
     EXPECT_TRUE(Q_Declar::BULL);
     EXPECT_EQ(Q_Declar::Update_ON, 0);
+}
+
+TEST_F(OsUpdateTest, TheTransmitWindowStaysOpenWhileTheUpdateGoesOut)
+{
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    Answer(Fixture("main.syx", Message(0x40, 300) + Message(0x41, 300)));
+    Answer(std::nullopt);  // no DSP file
+    ModalAnswer::Next([](QWidget* w) {
+        auto* trn = qobject_cast<M_TRN*>(w);
+        ASSERT_NE(trn, nullptr);
+        // Closing and Escape while the messages go out are refused.
+        QTimer::singleShot(10, trn, [trn] {
+            trn->close();
+            trn->reject();
+            EXPECT_TRUE(trn->isVisible());
+        });
+        trn->StartCom->click();
+    });
+    SentLog sent;
+    RUV_FileL_Module::OSUPDATER();
+    EXPECT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(ModalAnswer::Pending(), 0);
 }
 
 TEST_F(OsUpdateTest, DadiRazazevAsksForVoiceAndStopsWhenItIsCancelled)
