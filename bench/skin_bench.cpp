@@ -11,7 +11,8 @@
 
 namespace {
 
-// The start-up build of the whole 1647 x 670 diagram (19 plates, lines and joints).
+// The start-up build of the whole 1647 x 670 diagram (19 plates, lines and joints), the skin
+// pieces loaded from their files as at start-up.
 void BM_MakeFlowBackground(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -22,19 +23,18 @@ void BM_MakeFlowBackground(benchmark::State& state)
 }
 BENCHMARK(BM_MakeFlowBackground)->Unit(benchmark::kMillisecond);
 
-// Composing the largest plate, the combo editor's 828 x 362, from its pieces.
+// Composing the combo editor's 828 x 362 plate from its loaded pieces, without the plate cache.
 void BM_ComposeLargePlate(benchmark::State& state)
 {
-    SkinPictures::Get("SkinAm.bmp");
+    SkinPictures::ClearCache();
     for (auto _ : state) {
-        SkinPictures::ClearCache();
-        const QImage plate = GraphicsMod::f_PunchSkinB(828, 362);
+        const QImage plate = GraphicsMod::ComposePlate(828, 362, 3);
         benchmark::DoNotOptimize(plate.constBits());
     }
 }
 BENCHMARK(BM_ComposeLargePlate)->Unit(benchmark::kMicrosecond);
 
-// A group panel's paint: the plate of its size (kept after the first) drawn into the panel.
+// A group panel's paint: the plate of its size (kept after the first paint) drawn into the panel.
 void BM_PaintGroupPanel(benchmark::State& state)
 {
     QImage target(819, 148, QImage::Format_RGB32);

@@ -16,16 +16,14 @@ const QImage& Piece(const char* file)
     return SkinPictures::Get(file);
 }
 
-QImage Compose(int w, int h, int fillRows)
-{
-    // Colour plane and mask plane; the mask starts black (opaque) and only the corners are drawn into it.
-    QImage colour(w, h, QImage::Format_RGB32);
-    colour.fill(Qt::black);
-    QImage mask(w, h, QImage::Format_RGB32);
-    mask.fill(Qt::black);
-    QPainter p(&colour);
-    QPainter m(&mask);
+}  // namespace
 
+QImage ComposePlate(int w, int h, int fillRows)
+{
+    if (w < 1 || h < 1) return QImage();
+    QImage plate(w, h, QImage::Format_ARGB32_Premultiplied);
+    plate.fill(Qt::black);
+    QPainter p(&plate);
     for (int x = 20; x <= w - 20; x += 60) {
         for (int row = 1; row <= fillRows; ++row) p.drawImage(x, 90 * row, Piece("SkinAm.bmp"));
     }
@@ -36,19 +34,45 @@ QImage Compose(int w, int h, int fillRows)
     }
     for (int y = 20; y <= h - 20; y += 20) p.drawImage(w - 20, y, Piece("SkinARM.bmp"));
 
-    p.drawImage(0, 0, Piece("SkinALT.bmp"));
-    m.drawImage(0, 0, Piece("SkinAmLT.bmp"));
-    p.drawImage(0, h - 20, Piece("SkinALB.bmp"));
-    m.drawImage(0, h - 20, Piece("SkinAmLB.bmp"));
-    p.drawImage(w - 20, 0, Piece("SkinART.bmp"));
-    m.drawImage(w - 20, 0, Piece("SkinAmRT.bmp"));
-    p.drawImage(w - 20, h - 20, Piece("SkinARB.bmp"));
-    m.drawImage(w - 20, h - 20, Piece("SkinAmRB.bmp"));
+    // Corners in drawing order, each colour piece with its mask piece at the same place.
+    struct Corner {
+        const char* colour;
+        const char* mask;
+        QPoint at;
+    };
+    const Corner corners[] = {{"SkinALT.bmp", "SkinAmLT.bmp", {0, 0}},
+                              {"SkinALB.bmp", "SkinAmLB.bmp", {0, h - 20}},
+                              {"SkinART.bmp", "SkinAmRT.bmp", {w - 20, 0}},
+                              {"SkinARB.bmp", "SkinAmRB.bmp", {w - 20, h - 20}}};
+    for (const Corner& c : corners) p.drawImage(c.at, Piece(c.colour));
     p.end();
-    m.end();
-    return PictureMask::Apply(colour, mask);
+
+    // The mask plane is opaque but where the corner masks are drawn, a later one covering an
+    // earlier one; only those squares need their alpha.
+    const QImage* masks[4];
+    QRect areas[4];
+    for (int i = 0; i < 4; ++i) {
+        masks[i] = &Piece(corners[i].mask);
+        areas[i] = QRect(corners[i].at, masks[i]->size());
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QRect square = areas[i].intersected(plate.rect());
+        for (int y = square.top(); y <= square.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(plate.scanLine(y));
+            for (int x = square.left(); x <= square.right(); ++x) {
+                bool coveredLater = false;
+                for (int j = i + 1; j < 4; ++j) coveredLater = coveredLater || areas[j].contains(x, y);
+                if (coveredLater) continue;
+                const int alpha = PictureMask::AlphaOf(masks[i]->pixel(x - areas[i].left(), y - areas[i].top()));
+                const QRgb px = line[x];
+                line[x] = qPremultiply(qRgba(qRed(px), qGreen(px), qBlue(px), alpha));
+            }
+        }
+    }
+    return plate;
 }
 
+namespace {
 // Plates are painted again and again at the same few sizes (group panels on every paint),
 // so finished plates are kept; each caller still gets its own picture, which detaches on write.
 QImage Plate(int64_t width, int64_t height, int fillRows)
@@ -57,13 +81,13 @@ QImage Plate(int64_t width, int64_t height, int fillRows)
     using Key = std::tuple<int, int, int>;
     static std::map<Key, QImage> plates;
     static int generation = SkinPictures::Generation();
-    if (generation != SkinPictures::Generation() || plates.size() > 64) {
+    if (generation != SkinPictures::Generation() || plates.size() >= 8) {
         plates.clear();
         generation = SkinPictures::Generation();
     }
     const Key key{static_cast<int>(width), static_cast<int>(height), fillRows};
     auto it = plates.find(key);
-    if (it == plates.end()) it = plates.emplace(key, Compose(std::get<0>(key), std::get<1>(key), fillRows)).first;
+    if (it == plates.end()) it = plates.emplace(key, ComposePlate(std::get<0>(key), std::get<1>(key), fillRows)).first;
     return it->second;
 }
 }  // namespace

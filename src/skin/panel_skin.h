@@ -10,4 +10,8 @@ namespace GraphicsMod {
 QImage f_PunchSkin(int64_t width, int64_t height);
 // The same with three fill rows: gap-free up to 450 pixels high.
 QImage f_PunchSkinB(int64_t width, int64_t height);
+
+// Composes a plate with the given number of fill rows from the pieces, every call anew.
+// The two functions above keep the last few plates they returned and hand out copies.
+QImage ComposePlate(int width, int height, int fillRows);
 }  // namespace GraphicsMod

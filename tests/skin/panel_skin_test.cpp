@@ -194,3 +194,21 @@ TEST(PanelSkinLook, GeneratedPlateIsRoundedOpaqueAndPlateColouredInside)
     EXPECT_GT(p.pixelColor(167, 1).lightness(), p.pixelColor(167, 288).lightness());
     EXPECT_GT(p.pixelColor(1, 145).lightness(), p.pixelColor(332, 145).lightness());
 }
+
+// Finished plates are kept for reuse, but never outlive the pieces they were made of.
+TEST(PanelSkinCache, NewPiecesGiveNewPlates)
+{
+    QImage first;
+    {
+        FixtureResources res;
+        PutStandInSkin(res);
+        first = GraphicsMod::f_PunchSkin(300, 120);
+        for (int w = 301; w < 320; ++w) GraphicsMod::f_PunchSkin(w, 120);  // more sizes than are kept
+        EXPECT_EQ(GraphicsMod::f_PunchSkin(300, 120), first);
+    }
+    FixtureResources other;
+    PutStandInSkin(other);
+    other.Put("SkinAmMT.bmp", Solid(60, 90, Qt::white));
+    EXPECT_EQ(At(GraphicsMod::f_PunchSkin(300, 120), 100, 5), "#FFFFFF");
+    EXPECT_EQ(At(first, 100, 5), Hex(kTop));
+}
