@@ -10,12 +10,11 @@
 #include <QUrl>
 
 #include "app/global_state.h"
+#include "app/single_instance.h"
 #include "app/window_fonts.h"
 #include "skin/skin_pictures.h"
 
 namespace {
-
-QPointer<About> instance;
 
 QLabel* MakeLabel(QWidget* parent, const QRect& where, const QString& text, const QFont& font, const QColor& colour,
                   Qt::Alignment align)
@@ -63,22 +62,22 @@ About::About()
 
 About* About::get()
 {
-    if (!instance) {
-        instance = new About;
-        instance->Event_Open();
+    if (!InstanceSlot<About>()) {
+        InstanceSlot<About>() = new About;
+        InstanceSlot<About>()->Event_Open();
     }
-    return instance;
+    return InstanceSlot<About>();
 }
 
 About* About::existing()
 {
-    return instance;
+    return InstanceSlot<About>();
 }
 
 void About::done(int result)
 {
     QDialog::done(result);
-    if (instance == this) instance = nullptr;
+    if (InstanceSlot<About>() == this) InstanceSlot<About>() = nullptr;
     deleteLater();
 }
 

@@ -4,10 +4,7 @@
 #include <QPointer>
 
 #include "app/application.h"
-
-namespace {
-QPointer<MenuBarApp> instance;
-}
+#include "app/single_instance.h"
 
 MenuBarApp::MenuBarApp()
 {
@@ -24,18 +21,18 @@ MenuBarApp::MenuBarApp()
 
 MenuBarApp* MenuBarApp::get()
 {
-    if (!instance) {
-        instance = new MenuBarApp;
-        QObject::connect(instance->VoiceMenu, &QAction::triggered, [] { App::_VoiceMenu_Action(); });
-        QObject::connect(instance->EditRovovezBankManagerLibrarian, &QAction::triggered,
+    if (!InstanceSlot<MenuBarApp>()) {
+        InstanceSlot<MenuBarApp>() = new MenuBarApp;
+        QObject::connect(InstanceSlot<MenuBarApp>()->VoiceMenu, &QAction::triggered, [] { App::_VoiceMenu_Action(); });
+        QObject::connect(InstanceSlot<MenuBarApp>()->EditRovovezBankManagerLibrarian, &QAction::triggered,
                          [] { App::_EditRovovezBankManagerLibrarian_Action(); });
     }
-    return instance;
+    return InstanceSlot<MenuBarApp>();
 }
 
 MenuBarApp* MenuBarApp::existing()
 {
-    return instance;
+    return InstanceSlot<MenuBarApp>();
 }
 
 namespace AppMenuBar {

@@ -4,12 +4,9 @@
 #include <QPointer>
 
 #include "app/global_state.h"
+#include "app/single_instance.h"
 #include "app/window_fonts.h"
 #include "files/startup_files.h"
-
-namespace {
-QPointer<SelectRVZ> instance;
-}
 
 SelectRVZ::SelectRVZ()
 {
@@ -43,22 +40,22 @@ SelectRVZ::SelectRVZ()
 
 SelectRVZ* SelectRVZ::get()
 {
-    if (!instance) {
-        instance = new SelectRVZ;
-        instance->Event_Open();
+    if (!InstanceSlot<SelectRVZ>()) {
+        InstanceSlot<SelectRVZ>() = new SelectRVZ;
+        InstanceSlot<SelectRVZ>()->Event_Open();
     }
-    return instance;
+    return InstanceSlot<SelectRVZ>();
 }
 
 SelectRVZ* SelectRVZ::existing()
 {
-    return instance;
+    return InstanceSlot<SelectRVZ>();
 }
 
 void SelectRVZ::done(int result)
 {
     QDialog::done(result);
-    if (instance == this) instance = nullptr;
+    if (InstanceSlot<SelectRVZ>() == this) InstanceSlot<SelectRVZ>() = nullptr;
     deleteLater();
 }
 

@@ -9,6 +9,7 @@
 #include "app/app_menu_bar.h"
 #include "app/clock_divide.h"
 #include "app/global_state.h"
+#include "app/single_instance.h"
 #include "app/startup_data.h"
 #include "app/user_notice.h"
 #include "app/wave_thumbnails.h"
@@ -21,8 +22,6 @@
 #include "skin/skin_pictures.h"
 
 namespace {
-
-QPointer<intr> instance;
 
 QLabel* MakeLabel(QWidget* parent, const QRect& where, const QString& text, int size, const QColor& colour,
                   Qt::Alignment align)
@@ -67,16 +66,16 @@ intr::intr()
 
 intr* intr::get()
 {
-    if (!instance) {
-        instance = new intr;
-        instance->Event_Open();
+    if (!InstanceSlot<intr>()) {
+        InstanceSlot<intr>() = new intr;
+        InstanceSlot<intr>()->Event_Open();
     }
-    return instance;
+    return InstanceSlot<intr>();
 }
 
 intr* intr::existing()
 {
-    return instance;
+    return InstanceSlot<intr>();
 }
 
 void intr::Event_Open()

@@ -3,16 +3,20 @@
 
 #include <QPointer>
 
-namespace {
-QPointer<MBANK> instance;
-}
+#include "app/single_instance.h"
 
-MBANK::MBANK() { setWindowTitle("Rovovez Bank Manager"); }
+MBANK::MBANK()
+{
+    setWindowTitle("Rovovez Bank Manager");
+}
 
 MBANK* MBANK::get()
 {
-    if (!instance) instance = new MBANK;
-    return instance;
+    if (!InstanceSlot<MBANK>()) InstanceSlot<MBANK>() = new MBANK;
+    return InstanceSlot<MBANK>();
 }
 
-MBANK* MBANK::existing() { return instance; }
+MBANK* MBANK::existing()
+{
+    return InstanceSlot<MBANK>();
+}

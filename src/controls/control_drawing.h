@@ -1,6 +1,7 @@
 // Drawing helpers shared by the custom controls: fonts in pixels, exact pixel
 // lines and frames, rounded fills, clamped colours, skin pictures.
 #pragma once
+#include <QWidget>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -44,5 +45,12 @@ const QImage& Skin(const char* fileName);
 // Whether the application is drawn in dark mode (tests may force either).
 bool IsDarkMode();
 void ForceDarkMode(std::optional<bool> dark);
+
+// Whether a point in a control's coordinates lies on the control (edges included):
+// a release counts as a click only there.
+inline bool Inside(const QWidget& w, int x, int y)
+{
+    return x >= 0 && x <= w.width() && y >= 0 && y <= w.height();
+}
 
 }  // namespace ControlDraw

@@ -8,12 +8,6 @@
 
 using namespace ControlDraw;
 
-namespace {
-bool Inside(const QWidget& w, int x, int y)
-{
-    return x >= 0 && x <= w.width() && y >= 0 && y <= w.height();
-}
-}  // namespace
 
 // ---- ButtonClass
 

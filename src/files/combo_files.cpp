@@ -15,8 +15,8 @@
 #include "sysex/packing.h"
 
 namespace {
-constexpr std::size_t kRaw = 128 * 80;     // 10,240
-constexpr std::size_t kSysex = 128 * 100;  // 12,800
+constexpr std::size_t kComboRaw = 128 * 80;     // 10,240
+constexpr std::size_t kComboSysex = 128 * 100;  // 12,800
 
 Bytes SysexHeader()
 {
@@ -48,7 +48,7 @@ Bytes Save_Combo_Bank(int bank)
         if (Q_Declar::Q_BANK_Q)
             for (std::size_t i = 0; i < Q_Declar::Q_BANK_Q->size() && i < 128; ++i) image += (*Q_Declar::Q_BANK_Q)[i];
     }
-    if (image.size() != kSysex) {
+    if (image.size() != kComboSysex) {
         PlainBox::Show("Combo Bank not complete!");
         return {};
     }
@@ -68,14 +68,14 @@ namespace Load_Module {
 void Filter_Combo_Bank(int bank, const Bytes& data)
 {
     const std::size_t n = data.size();
-    if (n == kRaw || n == kRaw + 1 || n == kSysex || n == kSysex + 1) Load_Combo_Bank_File(data, bank);
+    if (n == kComboRaw || n == kComboRaw + 1 || n == kComboSysex || n == kComboSysex + 1) Load_Combo_Bank_File(data, bank);
 }
 
 void Load_Combo_Bank_File(const Bytes& data, int bank)
 {
     if (bank < 0 || bank > 2) return;
-    const Bytes file = data.size() == kRaw + 1 || data.size() == kSysex + 1 ? data.substr(1) : data;
-    if (file.size() == kRaw) {
+    const Bytes file = data.size() == kComboRaw + 1 || data.size() == kComboSysex + 1 ? data.substr(1) : data;
+    if (file.size() == kComboRaw) {
         for (int i = 0; i < 128; ++i) StoreCombo(bank, i, file.substr(i * 80, 80));
     } else {
         SysexScan::ReceiveGuard guard;

@@ -1,5 +1,6 @@
 // PatchView: bank name lists, the two exports and the choice of their paths.
 #include "files/patch_view_window.h"
+#include "app/single_instance.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -15,7 +16,6 @@
 #include "files/text_lines.h"
 
 namespace {
-QPointer<PatchView> instance;
 
 // The content area, which tells the window about its size changes.
 class PatchViewArea : public QWidget
@@ -118,16 +118,16 @@ PatchView::PatchView()
 
 PatchView* PatchView::get()
 {
-    if (!instance) {
-        instance = new PatchView;
-        instance->show();
+    if (!InstanceSlot<PatchView>()) {
+        InstanceSlot<PatchView>() = new PatchView;
+        InstanceSlot<PatchView>()->show();
     }
-    return instance;
+    return InstanceSlot<PatchView>();
 }
 
 PatchView* PatchView::existing()
 {
-    return instance;
+    return InstanceSlot<PatchView>();
 }
 
 void PatchView::BnkM_Action(int index)

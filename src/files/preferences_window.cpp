@@ -1,15 +1,12 @@
 // PrefWin: combo boxes bound to Pref_Module::Pref_Control; the file is written when the window closes.
 #include "files/preferences_window.h"
+#include "app/single_instance.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPointer>
 
 #include "files/preferences_file.h"
-
-namespace {
-QPointer<PrefWin> instance;
-}
 
 PrefWin::PrefWin()
 {
@@ -57,13 +54,13 @@ PrefWin::PrefWin()
 
 PrefWin* PrefWin::get()
 {
-    if (!instance) instance = new PrefWin;
-    return instance;
+    if (!InstanceSlot<PrefWin>()) InstanceSlot<PrefWin>() = new PrefWin;
+    return InstanceSlot<PrefWin>();
 }
 
 PrefWin* PrefWin::existing()
 {
-    return instance;
+    return InstanceSlot<PrefWin>();
 }
 
 void PrefWin::ECcom_Change(int member)

@@ -18,16 +18,16 @@
 #include "sysex/program_entry.h"
 
 namespace {
-constexpr std::size_t kRaw = 128 * 192;       // 24,576
-constexpr std::size_t kSysex = 128 * 252;     // 32,256
-constexpr std::size_t kBoth = kRaw + kSysex;  // 56,832
+constexpr std::size_t kBankRaw = 128 * 192;       // 24,576
+constexpr std::size_t kBankSysex = 128 * 252;     // 32,256
+constexpr std::size_t kBoth = kBankRaw + kBankSysex;  // 56,832
 
 // Bank file data as the bank readers take it, or "" for a length no reader takes.
 Bytes AcceptedBankData(const Bytes& data)
 {
     const std::size_t n = data.size();
-    if (n == kRaw || n == kRaw + 1 || n == kSysex || n == kSysex + 1) return data;
-    if (n == kBoth) return data.substr(kRaw);
+    if (n == kBankRaw || n == kBankRaw + 1 || n == kBankSysex || n == kBankSysex + 1) return data;
+    if (n == kBoth) return data.substr(kBankRaw);
     return {};
 }
 
@@ -64,7 +64,7 @@ Bytes Save_Program_Bank(int bank)
         if (Q_Declar::Q_BANK_Q)
             for (const Bytes& element : *Q_Declar::Q_BANK_Q) image += element;
     }
-    if (image.size() != kSysex) {
+    if (image.size() != kBankSysex) {
         PlainBox::Show("Program Bank not complete!");
         return {};
     }
@@ -96,10 +96,10 @@ void Filter_Program_Bank_Lib(int bank, const Bytes& data)
 void Load_Program_Bank_File(const Bytes& data, int bank)
 {
     if (bank < 0 || bank > 3) return;
-    const Bytes file = data.size() == kRaw + 1 || data.size() == kSysex + 1 ? data.substr(1) : data;
+    const Bytes file = data.size() == kBankRaw + 1 || data.size() == kBankSysex + 1 ? data.substr(1) : data;
     if (file.empty()) return;
     SysexScan::ProgramSlots found;
-    if (file.size() == kRaw) {
+    if (file.size() == kBankRaw) {
         for (int i = 0; i < 128; ++i) {
             found.slot[i].SetData(file.substr(i * 192, 192));
             found.slot[i].Name = Bytes(16, ' ');

@@ -12,8 +12,8 @@
 #include "sysex/packing.h"
 
 namespace {
-constexpr std::size_t kRaw = 32 * 256;    // 8,192
-constexpr std::size_t kSysex = 32 * 300;  // 9,600
+constexpr std::size_t kWaveRaw = 32 * 256;    // 8,192
+constexpr std::size_t kWaveSysex = 32 * 300;  // 9,600
 constexpr std::size_t kTemplate = 16 + 256;
 
 // The 256-byte shape of the k-th 300-byte wave dump of a SysEx wave bank.
@@ -49,7 +49,7 @@ Bytes Save_Wave_Bank()
     Bytes image;
     if (Q_Declar::Q_BANK_Q)
         for (const Bytes& message : *Q_Declar::Q_BANK_Q) image += message;
-    if (image.size() != kSysex) {
+    if (image.size() != kWaveSysex) {
         PlainBox::Show("Wave Bank not complete!");
         return {};
     }
@@ -79,15 +79,15 @@ namespace Load_Module {
 void Filter_Wave_Bank(const Bytes& data)
 {
     const std::size_t n = data.size();
-    if (n == kRaw || n == kRaw + 1 || n == kSysex || n == kSysex + 1) Load_Wave_Bank_File(data);
+    if (n == kWaveRaw || n == kWaveRaw + 1 || n == kWaveSysex || n == kWaveSysex + 1) Load_Wave_Bank_File(data);
 }
 
 void Load_Wave_Bank_File(const Bytes& data)
 {
-    const Bytes bank = data.size() == kRaw + 1 || data.size() == kSysex + 1 ? data.substr(1) : data;
-    if (bank.size() == kRaw) {
+    const Bytes bank = data.size() == kWaveRaw + 1 || data.size() == kWaveSysex + 1 ? data.substr(1) : data;
+    if (bank.size() == kWaveRaw) {
         for (int k = 0; k < 32; ++k) Q_Declar::RVZ_WAV[96 + k] = bank.substr(k * 256, 256);
-    } else if (bank.size() == kSysex) {
+    } else if (bank.size() == kWaveSysex) {
         for (int k = 0; k < 32; ++k) Q_Declar::RVZ_WAV[96 + k] = ShapeOfDump(bank, k);
     } else {
         return;
@@ -103,12 +103,12 @@ void Filter_Wave_Templates(const Bytes& data)
 void Load_Wave_Template_File(const Bytes& data)
 {
     if (data.empty()) return;
-    const Bytes file = data.size() == kRaw + 1 || data.size() == kSysex + 1 ? data.substr(1) : data;
+    const Bytes file = data.size() == kWaveRaw + 1 || data.size() == kWaveSysex + 1 ? data.substr(1) : data;
     auto list = std::make_shared<std::vector<Q_Declar::WaveTemplate>>();
     const Bytes blankName(16, ' ');
-    if (file.size() == kRaw) {
+    if (file.size() == kWaveRaw) {
         for (int k = 0; k < 32; ++k) list->push_back({blankName, file.substr(k * 256, 256)});
-    } else if (file.size() == kSysex) {
+    } else if (file.size() == kWaveSysex) {
         for (int k = 0; k < 32; ++k) list->push_back({blankName, ShapeOfDump(file, k)});
     } else {
         for (std::size_t i = 0; i + kTemplate <= file.size(); i += kTemplate)

@@ -4,9 +4,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-QPointer<Flash> instance;
-}
+#include "app/single_instance.h"
 
 Flash::Flash()
 {
@@ -18,11 +16,11 @@ Flash::Flash()
 
 Flash* Flash::get()
 {
-    if (!instance) instance = new Flash;
-    return instance;
+    if (!InstanceSlot<Flash>()) InstanceSlot<Flash>() = new Flash;
+    return InstanceSlot<Flash>();
 }
 
 Flash* Flash::existing()
 {
-    return instance;
+    return InstanceSlot<Flash>();
 }

@@ -6,15 +6,12 @@
 #include <QVBoxLayout>
 
 #include "app/global_state.h"
+#include "app/single_instance.h"
 #include "combos/combo_banks_panel.h"
 #include "combos/combo_module.h"
 #include "progedit/program_functions.h"
 #include "sysex/dump_requests.h"
 #include "sysex/parameter_entries.h"
-
-namespace {
-QPointer<QMQ> instance;
-}
 
 PRXCon::PRXCon(QWidget* parent) : QWidget(parent)
 {
@@ -79,11 +76,11 @@ QMQ::QMQ()
 
 QMQ* QMQ::get()
 {
-    if (!instance) instance = new QMQ;
-    return instance;
+    if (!InstanceSlot<QMQ>()) InstanceSlot<QMQ>() = new QMQ;
+    return InstanceSlot<QMQ>();
 }
 
 QMQ* QMQ::existing()
 {
-    return instance;
+    return InstanceSlot<QMQ>();
 }

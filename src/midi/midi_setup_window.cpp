@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/global_state.h"
+#include "app/single_instance.h"
 #include "keyboard/key_notes.h"
 #include "keyboard/key_piano.h"
 #include "midi/midi_osx_backend.h"
@@ -19,8 +20,6 @@
 #include "midi/transport_timers.h"
 
 namespace {
-
-QPointer<MIDI_IO> instance;
 bool quitting = false;
 
 const QColor kNavy(0, 0, 128);
@@ -101,16 +100,16 @@ void SetChecked(QCheckBox* box, bool on)
 
 MIDI_IO* MIDI_IO::get()
 {
-    if (!instance) {
-        instance = new MIDI_IO;
-        instance->Event_Open();
+    if (!InstanceSlot<MIDI_IO>()) {
+        InstanceSlot<MIDI_IO>() = new MIDI_IO;
+        InstanceSlot<MIDI_IO>()->Event_Open();
     }
-    return instance;
+    return InstanceSlot<MIDI_IO>();
 }
 
 MIDI_IO* MIDI_IO::existing()
 {
-    return instance;
+    return InstanceSlot<MIDI_IO>();
 }
 
 MIDI_IO::MIDI_IO()

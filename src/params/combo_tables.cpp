@@ -54,7 +54,7 @@ const char* const kClockDivideLong[] = {
 };
 
 // Texts for all 14 trigger modes, although the combo parameter stops at 12.
-const TextPair kTriggerSelect[] = {
+const TextPair kComboTriggerSelect[] = {
     {"All - The envelopes will be triggered by either the sequencer or MIDI notes", "SEQ/MIDI"},
     {"Seq - The envelopes will be triggered by the sequencer only.", "SEQUENCER"},
     {"MIDI - The envelopes will be triggered by MIDI notes only.", "MIDI"},
@@ -119,7 +119,7 @@ void Load_CombLabs()
     for (std::size_t v = 0; v < std::size(kClockDivideLong); ++v) CmbParDes[7][v] = kClockDivideLong[v];
     for (int v = 0; v <= 20; ++v) CmbParDesS[7][v] = SndParDes[67][v];
 
-    FillPairs(8, kTriggerSelect);
+    FillPairs(8, kComboTriggerSelect);
 
     FillOffset(9, 36, 72);
     FillOffset(10, 50, 100);

@@ -12,7 +12,7 @@ namespace {
 using RUV_Main::MAIN_DESC;
 
 // Double blanks and "1/16h" belong to the texts the window shows.
-const char* const kClockDivide[] = {
+const char* const kMainClockDivide[] = {
     "1/2 Note",
     "1/4 Note",
     "1/8 Note",
@@ -73,7 +73,7 @@ void LOAD_MAIN_DESC()
     for (int v = 0; v <= 100; ++v) MAIN_DESC[2][v] = std::to_string(v);
     for (int v = 0; v <= 72; ++v) MAIN_DESC[3][v] = std::to_string(v - 36);
     for (int v = 20; v <= 250; ++v) MAIN_DESC[4][v] = std::to_string(v) + " BPM";
-    FillRow(5, kClockDivide);
+    FillRow(5, kMainClockDivide);
     FillRow(7, kMidiClock);
 
     const int model = Q_Declar::ROVOVEZ_TYPE;

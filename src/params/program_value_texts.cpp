@@ -58,7 +58,7 @@ const char* const kModDestination[] = {
     "DISTORTION",
 };  // 0-68
 
-const char* const kTriggerSelect[] = {"SEQ/MIDI",   "SEQUENCER",   "MIDI",        "MIDI RST",    "MIDI GATE",
+const char* const kProgTriggerSelect[] = {"SEQ/MIDI",   "SEQUENCER",   "MIDI",        "MIDI RST",    "MIDI GATE",
                                       "MIDI G/R",   "EXT IN",      "EXT IN RST",  "EXT IN GATE", "EXT IN G/R",
                                       "MIDI SEQ 1", "MIDI SEQ 1R", "EXT IN SQ S", "MIDI SQ SP"};
 
@@ -68,7 +68,7 @@ const char* const kSeqOnlyDestination[] = {"SEQ CLK MULTIPLIER", "MIDI NOTE NUMB
 
 const char* const kExtInputMode[] = {"STEREO", "LEFT", "RIGHT", "SPLIT"};
 
-const char* const kClockDivide[] = {"1/2n",    "1/4n",  "8n",   "8n1/2s", "8n1s", "8nt", "16n",
+const char* const kProgClockDivide[] = {"1/2n",    "1/4n",  "8n",   "8n1/2s", "8n1s", "8nt", "16n",
                                     "16n1/2s", "16n1s", "16nt", "32n",    "32nt", "64nt"};
 
 const char* const kKeyMode[] = {"LOW NOTE",  "LOW NOTE RT",  "HIGH NOTE", "HIGH NOTE RT", "LAST NOTE",  "LAST NOTE RT",
@@ -172,7 +172,7 @@ void LoadValueTexts()
     Fill(43, kModDestination);
     CopyList(43, {47, 49, 56, 92, 87, 95, 98, 107, 111, 115, 117, 119, 121, 123, 125, 127}, 68);
 
-    Fill(54, kTriggerSelect);
+    Fill(54, kProgTriggerSelect);
 
     SndParDes[55][0] = "NO MIDI";
     for (int v = 1; v <= 36; ++v) SndParDes[55][v] = Num(v - 37);
@@ -192,7 +192,7 @@ void LoadValueTexts()
 
     for (int v = 30; v <= 250; ++v) SndParDes[66][v] = Num(v) + " BPM";
 
-    Fill(67, kClockDivide);
+    Fill(67, kProgClockDivide);
     Fill(71, kKeyMode);
 
     Fill(74, kSequenceSelect);

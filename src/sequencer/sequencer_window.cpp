@@ -4,10 +4,7 @@
 #include <QPointer>
 
 #include "app/global_state.h"
-
-namespace {
-QPointer<SeqF> instance;
-}
+#include "app/single_instance.h"
 
 SeqF::SeqF()
 {
@@ -18,13 +15,13 @@ SeqF::SeqF()
 
 SeqF* SeqF::get()
 {
-    if (!instance) instance = new SeqF;
-    return instance;
+    if (!InstanceSlot<SeqF>()) InstanceSlot<SeqF>() = new SeqF;
+    return InstanceSlot<SeqF>();
 }
 
 SeqF* SeqF::existing()
 {
-    return instance;
+    return InstanceSlot<SeqF>();
 }
 
 void SeqF::SeqClass::SetAllSliders()

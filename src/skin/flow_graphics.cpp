@@ -14,7 +14,7 @@ struct Box {
 };
 
 // Section plates, in drawing order.
-constexpr Box kSections[] = {
+constexpr Box kSectionPlates[] = {
     {7, 0, 334, 290},       // oscillators
     {7, 296, 290, 156},     // external input
     {7, 459, 150, 199},     // sequencer destinations
@@ -69,7 +69,7 @@ void MakeFlow()
     FlowBack = QImage(kFlowWidth, kFlowHeight, QImage::Format_RGB32);
     FlowBack.fill(kBackground);
     QPainter p(&FlowBack);
-    for (const Box& b : kSections) p.drawImage(b.left, b.top, GraphicsMod::f_PunchSkin(b.width, b.height));
+    for (const Box& b : kSectionPlates) p.drawImage(b.left, b.top, GraphicsMod::f_PunchSkin(b.width, b.height));
     for (const Box& l : kLines) p.fillRect(l.left, l.top, l.width, l.height, kSignal);
     for (const Placed& pic : kPictures) p.drawImage(pic.left, pic.top, SkinPictures::Get(pic.file));
 }

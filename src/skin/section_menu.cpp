@@ -5,7 +5,7 @@
 
 namespace Flow_Graf_Module {
 namespace {
-constexpr const char* kSections[] = {
+constexpr const char* kSectionNames[] = {
     "(mouse over and click your right mouse button)",
     "OSCILLATORS",
     "EXTERNAL INPUT",
@@ -27,14 +27,14 @@ constexpr const char* kSections[] = {
 
 std::span<const char* const> SectionNames()
 {
-    return kSections;
+    return kSectionNames;
 }
 
 int SelectFlash(int x, int y)
 {
     New_Declarations::BaseMenu = {};
-    for (int tag = 0; tag < static_cast<int>(std::size(kSections)); ++tag) {
-        New_Declarations::BaseMenu.items.push_back({QString::fromUtf8(kSections[tag]), tag, {}});
+    for (int tag = 0; tag < static_cast<int>(std::size(kSectionNames)); ++tag) {
+        New_Declarations::BaseMenu.items.push_back({QString::fromUtf8(kSectionNames[tag]), tag, {}});
     }
     const New_Declarations::MenuItem* chosen = PopupMenu::Show(New_Declarations::BaseMenu, QPoint(x, y));
     if (!chosen) return 0;

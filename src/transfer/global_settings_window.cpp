@@ -6,11 +6,11 @@
 #include <QPointer>
 
 #include "app/global_state.h"
-#include "sysex/dump_requests.h"
+#include "app/single_instance.h"
 #include "params/param_lookup.h"
+#include "sysex/dump_requests.h"
 
 namespace {
-QPointer<Glb> instance;
 
 QStringList DescRow(int row, int count)
 {
@@ -87,13 +87,13 @@ Glb::Glb()
 
 Glb* Glb::get()
 {
-    if (!instance) instance = new Glb;
-    return instance;
+    if (!InstanceSlot<Glb>()) InstanceSlot<Glb>() = new Glb;
+    return InstanceSlot<Glb>();
 }
 
 Glb* Glb::existing()
 {
-    return instance;
+    return InstanceSlot<Glb>();
 }
 
 void Glb::showEvent(QShowEvent* event)
@@ -107,5 +107,5 @@ void Glb::closeEvent(QCloseEvent* event)
 {
     Q_Declar::Win_Main = 0;
     QWidget::closeEvent(event);
-    if (event->isAccepted()) instance = nullptr;
+    if (event->isAccepted()) InstanceSlot<Glb>() = nullptr;
 }

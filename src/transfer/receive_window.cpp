@@ -7,12 +7,8 @@
 
 #include "app/global_state.h"
 #include "app/message_box.h"
+#include "app/single_instance.h"
 #include "sysex/dump_requests.h"
-
-namespace {
-QPointer<M_REC> instance;
-
-}  // namespace
 
 M_REC::M_REC()
 {
@@ -39,13 +35,13 @@ M_REC::M_REC()
 
 M_REC* M_REC::get()
 {
-    if (!instance) instance = new M_REC;
-    return instance;
+    if (!InstanceSlot<M_REC>()) InstanceSlot<M_REC>() = new M_REC;
+    return InstanceSlot<M_REC>();
 }
 
 M_REC* M_REC::existing()
 {
-    return instance;
+    return InstanceSlot<M_REC>();
 }
 
 void M_REC::Fire_Req(int type, int first, int second)
@@ -104,5 +100,5 @@ void M_REC::closeEvent(QCloseEvent* event)
     Q_Declar::Receive_TYPE = 0;
     QDialog::closeEvent(event);
     // The closed window is gone for its users at once; the next use makes a new one.
-    if (event->isAccepted()) instance = nullptr;
+    if (event->isAccepted()) InstanceSlot<M_REC>() = nullptr;
 }

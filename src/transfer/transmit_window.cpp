@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 
 #include "app/global_state.h"
+#include "app/single_instance.h"
 #include "files/os_update.h"
 
 namespace {
-QPointer<M_TRN> instance;
 
 QString LoadedText()
 {
@@ -34,13 +34,13 @@ M_TRN::M_TRN()
 
 M_TRN* M_TRN::get()
 {
-    if (!instance) instance = new M_TRN;
-    return instance;
+    if (!InstanceSlot<M_TRN>()) InstanceSlot<M_TRN>() = new M_TRN;
+    return InstanceSlot<M_TRN>();
 }
 
 M_TRN* M_TRN::existing()
 {
-    return instance;
+    return InstanceSlot<M_TRN>();
 }
 
 void M_TRN::StartCom_Click()

@@ -5,10 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/global_state.h"
-
-namespace {
-QPointer<WavTab> instance;
-}
+#include "app/single_instance.h"
 
 WavTab::WavTab()
 {
@@ -27,13 +24,13 @@ WavTab::WavTab()
 
 WavTab* WavTab::get()
 {
-    if (!instance) instance = new WavTab;
-    return instance;
+    if (!InstanceSlot<WavTab>()) InstanceSlot<WavTab>() = new WavTab;
+    return InstanceSlot<WavTab>();
 }
 
 WavTab* WavTab::existing()
 {
-    return instance;
+    return InstanceSlot<WavTab>();
 }
 
 void WavTab::showEvent(QShowEvent* event)
