@@ -42,7 +42,13 @@ void App::Event_Open(int modelCode)
     PreLoad_CCCol();
     cc_map_module::SetCCMap();
 
+    // The port layer with virtual ports (CoreMIDI, ALSA, JACK); the Windows
+    // multimedia layer has none and runs the Windows back end.
+#ifdef Q_OS_WIN
+    Midi_Rovovez_Module::MACX = false;
+#else
     Midi_Rovovez_Module::MACX = true;
+#endif
     Q_Declar::ROVOVEZ_TYPE = modelCode;
     if (const QList<QScreen*> screens = QGuiApplication::screens(); !screens.isEmpty())
         Q_Declar::ScreenRes = screens.first()->availableGeometry().width();

@@ -40,17 +40,14 @@ bool QuitApp()
 
     // Set first, so that a failing write cannot bring the question back.
     QUITED = true;
+    // The editor settings file reports its own failure, naming the file.
     WriteStep("editor settings file", [] {
         RUV_FileM_Module::ReadWriteIni("W");
         return true;
     });
     WriteStep("working set", [] { return Save_Module::Save_Rovovez_Set(); });
     WriteStep("MIDI settings file", [] {
-        if (Midi_Rovovez_Module::MACX)
-            Midi_OSX_Module::KillMidi_OSX();
-        else
-            Midi_PC_Module::KillMidi_PC();
-        return true;
+        return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::KillMidi_OSX() : Midi_PC_Module::KillMidi_PC();
     });
     return false;
 }

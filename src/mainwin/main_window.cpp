@@ -9,6 +9,7 @@
 #include "app/single_instance.h"
 #include "combos/combo_banks_panel.h"
 #include "combos/combo_module.h"
+#include "files/file_menu.h"
 #include "progedit/program_functions.h"
 #include "sysex/dump_requests.h"
 #include "sysex/parameter_entries.h"
@@ -61,6 +62,7 @@ void PRXCon::SelectPrg(int bank, int program)
 QMQ::QMQ()
 {
     setWindowTitle("Rovovez Pelvarin");
+    FileMenu::Populate(menuBar());
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     PRGX = new PRXCon(central);

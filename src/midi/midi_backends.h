@@ -3,10 +3,11 @@
 
 namespace Midi_OSX_Module {
 void Initialize_Midi_OSX();
-void KillMidi_OSX();
+// Writes the MIDI settings file and closes the ports; false when the file could not be written.
+bool KillMidi_OSX();
 }  // namespace Midi_OSX_Module
 
 namespace Midi_PC_Module {
 void Initialize_Midi_PC();
-void KillMidi_PC();
+bool KillMidi_PC();
 }  // namespace Midi_PC_Module

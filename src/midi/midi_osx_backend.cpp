@@ -139,10 +139,10 @@ void Initialize_Midi_OSX()
     if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
 }
 
-void KillMidi_OSX()
+bool KillMidi_OSX()
 {
-    if (!backend) return;
-    Midi_Module::ReadWriteMidi("W");
+    if (!backend) return true;
+    const bool written = Midi_Module::ReadWriteMidi("W");
     // Inputs first so nothing arrives while the rest goes; outputs let their last message leave.
     backend->portKbd.reset();
     backend->portIn.reset();
@@ -153,6 +153,7 @@ void KillMidi_OSX()
     currentDest.clear();
     currentSource.clear();
     currentSourceKBD.clear();
+    return written;
 }
 
 void CreateVSource()

@@ -85,10 +85,10 @@ void Initialize_Midi_PC()
     if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_PC_ACTIVATE();
 }
 
-void KillMidi_PC()
+bool KillMidi_PC()
 {
-    if (!backend) return;
-    Midi_Module::ReadWriteMidi("W");
+    if (!backend) return true;
+    const bool written = Midi_Module::ReadWriteMidi("W");
     MIDI_IN_PC_DEACTIVATE();
     MIDI_OUT_PC_DEACTIVATE();
     MIDI_KBD_PC_DEACTIVATE();
@@ -98,6 +98,7 @@ void KillMidi_PC()
     backend->listerIn.reset();
     backend->listerOut.reset();
     backend.reset();
+    return written;
 }
 
 void GetDeviceNamesPC()

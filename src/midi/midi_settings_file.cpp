@@ -111,7 +111,7 @@ void Read()
     for (const Flag& flag : PlainFlags()) *flag.value = IsOn(at(flag.line));
 }
 
-void Write()
+bool Write()
 {
     std::array<QString, 26> lines;
     lines[1] = QString::number(MIDI_IN_NUMBER);
@@ -131,18 +131,19 @@ void Write()
     for (int i = 1; i <= 25; ++i) content += lines[i].toUtf8() + '\n';
     // Written whole beside the old file and then put in its place, so a failed write keeps the old one.
     QSaveFile file(QString::fromStdString(MidiSettingsFile::Path()));
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(content);
-    file.commit();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (file.write(content) != content.size()) return false;  // not committed: the old file stays
+    return file.commit();
 }
 
 }  // namespace
 
-void ReadWriteMidi(const std::string& mode)
+bool ReadWriteMidi(const std::string& mode)
 {
     const QString m = QString::fromStdString(mode);
     if (m.compare("R", Qt::CaseInsensitive) == 0) Read();
-    if (m.compare("W", Qt::CaseInsensitive) == 0) Write();
+    if (m.compare("W", Qt::CaseInsensitive) == 0) return Write();
+    return true;
 }
 
 }  // namespace Midi_Module

@@ -57,6 +57,7 @@ void Set_Silence();
 // Shows the MIDI Setup window.
 void Show_Midi_Setup();
 // "R" reads, "W" writes the MIDI settings file.
-void ReadWriteMidi(const std::string& mode);
+// "W" reports whether the file was written; "R" and other modes report true.
+bool ReadWriteMidi(const std::string& mode);
 
 }  // namespace Midi_Module

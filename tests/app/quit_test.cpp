@@ -80,7 +80,7 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
     const struct {
         const char* blocked;  // this path is made a folder, so it cannot become a file
         const char* notice;   // words of the report
-    } cases[] = {{"settings", "rovov.ini"}, {"working set", "working set"}};
+    } cases[] = {{"settings", "rovov.ini"}, {"working set", "working set"}, {"midi", "MIDI settings"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blocked);
         TestEnv::ClearFolders();
@@ -88,8 +88,14 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
         Q_Declar::RUVKEY = 2;
         Midi_Rovovez_Module::MACX = true;
         Midi_OSX_Module::Initialize_Midi_OSX();
-        const bool blockSettings = std::string(c.blocked) == "settings";
-        TestEnv::WriteFile((blockSettings ? settings + "/rovov.ini" : workingSet) + "/keep", "x");
+        const std::string blocked = c.blocked;
+        const bool blockSettings = blocked == "settings";
+        const std::string midiFile = settings + "/ruvroved.ini";
+        TestEnv::WriteFile((blockSettings       ? settings + "/rovov.ini"
+                            : blocked == "midi" ? midiFile
+                                                : workingSet) +
+                               "/keep",
+                           "x");
 
         QString reported;
         ModalAnswer::ClickNext("Yes");
@@ -104,10 +110,9 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
             const QStringList lines = QString::fromStdString(TestEnv::ReadFile(settings + "/rovov.ini")).split('\n');
             ASSERT_GT(lines.size(), 35);
             EXPECT_EQ(lines[35].trimmed(), "2");
-        } else {
-            EXPECT_EQ(TestEnv::ReadFile(workingSet).size(), 145408u);
         }
-        EXPECT_FALSE(TestEnv::ReadFile(settings + "/ruvroved.ini").empty());
+        if (blocked != "working set") EXPECT_EQ(TestEnv::ReadFile(workingSet).size(), 145408u);
+        if (blocked != "midi") EXPECT_FALSE(TestEnv::ReadFile(midiFile).empty());
     }
 }
 
