@@ -1,6 +1,5 @@
 // PatchView: bank name lists, the two exports and the choice of their paths.
 #include "files/patch_view_window.h"
-#include "app/single_instance.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,6 +9,8 @@
 #include <cstdio>
 
 #include "app/global_state.h"
+#include "app/single_instance.h"
+#include "app/window_fonts.h"
 #include "files/file_dispatcher.h"
 #include "files/file_types.h"
 #include "files/patch_name_export.h"
@@ -66,8 +67,7 @@ PatchView::PatchView()
     auto* area = new PatchViewArea(this);
     setCentralWidget(area);
 
-    QFont buttonFont = QApplication::font();
-    buttonFont.setPointSize(11);
+    const QFont buttonFont = WindowFonts::System(11);
     const char* captions[4] = {"Bank A", "Bank B", "Bank C", "Bank D"};
     for (int i = 0; i < 4; ++i) {
         BnkM[i] = new QPushButton(captions[i], area);

@@ -1,11 +1,12 @@
 // PrefWin: combo boxes bound to Pref_Module::Pref_Control; the file is written when the window closes.
 #include "files/preferences_window.h"
-#include "app/single_instance.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPointer>
 
+#include "app/single_instance.h"
+#include "app/window_fonts.h"
 #include "files/preferences_file.h"
 
 PrefWin::PrefWin()
@@ -14,9 +15,7 @@ PrefWin::PrefWin()
     setWindowTitle("Preferences");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(492, 311);
-    QFont font = this->font();
-    font.setPointSize(12);
-    setFont(font);
+    setFont(WindowFonts::System(12));
 
     TabPanel1 = new QTabWidget(this);
     TabPanel1->setGeometry(20, 8, 452, 269);

@@ -1,6 +1,7 @@
 // QMQ: the main window, its program-banks panel and the program selection.
 #include "mainwin/main_window.h"
 
+#include <QMenuBar>
 #include <QPointer>
 #include <QThread>
 #include <QVBoxLayout>
@@ -10,6 +11,7 @@
 #include "combos/combo_banks_panel.h"
 #include "combos/combo_module.h"
 #include "files/file_menu.h"
+#include "midi/midi_state.h"
 #include "progedit/program_functions.h"
 #include "sysex/dump_requests.h"
 #include "sysex/parameter_entries.h"
@@ -63,6 +65,7 @@ QMQ::QMQ()
 {
     setWindowTitle("Rovovez Pelvarin");
     FileMenu::Populate(menuBar());
+    menuBar()->addMenu("MIDI")->addAction("MIDI Setup", [] { Midi_Module::Show_Midi_Setup(); });
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     PRGX = new PRXCon(central);

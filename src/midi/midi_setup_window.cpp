@@ -10,6 +10,7 @@
 
 #include "app/global_state.h"
 #include "app/single_instance.h"
+#include "app/window_fonts.h"
 #include "keyboard/key_notes.h"
 #include "keyboard/key_piano.h"
 #include "midi/midi_osx_backend.h"
@@ -28,10 +29,7 @@ const QColor kNavy(0, 0, 128);
 // points on a 96 dpi screen would not fit the fixed control sizes.
 QFont Points(int points, bool bold = false)
 {
-    QFont font = QApplication::font();
-    font.setPixelSize(points + 1);
-    font.setBold(bold);
-    return font;
+    return WindowFonts::System(points, bold);
 }
 
 QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const char* text, int points, bool navy = false,
