@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 #include "app/single_instance.h"
@@ -33,6 +34,11 @@ PrefWin::PrefWin()
         ECcom[index]->setInsertPolicy(QComboBox::NoInsert);
         ECcom[index]->addItems({row0, row1});
         ECcom[index]->setCurrentIndex(0);
+        // A row longer than the box shows from its start, not scrolled to its end.
+        QComboBox* box = ECcom[index];
+        auto showStart = [box] { box->lineEdit()->setCursorPosition(0); };
+        showStart();
+        connect(box, &QComboBox::currentIndexChanged, this, showStart);
         connect(ECcom[index], &QComboBox::currentIndexChanged, this, [this, index] { ECcom_Change(index); });
     };
     label(4, 43, 73, "Mouse wheel value adjustment:");
