@@ -1,14 +1,12 @@
 // Cost of building the parameter tables at start-up.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "app/global_state.h"
 #include "params/param_tables.h"
 
 namespace {
 
-// The whole start-up build: note names, then every parameter table (knob frames included).
+// The whole start-up build: note names, then every parameter table.
 void BM_BuildAllParameterTables(benchmark::State& state)
 {
     Q_Declar::ROVOVEZ_TYPE = 10;
@@ -35,14 +33,3 @@ void BM_RebuildGlobalValueTexts(benchmark::State& state)
 BENCHMARK(BM_RebuildGlobalValueTexts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// The knob frames built inside the table build are pictures: give them an application.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,15 +1,12 @@
 // The single start-up entry that builds every parameter table in its fixed order.
 #include "params/param_tables.h"
 
-#include "skin/knob_frames.h"
-
 namespace RUV_Labels_Module {
 
 void LoadQMicroPar()
 {
     LoadNewLabels();
-    // The knob frames are rebuilt here too; no table depends on them.
-    Knob_module::LoadKnob();
+    // The knob frames are not rebuilt here: the start-up has built them just before.
     LoadValueTexts();
     LoadParameterNames();
     LoadQMicroMinMax();

@@ -16,6 +16,7 @@
 #include "midi/midi_send.h"
 #include "midi/parameter_queue.h"
 #include "progedit/program_window.h"
+#include "skin/knob_frames.h"
 #include "support/modal_answer.h"
 #include "support/test_env.h"
 
@@ -37,6 +38,7 @@ protected:
         cc_map_module::MapCCPar.fill(0);
         CNtMapModule::CCCol.fill("");
         CNtMapModule::CCMapNo.fill(0);
+        GraphicsMod::KNOBimg.fill(QImage());
         intr::Notices.clear();
     }
     void TearDown() override
@@ -99,6 +101,8 @@ TEST_F(StartupTest, StoredModelSkipsTheChoiceAndDefaultsAreSet)
     EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
     EXPECT_EQ(cc_map_module::MapCCPar[74], -1);  // the fixed map was built
     EXPECT_EQ(CNtMapModule::CCCol[9], "CC# 09");
+    // The knob frames are ready before any window that paints knobs exists.
+    for (int k = 0; k <= 57; ++k) EXPECT_EQ(GraphicsMod::KNOBimg[k].size(), QSize(51, 51)) << k;
 }
 
 TEST_F(StartupTest, RecordsExistBeforeMidiStartsSoEarlyInputFindsThem)
