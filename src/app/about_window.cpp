@@ -2,62 +2,43 @@
 #include "app/about_window.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QScreen>
 #include <QUrl>
 
 #include "app/global_state.h"
 #include "app/single_instance.h"
+#include "app/splash_look.h"
 #include "app/window_fonts.h"
-#include "skin/skin_pictures.h"
-
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const QRect& where, const QString& text, const QFont& font, const QColor& colour,
-                  Qt::Alignment align)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(where);
-    label->setFont(font);
-    label->setAlignment(align | Qt::AlignVCenter);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    return label;
-}
-
-}  // namespace
 
 About::About()
 {
     setWindowTitle("");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(419, 302);
+    setFixedSize(SplashLook::kBackdropSize);
     setModal(true);
 
     QFont versionFont("MS Sans Serif");
     versionFont.setPixelSize(9);
     versionFont.setBold(true);
-    Labver = MakeLabel(this, {39, 261, 352, 16}, "-", versionFont, Qt::white, Qt::AlignHCenter);
-    Label5 = MakeLabel(this, {0, 279, 419, 17}, "Copyright (c) RUV. All rights reserved.",
-                       WindowFonts::System(12, true), Qt::white, Qt::AlignHCenter);
-    StaticText1 = MakeLabel(this, {0, 213, 419, 21}, "For Rovovez Help an Updates visit:", WindowFonts::System(12),
+    Labver = SplashLook::Caption(this, {39, 261, 352, 16}, "-", versionFont, Qt::white, Qt::AlignHCenter);
+    Label5 = SplashLook::Caption(this, {0, 279, 419, 17}, "Copyright (c) RUV. All rights reserved.",
+                                 WindowFonts::System(12, true), Qt::white, Qt::AlignHCenter);
+    StaticText1 =
+        SplashLook::Caption(this, {0, 213, 419, 21}, "For Rovovez Help an Updates visit:", WindowFonts::System(12),
                             Qt::white, Qt::AlignHCenter);
     QFont linkFont = WindowFonts::System(14, true);
     linkFont.setUnderline(true);
-    StaticText2 = MakeLabel(this, {0, 240, 419, 20}, kWebPage, linkFont, QColor(138, 210, 253), Qt::AlignHCenter);
+    StaticText2 =
+        SplashLook::Caption(this, {0, 240, 419, 20}, kWebPage, linkFont, QColor(138, 210, 253), Qt::AlignHCenter);
     StaticText2->setCursor(Qt::PointingHandCursor);
-    StaticText3 =
-        MakeLabel(this, {39, 77, 100, 20}, "POLY", WindowFonts::System(26, true), QColor(255, 206, 66), Qt::AlignLeft);
+    StaticText3 = SplashLook::Caption(this, {39, 77, 100, 20}, "POLY", WindowFonts::System(26, true),
+                                      QColor(255, 206, 66), Qt::AlignLeft);
     // Large type needs more height than its 20-pixel slot; let it run below rather than clip.
     StaticText3->resize(100, StaticText3->sizeHint().height());
     for (QLabel* label : {Labver, Label5, StaticText1, StaticText2, StaticText3}) label->installEventFilter(this);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+    SplashLook::CentreOnScreen(this);
 }
 
 About* About::get()
@@ -90,9 +71,7 @@ void About::Event_Open()
 void About::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    g.fillRect(rect(), QColor(24, 24, 28));
-    const QImage& backdrop = SkinPictures::Get("ruv_splash.bmp");
-    if (!backdrop.isNull()) g.drawImage(0, 0, backdrop);
+    SplashLook::PaintBackdrop(g, QPoint(0, 0));
 }
 
 void About::mousePressEvent(QMouseEvent*)

@@ -1,15 +1,13 @@
 // intr: splash picture, version, and the timed second half of the start-up.
 #include "app/splash_window.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPointer>
-#include <QScreen>
 
 #include "app/app_menu_bar.h"
 #include "app/clock_divide.h"
 #include "app/global_state.h"
 #include "app/single_instance.h"
+#include "app/splash_look.h"
 #include "app/startup_data.h"
 #include "app/user_notice.h"
 #include "app/wave_thumbnails.h"
@@ -19,25 +17,6 @@
 #include "mainwin/main_window.h"
 #include "midi/midi_send.h"
 #include "progedit/program_window.h"
-#include "skin/skin_pictures.h"
-
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const QRect& where, const QString& text, int size, const QColor& colour,
-                  Qt::Alignment align)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(where);
-    label->setFont(WindowFonts::System(size, true));
-    label->setAlignment(align | Qt::AlignVCenter);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    return label;
-}
-
-}  // namespace
 
 intr::intr()
 {
@@ -45,23 +24,26 @@ intr::intr()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("");
     panel_ = new QWidget(this);
-    panel_->setFixedSize(419, 302);
+    panel_->setFixedSize(SplashLook::kBackdropSize);
     setCentralWidget(panel_);
     // Where menus belong to windows, the application menu bar is the splash's own.
     if (!AppMenuBar::IsGlobal()) setMenuBar(MenuBarApp::get());
 
-    Labver = MakeLabel(panel_, {11, 246, 240, 20}, "", 10, Qt::white, Qt::AlignLeft);
-    StaticText1 = MakeLabel(panel_, {45, 72, 100, 20}, "POLY", 26, QColor(0xFF, 0xCE, 0x42), Qt::AlignLeft);
+    Labver =
+        SplashLook::Caption(panel_, {11, 246, 240, 20}, "", WindowFonts::System(10, true), Qt::white, Qt::AlignLeft);
+    StaticText1 = SplashLook::Caption(panel_, {45, 72, 100, 20}, "POLY", WindowFonts::System(26, true),
+                                      QColor(0xFF, 0xCE, 0x42), Qt::AlignLeft);
     // Large type needs more height than its 20-pixel slot; let it run below rather than clip.
     StaticText1->resize(100, StaticText1->sizeHint().height());
-    Label5 = MakeLabel(panel_, {-52, 277, 312, 17}, "Synthesizer Editor / Librarian", 12, Qt::white, Qt::AlignHCenter);
+    Label5 = SplashLook::Caption(panel_, {-52, 277, 312, 17}, "Synthesizer Editor / Librarian",
+                                 WindowFonts::System(12, true), Qt::white, Qt::AlignHCenter);
 
     Timer3 = new QTimer(this);
     Timer3->setInterval(100);
     connect(Timer3, &QTimer::timeout, this, &intr::Timer3_Action);
 
     setFixedSize(sizeHint());
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+    SplashLook::CentreOnScreen(this);
 }
 
 intr* intr::get()
@@ -88,11 +70,8 @@ void intr::Event_Open()
 
 void intr::paintEvent(QPaintEvent*)
 {
-    const QImage& backdrop = SkinPictures::Get("ruv_splash.bmp");
     QPainter g(this);
-    const QPoint origin = panel_->geometry().topLeft();
-    g.fillRect(QRect(origin, QSize(419, 302)), QColor(24, 24, 28));
-    if (!backdrop.isNull()) g.drawImage(origin, backdrop);
+    SplashLook::PaintBackdrop(g, panel_->geometry().topLeft());
 }
 
 void intr::SetClockDiv()
