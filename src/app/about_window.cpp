@@ -43,11 +43,7 @@ About::About()
 
 About* About::get()
 {
-    if (!InstanceSlot<About>()) {
-        InstanceSlot<About>() = new About;
-        InstanceSlot<About>()->Event_Open();
-    }
-    return InstanceSlot<About>();
+    return OpenedInstance<About>([] { return new About; });
 }
 
 About* About::existing()
@@ -58,8 +54,7 @@ About* About::existing()
 void About::done(int result)
 {
     QDialog::done(result);
-    if (InstanceSlot<About>() == this) InstanceSlot<About>() = nullptr;
-    deleteLater();
+    ReleaseInstance(this);
 }
 
 void About::Event_Open()

@@ -1,8 +1,6 @@
 // SelectRVZ: layout and the handling of the two model buttons.
 #include "app/model_choice_window.h"
 
-#include <QPointer>
-
 #include "app/global_state.h"
 #include "app/single_instance.h"
 #include "app/window_fonts.h"
@@ -40,11 +38,7 @@ SelectRVZ::SelectRVZ()
 
 SelectRVZ* SelectRVZ::get()
 {
-    if (!InstanceSlot<SelectRVZ>()) {
-        InstanceSlot<SelectRVZ>() = new SelectRVZ;
-        InstanceSlot<SelectRVZ>()->Event_Open();
-    }
-    return InstanceSlot<SelectRVZ>();
+    return OpenedInstance<SelectRVZ>([] { return new SelectRVZ; });
 }
 
 SelectRVZ* SelectRVZ::existing()
@@ -55,8 +49,7 @@ SelectRVZ* SelectRVZ::existing()
 void SelectRVZ::done(int result)
 {
     QDialog::done(result);
-    if (InstanceSlot<SelectRVZ>() == this) InstanceSlot<SelectRVZ>() = nullptr;
-    deleteLater();
+    ReleaseInstance(this);
 }
 
 void SelectRVZ::Event_Open()

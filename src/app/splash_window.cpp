@@ -48,11 +48,7 @@ intr::intr()
 
 intr* intr::get()
 {
-    if (!InstanceSlot<intr>()) {
-        InstanceSlot<intr>() = new intr;
-        InstanceSlot<intr>()->Event_Open();
-    }
-    return InstanceSlot<intr>();
+    return OpenedInstance<intr>([] { return new intr; });
 }
 
 intr* intr::existing()
