@@ -13,6 +13,7 @@
 #include "mainwin/main_window.h"
 #include "midi/parameter_queue.h"
 #include "progedit/program_window.h"
+#include "startup_fixture.h"
 #include "support/modal_answer.h"
 #include "support/test_env.h"
 
@@ -33,26 +34,9 @@ Bytes PatternImage(std::size_t size, int seed)
     return b;
 }
 
-class StartupDataTest : public ::testing::Test
+class StartupDataTest : public StartupFixture
 {
 protected:
-    void SetUp() override
-    {
-        Q_Declar::ResetAll();
-        TestEnv::ClearFolders();
-        intr::Notices.clear();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(ModalAnswer::Pending(), 0);
-        for (auto& w : ModPop::PrgWin) {
-            delete w;
-            w = nullptr;
-        }
-        if (intr::existing()) delete intr::existing();
-        if (QMQ::existing()) QMQ::existing()->hide();
-        intr::Notices.clear();
-    }
     // Runs the splash's first two ticks: the default map, then the data.
     void LoadData(int model)
     {

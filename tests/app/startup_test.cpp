@@ -17,19 +17,19 @@
 #include "midi/parameter_queue.h"
 #include "progedit/program_window.h"
 #include "skin/knob_frames.h"
+#include "startup_fixture.h"
 #include "support/modal_answer.h"
 #include "support/test_env.h"
 
 namespace {
 
-// A fresh editor with no windows, no settings files and nothing of an earlier start.
-class StartupTest : public ::testing::Test
+// Also the globals the open event sets, put at values it never sets.
+class StartupTest : public StartupFixture
 {
 protected:
     void SetUp() override
     {
-        Q_Declar::ResetAll();
-        TestEnv::ClearFolders();
+        StartupFixture::SetUp();
         Midi_Rovovez_Module::PRMC.reset();
         Midi_Rovovez_Module::MACX = false;
         Key_Piano_Module::MIDIVolume = Key_Piano_Module::octave = 0;
@@ -39,18 +39,6 @@ protected:
         CNtMapModule::CCCol.fill("");
         CNtMapModule::CCMapNo.fill(0);
         GraphicsMod::KNOBimg.fill(QImage());
-        intr::Notices.clear();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(ModalAnswer::Pending(), 0);
-        for (auto& w : ModPop::PrgWin) {
-            delete w;
-            w = nullptr;
-        }
-        if (intr::existing()) delete intr::existing();
-        if (QMQ::existing()) QMQ::existing()->hide();
-        intr::Notices.clear();
     }
 
     // A splash whose timer the test drives by hand.

@@ -1,0 +1,34 @@
+// Fixture of the start-up tests: a fresh editor with no windows, no settings
+// files and no notices left from an earlier start.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "app/global_state.h"
+#include "app/splash_window.h"
+#include "mainwin/main_window.h"
+#include "progedit/program_window.h"
+#include "support/modal_answer.h"
+#include "support/test_env.h"
+
+class StartupFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Q_Declar::ResetAll();
+        TestEnv::ClearFolders();
+        intr::Notices.clear();
+    }
+    // Also called inside tests that run several starts in a row.
+    void TearDown() override
+    {
+        EXPECT_EQ(ModalAnswer::Pending(), 0);
+        for (auto& w : ModPop::PrgWin) {
+            delete w;
+            w = nullptr;
+        }
+        if (intr::existing()) delete intr::existing();
+        if (QMQ::existing()) QMQ::existing()->hide();
+        intr::Notices.clear();
+    }
+};
