@@ -31,6 +31,16 @@ protected:
         Additions_Module::Lib_CellText(g, row, selected, column);
         return g.pen().color();
     }
+    // A red cell after Lib_CellBack painted it.
+    static QImage CellBack()
+    {
+        QImage cell(10, 6, QImage::Format_RGB32);
+        cell.fill(Qt::red);
+        QPainter g(&cell);
+        Additions_Module::Lib_CellBack(g, 10, 6);
+        g.end();
+        return cell;
+    }
     QPalette saved_;
 };
 
@@ -49,11 +59,7 @@ TEST_F(ListCellColoursTest, LightAppearanceColumnsAndSelectedRow)
     };
     for (const auto& c : cases) EXPECT_EQ(TextPen(c.row, c.selected, c.column), c.expected) << c.row << "," << c.column;
 
-    QImage cell(10, 6, QImage::Format_RGB32);
-    cell.fill(Qt::red);
-    QPainter g(&cell);
-    Additions_Module::Lib_CellBack(g, 10, 6);
-    g.end();
+    const QImage cell = CellBack();
     EXPECT_EQ(cell.pixel(0, 0), QColor(Qt::black).rgb());
     EXPECT_EQ(cell.pixel(9, 5), QColor(Qt::black).rgb());
 }
@@ -72,11 +78,7 @@ TEST_F(ListCellColoursTest, DarkAppearanceIgnoresSelectionAndKeepsTheBackground)
     };
     for (const auto& c : cases) EXPECT_EQ(TextPen(c.row, c.selected, c.column), c.expected) << c.row << "," << c.column;
 
-    QImage cell(10, 6, QImage::Format_RGB32);
-    cell.fill(Qt::red);
-    QPainter g(&cell);
-    Additions_Module::Lib_CellBack(g, 10, 6);
-    g.end();
+    const QImage cell = CellBack();
     EXPECT_EQ(cell.pixel(5, 3), QColor(Qt::red).rgb());
 }
 
