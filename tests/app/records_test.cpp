@@ -1,6 +1,8 @@
 // Program and combo records: copy, fill and collection from the edit buffers.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/global_state.h"
 
 namespace {
@@ -93,6 +95,15 @@ TEST(KeyListSeqTest, StepTexts)
 
 TEST(GlobalStateTest, FreshStateHoldsNoRecordsAndZeroBuffers)
 {
+    // What an earlier test may have left behind.
+    for (int b = 0; b < 4; ++b)
+        for (int n = 0; n < 128; ++n) {
+            Q_Declar::RVZ_PROG[b][n] = std::make_shared<Rovovez_Program>();
+            Q_Declar::RVZ_COMB[b][n] = std::make_shared<Rovovez_Combis>();
+        }
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    Q_Declar::PRG_PAR[4][127] = 9;
+    Q_Declar::COPY_WAVE = std::make_shared<CopyW>();
     Q_Declar::ResetAll();
     for (int b = 0; b < 4; ++b)
         for (int n = 0; n < 128; ++n) {
