@@ -59,8 +59,8 @@ const char* const kModDestination[] = {
 };  // 0-68
 
 const char* const kProgTriggerSelect[] = {"SEQ/MIDI",   "SEQUENCER",   "MIDI",        "MIDI RST",    "MIDI GATE",
-                                      "MIDI G/R",   "EXT IN",      "EXT IN RST",  "EXT IN GATE", "EXT IN G/R",
-                                      "MIDI SEQ 1", "MIDI SEQ 1R", "EXT IN SQ S", "MIDI SQ SP"};
+                                          "MIDI G/R",   "EXT IN",      "EXT IN RST",  "EXT IN GATE", "EXT IN G/R",
+                                          "MIDI SEQ 1", "MIDI SEQ 1R", "EXT IN SQ S", "MIDI SQ SP"};
 
 // Destinations only the four sequences offer.
 const char* const kSeqOnlyDestination[] = {"SEQ CLK MULTIPLIER", "MIDI NOTE NUMBER", "MIDI VELOCITY", "MIDI MOD WHEEL",
@@ -69,7 +69,7 @@ const char* const kSeqOnlyDestination[] = {"SEQ CLK MULTIPLIER", "MIDI NOTE NUMB
 const char* const kExtInputMode[] = {"STEREO", "LEFT", "RIGHT", "SPLIT"};
 
 const char* const kProgClockDivide[] = {"1/2n",    "1/4n",  "8n",   "8n1/2s", "8n1s", "8nt", "16n",
-                                    "16n1/2s", "16n1s", "16nt", "32n",    "32nt", "64nt"};
+                                        "16n1/2s", "16n1s", "16nt", "32n",    "32nt", "64nt"};
 
 const char* const kKeyMode[] = {"LOW NOTE",  "LOW NOTE RT",  "HIGH NOTE", "HIGH NOTE RT", "LAST NOTE",  "LAST NOTE RT",
                                 "MONO LOW",  "MONO LOW RT",  "MONO HI",   "MONO HI RT",   "MONO LAST",  "MONO LA RT",

@@ -34,9 +34,18 @@ void ClearFolders()
     }
 }
 
-std::string SettingsDir() { return settings; }
-std::string PrefsDir() { return prefs; }
-std::string ResourcesDir() { return RV_TEST_RESOURCES_DIR; }
+std::string SettingsDir()
+{
+    return settings;
+}
+std::string PrefsDir()
+{
+    return prefs;
+}
+std::string ResourcesDir()
+{
+    return RV_TEST_RESOURCES_DIR;
+}
 
 std::string WriteFile(const std::string& path, const Bytes& content)
 {
@@ -62,7 +71,10 @@ SentLog::SentLog()
     });
 }
 
-SentLog::~SentLog() { MidiTap::RemoveListener(id_); }
+SentLog::~SentLog()
+{
+    MidiTap::RemoveListener(id_);
+}
 
 std::string Hex(const Bytes& b)
 {
