@@ -2,6 +2,7 @@
 #include "app/wave_thumbnails.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "app/global_state.h"
 #include "waves/wave_samples.h"
@@ -24,12 +25,17 @@ QImage DrawFromSamples()
     return picture;
 }
 
-void DrawAll()
+void DrawRange(int first, int last)
 {
-    for (int i = 0; i < 128; ++i) {
+    for (int i = std::max(first, 0); i <= std::min(last, 127); ++i) {
         RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[i]);
         Q_Declar::WSPIC[i] = DrawFromSamples();
     }
+}
+
+void DrawAll()
+{
+    DrawRange(0, 127);
 }
 
 }  // namespace WaveThumbnails

@@ -140,4 +140,20 @@ TEST_F(WaveThumbnailsTest, ExtremesReachTheEdgesAndTheLastFourSamplesAreNotDrawn
     EXPECT_EQ(Q_Declar::Sample[100], 32768.0f + 100.0f);  // the last shape drawn stays loaded
 }
 
+TEST_F(WaveThumbnailsTest, ARangeRedrawsOnlyItsOwnThumbnails)
+{
+    const QImage untouched(1, 1, QImage::Format_RGB32);
+    Q_Declar::WSPIC.fill(untouched);
+    Q_Declar::RVZ_WAV[127] = Wave([](int k) { return k; });
+    WaveThumbnails::DrawRange(96, 200);  // numbers past 127 are skipped
+    for (int i = 0; i <= 128; ++i)
+        EXPECT_EQ(Q_Declar::WSPIC[i].size(), i >= 96 && i <= 127 ? QSize(42, 18) : QSize(1, 1)) << i;
+    EXPECT_EQ(Q_Declar::Sample[100], 32768.0f + 100.0f);  // the last shape drawn stays loaded
+
+    WaveThumbnails::DrawRange(-5, 0);
+    EXPECT_EQ(Q_Declar::WSPIC[0].size(), QSize(42, 18));
+    EXPECT_EQ(Q_Declar::WSPIC[1].size(), QSize(1, 1));
+    EXPECT_EQ(Q_Declar::Sample[100], 32768.0f);  // shape 0 is empty
+}
+
 }  // namespace
