@@ -13,7 +13,7 @@
 namespace StartupData {
 namespace {
 
-constexpr std::size_t kImageSize = 145408;
+using AllDataLayout::kFullImage;
 
 // Moves an unusable working set out of the way of the next write at quit,
 // never over an earlier one. Returns the new path, "" when it could not move.
@@ -54,7 +54,7 @@ std::vector<std::string> LoadBanks(int modelCode)
     std::vector<std::string> notices;
     const std::string name = Prefix_Module::Data_File_Name();
     const Bytes saved = NewRejModule::Load_PREFER(name);
-    if (saved.size() == kImageSize) {
+    if (saved.size() == kFullImage) {
         RUV_FileL_Module::PreLoadRovovez(saved);
         return notices;
     }
@@ -62,7 +62,7 @@ std::vector<std::string> LoadBanks(int modelCode)
         const QString path = QString::fromStdString(AppFolders::Join(AppFolders::ProgramPreferencesFolder(), name));
         const std::string aside = KeepAside(path);
         std::string text = "The saved working set \"" + path.toStdString() + "\" could not be used (" +
-                           std::to_string(saved.size()) + " bytes instead of " + std::to_string(kImageSize) +
+                           std::to_string(saved.size()) + " bytes instead of " + std::to_string(kFullImage) +
                            "). The factory data was loaded instead. ";
         text += aside.empty() ? "The file could not be moved aside and will be replaced when you quit."
                               : "The file was kept as \"" + aside + "\".";
@@ -72,7 +72,7 @@ std::vector<std::string> LoadBanks(int modelCode)
     // Factory images carry one leading byte before the image itself.
     const std::string factoryName = FactoryImageName(modelCode);
     const Bytes factory = ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), factoryName));
-    if (factory.size() == kImageSize + 1) {
+    if (factory.size() == kFullImage + 1) {
         RUV_FileL_Module::PreLoadRovovez(factory.substr(1));
     } else {
         notices.push_back("The factory data \"" + factoryName + "\" is missing or damaged; the banks start empty.");
