@@ -32,10 +32,7 @@ About::About()
     StaticText2 =
         SplashLook::Caption(this, {0, 240, 419, 20}, kWebPage, linkFont, QColor(138, 210, 253), Qt::AlignHCenter);
     StaticText2->setCursor(Qt::PointingHandCursor);
-    StaticText3 = SplashLook::Caption(this, {39, 77, 100, 20}, "POLY", WindowFonts::System(26, true),
-                                      QColor(255, 206, 66), Qt::AlignLeft);
-    // Large type needs more height than its 20-pixel slot; let it run below rather than clip.
-    StaticText3->resize(100, StaticText3->sizeHint().height());
+    StaticText3 = SplashLook::PolyMark(this, {39, 77});
     for (QLabel* label : {Labver, Label5, StaticText1, StaticText2, StaticText3}) label->installEventFilter(this);
 
     SplashLook::CentreOnScreen(this);

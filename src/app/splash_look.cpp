@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "app/window_fonts.h"
 #include "skin/skin_pictures.h"
 
 namespace SplashLook {
@@ -21,6 +22,15 @@ QLabel* Caption(QWidget* parent, const QRect& where, const QString& text, const 
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
     return label;
+}
+
+QLabel* PolyMark(QWidget* parent, QPoint topLeft)
+{
+    QLabel* mark = Caption(parent, QRect(topLeft, QSize(100, 20)), "POLY", WindowFonts::System(26, true),
+                           QColor(0xFF, 0xCE, 0x42), Qt::AlignLeft);
+    // Large type needs more height than its 20-pixel slot; let it run below rather than clip.
+    mark->resize(100, mark->sizeHint().height());
+    return mark;
 }
 
 void PaintBackdrop(QPainter& g, QPoint origin)

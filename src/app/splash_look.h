@@ -17,6 +17,8 @@ inline constexpr QSize kBackdropSize{419, 302};
 // A caption drawn straight on the backdrop (no ground of its own), vertically centred in where.
 QLabel* Caption(QWidget* parent, const QRect& where, const QString& text, const QFont& font, const QColor& colour,
                 Qt::Alignment align);
+// The "POLY" mark of the Dadi Razazev edition, its top-left corner at topLeft.
+QLabel* PolyMark(QWidget* parent, QPoint topLeft);
 // The backdrop picture with its top-left corner at origin, over a dark ground
 // that shows where the picture is missing.
 void PaintBackdrop(QPainter& g, QPoint origin);

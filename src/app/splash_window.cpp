@@ -31,10 +31,7 @@ intr::intr()
 
     Labver =
         SplashLook::Caption(panel_, {11, 246, 240, 20}, "", WindowFonts::System(10, true), Qt::white, Qt::AlignLeft);
-    StaticText1 = SplashLook::Caption(panel_, {45, 72, 100, 20}, "POLY", WindowFonts::System(26, true),
-                                      QColor(0xFF, 0xCE, 0x42), Qt::AlignLeft);
-    // Large type needs more height than its 20-pixel slot; let it run below rather than clip.
-    StaticText1->resize(100, StaticText1->sizeHint().height());
+    StaticText1 = SplashLook::PolyMark(panel_, {45, 72});
     Label5 = SplashLook::Caption(panel_, {-52, 277, 312, 17}, "Synthesizer Editor / Librarian",
                                  WindowFonts::System(12, true), Qt::white, Qt::AlignHCenter);
 
