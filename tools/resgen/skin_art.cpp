@@ -2,6 +2,7 @@
 #include "skin_art.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
@@ -107,6 +108,18 @@ void Led(QPainter& p, QPointF c, double r, const QColor& on, bool lit)
     }
     p.setBrush(g);
     p.drawEllipse(c, r, r);
+}
+
+void Polygon(QPainter& p, std::initializer_list<QPointF> points, const QBrush& fill, const QColor& edge)
+{
+    QPainterPath path;
+    auto it = points.begin();
+    path.moveTo(*it);
+    for (++it; it != points.end(); ++it) path.lineTo(*it);
+    path.closeSubpath();
+    p.setPen(QPen(edge, 1.0));
+    p.setBrush(fill);
+    p.drawPath(path);
 }
 
 void RaisedFace(QPainter& p, const QRectF& r, const QColor& face, bool pressed, double radius)

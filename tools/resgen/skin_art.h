@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <initializer_list>
 
 namespace SkinArt {
 
@@ -61,6 +62,9 @@ void MetalDisc(QPainter& p, QPointF c, double r, const QColor& light, const QCol
 
 // A round LED of radius r at c: lit glows in 'on', unlit shows a dark lens of the same hue.
 void Led(QPainter& p, QPointF c, double r, const QColor& on, bool lit);
+
+// A closed polygon through the points, filled and outlined with a one-pixel pen.
+void Polygon(QPainter& p, std::initializer_list<QPointF> points, const QBrush& fill, const QColor& edge);
 
 // A raised rectangular key face (buttons, thumbs) with a one-pixel bevel.
 void RaisedFace(QPainter& p, const QRectF& r, const QColor& face, bool pressed, double radius = 2.0);

@@ -1,7 +1,6 @@
 // Skin recipes for the piano keys, the tool icons, small marks and the model badge.
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -17,18 +16,6 @@ using namespace SkinArt;
 constexpr int kBlackLeft[5] = {11, 32, 65, 84, 104};
 constexpr int kWhiteLeft[12] = {0, -1, 18, -1, 36, 54, -1, 72, -1, 90, -1, 108};
 constexpr int kBlackBand = 63;
-
-void Poly(QPainter& p, std::initializer_list<QPointF> pts, const QColor& fill, const QColor& edge)
-{
-    QPainterPath path;
-    auto it = pts.begin();
-    path.moveTo(*it);
-    for (++it; it != pts.end(); ++it) path.lineTo(*it);
-    path.closeSubpath();
-    p.setPen(QPen(edge, 1.0));
-    p.setBrush(fill);
-    p.drawPath(path);
-}
 
 // Stroke letters on a 4 x 6 grid for the model badge, so that the badge needs no font.
 const std::map<char, std::vector<std::vector<QPointF>>>& Letters()
@@ -55,13 +42,22 @@ void Word(QPainter& p, const char* text, QPointF origin, double unit, double adv
     }
 }
 
+// A see-through picture holding one outlined polygon.
+QImage PolygonPicture(int w, int h, std::initializer_list<QPointF> points, const QColor& fill, const QColor& edge)
+{
+    QImage img = NewPicture(w, h, Qt::transparent);
+    Pen p(img);
+    Polygon(*p, points, fill, edge);
+    return img;
+}
+
 void Page(QPainter& p, const QRectF& r, const QColor& paper)
 {
     const double fold = 4.0;
-    Poly(p,
-         {r.topLeft(), QPointF(r.right() - fold, r.top()), QPointF(r.right(), r.top() + fold), r.bottomRight(),
-          r.bottomLeft()},
-         paper, QColor(0x30, 0x34, 0x40));
+    Polygon(p,
+            {r.topLeft(), QPointF(r.right() - fold, r.top()), QPointF(r.right(), r.top() + fold), r.bottomRight(),
+             r.bottomLeft()},
+            paper, QColor(0x30, 0x34, 0x40));
     p.setPen(QColor(0x8A, 0x90, 0xA0));
     for (double y = r.top() + 4.5; y < r.bottom() - 1.5; y += 2.5)
         p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
@@ -95,7 +91,7 @@ void Pencil(QPainter& p, const QColor& body)
     p.setPen(QPen(body.darker(200), 1.0));
     p.setBrush(body);
     p.drawRect(QRectF(-2.5, -7.5, 5.0, 10.0));
-    Poly(p, {QPointF(-2.5, 2.5), QPointF(2.5, 2.5), QPointF(0.0, 7.0)}, QColor(0xF0, 0xD8, 0xA8), body.darker(200));
+    Polygon(p, {QPointF(-2.5, 2.5), QPointF(2.5, 2.5), QPointF(0.0, 7.0)}, QColor(0xF0, 0xD8, 0xA8), body.darker(200));
     p.restore();
 }
 }  // namespace
@@ -209,12 +205,12 @@ QImage ToolIcon(Icon icon, int w, int h)
             break;
         }
         case Icon::Open: {
-            Poly(p,
-                 {QPointF(0.5, 3.5), QPointF(5.5, 3.5), QPointF(7.0, 5.0), QPointF(14.5, 5.0), QPointF(14.5, 13.5),
-                  QPointF(0.5, 13.5)},
-                 QColor(0xC0, 0x8A, 0x30), QColor(0x5A, 0x3A, 0x10));
-            Poly(p, {QPointF(2.5, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5), QPointF(0.5, 13.5)},
-                 QColor(0xF2, 0xC4, 0x60), QColor(0x5A, 0x3A, 0x10));
+            Polygon(p,
+                    {QPointF(0.5, 3.5), QPointF(5.5, 3.5), QPointF(7.0, 5.0), QPointF(14.5, 5.0), QPointF(14.5, 13.5),
+                     QPointF(0.5, 13.5)},
+                    QColor(0xC0, 0x8A, 0x30), QColor(0x5A, 0x3A, 0x10));
+            Polygon(p, {QPointF(2.5, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5), QPointF(0.5, 13.5)},
+                    QColor(0xF2, 0xC4, 0x60), QColor(0x5A, 0x3A, 0x10));
             break;
         }
         case Icon::Save: {
@@ -293,22 +289,17 @@ QImage CloseButton(int w, int h)
 
 QImage RedLeftArrow(int w, int h)
 {
-    QImage img = NewPicture(w, h, Qt::transparent);
-    Pen p(img);
-    Poly(*p,
-         {QPointF(0.5, h / 2.0), QPointF(w / 2.0, 0.5), QPointF(w / 2.0, h * 0.3), QPointF(w - 0.5, h * 0.3),
-          QPointF(w - 0.5, h * 0.7), QPointF(w / 2.0, h * 0.7), QPointF(w / 2.0, h - 0.5)},
-         QColor(0xE8, 0x28, 0x18), QColor(0x50, 0x08, 0x04));
-    return img;
+    return PolygonPicture(
+        w, h,
+        {QPointF(0.5, h / 2.0), QPointF(w / 2.0, 0.5), QPointF(w / 2.0, h * 0.3), QPointF(w - 0.5, h * 0.3),
+         QPointF(w - 0.5, h * 0.7), QPointF(w / 2.0, h * 0.7), QPointF(w / 2.0, h - 0.5)},
+        QColor(0xE8, 0x28, 0x18), QColor(0x50, 0x08, 0x04));
 }
 
 QImage LibraryMarker(int w, int h)
 {
-    QImage img = NewPicture(w, h, Qt::transparent);
-    Pen p(img);
-    Poly(*p, {QPointF(2.0, 1.5), QPointF(w - 1.5, h / 2.0), QPointF(2.0, h - 1.5)}, QColor(0xEE, 0xC1, 0x39),
-         QColor(0x50, 0x38, 0x08));
-    return img;
+    return PolygonPicture(w, h, {QPointF(2.0, 1.5), QPointF(w - 1.5, h / 2.0), QPointF(2.0, h - 1.5)},
+                          QColor(0xEE, 0xC1, 0x39), QColor(0x50, 0x38, 0x08));
 }
 
 QImage SendMark(int w, int h)
@@ -316,18 +307,15 @@ QImage SendMark(int w, int h)
     QImage img = NewPicture(w, h, Qt::transparent);
     Pen p(img);
     RaisedFace(*p, QRectF(0, 0, w, h), QColor(0x2C, 0x5C, 0x34), false, 3.0);
-    Poly(*p, {QPointF(w / 2.0 - 3.5, 3.5), QPointF(w / 2.0 + 4.5, h / 2.0), QPointF(w / 2.0 - 3.5, h - 3.5)},
-         QColor(0x60, 0xFF, 0x80), QColor(0x0A, 0x30, 0x10));
+    Polygon(*p, {QPointF(w / 2.0 - 3.5, 3.5), QPointF(w / 2.0 + 4.5, h / 2.0), QPointF(w / 2.0 - 3.5, h - 3.5)},
+            QColor(0x60, 0xFF, 0x80), QColor(0x0A, 0x30, 0x10));
     return img;
 }
 
 QImage VoiceMarker(int w, int h)
 {
-    QImage img = NewPicture(w, h, Qt::transparent);
-    Pen p(img);
-    Poly(*p, {QPointF(0.5, 0.5), QPointF(w - 0.5, h / 2.0), QPointF(0.5, h - 0.5)}, QColor(0x46, 0xBA, 0xFF),
-         QColor(0x0A, 0x30, 0x60));
-    return img;
+    return PolygonPicture(w, h, {QPointF(0.5, 0.5), QPointF(w - 0.5, h / 2.0), QPointF(0.5, h - 0.5)},
+                          QColor(0x46, 0xBA, 0xFF), QColor(0x0A, 0x30, 0x60));
 }
 
 QImage ModelBadge(int w, int h)
