@@ -1,7 +1,6 @@
 // Skin recipes for the controls: slider tracks and thumbs, LEDs, name plates, buttons, wheels, key strip.
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <cmath>
 
 #include "skin_art.h"
@@ -31,65 +30,41 @@ void Groove(QPainter& p, const QRectF& r, bool horizontal)
     p.drawRoundedRect(r, rad, rad);
 }
 
-void Triangle(QPainter& p, QPointF a, QPointF b, QPointF c, const QColor& fill, const QColor& edge)
-{
-    QPainterPath path;
-    path.moveTo(a);
-    path.lineTo(b);
-    path.lineTo(c);
-    path.closeSubpath();
-    p.setPen(QPen(edge, 1.0));
-    p.setBrush(fill);
-    p.drawPath(path);
-}
 }  // namespace
 
-QImage SliderTrackH(int w, int h, bool rightEnd)
-{
-    // The left piece is long and cut by the right piece, which carries the track's right end.
-    QImage img = NewPicture(w, h, kTrackBack);
-    Pen p(img);
-    const double mid = h / 2.0;
-    const QRectF groove =
-        rightEnd ? QRectF(-20.0, mid - 2.5, w - 3.0 + 20.0, 5.0) : QRectF(3.0, mid - 2.5, w + 20.0, 5.0);
-    Groove(*p, groove, true);
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setPen(QColor(0x2C, 0x40, 0x6E));
-    for (int x = rightEnd ? 5 : 8; x < w - 4; x += 10) p->drawLine(x, 1, x, 3);  // scale marks
-    return img;
-}
-
-QImage SliderTrackV(int w, int h, bool bottomEnd)
+// A slider track piece: the groove along its middle and scale marks along one side. The
+// piece that holds the track's far end (right or bottom) is cut by it; the other runs on.
+QImage SliderTrack(int w, int h, bool horizontal, bool farEnd)
 {
     QImage img = NewPicture(w, h, kTrackBack);
     Pen p(img);
-    const double mid = w / 2.0;
-    const QRectF groove =
-        bottomEnd ? QRectF(mid - 2.5, -20.0, 5.0, h - 3.0 + 20.0) : QRectF(mid - 2.5, 3.0, 5.0, h + 20.0);
-    Groove(*p, groove, false);
+    const double mid = (horizontal ? h : w) / 2.0;
+    const int length = horizontal ? w : h;
+    const double from = farEnd ? -20.0 : 3.0;
+    const double span = farEnd ? length - 3.0 + 20.0 : length + 20.0;
+    Groove(*p, horizontal ? QRectF(from, mid - 2.5, span, 5.0) : QRectF(mid - 2.5, from, 5.0, span), horizontal);
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setPen(QColor(0x2C, 0x40, 0x6E));
-    for (int y = bottomEnd ? 5 : 8; y < h - 4; y += 10) p->drawLine(1, y, 3, y);
+    for (int at = farEnd ? 5 : 8; at < length - 4; at += 10) {
+        if (horizontal)
+            p->drawLine(at, 1, at, 3);
+        else
+            p->drawLine(1, at, 3, at);
+    }
     return img;
 }
 
-QImage SliderThumbH(int w, int h)
+// A slider thumb with its grip line across the middle of the travel direction.
+QImage SliderThumb(int w, int h, bool horizontal)
 {
     QImage img = NewPicture(w, h, kTrackBack);
     Pen p(img);
     RaisedFace(*p, QRectF(0, 0, w, h), QColor(0xA8, 0xB0, 0xC0), false, 3.0);
     p->setPen(QPen(QColor(0x20, 0x24, 0x2C), 2.0));
-    p->drawLine(QPointF(w / 2.0, 3.0), QPointF(w / 2.0, h - 3.0));  // grip line
-    return img;
-}
-
-QImage SliderThumbV(int w, int h)
-{
-    QImage img = NewPicture(w, h, kTrackBack);
-    Pen p(img);
-    RaisedFace(*p, QRectF(0, 0, w, h), QColor(0xA8, 0xB0, 0xC0), false, 3.0);
-    p->setPen(QPen(QColor(0x20, 0x24, 0x2C), 2.0));
-    p->drawLine(QPointF(3.0, h / 2.0), QPointF(w - 3.0, h / 2.0));
+    if (horizontal)
+        p->drawLine(QPointF(w / 2.0, 3.0), QPointF(w / 2.0, h - 3.0));
+    else
+        p->drawLine(QPointF(3.0, h / 2.0), QPointF(w - 3.0, h / 2.0));
     return img;
 }
 
@@ -97,8 +72,8 @@ QImage SmallMenuArrow(int w, int h)
 {
     QImage img = NewPicture(w, h, Qt::transparent);
     Pen p(img);
-    Triangle(*p, QPointF(1.0, 1.5), QPointF(w - 1.0, 1.5), QPointF(w / 2.0, h - 1.0), QColor(0xFD, 0xC7, 0xBD),
-             QColor(0x6A, 0x40, 0x38));
+    Polygon(*p, {QPointF(1.0, 1.5), QPointF(w - 1.0, 1.5), QPointF(w / 2.0, h - 1.0)}, QColor(0xFD, 0xC7, 0xBD),
+            QColor(0x6A, 0x40, 0x38));
     return img;
 }
 
@@ -246,9 +221,11 @@ QImage PageButton(int w, int h, bool right, bool pressed)
     const double cx = w / 2.0, cy = h / 2.0;
     const QColor arrow = pressed ? QColor(0xFF, 0xFF, 0xFF) : kSignal;
     if (right)
-        Triangle(*p, QPointF(cx - 4.0, cy - 4.0), QPointF(cx - 4.0, cy + 4.0), QPointF(cx + 5.0, cy), arrow, Qt::black);
+        Polygon(*p, {QPointF(cx - 4.0, cy - 4.0), QPointF(cx - 4.0, cy + 4.0), QPointF(cx + 5.0, cy)}, arrow,
+                Qt::black);
     else
-        Triangle(*p, QPointF(cx + 4.0, cy - 4.0), QPointF(cx + 4.0, cy + 4.0), QPointF(cx - 5.0, cy), arrow, Qt::black);
+        Polygon(*p, {QPointF(cx + 4.0, cy - 4.0), QPointF(cx + 4.0, cy + 4.0), QPointF(cx - 5.0, cy)}, arrow,
+                Qt::black);
     return img;
 }
 
@@ -347,7 +324,7 @@ QImage SequencerReset(int w, int h, bool pressed)
     p->setPen(Qt::NoPen);
     p->setBrush(mark);
     p->drawRect(QRectF(4.0, 3.5, 1.8, h - 7.0));
-    Triangle(*p, QPointF(w - 4.0, 3.5), QPointF(w - 4.0, h - 3.5), QPointF(6.5, h / 2.0), mark, mark);
+    Polygon(*p, {QPointF(w - 4.0, 3.5), QPointF(w - 4.0, h - 3.5), QPointF(6.5, h / 2.0)}, mark, mark);
     return img;
 }
 

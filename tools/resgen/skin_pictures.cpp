@@ -28,6 +28,11 @@ Paint Fixed(QImage (*f)())
     return [f](int, int) { return f(); };
 }
 
+Paint IconOf(Icon icon)
+{
+    return [icon](int w, int h) { return ToolIcon(icon, w, h); };
+}
+
 std::vector<SkinPicture> Table()
 {
     std::vector<SkinPicture> t = {
@@ -76,13 +81,16 @@ std::vector<SkinPicture> Table()
 
         // Sliders, switches and value boxes of the parameter controls.
         {"slidHL.bmp", 400, 18, "horizontal track, long left piece with the left end",
-         [](int w, int h) { return SliderTrackH(w, h, false); }},
-        {"slidHR.bmp", 69, 18, "horizontal track, right end", [](int w, int h) { return SliderTrackH(w, h, true); }},
-        {"slidHX.bmp", 20, 18, "horizontal thumb, grip line in the middle", SliderThumbH},
+         [](int w, int h) { return SliderTrack(w, h, true, false); }},
+        {"slidHR.bmp", 69, 18, "horizontal track, right end",
+         [](int w, int h) { return SliderTrack(w, h, true, true); }},
+        {"slidHX.bmp", 20, 18, "horizontal thumb, grip line in the middle",
+         [](int w, int h) { return SliderThumb(w, h, true); }},
         {"slidVT.bmp", 18, 400, "vertical track, long top piece with the top end",
-         [](int w, int h) { return SliderTrackV(w, h, false); }},
-        {"slidVB.bmp", 18, 69, "vertical track, bottom end", [](int w, int h) { return SliderTrackV(w, h, true); }},
-        {"slidVX.bmp", 18, 20, "vertical thumb", SliderThumbV},
+         [](int w, int h) { return SliderTrack(w, h, false, false); }},
+        {"slidVB.bmp", 18, 69, "vertical track, bottom end",
+         [](int w, int h) { return SliderTrack(w, h, false, true); }},
+        {"slidVX.bmp", 18, 20, "vertical thumb", [](int w, int h) { return SliderThumb(w, h, false); }},
         {"SmallArr.png", 11, 8, "menu arrow of the value boxes", SmallMenuArrow},
         {"LedOvR0.png", 25, 14, "switch off: dark red lens", [](int w, int h) { return SwitchLed(w, h, false); }},
         {"LedOvR1.png", 25, 14, "switch on: lit red lens", [](int w, int h) { return SwitchLed(w, h, true); }},
@@ -118,28 +126,22 @@ std::vector<SkinPicture> Table()
          [](int w, int h) { return SequencerReset(w, h, true); }},
 
         // Icons and small marks of the windows.
-        {"Prog.png", 16, 16, "icon: program (knob)", [](int w, int h) { return ToolIcon(Icon::Program, w, h); }},
-        {"Mix.png", 16, 16, "icon: combo (four voices)", [](int w, int h) { return ToolIcon(Icon::Combo, w, h); }},
-        {"writeYe.png", 16, 16, "icon: write combo (yellow pen)",
-         [](int w, int h) { return ToolIcon(Icon::WriteYellow, w, h); }},
-        {"writeBlue.png", 16, 16, "icon: write program (blue pen)",
-         [](int w, int h) { return ToolIcon(Icon::WriteBlue, w, h); }},
-        {"GLOB.png", 16, 16, "icon: global settings (gear)", [](int w, int h) { return ToolIcon(Icon::Global, w, h); }},
-        {"MIDI.png", 16, 16, "icon: MIDI socket", [](int w, int h) { return ToolIcon(Icon::Midi, w, h); }},
-        {"PIANO.png", 16, 16, "icon: keyboard", [](int w, int h) { return ToolIcon(Icon::Piano, w, h); }},
-        {"Open.png", 16, 16, "icon: open folder", [](int w, int h) { return ToolIcon(Icon::Open, w, h); }},
-        {"Save.png", 16, 16, "icon: disk", [](int w, int h) { return ToolIcon(Icon::Save, w, h); }},
-        {"RECEIVE.png", 16, 16, "icon: arrow down into the editor",
-         [](int w, int h) { return ToolIcon(Icon::Receive, w, h); }},
-        {"SEND.png", 16, 16, "icon: arrow up out of the editor",
-         [](int w, int h) { return ToolIcon(Icon::Send, w, h); }},
-        {"NEW.png", 16, 16, "icon: new page", [](int w, int h) { return ToolIcon(Icon::New, w, h); }},
-        {"Copy.png", 16, 16, "icon: two pages", [](int w, int h) { return ToolIcon(Icon::Copy, w, h); }},
-        {"Paste.png", 16, 16, "icon: clipboard", [](int w, int h) { return ToolIcon(Icon::Paste, w, h); }},
-        {"ToComp.png", 16, 16, "icon: arrow into the screen",
-         [](int w, int h) { return ToolIcon(Icon::ToComputer, w, h); }},
-        {"DUMP.png", 16, 16, "icon: arrow into the synthesizer",
-         [](int w, int h) { return ToolIcon(Icon::Dump, w, h); }},
+        {"Prog.png", 16, 16, "icon: program (knob)", IconOf(Icon::Program)},
+        {"Mix.png", 16, 16, "icon: combo (four voices)", IconOf(Icon::Combo)},
+        {"writeYe.png", 16, 16, "icon: write combo (yellow pen)", IconOf(Icon::WriteYellow)},
+        {"writeBlue.png", 16, 16, "icon: write program (blue pen)", IconOf(Icon::WriteBlue)},
+        {"GLOB.png", 16, 16, "icon: global settings (gear)", IconOf(Icon::Global)},
+        {"MIDI.png", 16, 16, "icon: MIDI socket", IconOf(Icon::Midi)},
+        {"PIANO.png", 16, 16, "icon: keyboard", IconOf(Icon::Piano)},
+        {"Open.png", 16, 16, "icon: open folder", IconOf(Icon::Open)},
+        {"Save.png", 16, 16, "icon: disk", IconOf(Icon::Save)},
+        {"RECEIVE.png", 16, 16, "icon: arrow down into the editor", IconOf(Icon::Receive)},
+        {"SEND.png", 16, 16, "icon: arrow up out of the editor", IconOf(Icon::Send)},
+        {"NEW.png", 16, 16, "icon: new page", IconOf(Icon::New)},
+        {"Copy.png", 16, 16, "icon: two pages", IconOf(Icon::Copy)},
+        {"Paste.png", 16, 16, "icon: clipboard", IconOf(Icon::Paste)},
+        {"ToComp.png", 16, 16, "icon: arrow into the screen", IconOf(Icon::ToComputer)},
+        {"DUMP.png", 16, 16, "icon: arrow into the synthesizer", IconOf(Icon::Dump)},
         {"CLOSEIM.png", 17, 17, "close button: red lens with a cross", CloseButton},
         {"ArrowRedLeft.png", 12, 9, "red arrow pointing left", RedLeftArrow},
         {"libarr.png", 12, 12, "category marker: gold triangle", LibraryMarker},

@@ -33,10 +33,9 @@ QImage JointRight(bool endOfVoice);
 QImage EnvelopePlate(int w, int h);
 
 // Controls.
-QImage SliderTrackH(int w, int h, bool rightEnd);
-QImage SliderTrackV(int w, int h, bool bottomEnd);
-QImage SliderThumbH(int w, int h);
-QImage SliderThumbV(int w, int h);
+// Slider track pieces: the far-end piece (right or bottom) ends the track, the other runs on.
+QImage SliderTrack(int w, int h, bool horizontal, bool farEnd);
+QImage SliderThumb(int w, int h, bool horizontal);
 QImage SmallMenuArrow(int w, int h);
 QImage SwitchLed(int w, int h, bool lit);
 QImage StepBar(int w, int h);
