@@ -1,5 +1,4 @@
 // Skin recipes for the knobs: the small-knob pictures, their mask and background, and the large strip.
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 

@@ -1,6 +1,5 @@
 // Skin recipes for the skinned plate pieces, the flow-diagram joints and the envelope plate.
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -58,22 +57,49 @@ void Pad(QPainter& p, QPointF c, double rx, double ry)
 // A filled arrow head given by its three points.
 void Head(QPainter& p, QPointF a, QPointF b, QPointF tip)
 {
-    QPainterPath path;
-    path.moveTo(a);
-    path.lineTo(tip);
-    path.lineTo(b);
-    path.closeSubpath();
     QLinearGradient g(a, b);
     g.setColorAt(0.0, kSignalLight);
     g.setColorAt(1.0, kSignal);
-    p.setPen(QPen(kSignalDark, 1.0));
-    p.setBrush(g);
-    p.drawPath(path);
+    Polygon(p, {a, tip, b}, g, kSignalDark);
 }
 
-void Line(QImage& img, const QRect& r)
+// A plate piece of plate colour whose bevel runs along one edge, 'edgeAt' its outermost pixel row or column.
+QImage EdgePiece(int w, int h, Edge edge, int edgeAt)
 {
-    QPainter(&img).fillRect(r, kSignal);
+    QImage img = NewPicture(w, h, kPlate, QImage::Format_RGB32);
+    PaintPlateEdge(img, img.rect(), edge, edgeAt);
+    return img;
+}
+
+// A pad where a line leaves a plate: the picture holds the strip of plate edge under it and
+// the piece of line that runs off into the gutter.
+struct OvalLayout {
+    QSize size;
+    QRect plate;
+    Edge edge;
+    int edgeAt;
+    QRect line;
+    QPointF centre;
+    double rx, ry;
+};
+QImage Oval(const OvalLayout& o)
+{
+    QImage img = NewPicture(o.size.width(), o.size.height(), kDiagramBack);
+    PaintPlateEdge(img, o.plate, o.edge, o.edgeAt);
+    QPainter(&img).fillRect(o.line, kSignal);
+    Pen p(img);
+    Pad(*p, o.centre, o.rx, o.ry);
+    return img;
+}
+
+// An arrow head inside a plate's edge, pointing into the plate.
+QImage ArrowIn(int w, int h, Edge edge, int edgeAt, QPointF a, QPointF b, QPointF tip)
+{
+    QImage img = NewPicture(w, h, kPlate);
+    PaintPlateEdge(img, img.rect(), edge, edgeAt);
+    Pen p(img);
+    Head(*p, a, b, tip);
+    return img;
 }
 }  // namespace
 
@@ -104,30 +130,22 @@ QImage PlateCornerMask(Corner c)
 
 QImage PlateLeftEdge()
 {
-    QImage img = NewPicture(kPiece, kPiece, kPlate, QImage::Format_RGB32);
-    PaintPlateEdge(img, img.rect(), Edge::Left, 0);
-    return img;
+    return EdgePiece(kPiece, kPiece, Edge::Left, 0);
 }
 
 QImage PlateRightEdge()
 {
-    QImage img = NewPicture(kPiece, kPiece, kPlate, QImage::Format_RGB32);
-    PaintPlateEdge(img, img.rect(), Edge::Right, kPiece - 1);
-    return img;
+    return EdgePiece(kPiece, kPiece, Edge::Right, kPiece - 1);
 }
 
 QImage PlateTopStrip()
 {
-    QImage img = NewPicture(60, 90, kPlate, QImage::Format_RGB32);
-    PaintPlateEdge(img, img.rect(), Edge::Top, 0);
-    return img;
+    return EdgePiece(60, 90, Edge::Top, 0);
 }
 
 QImage PlateBottomStrip()
 {
-    QImage img = NewPicture(60, 90, kPlate, QImage::Format_RGB32);
-    PaintPlateEdge(img, img.rect(), Edge::Bottom, 89);
-    return img;
+    return EdgePiece(60, 90, Edge::Bottom, 89);
 }
 
 QImage PlateFill()
@@ -140,65 +158,38 @@ QImage PlateFill()
 
 QImage OvalDown()
 {
-    // 15 x 12: the last 6 plate rows above, the gutter below with the line leaving downwards.
-    QImage img = NewPicture(15, 12, kDiagramBack);
-    PaintPlateEdge(img, QRect(0, 0, 15, 6), Edge::Bottom, 5);
-    Line(img, QRect(6, 6, 4, 6));
-    Pen p(img);
-    Pad(*p, QPointF(7.5, 6.0), 6.5, 4.5);
-    return img;
+    // The last 6 plate rows above, the gutter below with the line leaving downwards.
+    return Oval({{15, 12}, QRect(0, 0, 15, 6), Edge::Bottom, 5, QRect(6, 6, 4, 6), QPointF(7.5, 6.0), 6.5, 4.5});
 }
 
 QImage OvalUp()
 {
-    // 15 x 12: the gutter above with the line leaving upwards, the first 8 plate rows below.
-    QImage img = NewPicture(15, 12, kDiagramBack);
-    PaintPlateEdge(img, QRect(0, 4, 15, 8), Edge::Top, 4);
-    Line(img, QRect(7, 0, 3, 4));
-    Pen p(img);
-    Pad(*p, QPointF(8.0, 5.0), 6.5, 4.5);
-    return img;
+    // The gutter above with the line leaving upwards, the first 8 plate rows below.
+    return Oval({{15, 12}, QRect(0, 4, 15, 8), Edge::Top, 4, QRect(7, 0, 3, 4), QPointF(8.0, 5.0), 6.5, 4.5});
 }
 
 QImage OvalEast()
 {
-    // 12 x 15: the last 6 plate columns on the left, the gutter on the right with the line.
-    QImage img = NewPicture(12, 15, kDiagramBack);
-    PaintPlateEdge(img, QRect(0, 0, 6, 15), Edge::Right, 5);
-    Line(img, QRect(6, 6, 6, 3));
-    Pen p(img);
-    Pad(*p, QPointF(6.0, 7.5), 4.5, 6.5);
-    return img;
+    // The last 6 plate columns on the left, the gutter on the right with the line.
+    return Oval({{12, 15}, QRect(0, 0, 6, 15), Edge::Right, 5, QRect(6, 6, 6, 3), QPointF(6.0, 7.5), 4.5, 6.5});
 }
 
 QImage ArrowDown()
 {
-    // 13 x 10 inside the top edge of a plate, pointing down into it.
-    QImage img = NewPicture(13, 10, kPlate);
-    PaintPlateEdge(img, img.rect(), Edge::Top, 0);
-    Pen p(img);
-    Head(*p, QPointF(1.0, 0.5), QPointF(12.0, 0.5), QPointF(6.5, 9.5));
-    return img;
+    // 13 x 10 inside the top edge of a plate.
+    return ArrowIn(13, 10, Edge::Top, 0, QPointF(1.0, 0.5), QPointF(12.0, 0.5), QPointF(6.5, 9.5));
 }
 
 QImage ArrowUp()
 {
-    // 17 x 10 inside the bottom edge of a plate, pointing up into it.
-    QImage img = NewPicture(17, 10, kPlate);
-    PaintPlateEdge(img, img.rect(), Edge::Bottom, 9);
-    Pen p(img);
-    Head(*p, QPointF(2.5, 9.5), QPointF(14.5, 9.5), QPointF(8.5, 0.5));
-    return img;
+    // 17 x 10 inside the bottom edge of a plate.
+    return ArrowIn(17, 10, Edge::Bottom, 9, QPointF(2.5, 9.5), QPointF(14.5, 9.5), QPointF(8.5, 0.5));
 }
 
 QImage ArrowRight()
 {
-    // 10 x 17 inside the left edge of a plate, pointing right into it.
-    QImage img = NewPicture(10, 17, kPlate);
-    PaintPlateEdge(img, img.rect(), Edge::Left, 0);
-    Pen p(img);
-    Head(*p, QPointF(0.5, 2.5), QPointF(0.5, 14.5), QPointF(9.5, 8.5));
-    return img;
+    // 10 x 17 inside the left edge of a plate.
+    return ArrowIn(10, 17, Edge::Left, 0, QPointF(0.5, 2.5), QPointF(0.5, 14.5), QPointF(9.5, 8.5));
 }
 
 QImage JointRight(bool endOfVoice)
