@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "resgen.h"
 #include "rom_waves.h"
@@ -85,7 +86,7 @@ Range LimitOf(int n)
         case 57:
         case 58:
         case 59:
-            return {0, 68};
+            return {0, 76};
         case 66:
             return {30, 250};
         case 67:
@@ -122,6 +123,31 @@ const char* const kAdjectives[16] = {"WARM", "BRIGHT", "DARK", "SOFT",  "HARD", 
                                      "SLOW", "FAST",   "DEEP", "CLEAN", "DIRTY", "HOLLOW", "SHINY", "MELLOW"};
 const char* const kCategories[16] = {"BASS", "LEAD", "PAD", "KEYS", "PLUCK", "BRASS", "STRING", "SEQ",
                                      "SYNC", "FM",   "VOX", "BELL", "ORGAN", "DRONE", "FX",     "ARP"};
+
+// What each adjective does to a voiced program, in the order of kAdjectives.
+enum class Op { Set, Add };
+struct Tweak {
+    Op op;
+    int n, v;
+};
+const std::vector<Tweak> kAdjectiveTweaks[16] = {
+    {{Op::Add, 16, -15}},                                      // warm
+    {{Op::Add, 16, 25}, {Op::Add, 22, 10}},                    // bright
+    {{Op::Add, 16, -30}},                                      // dark
+    {{Op::Add, 26, 10}, {Op::Add, 22, -10}},                   // soft
+    {{Op::Set, 26, 0}, {Op::Add, 17, 20}},                     // hard
+    {{Op::Set, 5, 58}, {Op::Set, 9, 42}, {Op::Add, 36, 20}},   // wide
+    {{Op::Set, 7, 0}, {Op::Set, 11, 0}},                       // thin
+    {{Op::Set, 7, 100}, {Op::Set, 11, 60}, {Op::Set, 9, 47}},  // fat
+    {{Op::Add, 26, 30}, {Op::Add, 29, 30}},                    // slow
+    {{Op::Set, 26, 0}, {Op::Add, 27, -15}},                    // fast
+    {{Op::Add, 0, -12}, {Op::Add, 4, -12}},                    // deep
+    {{Op::Set, 22, 0}, {Op::Set, 34, 0}},                      // clean
+    {{Op::Set, 34, 1}, {Op::Add, 22, 15}},                     // dirty
+    {{Op::Set, 2, 25}, {Op::Set, 6, 25}},                      // hollow
+    {{Op::Add, 22, 25}, {Op::Add, 16, 10}},                    // shiny
+    {{Op::Add, 16, -20}, {Op::Set, 42, 5}, {Op::Set, 43, 5}},  // mellow
+};
 
 void Envelope(Program& p, int first, int a, int d, int s, int r)
 {
@@ -217,56 +243,7 @@ Record Voice(int category, int adjective, uint32_t seed)
             p.Set(0, oct - 12), p.Set(16, 80), Envelope(p, 26, 0, 25, 0, 15), Pattern(p, rng, 30, true);
             break;
     }
-    switch (adjective) {
-        case 0:
-            p.Add(16, -15);
-            break;  // warm
-        case 1:
-            p.Add(16, 25), p.Add(22, 10);
-            break;  // bright
-        case 2:
-            p.Add(16, -30);
-            break;  // dark
-        case 3:
-            p.Add(26, 10), p.Add(22, -10);
-            break;  // soft
-        case 4:
-            p.Set(26, 0), p.Add(17, 20);
-            break;  // hard
-        case 5:
-            p.Set(5, 58), p.Set(9, 42), p.Add(36, 20);
-            break;  // wide
-        case 6:
-            p.Set(7, 0), p.Set(11, 0);
-            break;  // thin
-        case 7:
-            p.Set(7, 100), p.Set(11, 60), p.Set(9, 47);
-            break;  // fat
-        case 8:
-            p.Add(26, 30), p.Add(29, 30);
-            break;  // slow
-        case 9:
-            p.Set(26, 0), p.Add(27, -15);
-            break;  // fast
-        case 10:
-            p.Add(0, -12), p.Add(4, -12);
-            break;  // deep
-        case 11:
-            p.Set(22, 0), p.Set(34, 0);
-            break;  // clean
-        case 12:
-            p.Set(34, 1), p.Add(22, 15);
-            break;  // dirty
-        case 13:
-            p.Set(2, 25), p.Set(6, 25);
-            break;  // hollow
-        case 14:
-            p.Add(22, 25), p.Add(16, 10);
-            break;  // shiny
-        default:
-            p.Add(16, -20), p.Set(42, 5), p.Set(43, 5);
-            break;  // mellow
-    }
+    for (const Tweak& t : kAdjectiveTweaks[adjective]) t.op == Op::Add ? p.Add(t.n, t.v) : p.Set(t.n, t.v);
     return p.r;
 }
 
