@@ -9,30 +9,26 @@
 #include "skin/skin_pictures.h"
 
 namespace GraphicsMod {
-namespace {
-
-const QImage& Piece(const char* file)
-{
-    return SkinPictures::Get(file);
-}
-
-}  // namespace
-
 QImage ComposePlate(int w, int h, int fillRows)
 {
     if (w < 1 || h < 1) return QImage();
     QImage plate(w, h, QImage::Format_ARGB32_Premultiplied);
     plate.fill(Qt::black);
+    const QImage& fill = SkinPictures::Get("SkinAm.bmp");
+    const QImage& leftEdge = SkinPictures::Get("SkinALM.bmp");
+    const QImage& rightEdge = SkinPictures::Get("SkinARM.bmp");
+    const QImage& topStrip = SkinPictures::Get("SkinAmMT.bmp");
+    const QImage& bottomStrip = SkinPictures::Get("SkinAmMB.bmp");
     QPainter p(&plate);
     for (int x = 20; x <= w - 20; x += 60) {
-        for (int row = 1; row <= fillRows; ++row) p.drawImage(x, 90 * row, Piece("SkinAm.bmp"));
+        for (int row = 1; row <= fillRows; ++row) p.drawImage(x, 90 * row, fill);
     }
-    for (int y = 20; y <= h - 20; y += 20) p.drawImage(0, y, Piece("SkinALM.bmp"));
+    for (int y = 20; y <= h - 20; y += 20) p.drawImage(0, y, leftEdge);
     for (int x = 20; x <= w - 20; x += 60) {
-        p.drawImage(x, 0, Piece("SkinAmMT.bmp"));
-        p.drawImage(x, h - 90, Piece("SkinAmMB.bmp"));
+        p.drawImage(x, 0, topStrip);
+        p.drawImage(x, h - 90, bottomStrip);
     }
-    for (int y = 20; y <= h - 20; y += 20) p.drawImage(w - 20, y, Piece("SkinARM.bmp"));
+    for (int y = 20; y <= h - 20; y += 20) p.drawImage(w - 20, y, rightEdge);
 
     // Corners in drawing order, each colour piece with its mask piece at the same place.
     struct Corner {
@@ -44,7 +40,7 @@ QImage ComposePlate(int w, int h, int fillRows)
                               {"SkinALB.bmp", "SkinAmLB.bmp", {0, h - 20}},
                               {"SkinART.bmp", "SkinAmRT.bmp", {w - 20, 0}},
                               {"SkinARB.bmp", "SkinAmRB.bmp", {w - 20, h - 20}}};
-    for (const Corner& c : corners) p.drawImage(c.at, Piece(c.colour));
+    for (const Corner& c : corners) p.drawImage(c.at, SkinPictures::Get(c.colour));
     p.end();
 
     // The mask plane is opaque but where the corner masks are drawn, a later one covering an
@@ -52,7 +48,7 @@ QImage ComposePlate(int w, int h, int fillRows)
     const QImage* masks[4];
     QRect areas[4];
     for (int i = 0; i < 4; ++i) {
-        masks[i] = &Piece(corners[i].mask);
+        masks[i] = &SkinPictures::Get(corners[i].mask);
         areas[i] = QRect(corners[i].at, masks[i]->size());
     }
     for (int i = 0; i < 4; ++i) {
