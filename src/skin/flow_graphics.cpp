@@ -80,7 +80,6 @@ void MakeSeqBack()
     SeqBack = QImage(458, 140, QImage::Format_RGB32);
     SeqBack.fill(QColor(0x1F, 0x3B, 0x75));
     QPainter p(&SeqBack);
-    p.fillRect(0, 120, 458, 120, QColor(0x1F, 0x3B, 0x75));
     // Corner ovals of 5 x 5: a radius of 2.5 on the pixel grid, drawn without smoothing.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x1B, 0x49, 0x6C));

@@ -2,6 +2,7 @@
 #include "skin/system_font.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 
 namespace SystemFont {
 
