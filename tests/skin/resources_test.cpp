@@ -37,30 +37,8 @@ std::vector<Need> Needs()
     std::vector<Need> n = {
         AtLeast("sknbMask.bmp", 51, 51),
         AtLeast("sKnobAMask.bmp", 52, 57),  // columns 0-51, rows 6-56 are drawn
-        // Plate pieces sit on a fixed grid.
-        Exactly("SkinALT.bmp", 20, 20),
-        Exactly("SkinART.bmp", 20, 20),
-        Exactly("SkinALB.bmp", 20, 20),
-        Exactly("SkinARB.bmp", 20, 20),
-        Exactly("SkinALM.bmp", 20, 20),
-        Exactly("SkinARM.bmp", 20, 20),
-        Exactly("SkinAmLT.bmp", 20, 20),
-        Exactly("SkinAmRT.bmp", 20, 20),
-        Exactly("SkinAmLB.bmp", 20, 20),
-        Exactly("SkinAmRB.bmp", 20, 20),
-        Exactly("SkinAmMT.bmp", 60, 90),
-        Exactly("SkinAmMB.bmp", 60, 90),
-        Exactly("SkinAm.bmp", 60, 90),
-        // Joints sit on line ends and plate edges; the envelope plate lies under a 200 x 58 graph
-        // from (10, 10) and inside the envelope-3 plate (767 + w <= 1000).
-        AtMost("OvalE.bmp", 20, 20),
-        AtMost("OvalDn.bmp", 20, 20),
-        AtMost("OvalUp.bmp", 20, 20),
-        AtMost("ArrDn.bmp", 20, 20),
-        AtMost("ArrUp.bmp", 20, 20),
-        AtMost("ArrRight.bmp", 20, 20),
-        AtMost("OvalArrRight.bmp", 20, 20),
-        AtMost("OvalArrRightE.bmp", 20, 20),
+        // The envelope plate lies under a 200 x 58 graph from (10, 10) and inside the envelope-3
+        // plate (767 + w <= 1000).
         {"EnvBk.bmp", 210, 233, 68, 137},
         // Slider pieces: tracks 18 thick, end pieces 69 long, left/top pieces longer than any slider.
         {"slidHL.bmp", 157, 100000, 18, 18},
@@ -106,6 +84,17 @@ std::vector<Need> Needs()
         {"key_Su.bmp", 11, 11, 63, 63},
         {"key_Sd.bmp", 11, 11, 63, 63},
     };
+    // Plate pieces sit on a fixed grid.
+    for (const char* piece : {"SkinALT.bmp", "SkinART.bmp", "SkinALB.bmp", "SkinARB.bmp", "SkinALM.bmp", "SkinARM.bmp",
+                              "SkinAmLT.bmp", "SkinAmRT.bmp", "SkinAmLB.bmp", "SkinAmRB.bmp"}) {
+        n.push_back(Exactly(piece, 20, 20));
+    }
+    for (const char* strip : {"SkinAmMT.bmp", "SkinAmMB.bmp", "SkinAm.bmp"}) n.push_back(Exactly(strip, 60, 90));
+    // Joints sit on line ends and plate edges.
+    for (const char* joint : {"OvalE.bmp", "OvalDn.bmp", "OvalUp.bmp", "ArrDn.bmp", "ArrUp.bmp", "ArrRight.bmp",
+                              "OvalArrRight.bmp", "OvalArrRightE.bmp"}) {
+        n.push_back(AtMost(joint, 20, 20));
+    }
     for (int k = 0; k <= 56; ++k) n.push_back(AtLeast("sknb" + std::to_string(k) + ".bmp", 51, 51));
     for (const char* note : {"C", "D", "E", "F", "G", "A", "B"}) {
         for (const char* state : {"u", "d"}) n.push_back({std::string("key_") + note + state + ".png", 18, 18, 64, 94});
