@@ -172,12 +172,6 @@ std::vector<SkinPicture> Table()
     return t;
 }
 
-bool EndsWith(const std::string& s, const char* tail)
-{
-    const std::string t(tail);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
-
 QByteArray Encode(const SkinPicture& pic)
 {
     QImage img = pic.paint(pic.width, pic.height);
@@ -189,14 +183,14 @@ QByteArray Encode(const SkinPicture& pic)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (EndsWith(pic.file, ".bmp")) {
+    if (pic.file.ends_with(".bmp")) {
         QImageWriter(&buffer, "BMP").write(img.convertToFormat(QImage::Format_RGB32));
         return bytes;
     }
     QImageWriter png(&buffer, "PNG");
     png.setQuality(0);  // quality 0 is the strongest compression
     png.write(img.convertToFormat(QImage::Format_ARGB32));
-    if (EndsWith(pic.file, ".png")) return bytes;
+    if (pic.file.ends_with(".png")) return bytes;
     // The knob strip file: a header the loader skips, then the PNG.
     QByteArray pack(4096, '\0');
     const QByteArray tag("Rovovez Pelvarin knob strip");
