@@ -16,8 +16,8 @@ const QColor kGrooveLight{0x3A, 0x55, 0x8C};
 const QColor kLedRed{0xFF, 0x3A, 0x22};
 const QColor kLedGreen{0x30, 0xFF, 0x6A};
 
-// A recessed groove of thickness t along a track picture, horizontal or vertical, whose
-// rounded ends are drawn only where the piece holds the end of the track.
+// A recessed groove with rounded ends filling r; pieces that hold no end of the track let r
+// run past their border so that only the straight part shows.
 void Groove(QPainter& p, const QRectF& r, bool horizontal)
 {
     const double rad = (horizontal ? r.height() : r.width()) / 2.0;
