@@ -8,7 +8,6 @@
 
 using namespace ControlDraw;
 
-
 // ---- LabelNClass
 
 LabelNClass::LabelNClass(QWidget* parent) : CanvasControl(parent) {}

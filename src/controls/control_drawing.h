@@ -1,11 +1,11 @@
 // Drawing helpers shared by the custom controls: fonts in pixels, exact pixel
 // lines and frames, rounded fills, clamped colours, skin pictures.
 #pragma once
-#include <QWidget>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <optional>
 #include <string>
 

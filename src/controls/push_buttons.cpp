@@ -8,7 +8,6 @@
 
 using namespace ControlDraw;
 
-
 // ---- ButtonClass
 
 ButtonClass::ButtonClass(QWidget* parent) : CanvasControl(parent) {}
