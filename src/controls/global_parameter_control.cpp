@@ -7,10 +7,10 @@
 #include "controls/control_drawing.h"
 #include "controls/control_math.h"
 #include "controls/control_texts.h"
+#include "controls/slider_track.h"
 #include "files/startup_files.h"
 
 using namespace ControlDraw;
-using ControlMath::FloorToInt;
 using ControlMath::ThumbOffset;
 using ControlMath::TruncToInt;
 
@@ -43,7 +43,6 @@ void ParameterCLass::SetMinMax(int64_t min, int64_t max)
     Min = min;
     Max = max;
     Offset = width() / 2 - ValueLabWidth / 2;
-    const int thumbW = Skin("slidHX.bmp").width();
     switch (CntType) {
         case Switch:
             Min = 0;
@@ -51,15 +50,14 @@ void ParameterCLass::SetMinMax(int64_t min, int64_t max)
             break;
         case HSliderLook:
             SliderZone = width() - ValueLabWidth;
-            Range = ControlMath::SliderRange(Max, Min, SliderZone - thumbW - 6);
+            Range = SliderTrack::Range(Min, Max, SliderZone);
             break;
         case Knob:
             Range = static_cast<float>(Max - Min);
             break;
         case VSliderLook:
-            // The vertical travel too is reduced by the horizontal thumb's width.
             SliderZone = height() - 34;
-            Range = ControlMath::SliderRange(Max, Min, SliderZone - thumbW - 6);
+            Range = SliderTrack::Range(Min, Max, SliderZone);
             break;
         default:
             break;
@@ -142,28 +140,16 @@ void ParameterCLass::ValueLab(const std::string& text)
 
 void ParameterCLass::PaintSlider()
 {
-    QImage strip = NewPicture(SliderZone, 18, Ground());
-    {
-        QPainter p(&strip);
-        p.drawImage(0, 0, Skin("slidHL.bmp"));
-        p.drawImage(SliderZone - 69, 0, Skin("slidHR.bmp"));
-        p.drawImage(QPointF(ThumbOffset(Value, Min, Range) + 3.0f, 0), Skin("slidHX.bmp"));
-    }
     QPainter bgh(&BUFF);
-    bgh.drawImage(ValueLabWidth, CaptionHeight, strip);
+    bgh.drawImage(ValueLabWidth, CaptionHeight,
+                  SliderTrack::Horizontal(SliderZone, Ground(), ThumbOffset(Value, Min, Range)));
 }
 
 void ParameterCLass::PaintVertic()
 {
-    QImage strip = NewPicture(18, SliderZone, Ground());
-    {
-        QPainter p(&strip);
-        p.drawImage(0, 0, Skin("slidVT.bmp"));
-        p.drawImage(0, SliderZone - 69, Skin("slidVB.bmp"));
-        p.drawImage(QPointF(0, ThumbOffset(Max, Value, Range) + 3.0f), Skin("slidVX.bmp"));
-    }
     QPainter bgh(&BUFF);
-    bgh.drawImage(width() / 2 - 9, CaptionHeight, strip);
+    bgh.drawImage(width() / 2 - 9, CaptionHeight,
+                  SliderTrack::Vertical(SliderZone, Ground(), ThumbOffset(Max, Value, Range)));
 }
 
 void ParameterCLass::Event_Paint(QPainter& g)
@@ -189,31 +175,20 @@ bool ParameterCLass::Event_MouseDown(int x, int y)
             return false;
         case HSliderLook: {
             if (x < ValueLabWidth || y < CaptionHeight) return false;
-            const int t = TruncToInt(ValueLabWidth + ThumbOffset(Value, Min, Range) + 3.0);
-            if (x < t) {
-                Increment(-1);
-                return false;
-            }
-            if (x > t + Skin("slidHX.bmp").width()) {
-                Increment(1);
-                return false;
-            }
-            return true;
+            const int side =
+                SliderTrack::Side(x, ValueLabWidth, ThumbOffset(Value, Min, Range), Skin("slidHX.bmp").width());
+            if (side != 0) Increment(side);
+            return side == 0;
         }
         case Knob:
             return true;
         case VSliderLook: {
             if (y < CaptionHeight || y > CaptionHeight + SliderZone) return false;
-            const int t = TruncToInt(CaptionHeight + ThumbOffset(Max, Value, Range) + 3.0);
-            if (y < t) {
-                Increment(1);
-                return false;
-            }
-            if (y > t + Skin("slidVX.bmp").height()) {
-                Increment(-1);
-                return false;
-            }
-            return true;
+            // The maximum is at the top: above the thumb is up.
+            const int side =
+                SliderTrack::Side(y, CaptionHeight, ThumbOffset(Max, Value, Range), Skin("slidVX.bmp").height());
+            if (side != 0) Increment(-side);
+            return side == 0;
         }
         default:
             return false;
@@ -224,13 +199,9 @@ void ParameterCLass::Event_MouseDrag(int x, int y)
 {
     int64_t v = 0;
     if (CntType == HSliderLook) {
-        int d = x - 13 - ValueLabWidth;
-        if (d < 0) d = 0;
-        v = Min + FloorToInt(static_cast<float>(d) * Range);
+        v = Min + SliderTrack::DragUnits(x, ValueLabWidth, Range);
     } else if (CntType == VSliderLook) {
-        int d = y - 13 - CaptionHeight;
-        if (d < 0) d = 0;
-        v = Max - FloorToInt(static_cast<float>(d) * Range);
+        v = Max - SliderTrack::DragUnits(y, CaptionHeight, Range);
     } else {
         return;
     }

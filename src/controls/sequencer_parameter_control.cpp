@@ -8,17 +8,19 @@
 #include "controls/control_drawing.h"
 #include "controls/control_math.h"
 #include "controls/control_texts.h"
+#include "controls/slider_track.h"
 #include "files/startup_files.h"
 #include "skin/knob_frames.h"
 
 using namespace ControlDraw;
-using ControlMath::FloorToInt;
 using ControlMath::ThumbOffset;
 using ControlMath::TruncToInt;
 
 namespace {
 const QColor kGround = ControlDraw::Hex(0x1E376D);
 constexpr int kKnobFrameSize = 51;
+constexpr int kTrackTop = 16;     // the sliders' tracks start under the caption row
+constexpr int kVThumbWidth = 17;  // the vertical thumb is drawn this wide
 }  // namespace
 
 Parameter_SEQ::Parameter_SEQ(QWidget* parent) : CanvasControl(parent)
@@ -53,7 +55,6 @@ void Parameter_SEQ::SetMinMax(int64_t min, int64_t max)
     Min = min;
     Max = max;
     Offset = width() / 2 - ValueLabWidth / 2;
-    const int thumbW = Skin("slidHX.bmp").width();
     switch (CntType) {
         case LedSwitch:
         case LedSwitchCentred:
@@ -62,14 +63,14 @@ void Parameter_SEQ::SetMinMax(int64_t min, int64_t max)
             break;
         case HSliderType:
             SliderZone = width() - ValueLabWidth;
-            Range = ControlMath::SliderRange(Max, Min, SliderZone - thumbW - 6);
+            Range = SliderTrack::Range(Min, Max, SliderZone);
             break;
         case KnobType:
             Range = static_cast<float>(Max - Min);
             break;
         case VSliderType:
             SliderZone = height() - 34;
-            Range = ControlMath::SliderRange(Max, Min, SliderZone - thumbW - 6);
+            Range = SliderTrack::Range(Min, Max, SliderZone);
             break;
         default:
             break;
@@ -141,17 +142,11 @@ bool Parameter_SEQ::Event_MouseDown(int x, int y)
             if ((CntType == LedSwitchCentred || x <= led.width()) && y <= led.height()) Increment(Value > 0 ? -1 : 1);
             return false;
         case HSliderType: {
-            if (x < ValueLabWidth || y < 16) return false;
-            const int t = TruncToInt(ValueLabWidth + ThumbOffset(Value, Min, Range) + 3.0);
-            if (x < t) {
-                Increment(-1);
-                return false;
-            }
-            if (x > t + Skin("slidHX.bmp").width()) {
-                Increment(1);
-                return false;
-            }
-            return true;
+            if (x < ValueLabWidth || y < kTrackTop) return false;
+            const int side =
+                SliderTrack::Side(x, ValueLabWidth, ThumbOffset(Value, Min, Range), Skin("slidHX.bmp").width());
+            if (side != 0) Increment(side);
+            return side == 0;
         }
         case KnobType: {
             const int p = Pref_Module::Pref_Control[1];
@@ -164,17 +159,12 @@ bool Parameter_SEQ::Event_MouseDown(int x, int y)
             return false;
         }
         case VSliderType: {
-            if (y < 16 || y > SliderZone + 16) return false;
-            const int t = TruncToInt(16 + ThumbOffset(Max, Value, Range) + 3.0);
-            if (y < t) {
-                Increment(1);
-                return false;
-            }
-            if (y > t + Skin("slidVX.bmp").height()) {
-                Increment(-1);
-                return false;
-            }
-            return true;
+            if (y < kTrackTop || y > SliderZone + kTrackTop) return false;
+            // The maximum is at the top: above the thumb is up.
+            const int side =
+                SliderTrack::Side(y, kTrackTop, ThumbOffset(Max, Value, Range), Skin("slidVX.bmp").height());
+            if (side != 0) Increment(-side);
+            return side == 0;
         }
         case GradientBox:
             BackValue = mValue;
@@ -201,16 +191,12 @@ void Parameter_SEQ::Event_MouseDrag(int x, int y)
 {
     switch (CntType) {
         case HSliderType: {
-            int d = x - 13 - ValueLabWidth;
-            if (d < 0) d = 0;
-            const int64_t v = Limited(Min + FloorToInt(static_cast<float>(d) * Range));
+            const int64_t v = Limited(Min + SliderTrack::DragUnits(x, ValueLabWidth, Range));
             if (v != mValue) Raise(v);
             break;
         }
         case VSliderType: {
-            int d = y - 29;
-            if (d < 0) d = 0;
-            const int64_t v = Limited(Max - FloorToInt(static_cast<float>(d) * Range));
+            const int64_t v = Limited(Max - SliderTrack::DragUnits(y, kTrackTop, Range));
             if (v != mValue) Raise(v);
             break;
         }
@@ -320,30 +306,16 @@ void Parameter_SEQ::PaintKnob()
 
 void Parameter_SEQ::PaintSlider()
 {
-    QImage strip = NewPicture(SliderZone, 18, kGround);
-    {
-        QPainter p(&strip);
-        p.drawImage(0, 0, Skin("slidHL.bmp"));
-        p.drawImage(SliderZone - 69, 0, Skin("slidHR.bmp"));
-        p.drawImage(QPointF(ThumbOffset(Value, Min, Range) + 3.0f, 0), Skin("slidHX.bmp"));
-    }
     QPainter bgh(&BUFF);
-    bgh.drawImage(ValueLabWidth, 16, strip);
+    bgh.drawImage(ValueLabWidth, kTrackTop,
+                  SliderTrack::Horizontal(SliderZone, kGround, ThumbOffset(Value, Min, Range)));
 }
 
 void Parameter_SEQ::PaintVertic()
 {
-    QImage strip = NewPicture(18, SliderZone, kGround);
-    {
-        QPainter p(&strip);
-        p.drawImage(0, 0, Skin("slidVT.bmp"));
-        p.drawImage(0, SliderZone - 69, Skin("slidVB.bmp"));
-        const QImage& thumb = Skin("slidVX.bmp");
-        const double top = ThumbOffset(Max, Value, Range) + 3.0f;
-        p.drawImage(QRectF(0, top, 17, thumb.height()), thumb);
-    }
     QPainter bgh(&BUFF);
-    bgh.drawImage(width() / 2 - 9, 16, strip);
+    bgh.drawImage(width() / 2 - 9, kTrackTop,
+                  SliderTrack::Vertical(SliderZone, kGround, ThumbOffset(Max, Value, Range), kVThumbWidth));
 }
 
 void Parameter_SEQ::PaintSwitch()

@@ -314,3 +314,30 @@ TEST_F(SequencerParameterControl, GradientBoxDragDrawsItsOwnValue)
     EXPECT_EQ(At(img, 2, 16), 0xFF0E0E0Eu) << "row 16 at level 14";
     EXPECT_EQ(At(img, 30, 17), 0xFF76676Bu);
 }
+
+TEST_F(SequencerParameterControl, VerticalSliderTrackStartsUnderTheCaptionRow)
+{
+    // Travel 179 - 34 = 145; scale 127 / (145 - 20 - 6); the track starts at y 16.
+    auto c = Make(20, Parameter_SEQ::VSliderType, 40, 179, 36);
+    EXPECT_EQ(c->SliderZone, 145);
+    c->SetValue(60);
+    const int left = 40 / 2 - 9;
+    const int thumbTop = 16 + static_cast<int>((127 - 60) / c->Range + 3);  // 81
+    const QImage img = Render(c.get());
+    EXPECT_EQ(At(img, left + 5, 15), 0xFF1E376Du);
+    EXPECT_EQ(At(img, left + 5, 16), Colour::SlidVT);
+    EXPECT_EQ(At(img, left + 16, thumbTop + 6), Colour::SlidVX);
+    EXPECT_EQ(At(img, left + 17, thumbTop + 6), Colour::SlidVT) << "the thumb is drawn 17 pixels wide";
+
+    EventLog log;
+    Record(log, c.get(), &Parameter_SEQ::ValueChanged, "changed");
+    Click(c.get(), 20, thumbTop - 3, 20, thumbTop - 3);  // above the thumb: up
+    c->SetValue(60);
+    Click(c.get(), 20, thumbTop + 20 + 9, 20, thumbTop + 20 + 9);  // below it: down
+    c->SetValue(60);
+    Press(c.get(), 20, thumbTop + 5);  // on the thumb
+    Drag(c.get(), 20, 16 + 13);        // grip at the top of the travel
+    Drag(c.get(), 20, 1000);
+    Release(c.get(), 20, 1000);
+    EXPECT_EQ(log, (EventLog{"changed 20 61", "changed 20 59", "changed 20 127", "changed 20 0"}));
+}

@@ -1,0 +1,28 @@
+// The skinned slider tracks the two parameter controls share: travel scale, track
+// pictures, and where a press or a drag on a track lands.
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <cstdint>
+
+namespace SliderTrack {
+
+// Value units per pixel of a track `zone` pixels long. Both orientations leave out
+// the width of the horizontal thumb and a 6-pixel margin.
+float Range(int64_t min, int64_t max, int zone);
+
+// The horizontal track, zone x 18 on the ground colour, its thumb thumbOffset
+// pixels (not rounded) past the 3-pixel start of the travel.
+QImage Horizontal(int zone, const QColor& ground, float thumbOffset);
+// The vertical track, 18 x zone, thumb measured from the top; a thumbWidth above 0
+// scales the thumb to that width.
+QImage Vertical(int zone, const QColor& ground, float thumbOffset, int thumbWidth = 0);
+
+// Where a press at `pointer` lies against a thumb whose leading edge is the whole part
+// of trackStart + thumbOffset + 3: -1 before it, 1 past its thumbLength, 0 on it.
+int Side(int pointer, int trackStart, float thumbOffset, int thumbLength);
+// The whole value units a drag to `pointer` stands for: the grip lies 13 pixels into
+// the track, and a pointer before it counts as the start.
+int DragUnits(int pointer, int trackStart, float range);
+
+}  // namespace SliderTrack
