@@ -50,7 +50,7 @@ void BM_GroupPanelPaint(benchmark::State& state)
     panel.CapTop = 20;
     QImage target(panel.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        panel.render(&target);  // composes a whole plate each time
+        panel.render(&target);  // asks the skin for the plate each time (kept after the first)
         benchmark::DoNotOptimize(target.constBits());
     }
 }

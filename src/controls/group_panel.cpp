@@ -20,7 +20,8 @@ void MoonPanelClass::DrawCaption(QPainter& g) const
 
 void MoonPanelClass::Event_Paint(QPainter& g)
 {
-    // The plate is composed anew on every paint: nothing is kept between paints.
+    // The plate is asked for on every paint (the skin keeps the plates it made), so a
+    // new size or plate type shows at the next paint.
     QImage plate;
     if (BackType == 0) plate = GraphicsMod::f_PunchSkin(width(), height());
     if (BackType == 1) plate = GraphicsMod::f_PunchSkinB(width(), height());
