@@ -1,8 +1,6 @@
 // MBANK: the bank manager window.
 #include "bankmgr/bank_manager_window.h"
 
-#include <QPointer>
-
 #include "app/single_instance.h"
 
 MBANK::MBANK()

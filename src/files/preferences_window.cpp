@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLineEdit>
-#include <QPointer>
 
 #include "app/single_instance.h"
 #include "app/window_fonts.h"
