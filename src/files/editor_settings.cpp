@@ -20,15 +20,8 @@ int* const kPacing[8] = {&Q_Declar::TimeIntRW, &Q_Declar::TimeIntRP, &Q_Declar::
 // A line of a number; false when the line is missing or holds no number.
 bool NumberAt(const std::vector<Bytes>& lines, std::size_t i, int& out)
 {
-    if (i >= lines.size()) return false;
-    const Bytes& line = lines[i];
-    const auto first = line.find_first_not_of(" \t");
-    if (first == Bytes::npos) return false;
-    const char c = line[first];
-    const bool signedDigit =
-        (c == '-' || c == '+') && first + 1 < line.size() && line[first + 1] >= '0' && line[first + 1] <= '9';
-    if (!(c >= '0' && c <= '9') && !signedDigit) return false;
-    out = TextLines::LeadingNumber(line);
+    if (i >= lines.size() || !TextLines::HoldsNumber(lines[i])) return false;
+    out = TextLines::LeadingNumber(lines[i]);
     return true;
 }
 

@@ -1,8 +1,6 @@
 // CubCake: Cubase patch-name script and Cakewalk instrument file of the program names.
 #include "files/patch_name_export.h"
 
-#include <cstdio>
-
 #include "app/global_state.h"
 #include "files/file_io.h"
 #include "files/plain_message.h"
@@ -16,13 +14,6 @@ const char* const kEnd = TextLines::kLineEnd;
 Bytes Line(const Bytes& text)
 {
     return text + kEnd;
-}
-
-Bytes Three(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%03d", n);
-    return buf;
 }
 
 const Bytes& NameOf(int bank, int program)
@@ -54,7 +45,8 @@ Bytes CUB_SEGMENT(const std::string& title, const std::string& letter, int secon
     for (int group = 0; group < 4; ++group) {
         const int first = group * 25;
         const Bytes tag = group == 0 ? "[g2]        " : "[g2] ";
-        block += Line(tag + letter + Three(first + 1) + " - " + letter + Three(first + 25));
+        block += Line(tag + letter + TextLines::ThreeDigits(first + 1) + " - " + letter +
+                      TextLines::ThreeDigits(first + 25));
         for (int p = first; p < first + 25; ++p) {
             const Bytes entry = p < static_cast<int>(entries.size()) ? entries[p] : Bytes();
             block += Line("[p3, " + std::to_string(p) + ", " + std::to_string(secondValue) + ", " +
@@ -69,7 +61,7 @@ Bytes CubPSProgramBn()
     Bytes part = Line("[mode] Programs");
     for (int n = 0; n < 3; ++n) {
         std::vector<Bytes> entries;
-        for (int p = 0; p < 128; ++p) entries.push_back(Three(p + 1) + "  " + NameOf(n, p));
+        for (int p = 0; p < 128; ++p) entries.push_back(TextLines::ThreeDigits(p + 1) + "  " + NameOf(n, p));
         part += CUB_SEGMENT("Programs " + Letter(n), Letter(n), 0, n, entries);
     }
     return part;
@@ -103,7 +95,7 @@ Bytes CakePSProgramBn()
     for (int n = 0; n < 3; ++n) {
         part += Line("[RUV Rovovez Program Bank " + Letter(n) + "]");
         for (int j = 0; j < 128; ++j)
-            part += Line(std::to_string(j) + "=" + Letter(n) + Three(j + 1) + " " + NameOf(n, j));
+            part += Line(std::to_string(j) + "=" + Letter(n) + TextLines::ThreeDigits(j + 1) + " " + NameOf(n, j));
         part += kEnd;
     }
     part += kEnd;

@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
-#include <cstdio>
 
 #include "app/global_state.h"
 #include "app/single_instance.h"
@@ -138,10 +136,8 @@ void PatchView::BnkM_Action(int index)
     const char* end = TextLines::kLineEnd;
     Bytes text = caption + end;
     for (int p = 0; p < 128; ++p) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%03d", p + 1);
         const auto& prog = Q_Declar::RVZ_PROG[index][p];
-        text += caption.back() + Bytes(number) + "  " + (prog ? prog->Name : Bytes()) + end;
+        text += caption.back() + TextLines::ThreeDigits(p + 1) + "  " + (prog ? prog->Name : Bytes()) + end;
     }
     Text1->setPlainText(QString::fromUtf8(ToQBytes(text)));
 }

@@ -14,15 +14,6 @@ namespace {
 
 constexpr std::size_t kBufferLines = 101;
 
-bool HasNumber(const Bytes& line)
-{
-    const auto first = line.find_first_not_of(" \t");
-    if (first == Bytes::npos) return false;
-    const char c = line[first];
-    if (c >= '0' && c <= '9') return true;
-    return (c == '-' || c == '+') && first + 1 < line.size() && line[first + 1] >= '0' && line[first + 1] <= '9';
-}
-
 // A control setting as read; false when it is out of its range.
 bool InRange(int entry, int v)
 {
@@ -54,7 +45,7 @@ void Read(const std::string& path)
         PrefColor[i] = QByteArray(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
     for (std::size_t i = 0; i < 21 && 6 + i < lines.size(); ++i) {
         const Bytes& line = lines[6 + i];
-        if (!HasNumber(line)) continue;
+        if (!TextLines::HoldsNumber(line)) continue;
         const int v = TextLines::LeadingNumber(line);
         if (InRange(static_cast<int>(i), v)) Pref_Control[i] = v;
     }

@@ -2,6 +2,7 @@
 #include "files/text_lines.h"
 
 #include <climits>
+#include <cstdio>
 
 namespace TextLines {
 
@@ -38,6 +39,21 @@ int LeadingNumber(const Bytes& line)
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
+}
+
+bool HoldsNumber(const Bytes& line)
+{
+    const auto first = line.find_first_not_of(" \t");
+    if (first == Bytes::npos) return false;
+    auto digit = [&line](std::size_t i) { return i < line.size() && line[i] >= '0' && line[i] <= '9'; };
+    return digit(first) || ((line[first] == '-' || line[first] == '+') && digit(first + 1));
+}
+
+Bytes ThreeDigits(int n)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%03d", n);
+    return buf;
 }
 
 }  // namespace TextLines

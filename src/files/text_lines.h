@@ -23,5 +23,11 @@ std::vector<Bytes> Split(const Bytes& text);
 // is allowed, a fraction is cut toward zero; 0 when the line holds no number.
 // Values beyond the int range saturate.
 int LeadingNumber(const Bytes& line);
+// True when the line starts (after blanks) with a number LeadingNumber reads:
+// a digit, or a sign followed by a digit.
+bool HoldsNumber(const Bytes& line);
+
+// n as decimal digits, at least three, zero-padded ("007").
+Bytes ThreeDigits(int n);
 
 }  // namespace TextLines
