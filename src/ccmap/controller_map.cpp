@@ -12,7 +12,11 @@ void SetCCMap()
 
 void LoadCnt(const std::string& path)
 {
-    const Bytes content = ZZZZZ::Open_File(path);
+    LoadCntData(ZZZZZ::Open_File(path));
+}
+
+void LoadCntData(const Bytes& content)
+{
     if (content.size() != 128 * 7) return;
     for (int r = 0; r < 128; ++r) {
         const std::size_t at = static_cast<std::size_t>(r) * 7;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "app/bytes.h"
+
 namespace CNtMapModule {
 inline std::array<std::string, 128> CCCol;  // controller names by number
 inline int CCEmuOn = 0;
@@ -20,4 +22,6 @@ void SetCCMap();
 // Takes a controller-map file of exactly 896 bytes (128 records of 7 bytes)
 // into the user's map; any other content leaves the map as it is.
 void LoadCnt(const std::string& path);
+// The same for a map file's content already read.
+void LoadCntData(const Bytes& content);
 }  // namespace cc_map_module

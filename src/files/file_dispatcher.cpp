@@ -12,11 +12,9 @@
 #include "files/all_data_image.h"
 #include "files/combo_files.h"
 #include "files/library_files.h"
-#include "files/plain_message.h"
 #include "files/program_files.h"
 #include "files/sequence_template_files.h"
 #include "files/wave_files.h"
-#include "midi/midi_send.h"
 #include "phantom/phantom_banks.h"
 
 namespace Files_Module {
@@ -93,7 +91,7 @@ void Reader(int kind, int bank, const Bytes& data)
             Load_Module::Filter_Wave_Templates(data);
             break;
         case 90:
-            cc_map_module::LoadCnt(path);
+            cc_map_module::LoadCntData(data);
             break;
         default:
             break;
