@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/global_state.h"
+#include "files/combo_files.h"
 #include "files/loader_displays.h"
 #include "files/plain_message.h"
 
@@ -48,15 +49,6 @@ const Bytes& ComboData(int k, int c)
 {
     const auto& combo = Q_Declar::RVZ_COMB[k][c];
     return combo ? combo->Data : kEmpty;
-}
-
-// Stores a combo record and takes its name from the record's last 16 bytes.
-void SetCombo(int k, int c, const Bytes& record)
-{
-    auto& combo = Q_Declar::RVZ_COMB[k][c];
-    if (!combo) combo = std::make_shared<Rovovez_Combis>();
-    combo->SetData(record);
-    combo->Name = record.size() >= 16 ? record.substr(record.size() - 16) : record;
 }
 
 }  // namespace
@@ -151,7 +143,7 @@ void Load_Rovovez_Data(const Bytes& image)
         const Bytes bank = Slice(image, kCombosOffset + k * kComboBankBytes, kComboBankBytes);
         if (bank.size() != kComboBankBytes) continue;
         for (int c = 0; c < 128; ++c) {
-            SetCombo(k, c, bank.substr(c * 80, 80));
+            ComboBankFile::Store(k, c, bank.substr(c * 80, 80));
             LoaderDisplays::ShowComboName(k, c, Q_Declar::RVZ_COMB[k][c]->Name);
         }
     }
@@ -176,7 +168,8 @@ void PreLoadRovovez(const Bytes& image)
     }
     for (int i = 0; i < 32; ++i) Q_Declar::RVZ_WAV[96 + i] = Slice(image, kWaveOffset + i * 256, 256);
     for (int k = 0; k < 3; ++k)
-        for (int c = 0; c < 128; ++c) SetCombo(k, c, Slice(image, kCombosOffset + k * kComboBankBytes + c * 80, 80));
+        for (int c = 0; c < 128; ++c)
+            ComboBankFile::Store(k, c, Slice(image, kCombosOffset + k * kComboBankBytes + c * 80, 80));
 }
 
 }  // namespace RUV_FileL_Module

@@ -10,27 +10,26 @@
 #include "files/record_defaults.h"
 #include "files/sysex_scan.h"
 #include "sysex/bank_queue.h"
-#include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
 #include "sysex/packing.h"
+#include "sysex/sysex_messages.h"
 
 namespace {
 constexpr std::size_t kComboRaw = 128 * 80;     // 10,240
 constexpr std::size_t kComboSysex = 128 * 100;  // 12,800
+}  // namespace
 
-Bytes SysexHeader()
-{
-    return Q_Declar::QHEAD.size() == 4 ? Q_Declar::QHEAD : MakeBytes({0xF0, 0x01, 0x20, 0x01});
-}
+namespace ComboBankFile {
 
-void StoreCombo(int bank, int number, const Bytes& record)
+void Store(int bank, int number, const Bytes& record)
 {
     auto& combo = Q_Declar::RVZ_COMB[bank][number];
     if (!combo) combo = std::make_shared<Rovovez_Combis>();
     combo->SetData(record);
     combo->Name = record.size() >= 16 ? record.substr(record.size() - 16) : record;
 }
-}  // namespace
+
+}  // namespace ComboBankFile
 
 namespace Save_Module {
 
@@ -58,7 +57,7 @@ Bytes Save_Combo_Bank(int bank)
 Bytes Save_Combo_Single(const Bytes& record)
 {
     if (record.size() != 80) return {};
-    return SysexHeader() + ByteOf(0x03) + RUV_Zip::PackData(record) + ByteOf(0xF7);
+    return RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(record));
 }
 
 }  // namespace Save_Module
@@ -68,7 +67,8 @@ namespace Load_Module {
 void Filter_Combo_Bank(int bank, const Bytes& data)
 {
     const std::size_t n = data.size();
-    if (n == kComboRaw || n == kComboRaw + 1 || n == kComboSysex || n == kComboSysex + 1) Load_Combo_Bank_File(data, bank);
+    if (n == kComboRaw || n == kComboRaw + 1 || n == kComboSysex || n == kComboSysex + 1)
+        Load_Combo_Bank_File(data, bank);
 }
 
 void Load_Combo_Bank_File(const Bytes& data, int bank)
@@ -76,14 +76,14 @@ void Load_Combo_Bank_File(const Bytes& data, int bank)
     if (bank < 0 || bank > 2) return;
     const Bytes file = data.size() == kComboRaw + 1 || data.size() == kComboSysex + 1 ? data.substr(1) : data;
     if (file.size() == kComboRaw) {
-        for (int i = 0; i < 128; ++i) StoreCombo(bank, i, file.substr(i * 80, 80));
+        for (int i = 0; i < 128; ++i) ComboBankFile::Store(bank, i, file.substr(i * 80, 80));
     } else {
         SysexScan::ReceiveGuard guard;
         for (const auto& s : SysexScan::Spans(file)) {
             if (s.length != 100) continue;
             const int n = U8(file, s.start + 6);
             if (n > 127) continue;
-            StoreCombo(bank, n, RUV_Zip::UnPackData(file.substr(s.start + 7, 92)));
+            ComboBankFile::Store(bank, n, RUV_Zip::UnPackData(file.substr(s.start + 7, 92)));
         }
     }
     for (int i = 0; i < 128; ++i) {

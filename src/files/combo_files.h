@@ -22,3 +22,9 @@ void Load_Combo_Single_File(const Bytes& data, const Bytes& fileName);
 // synthesizer, or into the combo edit buffer, named after its file.
 void Zap_Combo_File(int bank, int number, bool intoSlot);
 }  // namespace Load_Module
+
+namespace ComboBankFile {
+// Stores a combo record in slot (bank 0-2, number 0-127), creating the slot's
+// record when it has none; the name is the record's last 16 bytes.
+void Store(int bank, int number, const Bytes& record);
+}  // namespace ComboBankFile
