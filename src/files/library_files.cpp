@@ -1,14 +1,14 @@
 // Library and snapshot files: 15-byte name, category byte, 192 program bytes per record.
 #include "files/library_files.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "app/global_state.h"
 #include "bankmgr/program_library.h"
 #include "files/plain_message.h"
+#include "files/program_files.h"
 #include "files/record_defaults.h"
-#include "files/sysex_scan.h"
+#include "files/text_lines.h"
 #include "phantom/snapshots.h"
 
 namespace {
@@ -128,21 +128,8 @@ void Load_LibraryBank_File(const Bytes& data)
 {
     if (data.empty()) return;
     const int cat = Dude_Lib_Module::Cur_Cat >= 0 && Dude_Lib_Module::Cur_Cat < 32 ? Dude_Lib_Module::Cur_Cat : 0;
-    SysexScan::ProgramSlots found;
-    if (data.size() == 128 * 192) {
-        for (int p = 0; p < 128; ++p) {
-            found.slot[p].SetData(data.substr(p * 192, 192));
-            found.slot[p].Name = RecordDefaults::FittedName("");
-        }
-    } else {
-        found = SysexScan::ScanProgramBank(data);
-        for (int p = 0; p < 128; ++p) {
-            if (!found.gotProgram[p] || found.gotName[p]) continue;
-            char number[16];
-            std::snprintf(number, sizeof number, "%03d", p + 1);
-            found.slot[p].Name = RecordDefaults::FittedName(Bytes("SYSEX PROG") + number);
-        }
-    }
+    const SysexScan::ProgramSlots found = ProgramBankFile::Read(
+        data, [](int p) { return RecordDefaults::FittedName("SYSEX PROG" + TextLines::ThreeDigits(p + 1)); });
     int added = 0, toAdd = 0;
     for (int p = 0; p < 128; ++p) toAdd += found.slot[p].OK() ? 1 : 0;
     for (int p = 0; p < 128; ++p) {

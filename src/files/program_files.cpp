@@ -1,7 +1,6 @@
 // Program bank files and single-program files: writers, length gates, readers, placing a loaded program.
 #include "files/program_files.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "app/global_state.h"
@@ -10,16 +9,18 @@
 #include "files/plain_message.h"
 #include "files/record_defaults.h"
 #include "files/sysex_scan.h"
+#include "files/text_lines.h"
 #include "phantom/phantom_banks.h"
 #include "sysex/bank_queue.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
 #include "sysex/packing.h"
 #include "sysex/program_entry.h"
+#include "sysex/sysex_messages.h"
 
 namespace {
-constexpr std::size_t kBankRaw = 128 * 192;       // 24,576
-constexpr std::size_t kBankSysex = 128 * 252;     // 32,256
+constexpr std::size_t kBankRaw = 128 * 192;           // 24,576
+constexpr std::size_t kBankSysex = 128 * 252;         // 32,256
 constexpr std::size_t kBoth = kBankRaw + kBankSysex;  // 56,832
 
 // Bank file data as the bank readers take it, or "" for a length no reader takes.
@@ -30,20 +31,31 @@ Bytes AcceptedBankData(const Bytes& data)
     if (n == kBoth) return data.substr(kBankRaw);
     return {};
 }
-
-Bytes SysexHeader()
-{
-    return Q_Declar::QHEAD.size() == 4 ? Q_Declar::QHEAD : MakeBytes({0xF0, 0x01, 0x20, 0x01});
-}
 }  // namespace
 
 namespace ProgramBankFile {
 
 Bytes DefaultName(char bankLetter, int program)
 {
-    char number[16];
-    std::snprintf(number, sizeof number, "%03d", program + 1);
-    return RecordDefaults::FittedName(Bytes("SYSEX ") + bankLetter + "-" + number);
+    return RecordDefaults::FittedName(Bytes("SYSEX ") + bankLetter + "-" + TextLines::ThreeDigits(program + 1));
+}
+
+SysexScan::ProgramSlots Read(const Bytes& data, const std::function<Bytes(int)>& missingName)
+{
+    const Bytes file = data.size() == kBankRaw + 1 || data.size() == kBankSysex + 1 ? data.substr(1) : data;
+    SysexScan::ProgramSlots found;
+    if (file.size() == kBankRaw) {
+        for (int i = 0; i < 128; ++i) {
+            found.slot[i].SetData(file.substr(i * 192, 192));
+            found.slot[i].Name = Bytes(16, ' ');
+            found.gotProgram[i] = true;
+        }
+        return found;
+    }
+    found = SysexScan::ScanProgramBank(file);
+    for (int i = 0; i < 128; ++i)
+        if (found.gotProgram[i] && !found.gotName[i]) found.slot[i].Name = missingName(i);
+    return found;
 }
 
 }  // namespace ProgramBankFile
@@ -74,7 +86,7 @@ Bytes Save_Program_Bank(int bank)
 Bytes Save_Program_Single(const Bytes& data)
 {
     if (data.size() != 192) return {};
-    return SysexHeader() + ByteOf(0x03) + RUV_Zip::PackData(data) + ByteOf(0xF7);
+    return RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(data));
 }
 
 }  // namespace Save_Module
@@ -95,21 +107,9 @@ void Filter_Program_Bank_Lib(int bank, const Bytes& data)
 
 void Load_Program_Bank_File(const Bytes& data, int bank)
 {
-    if (bank < 0 || bank > 3) return;
-    const Bytes file = data.size() == kBankRaw + 1 || data.size() == kBankSysex + 1 ? data.substr(1) : data;
-    if (file.empty()) return;
-    SysexScan::ProgramSlots found;
-    if (file.size() == kBankRaw) {
-        for (int i = 0; i < 128; ++i) {
-            found.slot[i].SetData(file.substr(i * 192, 192));
-            found.slot[i].Name = Bytes(16, ' ');
-        }
-    } else {
-        found = SysexScan::ScanProgramBank(file);
-        for (int i = 0; i < 128; ++i)
-            if (found.gotProgram[i] && !found.gotName[i])
-                found.slot[i].Name = ProgramBankFile::DefaultName("ABCD"[bank], i);
-    }
+    if (bank < 0 || bank > 3 || data.empty()) return;
+    const SysexScan::ProgramSlots found =
+        ProgramBankFile::Read(data, [bank](int i) { return ProgramBankFile::DefaultName("ABCD"[bank], i); });
     for (int i = 0; i < 128; ++i) {
         if (!found.slot[i].OK()) continue;
         auto prog = std::make_shared<Rovovez_Program>();

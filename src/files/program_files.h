@@ -1,6 +1,9 @@
 // Program bank files (128 programs with names) and single-program files.
 #pragma once
+#include <functional>
+
 #include "app/bytes.h"
+#include "files/sysex_scan.h"
 
 namespace Save_Module {
 // The 32,256-byte SysEx bank file of bank 0-3, or "" after "Program Bank not complete!".
@@ -31,4 +34,9 @@ namespace ProgramBankFile {
 // Default name of a program that a SysEx bank file holds without its name message:
 // "SYSEX " + bank letter + "-" + number 001-128, fitted to 16 bytes.
 Bytes DefaultName(char bankLetter, int program);
+// The programs of a bank file as every bank reader takes them. A file of 24,577
+// or 32,257 bytes loses its leading byte first. A raw file (24,576 bytes) gives
+// all 128 slots, each with a blank name; any other is scanned for its SysEx
+// messages, and a program found without its name message is named missingName(slot).
+SysexScan::ProgramSlots Read(const Bytes& data, const std::function<Bytes(int)>& missingName);
 }  // namespace ProgramBankFile

@@ -5,7 +5,6 @@
 
 #include "files/plain_message.h"
 #include "files/program_files.h"
-#include "files/sysex_scan.h"
 #include "sysex/bank_queue.h"
 #include "sysex/initial_data.h"
 
@@ -15,20 +14,9 @@ void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path)
 {
     const int target = PhantomBank;
     if (target < 0 || target > 99) return;
-    const Bytes image = data.size() == 24577 || data.size() == 32257 ? data.substr(1) : data;
-    if (image.empty()) return;
-    SysexScan::ProgramSlots found;
-    if (image.size() == 24576) {
-        for (int s = 0; s < 128; ++s) {
-            found.slot[s].SetData(image.substr(s * 192, 192));
-            found.slot[s].Name = Bytes(16, ' ');
-        }
-    } else {
-        found = SysexScan::ScanProgramBank(image);
-        for (int s = 0; s < 128; ++s)
-            if (found.gotProgram[s] && !found.gotName[s])
-                found.slot[s].Name = ProgramBankFile::DefaultName(static_cast<char>(65 + bank), s);
-    }
+    if (data.empty()) return;
+    const SysexScan::ProgramSlots found = ProgramBankFile::Read(
+        data, [bank](int s) { return ProgramBankFile::DefaultName(static_cast<char>(65 + bank), s); });
     bool stored = false;
     for (int s = 0; s < 128; ++s) {
         if (!found.slot[s].OK()) continue;

@@ -7,6 +7,7 @@
 #include "app/global_state.h"
 #include "files/file_dispatcher.h"
 #include "files_fixture.h"
+#include "phantom/phantom_banks.h"
 #include "support/test_env.h"
 #include "sysex/packing.h"
 
@@ -127,6 +128,33 @@ TEST_F(ProgramFilesTest, SysexScanTakesWhatItCanAndSkipsDamage)
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, Records::Name("SYSEX B-006"));
     for (int i : {10, 11, 12, 20, 127}) EXPECT_EQ(Q_Declar::RVZ_PROG[1][i]->Data, Bytes(192, 'm')) << i;
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][20]->Name, Records::Name("MARK"));
+}
+
+TEST_F(ProgramFilesTest, PhantomBankTakesTheSameFilesAsTheMainBanks)
+{
+    Bytes raw;
+    for (int p = 0; p < 128; ++p) raw += Records::Program(4000 + p);
+    Phantom_Module::PhantomBank = 7;
+    Load_Module::Filter_Program_Bank_Lib(5, "x" + raw);
+    ASSERT_TRUE(Phantom_Module::PHANP[7][127]);
+    EXPECT_EQ(Phantom_Module::PHANP[7][0]->Data, Records::Program(4000));
+    EXPECT_EQ(Phantom_Module::PHANP[7][127]->Data, Records::Program(4127));
+    EXPECT_EQ(Phantom_Module::PHANP[7][127]->Name, Bytes(16, ' '));
+
+    // A SysEx file: program 5 without its name is named after the bank argument.
+    Bytes file;
+    for (int i = 0; i < 8; ++i) {
+        file += Dump(0, i, Records::Program(5000 + i));
+        if (i != 5) file += NameMessage(0, i, "PH " + std::to_string(i));
+    }
+    file.resize(32256, '\x00');
+    Phantom_Module::PhantomBank = 8;
+    Load_Module::Filter_Program_Bank_Lib(5, file);
+    EXPECT_EQ(Phantom_Module::PHANP[8][4]->Name, Records::Name("PH 4"));
+    EXPECT_EQ(Phantom_Module::PHANP[8][5]->Data, Records::Program(5005));
+    EXPECT_EQ(Phantom_Module::PHANP[8][5]->Name, Records::Name("SYSEX F-006"));
+    EXPECT_FALSE(Phantom_Module::PHANP[8][8]);
+    EXPECT_FALSE(Q_Declar::Receive_ON);
 }
 
 TEST_F(ProgramFilesTest, ScanNeverTouchesTheEditBuffer)
