@@ -67,7 +67,41 @@ std::vector<std::string> Names(RtMidi& port)
     for (unsigned i = 0; i < count; ++i) names.push_back(port.getPortName(i));
     return names;
 }
+
+// Opens the first port of that raw name on a closed client; false when absent or refused.
+bool OpenNamed(RtMidi& port, const std::string& rawName, const std::string& portName)
+{
+    const int index = IndexOf(port, rawName);
+    if (index < 0) return false;
+    port.openPort(static_cast<unsigned>(index), portName);
+    return port.isPortOpen();
+}
 }  // namespace
+
+// A client can be refused when it is made or, with JACK, at its first listing, where the
+// refusal reaches only the error callback.
+template <class Client, class... Args>
+std::unique_ptr<Client> ClientProbe::Make(RtMidi::Api api, const std::string& clientName, Args... args)
+{
+    std::unique_ptr<Client> client;
+    try {
+        client = std::make_unique<Client>(api, clientName, args...);
+    } catch (const RtMidiError&) {
+        ok = false;
+        return nullptr;
+    }
+    client->setErrorCallback(&ClientProbe::OnError, this);
+    probing = true;
+    client->getPortCount();
+    probing = false;
+    return client;
+}
+
+void ClientProbe::OnError(RtMidiError::Type, const std::string&, void* user)
+{
+    auto* self = static_cast<ClientProbe*>(user);
+    if (self->probing) self->ok = false;
+}
 
 // Lives on the main thread; queued calls to it run there in the order they were posted,
 // and are dropped if it is gone.
@@ -94,20 +128,12 @@ Input::Input(const std::string& clientName, RtMidi::Api api, Handler handler, un
 {
     relay_ = new Relay(this, std::move(handler));
     if (api == RtMidi::RTMIDI_DUMMY) return;  // no MIDI system: a client without ports
-    try {
-        in_ = std::make_unique<RtMidiIn>(api, clientName, 1024);
-    } catch (const RtMidiError&) {
-        clientOk_ = false;
-        return;
-    }
-    in_->setErrorCallback(&Input::ErrorCallback, this);
+    in_ = probe_.Make<RtMidiIn>(api, clientName, 1024u);
+    if (!in_) return;
     // SysEx and timing clock are part of what the synthesizer says.
     in_->ignoreTypes(false, false, true);
     if (bufferSize) in_->setBufferSize(bufferSize, 4);
     in_->setCallback(&Input::Callback, relay_);
-    probing_ = true;
-    in_->getPortCount();  // a JACK client is made here; a refusal reaches ErrorCallback
-    probing_ = false;
 }
 
 Input::~Input()
@@ -130,12 +156,6 @@ void Input::Callback(double, std::vector<unsigned char>* message, void* user)
         relay, [relay, copy = std::move(copy)] { relay->Deliver(copy); }, Qt::QueuedConnection);
 }
 
-void Input::ErrorCallback(RtMidiError::Type, const std::string&, void* user)
-{
-    auto* self = static_cast<Input*>(user);
-    if (self->probing_) self->clientOk_ = false;
-}
-
 std::vector<std::string> Input::SourceNames()
 {
     if (!in_) return {};
@@ -146,10 +166,7 @@ bool Input::Connect(const std::string& rawName, const std::string& portName)
 {
     if (!in_) return false;
     Disconnect();
-    const int index = IndexOf(*in_, rawName);
-    if (index < 0) return false;
-    in_->openPort(static_cast<unsigned>(index), portName);
-    return in_->isPortOpen();
+    return OpenNamed(*in_, rawName, portName);
 }
 
 bool Input::OpenVirtual(const std::string& name)
@@ -176,16 +193,7 @@ bool Input::IsOpen() const
 Output::Output(const std::string& clientName, RtMidi::Api api) : api_(api)
 {
     if (api == RtMidi::RTMIDI_DUMMY) return;
-    try {
-        out_ = std::make_unique<RtMidiOut>(api, clientName);
-    } catch (const RtMidiError&) {
-        clientOk_ = false;
-        return;
-    }
-    out_->setErrorCallback(&Output::ErrorCallback, this);
-    probing_ = true;
-    out_->getPortCount();
-    probing_ = false;
+    out_ = probe_.Make<RtMidiOut>(api, clientName);
 }
 
 Output::~Output()
@@ -194,12 +202,6 @@ Output::~Output()
         Disconnect();
         out_.reset();
     }
-}
-
-void Output::ErrorCallback(RtMidiError::Type, const std::string&, void* user)
-{
-    auto* self = static_cast<Output*>(user);
-    if (self->probing_) self->clientOk_ = false;
 }
 
 std::vector<std::string> Output::DestinationNames()
@@ -212,10 +214,7 @@ bool Output::Connect(const std::string& rawName, const std::string& portName)
 {
     if (!out_) return false;
     Disconnect();
-    const int index = IndexOf(*out_, rawName);
-    if (index < 0) return false;
-    out_->openPort(static_cast<unsigned>(index), portName);
-    return out_->isPortOpen();
+    return OpenNamed(*out_, rawName, portName);
 }
 
 bool Output::OpenVirtual(const std::string& name)

@@ -27,6 +27,18 @@ std::string StableName(const std::string& rawName, RtMidi::Api api);
 
 class Output;
 
+// Whether the platform accepted a client; its errors after the first listing change nothing.
+struct ClientProbe {
+    bool ok = true;
+    bool probing = false;
+    // Makes the client and lists once; empty when the platform refused it.
+    template <class Client, class... Args>
+    std::unique_ptr<Client> Make(RtMidi::Api api, const std::string& clientName, Args... args);
+
+private:
+    static void OnError(RtMidiError::Type type, const std::string& text, void* user);
+};
+
 // One input port of a named client. Every complete message it receives is copied and
 // handed to the handler on the main thread, in arrival order.
 class Input
@@ -39,7 +51,7 @@ public:
     Input& operator=(const Input&) = delete;
 
     // False when the platform refused the client.
-    bool ok() const { return clientOk_; }
+    bool ok() const { return probe_.ok; }
     // The raw names of the sources present now, in the platform's order.
     std::vector<std::string> SourceNames();
     // Connects to the source of that raw name (first match); false when absent or refused.
@@ -56,13 +68,11 @@ public:
 private:
     class Relay;
     static void Callback(double, std::vector<unsigned char>* message, void* user);
-    static void ErrorCallback(RtMidiError::Type type, const std::string& text, void* user);
 
+    ClientProbe probe_;
     std::unique_ptr<RtMidiIn> in_;
     Relay* relay_ = nullptr;
     std::shared_ptr<Output> thru_;
-    bool clientOk_ = true;
-    bool probing_ = false;
     bool virtual_ = false;
 };
 
@@ -75,7 +85,7 @@ public:
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    bool ok() const { return clientOk_; }
+    bool ok() const { return probe_.ok; }
     std::vector<std::string> DestinationNames();
     bool Connect(const std::string& rawName, const std::string& portName);
     // Offers a source of that name to other applications.
@@ -87,13 +97,11 @@ public:
     void Send(const Bytes& message);
 
 private:
-    static void ErrorCallback(RtMidiError::Type type, const std::string& text, void* user);
     void Drain();
 
+    ClientProbe probe_;
     std::unique_ptr<RtMidiOut> out_;
     RtMidi::Api api_;
-    bool clientOk_ = true;
-    bool probing_ = false;
     bool virtual_ = false;
     std::chrono::steady_clock::time_point lastSend_{};
 };
