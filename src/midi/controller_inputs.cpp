@@ -2,7 +2,6 @@
 #include "midi/controller_inputs.h"
 
 #include "ccmap/controller_apply.h"
-#include "keyboard/key_piano.h"
 #include "midi/input_targets.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
@@ -27,19 +26,6 @@ Bytes ShortMessage(const Bytes& packet)
 bool IsSysexPart(int s)
 {
     return s == 0xF0 || s == 0xF7 || s < 0x80;
-}
-
-void ShowPianoKey(const Bytes& message)
-{
-    if (message.size() < 2) return;
-    const int s = U8(message, 0);
-    if (Key_Piano_Module::VPiano_Win <= 0 || s % 16 != Key_Piano_Module::MIDI_CH) return;
-    const int note = U8(message, 1);
-    const bool on = s >= 0x90 && !(message.size() > 2 && U8(message, 2) == 0);
-    if (on)
-        MidiInputTargets::PianoNoteOn(note);
-    else
-        MidiInputTargets::PianoNoteOff(note);
 }
 
 void PassSysex(SysexAssembler& assembler, const Bytes& block)
@@ -67,7 +53,7 @@ void MidiInPortKbdClass::Read(const std::vector<Bytes>& packets)
             if (MC_ClockOn) Send_Short(true, message);
         } else if (s <= 0x9F) {
             if (MC_NoteOn) Send_Short(true, message);
-            ShowPianoKey(message);
+            MidiInputTargets::PianoKey(s, U8(message, 1), U8(message, 2));
         } else if (s >= 0xB0 && s <= 0xBF) {
             if (CCMapActive) {
                 if (message.size() == 3) cc_map_module::MapCC(s % 16, U8(message, 1), U8(message, 2));

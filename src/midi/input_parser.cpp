@@ -2,7 +2,6 @@
 #include "midi/input_parser.h"
 
 #include "app/global_state.h"
-#include "keyboard/key_piano.h"
 #include "midi/input_targets.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_send.h"
@@ -60,12 +59,6 @@ void Clock()
     if (step == Q_Declar::ClockRes) songpos = 0;
 }
 
-void NoteOff(int status, int note)
-{
-    if (Key_Piano_Module::VPiano_Win > 0 && status % 16 == Key_Piano_Module::MIDI_CH)
-        MidiInputTargets::PianoNoteOff(note);
-}
-
 void Dispatch(const Bytes& message)
 {
     if (DispatchObserver) DispatchObserver(message);
@@ -99,15 +92,12 @@ void SysexFilter(const Bytes& block)
         Thru(block, 1, Midi_Module::VFO_ClockOn);
     } else if (s == 0xFC) {
         Thru(block, 1, Midi_Module::VFO_ClockOn);
-    } else if (s >= 0x80 && s <= 0x8F) {
-        if (data(1) >= 0 && data(1) < 128) NoteOff(s, data(1));
-    } else if (s >= 0x90 && s <= 0x9F) {
+    } else if (s >= 0x80 && s <= 0x9F) {
         const int note = data(1);
         if (note < 0 || note > 127) return;
-        if (data(2) == 0) return NoteOff(s, note);  // Note On with velocity 0 releases the key
-        if (ZZZZZ::SeqEdit_Win) MidiInputTargets::SeqEditKey(note);
-        if (Key_Piano_Module::VPiano_Win > 0 && s % 16 == Key_Piano_Module::MIDI_CH)
-            MidiInputTargets::PianoNoteOn(note);
+        // Step entry takes the keys pressed; a Note On with velocity 0 is a release.
+        if (s >= 0x90 && data(2) != 0 && ZZZZZ::SeqEdit_Win) MidiInputTargets::SeqEditKey(note);
+        MidiInputTargets::PianoKey(s, note, data(2));
     } else if (s >= 0xC0 && s <= 0xCF) {
         Thru(block, 2, Midi_Module::VFO_CCOn);
         const int program = data(1);

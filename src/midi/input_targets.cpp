@@ -2,6 +2,7 @@
 #include "midi/input_targets.h"
 
 #include "app/global_state.h"
+#include "keyboard/key_piano.h"
 #include "mainwin/main_window.h"
 
 namespace MidiInputTargets {
@@ -46,6 +47,15 @@ void PianoNoteOn(int note)
 void PianoNoteOff(int note)
 {
     if (Installed().PianoNoteOff) Installed().PianoNoteOff(note);
+}
+
+void PianoKey(int status, int note, int velocity)
+{
+    if (Key_Piano_Module::VPiano_Win <= 0 || status % 16 != Key_Piano_Module::MIDI_CH) return;
+    if (status >= 0x90 && velocity != 0)
+        PianoNoteOn(note);
+    else
+        PianoNoteOff(note);
 }
 
 void MainStatus(const std::string& text)

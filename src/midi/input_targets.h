@@ -26,6 +26,9 @@ void SeqRunner(int step);
 void SeqEditKey(int note);
 void PianoNoteOn(int note);
 void PianoNoteOff(int note);
+// Shows a note message from a MIDI input on the V-Piano, when that window has been opened and
+// the message is on the piano's channel. A Note On with velocity 0 releases the key.
+void PianoKey(int status, int note, int velocity);
 // Writes the main window's status line.
 void MainStatus(const std::string& text);
 

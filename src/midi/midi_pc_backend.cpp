@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ccmap/controller_apply.h"
-#include "keyboard/key_piano.h"
 #include "midi/input_parser.h"
 #include "midi/input_targets.h"
 #include "midi/midi_notice.h"
@@ -210,12 +209,7 @@ void KeyboardDeviceData(int status, int data1, int data2)
         if (Midi_Module::CCMapActive) cc_map_module::MapCC(status % 16, data1, data2);
         return;
     }
-    if (status < 0x80 || status > 0x9F) return;
-    if (Key_Piano_Module::VPiano_Win <= 0 || status % 16 != Key_Piano_Module::MIDI_CH) return;
-    if (status >= 0x90 && data2 > 0)
-        MidiInputTargets::PianoNoteOn(data1);
-    else
-        MidiInputTargets::PianoNoteOff(data1);  // Note On with velocity 0 is a Note Off
+    if (status >= 0x80 && status <= 0x9F) MidiInputTargets::PianoKey(status, data1, data2);
 }
 
 void KeyboardDeviceLongData(const Bytes& message)

@@ -109,4 +109,30 @@ TEST_F(InputsTest, VirtualInputPassesWithoutCopiesAndStopsAtASwitchedOffKind)
     EXPECT_EQ(sent.messages, std::vector<Bytes>{FromHex("B0 07 64")});
 }
 
+// The plain back end's controller input: keys shown on the piano's channel only, a Note On with
+// velocity 0 as a release, nothing sent by hand but SysEx under its switch.
+TEST_F(InputsTest, PlainBackEndKeyboardShowsKeysAndSendsOnlySysex)
+{
+    std::vector<std::string> piano;
+    MidiInputTargets::Installed().PianoNoteOn = [&](int n) { piano.push_back("on " + std::to_string(n)); };
+    MidiInputTargets::Installed().PianoNoteOff = [&](int n) { piano.push_back("off " + std::to_string(n)); };
+    Key_Piano_Module::VPiano_Win = 1;
+    Key_Piano_Module::MIDI_CH = 1;
+    Midi_Module::MC_NoteOn = Midi_Module::MC_CCOn = true;
+    Midi_PC_Module::KeyboardDeviceData(0x91, 60, 100);
+    Midi_PC_Module::KeyboardDeviceData(0x91, 60, 0);
+    Midi_PC_Module::KeyboardDeviceData(0x81, 62, 64);
+    Midi_PC_Module::KeyboardDeviceData(0x90, 64, 100);  // another channel
+    Midi_PC_Module::KeyboardDeviceData(0xA1, 65, 100);  // key pressure is no key
+    Midi_PC_Module::KeyboardDeviceData(0xB1, 7, 100);
+    EXPECT_EQ(piano, (std::vector<std::string>{"on 60", "off 60", "off 62"}));
+    EXPECT_TRUE(sent.messages.empty());
+
+    Midi_PC_Module::KeyboardDeviceLongData(FromHex("F0 01 20 01 F7"));
+    EXPECT_TRUE(sent.messages.empty());
+    Midi_Module::MC_SysexOn = true;
+    Midi_PC_Module::KeyboardDeviceLongData(FromHex("F0 01 20 01 F7"));
+    EXPECT_EQ(sent.messages, std::vector<Bytes>{FromHex("F0 01 20 01 F7")});
+}
+
 }  // namespace
