@@ -1,7 +1,6 @@
 // The back end with virtual ports: client, ports, endpoint lists, sending and the virtual output.
 #include "midi/midi_osx_backend.h"
 
-#include <QString>
 #include <map>
 #include <memory>
 #include <regex>
@@ -102,15 +101,6 @@ std::string DisplayName(const std::string& rawName)
     return ":" + MidiPlatform::StableName(rawName, api);
 }
 
-int FindSaved(const std::string& saved, const std::array<std::string, 65>& names, int count)
-{
-    int found = -1;
-    const QString key = QString::fromStdString(saved);
-    for (int i = 0; i < count && i + 1 < static_cast<int>(names.size()); ++i)
-        if (key.compare(QString::fromStdString(names[i + 1]), Qt::CaseInsensitive) == 0) found = i;
-    return found;
-}
-
 void Initialize_Midi_OSX()
 {
     using namespace Midi_Module;
@@ -130,10 +120,7 @@ void Initialize_Midi_OSX()
     CreateVSource();
     CreateVDest();
     GetDeviceNamesOSX();
-    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
-    MIDI_IN_NUMBER = FindSaved(MIDI_IN_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-    MIDI_KBD_NUMBER = FindSaved(MIDI_KBD_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-    MIDI_OUT_NUMBER = FindSaved(MIDI_OUT_STRING, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
+    FindSavedPorts();
     if (MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
     if (MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
     if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();

@@ -1,6 +1,5 @@
 // Midi_OSX_Module: the back end with virtual ports (CoreMIDI on macOS, ALSA or JACK on Linux).
 #pragma once
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,8 +46,6 @@ void MSBSetupSources();
 // Display name of a platform port: model ":" name, reduced to ":" name where the platform
 // has no model.
 std::string DisplayName(const std::string& rawName);
-// Index of the last listed name equal to the saved one (letter case aside), -1 when none.
-int FindSaved(const std::string& saved, const std::array<std::string, 65>& names, int count);
 
 // Observers of every message the virtual output carries (tests, diagnostics).
 int AddVirtualListener(std::function<void(const Bytes&)> listener);

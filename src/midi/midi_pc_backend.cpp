@@ -75,10 +75,7 @@ void Initialize_Midi_PC()
     Midi_Rovovez_Module::ResetParser();
     GetDeviceNamesPC();
     if (!backend->listerIn->ok() || !backend->listerOut->ok()) MidiNotice::Show(Midi_OSX_Module::kCouldntCreateClient);
-    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
-    MIDI_IN_NUMBER = Midi_OSX_Module::FindSaved(MIDI_IN_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-    MIDI_KBD_NUMBER = Midi_OSX_Module::FindSaved(MIDI_KBD_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-    MIDI_OUT_NUMBER = Midi_OSX_Module::FindSaved(MIDI_OUT_STRING, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
+    FindSavedPorts();
     if (MIDI_OUT_NUMBER >= 0) MIDI_OUT_PC_ACTIVATE();
     if (MIDI_IN_NUMBER >= 0) MIDI_IN_PC_ACTIVATE();
     if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_PC_ACTIVATE();

@@ -1,9 +1,28 @@
 // Midi_Module transport state and its small services (poll, silence).
 #include "midi/midi_state.h"
 
+#include <QString>
+
 #include "midi/midi_send.h"
 
 namespace Midi_Module {
+namespace {
+int FindSaved(const std::string& saved, const std::array<std::string, kMaxPorts + 1>& names, int count)
+{
+    int found = -1;
+    const QString key = QString::fromStdString(saved);
+    for (int i = 0; i < count && i + 1 < static_cast<int>(names.size()); ++i)
+        if (key.compare(QString::fromStdString(names[i + 1]), Qt::CaseInsensitive) == 0) found = i;
+    return found;
+}
+}  // namespace
+
+void FindSavedPorts()
+{
+    MIDI_IN_NUMBER = FindSaved(MIDI_IN_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_KBD_NUMBER = FindSaved(MIDI_KBD_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_OUT_NUMBER = FindSaved(MIDI_OUT_STRING, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
+}
 
 void ResetState()
 {

@@ -47,6 +47,10 @@ inline bool MC_SysexOn = false;
 inline bool MC_Enabled = false;
 inline bool CCMapActive = false;
 
+// Sets the three port numbers from the saved names and the last listing: the last entry equal
+// to the name (letter case aside) wins, -1 when none. The saved numbers play no part.
+void FindSavedPorts();
+
 // Back to the start-of-run values (all off, numbers 0, names empty).
 void ResetState();
 
