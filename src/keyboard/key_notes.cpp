@@ -2,6 +2,7 @@
 #include "keyboard/key_notes.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <string_view>
 
 #include "keyboard/key_piano.h"
@@ -24,6 +25,14 @@ bool OptionOrCommandHeld()
 int NoteOf(int semitone)
 {
     return std::clamp(octave + semitone, 0, 127);
+}
+
+// Sends the Note Off of that note key and shows the key released.
+void EndNote(int code, int semitone)
+{
+    notes[code] = 0;
+    Midi_Module::Send_CC(true, 0x80 + (MIDI_CH & 15), NoteOf(semitone), std::clamp(MIDIVolume, 0, 127));
+    if (VPiano_Win > 0) MidiInputTargets::PianoNoteOff(NoteOf(semitone));
 }
 
 }  // namespace
@@ -49,9 +58,7 @@ void PlayNoteOff(int code)
 {
     const int semitone = NoteKeySemitone(code);
     if (semitone < 0 || OptionOrCommandHeld()) return;
-    notes[code] = 0;
-    Midi_Module::Send_CC(true, 0x80 + (MIDI_CH & 15), NoteOf(semitone), std::clamp(MIDIVolume, 0, 127));
-    if (VPiano_Win > 0) MidiInputTargets::PianoNoteOff(NoteOf(semitone));
+    EndNote(code, semitone);
 }
 
 bool ReleaseTick()
@@ -72,11 +79,7 @@ void ReleaseAllNotes()
 {
     for (char key : kNoteKeys) {
         const int code = static_cast<unsigned char>(key);
-        if (notes[code] != 1) continue;
-        const int semitone = NoteKeySemitone(code);
-        notes[code] = 0;
-        Midi_Module::Send_CC(true, 0x80 + (MIDI_CH & 15), NoteOf(semitone), std::clamp(MIDIVolume, 0, 127));
-        if (VPiano_Win > 0) MidiInputTargets::PianoNoteOff(NoteOf(semitone));
+        if (notes[code] == 1) EndNote(code, NoteKeySemitone(code));
     }
 }
 
