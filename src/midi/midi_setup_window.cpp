@@ -25,19 +25,12 @@ bool quitting = false;
 
 const QColor kNavy(0, 0, 128);
 
-// The layout is measured for type whose point size is about its pixel size; a font sized in
-// points on a 96 dpi screen would not fit the fixed control sizes.
-QFont Points(int points, bool bold = false)
-{
-    return WindowFonts::System(points, bold);
-}
-
 QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const char* text, int points, bool navy = false,
                   bool centred = false)
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setGeometry(x, y, w, h);
-    label->setFont(Points(points));
+    label->setFont(WindowFonts::System(points));
     if (navy) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, kNavy);
@@ -51,7 +44,7 @@ QCheckBox* MakeCheck(QWidget* parent, int x, int y, int w, int h, const char* te
 {
     auto* box = new QCheckBox(QString::fromUtf8(text), parent);
     box->setGeometry(x, y, w, h);
-    box->setFont(Points(points));
+    box->setFont(WindowFonts::System(points));
     return box;
 }
 
@@ -60,14 +53,14 @@ Listbox* MakeList(QWidget* parent, int x, int y, int w, int h, const char* headi
 {
     auto* list = new Listbox(parent, 2);
     list->setGeometry(x, y, w, h);
-    list->setFont(Points(11));
+    list->setFont(WindowFonts::System(11));
     list->setHorizontalHeaderLabels({" ", QString::fromUtf8(heading)});
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->horizontalHeader()->setSectionsClickable(false);  // a heading click never sorts a port list
     list->setColumnWidth(0, firstWidth);
     list->setColumnWidth(1, secondWidth);
     list->horizontalHeader()->show();
-    list->horizontalHeader()->setFont(Points(11));
+    list->horizontalHeader()->setFont(WindowFonts::System(11));
     list->verticalHeader()->hide();
     // The input list's rows take the height its font needs.
     list->verticalHeader()->setDefaultSectionSize(rowHeight > 0 ? rowHeight : list->fontMetrics().height() + 4);
@@ -138,7 +131,7 @@ void MIDI_IO::BuildControls()
         Stat->setText("Important: Some Midi Interfaces require device connections in the Utilities/AudioMidiSetup");
 
     TabPanel1 = new QTabBar(this);
-    TabPanel1->setFont(Points(12));
+    TabPanel1->setFont(WindowFonts::System(12));
     TabPanel1->addTab("MIDI PORT CONNECTIONS");
     TabPanel1->addTab("MIDI IN CONTROLLER");
     TabPanel1->addTab("VIRTUAL MIDI PORTS");
@@ -155,7 +148,7 @@ void MIDI_IO::BuildControls()
     p1.push_back(Captions[5] = MakeLabel(this, 379, 79, 100, 14, "Midi Channel:", 11));
     p1.push_back(MidiBox = new QComboBox(this));
     MidiBox->setGeometry(375, 97, 118, 22);
-    MidiBox->setFont(Points(12));
+    MidiBox->setFont(WindowFonts::System(12));
     MidiBox->setEditable(true);
     MidiBox->setCompleter(nullptr);
     MidiBox->setInsertPolicy(QComboBox::NoInsert);
@@ -181,7 +174,7 @@ void MIDI_IO::BuildControls()
     p2.push_back(cbk = MakeList(this, 31, 70, 395, 74, "MIDI IN (Midi Controller) ", 20, 400, 13));
     p2.push_back(Captions[0] = MakeLabel(this, 286, 153, 126, 20, "Filters:", 12));
     p2.push_back(MCEnable = MakeCheck(this, 38, 156, 227, 15, "Activate Midi Controller Port"));
-    MCEnable->setFont(Points(11, true));
+    MCEnable->setFont(WindowFonts::System(11, true));
     MCEnable->setToolTip("Activate Midi Controller port");
     p2.push_back(MCChkNotes = MakeCheck(this, 286, 185, 164, 20, "Enable Midi Notes"));
     p2.push_back(MCChkCC = MakeCheck(this, 286, 206, 177, 20, "Enable Cont. Controllers"));
@@ -208,7 +201,7 @@ void MIDI_IO::BuildControls()
     CheckMS = MakeCheck(this, 20, 361, 230, 19, "Activate CC Mapping");
     Welcl = new QPushButton("Done", this);
     Welcl->setGeometry(407, 358, 69, 20);
-    Welcl->setFont(Points(11));
+    Welcl->setFont(WindowFonts::System(11));
     Welcl->setDefault(true);
     Welcl->setAutoDefault(true);
 
