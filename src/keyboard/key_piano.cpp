@@ -1,2 +1,0 @@
-// Key_Piano_Module.
-#include "keyboard/key_piano.h"
