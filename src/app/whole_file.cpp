@@ -9,22 +9,31 @@
 
 namespace Migration_Module {
 
+bool Write_File(const std::string& path, const Bytes& data, std::string* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error) *error = why.toStdString();
+        return false;
+    };
+    if (path.empty()) return fail(QStringLiteral("no file name was given"));
+    QSaveFile file(QString::fromStdString(path));
+    // Unbuffered, so that a short write (disk full, size limit) shows in
+    // write()'s result: a buffered one can be committed cut short.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
+    if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit()) return fail(file.errorString());
+    return true;
+}
+
 bool Save_File(const std::string& path, const Bytes& data)
 {
-    QString error;
-    if (path.empty()) {
-        error = "no file name was given";
-    } else {
-        QSaveFile file(QString::fromStdString(path));
-        // Unbuffered, so that a short write (disk full, size limit) shows in
-        // write()'s result: a buffered one can be committed cut short.
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-            file.write(data.data(), static_cast<qint64>(data.size())) == static_cast<qint64>(data.size()) &&
-            file.commit())
-            return true;
-        error = file.errorString();
-    }
-    UserNotice::Tell("The file \"" + path + "\" could not be written (" + error.toStdString() + ").");
+    std::string error;
+    if (Write_File(path, data, &error)) return true;
+    UserNotice::Tell("The file \"" + path + "\" could not be written (" + error + ").");
     return false;
 }
 

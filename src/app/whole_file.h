@@ -11,6 +11,9 @@ namespace Migration_Module {
 // the old file as it was. On failure the user has already been told (message
 // box) and false is returned; callers need not tell again.
 bool Save_File(const std::string& path, const Bytes& data);
+// The same write for callers that report a failure in their own words: tells
+// the user nothing; false on failure, with the reason in *error when given.
+bool Write_File(const std::string& path, const Bytes& data, std::string* error = nullptr);
 // The native path of a folder item.
 std::string GetFolderPath(const QFileInfo& item);
 }  // namespace Migration_Module

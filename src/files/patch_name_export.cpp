@@ -2,7 +2,7 @@
 #include "files/patch_name_export.h"
 
 #include "app/global_state.h"
-#include "files/file_io.h"
+#include "app/whole_file.h"
 #include "files/plain_message.h"
 #include "files/text_lines.h"
 
@@ -76,7 +76,7 @@ bool CreateCubFile(Bytes& script, bool announce)
 {
     script = CreateCubScr();
     const std::string& path = Q_Declar::CubasePatchFileName;
-    if (!FileIO::WriteWhole(path, script)) {
+    if (!Migration_Module::Write_File(path, script)) {
         PlainBox::Show("Invalid Path\nUse PatchView's File Menu to set new path to Cubase script");
         return false;
     }
@@ -121,7 +121,7 @@ Bytes CreateCakeFile()
 {
     const Bytes text = CreateCakeScr();
     const std::string& path = Q_Declar::CakePatchFileName;
-    if (!FileIO::WriteWhole(path, text)) {
+    if (!Migration_Module::Write_File(path, text)) {
         PlainBox::Show("Invalid Path\nUse PatchView's File Menu to set new path to Cakewalk INS");
         return text;
     }

@@ -5,7 +5,6 @@
 #include "app/global_state.h"
 #include "app/whole_file.h"
 #include "files/all_data_image.h"
-#include "files/file_io.h"
 #include "files/record_defaults.h"
 
 namespace NewRejModule {
@@ -32,7 +31,7 @@ std::string PREFER_FOLDER()
 
 bool Save_PREFER(const std::string& name, const Bytes& data)
 {
-    return FileIO::WriteWhole(PREFER_FOLDER() + name, data);
+    return Migration_Module::Write_File(PREFER_FOLDER() + name, data);
 }
 
 Bytes Load_PREFER(const std::string& name)

@@ -2,13 +2,13 @@
 #include "midi/midi_settings_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <array>
 
 #include "app/app_folders.h"
 #include "app/global_state.h"
+#include "app/whole_file.h"
 #include "midi/midi_state.h"
 
 namespace MidiSettingsFile {
@@ -129,11 +129,8 @@ bool Write()
 
     QByteArray content;
     for (int i = 1; i <= 25; ++i) content += lines[i].toUtf8() + '\n';
-    // Written whole beside the old file and then put in its place, so a failed write keeps the old one.
-    QSaveFile file(QString::fromStdString(MidiSettingsFile::Path()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(content) != content.size()) return false;  // not committed: the old file stays
-    return file.commit();
+    // The quit reports a failure, naming the file.
+    return Migration_Module::Write_File(MidiSettingsFile::Path(), content.toStdString());
 }
 
 }  // namespace
