@@ -5,7 +5,6 @@
 #include "app/wave_thumbnails.h"
 #include "combos/combo_banks_panel.h"
 #include "mainwin/main_window.h"
-#include "waves/wave_samples.h"
 
 namespace LoaderDisplays {
 
@@ -32,10 +31,7 @@ void UserWavesChanged()
     // The thumbnails are drawn through the working samples; the wave being
     // edited keeps its own.
     const auto editing = Q_Declar::Sample;
-    for (int w = 96; w < 128; ++w) {
-        RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[w]);
-        Q_Declar::WSPIC[w] = WaveThumbnails::DrawFromSamples();
-    }
+    WaveThumbnails::DrawRange(96, 127);
     Q_Declar::Sample = editing;
 }
 
