@@ -2,7 +2,6 @@
 #include "control_test_support.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,9 +95,6 @@ QImage Solid(int w, int h, QRgb colour, QImage::Format format)
 
 SkinFixture::SkinFixture()
 {
-    saved_ = qgetenv("RV_RESOURCES_DIR");
-    qputenv("RV_RESOURCES_DIR", dir_.path().toLocal8Bit());
-    SkinPictures::ClearCache();
     using namespace Colour;
     Put("slidHL.bmp", Solid(120, 18, SlidHL));
     Put("slidHR.bmp", Solid(69, 18, SlidHR));
@@ -134,25 +130,6 @@ SkinFixture::SkinFixture()
     QImage env = Solid(220, 78, EnvBk);
     env.setPixel(10, 10, EnvBkMark);
     Put("EnvBk.bmp", env);
-}
-
-SkinFixture::~SkinFixture()
-{
-    qputenv("RV_RESOURCES_DIR", saved_);
-    SkinPictures::ClearCache();
-}
-
-void SkinFixture::Put(const std::string& name, const QImage& img)
-{
-    const QString path = dir_.path() + "/" + QString::fromStdString(name);
-    img.save(path, name.size() > 4 && name.substr(name.size() - 4) == ".png" ? "PNG" : "BMP");
-    SkinPictures::ClearCache();
-}
-
-void SkinFixture::Remove(const std::string& name)
-{
-    QDir(dir_.path()).remove(QString::fromStdString(name));
-    SkinPictures::ClearCache();
 }
 
 void FillKnobFrames()

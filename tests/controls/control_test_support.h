@@ -4,10 +4,11 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <string>
 #include <vector>
+
+#include "support/stand_in_resources.h"
 
 namespace ControlTest {
 
@@ -47,22 +48,10 @@ constexpr QRgb PanelFill = 0xFF445566;
 
 // Points the Resources folder at a temporary folder of small pictures of known
 // sizes and colours for the life of the object, then restores it.
-class SkinFixture
+class SkinFixture : public StandInResources
 {
 public:
     SkinFixture();
-    ~SkinFixture();
-    SkinFixture(const SkinFixture&) = delete;
-    SkinFixture& operator=(const SkinFixture&) = delete;
-
-    // Writes one more picture (replacing any of that name).
-    void Put(const std::string& name, const QImage& img);
-    // Removes a picture (to see how a control draws without it).
-    void Remove(const std::string& name);
-
-private:
-    QTemporaryDir dir_;
-    QByteArray saved_;
 };
 
 // Records every emission of a signal as "name arg1 arg2 ..." in a log.

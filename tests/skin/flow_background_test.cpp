@@ -177,7 +177,7 @@ TEST_F(FlowBackground, JointsBlendIntoTheirSurroundings)
     for (const Placed& j : kJoints) joints.insert(j.file);
     QImage bare;
     {
-        FixtureResources res;
+        StandInResources res;
         res.CopyGeneratedExcept(joints);
         Flow_Graf_Module::MakeFlow();  // a missing picture is left out, the rest is drawn
         bare = Flow_Graf_Module::FlowBack;

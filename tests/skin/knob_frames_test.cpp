@@ -15,7 +15,7 @@ namespace {
 // their top 6 rows and green (blue channel = position) below; a background whose red and
 // green channels are its own column and row; a mask that keeps the left part of the knob,
 // lets the background through on the right and blends half-and-half in column 30.
-void PutTracingPictures(FixtureResources& res)
+void PutTracingPictures(StandInResources& res)
 {
     for (int k = 0; k <= 56; ++k) {
         QImage knob = Solid(51, 51, QColor(0, 200, k * 4));
@@ -38,7 +38,7 @@ void PutTracingPictures(FixtureResources& res)
 
 TEST(KnobFrames, FramesAreComposedRaisedOverTheBackgroundThroughTheMask)
 {
-    FixtureResources res;
+    StandInResources res;
     PutTracingPictures(res);
     Knob_module::LoadAllControlSupport();
 
@@ -67,12 +67,12 @@ TEST(KnobFrames, FramesAreComposedRaisedOverTheBackgroundThroughTheMask)
 TEST(KnobFrames, MissingPictureStopsTheBuildKeepingEarlierFrames)
 {
     {
-        FixtureResources res;
+        StandInResources res;
         PutTracingPictures(res);
         Knob_module::LoadKnob();
     }
     const QImage before = GraphicsMod::KNOBimg[3];
-    FixtureResources empty;  // no pictures at all
+    StandInResources empty;  // no pictures at all
     Knob_module::LoadKnob();
     EXPECT_EQ(GraphicsMod::KNOBimg[3], before);
 }

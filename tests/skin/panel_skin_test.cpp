@@ -27,7 +27,7 @@ QImage Marked(int w, int h, const QColor& c, const QColor& mark, bool column)
     return img;
 }
 
-void PutStandInSkin(FixtureResources& res)
+void PutStandInSkin(StandInResources& res)
 {
     QImage fill = Marked(60, 90, kFill, kFillMark, false);
     res.Put("SkinAm.bmp", fill);
@@ -60,7 +60,7 @@ class PanelSkin : public ::testing::Test
 {
 protected:
     void SetUp() override { PutStandInSkin(res); }
-    FixtureResources res;
+    StandInResources res;
 };
 }  // namespace
 
@@ -200,13 +200,13 @@ TEST(PanelSkinCache, NewPiecesGiveNewPlates)
 {
     QImage first;
     {
-        FixtureResources res;
+        StandInResources res;
         PutStandInSkin(res);
         first = GraphicsMod::f_PunchSkin(300, 120);
         for (int w = 301; w < 320; ++w) GraphicsMod::f_PunchSkin(w, 120);  // more sizes than are kept
         EXPECT_EQ(GraphicsMod::f_PunchSkin(300, 120), first);
     }
-    FixtureResources other;
+    StandInResources other;
     PutStandInSkin(other);
     other.Put("SkinAmMT.bmp", Solid(60, 90, Qt::white));
     EXPECT_EQ(At(GraphicsMod::f_PunchSkin(300, 120), 100, 5), "#FFFFFF");

@@ -1,29 +1,10 @@
-// Skin test helpers: a stand-in Resources folder of small made-up pictures, and pixel checks.
+// Skin test helpers: pictures of one colour and pixel checks.
 #pragma once
 #include <QColor>
 #include <QImage>
-#include <QTemporaryDir>
-#include <set>
 #include <string>
 
-// Points the Resources folder at a fresh temporary folder while it lives, so that tests can
-// feed the picture builders pictures whose content shows where each piece ends up.
-class FixtureResources
-{
-public:
-    FixtureResources();
-    ~FixtureResources();
-    FixtureResources(const FixtureResources&) = delete;
-    FixtureResources& operator=(const FixtureResources&) = delete;
-
-    // Writes a picture file (format by extension) into the stand-in folder.
-    void Put(const std::string& name, const QImage& img);
-    // Copies every file of the generated Resources folder but the ones named.
-    void CopyGeneratedExcept(const std::set<std::string>& except);
-
-private:
-    QTemporaryDir dir_;
-};
+#include "support/stand_in_resources.h"
 
 // A picture of one colour.
 QImage Solid(int w, int h, const QColor& c);
