@@ -1,7 +1,6 @@
 // Paint time per frame of the heaviest custom controls.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 
 #include "app/global_state.h"
@@ -12,21 +11,8 @@
 #include "skin/knob_frames.h"
 
 namespace {
-void EnsureApp()
-{
-    static int argc = 1;
-    static char name[] = "controls_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
-
 void BM_KeyZoneEditorPaint(benchmark::State& state)
 {
-    EnsureApp();
     QLoadStr::LoadStrings();
     KeyZoneClass zone;
     zone.Open();
@@ -42,7 +28,6 @@ BENCHMARK(BM_KeyZoneEditorPaint)->Unit(benchmark::kMicrosecond);
 
 void BM_GroupPanelPaint(benchmark::State& state)
 {
-    EnsureApp();
     MoonPanelClass panel;
     panel.resize(819, 148);
     panel.Caption = "Sequence 1";
@@ -58,7 +43,6 @@ BENCHMARK(BM_GroupPanelPaint)->Unit(benchmark::kMicrosecond);
 
 void BM_EnvelopeGraphPaint(benchmark::State& state)
 {
-    EnsureApp();
     Q_Declar::PRG_PAR[0][26] = 20;
     Q_Declar::PRG_PAR[0][27] = 70;
     Q_Declar::PRG_PAR[0][28] = 90;

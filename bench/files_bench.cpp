@@ -2,7 +2,6 @@
 // the working-set write at quit (the one write the user waits for when quitting).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -38,12 +37,6 @@ void FillMemory()
 struct Setup {
     Setup()
     {
-        // Loaders show names in the main window's lists.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "files_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
         qputenv("RV_PREFS_DIR", folder.path().toLocal8Bit());
         qputenv("RV_SETTINGS_DIR", folder.path().toLocal8Bit());
         PlainBox::SetRecorder([](const std::string&) {});

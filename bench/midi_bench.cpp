@@ -2,8 +2,6 @@
 // a MIDI cable carries (31,250 baud, 10 bits a byte: 3,125 bytes a second).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "app/global_state.h"
 #include "midi/input_parser.h"
 #include "midi/midi_state.h"
@@ -14,23 +12,15 @@ namespace {
 
 constexpr double kCableBytesPerSecond = 31250.0 / 10.0;
 
-struct App {
-    App()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = new QApplication(argc, argv);
+// The SysEx header and the parameter queue, as the start-up makes them.
+void Prepare()
+{
+    static const bool prepared = [] {
         Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
         Midi_Rovovez_Module::PRMC = std::make_shared<ColClass>();
-    }
-    int argc = 1;
-    char name[16] = "midi_bench";
-    char* argv[2] = {name, nullptr};
-    QApplication* app;
-};
-App& Application()
-{
-    static App app;
-    return app;
+        return true;
+    }();
+    (void)prepared;
 }
 
 void Report(benchmark::State& state, std::size_t messageBytes)
@@ -45,7 +35,7 @@ void Report(benchmark::State& state, std::size_t messageBytes)
 // (a burst within one 10 ms drain period).
 void BM_ParameterChanges(benchmark::State& state)
 {
-    Application();
+    Prepare();
     const Bytes change = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x01, 0x05, 0x04, 0x01, 0xF7});
     int n = 0;
     for (auto _ : state) {
@@ -60,7 +50,7 @@ BENCHMARK(BM_ParameterChanges);
 // Program dumps as the synthesizer sends them during a bank receive, in 3 packets each.
 void BM_ProgramDumps(benchmark::State& state)
 {
-    Application();
+    Prepare();
     Bytes data(192, '\0');
     for (int i = 0; i < 192; ++i) data[i] = static_cast<char>(i % 100);
     const Bytes dump =

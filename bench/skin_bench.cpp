@@ -1,7 +1,6 @@
 // Cost of the skin pictures: building the flow background, composing plates, painting the background.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 
 #include "skin/flow_graphics.h"
@@ -69,14 +68,3 @@ void BM_LoadKnobFrames(benchmark::State& state)
 BENCHMARK(BM_LoadKnobFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Pictures and their painting want an application object.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,8 +2,6 @@
 // bytes take on a MIDI cable (31,250 baud, 10 bits per byte, 3,125 bytes per second).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "app/global_state.h"
 #include "sysex/bank_queue.h"
 #include "sysex/dispatcher.h"
@@ -78,13 +76,3 @@ void BM_IncomingProgramDump(benchmark::State& state)
 BENCHMARK(BM_IncomingProgramDump);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
