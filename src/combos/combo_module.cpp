@@ -35,8 +35,7 @@ void SendCombPar(int voice, int parameter, int value)
 
 void Combi_Dump(const Bytes& message)
 {
-    Bytes m = message;
-    if (m.empty() || U8(m, m.size() - 1) != RUV_SysexMessage::kEox) m += ByteOf(RUV_SysexMessage::kEox);
+    const Bytes m = RUV_SysexMessage::WithEox(message);
 
     if (m.size() == RUV_SysexMessage::kComboEditBufferDumpLength) {
         // Unpacking outside a bulk receive loads the combo edit buffer and schedules its redraw.

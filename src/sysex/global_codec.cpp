@@ -13,8 +13,7 @@ namespace RUV_Main {
 
 void Main_Dump(const Bytes& message)
 {
-    Bytes m = message;
-    if (m.empty() || U8(m, m.size() - 1) != RUV_SysexMessage::kEox) m += ByteOf(RUV_SysexMessage::kEox);
+    const Bytes m = RUV_SysexMessage::WithEox(message);
     if (m.size() != RUV_SysexMessage::kGlobalDumpLength) {
         SysexReceiveState::Reject();
         return;

@@ -101,6 +101,12 @@ Bytes DeviceInquiry()
     return MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
 }
 
+Bytes WithEox(const Bytes& message)
+{
+    if (!message.empty() && U8(message, message.size() - 1) == kEox) return message;
+    return message + ByteOf(kEox);
+}
+
 }  // namespace RUV_SysexMessage
 
 namespace MIDISYS {

@@ -68,6 +68,9 @@ Bytes SequencerStartStopMessage();
 // Universal identity request, to all devices.
 Bytes DeviceInquiry();
 
+// A received message as its handler reads it: a final F7 the sender left off is added.
+Bytes WithEox(const Bytes& message);
+
 }  // namespace RUV_SysexMessage
 
 namespace MIDISYS {

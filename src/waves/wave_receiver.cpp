@@ -14,8 +14,7 @@ namespace RUV_Wave_Module {
 
 void Wave_Dump(const Bytes& message)
 {
-    Bytes m = message;
-    if (m.empty() || U8(m, m.size() - 1) != RUV_SysexMessage::kEox) m += ByteOf(RUV_SysexMessage::kEox);
+    const Bytes m = RUV_SysexMessage::WithEox(message);
     if (m.size() != RUV_SysexMessage::kWaveDumpLength) return;
     const int n = U8(m, 5);
     if (n > 127) {
