@@ -19,6 +19,4 @@ public:
     // Selects (bank 0-2, combo 0-127); unless the echo guard is set also tells the
     // synthesizer and requests the combo. combo -1, or a slot that does not exist, does nothing.
     void SelectCmb(int bank, int combo);
-    // The panel's one-shot redraw timer CmbTmr.
-    static void FireCmbTmr();
 };

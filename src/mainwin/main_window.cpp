@@ -11,6 +11,7 @@
 #include "combos/combo_banks_panel.h"
 #include "combos/combo_module.h"
 #include "files/file_menu.h"
+#include "mainwin/bank_lists.h"
 #include "midi/midi_state.h"
 #include "progedit/program_functions.h"
 #include "sysex/dump_requests.h"
@@ -18,25 +19,7 @@
 
 PRXCon::PRXCon(QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    CurSndN = new QLabel("A001", this);
-    CurSndT = new QLabel(this);
-    layout->addWidget(CurSndN);
-    layout->addWidget(CurSndT);
-    auto* lists = new QHBoxLayout;
-    for (int b = 0; b < 4; ++b) {
-        PrgGrd[b] = new Listbox(this, 2);
-        PrgGrd[b]->setRowCount(128);
-        for (int p = 0; p < 128; ++p) {
-            char label[8];
-            std::snprintf(label, sizeof label, "%c%03d", 'A' + b, p + 1);
-            PrgGrd[b]->SetCell(p, 0, label);
-            const auto& rec = Q_Declar::RVZ_PROG[b][p];
-            if (rec) PrgGrd[b]->SetCell(p, 1, rec->Name);
-        }
-        lists->addWidget(PrgGrd[b]);
-    }
-    layout->addLayout(lists);
+    BankLists::Build(this, CurSndN, CurSndT, PrgGrd, Q_Declar::RVZ_PROG);
 }
 
 void PRXCon::SelectPrg(int bank, int program)
@@ -45,9 +28,7 @@ void PRXCon::SelectPrg(int bank, int program)
     if (bank < 0 || bank > 3 || program < 0 || program > 127) return;
     Q_Declar::Cur_SBn = bank;
     Q_Declar::Cur_SPr = program;
-    for (int b = 0; b < 4; ++b)
-        if (b != bank) PrgGrd[b]->SetListIndex(-1);
-    PrgGrd[bank]->SetListIndex(program);
+    BankLists::Select(PrgGrd, bank, program);
     if (Q_Declar::GONOT) return;
     if (Q_Declar::CUR_MODE != 0) {
         RUV_Combo_Module::CMB_Parameter(Q_Declar::CUR_CHANNEL, 2, bank);
