@@ -5,6 +5,7 @@
 
 #include "app/global_state.h"
 #include "flowpanel/flow_panel.h"
+#include "sysex/sequencer_steps.h"
 
 PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
 {
@@ -28,13 +29,7 @@ void PRGS::Disp_Sound()
     PRKC->EnvVoice = cc_x;
     for (int k = 1; k <= 3; ++k) PRKC->refresh_ENV(200 + k);
     NameLabel->setText(QString::fromLatin1(Q_Declar::SoundName[cc_x].data(), Q_Declar::SoundName[cc_x].size()));
-    Q_Declar::ClockRes = 17;
-    for (int j = 0; j < 16; ++j) {
-        if (Q_Declar::SEQ_PAR[cc_x][j] == 101) {
-            Q_Declar::ClockRes = j;
-            break;
-        }
-    }
+    RUV_Seq_Module::SetClockRes(cc_x);
 }
 
 void PRGS::SetName(const std::string& label, const std::string& name)

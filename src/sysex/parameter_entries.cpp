@@ -1,9 +1,12 @@
 // RUV_Prog_Module: program parameter entry, edit-buffer loads and slot renames.
+#include <memory>
+
 #include "app/global_state.h"
 #include "sysex/name_messages.h"
 #include "sysex/parameter_senders.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
+#include "sysex/sequencer_steps.h"
 #include "sysex/status_line.h"
 #include "sysex/value_limits.h"
 
@@ -12,7 +15,7 @@ namespace RUV_Prog_Module {
 void PRG_Parameter(int n, int value)
 {
     const int v = Q_Declar::CUR_CHANNEL;
-    if (n < 0 || n > 127 || v < 0 || v > 3) {
+    if (n < 0 || n > 127) {
         StatusLine::ShowRejected("program parameter " + std::to_string(n));
         return;
     }
@@ -44,7 +47,7 @@ void PRG_Parameter(int n, int value)
 void Set_Program_Par(const Bytes& data)
 {
     const int v = Q_Declar::CUR_CHANNEL;
-    if (data.size() < 192 || v < 0 || v > 3) return;
+    if (data.size() < 192) return;
     for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[v][i] = U8(data, i);
     for (int j = 0; j < 64; ++j) Q_Declar::SEQ_PAR[v][j] = U8(data, 128 + j);
 }
@@ -54,22 +57,19 @@ void BankList(int bank, int number, const Bytes& name)
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
     const Bytes fitted = RUV_Midi_Module::Format_Name(name);
     ProgramDisplay::SetBankListName(bank, number, fitted);
+    StoredProgram(bank, number).Name = fitted;
+}
+
+Rovovez_Program& StoredProgram(int bank, int number)
+{
     auto& slot = Q_Declar::RVZ_PROG[bank][number];
     if (!slot) slot = std::make_shared<Rovovez_Program>();
-    slot->Name = fitted;
+    return *slot;
 }
 
 void Disp_Sequence()
 {
-    const int v = Q_Declar::CUR_CHANNEL;
-    if (v < 0 || v > 3) return;
-    Q_Declar::ClockRes = 17;
-    for (int j = 0; j < 16; ++j) {
-        if (Q_Declar::SEQ_PAR[v][j] == 101) {
-            Q_Declar::ClockRes = j;
-            break;
-        }
-    }
+    RUV_Seq_Module::SetClockRes(Q_Declar::CUR_CHANNEL);
     ProgramDisplay::SequencerShowAll();
 }
 

@@ -3,6 +3,8 @@
 #include "app/bytes.h"
 #include "sysex/parameter_entries.h"
 
+class Rovovez_Program;
+
 namespace RUV_Prog_Module {
 // Shows one parameter value of a voice on its flow panel (and the zoom panel), redrawing envelopes.
 void DSP_ParameterF(int voice, int n, int value);
@@ -10,6 +12,8 @@ void DSP_ParameterF(int voice, int n, int value);
 void Set_Program_Par(const Bytes& data);
 // Renames slot (bank 0-3, number 0-127) in memory and in the bank lists; the name is fitted to 16 bytes.
 void BankList(int bank, int number, const Bytes& name);
+// The record of slot (bank 0-3, number 0-127), created without data on first use.
+Rovovez_Program& StoredProgram(int bank, int number);
 // Sets the sequencer wrap count from sequence 1 and refreshes the Sequencer window.
 void Disp_Sequence();
 // Sends the current voice's edit buffer to the synthesizer's edit buffer.

@@ -1,14 +1,12 @@
 // RUV_Prog_Module: program, edit-buffer and name dumps from the synthesizer, and the
 // request chain of a bulk receive of program banks.
-#include <memory>
-
 #include "app/global_state.h"
+#include "mainwin/bank_lists.h"
 #include "sysex/dump_requests.h"
 #include "sysex/packing.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
 #include "sysex/receive_progress.h"
-#include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
 #include "sysex/sysex_receive_state.h"
 
@@ -23,12 +21,6 @@ struct LoopBackName {
 };
 LoopBackName loopBack;
 bool sendingLoopBack = false;
-
-Bytes Completed(const Bytes& message)
-{
-    if (!message.empty() && U8(message, message.size() - 1) == RUV_SysexMessage::kEox) return message;
-    return message + ByteOf(RUV_SysexMessage::kEox);
-}
 
 bool ReceivingPrograms()
 {
@@ -45,7 +37,7 @@ std::string Letter(int bank)
 
 void Sound_Dump(const Bytes& message)
 {
-    const Bytes m = Completed(message);
+    const Bytes m = RUV_SysexMessage::WithEox(message);
     const bool programDump = m.size() == RUV_SysexMessage::kProgramDumpLength;
     if (!programDump && m.size() != RUV_SysexMessage::kEditBufferDumpLength) return;
 
@@ -65,34 +57,24 @@ void Sound_Dump(const Bytes& message)
         payload = m.substr(5, 220);
     }
 
-    if (!Q_Declar::Receive_ON) {
-        loopBack.pending = false;
-        if (programDump) {
-            Q_Declar::Cur_SBn = bank;
-            Q_Declar::Cur_SPr = number;
-        }
-        const Bytes data = RUV_Zip::UnPackData(payload);
-        if (programDump) {
-            auto& slot = Q_Declar::RVZ_PROG[bank][number];
-            if (!slot) slot = std::make_shared<Rovovez_Program>();
-            slot->SetData(data);
-        }
-        if (sendingLoopBack) loopBack = {true, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr};
-        RUV_Midi_Module::Dump_Reqest(16, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    const Bytes data = RUV_Zip::UnPackData(payload);
+    if (programDump) StoredProgram(bank, number).SetData(data);
+    if (Q_Declar::Receive_ON) {
+        ReceiveProgress::SetBar(number + 1);
+        if (ReceivingPrograms()) ReceiveProgress::FireReq(16, bank, number);
         return;
     }
-
-    const Bytes data = RUV_Zip::UnPackData(payload);
-    auto& slot = Q_Declar::RVZ_PROG[bank][number];
-    if (!slot) slot = std::make_shared<Rovovez_Program>();
-    slot->SetData(data);
-    ReceiveProgress::SetBar(number + 1);
-    if (ReceivingPrograms()) ReceiveProgress::FireReq(16, bank, number);
+    if (programDump) {
+        Q_Declar::Cur_SBn = bank;
+        Q_Declar::Cur_SPr = number;
+    }
+    loopBack = {sendingLoopBack, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr};
+    RUV_Midi_Module::Dump_Reqest(16, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
 void Name_Dump(const Bytes& message)
 {
-    const Bytes m = Completed(message);
+    const Bytes m = RUV_SysexMessage::WithEox(message);
     if (m.size() != RUV_SysexMessage::kNameLength) return;
     const int bank = U8(m, 5);
     const int number = U8(m, 6);
@@ -110,12 +92,10 @@ void Name_Dump(const Bytes& message)
         const bool loopBackAnswer = loopBack.pending && loopBack.bank == bank && loopBack.number == number;
         loopBack.pending = false;
         if (!loopBackAnswer) {
-            char slot[8];
-            std::snprintf(slot, sizeof slot, "%c%03d  ", 'A' + bank, number + 1);
-            ProgramDisplay::ShowCurrentSlot(slot);
+            ProgramDisplay::ShowCurrentSlot(BankLists::SlotLabel(bank, number) + "  ");
             ProgramDisplay::ShowCurrentName(name);
             ProgramDisplay::ProgramWindowSetName(v, ProgramDisplay::CurrentSlotText(), name);
-            if (v >= 0 && v <= 3) Q_Declar::SoundName[v] = name;
+            Q_Declar::SoundName[v] = name;
         }
         ProgramDisplay::ProgramWindowDispSound(v);
         return;

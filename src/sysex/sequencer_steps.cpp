@@ -1,6 +1,8 @@
 // Sequencer step changes and the sequencer reset.
 #include "sysex/sequencer_steps.h"
 
+#include <algorithm>
+
 #include "app/global_state.h"
 #include "midi/midi_send.h"
 #include "sysex/parameter_entries.h"
@@ -15,8 +17,7 @@ namespace {
 
 bool Refuse(int step, int value)
 {
-    const int v = Q_Declar::CUR_CHANNEL;
-    if (step >= 0 && step <= 63 && v >= 0 && v <= 3 && ValueLimits::ProgramValueOK(128 + step, value)) return false;
+    if (step >= 0 && step <= 63 && ValueLimits::ProgramValueOK(128 + step, value)) return false;
     StatusLine::ShowRejected("sequencer step " + std::to_string(step) + " = " + std::to_string(value));
     return true;
 }
@@ -28,13 +29,7 @@ void SEQ_Parameter(int step, int value)
     if (Refuse(step, value)) return;
     const int v = Q_Declar::CUR_CHANNEL;
     Q_Declar::SEQ_PAR[v][step] = value;
-    Q_Declar::ClockRes = 17;
-    for (int j = 0; j < 16; ++j) {
-        if (Q_Declar::SEQ_PAR[v][j] == 101) {
-            Q_Declar::ClockRes = j;
-            break;
-        }
-    }
+    SetClockRes(v);
     ProgramDisplay::ProgramWindowShowStep(v, step);
     StatusLine::Set(" " + Q_Declar::SndLab[128 + step] + " = " + std::to_string(value));
     ProgramDisplay::SequencerShowStep(step);
@@ -56,6 +51,13 @@ void SEQ_ParamBulk(int step, int value)
     Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL][step] = value;
     ProgramDisplay::SequencerShowStep(step);
     if (!Q_Declar::GONOT) ZZZZZ::SendSeqPar(0, step, value);
+}
+
+void SetClockRes(int voice)
+{
+    const auto& steps = Q_Declar::SEQ_PAR[voice];
+    const auto end = std::find(steps.begin(), steps.begin() + 16, 101);
+    Q_Declar::ClockRes = end == steps.begin() + 16 ? 17 : static_cast<int>(end - steps.begin());
 }
 
 }  // namespace RUV_Seq_Module

@@ -5,6 +5,8 @@ namespace RUV_Seq_Module {
 // SEQ_Parameter(step 0-63, value) is declared with the parameter entries.
 // One step of a template applied step after step: always sent for voice 0.
 void SEQ_ParamBulk(int step, int value);
+// Q_Declar::ClockRes from sequence 1 of voice 0-3: its first step holding 101, or 17 when none does.
+void SetClockRes(int voice);
 }  // namespace RUV_Seq_Module
 
 namespace RUV_Midi_Module {
