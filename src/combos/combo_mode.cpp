@@ -17,6 +17,7 @@ void Change_MODE(int mode)
 
 void Change_CHANNEL(int voice)
 {
+    // The one place the current voice changes: the edit-buffer code indexes by it unchecked.
     if (voice < 0 || voice > 3) return;
     Q_Declar::CUR_CHANNEL = voice;
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));

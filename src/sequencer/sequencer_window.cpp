@@ -26,16 +26,13 @@ SeqF* SeqF::existing()
 
 void SeqF::SeqClass::SetAllSliders()
 {
-    const int v = Q_Declar::CUR_CHANNEL;
-    if (v < 0 || v > 3) return;
-    for (int s = 0; s < 16; ++s) sliders[s] = Q_Declar::SEQ_PAR[v][sequence * 16 + s];
+    for (int s = 0; s < 16; ++s) sliders[s] = Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL][sequence * 16 + s];
 }
 
 void SeqF::Set_SeqSlider(int step)
 {
-    const int v = Q_Declar::CUR_CHANNEL;
-    if (step < 0 || step > 63 || v < 0 || v > 3) return;
-    StepShown[step] = Q_Declar::SEQ_PAR[v][step];
+    if (step < 0 || step > 63) return;
+    StepShown[step] = Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL][step];
     SeqC[step / 16].sliders[step % 16] = StepShown[step];
     update();
 }

@@ -39,7 +39,7 @@ void Send_Edit_Program(const Bytes& data, const Bytes& name)
     RUV_Prog_Module::Set_Program_Par(data);
     const Bytes packed = RUV_Zip::PackData(data);
     const Bytes fitted = RUV_Midi_Module::Format_Name(name);
-    if (v >= 0 && v <= 3) Q_Declar::SoundName[v] = fitted;
+    Q_Declar::SoundName[v] = fitted;
     ProgramDisplay::ShowCurrentName(fitted);
     ProgramDisplay::ProgramWindowSetName(v, "", fitted);
     const Bytes message = RUV_SysexMessage::EditBufferDumpMessage(packed);
@@ -94,8 +94,7 @@ void Send_Current_Sound()
 {
     Rovovez_Program current;
     current.Collect_PRG();
-    const int v = Q_Declar::CUR_CHANNEL;
-    ZZZZZ::Send_Edit_Program(current.GetData(), v >= 0 && v <= 3 ? Q_Declar::SoundName[v] : Bytes());
+    ZZZZZ::Send_Edit_Program(current.GetData(), Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
 }
 
 }  // namespace RUV_Prog_Module
