@@ -2,17 +2,31 @@
 // their top bits (bit i for byte i) followed by the bytes with bit 7 cleared.
 #include "sysex/packing.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/global_state.h"
 #include "combos/combo_display.h"
+#include "sysex/program_entry.h"
 
 namespace RUV_Zip {
+namespace {
+
+constexpr std::size_t kRecordLengths[] = {80, 192, 256};  // combo, program, wave shape
+
+constexpr std::size_t PackedLength(std::size_t raw)
+{
+    return raw + (raw + 6) / 7;
+}
+
+}  // namespace
 
 Bytes PackData(const Bytes& data)
 {
     const std::size_t n = data.size();
-    if (n != 80 && n != 192 && n != 256) return {};
+    if (std::find(std::begin(kRecordLengths), std::end(kRecordLengths), n) == std::end(kRecordLengths)) return {};
     Bytes out;
-    out.reserve(n + (n + 6) / 7);
+    out.reserve(PackedLength(n));
     for (std::size_t start = 0; start < n; start += 7) {
         const std::size_t len = std::min<std::size_t>(7, n - start);
         int top = 0;
@@ -27,15 +41,10 @@ Bytes PackData(const Bytes& data)
 Bytes UnPackData(const Bytes& packed)
 {
     const std::size_t n = packed.size();
-    std::size_t rawLength = 0;
-    if (n == 220)
-        rawLength = 192;
-    else if (n == 92)
-        rawLength = 80;
-    else if (n == 293)
-        rawLength = 256;
-    else
-        return {};
+    const auto* raw = std::find_if(std::begin(kRecordLengths), std::end(kRecordLengths),
+                                   [n](std::size_t r) { return PackedLength(r) == n; });
+    if (raw == std::end(kRecordLengths)) return {};
+    const std::size_t rawLength = *raw;
 
     Bytes out;
     out.reserve(rawLength);
@@ -47,9 +56,7 @@ Bytes UnPackData(const Bytes& packed)
 
     if (!Q_Declar::Receive_ON) {
         if (rawLength == 192) {
-            const int v = Q_Declar::CUR_CHANNEL;
-            for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[v][i] = U8(out, i);
-            for (int s = 0; s < 64; ++s) Q_Declar::SEQ_PAR[v][s] = U8(out, 128 + s);
+            RUV_Prog_Module::Set_Program_Par(out);
         } else if (rawLength == 80) {
             for (int b = 0; b < 80; ++b) Q_Declar::CMB_PAR[b / 16][b % 16] = U8(out, b);
             RUV_Combo_Module::StartCmbTmr();
