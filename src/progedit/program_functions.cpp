@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/global_state.h"
-#include "progedit/program_window.h"
 #include "sysex/name_messages.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
@@ -29,10 +28,8 @@ void Program_Display(const Rovovez_Program* program)
     RUV_Prog_Module::Set_Program_Par(program->Data);
     Q_Declar::SoundName[v] = program->Name;
     ProgramDisplay::ShowCurrentName(program->Name);
-    if (Q_Declar::Win_PrgM[v] == 1 && ModPop::PrgWin[v]) {
-        ModPop::PrgWin[v]->SetName("", program->Name);
-        ModPop::PrgWin[v]->Disp_Sound();
-    }
+    ProgramDisplay::ProgramWindowSetName(v, "", program->Name);
+    ProgramDisplay::ProgramWindowDispSound(v);
 }
 
 }  // namespace Program_Functions
