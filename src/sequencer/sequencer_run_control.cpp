@@ -9,16 +9,19 @@ SeqOnOFFClass::SeqOnOFFClass(QWidget* parent) : QWidget(parent) {}
 
 void SeqOnOFFClass::SEQ_COM_START()
 {
-    Midi_Module::Send_sysex(true, RUV_SysexMessage::SequencerStartStopMessage());
-    Midi_Module::Send_CS(true, 0xFA);
-    RUV_Midi_Module::Seq_State = true;
-    update();
+    Command(true);
 }
 
 void SeqOnOFFClass::SEQ_COM_STOP()
 {
+    Command(false);
+}
+
+void SeqOnOFFClass::Command(bool run)
+{
+    // The synthesizer's start/stop message is the same both ways: the real-time byte tells them apart.
     Midi_Module::Send_sysex(true, RUV_SysexMessage::SequencerStartStopMessage());
-    Midi_Module::Send_CS(true, 0xFC);
-    RUV_Midi_Module::Seq_State = false;
+    Midi_Module::Send_CS(true, run ? 0xFA : 0xFC);
+    RUV_Midi_Module::Seq_State = run;
     update();
 }

@@ -11,4 +11,7 @@ public:
     void SEQ_COM_START();
     // F0 01 20 01 12 F7 then MIDI Stop (FC); the sequencer is stopped.
     void SEQ_COM_STOP();
+
+private:
+    void Command(bool run);
 };
