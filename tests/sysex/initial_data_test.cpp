@@ -48,7 +48,8 @@ TEST_F(InitialDataTest, EveryValueLiesWithinItsLimits)
 {
     QLoadStr::LoadStrings();
     RUV_Labels_Module::LoadQMicroPar();
-    if (Q_Declar::SP_Max[0] == 0) GTEST_SKIP() << "parameter tables not built in this tree";
+    // Unbuilt tables accept every byte: the check below would then prove nothing.
+    ASSERT_NE(Q_Declar::SP_Max[0], 0) << "parameter tables not built";
     const Bytes r = BuiltIn();
     for (int n = 0; n < 192; ++n) EXPECT_TRUE(ValueLimits::ProgramValueOK(n, U8(r, n))) << n << " = " << U8(r, n);
 }
