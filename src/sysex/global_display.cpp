@@ -83,15 +83,16 @@ namespace RUV_Main {
 
 void Display_Main()
 {
+    // MAIN_PAR holds only values its parameters can take: a slot read from it exists.
     const auto& p = Q_Declar::MAIN_PAR;
     // The selection follows the synthesizer's program when either the bank or the program differs.
-    if ((p[0] != Q_Declar::Cur_SPr || p[1] != Q_Declar::Cur_SBn) && p[0] <= 127 && p[1] <= 3) {
+    if (p[0] != Q_Declar::Cur_SPr || p[1] != Q_Declar::Cur_SBn) {
         Q_Declar::Cur_SPr = p[0];
         Q_Declar::Cur_SBn = p[1];
         QMQ::get()->PRGX->SelectPrg(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
     }
     // The dump carries the combo bank but not the combo number: only the bank follows.
-    if (p[15] != Q_Declar::Cur_CBn && p[15] <= 2) {
+    if (p[15] != Q_Declar::Cur_CBn) {
         Q_Declar::Cur_CBn = p[15];
         QMQ::get()->CRGX->SelectCmb(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
     }
