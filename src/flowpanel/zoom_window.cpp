@@ -1,7 +1,6 @@
 // Flash: the zoom window and its flow panel.
 #include "flowpanel/zoom_window.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/single_instance.h"

@@ -2,7 +2,6 @@
 #include "mainwin/main_window.h"
 
 #include <QMenuBar>
-#include <QPointer>
 #include <QThread>
 #include <QVBoxLayout>
 

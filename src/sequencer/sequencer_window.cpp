@@ -1,8 +1,6 @@
 // SeqF: the Sequencer window's step rows, controls and play-position marker.
 #include "sequencer/sequencer_window.h"
 
-#include <QPointer>
-
 #include "app/global_state.h"
 #include "app/single_instance.h"
 

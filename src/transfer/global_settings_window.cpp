@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QPointer>
 
 #include "app/global_state.h"
 #include "app/single_instance.h"

@@ -2,7 +2,6 @@
 #include "transfer/receive_window.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/global_state.h"

@@ -2,7 +2,6 @@
 #include "transfer/transmit_window.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/global_state.h"

@@ -1,7 +1,6 @@
 // WavTab: the Wave Shape window's wave list and user-wave label.
 #include "waves/wave_window.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/global_state.h"
