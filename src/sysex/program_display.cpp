@@ -47,12 +47,6 @@ void ShowCurrentSlot(const std::string& text)
     QMQ::get()->PRGX->CurSndN->setText(Latin1(text));
 }
 
-std::string CurrentSlotText()
-{
-    const QByteArray t = QMQ::get()->PRGX->CurSndN->text().toLatin1();
-    return std::string(t.constData(), t.size());
-}
-
 void SetBankListName(int bank, int number, const Bytes& name16)
 {
     if (bank < 0 || bank > 3) return;

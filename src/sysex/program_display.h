@@ -7,9 +7,8 @@
 #include "app/bytes.h"
 
 namespace ProgramDisplay {
-void ShowCurrentName(const Bytes& name);        // main window's current-program name label
-void ShowCurrentSlot(const std::string& text);  // main window's slot label ("A001  ")
-std::string CurrentSlotText();
+void ShowCurrentName(const Bytes& name);                          // main window's current-program name label
+void ShowCurrentSlot(const std::string& text);                    // main window's slot label ("A001  ")
 void SetBankListName(int bank, int number, const Bytes& name16);  // main window and bank manager lists
 void ShowWaveName(int waveNumber);                                // Wave Shape window's user-wave label
 void ShowSequencerControl(int n, int value);                      // Sequencer window's control of parameter n

@@ -92,9 +92,10 @@ void Name_Dump(const Bytes& message)
         const bool loopBackAnswer = loopBack.pending && loopBack.bank == bank && loopBack.number == number;
         loopBack.pending = false;
         if (!loopBackAnswer) {
-            ProgramDisplay::ShowCurrentSlot(BankLists::SlotLabel(bank, number) + "  ");
+            const std::string slot = BankLists::SlotLabel(bank, number) + "  ";
+            ProgramDisplay::ShowCurrentSlot(slot);
             ProgramDisplay::ShowCurrentName(name);
-            ProgramDisplay::ProgramWindowSetName(v, ProgramDisplay::CurrentSlotText(), name);
+            ProgramDisplay::ProgramWindowSetName(v, slot, name);
             Q_Declar::SoundName[v] = name;
         }
         ProgramDisplay::ProgramWindowDispSound(v);
