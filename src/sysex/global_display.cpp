@@ -83,9 +83,9 @@ namespace RUV_Main {
 
 void Display_Main()
 {
-    // MAIN_PAR holds only values its parameters can take: a slot read from it exists.
     const auto& p = Q_Declar::MAIN_PAR;
-    // The selection follows the synthesizer's program when either the bank or the program differs.
+    // The selection follows the synthesizer's program when either the bank or the program differs
+    // (MAIN_PAR only ever holds values its parameters can take, so the slot exists).
     if (p[0] != Q_Declar::Cur_SPr || p[1] != Q_Declar::Cur_SBn) {
         Q_Declar::Cur_SPr = p[0];
         Q_Declar::Cur_SBn = p[1];

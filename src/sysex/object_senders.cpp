@@ -94,7 +94,9 @@ void Send_Current_Sound()
 {
     Rovovez_Program current;
     current.Collect_PRG();
-    ZZZZZ::Send_Edit_Program(current.GetData(), Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
+    // A copy: the send renames the voice while it reads the name.
+    const Bytes name = Q_Declar::SoundName[Q_Declar::CUR_CHANNEL];
+    ZZZZZ::Send_Edit_Program(current.GetData(), name);
 }
 
 }  // namespace RUV_Prog_Module
