@@ -7,6 +7,7 @@
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
 #include "sysex/dispatcher.h"
+#include "sysex/status_line.h"
 
 SysexAssembler::Result SysexAssembler::Add(const Bytes& packet, Bytes& message)
 {
@@ -118,7 +119,7 @@ void SysexFilter(const Bytes& block)
                 Dispatch(message);
                 return;
             case SysexAssembler::Result::Overlong:
-                MidiInputTargets::MainStatus(" SYSEX DROPPED: longer than " + std::to_string(kMaxSysex) + " bytes");
+                StatusLine::Set(" SYSEX DROPPED: longer than " + std::to_string(kMaxSysex) + " bytes");
                 return;
             default:
                 return;

@@ -3,7 +3,6 @@
 
 #include "app/global_state.h"
 #include "keyboard/key_piano.h"
-#include "mainwin/main_window.h"
 
 namespace MidiInputTargets {
 
@@ -56,11 +55,6 @@ void PianoKey(int status, int note, int velocity)
         PianoNoteOn(note);
     else
         PianoNoteOff(note);
-}
-
-void MainStatus(const std::string& text)
-{
-    if (auto* status = QMQ::get()->StatA) status->setText(QString::fromStdString(text));
 }
 
 }  // namespace MidiInputTargets

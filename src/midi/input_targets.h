@@ -1,6 +1,5 @@
 // What incoming MIDI drives in windows that other parts of the editor own: program and
-// combo selection, the sequencer position marker and step entry, the V-Piano keys and
-// the main window's status line.
+// combo selection, the sequencer position marker and step entry, and the V-Piano keys.
 #pragma once
 #include <functional>
 #include <string>
@@ -29,7 +28,5 @@ void PianoNoteOff(int note);
 // Shows a note message from a MIDI input on the V-Piano, when that window has been opened and
 // the message is on the piano's channel. A Note On with velocity 0 releases the key.
 void PianoKey(int status, int note, int velocity);
-// Writes the main window's status line.
-void MainStatus(const std::string& text);
 
 }  // namespace MidiInputTargets
