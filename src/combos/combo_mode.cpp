@@ -29,8 +29,9 @@ void Change_CHANNEL(int voice)
 
 void ShowComboName(int bank, int number, const Bytes& name)
 {
-    if (bank < 0 || bank > 2) return;
-    QMQ::get()->CRGX->CmbGrd[bank]->SetCell(number, 1, name);
+    if (bank < 0 || bank > 2 || number < 0 || number > 127) return;
+    // A main window made later fills its lists from the banks.
+    if (QMQ* main = QMQ::existing()) main->CRGX->CmbGrd[bank]->SetCell(number, 1, name);
 }
 
 }  // namespace RUV_Combo_Module

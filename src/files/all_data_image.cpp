@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "app/global_state.h"
+#include "combos/combo_module.h"
 #include "files/combo_files.h"
 #include "files/loader_displays.h"
 #include "files/plain_message.h"
+#include "sysex/program_display.h"
 
 namespace {
 using namespace AllDataLayout;
@@ -133,7 +135,7 @@ void Load_Rovovez_Data(const Bytes& image)
         if (names.size() == kNamesBlock) {
             for (int p = 0; p < 128; ++p) {
                 Q_Declar::RVZ_PROG[b][p]->Name = names.substr(p * 16, 16);
-                LoaderDisplays::ShowProgramName(b, p, Q_Declar::RVZ_PROG[b][p]->Name);
+                ProgramDisplay::SetBankListName(b, p, Q_Declar::RVZ_PROG[b][p]->Name);
             }
         }
         LoaderDisplays::RefreshBankManagerList(b);
@@ -144,7 +146,7 @@ void Load_Rovovez_Data(const Bytes& image)
         if (bank.size() != kComboBankBytes) continue;
         for (int c = 0; c < 128; ++c) {
             ComboBankFile::Store(k, c, bank.substr(c * 80, 80));
-            LoaderDisplays::ShowComboName(k, c, Q_Declar::RVZ_COMB[k][c]->Name);
+            RUV_Combo_Module::ShowComboName(k, c, Q_Declar::RVZ_COMB[k][c]->Name);
         }
     }
 }

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/global_state.h"
+#include "combos/combo_module.h"
 #include "files/file_dispatcher.h"
-#include "files/loader_displays.h"
 #include "files/plain_message.h"
 #include "files/record_defaults.h"
 #include "files/sysex_scan.h"
@@ -88,7 +88,7 @@ void Load_Combo_Bank_File(const Bytes& data, int bank)
     }
     for (int i = 0; i < 128; ++i) {
         const auto& combo = Q_Declar::RVZ_COMB[bank][i];
-        LoaderDisplays::ShowComboName(bank, i, combo ? combo->Name : Bytes());
+        RUV_Combo_Module::ShowComboName(bank, i, combo ? combo->Name : Bytes());
     }
 }
 

@@ -10,12 +10,8 @@
 // connect their displays here when they exist.
 namespace LoaderDisplays {
 
-// Row p, column 1 of the main window's list of program bank b.
-void ShowProgramName(int bank, int program, const Bytes& name);
 // The bank manager's program list, when it is open on bank b.
 void RefreshBankManagerList(int bank);
-// Row c, column 1 of the main window's list of combo bank k.
-void ShowComboName(int bank, int combo, const Bytes& name);
 // User wave shapes 96-127 changed: thumbnails and the Wave Shape window's list.
 void UserWavesChanged();
 // The wave template list Q_Declar::RVZ_WLIB was replaced.

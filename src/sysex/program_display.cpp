@@ -49,8 +49,9 @@ void ShowCurrentSlot(const std::string& text)
 
 void SetBankListName(int bank, int number, const Bytes& name16)
 {
-    if (bank < 0 || bank > 3) return;
-    QMQ::get()->PRGX->PrgGrd[bank]->SetCell(number, 1, name16);
+    if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
+    // A main window made later fills its lists from the banks.
+    if (QMQ* main = QMQ::existing()) main->PRGX->PrgGrd[bank]->SetCell(number, 1, name16);
 }
 
 void ShowWaveName(int waveNumber)
