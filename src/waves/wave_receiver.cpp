@@ -22,9 +22,8 @@ void Wave_Dump(const Bytes& message)
         return;
     }
     const Bytes data = RUV_Zip::UnPackData(m.substr(6, 293));
-    Set_Samples(data);
     Q_Declar::RVZ_WAV[n] = data;
-    Q_Declar::WSPIC[n] = WaveThumbnails::DrawFromSamples();
+    WaveThumbnails::DrawRange(n, n);  // leaves the received shape in the working samples
     if (!Q_Declar::Receive_ON) return;
 
     ReceiveProgress::SetBar(n + 1);
