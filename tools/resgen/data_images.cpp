@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "params/program_limits.h"
 #include "resgen.h"
 #include "rom_waves.h"
 #include "sysex/initial_program_data.h"
@@ -16,87 +17,6 @@
 namespace {
 
 using Record = std::array<uint8_t, 192>;
-
-// Limits of the program parameters the recipes touch (inclusive).
-struct Range {
-    int lo, hi;
-};
-Range LimitOf(int n)
-{
-    if (n >= 128 && n <= 143) return {0, 102};
-    if (n >= 144 && n <= 191) return {0, 101};
-    switch (n) {
-        case 0:
-        case 4:
-        case 8:
-        case 12:
-            return {0, 120};
-        case 2:
-        case 6:
-            return {0, 102};
-        case 10:
-        case 14:
-            return {0, 127};
-        case 16:
-            return {0, 164};
-        case 17:
-        case 48:
-        case 86:
-        case 91:
-            return {0, 198};
-        case 18:
-        case 19:
-        case 21:
-        case 26:
-        case 27:
-        case 29:
-        case 50:
-        case 51:
-        case 53:
-            return {0, 110};
-        case 30:
-            return {0, 6};
-        case 34:
-        case 65:
-            return {0, 1};
-        case 35:
-        case 99:
-            return {0, 166};
-        case 40:
-        case 44:
-            return {0, 160};
-        case 41:
-        case 45:
-            return {0, 4};
-        case 42:
-        case 46:
-        case 64:
-        case 68:
-        case 72:
-        case 76:
-            return {0, 200};
-        case 43:
-        case 47:
-        case 85:
-        case 87:
-        case 90:
-        case 92:
-            return {0, 68};
-        case 56:
-        case 57:
-        case 58:
-        case 59:
-            return {0, 76};
-        case 66:
-            return {30, 250};
-        case 67:
-            return {0, 12};
-        case 69:
-            return {0, 5};
-        default:
-            return {0, 100};  // levels, fine tunes, resonance, sustains, amounts 0-100
-    }
-}
 
 // Small repeatable generator, so the images are the same at every build.
 struct Rng {
@@ -110,11 +30,7 @@ struct Rng {
 
 struct Program {
     Record r;
-    void Set(int n, int v)
-    {
-        const Range lim = LimitOf(n);
-        r[n] = static_cast<uint8_t>(std::clamp(v, lim.lo, lim.hi));
-    }
+    void Set(int n, int v) { r[n] = static_cast<uint8_t>(std::clamp(v, ProgramLimits::Min(n), ProgramLimits::Max(n))); }
     int Get(int n) const { return r[n]; }
     void Add(int n, int d) { Set(n, Get(n) + d); }
 };
