@@ -44,8 +44,7 @@ Bytes Save_Combo_Bank(int bank)
     Bytes image;
     if (complete) {
         RUV_Format::Format_Combo_Bank(bank, true);
-        if (Q_Declar::Q_BANK_Q)
-            for (std::size_t i = 0; i < Q_Declar::Q_BANK_Q->size() && i < 128; ++i) image += (*Q_Declar::Q_BANK_Q)[i];
+        image = RUV_Format::QueueImage();
     }
     if (image.size() != kComboSysex) {
         PlainBox::Show("Combo Bank not complete!");

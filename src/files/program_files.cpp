@@ -73,8 +73,7 @@ Bytes Save_Program_Bank(int bank)
     Bytes image;
     if (complete) {
         RUV_Format::Format_Program_Bank(bank, true);
-        if (Q_Declar::Q_BANK_Q)
-            for (const Bytes& element : *Q_Declar::Q_BANK_Q) image += element;
+        image = RUV_Format::QueueImage();
     }
     if (image.size() != kBankSysex) {
         PlainBox::Show("Program Bank not complete!");

@@ -46,9 +46,7 @@ Bytes Save_Wave_Bank()
         return {};
     }
     RUV_Format::Format_Wave_Bank(true);
-    Bytes image;
-    if (Q_Declar::Q_BANK_Q)
-        for (const Bytes& message : *Q_Declar::Q_BANK_Q) image += message;
+    const Bytes image = RUV_Format::QueueImage();
     if (image.size() != kWaveSysex) {
         PlainBox::Show("Wave Bank not complete!");
         return {};

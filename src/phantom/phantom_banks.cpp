@@ -46,10 +46,7 @@ Bytes Save_Phantom_Bank(int bank)
     }
     PhantomBankChg[bank] = false;
     RUV_Format::Format_Program_List(PHANP[bank], bank, true);
-    Bytes image;
-    if (Q_Declar::Q_BANK_Q)
-        for (const Bytes& element : *Q_Declar::Q_BANK_Q) image += element;
-    return image;
+    return RUV_Format::QueueImage();
 }
 
 void LogPhantomPath(const std::string& path, int bank)

@@ -69,4 +69,12 @@ void Format_Wave_Bank(bool newQueue)
     for (int n = 96; n <= 127; ++n) Format_Wave_Set(Q_Declar::RVZ_WAV[n], n);
 }
 
+Bytes QueueImage()
+{
+    Bytes image;
+    if (Q_Declar::Q_BANK_Q)
+        for (const Bytes& message : *Q_Declar::Q_BANK_Q) image += message;
+    return image;
+}
+
 }  // namespace RUV_Format

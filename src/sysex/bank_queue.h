@@ -25,4 +25,6 @@ void Format_Combo_Bank(int bank, bool newQueue);
 void Format_Wave_Set(const Bytes& wave, int number);
 // The 32 user wave shapes 96-127.
 void Format_Wave_Bank(bool newQueue);
+// The queue's messages one after the other, as a bank file holds them; empty without a queue.
+Bytes QueueImage();
 }  // namespace RUV_Format
