@@ -1,7 +1,7 @@
 // Benchmarks of the application core: a program record in and out of the edit buffers.
 #include <benchmark/benchmark.h>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "sysex/packing.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <QImage>
 
-#include "app/global_state.h"
 #include "controls/envelope_graph.h"
 #include "controls/group_panel.h"
 #include "controls/key_zone_editor.h"
+#include "core/global_state.h"
 #include "params/param_tables.h"
 #include "skin/knob_frames.h"
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "files/all_data_image.h"
 #include "files/plain_message.h"
 #include "files/program_files.h"

@@ -2,11 +2,11 @@
 // a MIDI cable carries (31,250 baud, 10 bits a byte: 3,125 bytes a second).
 #include <benchmark/benchmark.h>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "midi/input_parser.h"
 #include "midi/midi_state.h"
-#include "midi/parameter_queue.h"
 #include "sysex/packing.h"
+#include "sysex/parameter_queue.h"
 
 namespace {
 

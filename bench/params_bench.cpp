@@ -1,7 +1,7 @@
 // Cost of building the parameter tables at start-up.
 #include <benchmark/benchmark.h>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "params/param_tables.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // bytes take on a MIDI cable (31,250 baud, 10 bits per byte, 3,125 bytes per second).
 #include <benchmark/benchmark.h>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "sysex/bank_queue.h"
 #include "sysex/dispatcher.h"
 #include "sysex/packing.h"

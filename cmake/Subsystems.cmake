@@ -2,19 +2,19 @@
 # static library rv_<name>; all of them are gathered in the interface target
 # rv_all, which the executables, tests and benchmarks link.
 set(RV_SUBSYSTEMS
-    app params sysex midi files controls skin flowpanel progedit mainwin
+    core app params sysex midi midi/ui files files/ui controls skin flowpanel progedit mainwin
     transfer bankmgr phantom combos sequencer waves genetics ccmap keyboard)
 
 # Subsystems call one another in both directions (a codec updates a window,
 # the window calls the codec), so the static libraries are linked as one group.
-function(rv_add_subsystem name)
+function(rv_add_subsystem name target)
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp ${CMAKE_SOURCE_DIR}/src/${name}/*.h)
-  add_library(rv_${name} STATIC ${sources})
-  target_include_directories(rv_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(rv_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets PkgConfig::RTMIDI)
-  target_compile_definitions(rv_${name} PUBLIC RV_VERSION="${PROJECT_VERSION}")
-  target_precompile_headers(rv_${name} REUSE_FROM rv_pch)
+  add_library(rv_${target} STATIC ${sources})
+  target_include_directories(rv_${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(rv_${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets PkgConfig::RTMIDI)
+  target_compile_definitions(rv_${target} PUBLIC RV_VERSION="${PROJECT_VERSION}")
+  target_precompile_headers(rv_${target} REUSE_FROM rv_pch)
 endfunction()
 
 # One precompiled header of the framework and standard headers, shared by every

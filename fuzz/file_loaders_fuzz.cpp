@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/global_state.h"
-#include "bankmgr/program_library.h"
+#include "core/global_state.h"
+#include "core/phantom_banks.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
 #include "files/all_data_image.h"
 #include "files/combo_files.h"
 #include "files/editor_settings.h"
@@ -21,8 +23,6 @@
 #include "files/sysex_scan.h"
 #include "files/wave_files.h"
 #include "files/working_set.h"
-#include "phantom/phantom_banks.h"
-#include "phantom/snapshots.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "midi/input_parser.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
-#include "midi/parameter_queue.h"
+#include "sysex/parameter_queue.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QUrl>
 
-#include "app/global_state.h"
-#include "app/single_instance.h"
 #include "app/splash_look.h"
-#include "app/window_fonts.h"
+#include "core/global_state.h"
+#include "core/single_instance.h"
+#include "skin/window_fonts.h"
 
 About::About()
 {

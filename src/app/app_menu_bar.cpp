@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "app/application.h"
-#include "app/single_instance.h"
+#include "core/single_instance.h"
 
 MenuBarApp::MenuBarApp()
 {

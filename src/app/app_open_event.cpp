@@ -3,23 +3,23 @@
 #include <QScreen>
 #include <memory>
 
-#include "app/additions_module.h"
-#include "app/app_folders.h"
 #include "app/application.h"
-#include "app/controller_names.h"
-#include "app/global_state.h"
 #include "app/model_choice_window.h"
 #include "app/startup_data.h"
-#include "app/whole_file.h"
-#include "ccmap/controller_map.h"
+#include "core/app_folders.h"
+#include "core/controller_map.h"
+#include "core/controller_names.h"
+#include "core/global_state.h"
+#include "core/key_piano.h"
+#include "core/whole_file.h"
 #include "files/startup_files.h"
-#include "keyboard/key_piano.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_send.h"
-#include "midi/parameter_queue.h"
 #include "params/param_tables.h"
+#include "skin/additions_module.h"
 #include "skin/flow_graphics.h"
 #include "skin/knob_frames.h"
+#include "sysex/parameter_queue.h"
 
 void App::Load_Knob_PH()
 {

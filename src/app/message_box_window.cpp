@@ -3,9 +3,9 @@
 
 #include <QPointer>
 
-#include "app/global_state.h"
-#include "app/message_box.h"
-#include "app/window_fonts.h"
+#include "core/global_state.h"
+#include "core/message_box.h"
+#include "skin/window_fonts.h"
 
 namespace {
 QPointer<MesQ> latest;

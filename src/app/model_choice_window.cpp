@@ -1,10 +1,10 @@
 // SelectRVZ: layout and the handling of the two model buttons.
 #include "app/model_choice_window.h"
 
-#include "app/global_state.h"
-#include "app/single_instance.h"
-#include "app/window_fonts.h"
+#include "core/global_state.h"
+#include "core/single_instance.h"
 #include "files/startup_files.h"
+#include "skin/window_fonts.h"
 
 SelectRVZ::SelectRVZ()
 {

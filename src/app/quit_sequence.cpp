@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/user_notice.h"
+#include "core/user_notice.h"
 #include "files/startup_files.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_send.h"

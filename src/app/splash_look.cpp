@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/window_fonts.h"
 #include "skin/skin_pictures.h"
+#include "skin/window_fonts.h"
 
 namespace SplashLook {
 

@@ -4,19 +4,19 @@
 #include <QPainter>
 
 #include "app/app_menu_bar.h"
-#include "app/clock_divide.h"
-#include "app/global_state.h"
-#include "app/single_instance.h"
 #include "app/splash_look.h"
 #include "app/startup_data.h"
-#include "app/user_notice.h"
-#include "app/wave_thumbnails.h"
-#include "app/window_fonts.h"
-#include "ccmap/controller_map.h"
+#include "core/clock_divide.h"
+#include "core/controller_map.h"
+#include "core/global_state.h"
+#include "core/single_instance.h"
+#include "core/user_notice.h"
 #include "files/startup_files.h"
 #include "mainwin/main_window.h"
 #include "midi/midi_send.h"
 #include "progedit/program_window.h"
+#include "skin/window_fonts.h"
+#include "sysex/wave_thumbnails.h"
 
 intr::intr()
 {

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "app/app_folders.h"
-#include "app/global_state.h"
-#include "app/whole_file.h"
+#include "core/app_folders.h"
+#include "core/global_state.h"
+#include "core/whole_file.h"
 #include "files/startup_files.h"
 
 namespace StartupData {

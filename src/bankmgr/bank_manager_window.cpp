@@ -1,7 +1,7 @@
 // MBANK: the bank manager window.
 #include "bankmgr/bank_manager_window.h"
 
-#include "app/single_instance.h"
+#include "core/single_instance.h"
 
 MBANK::MBANK()
 {

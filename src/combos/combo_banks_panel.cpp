@@ -3,8 +3,8 @@
 
 #include <QThread>
 
-#include "app/global_state.h"
-#include "mainwin/bank_lists.h"
+#include "controls/bank_lists.h"
+#include "core/global_state.h"
 #include "sysex/dump_requests.h"
 #include "sysex/parameter_entries.h"
 

@@ -1,7 +1,7 @@
 // Checked reads of the parameter tables for the controls.
 #include "controls/control_texts.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "params/global_value_texts.h"
 #include "params/param_lookup.h"
 

@@ -5,9 +5,9 @@
 #include <QPolygon>
 #include <string>
 
-#include "app/global_state.h"
 #include "controls/control_drawing.h"
 #include "controls/control_math.h"
+#include "core/global_state.h"
 #include "sysex/parameter_entries.h"
 
 using namespace ControlDraw;

@@ -3,11 +3,11 @@
 
 #include <QPainter>
 
-#include "app/global_state.h"
 #include "controls/control_drawing.h"
 #include "controls/control_math.h"
 #include "controls/control_texts.h"
 #include "controls/slider_track.h"
+#include "core/global_state.h"
 #include "files/startup_files.h"
 
 using namespace ControlDraw;

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "app/global_state.h"
-#include "combos/combo_module.h"
+#include "core/global_state.h"
 #include "files/combo_files.h"
 #include "files/loader_displays.h"
 #include "files/plain_message.h"
+#include "sysex/combo_module.h"
 #include "sysex/program_display.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace AllDataLayout {
 inline constexpr std::size_t kProgramBytes = 192;

@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "app/global_state.h"
-#include "combos/combo_module.h"
+#include "core/global_state.h"
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
 #include "files/record_defaults.h"
 #include "files/sysex_scan.h"
 #include "sysex/bank_queue.h"
+#include "sysex/combo_module.h"
 #include "sysex/object_senders.h"
 #include "sysex/packing.h"
 #include "sysex/sysex_messages.h"

@@ -1,6 +1,6 @@
 // Combo bank files and single-combo files of the Dadi Razazev.
 #pragma once
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace Save_Module {
 // The 12,800-byte SysEx file of combo bank 0-2, or "" after "Combo Bank not complete!".

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "app/global_state.h"
-#include "app/whole_file.h"
-#include "bankmgr/bank_manager_state.h"
+#include "core/bank_manager_state.h"
+#include "core/global_state.h"
+#include "core/key_piano.h"
+#include "core/whole_file.h"
 #include "files/text_lines.h"
 #include "files/working_set.h"
-#include "keyboard/key_piano.h"
 
 namespace RUV_FileM_Module {
 namespace {

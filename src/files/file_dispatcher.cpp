@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/global_state.h"
-#include "app/whole_file.h"
-#include "ccmap/controller_map.h"
-#include "ccmap/controller_map_file.h"
+#include "core/controller_map.h"
+#include "core/controller_map_file.h"
+#include "core/global_state.h"
+#include "core/phantom_banks.h"
+#include "core/whole_file.h"
 #include "files/all_data_image.h"
 #include "files/combo_files.h"
 #include "files/library_files.h"
 #include "files/program_files.h"
 #include "files/sequence_template_files.h"
 #include "files/wave_files.h"
-#include "phantom/phantom_banks.h"
 
 namespace Files_Module {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 #include "files/file_types.h"
 
 // File-kind codes (FILEMANKind): 3 combo bank, 4 single combo, 6 all data,

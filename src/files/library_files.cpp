@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "app/global_state.h"
-#include "bankmgr/program_library.h"
+#include "core/global_state.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
 #include "files/plain_message.h"
 #include "files/program_files.h"
 #include "files/record_defaults.h"
 #include "files/text_lines.h"
-#include "phantom/snapshots.h"
 
 namespace {
 

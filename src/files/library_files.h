@@ -1,6 +1,6 @@
 // Library and snapshot files (208-byte records) and the import of program bank files into the library.
 #pragma once
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace Save_Module {
 // Every library entry as a 208-byte record, category 0 first; "" after "Nothing to save.".

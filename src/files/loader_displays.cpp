@@ -1,8 +1,8 @@
 // Display refreshes after file loads: bank lists and wave thumbnails; the rest waits for its windows.
 #include "files/loader_displays.h"
 
-#include "app/global_state.h"
-#include "app/wave_thumbnails.h"
+#include "core/global_state.h"
+#include "sysex/wave_thumbnails.h"
 
 namespace LoaderDisplays {
 

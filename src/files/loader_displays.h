@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 // The loaders change the editor's state first and then call these. The lists
 // of the main window are refreshed here; the windows of later parts of the

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
 #include "midi/midi_send.h"

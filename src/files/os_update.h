@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace RUV_FileL_Module {
 // Asks for the MAIN file (then VOICE with model code 11) and the DSP file,

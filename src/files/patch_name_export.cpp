@@ -1,8 +1,8 @@
 // CubCake: Cubase patch-name script and Cakewalk instrument file of the program names.
 #include "files/patch_name_export.h"
 
-#include "app/global_state.h"
-#include "app/whole_file.h"
+#include "core/global_state.h"
+#include "core/whole_file.h"
 #include "files/plain_message.h"
 #include "files/text_lines.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace CubCake {
 

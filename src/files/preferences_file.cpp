@@ -3,9 +3,9 @@
 
 #include <QColor>
 
-#include "app/global_state.h"
-#include "app/whole_file.h"
-#include "bankmgr/program_library.h"
+#include "core/global_state.h"
+#include "core/program_library.h"
+#include "core/whole_file.h"
 #include "files/text_lines.h"
 #include "files/working_set.h"
 

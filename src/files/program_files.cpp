@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "app/global_state.h"
-#include "bankmgr/bank_manager_state.h"
+#include "core/bank_manager_state.h"
+#include "core/global_state.h"
+#include "core/phantom_banks.h"
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
 #include "files/record_defaults.h"
 #include "files/sysex_scan.h"
 #include "files/text_lines.h"
-#include "phantom/phantom_banks.h"
 #include "sysex/bank_queue.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <functional>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 #include "files/sysex_scan.h"
 
 namespace Save_Module {

@@ -1,8 +1,8 @@
 // Initial records and name fitting, taken from the codec.
 #include "files/record_defaults.h"
 
-#include "app/combo_record.h"
-#include "app/program_record.h"
+#include "core/combo_record.h"
+#include "core/program_record.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 

@@ -1,6 +1,6 @@
 // What the file code takes from the codec for records it must complete or name.
 #pragma once
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace RecordDefaults {
 // The initial program's 192 data bytes and its 16-byte name.

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "files/loader_displays.h"
 #include "files/plain_message.h"
 

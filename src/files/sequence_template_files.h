@@ -1,6 +1,6 @@
 // Sequence template files: the Sequencer window's list of named step patterns.
 #pragma once
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace Load_Module {
 // Every file is taken: its whole 86-byte records replace the template list.

@@ -1,7 +1,7 @@
 // SysexScan: message spans of SysEx files and the program bank scan shared by the bank readers.
 #include "files/sysex_scan.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "sysex/packing.h"
 
 namespace SysexScan {

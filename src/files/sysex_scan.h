@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/bytes.h"
-#include "app/program_record.h"
+#include "core/bytes.h"
+#include "core/program_record.h"
 
 namespace SysexScan {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace TextLines {
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "app/app_folders.h"
-#include "app/global_state.h"
-#include "app/whole_file.h"
+#include "core/app_folders.h"
+#include "core/global_state.h"
+#include "core/whole_file.h"
 #include "files/loader_displays.h"
 #include "files/plain_message.h"
 #include "sysex/bank_queue.h"

@@ -1,6 +1,6 @@
 // Wave shape files: the ROM shapes resource, user wave bank files and wave template files.
 #pragma once
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace RUV_FileL_Module {
 // Shapes 0-95 from the resource "WAVEROM.DAT" (96 x 256 bytes).

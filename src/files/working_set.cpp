@@ -1,9 +1,9 @@
 // Working set: settings and preferences folders, writing the memory at quit, the factory fallback.
 #include "files/working_set.h"
 
-#include "app/app_folders.h"
-#include "app/global_state.h"
-#include "app/whole_file.h"
+#include "core/app_folders.h"
+#include "core/global_state.h"
+#include "core/whole_file.h"
 #include "files/all_data_image.h"
 #include "files/record_defaults.h"
 

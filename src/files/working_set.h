@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace NewRejModule {
 std::string FILE_SEP();

@@ -1,7 +1,7 @@
 // Paramflow: the values the flow panel shows and its repaint requests.
 #include "flowpanel/flow_panel.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 
 Paramflow::Paramflow(QWidget* parent) : QWidget(parent)
 {

@@ -3,7 +3,7 @@
 
 #include <QVBoxLayout>
 
-#include "app/single_instance.h"
+#include "core/single_instance.h"
 
 Flash::Flash()
 {

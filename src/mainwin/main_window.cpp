@@ -5,14 +5,14 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/global_state.h"
-#include "app/single_instance.h"
 #include "combos/combo_banks_panel.h"
-#include "combos/combo_module.h"
-#include "files/file_menu.h"
-#include "mainwin/bank_lists.h"
+#include "controls/bank_lists.h"
+#include "core/global_state.h"
+#include "core/single_instance.h"
+#include "files/ui/file_menu.h"
 #include "midi/midi_state.h"
 #include "progedit/program_functions.h"
+#include "sysex/combo_module.h"
 #include "sysex/dump_requests.h"
 #include "sysex/parameter_entries.h"
 

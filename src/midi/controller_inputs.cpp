@@ -1,10 +1,10 @@
 // Controller-keyboard and virtual inputs.
 #include "midi/controller_inputs.h"
 
-#include "ccmap/controller_apply.h"
 #include "midi/input_targets.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
+#include "sysex/controller_apply.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 #include "midi/input_parser.h"
 
 // Input from the controller keyboard chosen in the MIDI Setup window.

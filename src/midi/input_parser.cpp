@@ -1,7 +1,7 @@
 // The synthesizer input parser: clock and position display, notes, selection, thru and SysEx assembly.
 #include "midi/input_parser.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "midi/input_targets.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_send.h"

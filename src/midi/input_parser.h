@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace Midi_Rovovez_Module {
 

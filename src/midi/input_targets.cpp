@@ -1,8 +1,8 @@
 // Entries of other windows reached by incoming MIDI, with their fallbacks.
 #include "midi/input_targets.h"
 
-#include "app/global_state.h"
-#include "keyboard/key_piano.h"
+#include "core/global_state.h"
+#include "core/key_piano.h"
 
 namespace MidiInputTargets {
 

@@ -1,7 +1,7 @@
 // Modal messages of the MIDI transport.
 #include "midi/midi_notice.h"
 
-#include "app/message_box.h"
+#include "core/message_box.h"
 
 namespace MidiNotice {
 namespace {

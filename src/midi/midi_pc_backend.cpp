@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "ccmap/controller_apply.h"
 #include "midi/input_parser.h"
 #include "midi/input_targets.h"
 #include "midi/midi_notice.h"
@@ -13,6 +12,7 @@
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
 #include "midi/midi_state.h"
+#include "sysex/controller_apply.h"
 
 namespace Midi_PC_Module {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 #include "midi/midi_backends.h"
 
 namespace Midi_PC_Module {

@@ -2,7 +2,7 @@
 #pragma once
 #include <functional>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace Midi_Module {
 // One complete message (normally SysEx) to the synthesizer output, whole, at once.

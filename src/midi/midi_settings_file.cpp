@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <array>
 
-#include "app/app_folders.h"
-#include "app/global_state.h"
-#include "app/whole_file.h"
+#include "core/app_folders.h"
+#include "core/global_state.h"
+#include "core/whole_file.h"
 #include "midi/midi_state.h"
 
 namespace MidiSettingsFile {

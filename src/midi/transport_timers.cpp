@@ -3,9 +3,9 @@
 
 #include <QCoreApplication>
 
-#include "keyboard/key_notes.h"
+#include "midi/key_notes.h"
 #include "midi/midi_pc_backend.h"
-#include "midi/parameter_queue.h"
+#include "sysex/parameter_queue.h"
 
 TransportTimers& TransportTimers::get()
 {

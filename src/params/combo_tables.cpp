@@ -1,7 +1,7 @@
 // Combo parameter names, voice-grid columns and long/short value texts.
 #include <string>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "params/param_tables.h"
 
 namespace {

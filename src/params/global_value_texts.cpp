@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "params/param_tables.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // MIDI note names by note number: sharps only, octave -2 at note 0.
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "params/param_tables.h"
 
 namespace QLoadStr {

@@ -1,7 +1,7 @@
 // Checked readers of the parameter tables.
 #include "params/param_lookup.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "params/global_value_texts.h"
 #include "params/short_names.h"
 

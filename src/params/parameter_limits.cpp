@@ -1,5 +1,5 @@
 // Limits of every program, sequencer, name, global and combo parameter.
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "params/param_tables.h"
 #include "params/program_limits.h"
 

@@ -1,5 +1,5 @@
 // Display names of the program parameters and the sequencer steps (Q_Declar::SndLab).
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "params/param_tables.h"
 
 namespace {

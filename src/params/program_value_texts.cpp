@@ -2,7 +2,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "params/param_tables.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QVBoxLayout>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "flowpanel/flow_panel.h"
 #include "sysex/sequencer_steps.h"
 

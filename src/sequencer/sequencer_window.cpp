@@ -1,8 +1,8 @@
 // SeqF: the Sequencer window's step rows, controls and play-position marker.
 #include "sequencer/sequencer_window.h"
 
-#include "app/global_state.h"
-#include "app/single_instance.h"
+#include "core/global_state.h"
+#include "core/single_instance.h"
 
 SeqF::SeqF()
 {

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "app/app_folders.h"
+#include "core/app_folders.h"
 
 namespace SkinPictures {
 namespace {

@@ -1,7 +1,7 @@
 // RUV_Format: program, combo and wave banks formatted into the bank message queue.
 #include "sysex/bank_queue.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "sysex/combo_names.h"
 #include "sysex/name_messages.h"
 #include "sysex/packing.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 class Rovovez_Program;
 class Rovovez_Combis;

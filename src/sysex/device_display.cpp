@@ -1,7 +1,7 @@
 // The identity reply's texts in the main window and the MIDI Setup window.
 #include "sysex/device_display.h"
 
-#include "midi/midi_setup_window.h"
+#include "midi/ui/midi_setup_window.h"
 #include "sysex/status_line.h"
 
 namespace DeviceDisplay {

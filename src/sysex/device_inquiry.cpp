@@ -1,7 +1,7 @@
 // RUV_Midi_Module::DeviceInq: the universal identity reply shown as the connected model and its versions.
 #include <string>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 #include "sysex/device_display.h"
 #include "sysex/dispatcher.h"
 #include "sysex/status_line.h"

@@ -1,15 +1,15 @@
 // RUV_Midi_Module: the incoming SysEx dispatcher.
 #include "sysex/dispatcher.h"
 
-#include "app/global_state.h"
-#include "combos/combo_module.h"
-#include "midi/parameter_queue.h"
+#include "core/global_state.h"
+#include "sysex/combo_module.h"
 #include "sysex/global_codec.h"
+#include "sysex/parameter_queue.h"
 #include "sysex/program_entry.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
 #include "sysex/sysex_receive_state.h"
-#include "waves/wave_receiver.h"
+#include "sysex/wave_receiver.h"
 
 namespace RUV_Midi_Module {
 namespace {

@@ -1,6 +1,6 @@
 // RUV_Midi_Module receiving side: the dispatcher of complete SysEx messages from the synthesizer.
 #pragma once
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace RUV_Midi_Module {
 // Routes one complete message from the synthesizer port by its command byte. The echo

@@ -1,7 +1,7 @@
 // Dump requests: building, sending and showing each request.
 #include "sysex/dump_requests.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"

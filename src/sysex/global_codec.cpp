@@ -1,7 +1,7 @@
 // RUV_Main: decoding the global-parameter dump, the global parameter entry and its change message.
 #include "sysex/global_codec.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/status_line.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 // The value texts RUV_Main::MAIN_DESC are built with the parameter tables (params/global_value_texts.h).
 namespace RUV_Main {

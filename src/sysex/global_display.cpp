@@ -1,7 +1,7 @@
 // RUV_Main::Display_Main and the windows' side of a global parameter change: the
 // selection follows the synthesizer, and the Global Settings window shows the values.
-#include "app/global_state.h"
 #include "combos/combo_banks_panel.h"
+#include "core/global_state.h"
 #include "mainwin/main_window.h"
 #include "sysex/global_codec.h"
 #include "transfer/global_settings_window.h"

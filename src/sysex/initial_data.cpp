@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/app_folders.h"
-#include "app/global_state.h"
-#include "app/user_notice.h"
+#include "core/app_folders.h"
+#include "core/global_state.h"
+#include "core/user_notice.h"
 #include "sysex/initial_program_data.h"
 #include "sysex/name_messages.h"
 #include "sysex/program_display.h"

@@ -1,6 +1,6 @@
 // RUV_Initial_Module: the initial program and combo, and resetting a program bank to initial programs.
 #pragma once
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 class Rovovez_Program;
 class Rovovez_Combis;

@@ -1,6 +1,6 @@
 // Program names: the one rule that fits a name to 16 bytes, and the name message (command 11).
 #pragma once
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace RUV_Midi_Module {
 // Exactly 16 bytes: a shorter name padded with blanks, a longer one cut to its last 16 bytes.

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "app/global_state.h"
-#include "combos/combo_module.h"
+#include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "progedit/program_functions.h"
+#include "sysex/combo_module.h"
 #include "sysex/combo_names.h"
 #include "sysex/name_messages.h"
 #include "sysex/packing.h"

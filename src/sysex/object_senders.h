@@ -1,7 +1,7 @@
 // ZZZZZ object senders: programs, wave shapes and combos written into the synthesizer's
 // memory slots and edit buffers. An incomplete record is refused: nothing is sent or stored.
 #pragma once
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 class Rovovez_Program;
 class Rovovez_Combis;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/global_state.h"
-#include "combos/combo_display.h"
+#include "core/global_state.h"
+#include "sysex/combo_display.h"
 #include "sysex/program_entry.h"
 
 namespace RUV_Zip {

@@ -1,6 +1,6 @@
 // RUV_Zip: 7-in-8 packing of program (192), combo (80) and wave-shape (256) records for SysEx.
 #pragma once
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace RUV_Zip {
 // 192 -> 220, 80 -> 92, 256 -> 293 bytes; any other length gives "".

@@ -1,7 +1,7 @@
 // RUV_Prog_Module: program parameter entry, edit-buffer loads and slot renames.
 #include <memory>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "sysex/name_messages.h"
 #include "sysex/parameter_senders.h"
 #include "sysex/program_display.h"

@@ -1,7 +1,7 @@
 // ZZZZZ parameter-change senders.
 #include "sysex/parameter_senders.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"

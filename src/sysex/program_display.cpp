@@ -2,7 +2,7 @@
 // flow and zoom panels, the Sequencer and Wave Shape windows.
 #include "sysex/program_display.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "flowpanel/flow_panel.h"
 #include "flowpanel/zoom_window.h"
 #include "mainwin/main_window.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace ProgramDisplay {
 void ShowCurrentName(const Bytes& name);                          // main window's current-program name label

@@ -1,6 +1,6 @@
 // RUV_Prog_Module: program parameter entry, edit-buffer loads, slot renames and the program dump receiver.
 #pragma once
-#include "app/bytes.h"
+#include "core/bytes.h"
 #include "sysex/parameter_entries.h"
 
 class Rovovez_Program;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/parameter_senders.h"

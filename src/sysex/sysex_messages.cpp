@@ -1,7 +1,7 @@
 // RUV_SysexMessage: the synthesizer's message layouts, built byte by byte.
 #include "sysex/sysex_messages.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 
 namespace RUV_SysexMessage {
 

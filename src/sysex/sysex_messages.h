@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace RUV_SysexMessage {
 

@@ -1,7 +1,7 @@
 // Value checks of the parameter entries: nothing from outside is stored beyond a parameter's range.
 #include "sysex/value_limits.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 
 namespace ValueLimits {
 namespace {

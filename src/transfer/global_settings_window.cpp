@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 
-#include "app/global_state.h"
-#include "app/single_instance.h"
+#include "core/global_state.h"
+#include "core/single_instance.h"
 #include "params/param_lookup.h"
 #include "sysex/dump_requests.h"
 

@@ -4,9 +4,9 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-#include "app/global_state.h"
-#include "app/message_box.h"
-#include "app/single_instance.h"
+#include "core/global_state.h"
+#include "core/message_box.h"
+#include "core/single_instance.h"
 #include "sysex/dump_requests.h"
 
 M_REC::M_REC()

@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-#include "app/global_state.h"
-#include "app/single_instance.h"
+#include "core/global_state.h"
+#include "core/single_instance.h"
 #include "files/os_update.h"
 
 namespace {

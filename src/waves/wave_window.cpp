@@ -3,8 +3,8 @@
 
 #include <QVBoxLayout>
 
-#include "app/global_state.h"
-#include "app/single_instance.h"
+#include "core/global_state.h"
+#include "core/single_instance.h"
 
 WavTab::WavTab()
 {

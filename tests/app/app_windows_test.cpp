@@ -9,9 +9,9 @@
 
 #include "app/about_window.h"
 #include "app/app_menu_bar.h"
-#include "app/global_state.h"
 #include "app/model_choice_window.h"
 #include "bankmgr/bank_manager_window.h"
+#include "core/global_state.h"
 #include "mainwin/main_window.h"
 #include "support/modal_answer.h"
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "app/additions_module.h"
+#include "skin/additions_module.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The editor's modal message box: answers, layout, and exits other than the buttons.
-#include "app/message_box.h"
+#include "core/message_box.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/global_state.h"
 #include "app/message_box_window.h"
+#include "core/global_state.h"
 #include "support/modal_answer.h"
 
 namespace {

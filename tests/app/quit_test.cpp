@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "app/application.h"
-#include "app/global_state.h"
 #include "app/quit_sequence.h"
+#include "core/global_state.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_send.h"
 #include "support/modal_answer.h"

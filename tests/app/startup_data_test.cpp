@@ -5,17 +5,17 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/additions_module.h"
 #include "app/application.h"
-#include "app/global_state.h"
 #include "app/splash_window.h"
+#include "core/global_state.h"
 #include "files/startup_files.h"
 #include "mainwin/main_window.h"
-#include "midi/parameter_queue.h"
 #include "progedit/program_window.h"
+#include "skin/additions_module.h"
 #include "startup_fixture.h"
 #include "support/modal_answer.h"
 #include "support/test_env.h"
+#include "sysex/parameter_queue.h"
 
 namespace {
 

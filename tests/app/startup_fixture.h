@@ -3,8 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/global_state.h"
 #include "app/splash_window.h"
+#include "core/global_state.h"
 #include "mainwin/main_window.h"
 #include "progedit/program_window.h"
 #include "support/modal_answer.h"

@@ -2,13 +2,13 @@
 // the knob strip's picture data, wave samples and wave thumbnails.
 #include <gtest/gtest.h>
 
-#include "app/additions_module.h"
-#include "app/clock_divide.h"
-#include "app/controller_names.h"
-#include "app/global_state.h"
-#include "app/wave_thumbnails.h"
-#include "ccmap/controller_map.h"
-#include "waves/wave_samples.h"
+#include "core/clock_divide.h"
+#include "core/controller_map.h"
+#include "core/controller_names.h"
+#include "core/global_state.h"
+#include "skin/additions_module.h"
+#include "sysex/wave_samples.h"
+#include "sysex/wave_thumbnails.h"
 
 namespace {
 

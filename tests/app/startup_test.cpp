@@ -7,19 +7,19 @@
 #include <QTimer>
 
 #include "app/application.h"
-#include "app/global_state.h"
 #include "app/splash_window.h"
-#include "ccmap/controller_map.h"
+#include "core/controller_map.h"
+#include "core/global_state.h"
+#include "core/key_piano.h"
 #include "files/startup_files.h"
-#include "keyboard/key_piano.h"
 #include "mainwin/main_window.h"
 #include "midi/midi_send.h"
-#include "midi/parameter_queue.h"
 #include "progedit/program_window.h"
 #include "skin/knob_frames.h"
 #include "startup_fixture.h"
 #include "support/modal_answer.h"
 #include "support/test_env.h"
+#include "sysex/parameter_queue.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Whole-file helpers and the pop-up menu of texts.
-#include "app/whole_file.h"
+#include "core/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "app/pop_click_menu.h"
+#include "controls/pop_click_menu.h"
 #include "support/modal_answer.h"
 #include "support/test_env.h"
 

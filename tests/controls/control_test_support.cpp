@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "files/startup_files.h"
 #include "skin/knob_frames.h"
 #include "skin/skin_pictures.h"

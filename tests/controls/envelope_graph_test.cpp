@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "app/global_state.h"
 #include "control_test_support.h"
+#include "core/global_state.h"
 #include "params/param_tables.h"
 #include "support/test_env.h"
 

@@ -8,7 +8,6 @@
 #include <set>
 #include <vector>
 
-#include "app/global_state.h"
 #include "control_test_support.h"
 #include "controls/arrow_button.h"
 #include "controls/caption_labels.h"
@@ -24,6 +23,7 @@
 #include "controls/sequencer_parameter_control.h"
 #include "controls/velocity_zone_editor.h"
 #include "controls/wheel_control.h"
+#include "core/global_state.h"
 #include "params/param_tables.h"
 #include "skin/knob_frames.h"
 #include "skin/skin_pictures.h"

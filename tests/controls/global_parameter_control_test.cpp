@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/global_state.h"
 #include "control_test_support.h"
 #include "controls/control_drawing.h"
+#include "core/global_state.h"
 #include "files/startup_files.h"
 #include "params/global_value_texts.h"
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "app/global_state.h"
 #include "control_test_support.h"
+#include "core/global_state.h"
 
 using namespace ControlTest;
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "files/file_dispatcher.h"
 #include "files_fixture.h"
 #include "support/test_env.h"

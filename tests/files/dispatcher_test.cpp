@@ -3,16 +3,16 @@
 #include <QDir>
 #include <memory>
 
-#include "app/global_state.h"
-#include "bankmgr/program_library.h"
-#include "ccmap/controller_map.h"
-#include "ccmap/controller_map_file.h"
+#include "core/controller_map.h"
+#include "core/controller_map_file.h"
+#include "core/global_state.h"
+#include "core/phantom_banks.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
 #include "files/file_dispatcher.h"
 #include "files/file_types.h"
 #include "files_fixture.h"
 #include "midi/midi_send.h"
-#include "phantom/phantom_banks.h"
-#include "phantom/snapshots.h"
 #include "support/modal_answer.h"
 #include "support/test_env.h"
 

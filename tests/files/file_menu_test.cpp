@@ -1,10 +1,10 @@
 // The file menus reach the dispatcher: bank items with their bank, single items with the current slot.
-#include "files/file_menu.h"
+#include "files/ui/file_menu.h"
 
 #include <QMenuBar>
 #include <memory>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "files/file_dispatcher.h"
 #include "files_fixture.h"
 #include "support/test_env.h"

@@ -6,15 +6,15 @@
 #include <csignal>
 #include <memory>
 
-#include "app/global_state.h"
-#include "bankmgr/bank_manager_state.h"
-#include "bankmgr/program_library.h"
+#include "core/bank_manager_state.h"
+#include "core/global_state.h"
+#include "core/key_piano.h"
+#include "core/phantom_banks.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
 #include "files/preferences_file.h"
-#include "keyboard/key_piano.h"
-#include "phantom/phantom_banks.h"
-#include "phantom/snapshots.h"
 #include "support/test_env.h"
 
 void FilesTest::SetUp()

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 struct DialogCall {
     int mode;

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "app/global_state.h"
-#include "bankmgr/program_library.h"
+#include "core/global_state.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
 #include "files/program_files.h"
 #include "files_fixture.h"
-#include "phantom/snapshots.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // byte for byte, and what the user is told.
 #include <memory>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "files/patch_name_export.h"
 #include "files/text_lines.h"
 #include "files_fixture.h"

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "files_fixture.h"
 #include "support/modal_answer.h"
 #include "support/test_env.h"

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
+#include "core/phantom_banks.h"
 #include "files/file_dispatcher.h"
 #include "files_fixture.h"
-#include "phantom/phantom_banks.h"
 #include "support/test_env.h"
 #include "sysex/packing.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "files/all_data_image.h"
 #include "files_fixture.h"
 #include "params/param_tables.h"

@@ -1,7 +1,7 @@
 // Sequence template files: 86-byte records replace the Sequencer window's list.
 #include "files/sequence_template_files.h"
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "files_fixture.h"
 
 namespace {

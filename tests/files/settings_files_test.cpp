@@ -2,15 +2,15 @@
 // range checks, short and damaged files, and the file names of both models.
 #include <QColor>
 
-#include "app/global_state.h"
-#include "bankmgr/bank_manager_state.h"
-#include "bankmgr/program_library.h"
+#include "core/bank_manager_state.h"
+#include "core/global_state.h"
+#include "core/key_piano.h"
+#include "core/program_library.h"
 #include "files/editor_settings.h"
 #include "files/preferences_file.h"
 #include "files/text_lines.h"
 #include "files/working_set.h"
 #include "files_fixture.h"
-#include "keyboard/key_piano.h"
 #include "support/modal_answer.h"
 #include "support/test_env.h"
 

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "files/patch_name_export.h"
-#include "files/patch_view_window.h"
 #include "files/preferences_file.h"
-#include "files/preferences_window.h"
 #include "files/text_lines.h"
+#include "files/ui/patch_view_window.h"
+#include "files/ui/preferences_window.h"
 #include "files/working_set.h"
 #include "files_fixture.h"
 #include "support/test_env.h"

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <memory>
 
-#include "app/app_folders.h"
-#include "app/global_state.h"
+#include "core/app_folders.h"
+#include "core/global_state.h"
 #include "files/all_data_image.h"
 #include "files/record_defaults.h"
 #include "files_fixture.h"

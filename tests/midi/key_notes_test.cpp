@@ -1,5 +1,5 @@
 // Typed notes: Note On/Off of the note keys and their release by the transport's watch.
-#include "keyboard/key_notes.h"
+#include "midi/key_notes.h"
 
 #include "midi_test_support.h"
 

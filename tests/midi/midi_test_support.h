@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/global_state.h"
-#include "keyboard/key_piano.h"
-#include "keyboard/key_state.h"
+#include "core/global_state.h"
+#include "core/key_piano.h"
+#include "core/key_state.h"
 #include "mainwin/main_window.h"
 #include "midi/input_parser.h"
 #include "midi/input_targets.h"
@@ -20,11 +20,11 @@
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_pc_backend.h"
 #include "midi/midi_send.h"
-#include "midi/midi_setup_window.h"
 #include "midi/midi_state.h"
-#include "midi/parameter_queue.h"
 #include "midi/transport_timers.h"
+#include "midi/ui/midi_setup_window.h"
 #include "support/test_env.h"
+#include "sysex/parameter_queue.h"
 
 // Records what reaches the virtual output.
 class VirtualLog

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 class SimSynth
 {

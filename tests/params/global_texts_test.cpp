@@ -1,7 +1,7 @@
 // Global-parameter value texts for both models and both variants.
 #include <gtest/gtest.h>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "params/global_value_texts.h"
 #include "params/param_tables.h"
 

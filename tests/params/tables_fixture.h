@@ -2,7 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "params/param_tables.h"
 
 class ParamTablesTest : public ::testing::Test

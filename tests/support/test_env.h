@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bytes.h"
+#include "core/bytes.h"
 
 namespace TestEnv {
 // Points the settings and preferences folders at fresh subfolders of root and

@@ -1,6 +1,6 @@
 // The incoming dispatcher: routing by command, the status line, the echo guard, the
 // identity reply, and malformed input that must leave the editor's state in range.
-#include "midi/midi_setup_window.h"
+#include "midi/ui/midi_setup_window.h"
 #include "sysex/global_codec.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/sysex_messages.h"

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "support/test_env.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "support/modal_answer.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_entry.h"
+#include "sysex/wave_receiver.h"
 #include "sysex_fixture.h"
 #include "transfer/receive_window.h"
-#include "waves/wave_receiver.h"
 
 namespace {
 

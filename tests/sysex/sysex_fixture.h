@@ -8,7 +8,7 @@
 #include <deque>
 #include <functional>
 
-#include "app/global_state.h"
+#include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "support/test_env.h"
 #include "sysex/dispatcher.h"

@@ -1,0 +1,152 @@
+// Q_Declar: the editor's shared state (memory copy of the synthesizer, edit
+// buffers, selection, model, transfer state, window flags, parameter tables).
+#pragma once
+#include <QImage>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/bytes.h"
+#include "core/combo_record.h"
+#include "core/copy_wave.h"
+#include "core/program_record.h"
+
+// Every subsystem reads and writes these directly, on the main thread only.
+// Arrays keep their bounds for the whole run (bound N-M means N..M inclusive).
+namespace Q_Declar {
+
+template <class T, std::size_t R, std::size_t C>
+using Grid = std::array<std::array<T, C>, R>;
+
+using ProgramRef = std::shared_ptr<Rovovez_Program>;
+using ComboRef = std::shared_ptr<Rovovez_Combis>;
+
+struct WaveTemplate {
+    std::string Name;
+    Bytes Wave;  // 256 bytes
+};
+struct SeqTemplate {
+    std::string Name;  // 16 bytes as stored
+    std::array<int, 64> Steps{};
+    std::array<int, 4> Dest{};  // program parameters 56-59
+    int Tempo = 0;              // program parameter 66
+    int ClockDivide = 0;        // program parameter 67
+};
+
+// 1. The editor's copy of the synthesizer's memory
+inline Grid<ProgramRef, 4, 128> RVZ_PROG;  // program banks A-D
+inline Grid<ComboRef, 4, 128> RVZ_COMB;    // combo banks A-C (bank 3 never filled)
+inline std::array<Bytes, 128> RVZ_WAV;     // 0-95 ROM shapes, 96-127 user shapes
+inline std::array<QImage, 129> WSPIC;      // 42 x 18 thumbnails by wave number
+inline std::array<float, 257> Sample{};    // offset-binary samples of the wave being edited
+
+// 2. Edit buffers (rows 0-3 are the voices)
+inline Grid<int, 5, 128> PRG_PAR{};
+inline Grid<int, 5, 64> SEQ_PAR{};
+inline Grid<int, 5, 128> CMB_PAR{};  // row 4 columns 0-15: combo name characters
+inline std::array<Bytes, 4> SoundName;
+inline std::array<int, 41> MAIN_PAR{};
+
+// 3. Current selection
+inline int CUR_CHANNEL = 0;  // voice 0-3; RUV_Combo_Module::Change_CHANNEL is the only writer and checks it
+inline int Cur_SBn = 0;
+inline int Cur_SPr = 0;
+inline int Cur_CBn = 0;
+inline int Cur_CPr = 0;
+inline int Cur_OSC = 0;
+inline int EditCParNo = 0;
+
+// 4. Model, mode and screen
+inline int ROVOVEZ_TYPE = 0;  // 10 Rovovez, 11 Dadi Razazev
+inline int RUVKEY = 0;        // 1 keyboard model, 2 desktop/rack model, 0 not chosen
+inline int CUR_MODE = 0;      // 0 program mode, 1 combo mode
+inline std::array<int, 8> syncedit{};
+inline int ScreenRes = 0;
+
+// 5. Echo guard: while set, parameter entries show changes but send nothing.
+inline bool GONOT = false;
+
+// 6. Bulk transfers and SysEx
+inline Bytes QHEAD;
+inline bool Receive_ON = false;
+inline int Receive_TYPE = 0;
+inline std::shared_ptr<std::vector<Bytes>> Q_BANK_Q;  // no object until the first bank is formatted
+inline int Update_ON = 0;
+inline Bytes SYSEXSTR;
+inline int TimeIntRP = 0, TimeIntRC = 0, TimeIntRW = 0, TimeIntRE = 0;
+inline int TimeIntTP = 0, TimeIntTC = 0, TimeIntTW = 0, TimeIntTE = 0;
+
+// 7. Window flags
+inline std::array<int, 4> Win_PrgM{};
+inline int Win_Main = 0;  // the Global Settings window is open
+inline int Win_WavTab = 0;
+inline int Win_SeqF = 0;
+inline int Win_GENE = 0;
+inline int Win_Lib = 0;
+inline int Win_Open_SN = 0;
+inline int Win_MIDI_IO = 0;  // the MIDI Setup window exists
+
+// 8. Clipboards, generated programs and template lists
+inline std::array<ProgramRef, 10001> PROGRAMCOPY;
+inline int COPY_PROG_COUNT = 0;
+inline std::array<ComboRef, 10001> COMBOCOPY;
+inline int COPY_COMB_COUNT = 0;
+inline std::shared_ptr<CopyW> COPY_WAVE;
+inline std::array<ProgramRef, 128> MW_Kid;
+inline std::shared_ptr<std::vector<WaveTemplate>> RVZ_WLIB;
+inline std::shared_ptr<std::vector<SeqTemplate>> SEQ_COL;
+inline QImage WSTEMP;
+
+// 9. Parameter tables, filled once at start-up and only read afterwards.
+// Lookups with values from outside go through the checked readers of
+// params/param_lookup.h.
+inline std::array<std::string, 401> SndLab;
+inline Grid<std::string, 128, 257> SndParDes;
+inline std::array<int, 401> SP_Min{};
+inline std::array<int, 401> SP_Max{};
+inline std::array<int, 41> SM_min{};  // by global parameter number 0-40
+inline std::array<int, 41> SM_max{};
+inline std::array<int, 21> CB_Min{};
+inline std::array<int, 21> CB_Max{};
+inline std::array<std::string, 51> CmbLabL;
+inline std::array<int, 51> CmbMap{};
+inline Grid<std::string, 16, 257> CmbParDes;
+inline Grid<std::string, 16, 257> CmbParDesS;
+inline std::array<std::string, 131> KeyListCol;
+
+// 10. Sequencer clock and sequencer windows
+inline std::array<int, 257> ClockDiv{};
+inline std::array<int, 257> ClockCount{};
+inline int ClockRes = 0;
+inline int GrMode = 0;
+inline int SeqFunSeq = 0;
+inline int SeqFunFrom = 0;
+inline int SeqFunTo = 0;
+inline std::shared_ptr<std::vector<int>> SeqFunUndo;
+
+// 11. Settings values and scratch variables
+inline std::array<std::string, 41> sss;
+inline int MDinVal = 0, MDoutVal = 0, MDkbdVal = 0, SkinType = 0, MidiSensingOn = 0;
+inline std::string FILEMANFileName;
+inline std::string FILEMANDefaultExt;
+inline std::string FILEMANDialogTitle;
+inline std::string NameStr;
+inline bool BULL = false;
+inline std::string CubasePatchFileName;  // where the name-list exports write
+inline std::string CakePatchFileName;
+
+// The text of a sequencer step value: a note in half-semitone steps from C0,
+// "RST" for 101, "OFF" for 102, empty for anything else.
+std::string KeyListSeq(int value);
+
+// Puts every variable of this module back to its start-of-run value
+// (used by tests to start each case from a fresh editor).
+void ResetAll();
+
+}  // namespace Q_Declar
+
+namespace ZZZZZ {
+inline bool SeqEdit_Win = false;  // the Sequencer Edit window is open
+inline int OKselect = 0;          // button chosen in the last message box: 0 Cancel, 1 OK, 2 No
+}  // namespace ZZZZZ

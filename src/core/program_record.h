@@ -1,0 +1,18 @@
+// Rovovez_Program: one program (192 data bytes, name, library category).
+#pragma once
+#include "core/bytes.h"
+
+class Rovovez_Program
+{
+public:
+    Bytes Data;  // 192 bytes when the record holds a program, empty otherwise
+    Bytes Name;
+    int Cat = 0;  // library category 0-31
+
+    bool OK() const { return Data.size() == 192; }
+    void CopyFrom(const Rovovez_Program& source);
+    void SendnDisplay();
+    void SetData(const Bytes& block) { Data = block; }
+    Bytes GetData() const { return Data; }
+    void Collect_PRG();
+};

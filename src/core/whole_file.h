@@ -1,0 +1,26 @@
+// Whole-file helpers: write or read a file's entire content by its native path.
+#pragma once
+#include <QFileInfo>
+#include <string>
+
+#include "core/bytes.h"
+
+namespace Migration_Module {
+// Replaces the file's whole content with data. The new content is written
+// beside the file and swapped in only when complete, so a failed write leaves
+// the old file as it was. On failure the user has already been told (message
+// box) and false is returned; callers need not tell again.
+bool Save_File(const std::string& path, const Bytes& data);
+// The same write for callers that report a failure in their own words: tells
+// the user nothing; false on failure, with the reason in *error when given.
+bool Write_File(const std::string& path, const Bytes& data, std::string* error = nullptr);
+// The native path of a folder item.
+std::string GetFolderPath(const QFileInfo& item);
+}  // namespace Migration_Module
+
+namespace ZZZZZ {
+// Same as Migration_Module::Save_File (the controller-map writer's entry).
+bool Save_Settings(const std::string& path, const Bytes& data);
+// The whole content of the file; empty when it is missing, empty or unreadable.
+Bytes Open_File(const std::string& path);
+}  // namespace ZZZZZ

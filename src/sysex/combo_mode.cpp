@@ -1,0 +1,37 @@
+// RUV_Combo_Module: program/combo mode and voice selection, and the combo names the panel shows.
+#include "combos/combo_banks_panel.h"
+#include "core/global_state.h"
+#include "mainwin/main_window.h"
+#include "midi/midi_send.h"
+#include "sysex/combo_module.h"
+#include "sysex/sysex_messages.h"
+
+namespace RUV_Combo_Module {
+
+void Change_MODE(int mode)
+{
+    if (mode != 0 && mode != 1) return;
+    Q_Declar::CUR_MODE = mode;
+    if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::ModeMessage(mode));
+}
+
+void Change_CHANNEL(int voice)
+{
+    // The one place the current voice changes: the edit-buffer code indexes by it unchecked.
+    if (voice < 0 || voice > 3) return;
+    Q_Declar::CUR_CHANNEL = voice;
+    if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
+    // The panel follows the voice's program without asking the synthesizer for it.
+    Q_Declar::GONOT = true;
+    QMQ::get()->PRGX->SelectPrg(Q_Declar::CMB_PAR[voice][2], Q_Declar::CMB_PAR[voice][1]);
+    Q_Declar::GONOT = false;
+}
+
+void ShowComboName(int bank, int number, const Bytes& name)
+{
+    if (bank < 0 || bank > 2 || number < 0 || number > 127) return;
+    // A main window made later fills its lists from the banks.
+    if (QMQ* main = QMQ::existing()) main->CRGX->CmbGrd[bank]->SetCell(number, 1, name);
+}
+
+}  // namespace RUV_Combo_Module

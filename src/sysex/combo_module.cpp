@@ -1,0 +1,85 @@
+// RUV_Combo_Module: combo parameters and combo dumps, with the combo part of a bulk receive.
+#include "sysex/combo_module.h"
+
+#include <memory>
+
+#include "core/global_state.h"
+#include "midi/midi_send.h"
+#include "sysex/packing.h"
+#include "sysex/receive_progress.h"
+#include "sysex/status_line.h"
+#include "sysex/sysex_messages.h"
+#include "sysex/sysex_receive_state.h"
+#include "sysex/value_limits.h"
+
+namespace RUV_Combo_Module {
+
+void CMB_Parameter(int voice, int parameter, int value)
+{
+    if (voice < 0 || voice > 3 || !ValueLimits::ComboValueOK(parameter, value)) {
+        StatusLine::ShowRejected("combo parameter " + std::to_string(voice) + "/" + std::to_string(parameter) + " = " +
+                                 std::to_string(value));
+        return;
+    }
+    Q_Declar::CMB_PAR[voice][parameter] = value;
+    if (!Q_Declar::GONOT) SendCombPar(voice, parameter, value);
+}
+
+void SendCombPar(int voice, int parameter, int value)
+{
+    const Bytes message =
+        RUV_SysexMessage::ParameterChange(RUV_SysexMessage::ComboParameter, voice * 16 + parameter, value);
+    Midi_Module::Send_sysex(true, message);
+    StatusLine::ShowMessage(message);
+}
+
+void Combi_Dump(const Bytes& message)
+{
+    const Bytes m = RUV_SysexMessage::WithEox(message);
+
+    if (m.size() == RUV_SysexMessage::kComboEditBufferDumpLength) {
+        // Unpacking outside a bulk receive loads the combo edit buffer and schedules its redraw.
+        if (!Q_Declar::Receive_ON) RUV_Zip::UnPackData(m.substr(5, 92));
+        return;
+    }
+    if (m.size() != RUV_SysexMessage::kComboDumpLength) return;
+    const int bank = U8(m, 5);
+    const int number = U8(m, 6);
+    if (bank > 2 || number > 127) {
+        SysexReceiveState::Reject();
+        return;
+    }
+    const Bytes data = RUV_Zip::UnPackData(m.substr(7, 92));
+    auto record = std::make_shared<Rovovez_Combis>();
+    record->SetData(data);
+    record->Name = data.substr(64, 16);
+    Q_Declar::RVZ_COMB[bank][number] = record;
+    ShowComboName(bank, number, record->Name);
+    if (!Q_Declar::Receive_ON) {
+        Q_Declar::Cur_CBn = bank;
+        Q_Declar::Cur_CPr = number;
+        return;
+    }
+
+    const int type = Q_Declar::Receive_TYPE;
+    if (!((type >= 9 && type <= 12) || type == 8)) return;
+    const std::string letter(1, static_cast<char>('A' + bank));
+    ReceiveProgress::SetBar(number + 1);
+    if (number < 127) {
+        ReceiveProgress::SetStatus("Receiving Bank " + letter + " Combo: " + std::to_string(number + 1));
+        ReceiveProgress::FireReq(33, bank, number + 1);
+    } else if (type >= 9 && type <= 11) {
+        ReceiveProgress::SetStatus("Bank " + letter + " Received");
+        ReceiveProgress::SetBar(0);
+        ReceiveProgress::Close();
+    } else if (bank < 2) {
+        ReceiveProgress::SetStatus("Receiving Bank " + letter + " Combo: " + std::to_string(number + 1));
+        ReceiveProgress::FireReq(33, bank + 1, 0);
+    } else {
+        ReceiveProgress::SetStatus("Received: Bank A-B-C");
+        ReceiveProgress::SetBar(0);
+        ReceiveProgress::Close();
+    }
+}
+
+}  // namespace RUV_Combo_Module

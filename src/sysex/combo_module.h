@@ -1,0 +1,19 @@
+// RUV_Combo_Module: combo mode, voice selection, combo parameters and combo dumps.
+#pragma once
+#include "core/bytes.h"
+
+namespace RUV_Combo_Module {
+// Stores combo parameter 0-15 of voice 0-3 and, unless the echo guard is set, sends it.
+// A voice, parameter or value that does not exist is refused.
+void CMB_Parameter(int voice, int parameter, int value);
+// Sends F0 01 20 01 2A (voice x 16 + parameter) lo hi F7 and shows it on the status line.
+void SendCombPar(int voice, int parameter, int value);
+// 0 program mode, 1 combo mode; unless the echo guard is set the synthesizer follows (30/31).
+void Change_MODE(int mode);
+// Makes voice 0-3 current; unless the echo guard is set the synthesizer follows (51).
+void Change_CHANNEL(int voice);
+// Combo dump (100 bytes) or combo edit-buffer dump (98 bytes) received.
+void Combi_Dump(const Bytes& message);
+// Shows a combo slot's name in the combo-banks panel.
+void ShowComboName(int bank, int number, const Bytes& name);
+}  // namespace RUV_Combo_Module

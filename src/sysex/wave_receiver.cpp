@@ -1,0 +1,45 @@
+// RUV_Wave_Module::Wave_Dump: storing a received wave shape and requesting the next one.
+#include "sysex/wave_receiver.h"
+
+#include "core/global_state.h"
+#include "sysex/dump_requests.h"
+#include "sysex/packing.h"
+#include "sysex/receive_progress.h"
+#include "sysex/sysex_messages.h"
+#include "sysex/sysex_receive_state.h"
+#include "sysex/wave_samples.h"
+#include "sysex/wave_thumbnails.h"
+
+namespace RUV_Wave_Module {
+
+void Wave_Dump(const Bytes& message)
+{
+    const Bytes m = RUV_SysexMessage::WithEox(message);
+    if (m.size() != RUV_SysexMessage::kWaveDumpLength) return;
+    const int n = U8(m, 5);
+    if (n > 127) {
+        SysexReceiveState::Reject();
+        return;
+    }
+    const Bytes data = RUV_Zip::UnPackData(m.substr(6, 293));
+    Q_Declar::RVZ_WAV[n] = data;
+    WaveThumbnails::DrawRange(n, n);  // leaves the received shape in the working samples
+    if (!Q_Declar::Receive_ON) return;
+
+    ReceiveProgress::SetBar(n + 1);
+    const int type = Q_Declar::Receive_TYPE;
+    if (type != 6 && type != 8) return;
+    if (n < 127) {
+        ReceiveProgress::SetStatus("Receiving Wave Shape: " + std::to_string(n + 1));
+        ReceiveProgress::FireReq(11, 0, n + 1);
+    } else if (type == 6) {
+        ReceiveProgress::SetStatus("Bank Wave Bank Received");
+        ReceiveProgress::Close();
+    } else {
+        Q_Declar::Receive_TYPE = 7;
+        ReceiveProgress::SetStatus("Requesting All Program Banks ");
+        RUV_Midi_Module::Dump_Reqest(5, 0, 0);
+    }
+}
+
+}  // namespace RUV_Wave_Module
