@@ -1,7 +1,7 @@
 // Fuzz target: every file loader on arbitrary bytes. The first byte picks the
 // loader, the second (for loaders that gate on length) the accepted length the
 // rest is cut or padded to, so that the SysEx scans are reached.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -49,11 +49,10 @@ void Reset()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     static QTemporaryDir folders;
     qputenv("RV_SETTINGS_DIR", (folders.path() + "/settings").toLocal8Bit());
     qputenv("RV_PREFS_DIR", (folders.path() + "/prefs").toLocal8Bit());
-    static QApplication app(*argc, *argv);
+    static QCoreApplication app(*argc, *argv);
     PlainBox::SetRecorder([](const std::string&) {});
     Reset();
     return 0;

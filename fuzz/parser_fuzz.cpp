@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary byte streams through the synthesizer input parser, the SysEx dispatcher
 // and the incoming parameter queue.
-#include <QApplication>
+#include <QCoreApplication>
 #include <cstddef>
 #include <cstdint>
 
@@ -8,15 +8,16 @@
 #include "midi/input_parser.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
+#include "sysex/dispatcher.h"
 #include "sysex/parameter_queue.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "parser_fuzz";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    static QCoreApplication app(argc, argv);
+    RUV_Midi_Module::Attach();
     Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
     return 0;
 }

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-run}"
 
-packages=(build-essential cmake ninja-build pkg-config ccache qt6-base-dev librtmidi-dev
+packages=(build-essential cmake ninja-build pkg-config ccache python3 qt6-base-dev librtmidi-dev
           libgtest-dev libgmock-dev jackd2 fonts-dejavu-core clang libclang-rt-14-dev lld)
 missing=()
 for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done

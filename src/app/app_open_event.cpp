@@ -19,6 +19,7 @@
 #include "skin/additions_module.h"
 #include "skin/flow_graphics.h"
 #include "skin/knob_frames.h"
+#include "sysex/dispatcher.h"
 #include "sysex/parameter_queue.h"
 
 void App::Load_Knob_PH()
@@ -74,6 +75,7 @@ void App::Event_Open(int modelCode)
 
     // MIDI input may arrive from here on, before the banks are loaded.
     StartupData::CreateEmptyRecords();
+    RUV_Midi_Module::Attach();
     if (Midi_Rovovez_Module::MACX)
         Midi_OSX_Module::Initialize_Midi_OSX();
     else

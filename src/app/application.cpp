@@ -1,16 +1,21 @@
 // App: the application object, its events and the run of the editor from start to quit.
 #include "app/application.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <cstdio>
 #include <exception>
 #include <vector>
 
 #include "app/app_menu_bar.h"
+#include "app/message_box_window.h"
 #include "app/quit_sequence.h"
 #include "app/splash_window.h"
 #include "bankmgr/bank_manager_window.h"
+#include "core/message_box.h"
+#include "core/user_notice.h"
 #include "files/file_types.h"
+#include "files/ui/files_ui.h"
 #include "mainwin/main_window.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -49,6 +54,18 @@ bool App::event(QEvent* event)
     return QApplication::event(event);
 }
 
+void App::InstallUserInterface()
+{
+    UserNotice::Install({[](const std::string& text) {
+                             QMessageBox box(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text),
+                                             QMessageBox::Ok);
+                             box.exec();
+                         },
+                         [] { QApplication::beep(); }});
+    ZZZZZ::InstallMessageBox(&MesQ::Show);
+    FilesUi::Install();
+}
+
 bool App::_VoiceMenu_Action()
 {
     QMQ::get()->show();
@@ -72,6 +89,7 @@ int Run(int modelCode, int argc, char** argv)
     App app(argc, argv);
     QApplication::setApplicationName("Rovovez Pelvarin");
     QApplication::setApplicationVersion(RV_VERSION);
+    App::InstallUserInterface();
     if (AppMenuBar::IsGlobal()) MenuBarApp::get();
 
     try {

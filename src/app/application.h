@@ -21,6 +21,9 @@ public:
     static bool _VoiceMenu_Action();
     static bool _EditRovovezBankManagerLibrarian_Action();
     static void PreLoad_CCCol();
+    // Installs what the core shows the user through: the warning box and alert sound of
+    // UserNotice, the message box of ZZZZZ::MOKBox/MqBOX, the file dialogs and plain box.
+    static void InstallUserInterface();
     static void Load_Knob_PH();
 
     bool notify(QObject* receiver, QEvent* event) override;

@@ -66,20 +66,10 @@ void MesQ::cmdOK_Action(int index)
     done(index);
 }
 
-namespace ZZZZZ {
-
-void MOKBox(const std::string& message)
+void MesQ::Show(const std::string& message)
 {
     QPointer<MesQ> box = MesQ::get();
     box->StatLab->setText(QString::fromStdString(message));
     box->exec();
     if (box) delete box.data();
 }
-
-void MqBOX(const std::string& message)
-{
-    OKselect = 0;
-    MOKBox(message);
-}
-
-}  // namespace ZZZZZ

@@ -19,6 +19,10 @@ public:
     // Leaves the pressed member's index in ZZZZZ::OKselect and closes the box.
     void cmdOK_Action(int index);
 
+    // A new box with message, shown modally until a button closes it: what ZZZZZ::MOKBox and
+    // MqBOX show once the application shell installed it (ZZZZZ::InstallMessageBox).
+    static void Show(const std::string& message);
+
 protected:
     // The box answers only through its buttons: Escape does nothing, and a
     // close request is refused while the box is still showing.

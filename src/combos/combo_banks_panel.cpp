@@ -11,15 +11,24 @@
 CRXCon::CRXCon(QWidget* parent) : QWidget(parent)
 {
     BankLists::Build(this, CurCmbN, CurCmbT, CmbGrd, Q_Declar::RVZ_COMB);
+    display_.Attach(this);
+}
+
+void CRXCon::SetBankListName(int bank, int number, const Bytes& name16)
+{
+    CmbGrd[bank]->SetCell(number, 1, name16);
+}
+
+void CRXCon::ShowSelection(int bank, int combo)
+{
+    BankLists::Select(CmbGrd, bank, combo);
 }
 
 void CRXCon::SelectCmb(int bank, int combo)
 {
     if (combo == -1) return;
     if (bank < 0 || bank > 2 || combo < 0 || combo > 127) return;
-    Q_Declar::Cur_CBn = bank;
-    Q_Declar::Cur_CPr = combo;
-    BankLists::Select(CmbGrd, bank, combo);
+    ComboDisplay::ShowSelection(bank, combo);
     if (Q_Declar::GONOT) return;
     RUV_Main::MAIN_Parameter(17, bank);
     RUV_Main::MAIN_Parameter(16, combo);

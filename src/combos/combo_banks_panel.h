@@ -5,8 +5,10 @@
 #include <array>
 
 #include "controls/listbox.h"
+#include "core/display_registry.h"
+#include "sysex/combo_display.h"
 
-class CRXCon : public QWidget
+class CRXCon : public QWidget, public ComboDisplay::Banks
 {
     Q_OBJECT
 public:
@@ -19,4 +21,10 @@ public:
     // Selects (bank 0-2, combo 0-127); unless the echo guard is set also tells the
     // synthesizer and requests the combo. combo -1, or a slot that does not exist, does nothing.
     void SelectCmb(int bank, int combo);
+
+    void SetBankListName(int bank, int number, const Bytes& name16) override;
+    void ShowSelection(int bank, int combo) override;
+
+private:
+    DisplayLink<ComboDisplay::Banks> display_;
 };

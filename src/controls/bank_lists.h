@@ -7,11 +7,9 @@
 #include <string>
 
 #include "controls/listbox.h"
+#include "core/slot_label.h"
 
 namespace BankLists {
-
-// "A001" for bank 0, slot 0.
-std::string SlotLabel(int bank, int number);
 
 // Fills panel: the current slot's label ("A001") and name above the lists of the banks
 // side by side, each row the slot label and the name of the record stored there.

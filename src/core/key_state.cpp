@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <array>
 
-#include "midi/key_notes.h"
-
 namespace KeyState {
 namespace {
 
@@ -38,7 +36,7 @@ public:
 
 }  // namespace
 
-void Install()
+void Install(void (*whenLost)())
 {
     static bool installed = false;
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -46,10 +44,10 @@ void Install()
     installed = true;
     app->installEventFilter(new Watcher(app));
     // Losing the keyboard means no key is held any more, and nothing may keep sounding.
-    QObject::connect(app, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
+    QObject::connect(app, &QGuiApplication::applicationStateChanged, [whenLost](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) return;
         ReleaseAll();
-        Key_Piano_Module::ReleaseAllNotes();
+        if (whenLost) whenLost();
     });
 }
 

@@ -3,7 +3,9 @@
 
 namespace KeyState {
 // Watches the application's key presses and releases (installed once, on first use).
-void Install();
+// When the application loses the keyboard every key counts as released and whenLost runs
+// (the note sender ends what those keys were sounding).
+void Install(void (*whenLost)());
 bool IsHeld(int code);
 // Forgets every held key, as when the application loses the keyboard.
 void ReleaseAll();

@@ -14,13 +14,7 @@ inline int PhantomBank = 0;                     // the current phantom bank
 inline std::string PhantomPath;                 // file of the shown bank
 inline std::array<std::string, 100> BankPaths;  // the file each bank is bound to
 
-// Reads a program bank file image (raw 24,576 or SysEx 32,256 bytes, each also
-// with one leading byte) into the current phantom bank; bank only names the
-// programs a SysEx file holds without their name messages.
-void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path);
-// The 32,256-byte SysEx bank file of phantom bank 0-99 (empty slots written as
-// the initial program), or "" after "Nothing to save." when the bank is empty.
-Bytes Save_Phantom_Bank(int bank);
+// Reading and writing a phantom bank's file: files/phantom_bank_files.h.
 // Binds phantom bank 0-99 to a file.
 void LogPhantomPath(const std::string& path, int bank);
 

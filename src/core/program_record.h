@@ -11,6 +11,8 @@ public:
 
     bool OK() const { return Data.size() == 192; }
     void CopyFrom(const Rovovez_Program& source);
+    // Sends the record to the current voice and shows it there; defined with the codec
+    // (sysex/program_record_send.cpp), so only code above the codec can call it.
     void SendnDisplay();
     void SetData(const Bytes& block) { Data = block; }
     Bytes GetData() const { return Data; }

@@ -1,8 +1,9 @@
 // QSnapShots: the list itself; the Snapshots window adds its rows when it exists.
 #include "core/snapshots.h"
 
-#include <QApplication>
 #include <memory>
+
+#include "core/user_notice.h"
 
 namespace QSnapShots {
 
@@ -13,7 +14,7 @@ void AddSnapShot(const Rovovez_Program& program)
     entry->CopyFrom(program);
     SnapPrg[SnapPrgCount] = entry;
     ++SnapPrgCount;
-    QApplication::beep();
+    UserNotice::Beep();
 }
 
 void ClearSnapShots()

@@ -1,17 +1,28 @@
-// UserNotice: the standard warning box used for file and start-up problems.
+// UserNotice: standard error, then the installed warning box.
 #include "core/user_notice.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
+#include <utility>
 
 namespace UserNotice {
+namespace {
+Handlers installed;
+}
 
 void Tell(const std::string& text)
 {
     std::fprintf(stderr, "Rovovez Pelvarin: %s\n", text.c_str());
-    QMessageBox box(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text), QMessageBox::Ok);
-    box.exec();
+    if (installed.Tell) installed.Tell(text);
+}
+
+void Beep()
+{
+    if (installed.Beep) installed.Beep();
+}
+
+Handlers Install(Handlers handlers)
+{
+    return std::exchange(installed, std::move(handlers));
 }
 
 }  // namespace UserNotice

@@ -1,9 +1,20 @@
-// UserNotice: tells the user about a problem in the framework's standard message box.
+// UserNotice: tells the user about a problem, through the box the application installs.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace UserNotice {
-// Shows text modally (warning icon) and writes it to standard error as well,
-// so that a notice is never lost when no one looks at the screen.
+// Writes text to standard error, so that a notice is never lost when no one looks at the
+// screen, and shows it modally through the installed box (the application shell installs the
+// framework's warning box; tests install a recorder). Without a box only the first happens.
 void Tell(const std::string& text);
+// The system's short alert sound, through the installed handler.
+void Beep();
+
+struct Handlers {
+    std::function<void(const std::string& text)> Tell;  // returns once the user closed the box
+    std::function<void()> Beep;
+};
+// Replaces the handlers (empty members: nothing shown, no sound); returns the ones replaced.
+Handlers Install(Handlers handlers);
 }  // namespace UserNotice

@@ -45,6 +45,9 @@ bool CheckExtensions(const std::string& extension);
 using DialogAnswer = std::function<std::optional<std::string>(int mode, const std::string& title, const FileType& type,
                                                               const std::string& suggestedName)>;
 void SetDialogHook(DialogAnswer hook);
+// The dialogs themselves, answered the same way (files/ui installs the platform's through
+// FilesUi::Install); with neither, every dialog counts as cancelled.
+void InstallDialogs(DialogAnswer dialogs);
 
 }  // namespace Files_Module
 

@@ -1,16 +1,13 @@
-// Operating-system update: file prompts, validation and the paced message-by-message sender.
+// Operating-system update: validation of the update files and the paced message-by-message sender.
 #include "files/os_update.h"
 
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
-#include <cctype>
 
 #include "core/global_state.h"
-#include "files/file_dispatcher.h"
 #include "files/plain_message.h"
 #include "midi/midi_send.h"
-#include "transfer/transmit_window.h"
 
 namespace OsUpdate {
 
@@ -40,54 +37,12 @@ int PauseAfterMs(std::size_t n)
 }  // namespace OsUpdate
 
 namespace RUV_FileL_Module {
-namespace {
-
-constexpr const char* kNotValid = "This is not a complete Rovovez Sysex update file - nothing was sent.";
-
-// One file of the update: dialog, checks, Transmit window. False ends the procedure.
-bool OfferFile(bool keepDialogResult)
-{
-    const bool chosen = Files_Module::SetFileDial(15, 1, "");
-    if (keepDialogResult) Q_Declar::BULL = chosen;
-    if (!chosen) return false;
-    std::string ext = Q_Declar::FILEMANFileName.size() >= 4
-                          ? Q_Declar::FILEMANFileName.substr(Q_Declar::FILEMANFileName.size() - 4)
-                          : Q_Declar::FILEMANFileName;
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext != ".syx") {
-        PlainBox::Show("This is not a Sysex file!");
-        return false;
-    }
-    Q_Declar::SYSEXSTR = Files_Module::FILEMANData;
-    if (Q_Declar::SYSEXSTR.empty()) return false;
-    if (!OsUpdate::Messages(Q_Declar::SYSEXSTR)) {
-        PlainBox::Show(kNotValid);
-        return false;
-    }
-    Q_Declar::Update_ON = 1;
-    M_TRN::get()->exec();
-    return true;
-}
-
-}  // namespace
-
-void OSUPDATER()
-{
-    PlainBox::Show("Select MAIN Sysex Update file");
-    if (!OfferFile(true)) return;
-    if (Q_Declar::ROVOVEZ_TYPE == 11) {
-        PlainBox::Show("Check Rovovez!!!  - When ready:\nSelect VOICE Sysex Update file");
-        if (!OfferFile(false) || !Q_Declar::BULL) return;
-    }
-    PlainBox::Show("Check Rovovez!!!  - When ready:\nSelect DSP Sysex Update file");
-    OfferFile(false);
-}
 
 void SendBigSysex()
 {
     const auto messages = OsUpdate::Messages(Q_Declar::SYSEXSTR);
     if (!messages) {
-        PlainBox::Show(kNotValid);
+        PlainBox::Show(OsUpdate::kNotValid);
         return;
     }
     // Each message goes out whole; the timer spaces them by their wire time

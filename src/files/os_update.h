@@ -1,5 +1,5 @@
-// The synthesizer's operating-system update: choosing the update files one
-// after the other, checking them, and sending them paced through the Transmit window.
+// The synthesizer's operating-system update: checking the update files and sending them,
+// paced, for the Transmit window.
 #pragma once
 #include <optional>
 #include <vector>
@@ -7,15 +7,16 @@
 #include "core/bytes.h"
 
 namespace RUV_FileL_Module {
-// Asks for the MAIN file (then VOICE with model code 11) and the DSP file,
-// each checked and handed to the Transmit window.
-void OSUPDATER();
+// Asking for the update files and handing them to the Transmit window: files/ui/os_update_prompts.h.
 // Sends Q_Declar::SYSEXSTR message by message in file order, paced so the
 // synthesizer keeps up; returns when the last message has gone out.
 void SendBigSysex();
 }  // namespace RUV_FileL_Module
 
 namespace OsUpdate {
+// What the user is told when an update file is not wholly the synthesizer's messages.
+inline constexpr const char* kNotValid = "This is not a complete Rovovez Sysex update file - nothing was sent.";
+
 // The messages of an update file, when it is nothing but complete SysEx
 // messages with the synthesizer's header (F0 01 20 01 ... F7, data bytes below
 // 80h); nothing when any byte does not belong to such a message.

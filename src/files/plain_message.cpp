@@ -1,8 +1,7 @@
-// PlainBox: modal information box (or the tests' recorder).
+// PlainBox: the tests' recorder, or the installed box.
 #include "files/plain_message.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace PlainBox {
 namespace {
@@ -10,6 +9,11 @@ Recorder& TheRecorder()
 {
     static Recorder recorder;
     return recorder;
+}
+Recorder& TheBox()
+{
+    static Recorder box;
+    return box;
 }
 }  // namespace
 
@@ -19,14 +23,21 @@ void Show(const std::string& text)
         TheRecorder()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    if (TheBox()) {
+        TheBox()(text);
+        return;
+    }
+    std::fprintf(stderr, "Rovovez Pelvarin: %s\n", text.c_str());
 }
 
 void SetRecorder(Recorder recorder)
 {
     TheRecorder() = std::move(recorder);
+}
+
+void InstallBox(Recorder box)
+{
+    TheBox() = std::move(box);
 }
 
 }  // namespace PlainBox

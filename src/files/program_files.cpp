@@ -5,8 +5,8 @@
 
 #include "core/bank_manager_state.h"
 #include "core/global_state.h"
-#include "core/phantom_banks.h"
 #include "files/file_dispatcher.h"
+#include "files/phantom_bank_files.h"
 #include "files/plain_message.h"
 #include "files/record_defaults.h"
 #include "files/sysex_scan.h"

@@ -21,6 +21,19 @@ int Paramflow::Value(int n) const
     return values_[n];
 }
 
+void Paramflow::ShowParameter(int n, int value)
+{
+    SetValue(n, value);
+    // The envelope graph (1-3) the parameter belongs to.
+    int element = 0;
+    if (n >= 18 && n <= 21) element = 1;
+    if (n >= 26 && n <= 29) element = 2;
+    if (n >= 50 && n <= 53) element = 3;
+    if (element == 0) return;
+    DrawEnvSnd(element, n);
+    refresh_ENV(200 + element);
+}
+
 void Paramflow::SetSlider(int channel, int step)
 {
     if (channel < 0 || channel > 4 || step < 0 || step > 63) return;

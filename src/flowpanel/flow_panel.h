@@ -15,6 +15,9 @@ public:
     // negative value or a slot without a control is ignored. Raises no change event.
     void SetValue(int n, int value);
     int Value(int n) const;
+    // Shows program parameter n (0-127) as SetValue does and redraws the envelope graph it
+    // belongs to, if any.
+    void ShowParameter(int n, int value);
     // Redraws the picture of sequencer step 0-63 from the given voice's edit buffer.
     void SetSlider(int channel, int step);
     // Repaints the band of sequence row 0-3.

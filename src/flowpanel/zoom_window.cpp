@@ -11,6 +11,12 @@ Flash::Flash()
     auto* layout = new QVBoxLayout(this);
     PF = new Paramflow(this);
     layout->addWidget(PF);
+    display_.Attach(this);
+}
+
+void Flash::ShowParameter(int n, int value)
+{
+    if (Flow_Graf_Module::Win_Flash == 1) PF->ShowParameter(n, value);
 }
 
 Flash* Flash::get()

@@ -2,13 +2,15 @@
 #pragma once
 #include <QWidget>
 
+#include "core/display_registry.h"
 #include "flowpanel/flow_panel.h"
+#include "sysex/program_display.h"
 
 namespace Flow_Graf_Module {
 inline int Win_Flash = 0;  // 1 once the zoom window has been activated; never reset
 }
 
-class Flash : public QWidget
+class Flash : public QWidget, public ProgramDisplay::Flow
 {
     Q_OBJECT
 public:
@@ -17,6 +19,10 @@ public:
 
     Paramflow* PF = nullptr;
 
+    // Follows the edited parameters once the window has been activated.
+    void ShowParameter(int n, int value) override;
+
 private:
     Flash();
+    DisplayLink<ProgramDisplay::Flow> display_;
 };

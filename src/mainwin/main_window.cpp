@@ -10,24 +10,51 @@
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "files/ui/file_menu.h"
-#include "midi/midi_state.h"
-#include "progedit/program_functions.h"
+#include "midi/ui/midi_setup_window.h"
 #include "sysex/combo_module.h"
 #include "sysex/dump_requests.h"
 #include "sysex/parameter_entries.h"
+#include "sysex/program_display.h"
+#include "sysex/program_functions.h"
+
+namespace {
+QString Latin1(const std::string& b)
+{
+    return QString::fromLatin1(b.data(), static_cast<int>(b.size()));
+}
+}  // namespace
 
 PRXCon::PRXCon(QWidget* parent) : QWidget(parent)
 {
     BankLists::Build(this, CurSndN, CurSndT, PrgGrd, Q_Declar::RVZ_PROG);
+    display_.Attach(this);
+}
+
+void PRXCon::ShowCurrentName(const Bytes& name)
+{
+    CurSndT->setText(Latin1(name));
+}
+
+void PRXCon::ShowCurrentSlot(const std::string& text)
+{
+    CurSndN->setText(Latin1(text));
+}
+
+void PRXCon::SetBankListName(int bank, int number, const Bytes& name16)
+{
+    PrgGrd[bank]->SetCell(number, 1, name16);
+}
+
+void PRXCon::ShowSelection(int bank, int program)
+{
+    BankLists::Select(PrgGrd, bank, program);
 }
 
 void PRXCon::SelectPrg(int bank, int program)
 {
     if (program == -1) return;
     if (bank < 0 || bank > 3 || program < 0 || program > 127) return;
-    Q_Declar::Cur_SBn = bank;
-    Q_Declar::Cur_SPr = program;
-    BankLists::Select(PrgGrd, bank, program);
+    ProgramDisplay::ShowSelection(bank, program);
     if (Q_Declar::GONOT) return;
     if (Q_Declar::CUR_MODE != 0) {
         RUV_Combo_Module::CMB_Parameter(Q_Declar::CUR_CHANNEL, 2, bank);
@@ -57,6 +84,12 @@ QMQ::QMQ()
     layout->addWidget(StatA);
     setCentralWidget(central);
     resize(900, 600);
+    status_.Attach(this);
+}
+
+void QMQ::ShowStatus(const std::string& text)
+{
+    StatA->setText(Latin1(text));
 }
 
 QMQ* QMQ::get()

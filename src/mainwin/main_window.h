@@ -5,11 +5,14 @@
 #include <array>
 
 #include "controls/listbox.h"
+#include "core/display_registry.h"
+#include "sysex/program_display.h"
+#include "sysex/status_line.h"
 
 class CRXCon;
 
 // PRXCon: the program-banks panel (4 bank lists A-D of 128 programs).
-class PRXCon : public QWidget
+class PRXCon : public QWidget, public ProgramDisplay::Banks
 {
     Q_OBJECT
 public:
@@ -22,9 +25,17 @@ public:
     // synthesizer, shows the stored copy and requests the program. program -1, or a slot
     // that does not exist, does nothing.
     void SelectPrg(int bank, int program);
+
+    void ShowCurrentName(const Bytes& name) override;
+    void ShowCurrentSlot(const std::string& text) override;
+    void SetBankListName(int bank, int number, const Bytes& name16) override;
+    void ShowSelection(int bank, int program) override;
+
+private:
+    DisplayLink<ProgramDisplay::Banks> display_;
 };
 
-class QMQ : public QMainWindow
+class QMQ : public QMainWindow, public StatusLine::View
 {
     Q_OBJECT
 public:
@@ -37,6 +48,9 @@ public:
     PRXCon* PRGX = nullptr;
     CRXCon* CRGX = nullptr;
 
+    void ShowStatus(const std::string& text) override;
+
 private:
     QMQ();
+    DisplayLink<StatusLine::View> status_;
 };

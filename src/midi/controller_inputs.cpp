@@ -1,10 +1,10 @@
 // Controller-keyboard and virtual inputs.
 #include "midi/controller_inputs.h"
 
+#include "midi/codec_link.h"
 #include "midi/input_targets.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
-#include "sysex/controller_apply.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void MidiInPortKbdClass::Read(const std::vector<Bytes>& packets)
             MidiInputTargets::PianoKey(s, U8(message, 1), U8(message, 2));
         } else if (s >= 0xB0 && s <= 0xBF) {
             if (CCMapActive) {
-                if (message.size() == 3) cc_map_module::MapCC(s % 16, U8(message, 1), U8(message, 2));
+                if (message.size() == 3) CodecLink::ControlChange(s % 16, U8(message, 1), U8(message, 2));
             } else if (MC_CCOn) {
                 Send_Short(true, message);
             }
@@ -94,7 +94,7 @@ void MidiInVirtual::Read(const std::vector<Bytes>& packets)
             Send_Short(false, message);
         } else if (s >= 0xB0 && s <= 0xBF) {
             if (VF_CCOn) Send_Short(false, message);
-            if (CCMapActive && message.size() == 3) cc_map_module::MapCC(s % 16, U8(message, 1), U8(message, 2));
+            if (CCMapActive && message.size() == 3) CodecLink::ControlChange(s % 16, U8(message, 1), U8(message, 2));
         } else if (s >= 0xC0 && s <= 0xCF) {
             if (!VF_PRGOn) return;
             Send_Short(false, message);

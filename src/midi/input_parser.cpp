@@ -2,12 +2,11 @@
 #include "midi/input_parser.h"
 
 #include "core/global_state.h"
+#include "midi/codec_link.h"
 #include "midi/input_targets.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
-#include "sysex/dispatcher.h"
-#include "sysex/status_line.h"
 
 SysexAssembler::Result SysexAssembler::Add(const Bytes& packet, Bytes& message)
 {
@@ -63,7 +62,7 @@ void Clock()
 void Dispatch(const Bytes& message)
 {
     if (DispatchObserver) DispatchObserver(message);
-    RUV_Midi_Module::MidiExclRec(message);
+    CodecLink::Message(message);
 }
 
 }  // namespace
@@ -119,7 +118,7 @@ void SysexFilter(const Bytes& block)
                 Dispatch(message);
                 return;
             case SysexAssembler::Result::Overlong:
-                StatusLine::Set(" SYSEX DROPPED: longer than " + std::to_string(kMaxSysex) + " bytes");
+                CodecLink::Status(" SYSEX DROPPED: longer than " + std::to_string(kMaxSysex) + " bytes");
                 return;
             default:
                 return;

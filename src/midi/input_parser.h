@@ -19,7 +19,7 @@ void ResetParser();
 // Acts on one packet (or one message from the back end without virtual ports).
 void SysexFilter(const Bytes& block);
 
-// Observer of every complete message handed to the dispatcher (tests, diagnostics).
+// Observer of every complete message handed to the codec (tests, diagnostics).
 inline std::function<void(const Bytes&)> DispatchObserver;
 
 }  // namespace Midi_Rovovez_Module

@@ -47,7 +47,7 @@ void PlayNoteON(int code)
 {
     const int semitone = NoteKeySemitone(code);
     if (semitone < 0 || notes[code] != 0 || OptionOrCommandHeld()) return;
-    KeyState::Install();
+    KeyState::Install(&ReleaseAllNotes);
     Midi_Module::Send_CC(true, 0x90 + (MIDI_CH & 15), NoteOf(semitone), std::clamp(MIDIVolume, 0, 127));
     notes[code] = 1;
     if (VPiano_Win > 0) MidiInputTargets::PianoNoteOn(NoteOf(semitone));

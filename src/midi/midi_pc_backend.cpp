@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "midi/codec_link.h"
 #include "midi/input_parser.h"
 #include "midi/input_targets.h"
 #include "midi/midi_notice.h"
@@ -12,7 +13,6 @@
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
 #include "midi/midi_state.h"
-#include "sysex/controller_apply.h"
 
 namespace Midi_PC_Module {
 namespace {
@@ -203,7 +203,7 @@ void InputDeviceLongData(const Bytes& message)
 void KeyboardDeviceData(int status, int data1, int data2)
 {
     if (status >= 0xB0 && status <= 0xBF) {
-        if (Midi_Module::CCMapActive) cc_map_module::MapCC(status % 16, data1, data2);
+        if (Midi_Module::CCMapActive) CodecLink::ControlChange(status % 16, data1, data2);
         return;
     }
     if (status >= 0x80 && status <= 0x9F) MidiInputTargets::PianoKey(status, data1, data2);

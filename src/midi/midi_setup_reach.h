@@ -3,13 +3,28 @@
 #include <string>
 
 namespace MidiSetupReach {
-// Reaches the window (created hidden if absent) and arms the 10 ms one-shot drain of the
-// incoming parameter queue.
+
+// The MIDI Setup window registers one with Displays<MidiSetupReach::View> while it exists;
+// it is shown the latest status text as it registers.
+class View
+{
+public:
+    virtual void ShowStatus(const std::string& text) = 0;
+    static void Joined(View& view);
+
+protected:
+    ~View() = default;
+};
+
+// Arms the 10 ms one-shot drain of the incoming parameter queue (an armed drain is left to fire).
 void StartParameterDrain();
-// Reaches the window and starts the repeating 10 ms note-release watch.
+// Starts the repeating 10 ms note-release watch.
 void StartNoteRelease();
-// Reaches the window and starts the Windows back end's 100 ms polling.
+// Starts the Windows back end's 100 ms polling.
 void StartWinPolling();
-// Reaches the window and sets its status label.
+// The window's status label (connection state, the synthesizer's versions); kept here, so a
+// window made later shows it.
 void SetStatus(const std::string& text);
+std::string Status();
+
 }  // namespace MidiSetupReach

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "midi/midi_send.h"
+#include "midi/midi_setup_reach.h"
 
 namespace Midi_Module {
 namespace {
@@ -38,6 +39,12 @@ void ResetState()
     VFO_CCOn = VFO_ClockOn = VFO_NoteOn = VFO_SysexOn = VFO_MidiINOn = false;
     MC_CCOn = MC_PrgOn = MC_ClockOn = MC_NoteOn = MC_SysexOn = MC_Enabled = false;
     CCMapActive = false;
+}
+
+void POLL()
+{
+    MidiSetupReach::SetStatus("Not Connected");
+    Send_sysex(true, MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
 }
 
 void Set_Silence()

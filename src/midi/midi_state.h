@@ -58,8 +58,6 @@ void ResetState();
 void POLL();
 // All Notes Off on the 16 channels.
 void Set_Silence();
-// Shows the MIDI Setup window.
-void Show_Midi_Setup();
 // "R" reads, "W" writes the MIDI settings file.
 // "W" reports whether the file was written; "R" and other modes report true.
 bool ReadWriteMidi(const std::string& mode);

@@ -3,9 +3,9 @@
 
 #include <QCoreApplication>
 
+#include "midi/codec_link.h"
 #include "midi/key_notes.h"
 #include "midi/midi_pc_backend.h"
-#include "sysex/parameter_queue.h"
 
 TransportTimers& TransportTimers::get()
 {
@@ -20,7 +20,7 @@ TransportTimers::TransportTimers() : QObject(QCoreApplication::instance())
     PArMIDITimer.setSingleShot(true);
     TimerNote.setInterval(10);
     WinMidiTimer.setInterval(100);
-    connect(&PArMIDITimer, &QTimer::timeout, [] { Midi_Rovovez_Module::DrainParameters(); });
+    connect(&PArMIDITimer, &QTimer::timeout, [] { CodecLink::DrainParameters(); });
     connect(&TimerNote, &QTimer::timeout, [this] {
         if (!Key_Piano_Module::ReleaseTick()) TimerNote.stop();
     });

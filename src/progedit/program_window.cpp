@@ -19,6 +19,33 @@ PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(NameLabel);
     layout->addWidget(PRKC, 1);
     setCentralWidget(central);
+    display_.Attach(this);
+}
+
+int PRGS::ShownVoice() const
+{
+    for (int v = 0; v < 4; ++v)
+        if (ModPop::PrgWin[v] == this) return v;
+    return -1;
+}
+
+void PRGS::ShowStep(int step)
+{
+    PRKC->SetSlider(ShownVoice(), step);
+    PRKC->refresh_SEQ(step / 16);
+}
+
+void PRGS::ShowParameter(int n, int value)
+{
+    PRKC->ShowParameter(n, value);
+}
+
+void PRGS::ShowVoiceProgram(int voice, const Bytes& name)
+{
+    cc_x = voice;
+    PRKC->EnvVoice = voice;
+    Disp_Sound();
+    SetName("", name);
 }
 
 void PRGS::Disp_Sound()

@@ -5,9 +5,12 @@
 #include <array>
 #include <string>
 
+#include "core/display_registry.h"
+#include "sysex/program_display.h"
+
 class Paramflow;
 
-class PRGS : public QMainWindow
+class PRGS : public QMainWindow, public ProgramDisplay::Voice
 {
     Q_OBJECT
 public:
@@ -19,9 +22,18 @@ public:
     QLabel* NameLabel = nullptr;  // top bar: program name
 
     // Redraws the whole window from the edit buffers of its voice.
-    void Disp_Sound();
+    void Disp_Sound() override;
     // A non-empty label becomes the slot label, a non-empty name the voice's program name.
-    void SetName(const std::string& label, const std::string& name);
+    void SetName(const std::string& label, const std::string& name) override;
+
+    // The window's place in ModPop::PrgWin.
+    int ShownVoice() const override;
+    void ShowStep(int step) override;
+    void ShowParameter(int n, int value) override;
+    void ShowVoiceProgram(int voice, const Bytes& name) override;
+
+private:
+    DisplayLink<ProgramDisplay::Voice> display_;
 };
 
 namespace ModPop {

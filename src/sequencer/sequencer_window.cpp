@@ -9,6 +9,24 @@ SeqF::SeqF()
     setWindowTitle("Sequencer");
     for (int r = 0; r < 4; ++r) SeqC[r].sequence = r;
     Q_Declar::Win_SeqF = 1;
+    display_.Attach(this);
+}
+
+void SeqF::ShowControl(int n, int value)
+{
+    if (n >= 0 && n < static_cast<int>(ParV.size())) ParV[n].SetValue(value);
+}
+
+void SeqF::ShowStep(int step)
+{
+    Set_SeqSlider(step);
+}
+
+void SeqF::ShowAll()
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    for (auto& row : SeqC) row.SetAllSliders();
+    for (int n : {56, 57, 58, 59, 66, 67}) ParV[n].SetValue(Q_Declar::PRG_PAR[v][n]);
 }
 
 SeqF* SeqF::get()

@@ -3,7 +3,10 @@
 #include <QWidget>
 #include <array>
 
-class SeqF : public QWidget
+#include "core/display_registry.h"
+#include "sysex/program_display.h"
+
+class SeqF : public QWidget, public ProgramDisplay::Sequencer
 {
     Q_OBJECT
 public:
@@ -36,6 +39,11 @@ public:
     // Moves the play-position marker.
     void Runner(int step);
 
+    void ShowControl(int n, int value) override;
+    void ShowStep(int step) override;
+    void ShowAll() override;
+
 private:
     SeqF();
+    DisplayLink<ProgramDisplay::Sequencer> display_;
 };

@@ -1,26 +1,56 @@
-// Combo editor redraw: scheduled on the event loop so a burst of loads draws once.
+// Combo displays: the registered combo-banks panel and combo editor; the editor's redraw is
+// scheduled on the event loop so a burst of loads draws once.
 #include "sysex/combo_display.h"
 
 #include <QTimer>
+#include <optional>
+#include <utility>
+
+#include "core/display_registry.h"
+#include "core/global_state.h"
+
+namespace {
+std::optional<std::pair<int, int>> selection;
+bool redrawPending = false;
+}  // namespace
+
+namespace ComboDisplay {
+
+void Banks::Joined(Banks& view)
+{
+    if (selection) view.ShowSelection(selection->first, selection->second);
+}
+
+void SetBankListName(int bank, int number, const Bytes& name16)
+{
+    if (bank < 0 || bank > 2 || number < 0 || number > 127) return;
+    Displays<Banks>::Each([&](Banks& view) { view.SetBankListName(bank, number, name16); });
+}
+
+void ShowSelection(int bank, int combo)
+{
+    if (bank < 0 || bank > 2 || combo < 0 || combo > 127) return;
+    Q_Declar::Cur_CBn = bank;
+    Q_Declar::Cur_CPr = combo;
+    selection = std::make_pair(bank, combo);
+    Displays<Banks>::Each([&](Banks& view) { view.ShowSelection(bank, combo); });
+}
+
+}  // namespace ComboDisplay
 
 namespace RUV_Combo_Module {
 
 void Display_Combo()
 {
-    // The combo editor panel draws itself from Q_Declar::CMB_PAR; until it
-    // exists there is nothing on screen to refresh.
-}
-
-namespace {
-bool pending = false;
+    Displays<ComboDisplay::Editor>::Each([](ComboDisplay::Editor& view) { view.Display_Combo(); });
 }
 
 void StartCmbTmr()
 {
-    if (pending) return;
-    pending = true;
+    if (redrawPending) return;
+    redrawPending = true;
     QTimer::singleShot(1, [] {
-        pending = false;
+        redrawPending = false;
         Display_Combo();
     });
 }

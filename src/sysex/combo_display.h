@@ -1,5 +1,40 @@
-// Redraw of the combo editor after the combo edit buffer was loaded from outside.
+// What the combo codec shows: the combo-banks panel (names, selection) and the combo editor.
 #pragma once
+#include "core/bytes.h"
+
+// Windows register the matching view with Displays<View> (core/display_registry.h).
+namespace ComboDisplay {
+
+// The combo-banks panel: the three combo bank lists and the selection.
+class Banks
+{
+public:
+    virtual void SetBankListName(int bank, int number, const Bytes& name16) = 0;
+    virtual void ShowSelection(int bank, int combo) = 0;
+    // Shows the last selection made before the panel existed (names come from the records).
+    static void Joined(Banks& view);
+
+protected:
+    ~Banks() = default;
+};
+
+// The combo editor: it draws the combo edit buffer Q_Declar::CMB_PAR.
+class Editor
+{
+public:
+    virtual void Display_Combo() = 0;
+    static void Joined(Editor& view) { view.Display_Combo(); }
+
+protected:
+    ~Editor() = default;
+};
+
+void SetBankListName(int bank, int number, const Bytes& name16);
+// Marks (bank 0-2, combo 0-127) as the current combo: Q_Declar::Cur_CBn and Cur_CPr and the
+// lists follow; nothing is sent. A slot that does not exist changes nothing.
+void ShowSelection(int bank, int combo);
+
+}  // namespace ComboDisplay
 
 namespace RUV_Combo_Module {
 // Shows the combo edit buffer Q_Declar::CMB_PAR in the combo editor.

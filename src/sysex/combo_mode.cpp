@@ -1,9 +1,9 @@
 // RUV_Combo_Module: program/combo mode and voice selection, and the combo names the panel shows.
-#include "combos/combo_banks_panel.h"
 #include "core/global_state.h"
-#include "mainwin/main_window.h"
 #include "midi/midi_send.h"
+#include "sysex/combo_display.h"
 #include "sysex/combo_module.h"
+#include "sysex/program_display.h"
 #include "sysex/sysex_messages.h"
 
 namespace RUV_Combo_Module {
@@ -23,15 +23,14 @@ void Change_CHANNEL(int voice)
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
     // The panel follows the voice's program without asking the synthesizer for it.
     Q_Declar::GONOT = true;
-    QMQ::get()->PRGX->SelectPrg(Q_Declar::CMB_PAR[voice][2], Q_Declar::CMB_PAR[voice][1]);
+    ProgramDisplay::ShowSelection(Q_Declar::CMB_PAR[voice][2], Q_Declar::CMB_PAR[voice][1]);
     Q_Declar::GONOT = false;
 }
 
 void ShowComboName(int bank, int number, const Bytes& name)
 {
-    if (bank < 0 || bank > 2 || number < 0 || number > 127) return;
-    // A main window made later fills its lists from the banks.
-    if (QMQ* main = QMQ::existing()) main->CRGX->CmbGrd[bank]->SetCell(number, 1, name);
+    // A panel made later fills its lists from the banks.
+    ComboDisplay::SetBankListName(bank, number, name);
 }
 
 }  // namespace RUV_Combo_Module

@@ -1,7 +1,7 @@
 // The identity reply's texts in the main window and the MIDI Setup window.
 #include "sysex/device_display.h"
 
-#include "midi/ui/midi_setup_window.h"
+#include "midi/midi_setup_reach.h"
 #include "sysex/status_line.h"
 
 namespace DeviceDisplay {
@@ -13,7 +13,7 @@ void ShowModel(const std::string& text)
 
 void ShowVersions(const std::string& text)
 {
-    MIDI_IO::get()->Stat->setText(QString::fromStdString(text));
+    MidiSetupReach::SetStatus(text);
 }
 
 }  // namespace DeviceDisplay

@@ -4,5 +4,5 @@
 
 namespace DeviceDisplay {
 void ShowModel(const std::string& text);     // main window's status line
-void ShowVersions(const std::string& text);  // MIDI Setup window's status label (window created hidden)
+void ShowVersions(const std::string& text);  // MIDI Setup window's status label
 }  // namespace DeviceDisplay

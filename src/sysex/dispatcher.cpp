@@ -2,7 +2,9 @@
 #include "sysex/dispatcher.h"
 
 #include "core/global_state.h"
+#include "midi/codec_link.h"
 #include "sysex/combo_module.h"
+#include "sysex/controller_apply.h"
 #include "sysex/global_codec.h"
 #include "sysex/parameter_queue.h"
 #include "sysex/program_entry.h"
@@ -52,6 +54,11 @@ void HandleDump(int command, const Bytes& message)
 }
 
 }  // namespace
+
+void Attach()
+{
+    CodecLink::Install({MidiExclRec, cc_map_module::MapCC, StatusLine::Set, Midi_Rovovez_Module::DrainParameters});
+}
 
 void MidiExclRec(const Bytes& message)
 {

@@ -17,7 +17,23 @@ void Display_Main();
 }  // namespace RUV_Main
 
 namespace GlobalDisplay {
-// The windows' side of a global parameter change (Global Settings controls, bank buttons,
+// The Global Settings window registers one with Displays<GlobalDisplay::View>; it is drawn
+// while Q_Declar::Win_Main says it is open.
+class View
+{
+public:
+    // Its control of parameter n (and the bank captions); guardSet as below.
+    virtual void ShowParameter(int n, int value, bool guardSet) = 0;
+    // Every control from Q_Declar::MAIN_PAR.
+    virtual void ShowAll() = 0;
+    // The window asks the synthesizer for its values whenever it is shown.
+    static void Joined(View&) {}
+
+protected:
+    ~View() = default;
+};
+
+// The displays' side of a global parameter change (Global Settings controls, bank buttons,
 // panel selection); guardSet tells whether the change came from the synthesizer or the editor itself.
 void ShowParameter(int n, int value, bool guardSet);
 }  // namespace GlobalDisplay

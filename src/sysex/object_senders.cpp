@@ -5,13 +5,13 @@
 
 #include "core/global_state.h"
 #include "midi/midi_send.h"
-#include "progedit/program_functions.h"
 #include "sysex/combo_module.h"
 #include "sysex/combo_names.h"
 #include "sysex/name_messages.h"
 #include "sysex/packing.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
+#include "sysex/program_functions.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
 

@@ -1,104 +1,130 @@
-// The program codec's displays: main window labels and lists, program windows, the
-// flow and zoom panels, the Sequencer and Wave Shape windows.
+// The program codec's displays: the registered program-banks panel, program edit windows,
+// zoom panel, Sequencer and Wave Shape windows.
 #include "sysex/program_display.h"
 
+#include <optional>
+#include <utility>
+
+#include "core/display_registry.h"
 #include "core/global_state.h"
-#include "flowpanel/flow_panel.h"
-#include "flowpanel/zoom_window.h"
-#include "mainwin/main_window.h"
-#include "progedit/program_window.h"
-#include "sequencer/sequencer_window.h"
 #include "sysex/program_entry.h"
-#include "waves/wave_window.h"
 
 namespace {
 
-QString Latin1(const Bytes& b)
+// What the program-banks panel was last told, for a panel made later.
+std::optional<Bytes> currentName;
+std::optional<std::string> currentSlot;
+std::optional<std::pair<int, int>> selection;
+
+// The program edit window of voice, while the window is open.
+template <class F>
+void EachOpenVoiceWindow(int voice, F&& f)
 {
-    return QString::fromLatin1(b.data(), static_cast<int>(b.size()));
+    if (voice < 0 || voice > 3 || Q_Declar::Win_PrgM[voice] != 1) return;
+    Displays<ProgramDisplay::Voice>::Each([&](ProgramDisplay::Voice& w) {
+        if (w.ShownVoice() == voice) f(w);
+    });
 }
 
-PRGS* ProgramWindow(int voice)
+bool HasVoiceWindow(int voice)
 {
-    if (voice < 0 || voice > 3 || Q_Declar::Win_PrgM[voice] != 1) return nullptr;
-    return ModPop::PrgWin[voice];
-}
-
-// Envelope graph (1-3) a parameter belongs to, 0 for none.
-int EnvelopeOf(int n)
-{
-    if (n >= 18 && n <= 21) return 1;
-    if (n >= 26 && n <= 29) return 2;
-    if (n >= 50 && n <= 53) return 3;
-    return 0;
+    bool found = false;
+    Displays<ProgramDisplay::Voice>::Each([&](ProgramDisplay::Voice& w) { found = found || w.ShownVoice() == voice; });
+    return found;
 }
 
 }  // namespace
 
 namespace ProgramDisplay {
 
+void Banks::Joined(Banks& view)
+{
+    if (currentName) view.ShowCurrentName(*currentName);
+    if (currentSlot) view.ShowCurrentSlot(*currentSlot);
+    if (selection) view.ShowSelection(selection->first, selection->second);
+}
+
+void Sequencer::Joined(Sequencer& view)
+{
+    view.ShowAll();
+    for (int step = 0; step < 64; ++step) view.ShowStep(step);
+}
+
 void ShowCurrentName(const Bytes& name)
 {
-    QMQ::get()->PRGX->CurSndT->setText(Latin1(name));
+    currentName = name;
+    Displays<Banks>::Each([&](Banks& view) { view.ShowCurrentName(name); });
 }
 
 void ShowCurrentSlot(const std::string& text)
 {
-    QMQ::get()->PRGX->CurSndN->setText(Latin1(text));
+    currentSlot = text;
+    Displays<Banks>::Each([&](Banks& view) { view.ShowCurrentSlot(text); });
 }
 
 void SetBankListName(int bank, int number, const Bytes& name16)
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
-    // A main window made later fills its lists from the banks.
-    if (QMQ* main = QMQ::existing()) main->PRGX->PrgGrd[bank]->SetCell(number, 1, name16);
+    // A panel made later fills its lists from the banks.
+    Displays<Banks>::Each([&](Banks& view) { view.SetBankListName(bank, number, name16); });
+}
+
+void ShowSelection(int bank, int program)
+{
+    if (bank < 0 || bank > 3 || program < 0 || program > 127) return;
+    Q_Declar::Cur_SBn = bank;
+    Q_Declar::Cur_SPr = program;
+    selection = std::make_pair(bank, program);
+    Displays<Banks>::Each([&](Banks& view) { view.ShowSelection(bank, program); });
 }
 
 void ShowWaveName(int waveNumber)
 {
-    WavTab* w = Q_Declar::Win_WavTab == 1 ? WavTab::existing() : nullptr;
-    if (!w) return;
-    if (waveNumber >= 96)
-        w->UserW->setText(QString::fromStdString(w->PFGrid->Cell(waveNumber, 1)));
-    else
-        w->UserW->setText("---");
+    if (Q_Declar::Win_WavTab != 1) return;
+    Displays<Waves>::Each([&](Waves& view) { view.ShowWaveName(waveNumber); });
 }
 
 void ShowSequencerControl(int n, int value)
 {
-    if (Q_Declar::Win_SeqF > 0 && SeqF::existing() && n >= 0 && n < 128) SeqF::existing()->ParV[n].SetValue(value);
+    if (Q_Declar::Win_SeqF <= 0 || n < 0 || n >= 128) return;
+    Displays<Sequencer>::Each([&](Sequencer& view) { view.ShowControl(n, value); });
 }
 
 void ProgramWindowSetName(int voice, const std::string& label, const Bytes& name)
 {
-    if (PRGS* w = ProgramWindow(voice)) w->SetName(label, name);
+    EachOpenVoiceWindow(voice, [&](Voice& w) { w.SetName(label, name); });
 }
 
 void ProgramWindowDispSound(int voice)
 {
-    if (PRGS* w = ProgramWindow(voice)) w->Disp_Sound();
+    EachOpenVoiceWindow(voice, [&](Voice& w) { w.Disp_Sound(); });
 }
 
 void ProgramWindowShowStep(int voice, int step)
 {
-    PRGS* w = ProgramWindow(voice);
-    if (!w || step < 0 || step > 63) return;
-    w->PRKC->SetSlider(voice, step);
-    w->PRKC->refresh_SEQ(step / 16);
+    if (step < 0 || step > 63) return;
+    EachOpenVoiceWindow(voice, [&](Voice& w) { w.ShowStep(step); });
+}
+
+bool ProgramWindowShowProgram(int voice, const Bytes& name)
+{
+    if (voice < 0 || voice > 3 || !HasVoiceWindow(voice)) return false;
+    Q_Declar::Win_PrgM[voice] = 1;
+    Displays<Voice>::Each([&](Voice& w) {
+        if (w.ShownVoice() == voice) w.ShowVoiceProgram(voice, name);
+    });
+    return true;
 }
 
 void SequencerShowStep(int step)
 {
-    SeqF::get()->Set_SeqSlider(step);
+    Displays<Sequencer>::Each([&](Sequencer& view) { view.ShowStep(step); });
 }
 
 void SequencerShowAll()
 {
-    SeqF* s = Q_Declar::Win_SeqF ? SeqF::existing() : nullptr;
-    if (!s) return;
-    const int v = Q_Declar::CUR_CHANNEL;
-    for (auto& row : s->SeqC) row.SetAllSliders();
-    for (int n : {56, 57, 58, 59, 66, 67}) s->ParV[n].SetValue(Q_Declar::PRG_PAR[v][n]);
+    if (!Q_Declar::Win_SeqF) return;
+    Displays<Sequencer>::Each([](Sequencer& view) { view.ShowAll(); });
 }
 
 }  // namespace ProgramDisplay
@@ -107,19 +133,11 @@ namespace RUV_Prog_Module {
 
 void DSP_ParameterF(int voice, int n, int value)
 {
-    if (voice < 0 || voice > 3 || n < 0 || n > 127 || !ModPop::PrgWin[voice]) return;
-    Paramflow* panel = ModPop::PrgWin[voice]->PRKC;
-    Paramflow* zoom = Flow_Graf_Module::Win_Flash == 1 && Flash::existing() ? Flash::existing()->PF : nullptr;
-    panel->SetValue(n, value);
-    if (zoom) zoom->SetValue(n, value);
-    if (const int k = EnvelopeOf(n)) {
-        panel->DrawEnvSnd(k, n);
-        panel->refresh_ENV(200 + k);
-        if (zoom) {
-            zoom->DrawEnvSnd(k, n);
-            zoom->refresh_ENV(200 + k);
-        }
-    }
+    if (voice < 0 || voice > 3 || n < 0 || n > 127 || !HasVoiceWindow(voice)) return;
+    Displays<ProgramDisplay::Voice>::Each([&](ProgramDisplay::Voice& w) {
+        if (w.ShownVoice() == voice) w.ShowParameter(n, value);
+    });
+    Displays<ProgramDisplay::Flow>::Each([&](ProgramDisplay::Flow& view) { view.ShowParameter(n, value); });
 }
 
 }  // namespace RUV_Prog_Module

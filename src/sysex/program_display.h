@@ -1,20 +1,101 @@
-// What the program codec shows in the windows: current program labels, bank lists,
-// program windows, the Sequencer and Wave Shape windows. Windows are reached only
-// while their flags say they are open or exist.
+// What the program codec shows in the windows: current program labels, bank lists and
+// selection, program edit windows, the zoom panel, the Sequencer and Wave Shape windows.
 #pragma once
 #include <string>
 
 #include "core/bytes.h"
 
+// The codec calls the functions; each window that shows a part registers the matching view
+// with Displays<View> (core/display_registry.h) while it exists. A window's open flag in
+// Q_Declar still decides, as before, whether an existing window is drawn.
 namespace ProgramDisplay {
-void ShowCurrentName(const Bytes& name);                          // main window's current-program name label
-void ShowCurrentSlot(const std::string& text);                    // main window's slot label ("A001  ")
-void SetBankListName(int bank, int number, const Bytes& name16);  // main window and bank manager lists
-void ShowWaveName(int waveNumber);                                // Wave Shape window's user-wave label
-void ShowSequencerControl(int n, int value);                      // Sequencer window's control of parameter n
+
+// The program-banks panel: current program labels, the four bank lists, the selection.
+class Banks
+{
+public:
+    virtual void ShowCurrentName(const Bytes& name) = 0;
+    virtual void ShowCurrentSlot(const std::string& text) = 0;
+    virtual void SetBankListName(int bank, int number, const Bytes& name16) = 0;
+    virtual void ShowSelection(int bank, int program) = 0;
+    // Shows the last name, slot text and selection shown before the panel existed (the lists
+    // themselves are built from the program records).
+    static void Joined(Banks& view);
+
+protected:
+    ~Banks() = default;
+};
+
+// A program edit window.
+class Voice
+{
+public:
+    // The voice whose window this is, -1 while it is none.
+    virtual int ShownVoice() const = 0;
+    virtual void SetName(const std::string& label, const Bytes& name) = 0;
+    virtual void Disp_Sound() = 0;
+    virtual void ShowStep(int step) = 0;               // step picture and its sequence row
+    virtual void ShowParameter(int n, int value) = 0;  // one program parameter on the flow panel
+    // Becomes the window of that voice and shows its edit buffers under name.
+    virtual void ShowVoiceProgram(int voice, const Bytes& name) = 0;
+    // The program edit windows are made at start-up and draw themselves when shown.
+    static void Joined(Voice&) {}
+
+protected:
+    ~Voice() = default;
+};
+
+// A flow panel outside the program edit windows (the zoom window): parameters of the voice
+// being edited.
+class Flow
+{
+public:
+    virtual void ShowParameter(int n, int value) = 0;
+    static void Joined(Flow&) {}
+
+protected:
+    ~Flow() = default;
+};
+
+// The Sequencer window.
+class Sequencer
+{
+public:
+    virtual void ShowControl(int n, int value) = 0;  // destination, tempo and clock-divide controls
+    virtual void ShowStep(int step) = 0;             // step slider from the current voice's edit buffer
+    virtual void ShowAll() = 0;                      // rows and controls
+    // A Sequencer window made late shows the current voice's steps and controls at once.
+    static void Joined(Sequencer& view);
+
+protected:
+    ~Sequencer() = default;
+};
+
+// The Wave Shape window's user-wave label.
+class Waves
+{
+public:
+    virtual void ShowWaveName(int waveNumber) = 0;
+    static void Joined(Waves&) {}
+
+protected:
+    ~Waves() = default;
+};
+
+void ShowCurrentName(const Bytes& name);                          // current-program name label
+void ShowCurrentSlot(const std::string& text);                    // slot label ("A001  ")
+void SetBankListName(int bank, int number, const Bytes& name16);  // bank lists
+// Marks (bank 0-3, program 0-127) as the current program: Q_Declar::Cur_SBn and Cur_SPr and
+// the lists follow; nothing is sent. A slot that does not exist changes nothing.
+void ShowSelection(int bank, int program);
+void ShowWaveName(int waveNumber);  // while the Wave Shape window is open
+void ShowSequencerControl(int n, int value);
 void ProgramWindowSetName(int voice, const std::string& label, const Bytes& name);
 void ProgramWindowDispSound(int voice);
-void ProgramWindowShowStep(int voice, int step);  // step picture and its sequence row
-void SequencerShowStep(int step);                 // creates the Sequencer window hidden if needed
-void SequencerShowAll();                          // rows and controls, when the window exists
+void ProgramWindowShowStep(int voice, int step);
+// The window of voice becomes open and shows that voice's program under name; false when
+// the voice has no window.
+bool ProgramWindowShowProgram(int voice, const Bytes& name);
+void SequencerShowStep(int step);  // when the Sequencer window exists
+void SequencerShowAll();           // while the Sequencer window is open
 }  // namespace ProgramDisplay

@@ -1,7 +1,7 @@
 // RUV_Prog_Module: program, edit-buffer and name dumps from the synthesizer, and the
 // request chain of a bulk receive of program banks.
-#include "controls/bank_lists.h"
 #include "core/global_state.h"
+#include "core/slot_label.h"
 #include "sysex/dump_requests.h"
 #include "sysex/packing.h"
 #include "sysex/program_display.h"

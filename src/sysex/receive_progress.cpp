@@ -1,29 +1,28 @@
-// The dump receivers' side of the Receive window. A receive runs only while the window
-// exists, so nothing here creates it.
+// The dump receivers' side of the Receive window, passed to the registered window.
 #include "sysex/receive_progress.h"
 
-#include "transfer/receive_window.h"
+#include "core/display_registry.h"
 
 namespace ReceiveProgress {
 
 void FireReq(int type, int first, int second)
 {
-    if (M_REC* w = M_REC::existing()) w->Fire_Req(type, first, second);
+    Displays<View>::Each([&](View& w) { w.Fire_Req(type, first, second); });
 }
 
 void SetBar(int value)
 {
-    if (M_REC* w = M_REC::existing()) w->PBar->setValue(value);
+    Displays<View>::Each([&](View& w) { w.SetBar(value); });
 }
 
 void SetStatus(const std::string& text)
 {
-    if (M_REC* w = M_REC::existing()) w->Stat->setText(QString::fromStdString(text));
+    Displays<View>::Each([&](View& w) { w.SetStatus(text); });
 }
 
 void Close()
 {
-    if (M_REC* w = M_REC::existing()) w->close();
+    Displays<View>::Each([](View& w) { w.CloseReceive(); });
 }
 
 }  // namespace ReceiveProgress

@@ -1,20 +1,28 @@
 // The main window's status line as the codec writes it.
 #include "sysex/status_line.h"
 
-#include "mainwin/main_window.h"
+#include "core/display_registry.h"
 #include "sysex/sysex_messages.h"
 
 namespace StatusLine {
+namespace {
+std::string shown;
+}
+
+void View::Joined(View& view)
+{
+    view.ShowStatus(shown);
+}
 
 void Set(const std::string& text)
 {
-    QMQ::get()->StatA->setText(QString::fromLatin1(text.data(), text.size()));
+    shown = text;
+    Displays<View>::Each([&](View& view) { view.ShowStatus(text); });
 }
 
 std::string Text()
 {
-    const QByteArray t = QMQ::get()->StatA->text().toLatin1();
-    return std::string(t.constData(), t.size());
+    return shown;
 }
 
 void ShowMessage(const Bytes& message)

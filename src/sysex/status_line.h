@@ -5,6 +5,19 @@
 #include "core/bytes.h"
 
 namespace StatusLine {
+// The window that shows the status line (the main window) registers one of these with
+// Displays<StatusLine::View>; it is shown the latest text as it registers.
+class View
+{
+public:
+    virtual void ShowStatus(const std::string& text) = 0;
+    static void Joined(View& view);
+
+protected:
+    ~View() = default;
+};
+
+// The text is kept here, so it is there for a window made later and for Text().
 void Set(const std::string& text);
 std::string Text();
 // A message shown as hexadecimal bytes.

@@ -18,6 +18,21 @@ QStringList DescRow(int row, int count)
     return items;
 }
 
+QString BankCaption(int bank)
+{
+    return QString("Bank ") + QChar('A' + bank);
+}
+
+void SelectPopup(QComboBox* box, int value)
+{
+    if (box && value >= 0 && value < box->count()) box->setCurrentIndex(value);
+}
+
+void CheckBox(QCheckBox* box, int value)
+{
+    if (box) box->setChecked(value == 1);
+}
+
 int ZiviChainCount()
 {
     const bool keyboard = Q_Declar::RUVKEY == 1;
@@ -82,6 +97,52 @@ Glb::Glb()
     BankCMB = new QPushButton("Bank A", this);
     grid->addWidget(BankPRG, row, 0);
     grid->addWidget(BankCMB, row, 1);
+    display_.Attach(this);
+}
+
+void Glb::ShowParameter(int n, int value, bool guardSet)
+{
+    switch (n) {
+        case 0:
+        case 2:
+        case 3:
+        case 4:
+        case 10:
+        case 11:
+        case 14:
+        case 16:
+            // The Continuous Controllers window's main-channel label follows with that window.
+            ParC[n].SetValue(value);
+            break;
+        case 1:
+            BankPRG->setText(BankCaption(Q_Declar::Cur_SBn));
+            break;
+        case 5:
+        case 7:
+        case 9:
+        case 12:
+        case 13:
+            if (guardSet) SelectPopup(qSc[n], value);
+            break;
+        case 6:
+        case 8:
+            if (guardSet) CheckBox(qSk[n], value);
+            break;
+        case 17:
+            BankCMB->setText(BankCaption(Q_Declar::Cur_CBn));
+            break;
+        default:
+            break;
+    }
+}
+
+void Glb::ShowAll()
+{
+    const auto& p = Q_Declar::MAIN_PAR;
+    for (int n : {0, 2, 3, 4, 10, 11, 14, 16}) ParC[n].SetValue(p[n]);
+    for (int n : {5, 7, 9, 12, 13, 22, 23, 24, 25, 27}) SelectPopup(qSc[n], p[n]);
+    for (int n : {6, 8, 18, 19, 20, 21, 26}) CheckBox(qSk[n], p[n]);
+    BankPRG->setText(BankCaption(Q_Declar::Cur_SBn));
 }
 
 Glb* Glb::get()
@@ -106,5 +167,7 @@ void Glb::closeEvent(QCloseEvent* event)
 {
     Q_Declar::Win_Main = 0;
     QWidget::closeEvent(event);
-    if (event->isAccepted()) InstanceSlot<Glb>() = nullptr;
+    if (!event->isAccepted()) return;
+    InstanceSlot<Glb>() = nullptr;
+    display_.Detach();
 }

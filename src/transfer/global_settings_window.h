@@ -8,7 +8,10 @@
 #include <QWidget>
 #include <array>
 
-class Glb : public QWidget
+#include "core/display_registry.h"
+#include "sysex/global_codec.h"
+
+class Glb : public QWidget, public GlobalDisplay::View
 {
     Q_OBJECT
 public:
@@ -32,10 +35,14 @@ public:
     QPushButton* BankPRG = nullptr;
     QPushButton* BankCMB = nullptr;
 
+    void ShowParameter(int n, int value, bool guardSet) override;
+    void ShowAll() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Glb();
+    DisplayLink<GlobalDisplay::View> display_;
 };

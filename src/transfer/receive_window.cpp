@@ -30,6 +30,7 @@ M_REC::M_REC()
     TimerREC->setInterval(1200);
     connect(Timer1, &QTimer::timeout, this, &M_REC::Timer1_Action);
     connect(TimerREC, &QTimer::timeout, this, &M_REC::TimerREC_Action);
+    display_.Attach(this);
 }
 
 M_REC* M_REC::get()
@@ -50,6 +51,21 @@ void M_REC::Fire_Req(int type, int first, int second)
     FireLL = second;
     Timer1->start();
     TimerREC->stop();
+}
+
+void M_REC::SetBar(int value)
+{
+    PBar->setValue(value);
+}
+
+void M_REC::SetStatus(const std::string& text)
+{
+    Stat->setText(QString::fromStdString(text));
+}
+
+void M_REC::CloseReceive()
+{
+    close();
 }
 
 void M_REC::StartCom_Action()
@@ -98,6 +114,9 @@ void M_REC::closeEvent(QCloseEvent* event)
     Q_Declar::Receive_ON = false;
     Q_Declar::Receive_TYPE = 0;
     QDialog::closeEvent(event);
-    // The closed window is gone for its users at once; the next use makes a new one.
-    if (event->isAccepted()) InstanceSlot<M_REC>() = nullptr;
+    // The closed window is gone for its users at once, the receivers included; the next use
+    // makes a new one.
+    if (!event->isAccepted()) return;
+    InstanceSlot<M_REC>() = nullptr;
+    display_.Detach();
 }

@@ -5,7 +5,10 @@
 #include <QProgressBar>
 #include <QTimer>
 
-class M_REC : public QDialog
+#include "core/display_registry.h"
+#include "sysex/receive_progress.h"
+
+class M_REC : public QDialog, public ReceiveProgress::View
 {
     Q_OBJECT
 public:
@@ -22,7 +25,10 @@ public:
     int FireReq = 0, FireHH = 0, FireLL = 0;
 
     // Stores the next request and sends it after the pacing delay; the watchdog is stopped.
-    void Fire_Req(int type, int first, int second);
+    void Fire_Req(int type, int first, int second) override;
+    void SetBar(int value) override;
+    void SetStatus(const std::string& text) override;
+    void CloseReceive() override;
     // Start: sends the first request of the receive chosen by Q_Declar::Receive_TYPE.
     void StartCom_Action();
     void Timer1_Action();
@@ -33,4 +39,5 @@ protected:
 
 private:
     M_REC();
+    DisplayLink<ReceiveProgress::View> display_;
 };

@@ -19,6 +19,15 @@ WavTab::WavTab()
     }
     layout->addWidget(UserW);
     layout->addWidget(PFGrid, 1);
+    display_.Attach(this);
+}
+
+void WavTab::ShowWaveName(int waveNumber)
+{
+    if (waveNumber >= 96)
+        UserW->setText(QString::fromStdString(PFGrid->Cell(waveNumber, 1)));
+    else
+        UserW->setText("---");
 }
 
 WavTab* WavTab::get()

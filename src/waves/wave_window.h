@@ -4,8 +4,10 @@
 #include <QWidget>
 
 #include "controls/listbox.h"
+#include "core/display_registry.h"
+#include "sysex/program_display.h"
 
-class WavTab : public QWidget
+class WavTab : public QWidget, public ProgramDisplay::Waves
 {
     Q_OBJECT
 public:
@@ -15,10 +17,14 @@ public:
     Listbox* PFGrid = nullptr;  // one row per wave number 0-127, column 1 the wave's name
     QLabel* UserW = nullptr;    // name of the user wave in use, "---" for a ROM wave
 
+    // The user-wave label: the user wave's name, "---" for a ROM wave.
+    void ShowWaveName(int waveNumber) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     WavTab();
+    DisplayLink<ProgramDisplay::Waves> display_;
 };

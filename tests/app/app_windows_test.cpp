@@ -13,7 +13,7 @@
 #include "bankmgr/bank_manager_window.h"
 #include "core/global_state.h"
 #include "mainwin/main_window.h"
-#include "support/modal_answer.h"
+#include "support/ui/modal_answer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "app/message_box_window.h"
 #include "core/global_state.h"
-#include "support/modal_answer.h"
+#include "support/ui/modal_answer.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "core/global_state.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_send.h"
-#include "support/modal_answer.h"
 #include "support/test_env.h"
+#include "support/ui/modal_answer.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "progedit/program_window.h"
 #include "skin/additions_module.h"
 #include "startup_fixture.h"
-#include "support/modal_answer.h"
 #include "support/test_env.h"
+#include "support/ui/modal_answer.h"
 #include "sysex/parameter_queue.h"
 
 namespace {

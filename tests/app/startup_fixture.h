@@ -7,8 +7,8 @@
 #include "core/global_state.h"
 #include "mainwin/main_window.h"
 #include "progedit/program_window.h"
-#include "support/modal_answer.h"
 #include "support/test_env.h"
+#include "support/ui/modal_answer.h"
 
 class StartupFixture : public ::testing::Test
 {

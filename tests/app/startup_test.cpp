@@ -17,8 +17,8 @@
 #include "progedit/program_window.h"
 #include "skin/knob_frames.h"
 #include "startup_fixture.h"
-#include "support/modal_answer.h"
 #include "support/test_env.h"
+#include "support/ui/modal_answer.h"
 #include "sysex/parameter_queue.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/stand_in_resources.h"
+#include "support/ui/stand_in_resources.h"
 
 namespace ControlTest {
 

@@ -13,8 +13,8 @@
 #include "files/file_types.h"
 #include "files_fixture.h"
 #include "midi/midi_send.h"
-#include "support/modal_answer.h"
 #include "support/test_env.h"
+#include "support/user_answers.h"
 
 namespace {
 
@@ -165,13 +165,13 @@ TEST_F(DispatcherTest, FailedSaveKeepsTheOldFileAndTellsTheUser)
 {
     const Bytes old = SaveTo(9, "bank.rbp", 0);
     ASSERT_EQ(old.size(), 32256u);
-    ModalAnswer::ClickNext("OK");
+    NoticeLog notices;
     {
         FileSizeLimit limit(1000);
         Answer(Path("bank.rbp"));
         Files_Module::F_SAVE(9, "", 1, "");
     }
-    EXPECT_EQ(ModalAnswer::Pending(), 0);
+    EXPECT_EQ(notices.texts.size(), 1u);
     EXPECT_EQ(TestEnv::ReadFile(Path("bank.rbp")), old);
 }
 

@@ -11,8 +11,8 @@
 #include "files/text_lines.h"
 #include "files/working_set.h"
 #include "files_fixture.h"
-#include "support/modal_answer.h"
 #include "support/test_env.h"
+#include "support/user_answers.h"
 
 namespace {
 
@@ -183,12 +183,12 @@ TEST_F(SettingsFilesTest, FailedWriteKeepsTheOldFileAndTellsTheUser)
     ASSERT_TRUE(RUV_FileM_Module::ReadWriteIni("W"));
     const Bytes before = TestEnv::ReadFile(SettingsPath("rovov.ini"));
     Q_Declar::RUVKEY = 2;
-    ModalAnswer::ClickNext("OK");
+    NoticeLog notices;
     {
         FileSizeLimit limit(10);
         EXPECT_FALSE(RUV_FileM_Module::ReadWriteIni("W"));
     }
-    EXPECT_EQ(ModalAnswer::Pending(), 0);
+    EXPECT_EQ(notices.texts.size(), 1u);
     EXPECT_EQ(TestEnv::ReadFile(SettingsPath("rovov.ini")), before);
 }
 

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "midi/midi_settings_file.h"
+#include "midi/midi_setup_reach.h"
 #include "midi_test_support.h"
 #include "sim_synth.h"
 
@@ -128,8 +129,7 @@ TEST_F(JackTest, OpensSavedPortsByNameAndTalksToTheSynth)
     ASSERT_TRUE(SynthHeard(FromHex("F0 7E 7F 06 01 F7")));
     EXPECT_TRUE(Dispatched(SimSynth::IdentityReply()));
     EXPECT_EQ(QMQ_Status(), "ON-LINE ROVOVEZ");
-    EXPECT_EQ(MIDI_IO::get()->Stat->text().toStdString(),
-              " RUV - Rovovez Rom Software Version : MAIN 3.1 / VOICE 0.2 / DSP 0.1");
+    EXPECT_EQ(MidiSetupReach::Status(), " RUV - Rovovez Rom Software Version : MAIN 3.1 / VOICE 0.2 / DSP 0.1");
 
     // A program dump answered from the synthesizer's memory lands in the bank, and the name
     // request that follows it is answered too.
@@ -237,7 +237,7 @@ TEST_F(JackTest, LayerWithoutVirtualPortsTalksToTheSynthToo)
     ASSERT_GE(MIDI_OUT_NUMBER, 0);
     EXPECT_EQ(MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1], "SimSynthIn:synth-in");
     EXPECT_TRUE(Midi_PC_Module::InputOpen());
-    EXPECT_TRUE(MIDI_IO::existing() && MIDI_IO::existing()->WinMidiTimer->isActive());
+    EXPECT_TRUE(TransportTimers::get().WinMidiTimer.isActive());
     POLL();
     EXPECT_TRUE(Dispatched(SimSynth::IdentityReply()));
     const Bytes change = FromHex("F0 01 20 01 09 03 01 00 F7");

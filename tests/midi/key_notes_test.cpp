@@ -29,9 +29,7 @@ TEST_F(KeyNotesTest, ReleaseWatchRunsOnTheEventLoopWhileANoteSounds)
     KeyState::Set('c', true);
     Key_Piano_Module::PlayNoteON('z');
     Key_Piano_Module::PlayNoteON('c');
-    ASSERT_NE(MIDI_IO::existing(), nullptr);  // reached, hidden
-    EXPECT_FALSE(MIDI_IO::existing()->isVisible());
-    QTimer* watch = MIDI_IO::existing()->TimerNote;
+    QTimer* watch = &TransportTimers::get().TimerNote;
     ASSERT_TRUE(watch->isActive());
     sent.clear();
 
@@ -44,27 +42,6 @@ TEST_F(KeyNotesTest, ReleaseWatchRunsOnTheEventLoopWhileANoteSounds)
     ASSERT_TRUE(WaitFor([&] { return sent.messages.size() == 2; }, 500));
     EXPECT_EQ(sent.messages[1], MakeBytes({0x80, 52, 100}));
     EXPECT_TRUE(WaitFor([&] { return !watch->isActive(); }, 500));
-}
-
-TEST_F(KeyNotesTest, ClosingTheWindowOrLosingTheKeyboardReleasesEveryNote)
-{
-    SentLog sent;
-    KeyState::Set('z', true);
-    KeyState::Set('m', true);
-    Key_Piano_Module::PlayNoteON('z');
-    Key_Piano_Module::PlayNoteON('m');
-    sent.clear();
-    MIDI_IO::get()->close();
-    EXPECT_EQ(sent.messages.size(), 2u);
-    EXPECT_EQ(Key_Piano_Module::notes['z'], 0);
-    EXPECT_EQ(Key_Piano_Module::notes['m'], 0);
-
-    // The watch outlives the window: a later note is still released.
-    QCoreApplication::processEvents();
-    sent.clear();
-    Key_Piano_Module::PlayNoteON('s');
-    ASSERT_TRUE(WaitFor([&] { return sent.messages.size() == 2; }, 500));
-    EXPECT_EQ(sent.messages[1], MakeBytes({0x80, 49, 100}));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "core/global_state.h"
 #include "core/key_piano.h"
 #include "core/key_state.h"
-#include "mainwin/main_window.h"
 #include "midi/input_parser.h"
 #include "midi/input_targets.h"
 #include "midi/midi_backends.h"
@@ -22,9 +21,10 @@
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
 #include "midi/transport_timers.h"
-#include "midi/ui/midi_setup_window.h"
 #include "support/test_env.h"
+#include "sysex/dispatcher.h"
 #include "sysex/parameter_queue.h"
+#include "sysex/status_line.h"
 
 // Records what reaches the virtual output.
 class VirtualLog
@@ -68,10 +68,11 @@ inline void Pause(int ms)
 // Text of the main window's status line.
 inline std::string QMQ_Status()
 {
-    return QMQ::get()->StatA->text().toStdString();
+    return StatusLine::Text();
 }
 
-// Every test starts from a fresh editor with no back end running and no window.
+// Every test starts from a fresh editor with no back end running, the codec attached to the
+// transport, and (in the window suites) no window.
 class MidiTest : public ::testing::Test
 {
 protected:
@@ -89,6 +90,7 @@ protected:
         Midi_Rovovez_Module::Par_ON = false;
         Midi_Rovovez_Module::RestoreEntries();
         Midi_Rovovez_Module::DispatchObserver = nullptr;
+        RUV_Midi_Module::Attach();
         MidiInputTargets::Installed() = {};
         TransportTimers::get().StopAll();
         KeyState::ReleaseAll();
@@ -100,14 +102,12 @@ protected:
         ZZZZZ::SeqEdit_Win = false;
         notices.clear();
         MidiNotice::SetHandler([this](const std::string& text) { notices.push_back(text); });
-        if (auto* window = MIDI_IO::existing()) delete window;
     }
     void TearDown() override
     {
         Midi_OSX_Module::KillMidi_OSX();
         Midi_PC_Module::KillMidi_PC();
         TransportTimers::get().StopAll();
-        if (auto* window = MIDI_IO::existing()) delete window;
         MidiNotice::SetHandler(nullptr);
         Midi_Rovovez_Module::DispatchObserver = nullptr;
         MidiInputTargets::Installed() = {};

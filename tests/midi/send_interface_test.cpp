@@ -1,4 +1,5 @@
 // The send interface: poll, silence, and which sends the virtual output receives a copy of.
+#include "midi/midi_setup_reach.h"
 #include "midi_test_support.h"
 
 namespace {
@@ -13,16 +14,15 @@ TEST_F(SendTest, SilenceSweepsAllSixteenChannels)
     for (int ch = 0; ch < 16; ++ch) EXPECT_EQ(sent.messages[ch], MakeBytes({0xB0 + ch, 0x7B, 0x00}));
 }
 
-TEST_F(SendTest, PollCreatesTheHiddenWindowAndAsksForTheIdentity)
+TEST_F(SendTest, PollShowsNotConnectedAndAsksForTheIdentity)
 {
     SentLog sent;
-    ASSERT_EQ(MIDI_IO::existing(), nullptr);
+    MidiSetupReach::SetStatus("before");
     Midi_Module::POLL();
-    ASSERT_NE(MIDI_IO::existing(), nullptr);
-    EXPECT_FALSE(MIDI_IO::existing()->isVisible());
-    EXPECT_EQ(MIDI_IO::existing()->Stat->text(), "Not Connected");
+    // The MIDI Setup window shows it when it exists or once it is made; the poll makes none.
+    EXPECT_EQ(MidiSetupReach::Status(), "Not Connected");
     EXPECT_EQ(sent.messages, std::vector<Bytes>{FromHex("F0 7E 7F 06 01 F7")});
-    EXPECT_EQ(Q_Declar::Win_MIDI_IO, 1);
+    EXPECT_EQ(Q_Declar::Win_MIDI_IO, 0);
 }
 
 TEST_F(SendTest, CopiesToTheVirtualOutputFollowEachKindsSwitch)

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "support/stand_in_resources.h"
+#include "support/ui/stand_in_resources.h"
 
 // A picture of one colour.
 QImage Solid(int w, int h, const QColor& c);

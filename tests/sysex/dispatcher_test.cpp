@@ -1,6 +1,6 @@
 // The incoming dispatcher: routing by command, the status line, the echo guard, the
 // identity reply, and malformed input that must leave the editor's state in range.
-#include "midi/ui/midi_setup_window.h"
+#include "midi/midi_setup_reach.h"
 #include "sysex/global_codec.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/sysex_messages.h"
@@ -42,8 +42,7 @@ TEST_F(DispatcherTest, IdentityReplyShowsModelAndVersions)
         StatusLine::Set("before");
         MidiExclRec(Identity(0x00, c.family, c.versions));
         EXPECT_EQ(StatusLine::Text(), c.status);
-        EXPECT_EQ(MIDI_IO::get()->Stat->text().toStdString(), c.label);
-        EXPECT_FALSE(MIDI_IO::get()->isVisible());
+        EXPECT_EQ(MidiSetupReach::Status(), c.label);  // the MIDI Setup window's label
         EXPECT_FALSE(Q_Declar::GONOT);
     }
     EXPECT_TRUE(sent.messages.empty());
@@ -51,11 +50,11 @@ TEST_F(DispatcherTest, IdentityReplyShowsModelAndVersions)
 
 TEST_F(DispatcherTest, ShortIdentityReplyIsShownAsUnknown)
 {
-    MIDI_IO::get()->Stat->setText("Not Connected");
+    MidiSetupReach::SetStatus("Not Connected");
     for (const char* reply : {"F0 7E 00 06 02 01 22 00 F7", "F0 7E 7F 06 02"}) {
         MidiExclRec(FromHex(reply));
         EXPECT_EQ(StatusLine::Text(), " SYSEX SIZE: " + std::to_string(FromHex(reply).size()));
-        EXPECT_EQ(MIDI_IO::get()->Stat->text(), "Not Connected");
+        EXPECT_EQ(MidiSetupReach::Status(), "Not Connected");
     }
 }
 
@@ -63,7 +62,7 @@ TEST_F(DispatcherTest, IdentityReplyFromDevice20IsAlsoDispatchedAsACommand)
 {
     const Bytes reply = Identity(0x20, 0x22, "12 34 56 78");
     MidiExclRec(reply);
-    EXPECT_EQ(MIDI_IO::get()->Stat->text().left(29), " RUV - Rovovez Rom Software V");
+    EXPECT_EQ(MidiSetupReach::Status().substr(0, 29), " RUV - Rovovez Rom Software V");
     // Command byte 02 of a 15-byte message: a program dump of the wrong length, still shown.
     EXPECT_EQ(StatusLine::Text(), MIDISYS::Display_Excl(reply.substr(0, 10)));
 }

@@ -1,6 +1,5 @@
 // The message set: every message the editor builds, byte for byte, the hexadecimal status
 // text, the name rule and the dump requests.
-#include "sequencer/sequencer_run_control.h"
 #include "sysex/dump_requests.h"
 #include "sysex/name_messages.h"
 #include "sysex/sequencer_steps.h"
@@ -142,20 +141,6 @@ TEST_F(RequestTest, SequencerResetRestartsThePositionAndIgnoresTheGuard)
     EXPECT_EQ(Midi_Rovovez_Module::songpos, 0);
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 04 F7");
-}
-
-TEST_F(RequestTest, SequencerStartAndStopDifferOnlyInTheRealTimeByte)
-{
-    SeqOnOFFClass control;
-    control.SEQ_COM_START();
-    EXPECT_TRUE(RUV_Midi_Module::Seq_State);
-    control.SEQ_COM_STOP();
-    EXPECT_FALSE(RUV_Midi_Module::Seq_State);
-    ASSERT_EQ(sent.messages.size(), 4u);
-    EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 12 F7");
-    EXPECT_EQ(Hex(sent.messages[1]), "FA");
-    EXPECT_EQ(Hex(sent.messages[2]), "F0 01 20 01 12 F7");
-    EXPECT_EQ(Hex(sent.messages[3]), "FC");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "core/global_state.h"
 #include "files/combo_files.h"
 #include "files/file_dispatcher.h"
-#include "files/os_update.h"
 #include "files/program_files.h"
+#include "files/ui/os_update_prompts.h"
 #include "files/ui/patch_view_window.h"
 #include "files/ui/preferences_window.h"
 

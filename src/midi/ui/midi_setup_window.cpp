@@ -15,7 +15,6 @@
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_pc_backend.h"
 #include "midi/midi_send.h"
-#include "midi/midi_setup_reach.h"
 #include "midi/midi_state.h"
 #include "midi/transport_timers.h"
 #include "skin/window_fonts.h"
@@ -119,6 +118,7 @@ MIDI_IO::MIDI_IO()
     PArMIDITimer = &timers.PArMIDITimer;
     TimerNote = &timers.TimerNote;
     WinMidiTimer = &timers.WinMidiTimer;
+    display_.Attach(this);
 }
 
 void MIDI_IO::BuildControls()
@@ -440,13 +440,12 @@ void MIDI_IO::closeEvent(QCloseEvent* event)
     if (Midi_Rovovez_Module::MACX) deleteLater();
 }
 
-namespace Midi_Module {
-
-void POLL()
+void MIDI_IO::ShowStatus(const std::string& text)
 {
-    MIDI_IO::get()->Stat->setText("Not Connected");
-    Send_sysex(true, MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
+    Stat->setText(QString::fromStdString(text));
 }
+
+namespace Midi_Module {
 
 void Show_Midi_Setup()
 {
@@ -457,31 +456,3 @@ void Show_Midi_Setup()
 }
 
 }  // namespace Midi_Module
-
-namespace MidiSetupReach {
-
-void StartParameterDrain()
-{
-    MIDI_IO::get();
-    // An armed drain is left to fire: a steady stream of changes must not keep pushing it back.
-    if (!TransportTimers::get().PArMIDITimer.isActive()) TransportTimers::get().PArMIDITimer.start();
-}
-
-void StartNoteRelease()
-{
-    MIDI_IO::get();
-    if (!TransportTimers::get().TimerNote.isActive()) TransportTimers::get().TimerNote.start();
-}
-
-void StartWinPolling()
-{
-    MIDI_IO::get();
-    TransportTimers::get().WinMidiTimer.start();
-}
-
-void SetStatus(const std::string& text)
-{
-    MIDI_IO::get()->Stat->setText(QString::fromStdString(text));
-}
-
-}  // namespace MidiSetupReach

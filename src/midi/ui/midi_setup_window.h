@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "controls/listbox.h"
+#include "core/display_registry.h"
+#include "midi/midi_setup_reach.h"
 
-class MIDI_IO : public QWidget
+class MIDI_IO : public QWidget, public MidiSetupReach::View
 {
     Q_OBJECT
 public:
@@ -57,6 +59,8 @@ public:
     void Event_Activate();
     // Selects tab 0-2 (as a click on it does).
     void SelectTab(int index);
+    // The status label.
+    void ShowStatus(const std::string& text) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -74,4 +78,10 @@ private:
 
     std::array<std::vector<QWidget*>, 3> pages_;
     std::vector<QWidget*> hiddenByLayer_;
+    DisplayLink<MidiSetupReach::View> display_;
 };
+
+namespace Midi_Module {
+// Shows the MIDI Setup window.
+void Show_Midi_Setup();
+}  // namespace Midi_Module

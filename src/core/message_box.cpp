@@ -1,0 +1,31 @@
+// MOKBox and MqBOX: the installed message box.
+#include "core/message_box.h"
+
+#include <utility>
+
+#include "core/global_state.h"
+
+namespace ZZZZZ {
+namespace {
+MessageBoxHandler installed;
+}
+
+void MOKBox(const std::string& message)
+{
+    // A copy: the box may install another handler while it is open.
+    const MessageBoxHandler show = installed;
+    if (show) show(message);
+}
+
+void MqBOX(const std::string& message)
+{
+    OKselect = 0;
+    MOKBox(message);
+}
+
+MessageBoxHandler InstallMessageBox(MessageBoxHandler handler)
+{
+    return std::exchange(installed, std::move(handler));
+}
+
+}  // namespace ZZZZZ

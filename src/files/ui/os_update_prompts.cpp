@@ -1,0 +1,55 @@
+// The operating-system update's prompts: file dialogs, checks and the Transmit window for each file.
+#include "files/ui/os_update_prompts.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/global_state.h"
+#include "files/file_dispatcher.h"
+#include "files/os_update.h"
+#include "files/plain_message.h"
+#include "transfer/transmit_window.h"
+
+namespace RUV_FileL_Module {
+namespace {
+
+// One file of the update: dialog, checks, Transmit window. False ends the procedure.
+bool OfferFile(bool keepDialogResult)
+{
+    const bool chosen = Files_Module::SetFileDial(15, 1, "");
+    if (keepDialogResult) Q_Declar::BULL = chosen;
+    if (!chosen) return false;
+    std::string ext = Q_Declar::FILEMANFileName.size() >= 4
+                          ? Q_Declar::FILEMANFileName.substr(Q_Declar::FILEMANFileName.size() - 4)
+                          : Q_Declar::FILEMANFileName;
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext != ".syx") {
+        PlainBox::Show("This is not a Sysex file!");
+        return false;
+    }
+    Q_Declar::SYSEXSTR = Files_Module::FILEMANData;
+    if (Q_Declar::SYSEXSTR.empty()) return false;
+    if (!OsUpdate::Messages(Q_Declar::SYSEXSTR)) {
+        PlainBox::Show(OsUpdate::kNotValid);
+        return false;
+    }
+    Q_Declar::Update_ON = 1;
+    M_TRN::get()->exec();
+    return true;
+}
+
+}  // namespace
+
+void OSUPDATER()
+{
+    PlainBox::Show("Select MAIN Sysex Update file");
+    if (!OfferFile(true)) return;
+    if (Q_Declar::ROVOVEZ_TYPE == 11) {
+        PlainBox::Show("Check Rovovez!!!  - When ready:\nSelect VOICE Sysex Update file");
+        if (!OfferFile(false) || !Q_Declar::BULL) return;
+    }
+    PlainBox::Show("Check Rovovez!!!  - When ready:\nSelect DSP Sysex Update file");
+    OfferFile(false);
+}
+
+}  // namespace RUV_FileL_Module

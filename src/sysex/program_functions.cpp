@@ -1,0 +1,35 @@
+// Program_Functions: bank-slot copies and the display of a stored program.
+#include "sysex/program_functions.h"
+
+#include <memory>
+
+#include "core/global_state.h"
+#include "sysex/name_messages.h"
+#include "sysex/program_display.h"
+#include "sysex/program_entry.h"
+
+namespace Program_Functions {
+
+void PUSHpr(const Rovovez_Program& program, int bank, int number)
+{
+    if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
+    auto copy = std::make_shared<Rovovez_Program>();
+    copy->CopyFrom(program);
+    copy->Name = RUV_Midi_Module::Format_Name(program.Name);
+    copy->Cat = program.Cat;
+    Q_Declar::RVZ_PROG[bank][number] = copy;
+}
+
+void Program_Display(const Rovovez_Program* program)
+{
+    // An empty slot has nothing to show; the synthesizer's answer fills the edit buffer.
+    if (!program || !program->OK()) return;
+    const int v = Q_Declar::CUR_CHANNEL;
+    RUV_Prog_Module::Set_Program_Par(program->Data);
+    Q_Declar::SoundName[v] = program->Name;
+    ProgramDisplay::ShowCurrentName(program->Name);
+    ProgramDisplay::ProgramWindowSetName(v, "", program->Name);
+    ProgramDisplay::ProgramWindowDispSound(v);
+}
+
+}  // namespace Program_Functions

@@ -1,0 +1,245 @@
+// Program and name dumps from the synthesizer: single programs, the editor's own
+// edit-buffer send looped back, and bulk receives run to their end against a scripted synthesizer.
+#include <QPointer>
+
+#include "mainwin/main_window.h"
+#include "progedit/program_window.h"
+#include "support/ui/modal_answer.h"
+#include "sysex/object_senders.h"
+#include "sysex/program_entry.h"
+#include "sysex/sysex_fixture.h"
+#include "sysex/wave_receiver.h"
+#include "transfer/receive_window.h"
+
+namespace {
+
+using SysexTest::FakeSynth;
+
+Bytes ProgramDump(int bank, int number, const Bytes& data)
+{
+    return FromHex("F0 01 20 01 02") + MakeBytes({bank, number}) + RUV_Zip::PackData(data) + ByteOf(0xF7);
+}
+Bytes NameMessage(int bank, int number, const Bytes& name16)
+{
+    return FromHex("F0 01 20 01 11") + MakeBytes({bank, number}) + name16 + ByteOf(0xF7);
+}
+
+class ReceiverTest : public SysexTest::SysexTestBase
+{
+protected:
+    void SetUp() override
+    {
+        SysexTestBase::SetUp();
+        if (!ModPop::PrgWin[0]) ModPop::PrgWin[0] = new PRGS;
+    }
+    void TearDown() override
+    {
+        if (M_REC* w = M_REC::existing()) w->close();
+    }
+    // Starts a bulk receive the way the Receive window's Start button does.
+    M_REC* StartReceive(int type)
+    {
+        Q_Declar::Receive_TYPE = type;
+        M_REC* w = M_REC::get();
+        w->Timer1->setInterval(0);
+        // The watchdog's question is asked only where a test answers it.
+        w->TimerREC->setInterval(600000);
+        w->StartCom_Action();
+        return w;
+    }
+};
+
+TEST_F(ReceiverTest, SingleProgramDumpSelectsStoresLoadsAndAsksForTheName)
+{
+    const Bytes data = SysexTest::Pattern(192, 77);
+    RUV_Prog_Module::Sound_Dump(ProgramDump(1, 9, data).substr(0, 227));  // F7 missing: completed
+    EXPECT_EQ(Q_Declar::Cur_SBn, 1);
+    EXPECT_EQ(Q_Declar::Cur_SPr, 9);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, data);
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][0], U8(data, 0));
+    EXPECT_EQ(Q_Declar::SEQ_PAR[0][63], U8(data, 191));
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 10 01 09 F7");
+}
+
+TEST_F(ReceiverTest, EditBufferDumpLeavesTheBanksAndAsksForTheSelectedSlot)
+{
+    Q_Declar::Cur_SBn = 3;
+    Q_Declar::Cur_SPr = 2;
+    const Bytes before = Q_Declar::RVZ_PROG[3][2]->Data;
+    const Bytes data = SysexTest::Pattern(192, 5);
+    RUV_Prog_Module::Sound_Dump(FromHex("F0 01 20 01 03") + RUV_Zip::PackData(data) + ByteOf(0xF7));
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][10], U8(data, 10));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[3][2]->Data, before);
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 10 03 02 F7");
+}
+
+TEST_F(ReceiverTest, DumpsOfOtherLengthsOrSlotsChangeNothing)
+{
+    const Bytes good = ProgramDump(0, 0, SysexTest::Pattern(192, 9));
+    const Bytes cases[] = {
+        good + ByteOf(0xF7),                                                           // 229 bytes
+        good.substr(0, 100),                                                           // cut short
+        ProgramDump(7, 0, SysexTest::Pattern(192, 9)),                                 // bank 7
+        ProgramDump(0, 0x7F, SysexTest::Pattern(192, 9)).replace(6, 1, ByteOf(0x80)),  // number 128
+        NameMessage(4, 0, "NAME            "),
+        NameMessage(0, 0, "SHORT"),
+    };
+    const Bytes before = Q_Declar::RVZ_PROG[0][0]->Data;
+    for (const Bytes& m : cases) {
+        RUV_Prog_Module::Sound_Dump(m);
+        RUV_Prog_Module::Name_Dump(m);
+    }
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, before);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Name, "OLD");
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][0], 0);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(ReceiverTest, NameOutsideABulkReceiveNamesTheSlotAndTheCurrentProgram)
+{
+    Q_Declar::Win_PrgM[0] = 1;
+    RUV_Prog_Module::Name_Dump(NameMessage(2, 0, "WARM PAD        "));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][0]->Name, "WARM PAD        ");
+    EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[2]->Cell(0, 1), "WARM PAD        ");
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndN->text(), "C001  ");
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->text(), "WARM PAD        ");
+    EXPECT_EQ(Q_Declar::SoundName[0], "WARM PAD        ");
+    EXPECT_EQ(ModPop::PrgWin[0]->SlotLabel->text(), "C001  ");
+
+    RUV_Prog_Module::Name_Dump(NameMessage(1, 9, Bytes(16, '\x7F')));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, "PROGRAM B-010   ");
+    Q_Declar::Win_PrgM[0] = 0;
+}
+
+TEST_F(ReceiverTest, SendingToTheEditBufferKeepsTheSentName)
+{
+    FakeSynth synth;
+    Q_Declar::Cur_SBn = 0;
+    Q_Declar::Cur_SPr = 4;
+    const Bytes data = SysexTest::Pattern(192, 21);
+    ZZZZZ::Send_Edit_Program(data, "MY SOUND");
+    ASSERT_GE(synth.received.size(), 2u);
+    EXPECT_EQ(Hex(synth.received[0].substr(0, 5)), "F0 01 20 01 03");
+    EXPECT_EQ(synth.received[0].size(), 226u);
+    EXPECT_EQ(Hex(synth.received[1]), "F0 01 20 01 10 00 04 F7");
+    ASSERT_TRUE(synth.Pump([&] { return Q_Declar::RVZ_PROG[0][4]->Name == synth.names[0][4]; }));
+    EXPECT_EQ(Q_Declar::SoundName[0], "MY SOUND        ");
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->text(), "MY SOUND        ");
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][7], U8(data, 7));
+
+    // A name answering the editor's own selection afterwards is shown as usual.
+    RUV_Prog_Module::Name_Dump(NameMessage(0, 4, "SLOT NAME       "));
+    EXPECT_EQ(Q_Declar::SoundName[0], "SLOT NAME       ");
+}
+
+TEST_F(ReceiverTest, OneBankIsReceivedToItsEnd)
+{
+    FakeSynth synth;
+    std::vector<std::string> statuses;
+    // The closed window lives until the event loop deletes it: its last text can be read.
+    const QPointer<M_REC> window = StartReceive(2);
+    ASSERT_TRUE(synth.Pump([&] {
+        if (window) statuses.push_back(window->Stat->text().toStdString());
+        return !Q_Declar::Receive_ON;
+    }));
+    ASSERT_GE(statuses.size(), 2u);
+    EXPECT_EQ(statuses.front(), "Requesting Program Bank B");
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Receiving Programs B : 127"), statuses.end());
+    EXPECT_EQ(statuses.back(), "Bank B Received");
+    for (int p = 0; p < 128; ++p) {
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][p]->Data, synth.programs[1][p]) << p;
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][p]->Name, synth.names[1][p]) << p;
+    }
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Name, "OLD");
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+    EXPECT_EQ(M_REC::existing(), nullptr);
+    // Requests: program and name for each slot, in order.
+    ASSERT_EQ(synth.received.size(), 256u);
+    EXPECT_EQ(Hex(synth.received[0]), "F0 01 20 01 05 01 00 F7");
+    EXPECT_EQ(Hex(synth.received[1]), "F0 01 20 01 10 01 00 F7");
+    EXPECT_EQ(Hex(synth.received[255]), "F0 01 20 01 10 01 7F F7");
+    // A bulk receive leaves the edit buffer and the selection alone.
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][0], 0);
+    EXPECT_EQ(Q_Declar::Cur_SBn, 0);
+}
+
+TEST_F(ReceiverTest, AllBanksAndAllDataOfTheMonoModelEndAfterBankD)
+{
+    for (int type : {7, 8}) {
+        SCOPED_TRACE(type);
+        FakeSynth synth;
+        std::vector<std::string> statuses;
+        StartReceive(type);
+        ASSERT_TRUE(synth.Pump([&] {
+            if (M_REC* w = M_REC::existing()) statuses.push_back(w->Stat->text().toStdString());
+            return !Q_Declar::Receive_ON;
+        }));
+        for (int b = 0; b < 4; ++b) {
+            EXPECT_EQ(Q_Declar::RVZ_PROG[b][0]->Data, synth.programs[b][0]);
+            EXPECT_EQ(Q_Declar::RVZ_PROG[b][127]->Name, synth.names[b][127]);
+        }
+        EXPECT_EQ(synth.received.size(), 4u * 256u);
+        // No combo request: the mono model has no combo banks.
+        for (const auto& m : synth.received) EXPECT_NE(U8(m, 4), 0x21);
+        EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Receiving Bank A Program: 128"), statuses.end());
+    }
+}
+
+TEST_F(ReceiverTest, AllDataOfTheFourVoiceModelGoesOnToTheCombos)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    FakeSynth synth;
+    StartReceive(8);
+    ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[3][127]->Data, synth.programs[3][127]);
+    ASSERT_TRUE(Q_Declar::RVZ_COMB[2][127]);
+    EXPECT_EQ(Q_Declar::RVZ_COMB[2][127]->Data, synth.combos[2][127]);
+    EXPECT_EQ(Q_Declar::RVZ_COMB[0][0]->Name, "COMBO           ");
+    EXPECT_EQ(synth.received.size(), 4u * 256u + 3u * 128u);
+}
+
+TEST_F(ReceiverTest, AMissingAnswerStopsTheChainUntilTheWatchdogRepeatsIt)
+{
+    FakeSynth synth;
+    int dropped = 0;
+    synth.alter = [&](const Bytes& reply) {
+        // The synthesizer misses the first request for program 3.
+        if (U8(reply, 4) == 0x02 && U8(reply, 6) == 3 && dropped++ == 0) return Bytes();
+        return reply;
+    };
+    M_REC* w = StartReceive(1);
+    ASSERT_TRUE(synth.Pump([&] { return dropped > 0; }));
+    EXPECT_EQ(Hex(synth.received.back()), "F0 01 20 01 05 00 03 F7");
+    EXPECT_TRUE(w->TimerREC->isActive());
+    EXPECT_FALSE(synth.Pump([] { return !Q_Declar::Receive_ON; }, 300));  // stuck: nothing comes
+
+    ModalAnswer::ClickNext("OK");
+    w->TimerREC_Action();
+    EXPECT_EQ(Hex(synth.received.back()), "F0 01 20 01 05 00 03 F7");
+    ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][3]->Data, synth.programs[0][3]);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][127]->Name, synth.names[0][127]);
+}
+
+TEST_F(ReceiverTest, WaveDumpsAreStoredWithTheirThumbnailAndDriveTheWaveReceive)
+{
+    const Bytes shape = SysexTest::Pattern(256, 40);
+    const Bytes dump = FromHex("F0 01 20 01 0A 05") + RUV_Zip::PackData(shape) + ByteOf(0xF7);
+    RUV_Wave_Module::Wave_Dump(dump.substr(0, 299));  // F7 missing: completed
+    EXPECT_EQ(Q_Declar::RVZ_WAV[5], shape);
+    EXPECT_FALSE(Q_Declar::WSPIC[5].isNull());
+    RUV_Wave_Module::Wave_Dump(dump.substr(0, 299) + ByteOf(0x00));  // 300 bytes without F7: 301, dropped
+    EXPECT_EQ(Q_Declar::RVZ_WAV[5], shape);
+
+    FakeSynth synth;
+    StartReceive(6);
+    ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
+    for (int w = 96; w < 128; ++w) EXPECT_EQ(Q_Declar::RVZ_WAV[w], synth.waves[w]) << w;
+    ASSERT_EQ(synth.received.size(), 32u);
+    EXPECT_EQ(Hex(synth.received[0]), "F0 01 20 01 0B 60 F7");
+    EXPECT_EQ(Hex(synth.received[31]), "F0 01 20 01 0B 7F F7");
+}
+
+}  // namespace

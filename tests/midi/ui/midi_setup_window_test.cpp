@@ -1,0 +1,240 @@
+// The MIDI Setup window offscreen: layout, tabs, port lists, the controller port box, filters, status.
+#include "midi/ui/midi_window_fixture.h"
+#include "sysex/parameter_queue.h"
+
+namespace {
+
+class SetupWindowTest : public MidiWindowTest
+{
+protected:
+    // Port lists as an enumeration leaves them (no back end: activation only sets the numbers).
+    void Ports(std::vector<std::string> in, std::vector<std::string> out)
+    {
+        using namespace Midi_Module;
+        MIDIPORT_IN_COUNT = static_cast<int>(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) MIDIPORT_IN_NAME[i + 1] = in[i];
+        MIDIPORT_OUT_COUNT = static_cast<int>(out.size());
+        for (std::size_t i = 0; i < out.size(); ++i) MIDIPORT_OUT_NAME[i + 1] = out[i];
+    }
+};
+
+TEST_F(SetupWindowTest, BuiltHiddenWithItsLayoutAndTabs)
+{
+    MIDI_IO* w = MIDI_IO::get();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "MIDI Setup");
+    EXPECT_EQ(w->size(), QSize(529, 392));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->cbi->geometry(), QRect(15, 52, 348, 86));
+    EXPECT_EQ(w->Welcl->geometry(), QRect(407, 358, 69, 20));
+    EXPECT_TRUE(w->Welcl->isDefault());
+    EXPECT_EQ(w->Cbo[0]->horizontalHeaderItem(1)->text(), "MIDI OUT PORT ");
+    EXPECT_EQ(w->cbk->horizontalHeaderItem(1)->text(), "MIDI IN (Midi Controller) ");
+    EXPECT_TRUE(w->MCEnable->font().bold());
+    EXPECT_EQ(w->Stat->text(),
+              "Important: Some Midi Interfaces require device connections in the Utilities/AudioMidiSetup");
+    ASSERT_EQ(w->MidiBox->count(), 16);
+    EXPECT_EQ(w->MidiBox->itemText(0), "Channel 1");
+    EXPECT_EQ(w->MidiBox->itemText(15), "Channel 16");
+    EXPECT_FALSE(w->PArMIDITimer->isActive());
+    EXPECT_FALSE(w->TimerNote->isActive());
+    EXPECT_FALSE(w->WinMidiTimer->isActive());
+
+    w->show();
+    EXPECT_EQ(w->TabPanel1->currentIndex(), 0);
+    EXPECT_TRUE(w->cbi->isVisible());
+    EXPECT_TRUE(w->MidiBox->isVisible());
+    EXPECT_FALSE(w->cbk->isVisible());
+    w->SelectTab(1);
+    EXPECT_FALSE(w->MidiBox->isVisible());
+    EXPECT_FALSE(w->Captions[5]->isVisible());
+    EXPECT_TRUE(w->cbk->isVisible());
+    EXPECT_TRUE(w->MCChkNotes->isVisible());
+    w->SelectTab(2);
+    EXPECT_TRUE(w->VOChkMI->isVisible());
+    EXPECT_FALSE(w->cbk->isVisible());
+    for (QWidget* shared : std::initializer_list<QWidget*>{w->Stat, w->CheckMS, w->Welcl})
+        EXPECT_TRUE(shared->isVisible());
+}
+
+TEST_F(SetupWindowTest, WithoutVirtualPortsTheirTabIsEmptyAndCloseOnlyHides)
+{
+    Midi_Rovovez_Module::MACX = false;
+    MIDI_IO* w = MIDI_IO::get();
+    w->show();
+    EXPECT_EQ(w->Stat->text(), "-");
+    w->SelectTab(2);
+    for (QWidget* box : std::initializer_list<QWidget*>{w->VChkNotes, w->VOChkMI, w->VChkUpdate, w->Captions[7]})
+        EXPECT_FALSE(box->isVisible());
+    w->SelectTab(1);
+    EXPECT_TRUE(w->MCChkClk->isVisible());
+    EXPECT_FALSE(w->MCChkSysex->isVisible());
+    w->SelectTab(0);
+    EXPECT_FALSE(w->CaptionsM[1]->isVisible());
+
+    w->Welcl->click();
+    EXPECT_FALSE(w->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MIDI_IO::existing(), w);
+    EXPECT_EQ(Q_Declar::Win_MIDI_IO, 1);
+}
+
+TEST_F(SetupWindowTest, DoneDiscardsTheWindowWithVirtualPorts)
+{
+    MIDI_IO::get()->show();
+    MIDI_IO::get()->Welcl->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(MIDI_IO::existing(), nullptr);
+    EXPECT_EQ(Q_Declar::Win_MIDI_IO, 0);
+}
+
+TEST_F(SetupWindowTest, ActivationListsPortsSelectsStoredOnesAndPolls)
+{
+    SentLog sent;
+    Ports({":A:out", ":B:out", ":C:out"}, {":A:in", ":B:in"});
+    Midi_Module::MIDI_IN_NUMBER = 1;
+    Midi_Module::MIDI_OUT_NUMBER = 7;  // unplugged since
+    Midi_Module::MIDI_KBD_NUMBER = -1;
+    MIDI_IO* w = MIDI_IO::get();
+    w->DisplayDevices();
+    EXPECT_EQ(w->cbi->ListCount(), 3);
+    EXPECT_EQ(w->cbi->Cell(2, 0), "3");
+    EXPECT_EQ(w->cbi->Cell(2, 1), ":C:out");
+    EXPECT_EQ(w->cbi->ListIndex(), 1);
+    EXPECT_EQ(w->Cbo[0]->ListIndex(), 0);
+    EXPECT_EQ(Midi_Module::MIDI_OUT_NUMBER, 0);
+    // No controller stored: no row, but the box ticked.
+    EXPECT_EQ(w->cbk->ListIndex(), -1);
+    EXPECT_TRUE(w->MCEnable->isChecked());
+    EXPECT_TRUE(Midi_Module::MC_Enabled);
+    EXPECT_TRUE(sent.messages.empty());  // showing the state sends and opens nothing
+
+    Midi_Module::MIDI_KBD_NUMBER = 9;
+    w->DisplayDevices();
+    EXPECT_FALSE(w->MCEnable->isChecked());
+    EXPECT_EQ(Midi_Module::MIDI_KBD_NUMBER, 9);
+
+    // Ten ports and more are numbered without leading zeros.
+    std::vector<std::string> many;
+    for (int i = 0; i < 12; ++i) many.push_back(":P:" + std::to_string(i));
+    Ports(many, many);
+    w->DisplayDevices();
+    EXPECT_EQ(w->cbi->Cell(9, 0), "10");
+
+    Midi_Module::CCMapActive = true;
+    Key_Piano_Module::MIDIVolume = 77;
+    Key_Piano_Module::MIDI_CH = 9;
+    w->Event_Activate();
+    EXPECT_TRUE(w->CheckMS->isChecked());
+    EXPECT_EQ(w->LabVol->text(), "77");
+    EXPECT_EQ(w->MidiBox->currentText(), "Channel 10");
+    EXPECT_EQ(w->Stat->text(), "Not Connected");
+    EXPECT_EQ(sent.messages, std::vector<Bytes>{FromHex("F0 7E 7F 06 01 F7")});
+    EXPECT_FALSE(Q_Declar::GONOT);
+}
+
+TEST_F(SetupWindowTest, ChoosingPortsAndTheControllerPort)
+{
+    SentLog sent;
+    Ports({":A:out", ":B:out", ":C:out"}, {":A:in", ":B:in"});
+    using namespace Midi_Module;
+    MIDI_IN_NUMBER = 0;
+    MIDI_OUT_NUMBER = 0;
+    MIDI_KBD_NUMBER = 2;
+    MIDI_KBD_STRING = ":C:out";
+    MIDI_IO* w = MIDI_IO::get();
+    w->DisplayDevices();
+
+    w->Cbo[0]->SetListIndex(1);
+    EXPECT_EQ(MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(sent.messages.size(), 1u);  // a poll after each port change
+
+    // The controller list cannot take the synthesizer's own input.
+    w->cbk->SetListIndex(0);
+    EXPECT_EQ(MIDI_KBD_NUMBER, 2);
+    w->cbk->SetListIndex(1);
+    EXPECT_EQ(MIDI_KBD_NUMBER, 1);
+
+    // Choosing for the synthesizer the controller's row unticks the box and closes that port.
+    MIDI_KBD_STRING = ":B:out";
+    w->cbi->SetListIndex(1);
+    EXPECT_EQ(MIDI_IN_NUMBER, 1);
+    EXPECT_FALSE(w->MCEnable->isChecked());
+    EXPECT_FALSE(MC_Enabled);
+    EXPECT_EQ(MIDI_KBD_STRING, "");
+    EXPECT_EQ(MIDI_KBD_NUMBER, 1);
+
+    // Ticking the box on the synthesizer's row opens nothing.
+    w->MCEnable->setChecked(true);
+    EXPECT_TRUE(MC_Enabled);
+    EXPECT_EQ(MIDI_KBD_NUMBER, 1);
+    w->cbk->SetListIndex(2);
+    EXPECT_EQ(MIDI_KBD_NUMBER, 2);
+    w->MCEnable->setChecked(false);
+    EXPECT_EQ(MIDI_KBD_NUMBER, 2);
+    EXPECT_EQ(MIDI_KBD_STRING, "");
+}
+
+TEST_F(SetupWindowTest, FilterBoxesWriteTheirSwitches)
+{
+    using namespace Midi_Module;
+    VFO_CCOn = true;
+    MC_SysexOn = true;
+    MIDI_IO* w = MIDI_IO::get();
+    EXPECT_TRUE(w->VOChkCC->isChecked());
+    EXPECT_TRUE(w->MCChkSysex->isChecked());
+    struct Case {
+        QCheckBox* box;
+        bool* flag;
+    };
+    for (const Case& c :
+         {Case{w->VChkNotes, &VF_NoteOn}, Case{w->VChkCC, &VF_CCOn}, Case{w->VChkPrg, &VF_PRGOn},
+          Case{w->VChkSysex, &VF_SysexOn}, Case{w->VChkClk, &VF_ClockOn}, Case{w->VChkUpdate, &VF_Update},
+          Case{w->VOChkMI, &VFO_MidiINOn}, Case{w->VOChkNotes, &VFO_NoteOn}, Case{w->VOChkCC, &VFO_CCOn},
+          Case{w->VOChkSysex, &VFO_SysexOn}, Case{w->VOChkClk, &VFO_ClockOn}, Case{w->MCChkNotes, &MC_NoteOn},
+          Case{w->MCChkCC, &MC_CCOn}, Case{w->MCChkPRG, &MC_PrgOn}, Case{w->MCChkSysex, &MC_SysexOn},
+          Case{w->MCChkClk, &MC_ClockOn}}) {
+        SCOPED_TRACE(c.box->text().toStdString());
+        const bool before = *c.flag;
+        c.box->click();
+        EXPECT_EQ(*c.flag, !before);
+    }
+
+    // The map box writes its switch, except while the window sets it itself.
+    w->CheckMS->click();
+    EXPECT_TRUE(CCMapActive);
+    Q_Declar::GONOT = true;
+    w->CheckMS->click();
+    Q_Declar::GONOT = false;
+    EXPECT_TRUE(CCMapActive);
+
+    w->MidiBox->setCurrentIndex(9);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 9);
+    w->MidiBox->setEditText("Channel 99");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 9);
+    w->SliderVol->setValue(0);
+    w->SliderVol->setValue(127);
+    w->SliderVol->setValue(0);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
+    EXPECT_EQ(w->LabVol->text(), "0");
+}
+
+TEST_F(SetupWindowTest, IncomingTrafficMakesNoWindowAndAWindowMadeLaterShowsTheLatestStatus)
+{
+    Midi_Rovovez_Module::RECEIVEMIDI(FromHex("F0 01 20 01 01 05 04 01 F7"));
+    RUV_Midi_Module::MidiExclRec(FromHex("F0 7E 00 06 02 01 22 00 01 00 12 34 56 78 F7"));  // the versions
+    EXPECT_EQ(MIDI_IO::existing(), nullptr);
+
+    MIDI_IO* w = MIDI_IO::get();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->Stat->text().toStdString(), " RUV - Rovovez Rom Software Version : MAIN 1.2 / VOICE 3.4 / DSP 8.5");
+    // While the window exists it follows the status.
+    Midi_Module::POLL();
+    EXPECT_EQ(w->Stat->text(), "Not Connected");
+    Midi_Module::Show_Midi_Setup();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->cbi->ListCount(), 0);
+}
+
+}  // namespace

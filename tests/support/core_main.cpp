@@ -1,0 +1,19 @@
+// Test main of the core suites: an event loop without any window system, with the settings,
+// preferences and resources folders pointed away from the user's real files.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "support/test_env.h"
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir root;
+    TestEnv::InitFolders(root.path().toStdString());
+    // No MIDI system unless a test asks for one: the editor must never reach a real port by chance.
+    qputenv("RV_MIDI_API", "none");
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
