@@ -135,4 +135,11 @@ void FillMemory()
     }
 }
 
+Bytes Message(int command, int length)
+{
+    Bytes m = MakeBytes({0xF0, 0x01, 0x20, 0x01, command});
+    while (static_cast<int>(m.size()) < length - 1) m += ByteOf(static_cast<int>(m.size()) & 0x7F);
+    return m + ByteOf(0xF7);
+}
+
 }  // namespace Records

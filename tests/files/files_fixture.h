@@ -64,4 +64,6 @@ Bytes Wave(int seed);
 Bytes Name(const std::string& text);
 // Fills all 512 programs (with names), the 32 user waves and 384 combos.
 void FillMemory();
+// A complete message of the synthesizer's own format, length bytes long, with that command.
+Bytes Message(int command, int length);
 }  // namespace Records
