@@ -5,6 +5,7 @@
 #include "core/global_state.h"
 #include "midi/input_parser.h"
 #include "midi/midi_state.h"
+#include "sysex/dispatcher.h"
 #include "sysex/packing.h"
 #include "sysex/parameter_queue.h"
 
@@ -12,12 +13,13 @@ namespace {
 
 constexpr double kCableBytesPerSecond = 31250.0 / 10.0;
 
-// The SysEx header and the parameter queue, as the start-up makes them.
+// The SysEx header, the parameter queue and the codec attached to the transport, as the start-up makes them.
 void Prepare()
 {
     static const bool prepared = [] {
         Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
         Midi_Rovovez_Module::PRMC = std::make_shared<ColClass>();
+        RUV_Midi_Module::Attach();
         return true;
     }();
     (void)prepared;
