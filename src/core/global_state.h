@@ -66,6 +66,19 @@ inline int ScreenRes = 0;
 
 // 5. Echo guard: while set, parameter entries show changes but send nothing.
 inline bool GONOT = false;
+// Sets the echo guard for its lifetime and then puts back what it found, so that
+// guarded fills nest: an inner fill never clears the guard of an outer one.
+class EchoGuard
+{
+public:
+    EchoGuard() : previous_(GONOT) { GONOT = true; }
+    ~EchoGuard() { GONOT = previous_; }
+    EchoGuard(const EchoGuard&) = delete;
+    EchoGuard& operator=(const EchoGuard&) = delete;
+
+private:
+    bool previous_;
+};
 
 // 6. Bulk transfers and SysEx
 inline Bytes QHEAD;

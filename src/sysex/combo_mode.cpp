@@ -22,9 +22,8 @@ void Change_CHANNEL(int voice)
     Q_Declar::CUR_CHANNEL = voice;
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
     // The panel follows the voice's program without asking the synthesizer for it.
-    Q_Declar::GONOT = true;
+    Q_Declar::EchoGuard guard;
     ProgramDisplay::ShowSelection(Q_Declar::CMB_PAR[voice][2], Q_Declar::CMB_PAR[voice][1]);
-    Q_Declar::GONOT = false;
 }
 
 void ShowComboName(int bank, int number, const Bytes& name)

@@ -18,11 +18,6 @@ namespace {
 
 namespace M = RUV_SysexMessage;
 
-// Clears the echo guard when the dispatch ends, however it ends.
-struct GuardReset {
-    ~GuardReset() { Q_Declar::GONOT = false; }
-};
-
 void HandleDump(int command, const Bytes& message)
 {
     SysexReceiveState::TakeReject();
@@ -62,8 +57,8 @@ void Attach()
 
 void MidiExclRec(const Bytes& message)
 {
-    Q_Declar::GONOT = true;
-    GuardReset reset;
+    // Put back as it was when the dispatch ends, however it ends.
+    Q_Declar::EchoGuard guard;
 
     const std::size_t n = message.size();
     if (n >= 5 && U8(message, 4) == 0x02 && U8(message, 3) == 0x06) DeviceInq(message);

@@ -120,6 +120,28 @@ TEST_F(DispatcherTest, GuardIsClearAfterEveryMessageSoLaterEditsAreSent)
     EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 01 05 09 00 F7");
 }
 
+TEST_F(DispatcherTest, ADispatchInsideAGuardedFillLeavesTheOuterGuardSet)
+{
+    // A window filling its controls under the guard may hand a message to the dispatcher
+    // (a replayed file, a drained queue); when it returns, the fill is still guarded.
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    const Bytes messages[] = {
+        FromHex("F0 01 20 01 02 00 05") + RUV_Zip::PackData(SysexTest::Pattern(192, 3)) + ByteOf(0xF7),
+        FromHex("F0 01 20 01 31 F7"),     // combo mode
+        FromHex("F0 01 20 01 51 02 F7"),  // voice select
+        FromHex("F0 01 20 01 12 F7"),     // unknown command
+        FromHex("F0 7E 7F 06 01 F7"),     // not the synthesizer's format
+    };
+    for (const Bytes& m : messages) {
+        Q_Declar::GONOT = true;
+        MidiExclRec(m);
+        EXPECT_TRUE(Q_Declar::GONOT) << Hex(m);
+        Q_Declar::GONOT = false;
+        MidiExclRec(m);
+        EXPECT_FALSE(Q_Declar::GONOT) << Hex(m);
+    }
+}
+
 TEST_F(DispatcherTest, MalformedMessagesLeaveTheStateInRange)
 {
     const Bytes program = RUV_Zip::PackData(SysexTest::Pattern(192, 8));

@@ -306,14 +306,15 @@ void MIDI_IO::changeEvent(QEvent* event)
 void MIDI_IO::Event_Activate()
 {
     using namespace Midi_Module;
-    Q_Declar::GONOT = true;
-    SetChecked(CheckMS, CCMapActive);
-    SliderVol->setValue(std::clamp(Key_Piano_Module::MIDIVolume, 0, 127));
-    LabVol->setText(QString::number(Key_Piano_Module::MIDIVolume));
-    MidiBox->setCurrentIndex(std::clamp(Key_Piano_Module::MIDI_CH, 0, 15));
-    SetChecked(MCEnable, MIDI_KBD_NUMBER >= 0);
-    MC_Enabled = MCEnable->isChecked();
-    Q_Declar::GONOT = false;
+    {
+        Q_Declar::EchoGuard guard;
+        SetChecked(CheckMS, CCMapActive);
+        SliderVol->setValue(std::clamp(Key_Piano_Module::MIDIVolume, 0, 127));
+        LabVol->setText(QString::number(Key_Piano_Module::MIDIVolume));
+        MidiBox->setCurrentIndex(std::clamp(Key_Piano_Module::MIDI_CH, 0, 15));
+        SetChecked(MCEnable, MIDI_KBD_NUMBER >= 0);
+        MC_Enabled = MCEnable->isChecked();
+    }
     if (Midi_Rovovez_Module::MACX)
         Midi_OSX_Module::GetDeviceNamesOSX();
     else
@@ -325,12 +326,13 @@ void MIDI_IO::Event_Activate()
 void MIDI_IO::DisplayDevices()
 {
     using namespace Midi_Module;
-    // Emptying the lists must open or close nothing.
-    Q_Declar::GONOT = true;
-    cbk->DeleteAllRows();
-    cbi->DeleteAllRows();
-    Cbo[0]->DeleteAllRows();
-    Q_Declar::GONOT = false;
+    {
+        // Emptying the lists must open or close nothing.
+        Q_Declar::EchoGuard guard;
+        cbk->DeleteAllRows();
+        cbi->DeleteAllRows();
+        Cbo[0]->DeleteAllRows();
+    }
     auto addRow = [](Listbox* list, int i, const std::string& name) {
         list->AddRow(std::to_string(i));
         list->SetCell(list->ListCount() - 1, 1, name);
@@ -341,7 +343,7 @@ void MIDI_IO::DisplayDevices()
     }
     for (int j = 1; j <= std::min(MIDIPORT_OUT_COUNT, kMaxPorts); ++j) addRow(Cbo[0], j, MIDIPORT_OUT_NAME[j]);
 
-    Q_Declar::GONOT = true;
+    Q_Declar::EchoGuard guard;
     if (cbi->ListCount() > 0 && MIDI_IN_NUMBER < cbi->ListCount()) {
         cbi->SetListIndex(MIDI_IN_NUMBER);
     } else {
@@ -361,7 +363,6 @@ void MIDI_IO::DisplayDevices()
         if (Cbo[0]->ListCount() > 0) Cbo[0]->SetListIndex(0);
         MIDI_OUT_NUMBER = 0;
     }
-    Q_Declar::GONOT = false;
 }
 
 void MIDI_IO::cbi_Change()
