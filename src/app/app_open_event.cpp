@@ -14,6 +14,7 @@
 #include "core/whole_file.h"
 #include "files/startup_files.h"
 #include "midi/midi_backends.h"
+#include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "params/param_tables.h"
 #include "skin/additions_module.h"
@@ -73,9 +74,11 @@ void App::Event_Open(int modelCode)
     RUV_Labels_Module::LoadQMicroPar();
     Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
 
-    // MIDI input may arrive from here on, before the banks are loaded.
+    // What the inputs receive waits until the splash has loaded the banks and made the
+    // windows; the records exist already for anything that reads them before.
     StartupData::CreateEmptyRecords();
     RUV_Midi_Module::Attach();
+    MidiPlatform::HoldInput();
     if (Midi_Rovovez_Module::MACX)
         Midi_OSX_Module::Initialize_Midi_OSX();
     else

@@ -13,9 +13,11 @@
 #include "core/user_notice.h"
 #include "files/startup_files.h"
 #include "mainwin/main_window.h"
+#include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "progedit/program_window.h"
 #include "skin/window_fonts.h"
+#include "sysex/status_line.h"
 #include "sysex/wave_thumbnails.h"
 
 intr::intr()
@@ -77,6 +79,12 @@ void intr::LittleWavesRR()
     WaveThumbnails::DrawAll();
 }
 
+void intr::ReleaseHeldInput()
+{
+    if (const std::size_t dropped = MidiPlatform::ReleaseInput())
+        StatusLine::Set(" MIDI DROPPED: " + std::to_string(dropped) + " messages that arrived during start-up");
+}
+
 void intr::Timer3_Action()
 {
     // The counter moves first, so a tick that fails is not run again.
@@ -102,6 +110,7 @@ void intr::Timer3_Action()
                 ModPop::PrgWin[voice] = window;
             }
             QMQ::get()->show();
+            ReleaseHeldInput();
             g3 = 6;
             break;
         }

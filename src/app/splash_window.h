@@ -25,7 +25,8 @@ public:
 
     void Event_Open();
     // One tick: 1 default controller map; 2 clock tables, wave shapes, banks,
-    // thumbnails; 3 program edit windows and the main window; 7 closes the splash.
+    // thumbnails; 3 program edit windows and the main window, then what the MIDI inputs
+    // received since MIDI started is handed on; 7 closes the splash.
     void Timer3_Action();
     static void SetClockDiv();
     static void LittleWavesRR();
@@ -35,5 +36,6 @@ protected:
 
 private:
     intr();
+    static void ReleaseHeldInput();
     QWidget* panel_ = nullptr;
 };

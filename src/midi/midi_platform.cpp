@@ -3,10 +3,15 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThread>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <regex>
+#include <utility>
 
 namespace MidiPlatform {
 
@@ -103,8 +108,54 @@ void ClientProbe::OnError(RtMidiError::Type, const std::string&, void* user)
     if (self->probing) self->ok = false;
 }
 
-// Lives on the main thread; queued calls to it run there in the order they were posted,
-// and are dropped if it is gone.
+bool MessageRing::Push(const unsigned char* data, std::size_t length)
+{
+    const std::size_t need = sizeof(std::uint32_t) + length;
+    const std::size_t head = head_.load(std::memory_order_relaxed);
+    if (need > kCapacity - (head - tail_.load())) {
+        dropped_.fetch_add(1);
+    } else {
+        const auto n = static_cast<std::uint32_t>(length);
+        Write(head, reinterpret_cast<const unsigned char*>(&n), sizeof n);
+        Write(head + sizeof n, data, length);
+        head_.store(head + need);
+    }
+    // One wake for every run of messages the reader has not yet begun to take.
+    return !wake_.exchange(true);
+}
+
+void MessageRing::Rearm()
+{
+    wake_.store(false);
+}
+
+bool MessageRing::Pop(Bytes& message)
+{
+    const std::size_t tail = tail_.load(std::memory_order_relaxed);
+    if (tail == head_.load()) return false;
+    std::uint32_t n = 0;
+    Read(tail, reinterpret_cast<char*>(&n), sizeof n);
+    message.resize(n);
+    Read(tail + sizeof n, message.data(), n);
+    tail_.store(tail + sizeof n + n);
+    return true;
+}
+
+void MessageRing::Write(std::size_t at, const unsigned char* data, std::size_t length)
+{
+    const std::size_t start = at % kCapacity, first = std::min(length, kCapacity - start);
+    std::memcpy(buffer_ + start, data, first);
+    std::memcpy(buffer_, data + first, length - first);
+}
+
+void MessageRing::Read(std::size_t at, char* data, std::size_t length) const
+{
+    const std::size_t start = at % kCapacity, first = std::min(length, kCapacity - start);
+    std::memcpy(data, buffer_ + start, first);
+    std::memcpy(data + first, buffer_, length - first);
+}
+
+// Lives on the main thread and takes the messages out of the ring there, in arrival order.
 class Input::Relay : public QObject
 {
 public:
@@ -112,17 +163,87 @@ public:
     {
         if (auto* app = QCoreApplication::instance()) moveToThread(app->thread());
     }
-    void Deliver(const Bytes& message)
+    // Any thread.
+    void Push(const unsigned char* data, std::size_t length)
     {
-        if (message.empty()) return;
-        if (owner_->thru_ && U8(message, 0) != 0xF0) owner_->thru_->Send(message);
+        if (ring_.Push(data, length)) QMetaObject::invokeMethod(this, &Relay::Drain, Qt::QueuedConnection);
+    }
+    void Handle(const Bytes& message)
+    {
         if (handler_) handler_(message);
     }
 
 private:
+    void Drain();
+    void Take(const Bytes& message);
+
     Input* owner_;
     Handler handler_;
+    MessageRing ring_;
 };
+
+namespace {
+struct HeldInput {
+    bool on = false;
+    std::deque<std::pair<QPointer<Input::Relay>, Bytes>> items;
+    std::size_t dropped = 0;
+};
+HeldInput& Held()
+{
+    static HeldInput held;
+    return held;
+}
+}  // namespace
+
+void HoldInput()
+{
+    Held().on = true;
+}
+
+bool InputHeld()
+{
+    return Held().on;
+}
+
+std::size_t ReleaseInput()
+{
+    HeldInput& held = Held();
+    // Still held while the list empties, so that what arrives meanwhile queues up behind it.
+    while (!held.items.empty()) {
+        auto [relay, message] = std::move(held.items.front());
+        held.items.pop_front();
+        if (relay) relay->Handle(message);
+    }
+    held.on = false;
+    return std::exchange(held.dropped, 0);
+}
+
+void Input::Relay::Drain()
+{
+    ring_.Rearm();
+    QPointer<Relay> self(this);
+    Bytes message;
+    // A handler may close this input (a port change from a dialog it opens): stop then.
+    while (self && ring_.Pop(message)) Take(message);
+    if (!self) return;
+    if (const std::size_t dropped = ring_.TakeDropped())
+        std::fprintf(stderr, "Rovovez Pelvarin: %zu MIDI input messages dropped (arriving faster than taken)\n",
+                     dropped);
+}
+
+void Input::Relay::Take(const Bytes& message)
+{
+    if (message.empty()) return;
+    if (owner_->thru_ && U8(message, 0) != 0xF0) owner_->thru_->Send(message);
+    HeldInput& held = Held();
+    if (!held.on) {
+        Handle(message);
+    } else if (held.items.size() < kMaxHeldMessages) {
+        held.items.emplace_back(this, message);
+    } else {
+        ++held.dropped;
+    }
+}
 
 Input::Input(const std::string& clientName, RtMidi::Api api, Handler handler, unsigned bufferSize)
 {
@@ -138,22 +259,22 @@ Input::Input(const std::string& clientName, RtMidi::Api api, Handler handler, un
 
 Input::~Input()
 {
-    // RtMidi's thread must be gone before the relay it posts to.
-    if (in_) {
-        in_->cancelCallback();
-        in_->closePort();
-        in_.reset();
-    }
+    // The platform's input thread must be gone before the relay it writes to. Destroying the
+    // port closes it and stops that thread; cancelling the callback first would change what
+    // the thread reads while it may be calling through it.
+    in_.reset();
     delete relay_;
 }
 
 void Input::Callback(double, std::vector<unsigned char>* message, void* user)
 {
     if (!message || message->empty()) return;
-    auto* relay = static_cast<Relay*>(user);
-    Bytes copy(message->begin(), message->end());
-    QMetaObject::invokeMethod(
-        relay, [relay, copy = std::move(copy)] { relay->Deliver(copy); }, Qt::QueuedConnection);
+    static_cast<Relay*>(user)->Push(message->data(), message->size());
+}
+
+void Input::Receive(const unsigned char* data, std::size_t length)
+{
+    if (length) relay_->Push(data, length);
 }
 
 std::vector<std::string> Input::SourceNames()

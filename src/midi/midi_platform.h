@@ -4,7 +4,9 @@
 #include <RtMidi.h>
 
 #include <QObject>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +29,44 @@ std::string StableName(const std::string& rawName, RtMidi::Api api);
 
 class Output;
 
+// Start-up holds what every input receives until the editor can take it (its banks are
+// loaded and its windows made): nothing reaches the handlers before ReleaseInput().
+// Main thread only.
+void HoldInput();
+bool InputHeld();
+// Hands on what was held, in arrival order across all inputs, for the inputs that still
+// exist, and ends the hold. Returns how many messages did not fit into the hold and were
+// dropped (kMaxHeldMessages).
+std::size_t ReleaseInput();
+constexpr std::size_t kMaxHeldMessages = 4096;
+
+// A fixed ring of whole messages between one writer thread (the platform's input thread) and
+// the main thread; the writer never allocates. A message that does not fit is counted, not kept.
+class MessageRing
+{
+public:
+    static constexpr std::size_t kCapacity = 1 << 16;  // bytes, lengths included
+    // Writer side. True when the reader must be woken: it has not been since it last
+    // called Rearm(). A message that does not fit is dropped (and still wakes the reader).
+    bool Push(const unsigned char* data, std::size_t length);
+    // Reader side, before taking messages: the next Push wakes the reader again.
+    void Rearm();
+    // Reader side: the next message into `message`; false when the ring is empty.
+    bool Pop(Bytes& message);
+    // Messages dropped since the last call (reader side).
+    std::size_t TakeDropped() { return dropped_.exchange(0); }
+
+private:
+    void Write(std::size_t at, const unsigned char* data, std::size_t length);
+    void Read(std::size_t at, char* data, std::size_t length) const;
+
+    unsigned char buffer_[kCapacity];
+    std::atomic<std::size_t> head_{0};  // total bytes written (writer)
+    std::atomic<std::size_t> tail_{0};  // total bytes read (reader)
+    std::atomic<std::size_t> dropped_{0};
+    std::atomic<bool> wake_{false};
+};
+
 // Whether the platform accepted a client; its errors after the first listing change nothing.
 struct ClientProbe {
     bool ok = true;
@@ -44,6 +84,7 @@ private:
 class Input
 {
 public:
+    class Relay;
     using Handler = std::function<void(const Bytes&)>;
     Input(const std::string& clientName, RtMidi::Api api, Handler handler, unsigned bufferSize = 0);
     ~Input();
@@ -64,9 +105,11 @@ public:
     // hardware thru; the connection keeps the output it was made with.
     void SetThru(std::shared_ptr<Output> output) { thru_ = std::move(output); }
     const std::shared_ptr<Output>& Thru() const { return thru_; }
+    // What the platform's input thread does with each message the port receives: copies it
+    // into the ring and wakes the main thread. Any thread; tests feed an input with it.
+    void Receive(const unsigned char* data, std::size_t length);
 
 private:
-    class Relay;
     static void Callback(double, std::vector<unsigned char>* message, void* user);
 
     ClientProbe probe_;

@@ -13,9 +13,12 @@
 #include "core/key_piano.h"
 #include "files/startup_files.h"
 #include "mainwin/main_window.h"
+#include "midi/input_parser.h"
+#include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "progedit/program_window.h"
 #include "skin/knob_frames.h"
+#include "sysex/sysex_messages.h"
 #include "startup_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
@@ -168,6 +171,39 @@ TEST_F(StartupTest, TicksRunOneTwoThreeThenSevenAndBuildWhatEachOwns)
         EXPECT_EQ(intr::existing(), nullptr);
         TearDown();
     }
+}
+
+TEST_F(StartupTest, MidiInputWaitsUntilTheBanksAndWindowsExistThenArrivesInOrder)
+{
+    delete QMQ::existing();
+    Q_Declar::RUVKEY = 1;
+    App::Event_Open(10);
+    ASSERT_TRUE(MidiPlatform::InputHeld());
+    // What a synthesizer port delivers while the splash is still loading.
+    MidiPlatform::Input port("Startup Test", RtMidi::RTMIDI_DUMMY,
+                             [](const Bytes& m) { Midi_Rovovez_Module::SysexFilter(m); });
+    const Bytes name = FromHex("F0 01 20 01 11 00 02") + Bytes("EARLY NAME      ") + ByteOf(0xF7);
+    for (const Bytes& m : {FromHex("F0 01 20 01 12 F7"), name})
+        port.Receive(reinterpret_cast<const unsigned char*>(m.data()), m.size());
+    QCoreApplication::processEvents();
+
+    intr* splash = Splash(10);
+    splash->Timer3_Action();
+    splash->Timer3_Action();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QMQ::existing(), nullptr);
+    const Bytes loaded = Q_Declar::RVZ_PROG[1][0]->Name;
+    EXPECT_NE(Q_Declar::RVZ_PROG[0][2]->Name, "EARLY NAME      ");
+
+    splash->Timer3_Action();
+    EXPECT_FALSE(MidiPlatform::InputHeld());
+    ASSERT_TRUE(QMQ::existing());
+    // The lists show the loaded banks, and the held name landed on top of them.
+    EXPECT_FALSE(loaded.empty());
+    EXPECT_EQ(QMQ::existing()->PRGX->PrgGrd[1]->Cell(0, 1), loaded);
+    EXPECT_EQ(QMQ::existing()->PRGX->PrgGrd[0]->Cell(2, 1), "EARLY NAME      ");
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][2]->Name, "EARLY NAME      ");
+    EXPECT_EQ(QMQ::existing()->StatA->text().toStdString(), MIDISYS::Display_Excl(name.substr(0, 10)));
 }
 
 TEST_F(StartupTest, OnTheEventLoopTheSplashClosesOnTheFourthTimerEvent)

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "midi/midi_settings_file.h"
 #include "midi/midi_setup_reach.h"
@@ -221,6 +224,33 @@ TEST_F(JackTest, StartsAndStopsManyTimesInARowUnderTraffic)
         QCoreApplication::processEvents();
         Midi_OSX_Module::KillMidi_OSX();
     }
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    dispatched.clear();
+    Midi_Module::POLL();
+    EXPECT_TRUE(Dispatched(SimSynth::IdentityReply()));
+}
+
+TEST_F(JackTest, PortsCloseAndReopenWhileTheSynthStreamsClock)
+{
+    // The synthesizer streams clock from its own thread the whole time, so the editor's
+    // input thread is busy delivering while the ports go away under it.
+    SaveChoice(kSynthOut, kSynthIn);
+    std::atomic<bool> stop{false};
+    std::thread clock([&] {
+        while (!stop) {
+            synth->Say(FromHex("F8"));
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    for (int round = 0; round < 10; ++round) {
+        Midi_OSX_Module::Initialize_Midi_OSX();
+        Pause(round % 5 * 3);
+        if (round % 2) Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();  // a port change in MIDI Setup
+        Midi_OSX_Module::KillMidi_OSX();
+        QCoreApplication::processEvents();
+    }
+    stop = true;
+    clock.join();
     Midi_OSX_Module::Initialize_Midi_OSX();
     dispatched.clear();
     Midi_Module::POLL();
