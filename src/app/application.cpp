@@ -63,6 +63,7 @@ void App::InstallUserInterface()
                          },
                          [] { QApplication::beep(); }});
     ZZZZZ::InstallMessageBox(&MesQ::Show);
+    ZZZZZ::InstallOpenBox(&MesQ::Open);
     FilesUi::Install();
 }
 

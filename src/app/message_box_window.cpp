@@ -73,3 +73,14 @@ void MesQ::Show(const std::string& message)
     box->exec();
     if (box) delete box.data();
 }
+
+void MesQ::Open(QObject* owner, const std::string& message, ZZZZZ::Answered answered)
+{
+    MesQ* box = MesQ::get();
+    if (auto* window = qobject_cast<QWidget*>(owner)) box->setParent(window, box->windowFlags());
+    box->StatLab->setText(QString::fromStdString(message));
+    QObject::connect(box, &QDialog::finished, box, [answered = std::move(answered)](int button) {
+        if (answered) answered(button);
+    });
+    box->open();
+}

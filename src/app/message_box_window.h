@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <array>
 
+#include "core/message_box.h"
+
 class MesQ : public QDialog
 {
     Q_OBJECT
@@ -22,6 +24,10 @@ public:
     // A new box with message, shown modally until a button closes it: what ZZZZZ::MOKBox and
     // MqBOX show once the application shell installed it (ZZZZZ::InstallMessageBox).
     static void Show(const std::string& message);
+    // A new box with message, modal to owner's window only, that returns at once: what
+    // ZZZZZ::MOKBoxOpen shows (ZZZZZ::InstallOpenBox). It is deleted when it closes, or
+    // with owner.
+    static void Open(QObject* owner, const std::string& message, ZZZZZ::Answered answered);
 
 protected:
     // The box answers only through its buttons: Escape does nothing, and a

@@ -8,6 +8,7 @@
 namespace ZZZZZ {
 namespace {
 MessageBoxHandler installed;
+OpenBoxHandler installedOpen;
 }
 
 void MOKBox(const std::string& message)
@@ -26,6 +27,16 @@ void MqBOX(const std::string& message)
 MessageBoxHandler InstallMessageBox(MessageBoxHandler handler)
 {
     return std::exchange(installed, std::move(handler));
+}
+
+void MOKBoxOpen(QObject* owner, const std::string& message, Answered answered)
+{
+    if (installedOpen) installedOpen(owner, message, std::move(answered));
+}
+
+OpenBoxHandler InstallOpenBox(OpenBoxHandler handler)
+{
+    return std::exchange(installedOpen, std::move(handler));
 }
 
 }  // namespace ZZZZZ

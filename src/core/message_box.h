@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+class QObject;
+
 namespace ZZZZZ {
 // Both show message modally and return once a button closed the box; the
 // chosen button is then in ZZZZZ::OKselect (0 Cancel, 1 OK, 2 NO).
@@ -17,4 +19,15 @@ void MqBOX(const std::string& message);
 using MessageBoxHandler = std::function<void(const std::string& message)>;
 // Returns the handler replaced.
 MessageBoxHandler InstallMessageBox(MessageBoxHandler handler);
+
+// Shows message in the same box without waiting for the answer: the caller goes on at once,
+// and answered(button) runs on the main thread when a button closes the box (OKselect is set
+// as well). The box belongs to owner (a window): it is modal to that window only, and goes
+// with it, unanswered, if owner goes first. With no handler installed nothing is shown and
+// answered never runs.
+using Answered = std::function<void(int button)>;
+void MOKBoxOpen(QObject* owner, const std::string& message, Answered answered);
+using OpenBoxHandler = std::function<void(QObject* owner, const std::string& message, Answered answered)>;
+// Returns the handler replaced.
+OpenBoxHandler InstallOpenBox(OpenBoxHandler handler);
 }  // namespace ZZZZZ

@@ -6,6 +6,7 @@
 #include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "sysex/packing.h"
+#include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
@@ -49,6 +50,7 @@ void Combi_Dump(const Bytes& message)
         SysexReceiveState::Reject();
         return;
     }
+    if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(33, bank, number)) return;
     const Bytes data = RUV_Zip::UnPackData(m.substr(7, 92));
     auto record = std::make_shared<Rovovez_Combis>();
     record->SetData(data);

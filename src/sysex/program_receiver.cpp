@@ -6,6 +6,7 @@
 #include "sysex/packing.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
+#include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
 #include "sysex/sysex_messages.h"
 #include "sysex/sysex_receive_state.h"
@@ -50,6 +51,7 @@ void Sound_Dump(const Bytes& message)
             SysexReceiveState::Reject();
             return;
         }
+        if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(5, bank, number)) return;
         payload = m.substr(7, 220);
     } else {
         // Not one of the replies a bulk receive asks for: it would load nothing there.
@@ -82,6 +84,7 @@ void Name_Dump(const Bytes& message)
         SysexReceiveState::Reject();
         return;
     }
+    if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(16, bank, number)) return;
     Bytes name = m.substr(7, 16);
     if (name == Bytes(16, '\x7F')) name = DefaultName(bank, number);
 
@@ -123,7 +126,7 @@ void Name_Dump(const Bytes& message)
     ReceiveProgress::SetStatus("Received: Bank A-B-C-D");
     // Only the Dadi Razazev has combo banks: the mono model's all-data receive ends here.
     if (type == 8 && Q_Declar::ROVOVEZ_TYPE == 11) {
-        RUV_Midi_Module::Dump_Reqest(33, 0, 0);
+        ReceiveChain::Ask(33, 0, 0);
         return;
     }
     ReceiveProgress::Close();

@@ -2,11 +2,13 @@
 #include "sysex/receive_progress.h"
 
 #include "core/display_registry.h"
+#include "sysex/receive_chain.h"
 
 namespace ReceiveProgress {
 
 void FireReq(int type, int first, int second)
 {
+    ReceiveChain::Expect(type, first, second);
     Displays<View>::Each([&](View& w) { w.Fire_Req(type, first, second); });
 }
 

@@ -2,8 +2,8 @@
 #include "sysex/wave_receiver.h"
 
 #include "core/global_state.h"
-#include "sysex/dump_requests.h"
 #include "sysex/packing.h"
+#include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
 #include "sysex/sysex_messages.h"
 #include "sysex/sysex_receive_state.h"
@@ -21,6 +21,7 @@ void Wave_Dump(const Bytes& message)
         SysexReceiveState::Reject();
         return;
     }
+    if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(11, 0, n)) return;
     const Bytes data = RUV_Zip::UnPackData(m.substr(6, 293));
     Q_Declar::RVZ_WAV[n] = data;
     WaveThumbnails::DrawRange(n, n);  // leaves the received shape in the working samples
@@ -38,7 +39,7 @@ void Wave_Dump(const Bytes& message)
     } else {
         Q_Declar::Receive_TYPE = 7;
         ReceiveProgress::SetStatus("Requesting All Program Banks ");
-        RUV_Midi_Module::Dump_Reqest(5, 0, 0);
+        ReceiveChain::Ask(5, 0, 0);
     }
 }
 

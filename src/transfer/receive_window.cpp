@@ -8,6 +8,7 @@
 #include "core/message_box.h"
 #include "core/single_instance.h"
 #include "sysex/dump_requests.h"
+#include "sysex/receive_chain.h"
 
 M_REC::M_REC()
 {
@@ -76,19 +77,19 @@ void M_REC::StartCom_Action()
     const int code = Q_Declar::Receive_TYPE;
     if (code >= 1 && code <= 4) {
         Stat->setText(QString("Requesting Program Bank ") + QChar(code + 64));
-        RUV_Midi_Module::Dump_Reqest(5, code - 1, 0);
+        ReceiveChain::Ask(5, code - 1, 0);
     } else if (code == 6) {
         Stat->setText("Requesting WaveShape Bank ");
-        RUV_Midi_Module::Dump_Reqest(11, 0, 96);
+        ReceiveChain::Ask(11, 0, 96);
     } else if (code == 7 || code == 8) {
         Stat->setText("Requesting All Program Banks ");
-        RUV_Midi_Module::Dump_Reqest(5, 0, 0);
+        ReceiveChain::Ask(5, 0, 0);
     } else if (code >= 9 && code <= 11) {
         Stat->setText(QString("Requesting Combo Bank ") + QChar(code + 56));
-        RUV_Midi_Module::Dump_Reqest(33, code - 9, 0);
+        ReceiveChain::Ask(33, code - 9, 0);
     } else if (code == 12) {
         Stat->setText("Requesting All Combo Banks ");
-        RUV_Midi_Module::Dump_Reqest(33, 0, 0);
+        ReceiveChain::Ask(33, 0, 0);
     }
 }
 
@@ -101,10 +102,18 @@ void M_REC::Timer1_Action()
 void M_REC::TimerREC_Action()
 {
     TimerREC->stop();
-    ZZZZZ::MOKBox("Data not received or received incomplete - request again?");
-    if (ZZZZZ::OKselect != 1) return;
-    RUV_Midi_Module::Dump_Reqest(FireReq, FireHH, FireLL);
-    TimerREC->start();
+    // A question still open now stands for the request the receive waits for now.
+    askedFor_ = ReceiveChain::Pending();
+    if (asking_) return;
+    asking_ = true;
+    ZZZZZ::MOKBoxOpen(this, "Data not received or received incomplete - request again?", [this](int answer) {
+        asking_ = false;
+        if (answer != 1 || !Q_Declar::Receive_ON) return;
+        // The reply may have come while the question was open, and the chain moved on.
+        if (!(ReceiveChain::Pending() == askedFor_)) return;
+        ReceiveChain::Ask(askedFor_.type, askedFor_.first, askedFor_.second);
+        TimerREC->start();
+    });
 }
 
 void M_REC::closeEvent(QCloseEvent* event)
@@ -113,6 +122,7 @@ void M_REC::closeEvent(QCloseEvent* event)
     TimerREC->stop();
     Q_Declar::Receive_ON = false;
     Q_Declar::Receive_TYPE = 0;
+    ReceiveChain::Clear();
     QDialog::closeEvent(event);
     // The closed window is gone for its users at once, the receivers included; the next use
     // makes a new one.

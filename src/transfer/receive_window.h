@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/display_registry.h"
+#include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
 
 class M_REC : public QDialog, public ReceiveProgress::View
@@ -32,7 +33,11 @@ public:
     // Start: sends the first request of the receive chosen by Q_Declar::Receive_TYPE.
     void StartCom_Action();
     void Timer1_Action();
+    // Asks whether to request again, without waiting for the answer: a reply that comes
+    // meanwhile goes on as usual, and OK sends the request again only if the receive still
+    // waits for that same reply.
     void TimerREC_Action();
+    bool Asking() const { return asking_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,4 +45,6 @@ protected:
 private:
     M_REC();
     DisplayLink<ReceiveProgress::View> display_;
+    bool asking_ = false;
+    ReceiveChain::Request askedFor_;
 };

@@ -2,6 +2,7 @@
 // edit-buffer send looped back, and bulk receives run to their end against a scripted synthesizer.
 #include <QPointer>
 
+#include "app/message_box_window.h"
 #include "mainwin/main_window.h"
 #include "progedit/program_window.h"
 #include "support/ui/modal_answer.h"
@@ -221,6 +222,104 @@ TEST_F(ReceiverTest, AMissingAnswerStopsTheChainUntilTheWatchdogRepeatsIt)
     ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][3]->Data, synth.programs[0][3]);
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][127]->Name, synth.names[0][127]);
+}
+
+TEST_F(ReceiverTest, ABankReceiveTakesOnlyTheReplyItAskedForAndIgnoresStrayDumps)
+{
+    FakeSynth synth;
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    const Bytes otherBank = Q_Declar::RVZ_PROG[1][9]->Data;
+    const Bytes wave = Q_Declar::RVZ_WAV[100];
+    bool injected = false;
+    synth.alter = [&](const Bytes& reply) {
+        if (!injected && U8(reply, 4) == 0x02 && U8(reply, 6) == 3) {
+            injected = true;
+            // The user touches the synthesizer, another program talks on the port.
+            RUV_Midi_Module::MidiExclRec(ProgramDump(1, 9, SysexTest::Pattern(192, 5)));
+            RUV_Midi_Module::MidiExclRec(ProgramDump(0, 60, SysexTest::Pattern(192, 6)));
+            RUV_Midi_Module::MidiExclRec(NameMessage(0, 3, "STRAY NAME      "));
+            RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 0A 64") + RUV_Zip::PackData(SysexTest::Pattern(256, 7)) + ByteOf(0xF7));
+            RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 22 00 05") + RUV_Zip::PackData(SysexTest::Pattern(80, 8)) + ByteOf(0xF7));
+        }
+        return reply;
+    };
+    StartReceive(1);
+    ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
+    ASSERT_TRUE(injected);
+    // The chain went slot by slot as if nothing else had come.
+    ASSERT_EQ(synth.received.size(), 256u);
+    for (int n = 0; n < 128; ++n) {
+        EXPECT_EQ(synth.received[2 * n], MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 0x00, n, 0xF7})) << n;
+        EXPECT_EQ(synth.received[2 * n + 1], MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x10, 0x00, n, 0xF7})) << n;
+        EXPECT_EQ(Q_Declar::RVZ_PROG[0][n]->Data, synth.programs[0][n]) << n;
+        EXPECT_EQ(Q_Declar::RVZ_PROG[0][n]->Name, synth.names[0][n]) << n;
+    }
+    // Nothing of the strays was stored.
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, otherBank);
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], wave);
+    EXPECT_FALSE(Q_Declar::RVZ_COMB[0][5]);
+}
+
+TEST_F(ReceiverTest, AFinalReplyWhileTheWatchdogAsksEndsTheReceiveAndTakesTheQuestionAlong)
+{
+    FakeSynth synth;
+    Bytes late;
+    synth.alter = [&](const Bytes& reply) {
+        // The last name of the bank comes late, after the watchdog.
+        if (late.empty() && U8(reply, 4) == 0x11 && U8(reply, 6) == 127) {
+            late = reply;
+            return Bytes();
+        }
+        return reply;
+    };
+    const QPointer<M_REC> window = StartReceive(1);
+    ASSERT_TRUE(synth.Pump([&] { return !late.empty(); }));
+    const std::size_t requests = synth.received.size();
+    bool answered = false;
+    ModalAnswer::Next([&](QWidget* box) {
+        const QPointer<QWidget> question(box);
+        RUV_Midi_Module::MidiExclRec(late);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (question) ModalAnswer::Click(question, "OK");
+        answered = true;
+    });
+    window->TimerREC_Action();
+    ASSERT_TRUE(synth.Pump([&] { return answered; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_EQ(synth.received.size(), requests);  // nothing asked again
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][127]->Name, synth.names[0][127]);
+}
+
+TEST_F(ReceiverTest, AReplyThatComesWhileTheWatchdogAsksMovesOnAndOKThenAsksNothingTwice)
+{
+    FakeSynth synth;
+    Bytes late;
+    synth.alter = [&](const Bytes& reply) {
+        if (late.empty() && U8(reply, 4) == 0x02 && U8(reply, 6) == 3) {
+            late = reply;
+            return Bytes();
+        }
+        return reply;
+    };
+    M_REC* window = StartReceive(1);
+    ASSERT_TRUE(synth.Pump([&] { return !late.empty(); }));
+    window->TimerREC_Action();
+    ASSERT_TRUE(window->Asking());
+    ASSERT_TRUE(MesQ::existing() && MesQ::existing()->isVisible());
+    // The question does not hold the receive up.
+    RUV_Midi_Module::MidiExclRec(late);
+    const Bytes next = FromHex("F0 01 20 01 05 00 04 F7");
+    ASSERT_TRUE(synth.Pump([&] { return std::count(synth.received.begin(), synth.received.end(), next) == 1; }));
+    ASSERT_TRUE(window->Asking());
+    ASSERT_TRUE(ModalAnswer::Click(MesQ::existing(), "OK"));
+    EXPECT_FALSE(window->Asking());
+    ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
+    const Bytes asked = FromHex("F0 01 20 01 05 00 03 F7");
+    EXPECT_EQ(std::count(synth.received.begin(), synth.received.end(), asked), 1);
+    EXPECT_EQ(synth.received.size(), 256u);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][3]->Data, synth.programs[0][3]);
 }
 
 TEST_F(ReceiverTest, WaveDumpsAreStoredWithTheirThumbnailAndDriveTheWaveReceive)
