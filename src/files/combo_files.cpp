@@ -77,7 +77,6 @@ void Load_Combo_Bank_File(const Bytes& data, int bank)
     if (file.size() == kComboRaw) {
         for (int i = 0; i < 128; ++i) ComboBankFile::Store(bank, i, file.substr(i * 80, 80));
     } else {
-        SysexScan::ReceiveGuard guard;
         for (const auto& s : SysexScan::Spans(file)) {
             if (s.length != 100) continue;
             const int n = U8(file, s.start + 6);
@@ -110,7 +109,6 @@ void Load_Combo_Single_File(const Bytes& data, const Bytes& fileName)
 {
     const Bytes file = data.size() == 81 || data.size() == 101 ? data.substr(1) : data;
     Bytes record;
-    SysexScan::ReceiveGuard guard;  // a file read for a slot leaves the combo edit buffer alone
     switch (file.size()) {
         case 80:
             record = file;

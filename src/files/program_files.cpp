@@ -143,7 +143,6 @@ void Load_Program_Single_File(const Bytes& data, const Bytes& fileName)
     const Bytes file = n == 193 || n == 227 || n == 229 || n == 253 ? data.substr(1) : data;
     Bytes name = RecordDefaults::FittedName(fileName);
     Bytes program;
-    SysexScan::ReceiveGuard guard;  // a file read for a slot leaves the edit buffer alone
     switch (file.size()) {
         case 192:
             program = file;

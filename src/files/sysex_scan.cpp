@@ -1,7 +1,6 @@
 // SysexScan: message spans of SysEx files and the program bank scan shared by the bank readers.
 #include "files/sysex_scan.h"
 
-#include "core/global_state.h"
 #include "sysex/packing.h"
 
 namespace SysexScan {
@@ -25,7 +24,6 @@ std::vector<Span> Spans(const Bytes& data)
 ProgramSlots ScanProgramBank(const Bytes& data)
 {
     ProgramSlots out;
-    ReceiveGuard guard;
     for (const Span& s : Spans(data)) {
         if (s.length != 228 && s.length != 24) continue;
         const int n = U8(data, s.start + 6);
@@ -39,15 +37,6 @@ ProgramSlots ScanProgramBank(const Bytes& data)
         }
     }
     return out;
-}
-
-ReceiveGuard::ReceiveGuard() : previous_(Q_Declar::Receive_ON)
-{
-    Q_Declar::Receive_ON = true;
-}
-ReceiveGuard::~ReceiveGuard()
-{
-    Q_Declar::Receive_ON = previous_;
 }
 
 }  // namespace SysexScan

@@ -28,21 +28,6 @@ struct ProgramSlots {
     std::array<bool, 128> gotProgram{};
     std::array<bool, 128> gotName{};
 };
-// Unpacking here never touches the edit buffers.
 ProgramSlots ScanProgramBank(const Bytes& data);
-
-// Holds Q_Declar::Receive_ON while a file is unpacked, so that unpacking
-// fills no edit buffer; restores the previous value afterwards.
-class ReceiveGuard
-{
-public:
-    ReceiveGuard();
-    ~ReceiveGuard();
-    ReceiveGuard(const ReceiveGuard&) = delete;
-    ReceiveGuard& operator=(const ReceiveGuard&) = delete;
-
-private:
-    bool previous_;
-};
 
 }  // namespace SysexScan

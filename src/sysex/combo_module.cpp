@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/global_state.h"
+#include "sysex/combo_display.h"
 #include "midi/midi_send.h"
 #include "sysex/packing.h"
 #include "sysex/receive_chain.h"
@@ -14,6 +15,18 @@
 #include "sysex/value_limits.h"
 
 namespace RUV_Combo_Module {
+namespace {
+
+// A received combo outside a bulk receive is what the synthesizer now plays: it becomes the
+// combo edit buffer (4 voices of 16 parameters, then the name), redrawn shortly after.
+void LoadComboEditBuffer(const Bytes& data)
+{
+    if (data.size() != 80) return;
+    for (int b = 0; b < 80; ++b) Q_Declar::CMB_PAR[b / 16][b % 16] = U8(data, b);
+    StartCmbTmr();
+}
+
+}  // namespace
 
 void CMB_Parameter(int voice, int parameter, int value)
 {
@@ -39,8 +52,7 @@ void Combi_Dump(const Bytes& message)
     const Bytes m = RUV_SysexMessage::WithEox(message);
 
     if (m.size() == RUV_SysexMessage::kComboEditBufferDumpLength) {
-        // Unpacking outside a bulk receive loads the combo edit buffer and schedules its redraw.
-        if (!Q_Declar::Receive_ON) RUV_Zip::UnPackData(m.substr(5, 92));
+        if (!Q_Declar::Receive_ON) LoadComboEditBuffer(RUV_Zip::UnPackData(m.substr(5, 92)));
         return;
     }
     if (m.size() != RUV_SysexMessage::kComboDumpLength) return;
@@ -58,6 +70,7 @@ void Combi_Dump(const Bytes& message)
     Q_Declar::RVZ_COMB[bank][number] = record;
     ShowComboName(bank, number, record->Name);
     if (!Q_Declar::Receive_ON) {
+        LoadComboEditBuffer(data);
         Q_Declar::Cur_CBn = bank;
         Q_Declar::Cur_CPr = number;
         return;

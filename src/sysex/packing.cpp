@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/global_state.h"
-#include "sysex/combo_display.h"
-#include "sysex/program_entry.h"
+#include "core/bytes.h"
 
 namespace RUV_Zip {
 namespace {
@@ -52,15 +50,6 @@ Bytes UnPackData(const Bytes& packed)
         const int top = U8(packed, pos++);
         for (int i = 0; i < 7 && pos < n && out.size() < rawLength; ++i, ++pos)
             out += ByteOf(U8(packed, pos) | ((top >> i) & 1 ? 0x80 : 0));
-    }
-
-    if (!Q_Declar::Receive_ON) {
-        if (rawLength == 192) {
-            RUV_Prog_Module::Set_Program_Par(out);
-        } else if (rawLength == 80) {
-            for (int b = 0; b < 80; ++b) Q_Declar::CMB_PAR[b / 16][b % 16] = U8(out, b);
-            RUV_Combo_Module::StartCmbTmr();
-        }
     }
     return out;
 }

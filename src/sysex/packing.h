@@ -5,8 +5,7 @@
 namespace RUV_Zip {
 // 192 -> 220, 80 -> 92, 256 -> 293 bytes; any other length gives "".
 Bytes PackData(const Bytes& data);
-// 220 -> 192, 92 -> 80, 293 -> 256 bytes; any other length gives "" and does nothing else.
-// Outside a bulk transfer a program is also loaded into the current voice's
-// edit buffers, and a combo into the combo edit buffer (redrawn shortly after).
+// 220 -> 192, 92 -> 80, 293 -> 256 bytes; any other length gives "". Changes nothing else:
+// the receivers load the edit buffers themselves where a received dump is meant for them.
 Bytes UnPackData(const Bytes& packed);
 }  // namespace RUV_Zip

@@ -66,6 +66,8 @@ void Sound_Dump(const Bytes& message)
         if (ReceivingPrograms()) ReceiveProgress::FireReq(16, bank, number);
         return;
     }
+    // Outside a bulk receive a dump is what the synthesizer now plays: the current voice's.
+    Set_Program_Par(data);
     if (programDump) {
         Q_Declar::Cur_SBn = bank;
         Q_Declar::Cur_SPr = number;

@@ -322,6 +322,24 @@ TEST_F(ReceiverTest, AReplyThatComesWhileTheWatchdogAsksMovesOnAndOKThenAsksNoth
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][3]->Data, synth.programs[0][3]);
 }
 
+TEST_F(ReceiverTest, ACombosReceivedOutsideABulkReceiveBecomesTheComboEditBuffer)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    const Bytes combo = SysexTest::Pattern(80, 21);
+    const Bytes packed = RUV_Zip::PackData(combo);
+    const Bytes messages[] = {FromHex("F0 01 20 01 37") + packed + ByteOf(0xF7),
+                              FromHex("F0 01 20 01 22 02 07") + packed + ByteOf(0xF7)};
+    for (const Bytes& m : messages) {
+        Q_Declar::CMB_PAR = {};
+        RUV_Midi_Module::MidiExclRec(m);
+        EXPECT_EQ(Q_Declar::CMB_PAR[0][0], U8(combo, 0)) << Hex(m.substr(0, 7));
+        EXPECT_EQ(Q_Declar::CMB_PAR[3][15], U8(combo, 63)) << Hex(m.substr(0, 7));
+        EXPECT_EQ(Q_Declar::CMB_PAR[4][0], U8(combo, 64)) << Hex(m.substr(0, 7));
+    }
+    EXPECT_EQ(Q_Declar::RVZ_COMB[2][7]->Data, combo);
+    QCoreApplication::processEvents();  // the scheduled combo redraw runs harmlessly
+}
+
 TEST_F(ReceiverTest, WaveDumpsAreStoredWithTheirThumbnailAndDriveTheWaveReceive)
 {
     const Bytes shape = SysexTest::Pattern(256, 40);

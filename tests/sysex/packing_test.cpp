@@ -49,29 +49,25 @@ TEST(PackingTest, OtherLengthsGiveNothing)
         EXPECT_EQ(RUV_Zip::UnPackData(Bytes(n, 1)), "") << n;
 }
 
-TEST(PackingTest, UnpackingOutsideABulkTransferLoadsTheEditBuffers)
+TEST(PackingTest, UnpackingChangesNothingButWhatItReturns)
 {
-    Q_Declar::ResetAll();
-    Q_Declar::CUR_CHANNEL = 1;
+    // Every decoder (files, bank manager, library, phantom banks) unpacks; none of them may
+    // touch the voice being edited, whether or not a bulk receive runs.
     const Bytes prog = Pattern(192, 3);
-    RUV_Zip::UnPackData(RUV_Zip::PackData(prog));
-    EXPECT_EQ(Q_Declar::PRG_PAR[1][0], U8(prog, 0));
-    EXPECT_EQ(Q_Declar::PRG_PAR[1][127], U8(prog, 127));
-    EXPECT_EQ(Q_Declar::SEQ_PAR[1][63], U8(prog, 191));
-    EXPECT_EQ(Q_Declar::PRG_PAR[0][0], 0);
-
     const Bytes combo = Pattern(80, 9);
-    RUV_Zip::UnPackData(RUV_Zip::PackData(combo));
-    EXPECT_EQ(Q_Declar::CMB_PAR[1][2], U8(combo, 18));
-    EXPECT_EQ(Q_Declar::CMB_PAR[4][15], U8(combo, 79));
-    QCoreApplication::processEvents();  // the scheduled combo redraw runs harmlessly
-
-    Q_Declar::ResetAll();
-    Q_Declar::Receive_ON = true;
-    RUV_Zip::UnPackData(RUV_Zip::PackData(prog));
-    RUV_Zip::UnPackData(RUV_Zip::PackData(combo));
-    EXPECT_EQ(Q_Declar::PRG_PAR[0][0], 0);
-    EXPECT_EQ(Q_Declar::CMB_PAR[1][2], 0);
+    for (bool receiving : {false, true}) {
+        Q_Declar::ResetAll();
+        Q_Declar::CUR_CHANNEL = 1;
+        Q_Declar::Receive_ON = receiving;
+        EXPECT_EQ(RUV_Zip::UnPackData(RUV_Zip::PackData(prog)), prog);
+        EXPECT_EQ(RUV_Zip::UnPackData(RUV_Zip::PackData(combo)), combo);
+        QCoreApplication::processEvents();
+        for (int v = 0; v < 4; ++v) {
+            EXPECT_EQ(Q_Declar::PRG_PAR[v], decltype(Q_Declar::PRG_PAR)::value_type{}) << v;
+            EXPECT_EQ(Q_Declar::SEQ_PAR[v], decltype(Q_Declar::SEQ_PAR)::value_type{}) << v;
+        }
+        for (const auto& row : Q_Declar::CMB_PAR) EXPECT_EQ(row, std::decay_t<decltype(row)>{});
+    }
 }
 
 }  // namespace
