@@ -76,7 +76,7 @@ void intr::SetClockDiv()
 
 void intr::LittleWavesRR()
 {
-    WaveThumbnails::DrawAll();
+    RUV_Wave_Module::LittleWavesAll();
 }
 
 void intr::ReleaseHeldInput()

@@ -39,6 +39,38 @@ void Listbox::SetCell(int row, int column, const std::string& text)
     it->setText(QString::fromStdString(text));
 }
 
+namespace {
+constexpr int kTagRole = Qt::UserRole + 1;
+}
+
+void Listbox::SetRowPicture(int row, const QImage& picture)
+{
+    if (row < 0 || row >= rowCount() || columnCount() < 1) return;
+    if (!item(row, 0)) setItem(row, 0, new QTableWidgetItem);
+    item(row, 0)->setData(Qt::DecorationRole, picture);
+}
+
+QImage Listbox::RowPicture(int row) const
+{
+    const QTableWidgetItem* it = row >= 0 && row < rowCount() ? item(row, 0) : nullptr;
+    return it ? it->data(Qt::DecorationRole).value<QImage>() : QImage();
+}
+
+void Listbox::SetCellTag(int row, int column, int tag)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
+    if (!item(row, column)) setItem(row, column, new QTableWidgetItem);
+    item(row, column)->setData(kTagRole, tag);
+}
+
+int Listbox::CellTag(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return -1;
+    const QTableWidgetItem* it = item(row, column);
+    const QVariant tag = it ? it->data(kTagRole) : QVariant();
+    return tag.isValid() ? tag.toInt() : -1;
+}
+
 int Listbox::ListIndex() const
 {
     const auto rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList{};

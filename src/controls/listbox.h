@@ -1,6 +1,7 @@
 // Listbox: the multi-column list used by the editor's windows (rows of text cells,
 // one selected row), with the small cell API the windows are written against.
 #pragma once
+#include <QImage>
 #include <QTableWidget>
 #include <string>
 
@@ -20,6 +21,14 @@ public:
     std::string Cell(int row, int column) const;
     // Sets a cell's text; rows or columns outside the list are ignored.
     void SetCell(int row, int column, const std::string& text);
+
+    // The picture drawn at a row's left (in its first cell); rows outside the list are ignored,
+    // and have no picture.
+    void SetRowPicture(int row, const QImage& picture);
+    QImage RowPicture(int row) const;
+    // A number kept with a cell; -1 when none was set or outside the list.
+    void SetCellTag(int row, int column, int tag);
+    int CellTag(int row, int column) const;
 
     // Selected row, -1 when none.
     int ListIndex() const;

@@ -74,6 +74,13 @@ void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
         highlight.setAlpha(150);
         painter->fillRect(cell, highlight);
     }
+    // A row picture sits at the row's left, centred in the row's height.
+    const QVariant picture = index.data(Qt::DecorationRole);
+    if (picture.canConvert<QImage>()) {
+        const QImage img = picture.value<QImage>();
+        if (!img.isNull())
+            painter->drawImage(QPoint(cell.left(), cell.top() + (cell.height() - img.height()) / 2), img);
+    }
     const int selectedRow = list ? list->ListIndex() : -1;
     QColor colour = List_BoxClass::TextColour(index.row(), selectedRow, index.column());
     if (!colour.isValid()) colour = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);

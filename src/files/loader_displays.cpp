@@ -1,7 +1,7 @@
-// Display refreshes after file loads: bank lists and wave thumbnails; the rest waits for its windows.
+// Display refreshes after file loads: wave thumbnails and the wave template list; the rest waits for its windows.
 #include "files/loader_displays.h"
 
-#include "core/global_state.h"
+#include "core/display_registry.h"
 #include "sysex/wave_thumbnails.h"
 
 namespace LoaderDisplays {
@@ -10,14 +10,13 @@ void RefreshBankManagerList(int) {}
 
 void UserWavesChanged()
 {
-    // The thumbnails are drawn through the working samples; the wave being
-    // edited keeps its own.
-    const auto editing = Q_Declar::Sample;
-    WaveThumbnails::DrawRange(96, 127);
-    Q_Declar::Sample = editing;
+    RUV_Wave_Module::LittleWavesRam();
 }
 
-void WaveTemplatesChanged() {}
+void WaveTemplatesChanged()
+{
+    Displays<WaveTemplates>::Each([](WaveTemplates& view) { view.Display_Template(); });
+}
 
 void SeqTemplatesChanged() {}
 

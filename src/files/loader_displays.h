@@ -4,17 +4,30 @@
 
 #include "core/bytes.h"
 
-// The loaders change the editor's state first and then call these. The lists
-// of the main window are refreshed here; the windows of later parts of the
-// editor (combo panel, bank manager list, wave shape and sequencer windows)
-// connect their displays here when they exist.
+// The loaders change the editor's state first and then call these. Windows that show what a
+// loader changed register a view with Displays<View> (core/display_registry.h) while they
+// exist; the bank manager list and the sequence templates have no window yet.
 namespace LoaderDisplays {
+
+// The Wave Shape window's template list, which shows Q_Declar::RVZ_WLIB.
+class WaveTemplates
+{
+public:
+    // Rebuilds the list from Q_Declar::RVZ_WLIB.
+    virtual void Display_Template() = 0;
+    // A window made later builds its list from what is loaded.
+    static void Joined(WaveTemplates& view) { view.Display_Template(); }
+
+protected:
+    ~WaveTemplates() = default;
+};
 
 // The bank manager's program list, when it is open on bank b.
 void RefreshBankManagerList(int bank);
-// User wave shapes 96-127 changed: thumbnails and the Wave Shape window's list.
+// User wave shapes 96-127 changed: their thumbnails are redrawn (and shown wherever listed);
+// the wave being edited is kept.
 void UserWavesChanged();
-// The wave template list Q_Declar::RVZ_WLIB was replaced.
+// The wave template list Q_Declar::RVZ_WLIB was replaced or grew.
 void WaveTemplatesChanged();
 // The sequence template list Q_Declar::SEQ_COL was replaced.
 void SeqTemplatesChanged();

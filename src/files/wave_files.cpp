@@ -9,6 +9,7 @@
 #include "files/loader_displays.h"
 #include "files/plain_message.h"
 #include "sysex/bank_queue.h"
+#include "sysex/name_messages.h"
 #include "sysex/packing.h"
 
 namespace {
@@ -100,7 +101,6 @@ void Filter_Wave_Templates(const Bytes& data)
 
 void Load_Wave_Template_File(const Bytes& data)
 {
-    if (data.empty()) return;
     const Bytes file = data.size() == kWaveRaw + 1 || data.size() == kWaveSysex + 1 ? data.substr(1) : data;
     auto list = std::make_shared<std::vector<Q_Declar::WaveTemplate>>();
     const Bytes blankName(16, ' ');
@@ -112,8 +112,27 @@ void Load_Wave_Template_File(const Bytes& data)
         for (std::size_t i = 0; i + kTemplate <= file.size(); i += kTemplate)
             list->push_back({file.substr(i, 16), file.substr(i + 16, 256)});
     }
+    if (list->empty()) {
+        // Nothing usable: the templates collected so far stay.
+        PlainBox::Show("No Wave Templates found in this file!");
+        return;
+    }
     Q_Declar::RVZ_WLIB = list;
     LoaderDisplays::WaveTemplatesChanged();
 }
 
 }  // namespace Load_Module
+
+namespace QShots {
+
+void AddWaveShot(const Bytes& wave, const Bytes& name, int)
+{
+    if (!Q_Declar::RVZ_WLIB) Q_Declar::RVZ_WLIB = std::make_shared<std::vector<Q_Declar::WaveTemplate>>();
+    // Kept as a whole shape, so that the entry is a whole record of a template file.
+    Bytes shape = wave.substr(0, 256);
+    shape.resize(256, '\0');
+    Q_Declar::RVZ_WLIB->push_back({RUV_Midi_Module::Format_Name(name), shape});
+    LoaderDisplays::WaveTemplatesChanged();
+}
+
+}  // namespace QShots

@@ -1,4 +1,4 @@
-// Wave shape files: the ROM shapes resource, user wave bank files and wave template files.
+// Wave shape files and the template list: the ROM shapes resource, user wave banks and wave templates.
 #pragma once
 #include "core/bytes.h"
 
@@ -19,7 +19,15 @@ namespace Load_Module {
 // Takes 8,192 (raw) and 9,600 (SysEx) bytes, each also with one leading byte.
 void Filter_Wave_Bank(const Bytes& data);
 void Load_Wave_Bank_File(const Bytes& data);
-// Any length: whole template records, or a wave bank read as 32 templates.
+// Any length: whole template records, or a wave bank read as 32 templates. The loaded list
+// replaces the template list; a file without one whole record leaves the list as it was and
+// tells the user.
 void Filter_Wave_Templates(const Bytes& data);
 void Load_Wave_Template_File(const Bytes& data);
 }  // namespace Load_Module
+
+namespace QShots {
+// Appends a template (name fitted to 16 bytes, the wave as given) to the template list, making
+// the list when there is none; the number is not used.
+void AddWaveShot(const Bytes& wave, const Bytes& name, int number);
+}  // namespace QShots

@@ -7,7 +7,7 @@
 #include "sysex/receive_progress.h"
 #include "sysex/sysex_messages.h"
 #include "sysex/sysex_receive_state.h"
-#include "sysex/wave_samples.h"
+#include "sysex/wave_display.h"
 #include "sysex/wave_thumbnails.h"
 
 namespace RUV_Wave_Module {
@@ -22,10 +22,20 @@ void Wave_Dump(const Bytes& message)
         return;
     }
     if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(11, 0, n)) return;
-    const Bytes data = RUV_Zip::UnPackData(m.substr(6, 293));
-    Q_Declar::RVZ_WAV[n] = data;
-    WaveThumbnails::DrawRange(n, n);  // leaves the received shape in the working samples
-    if (!Q_Declar::Receive_ON) return;
+    Q_Declar::RVZ_WAV[n] = RUV_Zip::UnPackData(m.substr(6, 293));
+    if (!Q_Declar::Receive_ON) {
+        // Received on its own (asked for by the Wave Shape window, or sent unasked): the
+        // received shape becomes the wave shown and edited.
+        RUV_Wave_Module::LittleWave(n);
+        WaveDisplay::ShowReceivedWave();
+        return;
+    }
+
+    // Within a bulk receive the canvas is not redrawn, so the wave being edited stays what
+    // it shows: the shapes are stored and their thumbnails redrawn around it.
+    const auto editing = Q_Declar::Sample;
+    RUV_Wave_Module::LittleWave(n);
+    Q_Declar::Sample = editing;
 
     ReceiveProgress::SetBar(n + 1);
     const int type = Q_Declar::Receive_TYPE;

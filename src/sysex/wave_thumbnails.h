@@ -1,17 +1,25 @@
-// Wave thumbnails: the 42 x 18 pictures of the 128 wave shapes shown where an oscillator's shape is chosen.
+// Wave thumbnails: the 42 x 18 pictures of wave shapes shown in lists and where a shape is chosen.
 #pragma once
 #include <QImage>
 
 #include "core/bytes.h"
+#include "sysex/wave_samples.h"
 
-namespace WaveThumbnails {
-// Green waveform on black, drawn from Q_Declar::Sample(0..123) as the sample
-// loader left them.
-QImage DrawFromSamples();
-// Redraws Q_Declar::WSPIC(first..last) from Q_Declar::RVZ_WAV (numbers outside
-// 0-127 are skipped); afterwards Sample holds the last shape drawn.
-void DrawRange(int first, int last);
-// Redraws Q_Declar::WSPIC(0..127) from Q_Declar::RVZ_WAV; afterwards Sample
-// holds wave shape 127.
-void DrawAll();
-}  // namespace WaveThumbnails
+namespace RUV_Wave_Module {
+
+// The thumbnail of 128 offset-binary samples: a green line on black, three samples per pixel;
+// samples 124-127 fall past the right edge and are not drawn.
+QImage Thumbnail(const SampleRow& samples);
+
+// Redraws Q_Declar::WSPIC(n) (n 0-127, others are ignored) from Q_Declar::RVZ_WAV(n) and shows
+// it; Q_Declar::Sample holds wave n afterwards.
+void LittleWave(int n);
+// Redraws the thumbnails of the user shapes 96-127; Q_Declar::Sample is kept.
+void LittleWavesRam();
+// Redraws all 128 thumbnails (start-up); Q_Declar::Sample is kept.
+void LittleWavesAll();
+// Draws any wave shape into a new picture in Q_Declar::WSTEMP; Q_Declar::Sample is not used.
+// An earlier picture taken from WSTEMP stays as it was.
+void WaveShapePic(const Bytes& wave);
+
+}  // namespace RUV_Wave_Module

@@ -1,30 +1,136 @@
-// WavTab: the "Wave Shape" window (wave list, user-wave label).
+// WavTab: the "Wave Shape" window, where the 32 user wave shapes are chosen, drawn, kept as templates and sent.
 #pragma once
+#include <QCheckBox>
 #include <QLabel>
-#include <QWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <array>
 
 #include "controls/listbox.h"
+#include "controls/painted_list_box.h"
 #include "core/display_registry.h"
+#include "files/loader_displays.h"
 #include "sysex/program_display.h"
+#include "sysex/wave_display.h"
+#include "waves/wave_canvas.h"
 
-class WavTab : public QWidget, public ProgramDisplay::Waves
+class QActionGroup;
+class QMenu;
+
+// The window edits one wave, the current wave w: the shape parameter Q_Declar::Cur_OSC (10 for
+// oscillator 3, 14 for oscillator 4) of the current voice's edit buffer. Edits change only the
+// samples shown (Q_Declar::Sample); they are stored in Q_Declar::RVZ_WAV(w) and sent when the
+// wave is sent, and only user waves (96-127) are stored or sent. The window is made once and
+// hides instead of closing, keeping its lists, clipboard and unsent drawing.
+class WavTab : public QMainWindow,
+               public ProgramDisplay::Waves,
+               public WaveDisplay::Thumbnails,
+               public WaveDisplay::Canvas,
+               public LoaderDisplays::WaveTemplates
 {
     Q_OBJECT
 public:
+    // The window, made (and opened) on first use; the caller shows it.
     static WavTab* get();
     static WavTab* existing();
+    // Opener of the flow panel, the program edit window and menus: edits the wave of
+    // oscillator 3 (osc 10) or 4 (osc 14; any other value counts as oscillator 3).
+    static void Show(int osc);
+    ~WavTab() override;
 
-    Listbox* PFGrid = nullptr;  // one row per wave number 0-127, column 1 the wave's name
-    QLabel* UserW = nullptr;    // name of the user wave in use, "---" for a ROM wave
+    static constexpr int kWidth = 740;
+    static constexpr int kHeight = 380;
 
-    // The user-wave label: the user wave's name, "---" for a ROM wave.
+    // Controls, by their names in the layout.
+    QPushButton* STUC = nullptr;      // "Send To ->"
+    List_BoxClass* LBGrid = nullptr;  // templates: picture, number 001...
+    List_BoxClass* PFGrid = nullptr;  // waves: row n is wave n (picture, ROM-01..RAM-32, tag n)
+    Listbox* WaveMenu = nullptr;      // "RESET", "INVERT", "REVERSE"
+    QLabel* WaveNo = nullptr;
+    QLabel* SampleNo = nullptr;
+    QLabel* SampVal = nullptr;
+    std::array<QLabel*, 1> Label1{};
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    std::array<QPushButton*, 7> ToolC{};  // New, Open, Save, Copy, Paste, Get, Send
+    QPushButton* OscB = nullptr;
+    QCheckBox* SWvCheck = nullptr;  // send every edit at once
+    QLabel* UserW = nullptr;        // the user wave chosen, "---" for a ROM wave
+    QPushButton* ModeG = nullptr;   // its menu: "Pen", "Line"
+    QLabel* Canvas1 = nullptr;      // hides the window
+    WaveClass* WaveC = nullptr;
+    QMenu* ModeMenu = nullptr;
+
+    // The current wave w (0-127), -1 when the shape parameter holds no wave number.
+    static int CurrentWave();
+    // The shown samples are drawing not yet stored or sent.
+    bool HasUnsentDrawing() const { return unsent_; }
+
+    // Window events.
+    void Event_Open();
+    void Event_Activate();
+
+    // Wave list, oscillator, mode and transforms.
+    bool PFGrid_CellClick(int row, int column);
+    void PFGrid_Click(int row);
+    bool PFGrid_HeaderPressed(int column);
+    bool UserW_MouseDown();
+    void OscB_Action();
+    void Update_Me();
+    void ModeG_Action(int row);
+    void WaveMenu_Change();
+    void ToolC_Action(int index);
+    void STUC_Action();
+
+    // Sending, clipboard, initial wave, request, user-wave bank.
+    void Send_Update();
+    void WaveDp_Upd();
+    void mnuINIT_click();
+    void mnuCopy_Click();
+    void mnupaste_click();
+    void mnuGet_click();
+    void mnuLoad_click();
+    void mnuSave_click();
+    bool _FileLoadPresetWaveShapeBank_Action();
+    bool _MidiReceiveUserWaveShapeBank_Action();
+    bool _MidiTransmitUserWaveShapeBank_Action();
+    bool _MidiMidiSetup_Action();
+    bool _FileClose_Action();
+    bool Canvas1_MouseDown();
+
+    // Templates.
+    bool LBGrid_HeaderPressed(int column);
+    void LBGrid_DoubleClick();
+    bool _TemplateLoadWaveShapeTemplateFile_Action();
+    bool _TemplateSaveWaveShapeTemplateFile_Action();
+    bool _TemplateClearTemplates_Action();
+
+    // Displays.
     void ShowWaveName(int waveNumber) override;
+    void ShowThumbnail(int wave) override;
+    void ShowReceivedWave() override;
+    void Display_Template() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WavTab();
-    DisplayLink<ProgramDisplay::Waves> display_;
+    void BuildControls(QWidget* panel);
+    void BuildMenuBar();
+    // Loads the stored current wave into the shown samples.
+    void LoadCurrentWave();
+    // The shown samples changed by an edit; sends them when auto-send is on.
+    void Edited(bool autoSend);
+    static void TellRomWave();
+
+    int loadedWave_ = -1;  // the wave the shown samples were loaded from
+    bool unsent_ = false;
+    DisplayLink<ProgramDisplay::Waves> nameLink_;
+    DisplayLink<WaveDisplay::Thumbnails> thumbnailLink_;
+    DisplayLink<WaveDisplay::Canvas> canvasLink_;
+    DisplayLink<LoaderDisplays::WaveTemplates> templateLink_;
 };

@@ -141,9 +141,10 @@ TEST_F(DispatcherTest, FilesUnderTenBytesNeverReachAReader)
     Fixture("ten", Bytes(10, 'a'));
     LoadFrom(17, "nine");
     EXPECT_FALSE(Q_Declar::RVZ_WLIB);
-    LoadFrom(17, "ten");  // the template reader takes any length: an empty list
-    ASSERT_TRUE(Q_Declar::RVZ_WLIB);
-    EXPECT_TRUE(Q_Declar::RVZ_WLIB->empty());
+    EXPECT_TRUE(told.empty());
+    LoadFrom(17, "ten");  // the template reader takes any length; this one holds no record
+    EXPECT_FALSE(Q_Declar::RVZ_WLIB);
+    EXPECT_EQ(told, std::vector<std::string>{"No Wave Templates found in this file!"});
     LoadFrom(17, "missing");
     EXPECT_EQ(Files_Module::FILEMANData, "");
 }

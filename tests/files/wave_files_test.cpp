@@ -90,13 +90,45 @@ TEST_F(WaveFilesTest, TemplatesRoundTripAndAnyLengthIsRead)
     EXPECT_EQ((*Q_Declar::RVZ_WLIB)[2].Name, Records::Name("TEMPLATE 2"));
     EXPECT_EQ((*Q_Declar::RVZ_WLIB)[2].Wave, Records::Wave(2));
 
-    Load_Module::Filter_Wave_Templates(Bytes(200, 'r'));  // a second load replaces, and may empty
-    EXPECT_TRUE(Q_Declar::RVZ_WLIB->empty());
+    // A file without one whole record leaves the templates as they were and says so.
+    const auto before = Q_Declar::RVZ_WLIB;
+    for (const Bytes& empty : {Bytes(), Bytes(10, 'r'), Bytes(271, 'r')}) {
+        SCOPED_TRACE(empty.size());
+        told.clear();
+        Load_Module::Filter_Wave_Templates(empty);
+        EXPECT_EQ(Q_Declar::RVZ_WLIB, before);
+        EXPECT_EQ(Q_Declar::RVZ_WLIB->size(), 3u);
+        EXPECT_EQ(told, std::vector<std::string>{"No Wave Templates found in this file!"});
+    }
+
+    Load_Module::Filter_Wave_Templates(file.substr(0, 272));  // a second load replaces the list
+    ASSERT_EQ(Q_Declar::RVZ_WLIB->size(), 1u);
+    EXPECT_EQ((*Q_Declar::RVZ_WLIB)[0].Wave, Records::Wave(0));
 
     Load_Module::Filter_Wave_Templates(Save_Module::Save_Wave_Bank());  // a wave bank: 32 unnamed templates
     ASSERT_EQ(Q_Declar::RVZ_WLIB->size(), 32u);
     EXPECT_EQ((*Q_Declar::RVZ_WLIB)[0].Name, Bytes(16, ' '));
     EXPECT_EQ((*Q_Declar::RVZ_WLIB)[31].Wave, Records::Wave(127));
+}
+
+TEST_F(WaveFilesTest, SnapshotsMakeTheListAndAreWholeRecords)
+{
+    ASSERT_FALSE(Q_Declar::RVZ_WLIB);
+    QShots::AddWaveShot(Records::Wave(7), "", 0);
+    QShots::AddWaveShot("", "A NAME LONGER THAN SIXTEEN", 0);  // a wave never loaded: the zero line
+    ASSERT_TRUE(Q_Declar::RVZ_WLIB);
+    ASSERT_EQ(Q_Declar::RVZ_WLIB->size(), 2u);
+    EXPECT_EQ((*Q_Declar::RVZ_WLIB)[0].Name, Bytes(16, ' '));
+    EXPECT_EQ((*Q_Declar::RVZ_WLIB)[1].Name, "GER THAN SIXTEEN");  // the last 16 bytes
+    EXPECT_EQ((*Q_Declar::RVZ_WLIB)[1].Wave, Bytes(256, '\0'));
+
+    const Bytes file = Save_Module::Save_Wave_Templates();
+    ASSERT_EQ(file.size(), 2u * 272);
+    EXPECT_EQ(file.substr(16, 256), Records::Wave(7));
+    Q_Declar::RVZ_WLIB.reset();
+    Load_Module::Filter_Wave_Templates(file);
+    ASSERT_EQ(Q_Declar::RVZ_WLIB->size(), 2u);
+    EXPECT_EQ((*Q_Declar::RVZ_WLIB)[1].Name, "GER THAN SIXTEEN");
 }
 
 }  // namespace

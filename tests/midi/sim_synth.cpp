@@ -32,6 +32,11 @@ bool SimSynth::JackAvailable()
 
 SimSynth::SimSynth(const std::string& client)
 {
+    for (int n = 0; n < 128; ++n) {
+        Bytes shape;
+        for (int i = 0; i < 256; ++i) shape += ByteOf((i * 7 + n * 13) & 0xFF);
+        waves_[n] = shape;
+    }
     try {
         out_ = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client);
         in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client + "In", 1024);
@@ -99,6 +104,17 @@ Bytes SimSynth::ProgramDump(int bank, int program, const Bytes& data)
     return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x02, bank, program}) + RUV_Zip::PackData(data) + MakeBytes({0xF7});
 }
 
+Bytes SimSynth::Wave(int number)
+{
+    std::lock_guard lock(mutex_);
+    return number >= 0 && number < 128 ? waves_[number] : Bytes();
+}
+
+Bytes SimSynth::WaveDump(int number, const Bytes& shape)
+{
+    return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x0A, number}) + RUV_Zip::PackData(shape) + MakeBytes({0xF7});
+}
+
 Bytes SimSynth::IdentityReply()
 {
     return MakeBytes({0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x20, 0x00, 0x00, 0x00, 0x31, 0x02, 0x10, 0x00, 0xF7});
@@ -112,6 +128,12 @@ void SimSynth::Answer(const Bytes& m)
     const int command = U8(m, 4);
     if (command == 0x05 && m.size() == 8 && U8(m, 5) < 4 && U8(m, 6) < 128)
         return Say(ProgramDump(U8(m, 5), U8(m, 6), Program(U8(m, 5), U8(m, 6))));
+    if (command == 0x0A && m.size() == 300 && U8(m, 5) < 128) {
+        std::lock_guard lock(mutex_);
+        waves_[U8(m, 5)] = RUV_Zip::UnPackData(m.substr(6, 293));
+        return;
+    }
+    if (command == 0x0B && m.size() == 7 && U8(m, 5) < 128) return Say(WaveDump(U8(m, 5), Wave(U8(m, 5))));
     if (command == 0x10 && m.size() == 8) {
         Bytes name = "SIM " + std::string(1, static_cast<char>('A' + U8(m, 5) % 4)) + std::to_string(U8(m, 6));
         name.resize(16, ' ');

@@ -30,6 +30,10 @@ public:
     // The program memory it answers from: 4 banks of 128 programs of 192 bytes.
     Bytes Program(int bank, int program) const;
     static Bytes ProgramDump(int bank, int program, const Bytes& data);
+    // The wave memory: 128 shapes of 256 bytes. Wave dumps it hears are stored there, and wave
+    // requests are answered from it.
+    Bytes Wave(int number);
+    static Bytes WaveDump(int number, const Bytes& shape);
     static Bytes IdentityReply();
 
     // Whether a JACK server answers (the end-to-end tests skip without one).
@@ -43,6 +47,7 @@ private:
     std::unique_ptr<RtMidiOut> out_;
     std::mutex mutex_;
     std::vector<Bytes> received_;
+    std::array<Bytes, 128> waves_;
     bool ok_ = false;
     bool silent_ = false;
 };

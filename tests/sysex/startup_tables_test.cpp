@@ -88,7 +88,7 @@ TEST_F(WaveThumbnailsTest, ZeroAndEmptyShapesDrawTheZeroLine)
 {
     Q_Declar::RVZ_WAV[5] = Bytes(256, '\0');
     Q_Declar::RVZ_WAV[6] = "";
-    WaveThumbnails::DrawAll();
+    RUV_Wave_Module::LittleWavesAll();
     for (int i : {5, 6}) {
         const QImage& img = Q_Declar::WSPIC[i];
         ASSERT_EQ(img.size(), QSize(42, 18)) << i;
@@ -110,14 +110,15 @@ TEST_F(WaveThumbnailsTest, ExtremesReachTheEdgesAndTheLastFourSamplesAreNotDrawn
     Q_Declar::RVZ_WAV[0] = square;
     Q_Declar::RVZ_WAV[1] = tail;
     Q_Declar::RVZ_WAV[127] = Wave([](int k) { return k; });
-    WaveThumbnails::DrawAll();
+    Q_Declar::Sample[100] = 1234.0f;  // the wave being edited
+    RUV_Wave_Module::LittleWavesAll();
     const QImage& img = Q_Declar::WSPIC[0];
     EXPECT_TRUE(Green(img, 5, 0));
     EXPECT_FALSE(Green(img, 5, 9));
     for (int y = 0; y < 18; ++y) EXPECT_FALSE(Green(img, 30, y)) << y;
     EXPECT_TRUE(Green(img, 21, 17) || Green(img, 22, 17));
     EXPECT_EQ(Q_Declar::WSPIC[1], img);
-    EXPECT_EQ(Q_Declar::Sample[100], 32768.0f + 100.0f);  // the last shape drawn stays loaded
+    EXPECT_EQ(Q_Declar::Sample[100], 1234.0f);  // drawing them all keeps the wave being edited
 }
 
 TEST_F(WaveThumbnailsTest, ARangeRedrawsOnlyItsOwnThumbnails)
@@ -125,15 +126,21 @@ TEST_F(WaveThumbnailsTest, ARangeRedrawsOnlyItsOwnThumbnails)
     const QImage untouched(1, 1, QImage::Format_RGB32);
     Q_Declar::WSPIC.fill(untouched);
     Q_Declar::RVZ_WAV[127] = Wave([](int k) { return k; });
-    WaveThumbnails::DrawRange(96, 200);  // numbers past 127 are skipped
+    Q_Declar::Sample[100] = 1234.0f;
+    RUV_Wave_Module::LittleWavesRam();  // the user shapes only, around the wave being edited
     for (int i = 0; i <= 128; ++i)
         EXPECT_EQ(Q_Declar::WSPIC[i].size(), i >= 96 && i <= 127 ? QSize(42, 18) : QSize(1, 1)) << i;
-    EXPECT_EQ(Q_Declar::Sample[100], 32768.0f + 100.0f);  // the last shape drawn stays loaded
+    EXPECT_EQ(Q_Declar::Sample[100], 1234.0f);
 
-    WaveThumbnails::DrawRange(-5, 0);
+    RUV_Wave_Module::LittleWave(-5);  // numbers outside 0-127 are skipped
+    RUV_Wave_Module::LittleWave(128);
+    EXPECT_EQ(Q_Declar::Sample[100], 1234.0f);
+    RUV_Wave_Module::LittleWave(0);
     EXPECT_EQ(Q_Declar::WSPIC[0].size(), QSize(42, 18));
     EXPECT_EQ(Q_Declar::WSPIC[1].size(), QSize(1, 1));
-    EXPECT_EQ(Q_Declar::Sample[100], 32768.0f);  // shape 0 is empty
+    EXPECT_EQ(Q_Declar::Sample[100], 32768.0f);  // one wave drawn stays loaded: shape 0 is empty
+    RUV_Wave_Module::LittleWave(127);
+    EXPECT_EQ(Q_Declar::Sample[100], 32768.0f + 100.0f);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// WaveDisplay: the registered wave thumbnail views and the Wave Shape window's canvas.
+#include "sysex/wave_display.h"
+
+#include "core/display_registry.h"
+#include "core/global_state.h"
+
+namespace WaveDisplay {
+
+void ShowThumbnail(int wave)
+{
+    Displays<Thumbnails>::Each([wave](Thumbnails& view) { view.ShowThumbnail(wave); });
+}
+
+void ShowReceivedWave()
+{
+    if (Q_Declar::Win_WavTab <= 0) return;
+    Displays<Canvas>::Each([](Canvas& view) { view.ShowReceivedWave(); });
+}
+
+}  // namespace WaveDisplay

@@ -1,0 +1,35 @@
+// What the wave codec shows: thumbnails wherever waves are listed, and the Wave Shape window's canvas.
+#pragma once
+
+// Windows register these with Displays<View> (core/display_registry.h) while they exist.
+namespace WaveDisplay {
+
+// A window that shows wave thumbnails (the Wave Shape window's wave list, an oscillator's
+// shape choice). The pictures are Q_Declar::WSPIC; a window made later reads them itself.
+class Thumbnails
+{
+public:
+    // Q_Declar::WSPIC(wave) is a new picture.
+    virtual void ShowThumbnail(int wave) = 0;
+    static void Joined(Thumbnails&) {}
+
+protected:
+    ~Thumbnails() = default;
+};
+
+// The Wave Shape window's drawing canvas, which shows Q_Declar::Sample.
+class Canvas
+{
+public:
+    // Q_Declar::Sample now holds a wave from outside the window (a received dump): draw it.
+    virtual void ShowReceivedWave() = 0;
+    static void Joined(Canvas&) {}
+
+protected:
+    ~Canvas() = default;
+};
+
+void ShowThumbnail(int wave);
+void ShowReceivedWave();  // while the Wave Shape window exists
+
+}  // namespace WaveDisplay

@@ -1,0 +1,52 @@
+// PrivateJackServer: a JACK server (dummy driver) of one test run alone, for the end-to-end tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+// A JACK server of this test run alone (dummy driver), so that other programs on the same
+// server cannot take the port names the tests look for. Without jackd the default server is used.
+class PrivateJackServer : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        const QString jackd = QStandardPaths::findExecutable("jackd");
+        if (jackd.isEmpty()) return;
+        const QString name = QString("rvtest-%1").arg(QCoreApplication::applicationPid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("JACK_NO_AUDIO_RESERVATION", "1");
+        server_.setProcessEnvironment(env);
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.setStandardOutputFile(QProcess::nullDevice());
+        server_.start(jackd, {"--no-realtime", "-n", name, "-d", "dummy", "-r", "48000", "-p", "1024"});
+        if (!server_.waitForStarted(5000)) return;
+        qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
+        // Asked with jack_lsp: a client of ours refused while the server starts would leak in libjack.
+        const QString lsp = QStandardPaths::findExecutable("jack_lsp");
+        bool up = false;
+        for (int i = 0; i < 100 && !up && !lsp.isEmpty(); ++i) {
+            QProcess probe;
+            probe.setProcessChannelMode(QProcess::MergedChannels);
+            probe.start(lsp, {});
+            up = probe.waitForFinished(2000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+            if (!up) QThread::msleep(100);
+        }
+        if (!up) Stop();
+    }
+    void TearDown() override { Stop(); }
+
+private:
+    void Stop()
+    {
+        qunsetenv("JACK_DEFAULT_SERVER");
+        if (server_.state() == QProcess::NotRunning) return;
+        server_.terminate();
+        if (!server_.waitForFinished(5000)) server_.kill();
+        server_.waitForFinished(2000);
+    }
+    QProcess server_;
+};

@@ -1,0 +1,120 @@
+// Shared set-up of the Wave Shape window tests: a fresh editor with known waves, a new window,
+// recorded messages and scripted file dialogs, and mouse strokes on the drawing canvas.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/control_test_support.h"
+#include "core/global_state.h"
+#include "files/file_dispatcher.h"
+#include "files/plain_message.h"
+#include "support/test_env.h"
+#include "sysex/packing.h"
+#include "sysex/wave_samples.h"
+#include "sysex/wave_thumbnails.h"
+#include "waves/wave_window.h"
+
+namespace WaveTest {
+
+// A 256-byte wave shape whose bytes depend on seed (every byte value occurs across seeds).
+inline Bytes Shape(int seed)
+{
+    Bytes w;
+    for (int i = 0; i < 256; ++i) w += ByteOf((i * 37 + seed * 11 + 5) & 0xFF);
+    return w;
+}
+
+// The wave dump message the synthesizer gets for a shape.
+inline Bytes Dump(int number, const Bytes& shape)
+{
+    return FromHex("F0 01 20 01 0A") + ByteOf(number) + RUV_Zip::PackData(shape) + ByteOf(0xF7);
+}
+
+// The shape parameter change of oscillator 3 (10) or 4 (14).
+inline std::string ShapeChange(int osc, int wave)
+{
+    return Hex(MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x01, osc, wave & 15, wave >> 4, 0xF7}));
+}
+
+// The x of a point inside sample column c of the canvas.
+inline int XOf(int column)
+{
+    return (column * 3046875 + 999999) / 1000000;
+}
+
+// Pixel row r (0 at the top) as the pen sets it.
+inline float ValueOfRow(int row)
+{
+    return row == 0 ? 65535.0f : static_cast<float>(364 * (180 - row));
+}
+
+}  // namespace WaveTest
+
+class WaveWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (auto* w = WavTab::existing()) delete w;
+        Q_Declar::ResetAll();
+        Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
+        Q_Declar::ROVOVEZ_TYPE = 10;
+        for (int n : {10, 14}) {
+            Q_Declar::SP_Min[n] = 0;
+            Q_Declar::SP_Max[n] = 127;
+        }
+        for (int w = 0; w < 128; ++w) Q_Declar::RVZ_WAV[w] = WaveTest::Shape(w);
+        RUV_Wave_Module::LittleWavesAll();
+        Q_Declar::PRG_PAR[0][10] = 100;  // oscillator 3 plays RAM-05
+        Q_Declar::PRG_PAR[0][14] = 110;  // oscillator 4 plays RAM-15
+        PlainBox::SetRecorder([this](const std::string& text) { told.push_back(text); });
+        Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType&, const std::string&) {
+            dialogModes.push_back(mode);
+            std::optional<std::string> answer;
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        if (auto* w = WavTab::existing()) delete w;
+        PlainBox::SetRecorder(nullptr);
+        Files_Module::SetDialogHook(nullptr);
+    }
+
+    // Opens the window on oscillator 3 (10) or 4 (14) as the flow panel does.
+    WavTab* Open(int osc = 10)
+    {
+        WavTab::Show(osc);
+        return WavTab::existing();
+    }
+    WaveClass* Canvas() { return WavTab::existing()->WaveC; }
+
+    // A pen or line stroke through the given canvas points: press at the first, a drag event
+    // at each of the others, release at the last.
+    void Stroke(const std::vector<QPoint>& points)
+    {
+        ControlTest::Press(Canvas(), points.front().x(), points.front().y());
+        for (std::size_t i = 1; i < points.size(); ++i) ControlTest::Drag(Canvas(), points[i].x(), points[i].y());
+        ControlTest::Release(Canvas(), points.back().x(), points.back().y());
+    }
+
+    std::vector<std::string> SentHex() const
+    {
+        std::vector<std::string> out;
+        for (const auto& m : sent.messages) out.push_back(Hex(m));
+        return out;
+    }
+
+    SentLog sent;
+    std::vector<std::string> told;
+    std::deque<std::optional<std::string>> answers;
+    std::vector<int> dialogModes;
+};

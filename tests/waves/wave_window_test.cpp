@@ -1,0 +1,397 @@
+// The Wave Shape window: its lists, menus and lifecycle, choosing the oscillator's wave, the
+// whole-wave edits, sending, the clipboard, the user-wave bank and received dumps.
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "core/key_piano.h"
+#include "core/key_state.h"
+#include "midi/key_notes.h"
+#include "midi/ui/midi_setup_window.h"
+#include "sysex/dispatcher.h"
+#include "sysex/status_line.h"
+#include "transfer/receive_window.h"
+#include "transfer/transmit_window.h"
+#include "wave_window_fixture.h"
+
+namespace {
+
+using WaveTest::Dump;
+using WaveTest::Shape;
+using WaveTest::ShapeChange;
+
+const std::string kRomWave = "Rom Wave Selected.\nSelect User Wave First!";
+
+Bytes Samples()
+{
+    return RUV_Wave_Module::Get_Samples();
+}
+
+QAction* MenuItem(WavTab* w, const char* name)
+{
+    return w->menuBar()->findChild<QAction*>(name);
+}
+
+class WaveEditTest : public WaveWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WaveWindowTest::SetUp();
+        w = Open();
+    }
+    void Transform(int row) { w->WaveMenu->SetListIndex(row); }
+    WavTab* w = nullptr;
+};
+
+TEST_F(WaveWindowTest, OpensWithEveryWaveListedAndOnlyHidesWhenClosed)
+{
+    EXPECT_EQ(Q_Declar::Win_WavTab, 0);
+    WavTab* w = Open();
+    EXPECT_EQ(Q_Declar::Win_WavTab, 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Wave Shape Editor - OSC 3");
+    EXPECT_EQ(w->centralWidget()->size(), QSize(740, 380));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());  // not resizable
+    ASSERT_EQ(w->PFGrid->ListCount(), 128);
+    const std::pair<int, const char*> names[] = {{0, "ROM-01"}, {95, "ROM-96"}, {96, "RAM-01"}, {127, "RAM-32"}};
+    for (auto [row, name] : names) EXPECT_EQ(w->PFGrid->Cell(row, 1), name);
+    for (int n = 0; n < 128; ++n) {
+        ASSERT_EQ(w->PFGrid->CellTag(n, 1), n);
+        ASSERT_EQ(w->PFGrid->RowPicture(n), Q_Declar::WSPIC[n]) << n;
+    }
+    EXPECT_EQ(w->ModeMenu->actions().size(), 2);
+    EXPECT_FALSE(Q_Declar::GONOT);
+
+    // Closing by the close box, by "Close" or by the corner square only hides it.
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    MenuItem(w, "FileClose")->trigger();
+    w->Canvas1_MouseDown();
+    EXPECT_EQ(WavTab::existing(), w);
+    EXPECT_EQ(Q_Declar::Win_WavTab, 1);
+    EXPECT_EQ(Open(14), w);
+    EXPECT_EQ(w->PFGrid->ListCount(), 128);
+    EXPECT_EQ(w->ModeMenu->actions().size(), 2);
+    EXPECT_EQ(w->windowTitle(), "Wave Shape Editor - OSC 4");
+
+    // At quit the application deletes its windows: the window is gone for good.
+    delete w;
+    EXPECT_EQ(Q_Declar::Win_WavTab, 0);
+    EXPECT_EQ(WavTab::existing(), nullptr);
+}
+
+TEST_F(WaveWindowTest, MenuItemsHaveTheirShortcutsAndRunTheirCommands)
+{
+    WavTab* w = Open();
+    const std::pair<const char*, QKeySequence> shortcuts[] = {
+        {"FileLoadWaveShapeBank", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"FileSaveWaveShapeBank", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"FileLoadPresetWaveShapeBank", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)},
+        {"FileClose", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {"EditCopyWaveShape", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"EditPasteWaveShape", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"EditInitialWaveShape", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"MidiReceiveUserWaveShapeBank", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"MidiTransmitUserWaveShapeBank", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"MidiReceiveCurrentWaveShape", QKeySequence(Qt::CTRL | Qt::Key_U)},
+        {"MidiTransmitCurrentWaveShape", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {"MidiMidiSetup", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"TemplateSaveWaveShapeTemplateFile", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_S)},
+        {"TemplateLoadWaveShapeTemplateFile", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_L)},
+        {"TemplateClearTemplates", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I)},
+    };
+    for (const auto& [name, keys] : shortcuts) {
+        QAction* item = MenuItem(w, name);
+        ASSERT_TRUE(item) << name;
+        EXPECT_EQ(item->shortcut(), keys) << name;
+    }
+    QStringList menus;
+    for (QAction* menu : w->menuBar()->actions()) menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "Midi", "Template"}));
+
+    // Requests and transfers.
+    MenuItem(w, "MidiReceiveCurrentWaveShape")->trigger();
+    EXPECT_EQ(SentHex(), std::vector<std::string>{"F0 01 20 01 0B 64 F7"});
+    MenuItem(w, "MidiReceiveUserWaveShapeBank")->trigger();
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 6);
+    ASSERT_TRUE(M_REC::existing());
+    EXPECT_TRUE(M_REC::existing()->isVisible());
+    delete M_REC::existing();
+    Q_Declar::Receive_TYPE = 0;
+    MenuItem(w, "MidiTransmitUserWaveShapeBank")->trigger();
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 6);
+    ASSERT_TRUE(Q_Declar::Q_BANK_Q);
+    ASSERT_EQ(Q_Declar::Q_BANK_Q->size(), 32u);
+    EXPECT_EQ((*Q_Declar::Q_BANK_Q)[31], Dump(127, Shape(127)));
+    ASSERT_TRUE(M_TRN::existing());
+    delete M_TRN::existing();
+    EXPECT_EQ(sent.messages.size(), 1u);  // neither bank command sends by itself
+    MenuItem(w, "MidiMidiSetup")->trigger();
+    EXPECT_TRUE(MIDI_IO::existing());
+
+    // Files: the user-wave bank and the templates go through the file dialogs.
+    MenuItem(w, "FileLoadWaveShapeBank")->trigger();
+    MenuItem(w, "FileSaveWaveShapeBank")->trigger();
+    MenuItem(w, "TemplateLoadWaveShapeTemplateFile")->trigger();
+    EXPECT_EQ(dialogModes, (std::vector<int>{1, 2, 1}));
+    MenuItem(w, "TemplateSaveWaveShapeTemplateFile")->trigger();
+    EXPECT_EQ(told, std::vector<std::string>{"Nothing to save!"});
+}
+
+TEST_F(WaveWindowTest, ChoosingAWaveSetsTheOscillatorAndShowsTheWave)
+{
+    WavTab* w = Open();
+    // A real click on the row ROM-05.
+    w->PFGrid->scrollToTop();
+    const QRect cell = w->PFGrid->visualRect(w->PFGrid->model()->index(4, 1));
+    ControlTest::Click(w->PFGrid->viewport(), cell.center().x(), cell.center().y(), cell.center().x(),
+                       cell.center().y());
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][10], 4);
+    EXPECT_EQ(SentHex(), std::vector<std::string>{ShapeChange(10, 4)});
+    EXPECT_EQ(w->UserW->text(), "---");
+    EXPECT_EQ(Samples(), Shape(4));
+
+    sent.clear();
+    w->PFGrid_CellClick(96, 1);
+    EXPECT_EQ(SentHex(), std::vector<std::string>{ShapeChange(10, 96)});
+    EXPECT_EQ(w->UserW->text(), "RAM-01");
+    EXPECT_EQ(Samples(), Shape(96));
+    EXPECT_EQ(w->PFGrid->ListIndex(), 96);
+
+    // Under the echo guard a click only moves the selection.
+    sent.clear();
+    Q_Declar::GONOT = true;
+    w->PFGrid_CellClick(120, 1);
+    Q_Declar::GONOT = false;
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][10], 96);
+    EXPECT_EQ(Samples(), Shape(96));
+}
+
+TEST_F(WaveWindowTest, TheWaveListFlipsBetweenRomAndUserWaves)
+{
+    WavTab* w = Open();
+    w->PFGrid->scrollToTop();
+    auto top = [w] { return w->PFGrid->verticalScrollBar()->value(); };
+    w->PFGrid_HeaderPressed(1);
+    EXPECT_EQ(top(), 96);
+    EXPECT_EQ(w->PFGrid->rowAt(0), 96);
+    w->PFGrid_HeaderPressed(0);
+    EXPECT_EQ(top(), 0);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w->UserW, &press);  // the label is disabled, yet takes you to RAM-01
+    EXPECT_EQ(top(), 96);
+}
+
+TEST_F(WaveWindowTest, TheOscillatorButtonSwitchesWaveAndSendGoesToThatOscillatorsWave)
+{
+    WavTab* w = Open();
+    w->PFGrid_CellClick(100, 1);  // oscillator 3 plays RAM-05; the list shows it
+    sent.clear();
+    w->OscB_Action();
+    EXPECT_EQ(Q_Declar::Cur_OSC, 14);
+    EXPECT_EQ(w->OscB->text(), "OSC 4");
+    EXPECT_EQ(w->windowTitle(), "Wave Shape Editor - OSC 4");
+    EXPECT_EQ(Samples(), Shape(110));
+    EXPECT_EQ(w->PFGrid->ListIndex(), 110);
+    EXPECT_TRUE(sent.messages.empty());
+
+    w->WaveC->BigWave();
+    w->ToolC_Action(6);  // Send
+    EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Dump(110, Shape(110))), ShapeChange(14, 110)}));
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][14], 110);
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][10], 100);
+
+    // Even when the list's selection was moved away under the echo guard.
+    sent.clear();
+    Q_Declar::GONOT = true;
+    w->PFGrid_CellClick(3, 1);
+    Q_Declar::GONOT = false;
+    w->STUC_Action();
+    EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Dump(110, Shape(110))), ShapeChange(14, 110)}));
+    w->OscB_Action();
+    EXPECT_EQ(w->OscB->text(), "OSC 3");
+    EXPECT_EQ(Samples(), Shape(100));
+}
+
+TEST_F(WaveEditTest, ActivationKeepsUnsentDrawingOfTheWaveTheOscillatorPlays)
+{
+    Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 0}});
+    const Bytes drawn = Samples();
+    ASSERT_NE(drawn, Shape(100));
+    w->Event_Activate();
+    EXPECT_EQ(Samples(), drawn);
+    EXPECT_TRUE(w->HasUnsentDrawing());
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], Shape(100));
+
+    // Another wave chosen meanwhile (in the program edit window): activation shows that one.
+    Q_Declar::PRG_PAR[0][10] = 101;
+    w->Event_Activate();
+    EXPECT_EQ(Samples(), Shape(101));
+    EXPECT_FALSE(w->HasUnsentDrawing());
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(WaveEditTest, WholeWaveTransforms)
+{
+    const Bytes wave = FromHex("00 80 00 00 FF 7F") + Shape(1).substr(6);  // -32768, 0, 32767, ...
+    Q_Declar::RVZ_WAV[100] = wave;
+    w->Update_Me();
+    Transform(1);  // INVERT
+    EXPECT_EQ(Hex(Samples().substr(0, 6)), "FF 7F FF FF 00 80");
+    Transform(1);  // choosing the selected row again does nothing
+    EXPECT_EQ(Hex(Samples().substr(0, 6)), "FF 7F FF FF 00 80");
+    Transform(2);  // REVERSE
+    EXPECT_EQ(Hex(Samples().substr(250, 6)), "00 80 FF FF FF 7F");
+    Transform(1);
+    Transform(2);
+    EXPECT_EQ(Samples(), wave);  // each applied twice: back where it started
+    EXPECT_TRUE(w->HasUnsentDrawing());
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], wave);
+    EXPECT_TRUE(sent.messages.empty());
+
+    Transform(0);  // RESET: every sample -1, not the zero line
+    EXPECT_EQ(Samples(), Bytes(256, '\xFF'));
+    w->Send_Update();
+    EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Dump(100, Bytes(256, '\xFF'))), ShapeChange(10, 100)}));
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], Bytes(256, '\xFF'));
+    EXPECT_FALSE(w->HasUnsentDrawing());
+
+    // "New" with RESET already chosen still resets, and with auto-send it is sent twice.
+    Stroke({{WaveTest::XOf(3), 0}, {WaveTest::XOf(9), 0}});
+    sent.clear();
+    w->SWvCheck->setChecked(true);
+    w->ToolC_Action(0);
+    EXPECT_EQ(Samples(), Bytes(256, '\xFF'));
+    const std::string dump = Hex(Dump(100, Bytes(256, '\xFF')));
+    EXPECT_EQ(SentHex(), (std::vector<std::string>{dump, ShapeChange(10, 100), dump, ShapeChange(10, 100)}));
+}
+
+TEST_F(WaveEditTest, SendingStoresTheWaveAndRenewsItsThumbnail)
+{
+    Stroke({{WaveTest::XOf(0), 180}, {WaveTest::XOf(127), 0}});
+    const Bytes drawn = Samples();
+    const QImage oldPicture = Q_Declar::WSPIC[100];
+    MenuItem(w, "MidiTransmitCurrentWaveShape")->trigger();
+    EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Dump(100, drawn)), ShapeChange(10, 100)}));
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], drawn);
+    EXPECT_NE(Q_Declar::WSPIC[100], oldPicture);
+    RUV_Wave_Module::WaveShapePic(drawn);
+    EXPECT_EQ(Q_Declar::WSPIC[100], Q_Declar::WSTEMP);
+    EXPECT_EQ(w->PFGrid->RowPicture(100), Q_Declar::WSPIC[100]);
+    EXPECT_EQ(Samples(), drawn);
+
+    // A ROM wave is never stored or sent, by any trigger.
+    sent.clear();
+    w->PFGrid_CellClick(5, 1);
+    sent.clear();
+    Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(5), 0}});
+    w->ToolC_Action(6);
+    w->STUC_Action();
+    EXPECT_EQ(told, (std::vector<std::string>{kRomWave, kRomWave}));
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(Q_Declar::RVZ_WAV[5], Shape(5));
+    // Asking for the current wave works for a ROM wave as well.
+    w->ToolC_Action(5);
+    EXPECT_EQ(SentHex(), std::vector<std::string>{"F0 01 20 01 0B 05 F7"});
+}
+
+TEST_F(WaveEditTest, CopyAndPaste)
+{
+    w->mnupaste_click();  // before any copy: nothing
+    EXPECT_FALSE(Q_Declar::COPY_WAVE);
+    EXPECT_EQ(Samples(), Shape(100));
+    EXPECT_FALSE(w->HasUnsentDrawing());
+
+    Stroke({{WaveTest::XOf(20), 30}, {WaveTest::XOf(90), 150}});
+    const Bytes drawn = Samples();
+    w->ToolC_Action(3);  // the edited wave, sent or not
+    ASSERT_TRUE(Q_Declar::COPY_WAVE);
+    EXPECT_TRUE(Q_Declar::COPY_WAVE->ON);
+    EXPECT_EQ(Q_Declar::COPY_WAVE->Data, drawn);
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], Shape(100));
+
+    w->PFGrid_CellClick(120, 1);
+    EXPECT_EQ(Samples(), Shape(120));
+    w->SWvCheck->setChecked(true);
+    sent.clear();
+    MenuItem(w, "EditPasteWaveShape")->trigger();
+    EXPECT_EQ(Samples(), drawn);
+    EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Dump(120, drawn)), ShapeChange(10, 120)}));
+    EXPECT_EQ(Q_Declar::RVZ_WAV[120], drawn);
+    EXPECT_EQ(Q_Declar::COPY_WAVE->Data, drawn);  // kept for another paste
+}
+
+TEST_F(WaveEditTest, BanksReplaceTheUserWavesButNotTheWaveBeingEdited)
+{
+    Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 180}});
+    const Bytes drawn = Samples();
+
+    MenuItem(w, "FileLoadPresetWaveShapeBank")->trigger();
+    for (int k = 0; k < 32; ++k) {
+        ASSERT_EQ(Q_Declar::RVZ_WAV[96 + k], Shape(k)) << k;
+        ASSERT_EQ(Q_Declar::WSPIC[96 + k].cacheKey(), Q_Declar::WSPIC[k].cacheKey()) << k;  // the same picture
+        ASSERT_EQ(w->PFGrid->RowPicture(96 + k), Q_Declar::WSPIC[k]) << k;
+    }
+    EXPECT_EQ(Samples(), drawn);
+
+    // A raw bank file through the Open dialog.
+    QTemporaryDir dir;
+    Bytes raw;
+    for (int k = 0; k < 32; ++k) raw += Shape(500 + k);
+    answers.push_back(TestEnv::WriteFile(dir.filePath("bank.rwb").toStdString(), raw));
+    w->ToolC_Action(1);
+    for (int k = 0; k < 32; ++k) {
+        ASSERT_EQ(Q_Declar::RVZ_WAV[96 + k], Shape(500 + k)) << k;
+        RUV_Wave_Module::WaveShapePic(Shape(500 + k));
+        ASSERT_EQ(w->PFGrid->RowPicture(96 + k), Q_Declar::WSTEMP) << k;
+    }
+    EXPECT_EQ(Samples(), drawn);
+    EXPECT_TRUE(w->HasUnsentDrawing());
+
+    // Saved through the Save dialog as 32 wave dumps.
+    const std::string saved = dir.filePath("saved.rwb").toStdString();
+    answers.push_back(saved);
+    w->ToolC_Action(2);
+    Bytes dumps;
+    for (int k = 0; k < 32; ++k) dumps += Dump(96 + k, Shape(500 + k));
+    EXPECT_EQ(TestEnv::ReadFile(saved), dumps);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(WaveEditTest, AReceivedDumpIsShownInTheListAndOnTheCanvas)
+{
+    Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 0}});
+    const QImage canvasBefore = w->WaveC->Picture();
+    Bytes flat;
+    for (int k = 0; k < 128; ++k) flat += FromHex("00 00");
+    RUV_Midi_Module::MidiExclRec(Dump(100, flat));
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], flat);
+    EXPECT_EQ(Samples(), flat);
+    EXPECT_FALSE(w->HasUnsentDrawing());
+    EXPECT_EQ(w->PFGrid->RowPicture(100), Q_Declar::WSPIC[100]);
+    RUV_Wave_Module::WaveShapePic(flat);
+    EXPECT_EQ(Q_Declar::WSPIC[100], Q_Declar::WSTEMP);
+    EXPECT_NE(w->WaveC->Picture(), canvasBefore);
+    EXPECT_EQ(w->WaveC->Picture().pixel(200, 90), qRgb(0, 255, 255));  // the zero line
+    EXPECT_EQ(w->WaveC->Picture().pixel(200, 0), qRgb(0, 0, 0));
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(WaveEditTest, TypedKeysPlayTheSynthesizer)
+{
+    Key_Piano_Module::octave = 48;
+    Key_Piano_Module::MIDIVolume = 100;
+    Key_Piano_Module::notes.fill(0);
+    EXPECT_TRUE(ControlTest::Key(w, Qt::Key_Z, "z"));
+    EXPECT_TRUE(ControlTest::Key(w, Qt::Key_Q, "q"));  // not a note key: still taken
+    EXPECT_EQ(SentHex(), std::vector<std::string>{"90 30 64"});
+    Key_Piano_Module::ReleaseAllNotes();
+    KeyState::ReleaseAll();
+}
+
+}  // namespace
