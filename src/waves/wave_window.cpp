@@ -343,17 +343,11 @@ void WavTab::TellRomWave()
 
 void WavTab::Event_Activate()
 {
-    const int w = CurrentWave();
     // Drawing not yet sent stays while it belongs to the wave the oscillator plays.
-    if (unsent_ && w == loadedWave_) {
-        const bool guard = Q_Declar::GONOT;
-        Q_Declar::GONOT = true;
-        OscB->setText(Q_Declar::Cur_OSC == 14 ? "OSC 4" : "OSC 3");
-        setWindowTitle("Wave Shape Editor - " + OscB->text());
-        Q_Declar::GONOT = guard;
-    } else {
+    if (unsent_ && CurrentWave() == loadedWave_)
+        ShowOscillator();
+    else
         Update_Me();
-    }
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -428,9 +422,7 @@ void WavTab::OscB_Action()
 
 void WavTab::Update_Me()
 {
-    if (Q_Declar::Cur_OSC != 10 && Q_Declar::Cur_OSC != 14) Q_Declar::Cur_OSC = 10;
-    OscB->setText(Q_Declar::Cur_OSC == 14 ? "OSC 4" : "OSC 3");
-    setWindowTitle("Wave Shape Editor - " + OscB->text());
+    ShowOscillator();
     const int w = CurrentWave();
     // The list and the label show the wave the oscillator plays (a selection set here chooses
     // nothing).
@@ -440,6 +432,13 @@ void WavTab::Update_Me()
     Q_Declar::GONOT = guard;
     ShowWaveName(w);
     LoadCurrentWave();
+}
+
+void WavTab::ShowOscillator()
+{
+    if (Q_Declar::Cur_OSC != 10 && Q_Declar::Cur_OSC != 14) Q_Declar::Cur_OSC = 10;
+    OscB->setText(Q_Declar::Cur_OSC == 14 ? "OSC 4" : "OSC 3");
+    setWindowTitle("Wave Shape Editor - " + OscB->text());
 }
 
 void WavTab::ModeG_Action(int row)

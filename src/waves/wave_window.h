@@ -121,6 +121,8 @@ private:
     WavTab();
     void BuildControls(QWidget* panel);
     void BuildMenuBar();
+    // The oscillator button's caption and the title for Q_Declar::Cur_OSC (made 10 or 14).
+    void ShowOscillator();
     // Loads the stored current wave into the shown samples.
     void LoadCurrentWave();
     // The shown samples changed by an edit; sends them when auto-send is on.

@@ -1,6 +1,7 @@
 // The Wave Shape window: its lists, menus and lifecycle, choosing the oscillator's wave, the
 // whole-wave edits, sending, the clipboard, the user-wave bank and received dumps.
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -245,6 +246,9 @@ TEST_F(WaveEditTest, WholeWaveTransforms)
     EXPECT_EQ(Hex(Samples().substr(0, 6)), "FF 7F FF FF 00 80");
     Transform(1);  // choosing the selected row again does nothing
     EXPECT_EQ(Hex(Samples().substr(0, 6)), "FF 7F FF FF 00 80");
+    emit w->WaveMenu->horizontalHeader()->sectionPressed(0);  // the heading "Presets" does nothing
+    emit w->WaveMenu->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(w->WaveMenu->ListIndex(), 1);
     Transform(2);  // REVERSE
     EXPECT_EQ(Hex(Samples().substr(250, 6)), "00 80 FF FF FF 7F");
     Transform(1);
