@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/display_registry.h"
+#include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
 #include "sysex/sysex_fixture.h"
 #include "sysex/wave_display.h"
@@ -115,6 +116,12 @@ private:
 class WaveDumpTest : public SysexTest::SysexTestBase
 {
 protected:
+    void SetUp() override
+    {
+        SysexTestBase::SetUp();
+        ReceiveChain::Clear();
+    }
+    void TearDown() override { ReceiveChain::Clear(); }
     static Bytes Shape(int first)  // first sample as given, the rest a ramp
     {
         Bytes s = FromHex("00 00");
@@ -166,6 +173,7 @@ TEST_F(WaveDumpTest, ABulkReceiveStoresTheWavesAndKeepsTheWaveBeingEdited)
     Set_Samples(Shape(0x1234));
     const Bytes editing = Get_Samples();
 
+    ReceiveChain::Expect(11, 0, 96);
     RUV_Wave_Module::Wave_Dump(DumpOf(96, Shape(7)));
     EXPECT_EQ(Q_Declar::RVZ_WAV[96], Shape(7));
     EXPECT_EQ(views.thumbnails, std::vector<int>{96});
@@ -176,6 +184,7 @@ TEST_F(WaveDumpTest, ABulkReceiveStoresTheWavesAndKeepsTheWaveBeingEdited)
     EXPECT_TRUE(views.canvasShows.empty());
     EXPECT_EQ(Get_Samples(), editing);
 
+    ReceiveChain::Expect(11, 0, 127);
     RUV_Wave_Module::Wave_Dump(DumpOf(127, Shape(9)));
     EXPECT_EQ(views.bar, 128);
     EXPECT_EQ(views.status, "Bank Wave Bank Received");
@@ -189,6 +198,7 @@ TEST_F(WaveDumpTest, AnAllDataReceiveGoesOnToTheProgramBanksAfterTheLastWave)
 {
     Q_Declar::Receive_ON = true;
     Q_Declar::Receive_TYPE = 8;
+    ReceiveChain::Expect(11, 0, 126);
     RUV_Wave_Module::Wave_Dump(DumpOf(126, Shape(3)));
     EXPECT_EQ(views.requests.back(), (std::array<int, 3>{11, 0, 127}));
     RUV_Wave_Module::Wave_Dump(DumpOf(127, Shape(4)));
@@ -198,11 +208,11 @@ TEST_F(WaveDumpTest, AnAllDataReceiveGoesOnToTheProgramBanksAfterTheLastWave)
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 05 00 00 F7");
 
-    // Any other transfer stores the wave and only moves the bar.
-    Q_Declar::Receive_TYPE = 1;
+    // The chain now waits for a program: a wave dump meanwhile is not taken.
+    Q_Declar::RVZ_WAV[100] = "old";
     RUV_Wave_Module::Wave_Dump(DumpOf(100, Shape(5)));
-    EXPECT_EQ(Q_Declar::RVZ_WAV[100], Shape(5));
-    EXPECT_EQ(views.bar, 101);
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], "old");
+    EXPECT_EQ(views.bar, 128);
     EXPECT_EQ(views.requests.size(), 1u);
 }
 
