@@ -7,6 +7,7 @@
 #include <exception>
 #include <vector>
 
+#include "app/about_window.h"
 #include "app/app_menu_bar.h"
 #include "app/message_box_window.h"
 #include "app/quit_sequence.h"
@@ -65,6 +66,11 @@ void App::InstallUserInterface()
     ZZZZZ::InstallMessageBox(&MesQ::Show);
     ZZZZZ::InstallOpenBox(&MesQ::Open);
     FilesUi::Install();
+    BankManagerReach::Installed().ShowAbout = [] {
+        About* about = About::get();
+        about->open();
+        about->raise();
+    };
 }
 
 bool App::_VoiceMenu_Action()

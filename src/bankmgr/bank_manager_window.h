@@ -1,14 +1,177 @@
-// MBANK: the "Rovovez Bank Manager" window.
+// MBANK: the "Rovovez Bank Manager" window: one synthesizer program bank beside the program
+// library's 32 categories, with the commands, menus and drags that move programs between them.
 #pragma once
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
 
-class MBANK : public QMainWindow
+#include "bankmgr/bank_manager_controls.h"
+#include "controls/arrow_button.h"
+#include "controls/led_check_boxes.h"
+#include "core/bank_manager_state.h"
+#include "core/display_registry.h"
+#include "core/program_library.h"
+#include "sysex/program_display.h"
+
+class MenuBank;
+
+class MBANK : public QMainWindow,
+              public Dude_Lib_Module::View,
+              public New_Declarations::BankView,
+              public ProgramDisplay::Banks
 {
     Q_OBJECT
 public:
+    // The window: created (controls built, opened and shown) on first use; it hides instead of
+    // closing until the application quits.
     static MBANK* get();
+    // The window when it exists (never creates it).
     static MBANK* existing();
+    ~MBANK() override;
+
+    // Controls (names and places of the layout).
+    QTimer* TimerReq = nullptr;
+    std::array<MBankCatN*, 32> CatN{};
+    std::array<MBankCatNu*, 32> CatNu{};
+    QLabel* Stat = nullptr;
+    MBankList* LbGrid = nullptr;  // the library list: programs of the current category
+    MBankList* PrGrid = nullptr;  // the bank list: the 128 programs of the shown bank
+    QLineEdit* EditCat = nullptr;
+    QPushButton* PushB1 = nullptr;  // "Edit" of the bank
+    QPushButton* BankBut = nullptr;
+    QPushButton* PushB2 = nullptr;        // "Edit" of the library
+    QPushButton* PushB0 = nullptr;        // PushB(0), "Add Current Program"
+    QPushButton* SSCommand1_2 = nullptr;  // SSCommand1(2), the move arrow beside the counts
+    std::array<QPushButton*, 8> ButB{};   // members 1-7
+    ArrowButton* ArrowToLib = nullptr;    // upper arrow: bank programs into the library
+    ArrowButton* ArrowToBank = nullptr;   // lower arrow: library programs into the bank
+    MBankMarker* CatArr = nullptr;        // marks the current category
+    LedCheckClassLb* AutoLAA = nullptr;   // "Auto Audition"
+    LedCheckClassLb* AutoBLD = nullptr;   // "Use Loaded Data"
+    MBankCanvas* Canvas = nullptr;        // the content area
+    QMenu* BankMenu = nullptr;            // the bank selector's rows
+
+    // Window properties.
+    int Cur_InBank = 0;  // program of the bank row last selected
+    int Cur_MoveTo = 0;  // category beside which the move arrow stands
+    bool NoGo = false;   // the category name editor has the focus
+    int RenTxTNo = 0;    // category whose name is being edited
+
+    // Window events.
+    void Event_Open();
+    void Event_Activate();
+    bool Event_MouseDown(int x, int y);
+    void Event_Paint(QPainter& g);
+    bool Event_KeyDown(QKeyEvent* event);
+
+    void ResizeMe();
+    // The bank (0-3) the bank list shows, from the letter of its first slot label.
+    int FindOutBank() const;
+    void Change_BankSelection(int row);
+    void Change_LibSelection(int row);
+    void BankBut_Action(int row);
+    void PrGrid_Change();
+    void LbGrid_Change();
+
+    // Category rows.
+    bool CatN_MouseDown(int index);
+    void CatN_ContextualMenu(int index);
+    void CatN_MouseEnter(int index);
+    void CatN_MouseExit(int index);
+    bool CatNu_MouseDown(int index);
+    void CatN_DblClick(int index);
+    void EditCat_GotFocus();
+    void EditCat_KeyDown(const QString& text);
+    void EditCat_Done();
+    void EditCat_LostFocus();
+
+    // Drags and drops.
+    QMimeData* PrGrid_DragRow(int row);
+    QMimeData* LbGrid_DragRow(int row);
+    void CatN_DropObject(int index, const QMimeData* item);
+    void LbGrid_DropObject(const QMimeData* item);
+    void PrGrid_DropObject(const QMimeData* item);
+
+    // Arrows and buttons.
+    void ArrowToLib_Action();
+    void ArrowToBank_Action();
+    void SSCommand1_Action();
+    void ButB_Action(int index);  // also PushB(0) with index 0
+    void PushB1_Action();
+    void PushB2_Action();
+
+    // Renaming.
+    void RenameB();
+    void RenameL();
+
+    // Menu commands by code name (registered handlers; True when handled).
+    bool RunMenuCommand(const std::string& codeName);
+    bool HasMenuHandler(const std::string& codeName) const;
+    // Enables exactly the menu items that have a handler that can run now.
+    void UpdateMenuEnabling();
+    MenuBank* Menu() const;
+    void mnuLCopyAction();
+    void mnuLDelAction();
+
+    // Shows of the library, the bank list and the bank lists' names.
+    void ShowCategory(int cat) override;
+    void ShowCount(int cat) override;
+    void ShowEntryName(int position) override;
+    void DisplayAll() override;
+    void RefreshNames(int bank) override;
+    void ShowCurrentName(const Bytes&) override {}
+    void ShowCurrentSlot(const std::string&) override {}
+    void SetBankListName(int bank, int number, const Bytes& name16) override;
+    void ShowSelection(int, int) override {}
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     MBANK();
+    void Layout();
+    void CreateControls();
+    void AddMenuHandlers();
+    void AddHandler(const std::string& codeName, std::function<bool()> handler,
+                    std::function<bool()> available = nullptr);
+
+    // Bank and library commands shared by menus, arrows and drops.
+    void AppendToCategory(const std::vector<const Rovovez_Program*>& programs, int cat);
+    void MoveSelectedLibraryPrograms(int target);
+    std::vector<int> SelectedLibraryPositions() const;
+    const Rovovez_Program* LibraryProgram(int position) const;
+    void WriteLibrarySelectionToBank(int bank, int first, bool withStatus);
+    void ReceiveShownBank();
+    void TransmitShownBank();
+    bool PasteIntoBank();
+    bool NewBank();
+    void LibraryFromUserBank();
+
+    struct Handler {
+        std::function<bool()> run;
+        std::function<bool()> available;  // empty: always
+    };
+    std::map<std::string, Handler> handlers_;
+    DisplayLink<Dude_Lib_Module::View> libraryDisplay_;
+    DisplayLink<New_Declarations::BankView> bankDisplay_;
+    DisplayLink<ProgramDisplay::Banks> namesDisplay_;
 };
+
+// What the bank manager opens that lives in windows above it: the shell and those windows
+// install these. An entry left empty leaves its menu item disabled.
+namespace BankManagerReach {
+struct Entries {
+    std::function<void()> ShowGenetics;  // the "Program Genetics" window
+    std::function<void()> ShowVPiano;    // the "V-Piano" window
+    std::function<void()> ShowAbout;     // the About window, modal
+};
+Entries& Installed();
+}  // namespace BankManagerReach

@@ -108,13 +108,13 @@ void F_LOAD(int kind, const std::string& name, int bank, int)
     Reader(kind, bank, data);
 }
 
-void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data)
+bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data)
 {
     Q_Declar::FILEMANFileName.clear();
     const Bytes image = Writer(kind, bank, data);
-    if (image.empty()) return;
+    if (image.empty()) return false;
     FILEMANData = image;
-    SetFileDial(kind, 2, name);
+    return SetFileDial(kind, 2, name);
 }
 
 bool SetFileDial(int kind, int mode, const std::string& name)

@@ -23,8 +23,9 @@ inline Bytes FILE_DATA_NAME;  // ... and its 16-byte name
 // Files under 10 bytes are dropped silently. The fourth argument is not used.
 void F_LOAD(int kind, const std::string& name, int bank, int unused);
 // Builds the kind's image with its writer (data: the record for kinds 4 and 11)
-// and, when there is one, asks where to write it, suggesting name.
-void F_SAVE(int kind, const std::string& name, int bank, const Bytes& data);
+// and, when there is one, asks where to write it, suggesting name. True when the
+// file was written; false for an empty image, a cancelled dialog or a failed write.
+bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data);
 
 // The dialog step. Load mode (1): true when a file was chosen; its bytes are
 // then in FILEMANData. Save mode (2): true when FILEMANData was written to the

@@ -1,11 +1,11 @@
 // Library and snapshot files: 15-byte name, category byte, 192 program bytes per record.
 #include "files/library_files.h"
 
-#include <memory>
 
 #include "core/global_state.h"
 #include "core/program_library.h"
 #include "core/snapshots.h"
+#include "files/library_commands.h"
 #include "files/plain_message.h"
 #include "files/program_files.h"
 #include "files/record_defaults.h"
@@ -27,20 +27,12 @@ Rovovez_Program FromRecord(const Bytes& data, std::size_t at)
 // Adds a copy of a program to category c; false when the category is full.
 bool AddToLibrary(int c, const Rovovez_Program& program)
 {
-    int& size = Dude_Lib_Module::LIB_SIZE[c];
-    if (size >= Dude_Lib_Module::kCategoryCapacity) return false;
-    auto entry = std::make_shared<Rovovez_Program>();
-    entry->CopyFrom(program);
-    entry->Cat = c;
-    Dude_Lib_Module::LIB_PRG[c][size] = entry;
-    ++size;
-    return true;
+    return Dude_Lib_Module::AddPresetToLibLg(program, c) != Dude_Lib_Module::AddResult::Full;
 }
 
 void TellCategoryFull(int c, std::size_t notLoaded)
 {
-    PlainBox::Show("Library category " + std::to_string(c + 1) + " is full - " + std::to_string(notLoaded) +
-                   " program(s) were not loaded.");
+    Dude_Lib_Module::TellCategoryFull(c, static_cast<int>(notLoaded), "loaded");
 }
 
 void RedrawLibrary()

@@ -1,12 +1,16 @@
-// Display refreshes after file loads: wave thumbnails and the wave template list; the rest waits for its windows.
+// Display refreshes after file loads: the bank manager's list, wave thumbnails and the wave template list; the rest waits for its windows.
 #include "files/loader_displays.h"
 
+#include "core/bank_manager_state.h"
 #include "core/display_registry.h"
 #include "sysex/wave_thumbnails.h"
 
 namespace LoaderDisplays {
 
-void RefreshBankManagerList(int) {}
+void RefreshBankManagerList(int bank)
+{
+    New_Declarations::Bank_RefreshNames(bank);
+}
 
 void UserWavesChanged()
 {

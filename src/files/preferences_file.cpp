@@ -50,6 +50,10 @@ void Read(const std::string& path)
         if (InRange(static_cast<int>(i), v)) Pref_Control[i] = v;
     }
     for (std::size_t i = 0; i < 32 && 27 + i < lines.size(); ++i) Dude_Lib_Module::CatLabel[i] = lines[27 + i];
+    // Names as the user left them, empty ones included. A file written before any name was set
+    // holds 32 empty lines: that is no names at all.
+    for (std::size_t i = 27; i < lines.size() && i < 59; ++i)
+        if (!lines[i].empty()) Dude_Lib_Module::CatLabelsSet = true;
 }
 
 Bytes Image()

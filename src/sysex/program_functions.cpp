@@ -5,6 +5,7 @@
 
 #include "core/global_state.h"
 #include "sysex/name_messages.h"
+#include "sysex/object_senders.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
 
@@ -30,6 +31,15 @@ void Program_Display(const Rovovez_Program* program)
     ProgramDisplay::ShowCurrentName(program->Name);
     ProgramDisplay::ProgramWindowSetName(v, "", program->Name);
     ProgramDisplay::ProgramWindowDispSound(v);
+}
+
+void Program_Edit_Display(const Rovovez_Program& program, bool show)
+{
+    if (!program.OK()) return;
+    // A copy: the send renames the voice while it reads the name.
+    const Bytes name = program.Name;
+    ZZZZZ::Send_Edit_Program(program.Data, name);
+    if (show) ProgramDisplay::ProgramWindowShowProgram(Q_Declar::CUR_CHANNEL, RUV_Midi_Module::Format_Name(name));
 }
 
 }  // namespace Program_Functions

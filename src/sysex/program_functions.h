@@ -8,4 +8,7 @@ namespace Program_Functions {
 void PUSHpr(const Rovovez_Program& program, int bank, int number);
 // A stored program becomes the current voice's edit state and name, shown where open; nothing is sent.
 void Program_Display(const Rovovez_Program* program);
+// Sends a complete program to the synthesizer's edit buffer as the current voice's program
+// (ZZZZZ::Send_Edit_Program) and, with show, shows it in that voice's program edit window.
+void Program_Edit_Display(const Rovovez_Program& program, bool show);
 }  // namespace Program_Functions

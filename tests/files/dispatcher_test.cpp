@@ -37,7 +37,7 @@ protected:
     Bytes SaveTo(int kind, const std::string& file, int bank = 0, const Bytes& data = "")
     {
         Answer(Path(file));
-        Files_Module::F_SAVE(kind, "suggested", bank, data);
+        EXPECT_TRUE(Files_Module::F_SAVE(kind, "suggested", bank, data)) << "kind " << kind;
         return TestEnv::ReadFile(Path(file));
     }
     void LoadFrom(int kind, const std::string& file, int bank = 0)
@@ -152,13 +152,13 @@ TEST_F(DispatcherTest, FilesUnderTenBytesNeverReachAReader)
 TEST_F(DispatcherTest, WriterThatRefusesOpensNoDialog)
 {
     Q_Declar::RVZ_PROG[0][0]->Data.clear();
-    Files_Module::F_SAVE(9, "", 0, "");
+    EXPECT_FALSE(Files_Module::F_SAVE(9, "", 0, ""));
     EXPECT_TRUE(dialogs.empty());
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(Q_Declar::FILEMANFileName, "");
     // A cancelled save leaves the suggested name, which callers pass empty.
     Answer(std::nullopt);
-    Files_Module::F_SAVE(9, "", 1, "");
+    EXPECT_FALSE(Files_Module::F_SAVE(9, "", 1, ""));
     EXPECT_EQ(Q_Declar::FILEMANFileName, "");
 }
 
@@ -170,7 +170,7 @@ TEST_F(DispatcherTest, FailedSaveKeepsTheOldFileAndTellsTheUser)
     {
         FileSizeLimit limit(1000);
         Answer(Path("bank.rbp"));
-        Files_Module::F_SAVE(9, "", 1, "");
+        EXPECT_FALSE(Files_Module::F_SAVE(9, "", 1, ""));
     }
     EXPECT_EQ(notices.texts.size(), 1u);
     EXPECT_EQ(TestEnv::ReadFile(Path("bank.rbp")), old);

@@ -1,0 +1,209 @@
+// The bank manager's control classes: labels that take drops and presses, lists that drag and drop programs.
+#include "bankmgr/bank_manager_controls.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <algorithm>
+
+#include "controls/control_drawing.h"
+#include "core/bank_manager_state.h"
+
+std::string AcceptedTag(const QMimeData* item, const std::function<bool(const std::string&)>& accepts)
+{
+    const std::string tag = New_Declarations::DragTag(item);
+    if (tag.empty() || (accepts && !accepts(tag))) return {};
+    return tag;
+}
+
+namespace {
+
+template <class Event>
+void AcceptIfTaken(Event* event, const std::function<bool(const std::string&)>& accepts)
+{
+    if (AcceptedTag(event->mimeData(), accepts).empty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+}  // namespace
+
+MBankCatN::MBankCatN(int index, QWidget* parent) : QLabel(parent), Index(index)
+{
+    setObjectName("CatN");
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void MBankCatN::mousePressEvent(QMouseEvent* event)
+{
+    emit MouseDown(Index);
+    event->accept();
+}
+
+void MBankCatN::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit ContextualMenu(Index);
+    event->accept();
+}
+
+void MBankCatN::enterEvent(QEnterEvent* event)
+{
+    emit MouseEnter(Index);
+    QLabel::enterEvent(event);
+}
+
+void MBankCatN::leaveEvent(QEvent* event)
+{
+    emit MouseExit(Index);
+    QLabel::leaveEvent(event);
+}
+
+void MBankCatN::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptIfTaken(event, accepts);
+}
+
+void MBankCatN::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptIfTaken(event, accepts);
+}
+
+void MBankCatN::dropEvent(QDropEvent* event)
+{
+    if (AcceptedTag(event->mimeData(), accepts).empty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit DropObject(Index, event->mimeData());
+}
+
+MBankCatNu::MBankCatNu(int index, QWidget* parent) : QLabel(parent), Index(index)
+{
+    setObjectName("CatNu");
+}
+
+void MBankCatNu::mousePressEvent(QMouseEvent* event)
+{
+    emit MouseDown(Index);
+    event->accept();
+}
+
+MBankList::MBankList(QWidget* parent) : List_BoxClass(parent, 2)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::CopyAction);
+    setDropIndicatorShown(false);
+    setDragDropOverwriteMode(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+}
+
+std::vector<int> MBankList::SelectedRows() const
+{
+    std::vector<int> rows;
+    if (!selectionModel()) return rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int MBankList::SelCount() const
+{
+    return selectionModel() ? static_cast<int>(selectionModel()->selectedRows().size()) : 0;
+}
+
+int MBankList::FirstSelected() const
+{
+    const std::vector<int> rows = SelectedRows();
+    return rows.empty() ? -1 : rows.front();
+}
+
+void MBankList::SetColumnWidths(const std::string& widths)
+{
+    int column = 0;
+    std::size_t at = 0;
+    while (at <= widths.size() && column < columnCount()) {
+        const std::size_t comma = std::min(widths.find(',', at), widths.size());
+        setColumnWidth(column++, std::max(0, std::atoi(widths.substr(at, comma - at).c_str())));
+        at = comma + 1;
+    }
+}
+
+void MBankList::startDrag(Qt::DropActions)
+{
+    if (!dragRow) return;
+    QMimeData* item = dragRow(currentIndex().isValid() ? currentIndex().row() : FirstSelected());
+    if (!item) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(item);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+}
+
+void MBankList::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptIfTaken(event, accepts);
+}
+
+void MBankList::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptIfTaken(event, accepts);
+}
+
+void MBankList::dropEvent(QDropEvent* event)
+{
+    if (AcceptedTag(event->mimeData(), accepts).empty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit DropObject(event->mimeData());
+}
+
+void MBankList::keyPressEvent(QKeyEvent* event)
+{
+    // Typed characters play the computer-keyboard piano; navigation and shortcuts stay with the list.
+    const QString text = event->text();
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
+    if (!shortcut && !text.isEmpty() && text.at(0).isPrint()) {
+        emit KeyTyped(event);
+        return;
+    }
+    List_BoxClass::keyPressEvent(event);
+}
+
+MBankCanvas::MBankCanvas(QWidget* parent) : QWidget(parent) {}
+
+void MBankCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    if (paint) paint(g);
+}
+
+void MBankCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (mouseDown) mouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+    QWidget::mousePressEvent(event);
+}
+
+MBankMarker::MBankMarker(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void MBankMarker::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    const QImage& marker = ControlDraw::Skin("libarr.png");
+    g.drawImage(0, 0, marker);
+}

@@ -1,0 +1,114 @@
+// The bank manager's own control classes: the category name and count labels, the program
+// lists with their program drags and drops, and the painted ground the controls stand on.
+#pragma once
+#include <QLabel>
+#include <QMimeData>
+#include <functional>
+#include <string>
+
+#include "controls/painted_list_box.h"
+
+// MBANK.CatN: the name label of one library category; takes program drops.
+class MBankCatN : public QLabel
+{
+    Q_OBJECT
+public:
+    MBankCatN(int index, QWidget* parent);
+    const int Index;
+    // Which drag items the label takes (by tag); a refused drag shows it cannot be dropped here.
+    std::function<bool(const std::string& tag)> accepts;
+
+signals:
+    void DropObject(int index, const QMimeData* item);
+    void MouseDown(int index);
+    void ContextualMenu(int index);
+    void MouseEnter(int index);
+    void MouseExit(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+};
+
+// MBANK.CatNu: the count label of one library category; a press picks its row for the move arrow.
+class MBankCatNu : public QLabel
+{
+    Q_OBJECT
+public:
+    MBankCatNu(int index, QWidget* parent);
+    const int Index;
+
+signals:
+    void MouseDown(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// The bank list and the library list: several rows selectable, rows dragged out as program
+// drags, program drags dropped in; typed keys that the list does not use go to the window.
+class MBankList : public List_BoxClass
+{
+    Q_OBJECT
+public:
+    explicit MBankList(QWidget* parent);
+
+    // Fills the drag buffer for a drag starting at row and returns its drag item, or nullptr
+    // when there is nothing to drag.
+    std::function<QMimeData*(int row)> dragRow;
+    std::function<bool(const std::string& tag)> accepts;
+
+    // The selected rows from the top down.
+    std::vector<int> SelectedRows() const;
+    int SelCount() const;
+    // The lowest selected row, -1 when none.
+    int FirstSelected() const;
+    // Column widths from a text of comma-separated pixel widths ("60,200,0").
+    void SetColumnWidths(const std::string& widths);
+
+signals:
+    void DropObject(const QMimeData* item);
+    void KeyTyped(QKeyEvent* event);
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The content area of the bank manager: it paints the window's ground and hands presses
+// beside the controls to the window.
+class MBankCanvas : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MBankCanvas(QWidget* parent);
+    std::function<void(QPainter&)> paint;
+    std::function<void(int x, int y)> mouseDown;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// MBANK.CatArr: the marker beside the current category.
+class MBankMarker : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MBankMarker(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The tag of a drag item when it is this editor's current program drag and the predicate
+// takes it; "" otherwise.
+std::string AcceptedTag(const QMimeData* item, const std::function<bool(const std::string&)>& accepts);
