@@ -1,6 +1,8 @@
 // renwin: layout of the rename dialog and what OK stores and sends for each kind of entry.
 #include "bankmgr/rename_window.h"
 
+#include <QCloseEvent>
+
 #include "core/global_state.h"
 #include "core/phantom_banks.h"
 #include "core/program_library.h"
@@ -118,6 +120,19 @@ void renwin::PushButton2_Action()
         Dude_Lib_Module::Libra_SetName(slot, bank, fitted);
     }
     close();
+}
+
+void renwin::done(int result)
+{
+    // A closed dialog is gone for its users at once; the next use makes a new one.
+    if (InstanceSlot<renwin>() == this) InstanceSlot<renwin>() = nullptr;
+    QDialog::done(result);
+}
+
+void renwin::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted() && InstanceSlot<renwin>() == this) InstanceSlot<renwin>() = nullptr;
 }
 
 void renwin::PushButton1_Action()

@@ -41,6 +41,10 @@ public:
     // Opens the dialog for combo slot (bank 0-2, slot 0-127), prompt as for programs.
     static void RenameComboSlot(int bank, int slot, QWidget* owner);
 
+protected:
+    void done(int result) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     renwin();
 };

@@ -1,6 +1,8 @@
 // MsgTr: layout of the transfer status window.
 #include "bankmgr/transfer_status_window.h"
 
+#include <QCloseEvent>
+
 #include "core/single_instance.h"
 #include "skin/window_fonts.h"
 
@@ -36,6 +38,13 @@ MsgTr* MsgTr::get(QWidget* over)
 MsgTr* MsgTr::existing()
 {
     return InstanceSlot<MsgTr>();
+}
+
+void MsgTr::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // Gone for its users at once; the next use makes a new one.
+    if (event->isAccepted() && InstanceSlot<MsgTr>() == this) InstanceSlot<MsgTr>() = nullptr;
 }
 
 void MsgTr::SetStatus(const QString& text)

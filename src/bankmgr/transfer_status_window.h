@@ -16,6 +16,9 @@ public:
     // Shows text at once, without waiting for the event loop.
     void SetStatus(const QString& text);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     explicit MsgTr(QWidget* parent);
 };

@@ -1,0 +1,47 @@
+// Shared fixture of the bank manager tests: a fresh editor with full banks, no bank manager
+// window yet, scripted file dialogs and message boxes, recorded notices and sent messages.
+#pragma once
+#include <QMimeData>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bankmgr/bank_manager_window.h"
+#include "files/files_fixture.h"
+#include "support/test_env.h"
+#include "support/user_answers.h"
+
+class BankManagerTest : public FilesTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The window, made through its accessor (opened, shown and activated).
+    MBANK* Window();
+    // Appends a program named name (its data from seed) to category cat, without showing it.
+    static void LibAdd(int cat, const std::string& name, int seed);
+    // The names of category cat, trailing blanks removed.
+    static std::vector<std::string> LibNames(int cat);
+    // What the list shows in column col, row by row.
+    static std::vector<std::string> Column(const MBankList* list, int col);
+    // Selects exactly these rows of the list (the selection handlers run).
+    static void Select(MBankList* list, const std::vector<int>& rows);
+    // Drops item on target as the platform would (enter, then drop when it was accepted);
+    // returns whether the target took it. The item is deleted afterwards.
+    static bool Drop(QWidget* target, QMimeData* item);
+    // A drag item that no drag of this editor made.
+    static QMimeData* ForeignItem(const std::string& text);
+    // The programs of the sent messages, as (command, bank, slot) of each program and name message.
+    std::vector<std::string> SentSlots() const;
+    // How many SysEx messages of that command were sent.
+    int SentCount(int command) const;
+
+    std::unique_ptr<SentLog> sent;
+    std::unique_ptr<ScriptedMessageBox> box;
+    BankManagerReach::Entries savedReach;
+};
+
+// The library list or bank list as the drop target the platform hands a drop to.
+QWidget* DropTarget(MBankList* list);

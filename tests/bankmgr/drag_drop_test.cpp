@@ -1,0 +1,263 @@
+// Drag and drop between the bank list, the library list, the category rows and the genetics
+// window's lists: what each drop takes, what it writes and sends, and what it refuses.
+#include "bank_manager_fixture.h"
+#include "bankmgr/transfer_status_window.h"
+#include "core/bank_manager_state.h"
+#include "core/global_state.h"
+#include "core/program_library.h"
+
+namespace {
+
+using namespace Dude_Lib_Module;
+
+class DragDropTest : public BankManagerTest
+{
+protected:
+    // A drag of the genetics window: one program in the buffer, tagged with its list.
+    static QMimeData* GeneticsDrag(const std::string& tag, int seed, const std::string& name)
+    {
+        Rovovez_Program kid;
+        kid.SetData(Records::Program(seed));
+        kid.Name = Records::Name(name);
+        New_Declarations::drag_prg_count = 0;
+        EXPECT_TRUE(New_Declarations::DragProgram(kid));
+        return New_Declarations::NewDragItem(tag);
+    }
+    // Six programs P0-P5 in category 3, shown.
+    MBANK* WithCategoryThree()
+    {
+        for (int i = 0; i < 6; ++i) LibAdd(3, "P" + std::to_string(i), 100 + i);
+        MBANK* w = Window();
+        w->CatN_MouseDown(3);
+        return w;
+    }
+};
+
+TEST_F(DragDropTest, BankRowsDroppedOnACategoryOrTheLibraryListAreAppendedAsCopies)
+{
+    MBANK* w = Window();  // bank A shown
+    Select(w->PrGrid, {1, 4, 8});
+    ASSERT_TRUE(Drop(w->CatN[4], w->PrGrid_DragRow(4)));
+    EXPECT_EQ(LibNames(4), (std::vector<std::string>{"A2 NAME", "A5 NAME", "A9 NAME"}));
+    EXPECT_EQ(LIB_PRG[4][1]->Cat, 4);
+    EXPECT_EQ(LIB_PRG[4][1]->Data, Records::Program(4));
+    EXPECT_EQ(w->CatNu[4]->text(), "(3)");
+    EXPECT_EQ(w->LbGrid->rowCount(), 0);  // category 0 is shown
+    EXPECT_EQ(New_Declarations::drag_prg_count, 0);
+    // The bank keeps its programs, which the library's copies do not share.
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][4]->Cat, 0);
+    LIB_PRG[4][1]->Name = "CHANGED";
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][4]->Name, Records::Name("A5 NAME"));
+
+    // On the library list: to the end of the current category, whatever row is under the pointer.
+    LibAdd(2, "OLD", 1);
+    w->CatN_MouseDown(2);
+    Select(w->PrGrid, {1, 4, 8});
+    ASSERT_TRUE(Drop(DropTarget(w->LbGrid), w->PrGrid_DragRow(1)));
+    EXPECT_EQ(LibNames(2), (std::vector<std::string>{"OLD", "A2 NAME", "A5 NAME", "A9 NAME"}));
+    EXPECT_EQ(Column(w->LbGrid, 0), (std::vector<std::string>{"001", "002", "003", "004"}));
+    EXPECT_EQ(w->CatNu[2]->text(), "(4)");
+    EXPECT_TRUE(sent->messages.empty());
+}
+
+TEST_F(DragDropTest, DragsThatStartOnlyWithAProgramAndTheBufferCopiesTheyMake)
+{
+    MBANK* w = Window();
+    Q_Declar::RVZ_PROG[0][2]->Data.clear();
+    Select(w->PrGrid, {1, 2});
+    std::unique_ptr<QMimeData> item(w->PrGrid_DragRow(1));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(New_Declarations::drag_prg_count, 1);  // the empty slot is left out
+    Select(w->PrGrid, {2});
+    EXPECT_EQ(w->PrGrid_DragRow(2), nullptr);
+    Select(w->PrGrid, {});
+    EXPECT_EQ(w->PrGrid_DragRow(0), nullptr);
+
+    Rovovez_Program incomplete;
+    incomplete.SetData(Bytes(191, 'x'));
+    New_Declarations::drag_prg_count = 0;
+    EXPECT_FALSE(New_Declarations::DragProgram(incomplete));
+    EXPECT_FALSE(New_Declarations::DragProgram(Rovovez_Program()));
+    EXPECT_EQ(New_Declarations::drag_prg_count, 0);
+
+    LibAdd(0, "ONE", 1);
+    LibAdd(0, "TWO", 2);
+    w->CatN_MouseDown(0);
+    Select(w->LbGrid, {0, 1});
+    std::unique_ptr<QMimeData> libItem(w->LbGrid_DragRow(1));
+    ASSERT_TRUE(libItem);
+    EXPECT_EQ(New_Declarations::drag_prg_count, 1);  // only the row dragged
+    EXPECT_EQ(DragPosition, 1);
+    EXPECT_EQ(New_Declarations::drag_prg[0]->Name, Records::Name("TWO"));
+}
+
+TEST_F(DragDropTest, DropsThatTakeNothingAreRefused)
+{
+    MBANK* w = WithCategoryThree();
+    Select(w->PrGrid, {0});
+    Select(w->LbGrid, {0});
+    // Rows on their own list, foreign items, and an item of a drag that is over.
+    EXPECT_FALSE(Drop(DropTarget(w->PrGrid), w->PrGrid_DragRow(0)));
+    EXPECT_FALSE(Drop(DropTarget(w->LbGrid), w->LbGrid_DragRow(0)));
+    for (const char* text : {"Bank Preset", "Lib Panel", "Top Offspring", "file:///tmp/x.syx"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(Drop(w->CatN[5], ForeignItem(text)));
+        EXPECT_FALSE(Drop(DropTarget(w->LbGrid), ForeignItem(text)));
+        EXPECT_FALSE(Drop(DropTarget(w->PrGrid), ForeignItem(text)));
+    }
+    QMimeData* stale = w->PrGrid_DragRow(0);
+    std::unique_ptr<QMimeData> later(w->PrGrid_DragRow(0));
+    EXPECT_FALSE(Drop(w->CatN[5], stale));
+    // A library row dropped on its own category row.
+    EXPECT_TRUE(Drop(w->CatN[3], w->LbGrid_DragRow(0)));
+    EXPECT_EQ(LIB_SIZE[3], 6);
+    EXPECT_EQ(LIB_SIZE[5], 0);
+    EXPECT_TRUE(sent->messages.empty());
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Name, Records::Name("A1 NAME"));
+}
+
+TEST_F(DragDropTest, LibraryRowsDroppedOnAnotherCategoryMoveThere)
+{
+    MBANK* w = WithCategoryThree();
+    Select(w->LbGrid, {4});
+    ASSERT_TRUE(Drop(w->CatN[7], w->LbGrid_DragRow(4)));
+    EXPECT_EQ(LibNames(7), (std::vector<std::string>{"P4"}));
+    EXPECT_EQ(LIB_PRG[7][0]->Cat, 7);
+    EXPECT_EQ(LibNames(3), (std::vector<std::string>{"P0", "P1", "P2", "P3", "P5"}));
+    EXPECT_EQ(Cur_Cat, 3);
+    EXPECT_EQ(w->LbGrid->rowCount(), 5);
+    EXPECT_EQ(w->LbGrid->FirstSelected(), -1);
+    EXPECT_EQ(w->CatNu[7]->text(), "(1)");
+
+    // Several selected rows move together, in list order, whichever of them is dragged.
+    Select(w->LbGrid, {1, 3});
+    ASSERT_TRUE(Drop(w->CatN[7], w->LbGrid_DragRow(3)));
+    EXPECT_EQ(LibNames(7), (std::vector<std::string>{"P4", "P1", "P3"}));
+    EXPECT_EQ(LibNames(3), (std::vector<std::string>{"P0", "P2", "P5"}));
+    EXPECT_EQ(Column(w->LbGrid, 2), (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(w->CatNu[3]->text(), "(3)");
+    EXPECT_EQ(w->CatNu[7]->text(), "(3)");
+}
+
+TEST_F(DragDropTest, AMoveIntoAFullCategoryMovesWhatFitsAndSaysWhatDidNot)
+{
+    MBANK* w = WithCategoryThree();
+    // Category 9 has room for one more.
+    Rovovez_Program filler;
+    filler.SetData(Records::Program(7));
+    for (int i = 0; i < kCategoryCapacity - 1; ++i) AddPresetToLibLg(filler, 9);
+    Select(w->LbGrid, {0, 2, 5});
+    ASSERT_TRUE(Drop(w->CatN[9], w->LbGrid_DragRow(0)));
+    EXPECT_EQ(LIB_SIZE[9], kCategoryCapacity);
+    EXPECT_EQ(LIB_PRG[9][kCategoryCapacity - 1]->Name, Records::Name("P0"));
+    // What did not fit stays where it was.
+    EXPECT_EQ(LibNames(3), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "Library category \"Wind\" is full - 2 program(s) were not added.");
+}
+
+TEST_F(DragDropTest, OneLibraryProgramDroppedOnTheBankIsWrittenIntoTheLastSelectedSlot)
+{
+    Q_Declar::Cur_SBn = 1;
+    MBANK* w = WithCategoryThree();
+    Select(w->PrGrid, {9});
+    Select(w->LbGrid, {2});
+    sent->clear();
+    ASSERT_TRUE(Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(2)));
+    EXPECT_TRUE(box->messages.empty());
+    EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 1 9", "11 1 9"}));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, Records::Program(102));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, Records::Name("P2"));
+    EXPECT_EQ(w->PrGrid->Cell(9, 1), Records::Name("P2"));
+    EXPECT_EQ(LIB_SIZE[3], 6);  // the library keeps it
+    // The slot holds a copy of its own.
+    LIB_PRG[3][2]->Name = "LATER";
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, Records::Name("P2"));
+}
+
+TEST_F(DragDropTest, SeveralLibraryProgramsOnTheBankAskFirstAndWriteConsecutiveSlots)
+{
+    struct Case {
+        int first;              // the bank row last selected
+        std::vector<int> rows;  // library rows selected
+        int answer;             // 0 Cancel, 1 OK, 2 NO
+        const char* question;
+        std::vector<std::string> writes;
+    };
+    const Case cases[] = {
+        {9,
+         {0, 2, 4},
+         1,
+         "Write/Replace Programs: \n10 to 12\n in the Bank?",
+         {"02 0 9", "11 0 9", "02 0 10", "11 0 10", "02 0 11", "11 0 11"}},
+        {125,
+         {0, 1, 2, 3, 4},
+         1,
+         "Write/Replace Programs: \n126 to 128\n in the Bank?",
+         {"02 0 125", "11 0 125", "02 0 126", "11 0 126", "02 0 127", "11 0 127"}},
+        {126,
+         {1, 5},
+         1,
+         "Write/Replace Programs: \n127 to 128\n in the Bank?",
+         {"02 0 126", "11 0 126", "02 0 127", "11 0 127"}},
+        {0, {0, 1}, 2, "Write/Replace Programs: \n01 to 02\n in the Bank?", {}},
+        {0, {0, 1}, 0, "Write/Replace Programs: \n01 to 02\n in the Bank?", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question + std::string(" answer ") + std::to_string(c.answer));
+        Records::FillMemory();
+        MBANK* w = WithCategoryThree();
+        Select(w->PrGrid, {c.first});
+        Select(w->LbGrid, c.rows);
+        sent->clear();
+        box->messages.clear();
+        box->buttons = {c.answer};
+        ASSERT_TRUE(Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(c.rows.front())));
+        ASSERT_EQ(box->messages.size(), 1u);
+        EXPECT_EQ(box->messages[0], c.question);
+        EXPECT_EQ(SentSlots(), c.writes);
+        if (c.answer == 1) {
+            EXPECT_EQ(Q_Declar::RVZ_PROG[0][c.first]->Name, Records::Name("P" + std::to_string(c.rows.front())));
+            EXPECT_EQ(Q_Declar::RVZ_PROG[0][c.first + 1]->Name, Records::Name("P" + std::to_string(c.rows[1])));
+        } else {
+            EXPECT_EQ(Q_Declar::RVZ_PROG[0][c.first]->Name, Records::Name("A" + std::to_string(c.first + 1) + " NAME"));
+        }
+        EXPECT_EQ(MsgTr::existing(), nullptr);  // closed once the writes are done
+        delete w;
+        ClearLibrary();
+    }
+}
+
+TEST_F(DragDropTest, GeneticsProgramsGoIntoTheLibraryOrStraightIntoTheBankSlot)
+{
+    MBANK* w = Window();
+    ASSERT_TRUE(Drop(w->CatN[6], GeneticsDrag(New_Declarations::kTopOffspring, 50, "TOP KID")));
+    EXPECT_EQ(LibNames(6), (std::vector<std::string>{"TOP KID"}));
+    EXPECT_EQ(New_Declarations::drag_prg_count, 0);
+    ASSERT_TRUE(Drop(DropTarget(w->LbGrid), GeneticsDrag(New_Declarations::kTheKid, 51, "KID")));
+    EXPECT_EQ(LibNames(0), (std::vector<std::string>{"KID"}));
+
+    // On the bank list: no question; before any bank row was selected, the bank's first slot.
+    ASSERT_TRUE(Drop(DropTarget(w->PrGrid), GeneticsDrag(New_Declarations::kTheKid, 52, "INTO A001")));
+    EXPECT_TRUE(box->messages.empty());
+    EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 0 0", "11 0 0"}));
+    EXPECT_EQ(w->PrGrid->Cell(0, 1), Records::Name("INTO A001"));
+    Select(w->PrGrid, {40});
+    sent->clear();
+    ASSERT_TRUE(Drop(DropTarget(w->PrGrid), GeneticsDrag(New_Declarations::kTopOffspring, 53, "INTO A041")));
+    EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 0 40", "11 0 40"}));
+}
+
+TEST_F(DragDropTest, NamesWrittenToTheSynthAreSevenBitPrintable)
+{
+    MBANK* w = Window();
+    Select(w->PrGrid, {3});
+    sent->clear();
+    ASSERT_TRUE(Drop(DropTarget(w->PrGrid), GeneticsDrag(New_Declarations::kTheKid, 9, "Caf\xE9\x01Kid")));
+    ASSERT_EQ(sent->messages.size(), 2u);
+    const Bytes& name = sent->messages[1];
+    ASSERT_EQ(name.size(), 24u);
+    EXPECT_EQ(name.substr(7, 16), "Caf  Kid        ");
+}
+
+}  // namespace
