@@ -421,11 +421,15 @@ void MBANK::ShowCategory(int cat)
     LbGrid->DeleteAllRows();
     const int n = LIB_SIZE[cat];
     LbGrid->setRowCount(n);
-    for (int p = 0; p < n; ++p) {
-        const auto& program = LIB_PRG[cat][p];
-        LbGrid->setItem(p, 0, new QTableWidgetItem(ThreeDigits(p + 1)));
-        LbGrid->setItem(p, 1, new QTableWidgetItem(program ? Latin1(program->Name) : QString()));
-        LbGrid->setItem(p, 2, new QTableWidgetItem(QString::number(p)));
+    {
+        // The rows exist: their texts need no change notice each, the hidden list is drawn anew when shown.
+        const QSignalBlocker quietCells(LbGrid->model());
+        for (int p = 0; p < n; ++p) {
+            const auto& program = LIB_PRG[cat][p];
+            LbGrid->setItem(p, 0, new QTableWidgetItem(ThreeDigits(p + 1)));
+            LbGrid->setItem(p, 1, new QTableWidgetItem(program ? Latin1(program->Name) : QString()));
+            LbGrid->setItem(p, 2, new QTableWidgetItem(QString::number(p)));
+        }
     }
     CatNu[cat]->setText(QString::fromStdString(CountText(cat)));
     LbGrid->show();
