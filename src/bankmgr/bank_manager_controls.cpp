@@ -19,15 +19,16 @@ std::string AcceptedTag(const QMimeData* item, const std::function<bool(const st
 
 namespace {
 
-template <class Event>
-void AcceptIfTaken(Event* event, const std::function<bool(const std::string&)>& accepts)
+// Accepts a drag event (enter, move or drop) as a copy when the target takes its item; true then.
+bool AcceptIfTaken(QDropEvent* event, const std::function<bool(const std::string&)>& accepts)
 {
     if (AcceptedTag(event->mimeData(), accepts).empty()) {
         event->ignore();
-        return;
+        return false;
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    return true;
 }
 
 }  // namespace
@@ -74,13 +75,7 @@ void MBankCatN::dragMoveEvent(QDragMoveEvent* event)
 
 void MBankCatN::dropEvent(QDropEvent* event)
 {
-    if (AcceptedTag(event->mimeData(), accepts).empty()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    emit DropObject(Index, event->mimeData());
+    if (AcceptIfTaken(event, accepts)) emit DropObject(Index, event->mimeData());
 }
 
 MBankCatNu::MBankCatNu(int index, QWidget* parent) : QLabel(parent), Index(index)
@@ -160,13 +155,7 @@ void MBankList::dragMoveEvent(QDragMoveEvent* event)
 
 void MBankList::dropEvent(QDropEvent* event)
 {
-    if (AcceptedTag(event->mimeData(), accepts).empty()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    emit DropObject(event->mimeData());
+    if (AcceptIfTaken(event, accepts)) emit DropObject(event->mimeData());
 }
 
 void MBankList::keyPressEvent(QKeyEvent* event)
