@@ -41,19 +41,6 @@ void SetTextColour(QWidget* w, const QColor& colour)
     w->setPalette(pal);
 }
 
-// The echo guard set for the life of the object, and given back its value afterwards.
-class EchoGuard
-{
-public:
-    EchoGuard() : saved_(Q_Declar::GONOT) { Q_Declar::GONOT = true; }
-    ~EchoGuard() { Q_Declar::GONOT = saved_; }
-    EchoGuard(const EchoGuard&) = delete;
-    EchoGuard& operator=(const EchoGuard&) = delete;
-
-private:
-    bool saved_;
-};
-
 QString ThreeDigits(int n)
 {
     return QString::number(n).rightJustified(3, '0');
@@ -301,7 +288,7 @@ void MBANK::Event_Activate()
     New_Declarations::Bank_DisplayAll();
     PrGrid->show();
     {
-        EchoGuard guard;
+        Q_Declar::EchoGuard guard;
         PrGrid->SetListIndex(Q_Declar::Cur_SPr);
     }
     UpdateMenuEnabling();
@@ -392,7 +379,7 @@ void MBANK::Change_BankSelection(int row)
     if (bank < 0 || bank > 3) return;
     const auto& program = Q_Declar::RVZ_PROG[bank][p];
     if (!program || program->Data.empty()) return;
-    EchoGuard guard;
+    Q_Declar::EchoGuard guard;
     // A copy: the send renames the voice while it reads the name.
     const Bytes name = program->Name;
     ZZZZZ::Send_Edit_Program(program->Data, name);
@@ -404,7 +391,7 @@ void MBANK::Change_LibSelection(int row)
     if (!AutoLAA->Value) return;
     const Rovovez_Program* program = LibraryProgram(Dude_Lib_Module::Cur_InLib);
     if (!program || program->Data.empty()) return;
-    EchoGuard guard;
+    Q_Declar::EchoGuard guard;
     const Bytes name = program->Name;
     ZZZZZ::Send_Edit_Program(program->Data, name);
 }
