@@ -1,4 +1,5 @@
-// Display refreshes after file loads: the bank manager's list, wave thumbnails and the wave template list; the rest waits for its windows.
+// Display refreshes after file loads: the bank manager's list, wave thumbnails and the wave template list; the rest
+// waits for its windows.
 #include "files/loader_displays.h"
 
 #include "core/bank_manager_state.h"

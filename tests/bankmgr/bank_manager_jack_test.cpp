@@ -1,0 +1,93 @@
+// End to end on JACK: a library program dropped on a bank slot reaches the simulated
+// synthesizer as exactly that slot's program and name messages.
+#include <QApplication>
+#include <QDropEvent>
+
+#include "bankmgr/bank_manager_window.h"
+#include "core/bank_manager_state.h"
+#include "core/program_library.h"
+#include "midi/midi_settings_file.h"
+#include "midi/midi_test_support.h"
+#include "midi/private_jack_server.h"
+#include "midi/sim_synth.h"
+#include "sysex/packing.h"
+#include "sysex/sysex_messages.h"
+
+namespace {
+
+const auto* privateServer = ::testing::AddGlobalTestEnvironment(new PrivateJackServer);
+
+class BankManagerJackTest : public MidiTest
+{
+protected:
+    void SetUp() override
+    {
+        delete MBANK::existing();
+        MidiTest::SetUp();
+        if (!SimSynth::JackAvailable()) GTEST_SKIP() << "no JACK server reachable (start one: jackd -d dummy)";
+        qputenv("RV_MIDI_API", "jack");
+        Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
+        Q_Declar::ROVOVEZ_TYPE = 10;
+        Dude_Lib_Module::ClearLibrary();
+        New_Declarations::ResetDrag();
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p) {
+                auto program = std::make_shared<Rovovez_Program>();
+                program->SetData(Bytes(192, static_cast<char>(p % 100)));
+                program->Name = "OLD NAME        ";
+                Q_Declar::RVZ_PROG[b][p] = program;
+            }
+        synth = std::make_unique<SimSynth>();
+        ASSERT_TRUE(synth->ok());
+        TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
+        Midi_OSX_Module::Initialize_Midi_OSX();
+        ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
+        Pause(200);  // new connections take effect from the server's next graph cycle
+    }
+    void TearDown() override
+    {
+        delete MBANK::existing();
+        Dude_Lib_Module::ClearLibrary();
+        MidiTest::TearDown();
+        synth.reset();
+        qputenv("RV_MIDI_API", "none");
+    }
+    std::unique_ptr<SimSynth> synth;
+};
+
+TEST_F(BankManagerJackTest, ALibraryProgramDroppedOnASlotIsWrittenThereAndNowhereElse)
+{
+    Bytes data(192, '\0');
+    for (int i = 0; i < 192; ++i) data[i] = static_cast<char>((i * 5) & 0x7F);
+    Rovovez_Program pad;
+    pad.SetData(data);
+    pad.Name = "Warm Pad        ";
+    Dude_Lib_Module::AddPresetToLibLg(pad, 6);
+    Q_Declar::Cur_SBn = 1;
+    MBANK* w = MBANK::get();
+    w->CatN_MouseDown(6);
+    w->PrGrid->SetListIndex(9);  // B010
+    w->LbGrid->SetListIndex(0);
+    Pause(200);
+    synth->ClearReceived();
+
+    QMimeData* item = w->LbGrid_DragRow(0);
+    ASSERT_NE(item, nullptr);
+    // As the platform hands it over: the drag enters the list, then drops.
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->PrGrid->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->PrGrid->viewport(), &drop);
+    delete item;
+
+    const Bytes program = RUV_SysexMessage::ProgramDumpMessage(1, 9, RUV_Zip::PackData(data));
+    const Bytes name = FromHex("F0 01 20 01 11 01 09") + "Warm Pad        " + FromHex("F7");
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }, 8000));
+    Pause(300);  // nothing further arrives
+    EXPECT_EQ(synth->Received(), (std::vector<Bytes>{program, name}));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, data);
+    EXPECT_EQ(w->PrGrid->Cell(9, 1), "Warm Pad        ");
+}
+
+}  // namespace
