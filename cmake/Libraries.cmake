@@ -24,8 +24,17 @@ function(rv_library folder)
   else()
     target_link_libraries(rv_${name} PUBLIC Qt6::Core Qt6::Gui)
     set(pch rv_pch_core)
+    rv_fuzz_coverage(rv_${name})
   endif()
   target_precompile_headers(rv_${name} REUSE_FROM ${pch})
+endfunction()
+
+# The core libraries are what the fuzz targets reach: with them built, the core is compiled with
+# libFuzzer's coverage instrumentation (its precompiled header too, whose options must match).
+function(rv_fuzz_coverage target)
+  if(RV_BUILD_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # The two precompiled headers: the core's (framework headers without widgets) and the one of
@@ -40,6 +49,9 @@ function(rv_add_pch kind)
   target_include_directories(rv_pch_${kind} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_definitions(rv_pch_${kind} PUBLIC RV_VERSION="${PROJECT_VERSION}")
   target_precompile_headers(rv_pch_${kind} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_${kind}.h)
+  if(kind STREQUAL "core")
+    rv_fuzz_coverage(rv_pch_${kind})
+  endif()
 endfunction()
 rv_add_pch(core)
 rv_add_pch(ui)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the editor needs (Debian 12, as root), builds it, and then either
 #   run   - starts the Rovovez edition (pass "dadirazazev" as a second argument for the other), or
-#   test  - builds with AddressSanitizer/UndefinedBehaviorSanitizer and runs every test,
-#           with a JACK server on the dummy driver for the end-to-end MIDI tests.
+#   test  - builds with AddressSanitizer/UndefinedBehaviorSanitizer (the fuzz targets too) and
+#           runs every test and each fuzz target for a minute, with a JACK server on the dummy
+#           driver for the end-to-end MIDI tests; it fails when that server does not answer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-run}"
@@ -33,9 +34,15 @@ case "$mode" in
       JACK_NO_AUDIO_RESERVATION=1 jackd --no-realtime -d dummy -r 48000 -p 1024 >build-test/jackd.log 2>&1 &
       jack_pid=$!
       for _ in $(seq 1 50); do jack_lsp >/dev/null 2>&1 && break; sleep 0.2; done
+      if ! jack_lsp >/dev/null 2>&1; then
+        echo "The JACK server did not answer; the MIDI end-to-end tests cannot run (see build-test/jackd.log)." >&2
+        kill "$jack_pid" 2>/dev/null || true
+        exit 1
+      fi
     fi
     status=0
-    (cd build-test && ctest --output-on-failure -j "$jobs") || status=$?
+    # Here the end-to-end tests fail, rather than skip, when they find no JACK server.
+    (cd build-test && RV_REQUIRE_JACK=1 ctest --output-on-failure -j "$jobs") || status=$?
     if [[ -n "$jack_pid" ]]; then kill "$jack_pid" 2>/dev/null || true; wait "$jack_pid" 2>/dev/null || true; fi
     exit "$status"
     ;;

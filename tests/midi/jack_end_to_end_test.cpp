@@ -24,7 +24,12 @@ protected:
     void SetUp() override
     {
         MidiTest::SetUp();
-        if (!SimSynth::JackAvailable()) GTEST_SKIP() << "no JACK server reachable (start one: jackd -d dummy)";
+        if (!SimSynth::JackAvailable()) {
+            // The test command sets RV_REQUIRE_JACK: there a missing server is a failure, not a skip.
+            if (qEnvironmentVariableIntValue("RV_REQUIRE_JACK") != 0)
+                FAIL() << "no JACK server reachable, and RV_REQUIRE_JACK is set (start one: jackd -d dummy)";
+            GTEST_SKIP() << "no JACK server reachable (start one: jackd -d dummy)";
+        }
         qputenv("RV_MIDI_API", "jack");
         Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
         Midi_Rovovez_Module::DispatchObserver = [this](const Bytes& m) { dispatched.push_back(m); };
