@@ -2,6 +2,7 @@
 #include "controls/listbox.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 Listbox::Listbox(QWidget* parent, int columns) : QTableWidget(parent)
 {
@@ -75,6 +76,14 @@ int Listbox::ListIndex() const
 {
     const auto rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList{};
     return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void Listbox::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QScrollBar* sideways = horizontalScrollBar();
+    const int kept = sideways->value();
+    QTableWidget::scrollTo(index, hint);
+    sideways->setValue(kept);
 }
 
 void Listbox::SetListIndex(int row)

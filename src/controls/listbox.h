@@ -34,4 +34,8 @@ public:
     int ListIndex() const;
     // Selects one row (-1 clears the selection); rows outside the list clear it too.
     void SetListIndex(int row);
+
+    // Brings a row into view by scrolling up or down only: a click on a row wider than the
+    // list never scrolls it sideways, so the first column stays in view.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 };

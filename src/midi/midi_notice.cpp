@@ -1,7 +1,7 @@
 // Modal messages of the MIDI transport.
 #include "midi/midi_notice.h"
 
-#include "core/message_box.h"
+#include "core/user_notice.h"
 
 namespace MidiNotice {
 namespace {
@@ -15,7 +15,8 @@ std::function<void(const std::string&)>& Handler()
 void Show(const std::string& text)
 {
     if (Handler()) return Handler()(text);
-    ZZZZZ::MOKBox(text);
+    // A notice with one button: there is nothing to choose.
+    UserNotice::Tell(text);
 }
 
 void SetHandler(std::function<void(const std::string&)> handler)

@@ -32,10 +32,12 @@ std::map<int, std::function<void(const Bytes&)>>& VirtualListeners()
     return listeners;
 }
 
-// Our own client's ports are no endpoints to choose.
+// The editor's own ports, the virtual ones included, are no endpoints to choose: either would
+// loop the editor into itself. Their client (or, on CoreMIDI, the port itself) carries one of
+// our three names, with the "-NN" a server may add to tell clients of the same name apart.
 bool IsOwnPort(const std::string& stableName)
 {
-    static const std::regex own(R"(^Rovovez Pelvarin(-\d+)?:(inport|outport)$)");
+    static const std::regex own(R"(^Rovovez Pelvarin( Virtual-(Output|Input) Port)?(-\d+)?(:.*)?$)");
     return std::regex_match(stableName, own);
 }
 
@@ -95,6 +97,12 @@ bool Running()
     return backend != nullptr;
 }
 
+void TellNoClient()
+{
+    Midi_Module::NoMidiSystem = MidiPlatform::NoClientHint(MidiPlatform::ChosenApi());
+    MidiNotice::Show(std::string(kCouldntCreateClient) + "\n" + Midi_Module::NoMidiSystem);
+}
+
 std::string DisplayName(const std::string& rawName)
 {
     const RtMidi::Api api = backend ? backend->api : MidiPlatform::ChosenApi();
@@ -106,6 +114,7 @@ void Initialize_Midi_OSX()
     using namespace Midi_Module;
     if (backend) KillMidi_OSX();
     ReadWriteMidi("R");
+    NoMidiSystem.clear();
     backend = std::make_unique<Backend>();
     backend->api = MidiPlatform::ChosenApi();
     Midi_Rovovez_Module::ResetParser();
@@ -115,8 +124,7 @@ void Initialize_Midi_OSX()
         if (backend) backend->keyboard.Read({m});
     });
     backend->outport = std::make_unique<MidiPlatform::Output>(kClientName, backend->api);
-    if (!backend->outport->ok() || !backend->portIn->ok() || !backend->portKbd->ok())
-        MidiNotice::Show(kCouldntCreateClient);
+    if (!backend->outport->ok() || !backend->portIn->ok() || !backend->portKbd->ok()) TellNoClient();
     CreateVSource();
     CreateVDest();
     GetDeviceNamesOSX();

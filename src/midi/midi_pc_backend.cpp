@@ -69,12 +69,13 @@ void Initialize_Midi_PC()
     using namespace Midi_Module;
     if (backend) KillMidi_PC();
     ReadWriteMidi("R");
+    NoMidiSystem.clear();
     MidiSetupReach::StartWinPolling();
     backend = std::make_unique<Backend>();
     backend->api = MidiPlatform::ChosenApi();
     Midi_Rovovez_Module::ResetParser();
     GetDeviceNamesPC();
-    if (!backend->listerIn->ok() || !backend->listerOut->ok()) MidiNotice::Show(Midi_OSX_Module::kCouldntCreateClient);
+    if (!backend->listerIn->ok() || !backend->listerOut->ok()) Midi_OSX_Module::TellNoClient();
     FindSavedPorts();
     if (MIDI_OUT_NUMBER >= 0) MIDI_OUT_PC_ACTIVATE();
     if (MIDI_IN_NUMBER >= 0) MIDI_IN_PC_ACTIVATE();

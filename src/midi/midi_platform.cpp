@@ -55,6 +55,39 @@ std::string StableName(const std::string& rawName, RtMidi::Api api)
     return rawName;
 }
 
+std::string NoClientHint(RtMidi::Api api)
+{
+    switch (api) {
+        case RtMidi::LINUX_ALSA:
+            return "Tried the ALSA sequencer: load it (modprobe snd-seq), or start a JACK server and set "
+                   "RV_MIDI_API=jack.";
+        case RtMidi::UNIX_JACK:
+            return "Tried JACK, as there is no ALSA sequencer: start a JACK server (jackd), or load snd-seq "
+                   "and set RV_MIDI_API=alsa.";
+        case RtMidi::MACOSX_CORE:
+            return "Tried CoreMIDI: check the interfaces in Utilities/Audio MIDI Setup, then start the editor again.";
+        case RtMidi::WINDOWS_MM:
+            return "Tried the Windows multimedia MIDI services: close programs that hold the MIDI ports, then "
+                   "start the editor again.";
+        default:
+            return "Tried " + RtMidi::getApiDisplayName(api) +
+                   ": choose another MIDI system with RV_MIDI_API (alsa, jack, core, winmm).";
+    }
+}
+
+SetupNotes PlatformSetupNotes()
+{
+#if defined(__APPLE__)
+    return {"Important: Some Midi Interfaces require device connections in the Utilities/AudioMidiSetup",
+            "1. Some Midi Interfaces require connections made in Utilities/AudioMidiSetup"};
+#elif defined(_WIN32)
+    return {"-", "1. Close other programs that hold the synthesizer's MIDI port open"};
+#else
+    return {"Linux: ports of the ALSA sequencer, or of JACK where there is none (RV_MIDI_API chooses)",
+            "1. ALSA needs snd-seq loaded; JACK must run first (hardware ports: -X seq or a2jmidid -e)"};
+#endif
+}
+
 namespace {
 // Index of the first port of that raw name in the listing, -1 when absent.
 int IndexOf(RtMidi& port, const std::string& rawName)

@@ -39,11 +39,12 @@ void ResetState()
     VFO_CCOn = VFO_ClockOn = VFO_NoteOn = VFO_SysexOn = VFO_MidiINOn = false;
     MC_CCOn = MC_PrgOn = MC_ClockOn = MC_NoteOn = MC_SysexOn = MC_Enabled = false;
     CCMapActive = false;
+    NoMidiSystem.clear();
 }
 
 void POLL()
 {
-    MidiSetupReach::SetStatus("Not Connected");
+    MidiSetupReach::SetStatus(NoMidiSystem.empty() ? "Not Connected" : "No MIDI system. " + NoMidiSystem);
     Send_sysex(true, MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
 }
 

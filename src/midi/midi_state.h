@@ -46,6 +46,9 @@ inline bool MC_NoteOn = false;
 inline bool MC_SysexOn = false;
 inline bool MC_Enabled = false;
 inline bool CCMapActive = false;
+// Set when the platform refused the MIDI client: the line that says what was tried and what
+// to do ("" while MIDI works).
+inline std::string NoMidiSystem;
 
 // Sets the three port numbers from the saved names and the last listing: the last entry equal
 // to the name (letter case aside) wins, -1 when none. The saved numbers play no part.
@@ -54,7 +57,8 @@ void FindSavedPorts();
 // Back to the start-of-run values (all off, numbers 0, names empty).
 void ResetState();
 
-// Ask the synthesizer to identify itself; the MIDI Setup window shows "Not Connected" until it answers.
+// Ask the synthesizer to identify itself; the MIDI Setup window shows "Not Connected" until it
+// answers (or, with no MIDI system, why there are no ports).
 void POLL();
 // All Notes Off on the 16 channels.
 void Set_Silence();

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <thread>
 
+#include "midi/midi_platform.h"
 #include "midi/midi_settings_file.h"
+#include "midi/midi_setup_reach.h"
 #include "midi/midi_setup_reach.h"
 #include "midi_test_support.h"
 #include "private_jack_server.h"
@@ -78,14 +80,17 @@ TEST_F(JackTest, OpensSavedPortsByNameAndTalksToTheSynth)
     EXPECT_EQ(MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1], kSynthIn);
     EXPECT_EQ(MIDI_IN_STRING, kSynthOut);
     EXPECT_EQ(MIDI_KBD_NUMBER, -1);
-    // The editor's own ports are not offered; its virtual ports are.
-    bool virtualListed = false;
-    for (int i = 1; i <= MIDIPORT_IN_COUNT; ++i) {
-        EXPECT_EQ(MIDIPORT_IN_NAME[i].find(":Rovovez Pelvarin:"), std::string::npos) << MIDIPORT_IN_NAME[i];
-        virtualListed |=
-            MIDIPORT_IN_NAME[i] == ":Rovovez Pelvarin Virtual-Output Port:Rovovez Pelvarin Virtual-Output Port";
-    }
-    EXPECT_TRUE(virtualListed);
+    // None of the editor's own ports is offered, its virtual ports included: choosing one would
+    // loop the editor into itself. Another application's ports are.
+    auto offered = [](const auto& names, int count) {
+        std::vector<std::string> list(names.begin() + 1, names.begin() + 1 + count);
+        return list;
+    };
+    for (const auto& list : {offered(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT), offered(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT)})
+        for (const std::string& name : list) EXPECT_EQ(name.find("Rovovez Pelvarin"), std::string::npos) << name;
+    const auto ins = offered(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    EXPECT_NE(std::find(ins.begin(), ins.end(), kSynthOut), ins.end());
+    EXPECT_EQ(MIDIPORT_IN_NAME[MIDI_IN_NUMBER + 1], kSynthOut);
 
     // Identity round trip.
     POLL();
@@ -262,12 +267,41 @@ TEST(JackClientTest, ARefusedClientIsReportedOnceAndTheEditorGoesOn)
     qputenv("RV_MIDI_API", "alsa");
     Midi_Rovovez_Module::MACX = true;
     Midi_OSX_Module::Initialize_Midi_OSX();
-    EXPECT_EQ(notices, std::vector<std::string>{"Couldn't create a MIDI Client..."});
+    // The message, then one line of what was tried and what to do.
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "Couldn't create a MIDI Client...\n" + MidiPlatform::NoClientHint(RtMidi::LINUX_ALSA));
     EXPECT_EQ(Midi_Module::MIDIPORT_IN_COUNT, 0);
+    // MIDI Setup says why its lists are empty.
+    Midi_Module::POLL();
+    EXPECT_EQ(MidiSetupReach::Status(), "No MIDI system. " + MidiPlatform::NoClientHint(RtMidi::LINUX_ALSA));
     Midi_Module::Send_sysex(true, FromHex("F0 7E 7F 06 01 F7"));
     Midi_OSX_Module::KillMidi_OSX();
+    // A later start that works forgets the reason.
     qputenv("RV_MIDI_API", "none");
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    Midi_Module::POLL();
+    EXPECT_EQ(MidiSetupReach::Status(), "Not Connected");
+    Midi_OSX_Module::KillMidi_OSX();
     MidiNotice::SetHandler(nullptr);
+}
+
+TEST(MidiPlatformTest, ARefusedMidiSystemIsNamedWithWhatToDoAboutIt)
+{
+    const struct {
+        RtMidi::Api api;
+        std::vector<const char*> words;
+    } cases[] = {
+        {RtMidi::LINUX_ALSA, {"ALSA", "snd-seq", "JACK", "RV_MIDI_API"}},
+        {RtMidi::UNIX_JACK, {"JACK", "jackd", "snd-seq", "RV_MIDI_API"}},
+        {RtMidi::MACOSX_CORE, {"CoreMIDI", "Audio MIDI Setup"}},
+        {RtMidi::WINDOWS_MM, {"Windows", "close"}},
+        {RtMidi::RTMIDI_DUMMY, {"RV_MIDI_API"}},
+    };
+    for (const auto& c : cases) {
+        const std::string hint = MidiPlatform::NoClientHint(c.api);
+        EXPECT_EQ(hint.find('\n'), std::string::npos) << hint;  // one line
+        for (const char* word : c.words) EXPECT_NE(hint.find(word), std::string::npos) << hint << " / " << word;
+    }
 }
 
 }  // namespace

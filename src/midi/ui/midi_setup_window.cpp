@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPointer>
 #include <algorithm>
 
@@ -14,6 +15,7 @@
 #include "midi/key_notes.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_pc_backend.h"
+#include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
 #include "midi/transport_timers.h"
@@ -125,10 +127,11 @@ void MIDI_IO::BuildControls()
 {
     const bool mac = Midi_Rovovez_Module::MACX;
 
+    // Stat_Open, CaptionsM_Open: the notes are the platform's own (its MIDI set-up utility on
+    // macOS, ALSA and JACK on Linux).
+    const MidiPlatform::SetupNotes notes = MidiPlatform::PlatformSetupNotes();
     Stat = MakeLabel(this, 2, 0, 518, 14, "-", 11, true, true);
-    // Stat_Open: the note on the platform's MIDI set-up utility.
-    if (mac)
-        Stat->setText("Important: Some Midi Interfaces require device connections in the Utilities/AudioMidiSetup");
+    if (mac) Stat->setText(QString::fromStdString(notes.status));
 
     TabPanel1 = new QTabBar(this);
     TabPanel1->setFont(WindowFonts::System(12));
@@ -164,9 +167,7 @@ void MIDI_IO::BuildControls()
     SliderVol->setTickPosition(QSlider::NoTicks);
     p1.push_back(Cbo[0] = MakeList(this, 15, 150, 348, 86, "MIDI OUT PORT ", 20, 350, 13));
     p1.push_back(CaptionsM[0] = MakeLabel(this, 17, 266, 108, 16, "Midi System:", 11));
-    p1.push_back(CaptionsM[1] = MakeLabel(
-                     this, 17, 284, 476, 14,
-                     "1. Some Midi Interfaces require connections made in Utilities/AudioMidiSetup", 10, true));
+    p1.push_back(CaptionsM[1] = MakeLabel(this, 17, 284, 476, 14, notes.caption.c_str(), 10, true));
     CaptionsM[1]->setWordWrap(true);
 
     // Tab 2
@@ -295,6 +296,16 @@ void MIDI_IO::ApplyTabVisibility()
 void MIDI_IO::SelectTab(int index)
 {
     TabPanel1->setCurrentIndex(index);
+}
+
+void MIDI_IO::keyPressEvent(QKeyEvent* event)
+{
+    // Return presses the default button "Done", as in a dialog (the window is a plain one).
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        Welcl->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MIDI_IO::changeEvent(QEvent* event)

@@ -1,4 +1,8 @@
 // The MIDI Setup window offscreen: layout, tabs, port lists, the controller port box, filters, status.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
 #include "midi/ui/midi_window_fixture.h"
 #include "sysex/parameter_queue.h"
 
@@ -32,8 +36,19 @@ TEST_F(SetupWindowTest, BuiltHiddenWithItsLayoutAndTabs)
     EXPECT_EQ(w->Cbo[0]->horizontalHeaderItem(1)->text(), "MIDI OUT PORT ");
     EXPECT_EQ(w->cbk->horizontalHeaderItem(1)->text(), "MIDI IN (Midi Controller) ");
     EXPECT_TRUE(w->MCEnable->font().bold());
+    // The notes on the platform's MIDI set-up are its own.
+#if defined(__APPLE__)
     EXPECT_EQ(w->Stat->text(),
               "Important: Some Midi Interfaces require device connections in the Utilities/AudioMidiSetup");
+    EXPECT_EQ(w->CaptionsM[1]->text(), "1. Some Midi Interfaces require connections made in Utilities/AudioMidiSetup");
+#else
+    for (const QLabel* note : {w->Stat, w->CaptionsM[1]}) {
+        EXPECT_FALSE(note->text().contains("AudioMidiSetup")) << note->text().toStdString();
+        EXPECT_TRUE(note->text().contains("ALSA") && note->text().contains("JACK")) << note->text().toStdString();
+        // Fits its line: a note cut off says nothing.
+        EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width()) << note->text().toStdString();
+    }
+#endif
     ASSERT_EQ(w->MidiBox->count(), 16);
     EXPECT_EQ(w->MidiBox->itemText(0), "Channel 1");
     EXPECT_EQ(w->MidiBox->itemText(15), "Channel 16");
@@ -78,6 +93,28 @@ TEST_F(SetupWindowTest, WithoutVirtualPortsTheirTabIsEmptyAndCloseOnlyHides)
     QCoreApplication::processEvents();
     EXPECT_EQ(MIDI_IO::existing(), w);
     EXPECT_EQ(Q_Declar::Win_MIDI_IO, 1);
+}
+
+TEST_F(SetupWindowTest, ReturnPressesDoneWhereverTheFocusIs)
+{
+    for (bool virtualPorts : {true, false}) {
+        SCOPED_TRACE(virtualPorts);
+        Midi_Rovovez_Module::MACX = virtualPorts;
+        QPointer<MIDI_IO> w = MIDI_IO::get();
+        w->show();
+        for (QWidget* focus : std::initializer_list<QWidget*>{w->cbi, w->CheckMS, w}) {
+            w->show();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(focus, &press);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (virtualPorts) {
+                EXPECT_FALSE(w);  // Done discards the window on that layer
+                break;
+            }
+            EXPECT_FALSE(w->isVisible());
+        }
+        if (w) delete w.data();
+    }
 }
 
 TEST_F(SetupWindowTest, DoneDiscardsTheWindowWithVirtualPorts)
