@@ -55,23 +55,37 @@ std::string StableName(const std::string& rawName, RtMidi::Api api)
     return rawName;
 }
 
-std::string NoClientHint(RtMidi::Api api)
+std::string SystemName(RtMidi::Api api)
 {
     switch (api) {
         case RtMidi::LINUX_ALSA:
-            return "Tried the ALSA sequencer: load it (modprobe snd-seq), or start a JACK server and set "
-                   "RV_MIDI_API=jack.";
+            return "the ALSA sequencer";
         case RtMidi::UNIX_JACK:
-            return "Tried JACK, as there is no ALSA sequencer: start a JACK server (jackd), or load snd-seq "
-                   "and set RV_MIDI_API=alsa.";
+            return "JACK";
         case RtMidi::MACOSX_CORE:
-            return "Tried CoreMIDI: check the interfaces in Utilities/Audio MIDI Setup, then start the editor again.";
+            return "CoreMIDI";
         case RtMidi::WINDOWS_MM:
-            return "Tried the Windows multimedia MIDI services: close programs that hold the MIDI ports, then "
-                   "start the editor again.";
+            return "the Windows multimedia MIDI services";
         default:
-            return "Tried " + RtMidi::getApiDisplayName(api) +
-                   ": choose another MIDI system with RV_MIDI_API (alsa, jack, core, winmm).";
+            return RtMidi::getApiDisplayName(api);
+    }
+}
+
+std::string NoClientHint(RtMidi::Api api)
+{
+    const std::string tried = "Tried " + SystemName(api);
+    switch (api) {
+        case RtMidi::LINUX_ALSA:
+            return tried + ": load it (modprobe snd-seq), or start a JACK server and set RV_MIDI_API=jack.";
+        case RtMidi::UNIX_JACK:
+            return tried + ", as there is no ALSA sequencer: start a JACK server (jackd), or load snd-seq and set "
+                           "RV_MIDI_API=alsa.";
+        case RtMidi::MACOSX_CORE:
+            return tried + ": check the interfaces in Utilities/Audio MIDI Setup, then start the editor again.";
+        case RtMidi::WINDOWS_MM:
+            return tried + ": close programs that hold the MIDI ports, then start the editor again.";
+        default:
+            return tried + ": choose another MIDI system with RV_MIDI_API (alsa, jack, core, winmm).";
     }
 }
 

@@ -26,6 +26,8 @@ bool HasVirtualPorts(RtMidi::Api api);
 // The port's name without the parts that change from one run to the next: ALSA's
 // " client:port" numbers and the " N" index that the Windows API adds.
 std::string StableName(const std::string& rawName, RtMidi::Api api);
+// The MIDI system of an API as the user knows it ("the ALSA sequencer", "JACK", ...).
+std::string SystemName(RtMidi::Api api);
 // One line for when the platform refused a MIDI client: what was tried and what to do.
 std::string NoClientHint(RtMidi::Api api);
 // The platform's own notes in the MIDI Setup window: the status line's first text and the

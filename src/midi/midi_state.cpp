@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
 
@@ -44,7 +45,9 @@ void ResetState()
 
 void POLL()
 {
-    MidiSetupReach::SetStatus(NoMidiSystem.empty() ? "Not Connected" : "No MIDI system. " + NoMidiSystem);
+    MidiSetupReach::SetStatus(NoMidiSystem.empty()
+                                  ? "Not Connected"
+                                  : "No MIDI system (tried " + MidiPlatform::SystemName(MidiPlatform::ChosenApi()) + ")");
     Send_sysex(true, MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
 }
 

@@ -273,7 +273,7 @@ TEST(JackClientTest, ARefusedClientIsReportedOnceAndTheEditorGoesOn)
     EXPECT_EQ(Midi_Module::MIDIPORT_IN_COUNT, 0);
     // MIDI Setup says why its lists are empty.
     Midi_Module::POLL();
-    EXPECT_EQ(MidiSetupReach::Status(), "No MIDI system. " + MidiPlatform::NoClientHint(RtMidi::LINUX_ALSA));
+    EXPECT_EQ(MidiSetupReach::Status(), "No MIDI system (tried the ALSA sequencer)");
     Midi_Module::Send_sysex(true, FromHex("F0 7E 7F 06 01 F7"));
     Midi_OSX_Module::KillMidi_OSX();
     // A later start that works forgets the reason.

@@ -167,8 +167,10 @@ void MIDI_IO::BuildControls()
     SliderVol->setTickPosition(QSlider::NoTicks);
     p1.push_back(Cbo[0] = MakeList(this, 15, 150, 348, 86, "MIDI OUT PORT ", 20, 350, 13));
     p1.push_back(CaptionsM[0] = MakeLabel(this, 17, 266, 108, 16, "Midi System:", 11));
-    p1.push_back(CaptionsM[1] = MakeLabel(this, 17, 284, 476, 14, notes.caption.c_str(), 10, true));
+    // Two lines high, for the reason of a refused MIDI system (ShowMidiSystem).
+    p1.push_back(CaptionsM[1] = MakeLabel(this, 17, 284, 476, 28, notes.caption.c_str(), 10, true));
     CaptionsM[1]->setWordWrap(true);
+    CaptionsM[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Tab 2
     auto& p2 = pages_[1];
@@ -314,8 +316,16 @@ void MIDI_IO::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activate();
 }
 
+void MIDI_IO::ShowMidiSystem()
+{
+    // With no MIDI system the note says what was tried and what to do.
+    const std::string& refused = Midi_Module::NoMidiSystem;
+    CaptionsM[1]->setText(QString::fromStdString(refused.empty() ? MidiPlatform::PlatformSetupNotes().caption : refused));
+}
+
 void MIDI_IO::Event_Activate()
 {
+    ShowMidiSystem();
     using namespace Midi_Module;
     {
         Q_Declar::EchoGuard guard;

@@ -57,6 +57,8 @@ public:
     void SetMidiControlPort(int n);
     // What the window does each time it becomes the active window.
     void Event_Activate();
+    // The note under "Midi System:": the platform's own, or why there is no MIDI system.
+    void ShowMidiSystem();
     // Selects tab 0-2 (as a click on it does).
     void SelectTab(int index);
     // The status label.

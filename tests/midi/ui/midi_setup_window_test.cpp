@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "midi/midi_platform.h"
 #include "midi/ui/midi_window_fixture.h"
 #include "sysex/parameter_queue.h"
 
@@ -115,6 +116,28 @@ TEST_F(SetupWindowTest, ReturnPressesDoneWhereverTheFocusIs)
         }
         if (w) delete w.data();
     }
+}
+
+TEST_F(SetupWindowTest, WithoutAMidiSystemTheWindowSaysWhyItsListsAreEmpty)
+{
+    Midi_Module::NoMidiSystem = MidiPlatform::NoClientHint(MidiPlatform::ChosenApi());
+    MIDI_IO* w = MIDI_IO::get();
+    w->show();
+    w->Event_Activate();
+    EXPECT_EQ(w->cbi->ListCount(), 0);
+    EXPECT_EQ(w->CaptionsM[1]->text().toStdString(), Midi_Module::NoMidiSystem);
+    EXPECT_TRUE(w->Stat->text().startsWith("No MIDI system (tried ")) << w->Stat->text().toStdString();
+    // Both read whole: nothing runs past the label.
+    const QLabel* note = w->CaptionsM[1];
+    EXPECT_LE(note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, note->text()).height(),
+              note->height());
+    EXPECT_LE(w->Stat->fontMetrics().horizontalAdvance(w->Stat->text()), w->Stat->width());
+
+    // Once MIDI works again the platform's own note is back.
+    Midi_Module::NoMidiSystem.clear();
+    w->Event_Activate();
+    EXPECT_EQ(w->CaptionsM[1]->text().toStdString(), MidiPlatform::PlatformSetupNotes().caption);
+    EXPECT_EQ(w->Stat->text(), "Not Connected");
 }
 
 TEST_F(SetupWindowTest, DoneDiscardsTheWindowWithVirtualPorts)
