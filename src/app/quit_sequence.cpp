@@ -2,6 +2,8 @@
 #include "app/quit_sequence.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <string>
@@ -14,19 +16,44 @@
 namespace Migration_Module {
 namespace {
 
-// Runs one write of the quit; an error in it is reported and does not stop the next.
-void WriteStep(const std::string& what, const std::function<bool()>& write)
+// Runs one write of the quit; false when it failed, with the reason (if any) in reason.
+bool Written(const std::function<bool(std::string& reason)>& write, std::string& reason)
 {
-    bool written = false;
-    std::string reason;
     try {
-        written = write();
+        return write(reason);
     } catch (const std::exception& e) {
         reason = e.what();
     } catch (...) {
         reason = "unknown error";
     }
-    if (!written) UserNotice::Tell("The " + what + " could not be written" + (reason.empty() ? "." : ": " + reason));
+    return false;
+}
+
+// Runs one write of the quit; an error in it is reported and does not stop the next.
+void WriteStep(const std::string& what, const std::function<bool()>& write)
+{
+    std::string reason;
+    if (!Written([&](std::string&) { return write(); }, reason))
+        UserNotice::Tell("The " + what + " could not be written" + (reason.empty() ? "." : ": " + reason));
+}
+
+// The working set holds everything edited in this run: when it cannot be written, the user
+// may stay and save it elsewhere. True: stay.
+bool StayAfterWorkingSetFailed(const std::string& reason)
+{
+    std::fprintf(stderr, "Rovovez Pelvarin: the working set \"%s\" could not be written: %s\n",
+                 Save_Module::Rovovez_Set_Path().c_str(), reason.c_str());
+    QMessageBox box(QMessageBox::Warning, "Rovovez Pelvarin",
+                    QString::fromStdString("The working set \"" + Save_Module::Rovovez_Set_Path() +
+                                           "\" could not be written: " + (reason.empty() ? "unknown error" : reason) +
+                                           "."),
+                    QMessageBox::NoButton);
+    box.setInformativeText("Stay in the editor to save your data elsewhere (File > Save All Rovovez Data)?");
+    QPushButton* stay = box.addButton("Stay in the Editor", QMessageBox::AcceptRole);
+    box.addButton("Quit Anyway", QMessageBox::DestructiveRole);
+    box.setDefaultButton(stay);
+    box.exec();
+    return box.clickedButton() == stay;
 }
 
 }  // namespace
@@ -45,7 +72,12 @@ bool QuitApp()
         RUV_FileM_Module::ReadWriteIni("W");
         return true;
     });
-    WriteStep("working set", [] { return Save_Module::Save_Rovovez_Set(); });
+    std::string reason;
+    if (!Written([](std::string& why) { return Save_Module::Save_Rovovez_Set(&why); }, reason) &&
+        StayAfterWorkingSetFailed(reason)) {
+        QUITED = false;
+        return true;
+    }
     WriteStep("MIDI settings file", [] {
         return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::KillMidi_OSX() : Midi_PC_Module::KillMidi_PC();
     });

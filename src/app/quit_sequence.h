@@ -2,11 +2,13 @@
 #pragma once
 
 namespace Migration_Module {
-inline bool QUITED = false;  // set once quitting was confirmed; never reset
+inline bool QUITED = false;  // set once quitting was confirmed
 
 // Asks "Are you sure you want to exit?" and on Yes writes the editor settings,
 // the working set and the MIDI settings, each on its own so one failure does
-// not keep the others from being written. True means quitting is cancelled.
+// not keep the others from being written. When the working set cannot be written
+// the user is told the file and the reason and may stay in the editor (quitting is
+// then cancelled, and the next request asks again). True means quitting is cancelled.
 // After a confirmed quit it grants every further request without asking.
 bool QuitApp();
 }  // namespace Migration_Module

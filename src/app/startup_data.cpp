@@ -52,20 +52,30 @@ std::string DefaultControllerMap(int modelCode)
 std::vector<std::string> LoadBanks(int modelCode)
 {
     std::vector<std::string> notices;
-    const std::string name = Prefix_Module::Data_File_Name();
-    const Bytes saved = NewRejModule::Load_PREFER(name);
-    if (saved.size() == kFullImage) {
-        RUV_FileL_Module::PreLoadRovovez(saved);
+    Save_Module::Keep_Rovovez_Set("");
+    const ZZZZZ::FileRead saved = NewRejModule::Read_PREFER(Prefix_Module::Data_File_Name());
+    using Result = ZZZZZ::FileRead::Result;
+    if (saved.result == Result::Read && saved.data.size() == kFullImage) {
+        RUV_FileL_Module::PreLoadRovovez(saved.data);
         return notices;
     }
-    if (!saved.empty()) {
-        const QString path = QString::fromStdString(AppFolders::Join(AppFolders::ProgramPreferencesFolder(), name));
-        const std::string aside = KeepAside(path);
-        std::string text = "The saved working set \"" + path.toStdString() + "\" could not be used (" +
-                           std::to_string(saved.size()) + " bytes instead of " + std::to_string(kFullImage) +
-                           "). The factory data was loaded instead. ";
-        text += aside.empty() ? "The file could not be moved aside and will be replaced when you quit."
-                              : "The file was kept as \"" + aside + "\".";
+    // A file that is there but cannot be used is the user's data: it is told, moved aside, and
+    // never written over at quit. (An empty one holds nothing and is simply replaced.)
+    if (saved.result == Result::Failed || !saved.data.empty()) {
+        const std::string path = Save_Module::Rovovez_Set_Path();
+        const std::string why = saved.result == Result::Failed
+                                    ? "could not be read (" + saved.error + ")"
+                                    : "could not be used (" + std::to_string(saved.data.size()) + " bytes instead of " +
+                                          std::to_string(kFullImage) + ")";
+        std::string text = "The saved working set \"" + path + "\" " + why + ". The factory data was loaded instead. ";
+        const std::string aside = KeepAside(QString::fromStdString(path));
+        if (aside.empty()) {
+            text += "The file could not be moved aside; it is left as it is, and quitting will not write over it.";
+            Save_Module::Keep_Rovovez_Set("the saved working set there " + why +
+                                          " at start-up and is kept as it is; it could not be moved aside");
+        } else {
+            text += "The file was kept as \"" + aside + "\".";
+        }
         notices.push_back(text);
     }
 

@@ -53,11 +53,32 @@ bool Save_Settings(const std::string& path, const Bytes& data)
 
 Bytes Open_File(const std::string& path)
 {
-    if (path.empty()) return {};
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    return Read_File(path).data;
+}
+
+FileRead Read_File(const std::string& path)
+{
+    FileRead read;
+    const QString name = QString::fromStdString(path);
+    if (path.empty() || !QFileInfo::exists(name)) return read;
+    read.result = FileRead::Result::Failed;
+    if (QFileInfo(name).isDir()) {
+        read.error = "it is a folder";
+        return read;
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.error = file.errorString().toStdString();
+        return read;
+    }
     const QByteArray content = file.readAll();
-    return Bytes(content.constData(), static_cast<std::size_t>(content.size()));
+    if (file.error() != QFileDevice::NoError) {
+        read.error = file.errorString().toStdString();
+        return read;
+    }
+    read.result = FileRead::Result::Read;
+    read.data.assign(content.constData(), static_cast<std::size_t>(content.size()));
+    return read;
 }
 
 }  // namespace ZZZZZ

@@ -23,4 +23,13 @@ namespace ZZZZZ {
 bool Save_Settings(const std::string& path, const Bytes& data);
 // The whole content of the file; empty when it is missing, empty or unreadable.
 Bytes Open_File(const std::string& path);
+
+// A whole-file read that tells a file that is not there from one that could not be read.
+struct FileRead {
+    enum class Result { Read, Missing, Failed };
+    Result result = Result::Missing;
+    Bytes data;         // the content (Read)
+    std::string error;  // why it could not be read (Failed)
+};
+FileRead Read_File(const std::string& path);
 }  // namespace ZZZZZ

@@ -39,6 +39,11 @@ Bytes Load_PREFER(const std::string& name)
     return ZZZZZ::Open_File(PREFER_FOLDER() + name);
 }
 
+ZZZZZ::FileRead Read_PREFER(const std::string& name)
+{
+    return ZZZZZ::Read_File(PREFER_FOLDER() + name);
+}
+
 }  // namespace NewRejModule
 
 namespace Save_Module {
@@ -80,9 +85,27 @@ Bytes Rovovez_Set_Image()
     return image;
 }
 
-bool Save_Rovovez_Set()
+namespace {
+std::string kept;  // why the saved working set must stay as it is, "" when it need not
+}
+
+std::string Rovovez_Set_Path()
 {
-    return NewRejModule::Save_PREFER(Prefix_Module::Data_File_Name(), Rovovez_Set_Image());
+    return NewRejModule::PREFER_FOLDER() + Prefix_Module::Data_File_Name();
+}
+
+void Keep_Rovovez_Set(const std::string& reason)
+{
+    kept = reason;
+}
+
+bool Save_Rovovez_Set(std::string* error)
+{
+    if (!kept.empty()) {
+        if (error) *error = kept;
+        return false;
+    }
+    return Migration_Module::Write_File(Rovovez_Set_Path(), Rovovez_Set_Image(), error);
 }
 
 }  // namespace Save_Module

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/bytes.h"
+#include "core/whole_file.h"
 
 namespace NewRejModule {
 std::string FILE_SEP();
@@ -18,6 +19,8 @@ std::string PREFER_FOLDER();
 bool Save_PREFER(const std::string& name, const Bytes& data);
 // Whole content of a file in PREFER_FOLDER; "" when missing, empty or unreadable.
 Bytes Load_PREFER(const std::string& name);
+// The same read, telling a missing file from one that could not be read.
+ZZZZZ::FileRead Read_PREFER(const std::string& name);
 }  // namespace NewRejModule
 
 namespace Prefix_Module {
@@ -32,6 +35,12 @@ namespace Save_Module {
 // 145,408 bytes (records never filled are written as the initial program,
 // combo or ROM shape), so the next start-up can use it.
 Bytes Rovovez_Set_Image();
-// Writes the working set; false when it could not be written (the old file stays).
-bool Save_Rovovez_Set();
+// The working set's file.
+std::string Rovovez_Set_Path();
+// Start-up could neither use the saved working set nor move it aside: quit must leave that
+// file alone. reason says why; Save_Rovovez_Set then refuses with it.
+void Keep_Rovovez_Set(const std::string& reason);
+// Writes the working set; false when it could not be written (the old file stays), with the
+// reason in *error when given.
+bool Save_Rovovez_Set(std::string* error = nullptr);
 }  // namespace Save_Module

@@ -10,6 +10,7 @@
 #include "app/quit_sequence.h"
 #include "core/global_state.h"
 #include "midi/midi_backends.h"
+#include "midi/midi_osx_backend.h"
 #include "midi/midi_send.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
@@ -80,7 +81,7 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
     const struct {
         const char* blocked;  // this path is made a folder, so it cannot become a file
         const char* notice;   // words of the report
-    } cases[] = {{"settings", "rovov.ini"}, {"working set", "working set"}, {"midi", "MIDI settings"}};
+    } cases[] = {{"settings", "rovov.ini"}, {"working set", "rovovez.dat"}, {"midi", "MIDI settings"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blocked);
         TestEnv::ClearFolders();
@@ -99,9 +100,9 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
 
         QString reported;
         ModalAnswer::ClickNext("Yes");
-        ModalAnswer::Next([&reported](QWidget* w) {
+        ModalAnswer::Next([&reported, &c](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) reported = box->text();
-            ModalAnswer::Click(w, "OK");
+            ModalAnswer::Click(w, std::string(c.blocked) == "working set" ? "Quit Anyway" : "OK");
         });
         EXPECT_FALSE(Migration_Module::QuitApp());
         EXPECT_TRUE(reported.contains(c.notice)) << reported.toStdString();
@@ -114,6 +115,41 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
         if (blocked != "working set") EXPECT_EQ(TestEnv::ReadFile(workingSet).size(), 145408u);
         if (blocked != "midi") EXPECT_FALSE(TestEnv::ReadFile(midiFile).empty());
     }
+}
+
+TEST_F(QuitTest, AnUnwritableWorkingSetNamesFileAndReasonAndTheUserMayStay)
+{
+    const std::string workingSet = TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat";
+    TestEnv::WriteFile(workingSet + "/keep", "x");  // a folder where the file goes
+    Midi_Rovovez_Module::MACX = true;
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    const std::string midiFile = TestEnv::SettingsDir() + "/ruvroved.ini";
+
+    QString reported, question;
+    ModalAnswer::ClickNext("Yes");
+    ModalAnswer::Next([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            reported = box->text();
+            question = box->informativeText();
+        }
+        ModalAnswer::Click(w, "Stay in the Editor");
+    });
+    EXPECT_TRUE(Migration_Module::QuitApp());  // cancelled
+    EXPECT_TRUE(reported.contains(QString::fromStdString("\"" + workingSet + "\""))) << reported.toStdString();
+    EXPECT_TRUE(reported.contains(": ")) << reported.toStdString();  // and why
+    EXPECT_TRUE(question.contains("Save All Rovovez Data")) << question.toStdString();
+    EXPECT_FALSE(Migration_Module::QUITED);
+    // Still running: MIDI is up, its settings not yet written.
+    EXPECT_TRUE(Midi_OSX_Module::Running());
+    EXPECT_TRUE(TestEnv::ReadFile(midiFile).empty());
+
+    // The next request asks again; quitting anyway writes the rest.
+    ModalAnswer::ClickNext("Yes");
+    ModalAnswer::ClickNext("Quit Anyway");
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_TRUE(Migration_Module::QUITED);
+    EXPECT_FALSE(Midi_OSX_Module::Running());
+    EXPECT_FALSE(TestEnv::ReadFile(midiFile).empty());
 }
 
 }  // namespace

@@ -95,6 +95,40 @@ TEST_F(StartupDataTest, AnyOtherLengthLoadsTheFactoryImageAndKeepsTheFileAside)
     }
 }
 
+TEST_F(StartupDataTest, AWorkingSetThatCannotBeReadIsToldKeptAsideAndNeverWrittenOver)
+{
+    // Not a file that is missing: one that is there and cannot be read (here a folder).
+    const Bytes inside = PatternImage(kImage, 9);
+    TestEnv::WriteFile(WorkingSetPath() + "/inside", inside);
+    LoadData(10);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, Factory(10).substr(1, 192));
+    ASSERT_EQ(intr::Notices.size(), 1u);
+    const std::string& notice = intr::Notices[0];
+    EXPECT_NE(notice.find("\"" + WorkingSetPath() + "\" could not be read (it is a folder)"), std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("rovovez.dat.unusable"), std::string::npos) << notice;
+    EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath() + ".unusable/inside"), inside);
+    // Quitting writes a new working set beside it.
+    EXPECT_TRUE(Save_Module::Save_Rovovez_Set());
+    EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath()).size(), kImage);
+    EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath() + ".unusable/inside"), inside);
+}
+
+TEST_F(StartupDataTest, AWorkingSetKeptAsItIsIsNotWrittenAtQuitUntilTheNextStartDecidesAgain)
+{
+    const Bytes mine = PatternImage(1000, 4);
+    TestEnv::WriteFile(WorkingSetPath(), mine);
+    Save_Module::Keep_Rovovez_Set("kept for the test");
+    std::string error;
+    EXPECT_FALSE(Save_Module::Save_Rovovez_Set(&error));
+    EXPECT_EQ(error, "kept for the test");
+    EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath()), mine);
+    // The next start moves it aside as unusable, and the quit after it may write again.
+    LoadData(10);
+    EXPECT_TRUE(Save_Module::Save_Rovovez_Set(&error)) << error;
+    EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath() + ".unusable"), mine);
+}
+
 TEST_F(StartupDataTest, AnEarlierUnusableFileIsNeverOverwritten)
 {
     TestEnv::WriteFile(WorkingSetPath() + ".unusable", "first");
