@@ -112,7 +112,9 @@ void ParameterCLass::SetValue(int64_t v)
     mValue = v;
     if (CntType == HSliderLook) PaintSlider();
     if (CntType == VSliderLook) PaintVertic();
-    if (CntType != Switch) ValueLab(ControlTexts::GlobalValue(Index, static_cast<int>(v)));
+    // A value beyond the control's range has no text of its own: its number is shown.
+    if (CntType != Switch)
+        ValueLab(v < Min || v > Max ? std::to_string(v) : ControlTexts::GlobalValue(Index, static_cast<int>(v)));
     reDraw(false);
 }
 

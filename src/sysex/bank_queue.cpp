@@ -77,4 +77,29 @@ Bytes QueueImage()
     return image;
 }
 
+QueuedItem Describe(const Bytes& element)
+{
+    using namespace RUV_SysexMessage;
+    QueuedItem item;
+    const auto command = [&](std::size_t at) { return element.size() > at + 4 ? U8(element, at + 4) : -1; };
+    if (element.size() == kProgramDumpLength + kNameLength && command(0) == 0x02 &&
+        command(kProgramDumpLength) == 0x11) {
+        item.kind = QueuedItem::Program;
+        item.name = element.substr(kProgramDumpLength + 7, 16);
+    } else if (element.size() == kComboDumpLength && command(0) == 0x22) {
+        item.kind = QueuedItem::Combo;
+        const Bytes combo = RUV_Zip::UnPackData(element.substr(7, 92));
+        if (combo.size() >= 80) item.name = combo.substr(64, 16);
+    } else if (element.size() == kWaveDumpLength && command(0) == 0x0A) {
+        item.kind = QueuedItem::Wave;
+        item.number = U8(element, 5);
+        return item;
+    } else {
+        return item;
+    }
+    item.bank = U8(element, 5);
+    item.number = U8(element, 6);
+    return item;
+}
+
 }  // namespace RUV_Format

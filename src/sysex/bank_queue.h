@@ -27,4 +27,14 @@ void Format_Wave_Set(const Bytes& wave, int number);
 void Format_Wave_Bank(bool newQueue);
 // The queue's messages one after the other, as a bank file holds them; empty without a queue.
 Bytes QueueImage();
+
+// What one element of the queue carries: a program (with its name message), a combo or a
+// user wave shape, with the slot it is addressed to. Unknown for anything else.
+struct QueuedItem {
+    enum Kind { Unknown, Program, Combo, Wave } kind = Unknown;
+    int bank = 0;  // 0 for wave shapes
+    int number = 0;
+    Bytes name;  // 16 bytes for programs and combos
+};
+QueuedItem Describe(const Bytes& element);
 }  // namespace RUV_Format

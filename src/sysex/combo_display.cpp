@@ -11,6 +11,7 @@
 
 namespace {
 std::optional<std::pair<int, int>> selection;
+Bytes editedName;
 bool redrawPending = false;
 }  // namespace
 
@@ -19,6 +20,23 @@ namespace ComboDisplay {
 void Banks::Joined(Banks& view)
 {
     if (selection) view.ShowSelection(selection->first, selection->second);
+}
+
+void Editor::Joined(Editor& view)
+{
+    view.Display_Combo();
+    view.ShowEditedName(editedName);
+}
+
+void ShowEditedName(const Bytes& name)
+{
+    editedName = name;
+    Displays<Editor>::Each([&](Editor& view) { view.ShowEditedName(name); });
+}
+
+const Bytes& EditedName()
+{
+    return editedName;
 }
 
 void SetBankListName(int bank, int number, const Bytes& name16)

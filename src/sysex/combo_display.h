@@ -23,7 +23,10 @@ class Editor
 {
 public:
     virtual void Display_Combo() = 0;
-    static void Joined(Editor& view) { view.Display_Combo(); }
+    // Its name label: the name of the combo being edited.
+    virtual void ShowEditedName(const Bytes& /*name*/) {}
+    // Draws the edit buffer and the edited combo's name.
+    static void Joined(Editor& view);
 
 protected:
     ~Editor() = default;
@@ -33,6 +36,11 @@ void SetBankListName(int bank, int number, const Bytes& name16);
 // Marks (bank 0-2, combo 0-127) as the current combo: Q_Declar::Cur_CBn and Cur_CPr and the
 // lists follow; nothing is sent. A slot that does not exist changes nothing.
 void ShowSelection(int bank, int combo);
+// The name of the combo being edited, as the combo editor's name label shows it (a combo
+// loaded into the edit buffer, renamed or written); kept for an editor made later and for the
+// windows that take the current combo's name from that label.
+void ShowEditedName(const Bytes& name);
+const Bytes& EditedName();
 
 }  // namespace ComboDisplay
 

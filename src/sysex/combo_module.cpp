@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/global_state.h"
-#include "sysex/combo_display.h"
 #include "midi/midi_send.h"
+#include "sysex/combo_display.h"
 #include "sysex/packing.h"
 #include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
@@ -23,6 +23,7 @@ void LoadComboEditBuffer(const Bytes& data)
 {
     if (data.size() != 80) return;
     for (int b = 0; b < 80; ++b) Q_Declar::CMB_PAR[b / 16][b % 16] = U8(data, b);
+    ComboDisplay::ShowEditedName(data.substr(64, 16));
     StartCmbTmr();
 }
 

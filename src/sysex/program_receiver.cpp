@@ -126,9 +126,10 @@ void Name_Dump(const Bytes& message)
         return;
     }
     ReceiveProgress::SetStatus("Received: Bank A-B-C-D");
-    // Only the Dadi Razazev has combo banks: the mono model's all-data receive ends here.
+    // Only the Dadi Razazev has combo banks: the mono model's all-data receive ends here. The
+    // first combo is asked for like every other item, so the watchdog repeats that request.
     if (type == 8 && Q_Declar::ROVOVEZ_TYPE == 11) {
-        ReceiveChain::Ask(33, 0, 0);
+        ReceiveProgress::FireReq(33, 0, 0);
         return;
     }
     ReceiveProgress::Close();

@@ -3,6 +3,7 @@
 
 #include "core/display_registry.h"
 #include "sysex/receive_chain.h"
+#include "sysex/transfer_state.h"
 
 namespace ReceiveProgress {
 
@@ -25,6 +26,13 @@ void SetStatus(const std::string& text)
 void Close()
 {
     Displays<View>::Each([](View& w) { w.CloseReceive(); });
+    TransferState::Idle();
+}
+
+void Finish()
+{
+    Displays<View>::Each([](View& w) { w.ReceiveFinished(); });
+    TransferState::Idle();
 }
 
 }  // namespace ReceiveProgress

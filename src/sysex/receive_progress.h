@@ -13,6 +13,8 @@ public:
     virtual void SetBar(int value) = 0;
     virtual void SetStatus(const std::string& text) = 0;
     virtual void CloseReceive() = 0;
+    // The receive has ended with the window left open: no request is pending any more.
+    virtual void ReceiveFinished() = 0;
     static void Joined(View&) {}
 
 protected:
@@ -22,5 +24,8 @@ protected:
 void FireReq(int type, int first, int second);  // next request, after the window's pause
 void SetBar(int value);
 void SetStatus(const std::string& text);
-void Close();  // ends the receive
+// Both end the receive (the transfer state goes back to idle): Close closes the window,
+// Finish leaves it open with its last texts.
+void Close();
+void Finish();
 }  // namespace ReceiveProgress

@@ -39,17 +39,14 @@ void Wave_Dump(const Bytes& message)
 
     ReceiveProgress::SetBar(n + 1);
     const int type = Q_Declar::Receive_TYPE;
-    if (type != 6 && type != 8) return;
+    if (type != 6) return;
     if (n < 127) {
         ReceiveProgress::SetStatus("Receiving Wave Shape: " + std::to_string(n + 1));
         ReceiveProgress::FireReq(11, 0, n + 1);
-    } else if (type == 6) {
-        ReceiveProgress::SetStatus("Bank Wave Bank Received");
-        ReceiveProgress::Close();
     } else {
-        Q_Declar::Receive_TYPE = 7;
-        ReceiveProgress::SetStatus("Requesting All Program Banks ");
-        ReceiveChain::Ask(5, 0, 0);
+        // The window stays open with the result; nothing is awaited any more.
+        ReceiveProgress::SetStatus("Bank Wave Bank Received");
+        ReceiveProgress::Finish();
     }
 }
 

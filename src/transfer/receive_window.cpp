@@ -69,6 +69,12 @@ void M_REC::CloseReceive()
     close();
 }
 
+void M_REC::ReceiveFinished()
+{
+    Timer1->stop();
+    TimerREC->stop();
+}
+
 void M_REC::StartCom_Action()
 {
     Stat->setText("Check Midi Communication");

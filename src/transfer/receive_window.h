@@ -30,6 +30,7 @@ public:
     void SetBar(int value) override;
     void SetStatus(const std::string& text) override;
     void CloseReceive() override;
+    void ReceiveFinished() override;
     // Start: sends the first request of the receive chosen by Q_Declar::Receive_TYPE.
     void StartCom_Action();
     void Timer1_Action();

@@ -241,6 +241,8 @@ TEST_F(GlobalParameterControl, ValueBoxShowsTheLabelOrTheNumber)
     EXPECT_EQ(c->ValueLabel, "120 BPM");
     c->SetValue(251);  // beyond the table
     EXPECT_EQ(c->ValueLabel, "251");
+    c->SetValue(5);  // in the table's columns, below the parameter's range
+    EXPECT_EQ(c->ValueLabel, "5");
     row = saved;
 
     // An index beyond the tables keeps the layout's limits and shows numbers.

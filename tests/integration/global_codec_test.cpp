@@ -3,6 +3,7 @@
 #include "sysex/global_codec.h"
 
 #include "combos/combo_banks_panel.h"
+#include "controls/global_parameter_control.h"
 #include "mainwin/main_window.h"
 #include "params/global_value_texts.h"
 #include "sysex/parameter_entries.h"
@@ -13,14 +14,7 @@
 namespace {
 
 using RUV_Midi_Module::MidiExclRec;
-
-// F0 01 20 01 0F with global parameters 0-15 as nibble pairs, low nibble first.
-Bytes GlobalDump(const std::array<int, 16>& values)
-{
-    Bytes m = FromHex("F0 01 20 01 0F");
-    for (int v : values) m += MakeBytes({v % 16, v / 16});
-    return m + ByteOf(0xF7);
-}
+using SysexTest::GlobalDump;
 
 std::array<int, 16> Defaults()
 {
@@ -129,9 +123,9 @@ TEST_F(GlobalTest, OpenWindowShowsTheDump)
     auto values = Defaults();
     values[0] = 12, values[1] = 2, values[4] = 140, values[5] = 13, values[6] = 2;
     MidiExclRec(GlobalDump(values));
-    EXPECT_EQ(w->ParC[4].Value(), 140);
-    EXPECT_EQ(w->ParC[4].text->text(), "140 BPM");
-    EXPECT_EQ(w->qSc[5]->currentIndex(), 0);  // 13 is beyond the 13 items: selection kept
+    EXPECT_EQ(w->ParC[4]->Value, 140);
+    EXPECT_EQ(w->ParC[4]->ValueLabel, "140 BPM");
+    EXPECT_EQ(w->qSc[5]->currentIndex(), 0);  // 13 is refused on receipt: the editor's 0 stays
     EXPECT_FALSE(w->qSk[6]->isChecked());     // 2 is not 1
     EXPECT_EQ(w->BankPRG->text(), "Bank C");
     values[5] = 4, values[6] = 1;
@@ -155,7 +149,7 @@ TEST_F(GlobalTest, ParameterEntrySendsUnlessGuardedAndKeepsTheSelection)
     Q_Declar::Cur_SBn = 1;
     RUV_Main::MAIN_Parameter(0, 5);
     EXPECT_EQ(Q_Declar::Cur_SPr, 5);
-    EXPECT_EQ(w->ParC[0].Value(), 5);
+    EXPECT_EQ(w->ParC[0]->Value, 5);
     EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[1]->ListIndex(), 5);
     EXPECT_TRUE(sent.messages.size() <= 1u);  // only the window's own dump request, if any
     for (const auto& m : sent.messages) EXPECT_EQ(Hex(m), "F0 01 20 01 0E F7");

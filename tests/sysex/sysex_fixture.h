@@ -24,6 +24,14 @@ inline Bytes Pattern(std::size_t n, int seed)
     return b;
 }
 
+// The global dump F0 01 20 01 0F with parameters 0-15 as nibble pairs, low nibble first.
+inline Bytes GlobalDump(const std::array<int, 16>& values)
+{
+    Bytes m = FromHex("F0 01 20 01 0F");
+    for (int v : values) m += MakeBytes({v % 16, v / 16});
+    return m + ByteOf(0xF7);
+}
+
 // A program record whose bytes stay below 101 (within every parameter's range for the tests).
 inline std::shared_ptr<Rovovez_Program> MakeProgram(int seed, const Bytes& name)
 {

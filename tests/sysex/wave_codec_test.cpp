@@ -99,6 +99,7 @@ public:
     void SetBar(int value) override { bar = value; }
     void SetStatus(const std::string& text) override { status = text; }
     void CloseReceive() override { closed = true; }
+    void ReceiveFinished() override { finished = true; }
 
     std::vector<int> thumbnails;
     std::vector<float> canvasShows;  // first sample shown each time
@@ -106,6 +107,7 @@ public:
     int bar = -1;
     std::string status;
     bool closed = false;
+    bool finished = false;
 
 private:
     DisplayLink<WaveDisplay::Thumbnails> thumbs_;
@@ -188,32 +190,35 @@ TEST_F(WaveDumpTest, ABulkReceiveStoresTheWavesAndKeepsTheWaveBeingEdited)
     RUV_Wave_Module::Wave_Dump(DumpOf(127, Shape(9)));
     EXPECT_EQ(views.bar, 128);
     EXPECT_EQ(views.status, "Bank Wave Bank Received");
-    EXPECT_TRUE(views.closed);
+    // The receive ends with its window left open, and nothing is awaited any more.
+    EXPECT_TRUE(views.finished);
+    EXPECT_FALSE(views.closed);
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_EQ(ReceiveChain::Pending().type, 0);
     EXPECT_EQ(views.requests.size(), 1u);
     EXPECT_EQ(Get_Samples(), editing);
     EXPECT_TRUE(sent.messages.empty());  // the next request leaves from the Receive window
 }
 
-TEST_F(WaveDumpTest, AnAllDataReceiveGoesOnToTheProgramBanksAfterTheLastWave)
+TEST_F(WaveDumpTest, AnAllDataReceiveTakesNoWaveShapes)
 {
+    // All data comes as the program banks and then the combos: a wave shape moves no chain, even
+    // one that answers the request awaited.
     Q_Declar::Receive_ON = true;
     Q_Declar::Receive_TYPE = 8;
-    ReceiveChain::Expect(11, 0, 126);
-    RUV_Wave_Module::Wave_Dump(DumpOf(126, Shape(3)));
-    EXPECT_EQ(views.requests.back(), (std::array<int, 3>{11, 0, 127}));
+    ReceiveChain::Expect(11, 0, 127);
     RUV_Wave_Module::Wave_Dump(DumpOf(127, Shape(4)));
-    EXPECT_EQ(Q_Declar::Receive_TYPE, 7);
-    EXPECT_EQ(views.status, "Requesting All Program Banks ");
-    EXPECT_FALSE(views.closed);
-    ASSERT_EQ(sent.messages.size(), 1u);
-    EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 05 00 00 F7");
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 8);
+    EXPECT_TRUE(views.requests.empty());
+    EXPECT_TRUE(views.status.empty());
+    EXPECT_FALSE(views.closed || views.finished);
+    EXPECT_TRUE(sent.messages.empty());
 
-    // The chain now waits for a program: a wave dump meanwhile is not taken.
+    // The chain waits for a program: a wave dump meanwhile is not taken.
+    ReceiveChain::Expect(5, 0, 0);
     Q_Declar::RVZ_WAV[100] = "old";
     RUV_Wave_Module::Wave_Dump(DumpOf(100, Shape(5)));
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], "old");
-    EXPECT_EQ(views.bar, 128);
-    EXPECT_EQ(views.requests.size(), 1u);
 }
 
 }  // namespace

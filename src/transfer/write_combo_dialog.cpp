@@ -1,0 +1,109 @@
+// WriteCmb: the combo write and its presets.
+#include "transfer/write_combo_dialog.h"
+
+#include <memory>
+
+#include "core/global_state.h"
+#include "core/single_instance.h"
+#include "skin/window_fonts.h"
+#include "sysex/combo_display.h"
+#include "sysex/name_messages.h"
+#include "sysex/object_senders.h"
+
+namespace {
+
+QFont Helvetica(int pixels)
+{
+    QFont font("Helvetica");
+    font.setPixelSize(pixels);
+    return font;
+}
+
+WriteDialog::Layout ComboLayout()
+{
+    WriteDialog::Layout l;
+    l.size = QSize(447, 102);
+    l.oks = {354, 77, 86, 20};
+    l.scl = {354, 44, 85, 21};
+    l.menu = {79, 6, 89, 22};
+    l.name = {9, 57, 159, 22};
+    l.newName = {10, 38, 152, 16};
+    l.destination = {10, 11, 69, 15};
+    l.list = {180, 6, 165, 94};
+    l.buttonFont = WindowFonts::System(11);
+    l.nameFont = Helvetica(14);
+    l.labelFont = Helvetica(11);
+    l.listFont = WindowFonts::System(12);
+    l.rowHeight = 0;
+    return l;
+}
+
+}  // namespace
+
+WriteCmb::WriteCmb() : WriteDialog("Write Combo to Rovovez", 3, ComboLayout())
+{
+    setFixedSize(447, 102);
+    Combo2->setFont(Helvetica(12));
+}
+
+WriteCmb* WriteCmb::get()
+{
+    if (!InstanceSlot<WriteCmb>()) InstanceSlot<WriteCmb>() = new WriteCmb;
+    return InstanceSlot<WriteCmb>();
+}
+
+WriteCmb* WriteCmb::existing()
+{
+    return InstanceSlot<WriteCmb>();
+}
+
+void WriteCmb::ForgetInstance()
+{
+    if (InstanceSlot<WriteCmb>() == this) InstanceSlot<WriteCmb>() = nullptr;
+}
+
+void WriteCmb::Open()
+{
+    WriteCmb* w = get();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+Bytes WriteCmb::SlotName(int bank, int slot) const
+{
+    const auto& record = Q_Declar::RVZ_COMB[bank][slot];
+    return record ? record->Name : Bytes();
+}
+
+int WriteCmb::CurrentSlot() const
+{
+    return Q_Declar::Cur_CPr;
+}
+
+void WriteCmb::Event_Activate()
+{
+    const Bytes& name = ComboDisplay::EditedName();
+    sper->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+    Combo2->setCurrentIndex(Q_Declar::Cur_CBn);
+    BankCombo->SetListIndex(Q_Declar::Cur_CPr);
+}
+
+void WriteCmb::oks_Action()
+{
+    Q_Declar::NameStr = RUV_Midi_Module::Format_Name(TypedName());
+    const int bank = Combo2->currentIndex();
+    const int slot = BankCombo->ListIndex();
+    if (bank < 0 || bank > 2 || slot < 0 || slot > 127) return;
+    const Bytes name = Q_Declar::NameStr;
+
+    // The slot's record is refilled; the send then stores the written combo in its place.
+    auto record = Q_Declar::RVZ_COMB[bank][slot];
+    if (!record) record = Q_Declar::RVZ_COMB[bank][slot] = std::make_shared<Rovovez_Combis>();
+    record->Collect_CMB();
+    record->Name = name;
+    ZZZZZ::Send_Write_Combo(*record, bank, slot);
+    ComboDisplay::SetBankListName(bank, slot, name);
+    ComboDisplay::ShowEditedName(name);
+    close();
+}

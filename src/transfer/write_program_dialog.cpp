@@ -1,0 +1,145 @@
+// writesnd: the program write, its presets, typed notes and the resize rule.
+#include "transfer/write_program_dialog.h"
+
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <memory>
+
+#include "controls/canvas_control.h"
+#include "core/global_state.h"
+#include "core/single_instance.h"
+#include "midi/key_notes.h"
+#include "skin/window_fonts.h"
+#include "sysex/name_messages.h"
+#include "sysex/object_senders.h"
+#include "sysex/program_display.h"
+
+namespace {
+
+constexpr int kListTop = 68;
+
+QFont Named(const char* family, int pixels, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+WriteDialog::Layout ProgramLayout()
+{
+    WriteDialog::Layout l;
+    l.size = QSize(400, 275);
+    l.oks = {296, 225, 86, 22};
+    l.scl = {297, 192, 85, 22};
+    l.menu = {10, 32, 85, 24};
+    l.name = {107, 32, 159, 24};
+    l.newName = {114, 10, 121, 20};
+    l.destination = {10, 10, 67, 20};
+    l.list = {10, kListTop, 256, 179};
+    l.buttonFont = Named("Arial", 12);
+    l.nameFont = Named("Helvetica", 14, true);
+    l.labelFont = Named("Helvetica", 12);
+    l.listFont = Named("Helvetica", 12);
+    l.rowHeight = 18;
+    return l;
+}
+
+}  // namespace
+
+writesnd::writesnd() : WriteDialog("Write Program to Rovovez", 4, ProgramLayout())
+{
+    setMinimumSize(400, 64);
+    setMaximumSize(500, 32000);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+writesnd* writesnd::get()
+{
+    if (!InstanceSlot<writesnd>()) InstanceSlot<writesnd>() = new writesnd;
+    return InstanceSlot<writesnd>();
+}
+
+writesnd* writesnd::existing()
+{
+    return InstanceSlot<writesnd>();
+}
+
+void writesnd::ForgetInstance()
+{
+    if (InstanceSlot<writesnd>() == this) InstanceSlot<writesnd>() = nullptr;
+}
+
+void writesnd::Open()
+{
+    writesnd* w = get();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+Bytes writesnd::SlotName(int bank, int slot) const
+{
+    const auto& record = Q_Declar::RVZ_PROG[bank][slot];
+    return record ? record->Name : Bytes();
+}
+
+int writesnd::CurrentSlot() const
+{
+    return Q_Declar::Cur_SPr;
+}
+
+void writesnd::Event_Activate()
+{
+    const Bytes& name = Q_Declar::SoundName[Q_Declar::CUR_CHANNEL];
+    sper->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+    Combo2->setCurrentIndex(Q_Declar::Cur_SBn);
+    // Typed keys play notes until the user moves into the name field or the list.
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void writesnd::oks_Action()
+{
+    Q_Declar::NameStr = RUV_Midi_Module::Format_Name(TypedName());
+    const int bank = Combo2->currentIndex();
+    const int slot = BankCombo->ListIndex();
+    if (bank < 0 || bank > 3 || slot < 0 || slot > 127) return;
+    const Bytes name = Q_Declar::NameStr;
+    const int voice = Q_Declar::CUR_CHANNEL;
+
+    auto record = std::make_shared<Rovovez_Program>();
+    record->Collect_PRG();
+    record->Name = name;
+    Q_Declar::RVZ_PROG[bank][slot] = record;
+    ZZZZZ::Send_Write_Program(*record, bank, slot);
+    ProgramDisplay::SetBankListName(bank, slot, name);
+    RUV_Midi_Module::Send_Write_Name(name, bank, slot);
+    ProgramDisplay::ShowCurrentName(name);
+    ProgramDisplay::ProgramWindowSetName(voice, "", name);
+    Q_Declar::SoundName[voice] = name;
+    close();
+}
+
+void writesnd::keyPressEvent(QKeyEvent* event)
+{
+    const QWidget* focus = focusWidget();
+    const bool noControl = !focus || focus == this;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (noControl && !enter && event->key() != Qt::Key_Escape) {
+        const int code = CanvasKeyCode(*event);
+        if (code != 0) Key_Piano_Module::PlayNoteON(code);
+        event->accept();
+        return;
+    }
+    WriteDialog::keyPressEvent(event);
+}
+
+void writesnd::resizeEvent(QResizeEvent* event)
+{
+    WriteDialog::resizeEvent(event);
+    const int h = event->size().height();
+    if (h - kListTop - 20 <= 20) return;
+    BankCombo->setGeometry(BankCombo->x(), kListTop, BankCombo->width(), h - kListTop - 20);
+    scl->move(scl->x(), h - 80);
+    oks->move(oks->x(), h - 46);
+}

@@ -1,0 +1,287 @@
+// Write Program and Write Combo dialogs: presets, the slot list, what a write stores, sends and
+// shows, names fitted to 16 bytes, and the ways out.
+#include <QResizeEvent>
+
+#include "combos/combo_banks_panel.h"
+#include "controls/control_test_support.h"
+#include "midi/key_notes.h"
+#include "progedit/program_window.h"
+#include "sysex/combo_display.h"
+#include "sysex/packing.h"
+#include "transfer_fixture.h"
+
+namespace {
+
+using SysexTest::Pattern;
+
+std::string Latin1(const QString& s)
+{
+    const QByteArray b = s.toLatin1();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+class WriteProgramTest : public TransferTest::WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        Q_Declar::CUR_CHANNEL = 1;
+        Q_Declar::SoundName[1] = "MY PATCH        ";
+        Q_Declar::Cur_SBn = 2;
+        Q_Declar::Cur_SPr = 7;
+        for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[1][i] = (i * 7 + 3) % 100;
+        for (int i = 0; i < 64; ++i) Q_Declar::SEQ_PAR[1][i] = (i * 5) % 60;
+        for (int i = 0; i < 128; ++i) edit += ByteOf(Q_Declar::PRG_PAR[1][i]);
+        for (int i = 0; i < 64; ++i) edit += ByteOf(Q_Declar::SEQ_PAR[1][i]);
+        Q_Declar::RVZ_PROG[1][9]->Cat = 5;
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        delete ModPop::PrgWin[1];
+        ModPop::PrgWin[1] = nullptr;
+        Q_Declar::Win_PrgM[1] = 0;
+    }
+    writesnd* Open()
+    {
+        writesnd::Open();
+        writesnd* w = writesnd::existing();
+        w->Event_Activate();
+        return w;
+    }
+    Bytes edit;  // what voice 1's edit buffers hold
+};
+
+TEST_F(WriteProgramTest, OpensOnTheVoicesNameAndTheCurrentSlot)
+{
+    writesnd* w = Open();
+    EXPECT_EQ(Latin1(w->sper->text()), "MY PATCH        ");
+    EXPECT_EQ(w->Combo2->count(), 4);
+    EXPECT_EQ(w->Combo2->itemText(3), "BANK D");
+    EXPECT_EQ(w->Combo2->currentIndex(), 2);
+    ASSERT_EQ(w->BankCombo->ListCount(), 128);
+    EXPECT_EQ(w->BankCombo->Cell(0, 0), "C001  OLD");
+    EXPECT_EQ(w->BankCombo->Cell(127, 0), "C128  OLD");
+    EXPECT_EQ(w->BankCombo->ListIndex(), 7);
+    // Another bank: its slots, and the current slot number chosen again over the user's pick.
+    w->BankCombo->SetListIndex(40);
+    w->Combo2->setCurrentIndex(0);
+    EXPECT_EQ(w->BankCombo->Cell(5, 0), "A006  OLD");
+    EXPECT_EQ(w->BankCombo->ListIndex(), 7);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(WriteProgramTest, OKStoresSendsAndRenamesEverywhereThenCloses)
+{
+    ModPop::PrgWin[1] = new PRGS;
+    Q_Declar::Win_PrgM[1] = 1;
+    ModPop::PrgWin[1]->SlotLabel->setText("C008  ");
+    writesnd* w = Open();
+    w->sper->setText("BRIGHT");
+    w->Combo2->setCurrentIndex(1);
+    w->BankCombo->SetListIndex(9);
+    w->oks->click();
+
+    const Bytes name = "BRIGHT          ";
+    ASSERT_EQ(sent.messages.size(), 2u);
+    const Bytes& dump = sent.messages[0];
+    ASSERT_EQ(dump.size(), 228u);
+    EXPECT_EQ(Hex(dump.substr(0, 7)), "F0 01 20 01 02 01 09");
+    EXPECT_EQ(RUV_Zip::UnPackData(dump.substr(7, 220)), edit);
+    EXPECT_EQ(U8(dump, 227), 0xF7);
+    EXPECT_EQ(sent.messages[1], FromHex("F0 01 20 01 11 01 09") + name + ByteOf(0xF7));
+
+    const auto& stored = Q_Declar::RVZ_PROG[1][9];
+    EXPECT_EQ(stored->Data, edit);
+    EXPECT_EQ(stored->Name, name);
+    EXPECT_EQ(stored->Cat, 0);
+    EXPECT_EQ(Q_Declar::NameStr, name);
+    EXPECT_EQ(Q_Declar::SoundName[1], name);
+    EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[1]->Cell(9, 1), name);
+    EXPECT_EQ(Latin1(QMQ::get()->PRGX->CurSndT->text()), name);
+    EXPECT_EQ(Latin1(ModPop::PrgWin[1]->NameLabel->text()), name);
+    EXPECT_EQ(ModPop::PrgWin[1]->SlotLabel->text(), "C008  ");
+    // The current slot stays where it was.
+    EXPECT_EQ(Q_Declar::Cur_SBn, 2);
+    EXPECT_EQ(Q_Declar::Cur_SPr, 7);
+    EXPECT_EQ(writesnd::existing(), nullptr);
+}
+
+TEST_F(WriteProgramTest, NamesAreFittedToSixteenBytes)
+{
+    const std::pair<const char*, Bytes> cases[] = {
+        {"", Bytes(16, ' ')},
+        {"ABCDE", "ABCDE           "},
+        {"12345678901234567890", "5678901234567890"},
+    };
+    for (const auto& [typed, fitted] : cases) {
+        sent.clear();
+        writesnd* w = Open();
+        w->sper->setText(typed);
+        w->oks->click();
+        ASSERT_EQ(sent.messages.size(), 2u) << typed;
+        EXPECT_EQ(sent.messages[1].substr(7, 16), fitted);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Name, fitted);
+        EXPECT_EQ(Q_Declar::SoundName[1], fitted);
+        TransferTest::DropWindows();
+    }
+}
+
+TEST_F(WriteProgramTest, NothingIsWrittenWithoutASlotOnCancelOrEscape)
+{
+    writesnd* w = Open();
+    const Bytes before = Q_Declar::RVZ_PROG[2][7]->Data;
+    w->BankCombo->SetListIndex(-1);
+    w->oks->click();
+    EXPECT_EQ(writesnd::existing(), w);  // stays open
+    ControlTest::Key(w, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    w->scl->click();
+    EXPECT_EQ(writesnd::existing(), nullptr);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, before);
+    EXPECT_EQ(Q_Declar::SoundName[1], "MY PATCH        ");
+
+    // Return presses OK.
+    w = Open();
+    ControlTest::Key(w, Qt::Key_Return);
+    EXPECT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, edit);
+}
+
+TEST_F(WriteProgramTest, TypedKeysPlayNotesUntilAControlHasTheFocus)
+{
+    writesnd* w = Open();
+    w->setFocus();
+    ControlTest::Key(w, Qt::Key_Z, "z");
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(U8(sent.messages[0], 0), 0x90);
+    Key_Piano_Module::ReleaseAllNotes();
+}
+
+TEST_F(WriteProgramTest, ResizingMovesTheListAndButtonsWithTheHeight)
+{
+    writesnd* w = Open();
+    const struct {
+        int height, listHeight, cancelTop, okTop;
+    } cases[] = {{275, 187, 195, 229}, {400, 312, 320, 354}, {108, 312, 320, 354}, {109, 21, 29, 63}};
+    for (const auto& c : cases) {
+        QResizeEvent resize(QSize(420, c.height), w->size());
+        QCoreApplication::sendEvent(w, &resize);
+        EXPECT_EQ(w->BankCombo->height(), c.listHeight) << c.height;
+        EXPECT_EQ(w->BankCombo->y(), 68);
+        EXPECT_EQ(w->scl->y(), c.cancelTop) << c.height;
+        EXPECT_EQ(w->oks->y(), c.okTop) << c.height;
+        EXPECT_EQ(w->oks->x(), 296);
+    }
+}
+
+class WriteComboTest : public TransferTest::WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        Model(11, 2);
+        for (int b = 0; b < 3; ++b)
+            for (int c = 0; c < 128; ++c) {
+                auto combo = std::make_shared<Rovovez_Combis>();
+                combo->SetData(Pattern(64, b * 128 + c) + "OLD COMBO       ");
+                combo->Name = "OLD COMBO       ";
+                Q_Declar::RVZ_COMB[b][c] = combo;
+            }
+        for (int r = 0; r < 4; ++r)
+            for (int p = 0; p < 16; ++p) Q_Declar::CMB_PAR[r][p] = (r * 16 + p * 3) % 100;
+        for (int p = 0; p < 16; ++p) Q_Declar::CMB_PAR[4][p] = 'a' + p;
+        ComboDisplay::ShowEditedName("MY COMBO        ");
+        Q_Declar::Cur_CBn = 1;
+        Q_Declar::Cur_CPr = 7;
+        QMQ::get()->CRGX->CmbGrd[2]->SetCell(5, 1, "OLD COMBO       ");
+    }
+    WriteCmb* Open()
+    {
+        WriteCmb::Open();
+        WriteCmb* w = WriteCmb::existing();
+        w->Event_Activate();
+        return w;
+    }
+};
+
+TEST_F(WriteComboTest, OpensOnTheEditedNameAndTheCurrentComboSlot)
+{
+    WriteCmb* w = Open();
+    EXPECT_EQ(w->size(), QSize(447, 102));
+    EXPECT_EQ(Latin1(w->sper->text()), "MY COMBO        ");
+    EXPECT_EQ(w->Combo2->count(), 3);
+    EXPECT_EQ(w->Combo2->currentIndex(), 1);
+    EXPECT_EQ(w->BankCombo->Cell(0, 0), "B001  OLD COMBO       ");
+    EXPECT_EQ(w->BankCombo->ListIndex(), 7);
+    w->BankCombo->SetListIndex(30);
+    w->Combo2->setCurrentIndex(2);
+    EXPECT_EQ(w->BankCombo->Cell(127, 0), "C128  OLD COMBO       ");
+    EXPECT_EQ(w->BankCombo->ListIndex(), 7);
+    // Every activation starts again from the editor's name and current slot.
+    w->sper->setText("TYPED");
+    w->Event_Activate();
+    EXPECT_EQ(Latin1(w->sper->text()), "MY COMBO        ");
+    EXPECT_EQ(w->Combo2->currentIndex(), 1);
+    EXPECT_EQ(w->BankCombo->ListIndex(), 7);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(WriteComboTest, OKSendsOneComboDumpCarryingTheNewName)
+{
+    WriteCmb* w = Open();
+    w->sper->setText("SPLIT");
+    w->Combo2->setCurrentIndex(2);
+    w->BankCombo->SetListIndex(5);
+    w->oks->click();
+
+    const Bytes name = "SPLIT           ";
+    Bytes expected;
+    for (int r = 0; r < 4; ++r)
+        for (int p = 0; p < 16; ++p) expected += ByteOf(Q_Declar::CMB_PAR[r][p]);
+    expected += name;
+    ASSERT_EQ(sent.messages.size(), 1u);
+    const Bytes& dump = sent.messages[0];
+    ASSERT_EQ(dump.size(), 100u);
+    EXPECT_EQ(Hex(dump.substr(0, 7)), "F0 01 20 01 22 02 05");
+    EXPECT_EQ(RUV_Zip::UnPackData(dump.substr(7, 92)), expected);
+    EXPECT_EQ(U8(dump, 99), 0xF7);
+    EXPECT_EQ(Q_Declar::RVZ_COMB[2][5]->Data, expected);
+    EXPECT_EQ(Q_Declar::RVZ_COMB[2][5]->Name, name);
+    EXPECT_EQ(QMQ::get()->CRGX->CmbGrd[2]->Cell(5, 1), name);
+    EXPECT_EQ(ComboDisplay::EditedName(), name);
+    EXPECT_EQ(Q_Declar::CMB_PAR[4][0], 'a');  // the edit buffer's name row is left alone
+    EXPECT_EQ(Q_Declar::Cur_CBn, 1);
+    EXPECT_EQ(Q_Declar::Cur_CPr, 7);
+    EXPECT_EQ(WriteCmb::existing(), nullptr);
+}
+
+TEST_F(WriteComboTest, NothingIsWrittenWithoutASlotOnCancelOrEscape)
+{
+    WriteCmb* w = Open();
+    w->sper->setText("A NAME THAT IS TOO LONG");
+    w->BankCombo->SetListIndex(-1);
+    w->oks->click();
+    EXPECT_EQ(Q_Declar::NameStr, "THAT IS TOO LONG");
+    EXPECT_EQ(WriteCmb::existing(), w);
+    ControlTest::Key(w, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    w->scl->click();
+    EXPECT_EQ(WriteCmb::existing(), nullptr);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(Q_Declar::RVZ_COMB[1][7]->Name, "OLD COMBO       ");
+}
+
+TEST_F(WriteComboTest, AComboLoadedIntoTheEditBufferNamesTheDialog)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    const Bytes combo = Pattern(64, 3) + "FROM SYNTH      ";
+    RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 37") + RUV_Zip::PackData(combo) + ByteOf(0xF7));
+    EXPECT_EQ(ComboDisplay::EditedName(), "FROM SYNTH      ");
+    EXPECT_EQ(Latin1(Open()->sper->text()), "FROM SYNTH      ");
+}
+
+}  // namespace
