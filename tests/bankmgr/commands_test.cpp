@@ -407,6 +407,24 @@ TEST_F(CommandsTest, LibraryFromTheUserBankAppendsItsCompletePrograms)
     EXPECT_EQ(w->CatNu[8]->text(), "(137)");
 }
 
+TEST_F(CommandsTest, CommandsThatFillAFullCategorySayWhatDidNotGoIn)
+{
+    Rovovez_Program filler;
+    filler.SetData(Records::Program(1));
+    for (int i = 0; i < kCategoryCapacity - 100; ++i) AddPresetToLibLg(filler, 11);
+    MBANK* w = Window();
+    w->CatN_MouseDown(11);
+    Run(w, "mnuLFUB");
+    EXPECT_EQ(LIB_SIZE[11], kCategoryCapacity);
+    EXPECT_EQ(LIB_PRG[11][kCategoryCapacity - 1]->Name, Records::Name("A100 NAME"));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "Library category \"Percussion\" is full - 28 program(s) were not added.");
+    Select(w->PrGrid, {0, 1});
+    w->ArrowToLib_Action();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1], "Library category \"Percussion\" is full - 2 program(s) were not added.");
+}
+
 TEST_F(CommandsTest, ClearCategoryAndRenameCategoryWorkOnTheCurrentCategory)
 {
     MBANK* w = WithLibrary(0, 4);
