@@ -24,7 +24,7 @@ protected:
     {
         delete MBANK::existing();
         MidiTest::SetUp();
-        if (!SimSynth::JackAvailable()) GTEST_SKIP() << "no JACK server reachable (start one: jackd -d dummy)";
+        RV_SKIP_OR_FAIL_WITHOUT_JACK(SimSynth::JackAvailable());
         qputenv("RV_MIDI_API", "jack");
         Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
         Q_Declar::ROVOVEZ_TYPE = 10;

@@ -50,3 +50,14 @@ private:
     }
     QProcess server_;
 };
+
+// In a JACK test's SetUp: without a reachable server the test is skipped, or fails where the test
+// command sets RV_REQUIRE_JACK (CI).
+#define RV_SKIP_OR_FAIL_WITHOUT_JACK(available)                                                               \
+    do {                                                                                                      \
+        if (!(available)) {                                                                                   \
+            if (qEnvironmentVariableIntValue("RV_REQUIRE_JACK") != 0)                                         \
+                FAIL() << "no JACK server reachable, and RV_REQUIRE_JACK is set (start one: jackd -d dummy)"; \
+            GTEST_SKIP() << "no JACK server reachable (start one: jackd -d dummy)";                           \
+        }                                                                                                     \
+    } while (false)
