@@ -17,6 +17,7 @@
 #include "core/user_notice.h"
 #include "files/file_types.h"
 #include "files/ui/files_ui.h"
+#include "keyboard/keyboard_windows.h"
 #include "mainwin/main_window.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -71,6 +72,7 @@ void App::InstallUserInterface()
         about->open();
         about->raise();
     };
+    KeyboardWindows::Install();
 }
 
 bool App::_VoiceMenu_Action()

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/app_folders.h"
+#include "core/controller_map.h"
 #include "core/global_state.h"
 #include "core/whole_file.h"
 #include "files/startup_files.h"
@@ -44,9 +45,7 @@ std::string FactoryImageName(int modelCode)
 
 std::string DefaultControllerMap(int modelCode)
 {
-    if (modelCode == 10) return "defult._cc";
-    if (modelCode == 11) return "defultp._cc";
-    return {};
+    return cc_map_module::DefaultMapName(modelCode);
 }
 
 std::vector<std::string> LoadBanks(int modelCode)

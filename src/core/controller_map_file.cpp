@@ -1,7 +1,9 @@
-// Controller map file image: the seven bytes of each of the 128 rows, in row order.
+// Controller map file image: the seven bytes of each of the 128 rows, in row order, and its writing.
 #include "core/controller_map_file.h"
 
 #include "core/controller_map.h"
+#include "core/global_state.h"
+#include "core/whole_file.h"
 
 namespace cc_map_module {
 
@@ -17,6 +19,12 @@ Bytes MapImage()
         image += ByteOf(CCMapOn[r]);
     }
     return image;
+}
+
+bool SaveCnt(const std::string& path)
+{
+    Q_Declar::BULL = ZZZZZ::Save_Settings(path, MapImage());
+    return Q_Declar::BULL;
 }
 
 }  // namespace cc_map_module

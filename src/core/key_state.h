@@ -1,14 +1,19 @@
-// Which character keys of the computer keyboard are held down at this moment.
+// Which keys of the computer keyboard are held down at this moment, as the editor saw them go.
 #pragma once
 
 namespace KeyState {
-// Watches the application's key presses and releases (installed once, on first use).
-// When the application loses the keyboard every key counts as released and whenLost runs
-// (the note sender ends what those keys were sounding).
-void Install(void (*whenLost)());
+// Watches the application's key presses and releases (installed once, on first use; later calls
+// only replace whenLost). When the application loses the keyboard (it is no longer active, or no
+// window of it has the focus) every key counts as released and whenLost runs (the note sender
+// ends what those keys were sounding). True when this call started the watch.
+bool Install(void (*whenLost)());
+// Letters count by their key whatever Shift, Caps Lock or a modifier make of their text.
 bool IsHeld(int code);
-// Forgets every held key, as when the application loses the keyboard.
+// Whether Option/Alt or Command/Control (or Meta) was held at the last key event.
+bool OptionOrCommandHeld();
+// Forgets every held key and modifier, as when the application loses the keyboard.
 void ReleaseAll();
 // Marks a key held or released by hand (tests; platforms that report keys elsewhere).
 void Set(int code, bool held);
+void SetOptionOrCommand(bool held);
 }  // namespace KeyState

@@ -21,9 +21,9 @@ void Message(const Bytes& message)
     if (installed.Message) installed.Message(message);
 }
 
-void ControlChange(int channel, int controller, int value)
+void ControlChange(int channel, int controller, int value, bool passedOn)
 {
-    if (installed.ControlChange) installed.ControlChange(channel, controller, value);
+    if (installed.ControlChange) installed.ControlChange(channel, controller, value, passedOn);
 }
 
 void Status(const std::string& text)

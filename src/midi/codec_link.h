@@ -12,16 +12,17 @@ namespace CodecLink {
 
 struct Handlers {
     std::function<void(const Bytes& message)> Message;  // a complete SysEx message from the synthesizer
-    std::function<void(int channel, int controller, int value)> ControlChange;  // an incoming controller to map
-    std::function<void(const std::string& text)> Status;                        // a text for the status line
-    std::function<void()> DrainParameters;                                      // the incoming parameter queue's drain
+    // An incoming controller to map; passedOn: the same message also went on to the synthesizer.
+    std::function<void(int channel, int controller, int value, bool passedOn)> ControlChange;
+    std::function<void(const std::string& text)> Status;  // a text for the status line
+    std::function<void()> DrainParameters;                // the incoming parameter queue's drain
 };
 
 void Install(Handlers handlers);
 const Handlers& Installed();
 
 void Message(const Bytes& message);
-void ControlChange(int channel, int controller, int value);
+void ControlChange(int channel, int controller, int value, bool passedOn);
 void Status(const std::string& text);
 void DrainParameters();
 

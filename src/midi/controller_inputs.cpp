@@ -56,7 +56,8 @@ void MidiInPortKbdClass::Read(const std::vector<Bytes>& packets)
             MidiInputTargets::PianoKey(s, U8(message, 1), U8(message, 2));
         } else if (s >= 0xB0 && s <= 0xBF) {
             if (CCMapActive) {
-                if (message.size() == 3) CodecLink::ControlChange(s % 16, U8(message, 1), U8(message, 2));
+                // Mapped controllers are not passed on: the map decides what the synthesizer gets.
+                if (message.size() == 3) CodecLink::ControlChange(s % 16, U8(message, 1), U8(message, 2), false);
             } else if (MC_CCOn) {
                 Send_Short(true, message);
             }
@@ -94,7 +95,8 @@ void MidiInVirtual::Read(const std::vector<Bytes>& packets)
             Send_Short(false, message);
         } else if (s >= 0xB0 && s <= 0xBF) {
             if (VF_CCOn) Send_Short(false, message);
-            if (CCMapActive && message.size() == 3) CodecLink::ControlChange(s % 16, U8(message, 1), U8(message, 2));
+            if (CCMapActive && message.size() == 3)
+                CodecLink::ControlChange(s % 16, U8(message, 1), U8(message, 2), VF_CCOn);
         } else if (s >= 0xC0 && s <= 0xCF) {
             if (!VF_PRGOn) return;
             Send_Short(false, message);

@@ -1,8 +1,8 @@
 // Computer-keyboard notes and their release.
 #include "midi/key_notes.h"
 
-#include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "core/key_piano.h"
@@ -16,23 +16,19 @@ namespace {
 
 constexpr std::string_view kNoteKeys = "zsxdcvgbhnjm";
 
-bool OptionOrCommandHeld()
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-    return QGuiApplication::queryKeyboardModifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
-}
+// What each sounding key started: its Note Off must match its Note On.
+struct Started {
+    int note = 0;
+    int channel = 0;
+};
+std::array<Started, 257> started{};
 
-int NoteOf(int semitone)
-{
-    return std::clamp(octave + semitone, 0, 127);
-}
-
-// Sends the Note Off of that note key and shows the key released.
-void EndNote(int code, int semitone)
+void EndNote(int code)
 {
     notes[code] = 0;
-    Midi_Module::Send_CC(true, 0x80 + (MIDI_CH & 15), NoteOf(semitone), std::clamp(MIDIVolume, 0, 127));
-    if (VPiano_Win > 0) MidiInputTargets::PianoNoteOff(NoteOf(semitone));
+    const Started s = started[code];
+    Midi_Module::Send_CC(true, 0x80 + s.channel, s.note, std::clamp(MIDIVolume, 0, 127));
+    if (VPiano_Win > 0) MidiInputTargets::PianoNoteOff(s.note);
 }
 
 }  // namespace
@@ -43,43 +39,51 @@ int NoteKeySemitone(int code)
     return code > 0 && code < 128 && at != std::string_view::npos ? static_cast<int>(at) : -1;
 }
 
-void PlayNoteON(int code)
+void WatchKeys()
+{
+    KeyState::Install(&ReleaseAllNotes);
+}
+
+int StartNote(int code)
 {
     const int semitone = NoteKeySemitone(code);
-    if (semitone < 0 || notes[code] != 0 || OptionOrCommandHeld()) return;
-    KeyState::Install(&ReleaseAllNotes);
-    Midi_Module::Send_CC(true, 0x90 + (MIDI_CH & 15), NoteOf(semitone), std::clamp(MIDIVolume, 0, 127));
+    if (semitone < 0 || notes[code] != 0) return -1;
+    const int note = octave + semitone;
+    if (note < 0 || note > 127) return -1;
+    // Called from the key's own key-down: when the watch starts only now, the key is held.
+    if (KeyState::Install(&ReleaseAllNotes)) KeyState::Set(code, true);
+    const int channel = std::clamp(MIDI_CH, 0, 15);
+    Midi_Module::Send_CC(true, 0x90 + channel, note, std::clamp(MIDIVolume, 0, 127));
     notes[code] = 1;
-    if (VPiano_Win > 0) MidiInputTargets::PianoNoteOn(NoteOf(semitone));
+    started[code] = {note, channel};
+    if (VPiano_Win > 0) MidiInputTargets::PianoNoteOn(note);
     MidiSetupReach::StartNoteRelease();
+    return note;
 }
 
 void PlayNoteOff(int code)
 {
-    const int semitone = NoteKeySemitone(code);
-    if (semitone < 0 || OptionOrCommandHeld()) return;
-    EndNote(code, semitone);
+    if (NoteKeySemitone(code) < 0 || notes[code] != 1) return;
+    EndNote(code);
 }
 
 bool ReleaseTick()
 {
-    bool keepWatching = false;
+    bool held = false;
     for (int code = 98; code <= 122; ++code) {
         if (KeyState::IsHeld(code))
-            keepWatching = true;
+            held = true;
         else if (notes[code] == 1)
             PlayNoteOff(code);
-        // A note whose release was held back (Option or Command down) is retried next tick.
-        if (notes[code] == 1) keepWatching = true;
     }
-    return keepWatching;
+    return held;
 }
 
 void ReleaseAllNotes()
 {
     for (char key : kNoteKeys) {
         const int code = static_cast<unsigned char>(key);
-        if (notes[code] == 1) EndNote(code, NoteKeySemitone(code));
+        if (notes[code] == 1) EndNote(code);
     }
 }
 

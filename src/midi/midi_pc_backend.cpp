@@ -204,7 +204,7 @@ void InputDeviceLongData(const Bytes& message)
 void KeyboardDeviceData(int status, int data1, int data2)
 {
     if (status >= 0xB0 && status <= 0xBF) {
-        if (Midi_Module::CCMapActive) CodecLink::ControlChange(status % 16, data1, data2);
+        if (Midi_Module::CCMapActive) CodecLink::ControlChange(status % 16, data1, data2, false);
         return;
     }
     if (status >= 0x80 && status <= 0x9F) MidiInputTargets::PianoKey(status, data1, data2);

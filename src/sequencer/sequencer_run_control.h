@@ -2,7 +2,10 @@
 #pragma once
 #include <QWidget>
 
-class SeqOnOFFClass : public QWidget
+#include "core/display_registry.h"
+#include "sysex/sequencer_steps.h"
+
+class SeqOnOFFClass : public QWidget, public RUV_Midi_Module::RunDisplay
 {
     Q_OBJECT
 public:
@@ -12,6 +15,9 @@ public:
     // F0 01 20 01 12 F7 then MIDI Stop (FC); the sequencer is stopped.
     void SEQ_COM_STOP();
 
+    // Redrawn whenever the sequencer is started or stopped, from here or elsewhere (the q key).
+    void ShowRunState(bool running) override;
+
 private:
-    void Command(bool run);
+    DisplayLink<RUV_Midi_Module::RunDisplay> display_;
 };

@@ -3,6 +3,7 @@
 
 #include "core/global_state.h"
 #include "midi/midi_send.h"
+#include "sysex/main_channel_display.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
@@ -66,6 +67,7 @@ void MAIN_Parameter(int n, int value)
             break;
     }
     GlobalDisplay::ShowParameter(n, value, Q_Declar::GONOT);
+    if (n == 14) MainChannelDisplay::Show(value);
     if (!Q_Declar::GONOT) SendMainPar(n, value);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/display_registry.h"
 #include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "sysex/parameter_entries.h"
@@ -68,6 +69,15 @@ void SEQ_COM_reset()
 {
     Midi_Rovovez_Module::songpos = 0;
     Midi_Module::Send_sysex(true, RUV_SysexMessage::SequencerResetMessage());
+}
+
+void SEQ_COM_Run(bool run)
+{
+    // The synthesizer's start/stop message is the same both ways: the real-time byte tells them apart.
+    Midi_Module::Send_sysex(true, RUV_SysexMessage::SequencerStartStopMessage());
+    Midi_Module::Send_CS(true, run ? 0xFA : 0xFC);
+    Seq_State = run;
+    Displays<RunDisplay>::Each([run](RunDisplay& control) { control.ShowRunState(run); });
 }
 
 }  // namespace RUV_Midi_Module

@@ -13,4 +13,18 @@ namespace RUV_Midi_Module {
 inline bool Seq_State = false;  // run state last commanded by the run/stop control
 // Restarts the position display and sends F0 01 20 01 04 F7, whatever the echo guard holds.
 void SEQ_COM_reset();
+// Starts (run) or stops the synthesizer's sequencer: F0 01 20 01 12 F7, then MIDI Start FA or
+// Stop FC; Seq_State follows and every run/stop control registered below shows it.
+void SEQ_COM_Run(bool run);
+
+// A run/stop control registers one with Displays<RunDisplay> to be redrawn when the state changes.
+class RunDisplay
+{
+public:
+    virtual void ShowRunState(bool running) = 0;
+    static void Joined(RunDisplay&) {}
+
+protected:
+    ~RunDisplay() = default;
+};
 }  // namespace RUV_Midi_Module

@@ -5,67 +5,11 @@
 #include <chrono>
 #include <thread>
 
+#include "jack_fixture.h"
 #include "midi/midi_platform.h"
-#include "midi/midi_settings_file.h"
 #include "midi/midi_setup_reach.h"
-#include "midi/midi_setup_reach.h"
-#include "midi_test_support.h"
-#include "private_jack_server.h"
-#include "sim_synth.h"
 
 namespace {
-
-const auto* privateServer = ::testing::AddGlobalTestEnvironment(new PrivateJackServer);
-
-constexpr const char* kSynthOut = ":SimSynth:synth-out";
-constexpr const char* kSynthIn = ":SimSynthIn:synth-in";
-
-class JackTest : public MidiTest
-{
-protected:
-    void SetUp() override
-    {
-        MidiTest::SetUp();
-        if (!SimSynth::JackAvailable()) {
-            // The test command sets RV_REQUIRE_JACK: there a missing server is a failure, not a skip.
-            if (qEnvironmentVariableIntValue("RV_REQUIRE_JACK") != 0)
-                FAIL() << "no JACK server reachable, and RV_REQUIRE_JACK is set (start one: jackd -d dummy)";
-            GTEST_SKIP() << "no JACK server reachable (start one: jackd -d dummy)";
-        }
-        qputenv("RV_MIDI_API", "jack");
-        Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
-        Midi_Rovovez_Module::DispatchObserver = [this](const Bytes& m) { dispatched.push_back(m); };
-        synth = std::make_unique<SimSynth>();
-        ASSERT_TRUE(synth->ok());
-    }
-    void TearDown() override
-    {
-        MidiTest::TearDown();
-        synth.reset();
-        qputenv("RV_MIDI_API", "none");
-    }
-    // Saved choices as a previous run left them.
-    void SaveChoice(const std::string& in, const std::string& out, const std::string& kbd = "")
-    {
-        TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n" + in + "\n" + kbd + "\n" + out + "\n");
-    }
-    bool Dispatched(const Bytes& m)
-    {
-        return WaitFor([&] { return std::find(dispatched.begin(), dispatched.end(), m) != dispatched.end(); }, 8000);
-    }
-    bool SynthHeard(const Bytes& m)
-    {
-        return WaitFor(
-            [&] {
-                auto r = synth->Received();
-                return std::find(r.begin(), r.end(), m) != r.end();
-            },
-            8000);
-    }
-
-    std::unique_ptr<SimSynth> synth;
-    std::vector<Bytes> dispatched;
-};
 
 TEST_F(JackTest, OpensSavedPortsByNameAndTalksToTheSynth)
 {

@@ -12,9 +12,9 @@ TEST_F(KeyNotesTest, NoteKeysPlayOnceOnTheChosenChannel)
     SentLog sent;
     Key_Piano_Module::MIDI_CH = 9;
     Key_Piano_Module::MIDIVolume = 90;
-    Key_Piano_Module::PlayNoteON('x');
-    Key_Piano_Module::PlayNoteON('x');  // held key repeating: still one note
-    Key_Piano_Module::PlayNoteON('q');  // not a note key
+    Key_Piano_Module::StartNote('x');
+    Key_Piano_Module::StartNote('x');  // held key repeating: still one note
+    Key_Piano_Module::StartNote('q');  // not a note key
     Key_Piano_Module::PlayNoteOff('x');
     Key_Piano_Module::PlayNoteOff('q');
     EXPECT_EQ(sent.messages, (std::vector<Bytes>{MakeBytes({0x99, 50, 90}), MakeBytes({0x89, 50, 90})}));
@@ -27,8 +27,8 @@ TEST_F(KeyNotesTest, ReleaseWatchRunsOnTheEventLoopWhileANoteSounds)
     SentLog sent;
     KeyState::Set('z', true);
     KeyState::Set('c', true);
-    Key_Piano_Module::PlayNoteON('z');
-    Key_Piano_Module::PlayNoteON('c');
+    Key_Piano_Module::StartNote('z');
+    Key_Piano_Module::StartNote('c');
     QTimer* watch = &TransportTimers::get().TimerNote;
     ASSERT_TRUE(watch->isActive());
     sent.clear();

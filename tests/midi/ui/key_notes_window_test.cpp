@@ -11,8 +11,8 @@ TEST_F(KeyNotesTest, ClosingTheWindowOrLosingTheKeyboardReleasesEveryNote)
     SentLog sent;
     KeyState::Set('z', true);
     KeyState::Set('m', true);
-    Key_Piano_Module::PlayNoteON('z');
-    Key_Piano_Module::PlayNoteON('m');
+    Key_Piano_Module::StartNote('z');
+    Key_Piano_Module::StartNote('m');
     sent.clear();
     MIDI_IO::get()->close();
     EXPECT_EQ(sent.messages.size(), 2u);
@@ -22,7 +22,7 @@ TEST_F(KeyNotesTest, ClosingTheWindowOrLosingTheKeyboardReleasesEveryNote)
     // The watch outlives the window: a later note is still released.
     QCoreApplication::processEvents();
     sent.clear();
-    Key_Piano_Module::PlayNoteON('s');
+    Key_Piano_Module::StartNote('s');
     ASSERT_TRUE(WaitFor([&] { return sent.messages.size() == 2; }, 500));
     EXPECT_EQ(sent.messages[1], MakeBytes({0x80, 49, 100}));
 }

@@ -1,0 +1,149 @@
+// Typed keys: notes, their settings keys and the sequencer keys.
+#include "sysex/key_entry.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
+
+#include "core/global_state.h"
+#include "core/key_piano.h"
+#include "core/key_state.h"
+#include "midi/key_notes.h"
+#include "midi/midi_state.h"
+#include "sysex/sequencer_steps.h"
+#include "sysex/status_line.h"
+
+namespace KeyPianoShow {
+
+Entries& Installed()
+{
+    static Entries entries;
+    return entries;
+}
+
+void StatusPopUp(const std::string& text)
+{
+    if (Installed().StatusPopUp) Installed().StatusPopUp(text);
+}
+
+}  // namespace KeyPianoShow
+
+namespace Key_Piano_Module {
+namespace {
+
+std::string Num(int n)
+{
+    return std::to_string(n);
+}
+
+void ShowOctave()
+{
+    KeyPianoShow::StatusPopUp("Octave " + Num(octave / 12 - 2));
+}
+
+void ShowVelocity()
+{
+    KeyPianoShow::StatusPopUp("Note Velocity: " + Num(MIDIVolume));
+}
+
+void Command(int k)
+{
+    switch (k) {
+        case 't': {
+            if (MIDI_CH > 0) --MIDI_CH;
+            const std::string text = "Playing Midi Chn: " + Num(MIDI_CH + 1);
+            KeyPianoShow::StatusPopUp(text);
+            StatusLine::Set(text);
+            break;
+        }
+        case 'y':
+            if (MIDI_CH < 15) ++MIDI_CH;
+            KeyPianoShow::StatusPopUp("Play Chn: " + Num(MIDI_CH + 1));
+            break;
+        case 'o':
+            if (octave <= 0) break;
+            octave -= 12;
+            ShowOctave();
+            break;
+        case 'p':
+            if (octave >= 115) break;
+            octave += 12;
+            ShowOctave();
+            break;
+        case 'u':
+            if (MIDIVolume > 4) MIDIVolume -= 5;
+            ShowVelocity();
+            break;
+        case 'i':
+            if (MIDIVolume < 122) MIDIVolume += 5;
+            ShowVelocity();
+            break;
+        case 'q':
+            RUV_Midi_Module::SEQ_COM_Run(!RUV_Midi_Module::Seq_State);
+            break;
+        case 'w':
+            RUV_Midi_Module::SEQ_COM_reset();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void PlayNoteON(const std::string& key)
+{
+    if (key.empty() || KeyState::OptionOrCommandHeld()) return;
+    const int k = static_cast<unsigned char>(key[0]);
+    if (k == ' ') {
+        Midi_Module::Set_Silence();
+        return;
+    }
+    if (NoteKeySemitone(k) >= 0) {
+        if (notes[k] != 0) return;  // held, repeating
+        const int channel = MIDI_CH;
+        const int note = StartNote(k);
+        if (note >= 0)
+            StatusLine::Set("Play Chn: " + Num(channel + 1) + " Key: " + Q_Declar::KeyListCol[note] +
+                            " Vel: " + Num(MIDIVolume));
+        return;
+    }
+    Command(k);
+}
+
+}  // namespace Key_Piano_Module
+
+namespace KeyPianoEntry {
+namespace {
+
+class KeyPlayer : public QObject
+{
+public:
+    explicit KeyPlayer(QObject* window) : QObject(window) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                Key_Piano_Module::PlayNoteON(static_cast<QKeyEvent*>(event)->text().toStdString());
+                break;
+            case QEvent::Hide:
+            case QEvent::Close:
+                Key_Piano_Module::ReleaseAllNotes();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void PlayKeysOf(QObject* window)
+{
+    if (!window) return;
+    Key_Piano_Module::WatchKeys();
+    window->installEventFilter(new KeyPlayer(window));
+}
+
+}  // namespace KeyPianoEntry
