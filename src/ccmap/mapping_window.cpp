@@ -3,12 +3,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QMenuBar>
 #include <vector>
 
 #include "ccmap/pickers.h"
-#include "ccmap/map_texts.h"
+#include "ccmap/map_lists.h"
 #include "controls/pop_click_menu.h"
 #include "core/controller_map.h"
 #include "core/controller_map_file.h"
@@ -58,31 +57,18 @@ CntSetup::CntSetup()
     Check1->setFont(WindowFonts::System(12));
     connect(Check1, &QCheckBox::toggled, this, [](bool on) { Midi_Module::CCMapActive = on; });
 
-    PrGrid = new Listbox(content, 8);
+    PrGrid = MapLists::Make(content,
+                            {"No.", "Controller No.", "Chn", "Parameter 1", "Parameter 2", "Parameter 3",
+                             "Parameter 4", "On/Off"},
+                            {34, 140, 34, 140, 140, 140, 140, 50}, true);
     PrGrid->setGeometry(1, 22, 829, 390);
-    PrGrid->setFont(WindowFonts::System(12));
-    PrGrid->setHorizontalHeaderLabels(
-        {"No.", "Controller No.", "Chn", "Parameter 1", "Parameter 2", "Parameter 3", "Parameter 4", "On/Off"});
-    const int widths[8] = {34, 140, 34, 140, 140, 140, 140, 50};
-    for (int c = 0; c < 8; ++c) PrGrid->setColumnWidth(c, widths[c]);
-    PrGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    PrGrid->horizontalHeader()->setSectionsClickable(false);
-    PrGrid->horizontalHeader()->setFont(WindowFonts::System(12));
-    PrGrid->verticalHeader()->hide();
-    PrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    PrGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    PrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PrGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PrGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    PrGrid->setGridStyle(Qt::SolidLine);
-    PrGrid->setDragEnabled(false);
     // Cells on FEF5D8: the selected row's text black, every other row's 3D3D3D.
     QPalette palette = PrGrid->palette();
     palette.setColor(QPalette::Base, QColor(0xFE, 0xF5, 0xD8));
     palette.setColor(QPalette::Text, QColor(0x3D, 0x3D, 0x3D));
     palette.setColor(QPalette::HighlightedText, Qt::black);
     PrGrid->setPalette(palette);
-    for (int r = 0; r < 128; ++r) PrGrid->AddRow(MapTexts::Three(r + 1));
+    for (int r = 0; r < 128; ++r) PrGrid->AddRow(MapLists::Three(r + 1));
     connect(PrGrid, &QTableWidget::cellClicked, this, &CntSetup::PrGrid_Click);
 
     TimerCH.setInterval(20);
@@ -117,7 +103,7 @@ void CntSetup::Event_Open()
 {
     OnF = {"-", "ON"};
     CntParList[0] = "     -";
-    for (int i = 0; i <= 192; ++i) CntParList[i + 1] = MapTexts::Three(i) + " " + Q_Declar::SndLab[i];
+    for (int i = 0; i <= 192; ++i) CntParList[i + 1] = MapLists::Three(i) + " " + Q_Declar::SndLab[i];
     Display_cnt();
     Check1->setChecked(Midi_Module::CCMapActive);
 }
@@ -127,7 +113,7 @@ std::string CntSetup::ControllerText(int row) const
     const int no = CNtMapModule::CCMapNo[row];
     // A number only a foreign file can hold has no name.
     const std::string name = no >= 0 && no < 128 ? CNtMapModule::CCCol[no] : std::string();
-    return MapTexts::Three(no) + " " + name;
+    return MapLists::Three(no) + " " + name;
 }
 
 std::string CntSetup::TargetText(int code) const
@@ -148,7 +134,7 @@ void CntSetup::Display_cnt()
 {
     PrGrid->DeleteAllRows();
     for (int r = 0; r < 128; ++r) {
-        PrGrid->AddRow(MapTexts::Three(r + 1));
+        PrGrid->AddRow(MapLists::Three(r + 1));
         ShowRow(r);
     }
 }

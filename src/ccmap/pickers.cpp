@@ -2,39 +2,12 @@
 #include "ccmap/pickers.h"
 
 #include <QEvent>
-#include <QHeaderView>
 
-#include "ccmap/map_texts.h"
+#include "ccmap/map_lists.h"
 #include "ccmap/mapping_window.h"
 #include "core/controller_map.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
-#include "skin/window_fonts.h"
-
-namespace {
-
-Listbox* MakeList(QWidget* parent, const QString& number, const QString& name)
-{
-    auto* list = new Listbox(parent, 2);
-    list->setFont(WindowFonts::System(12));
-    list->setHorizontalHeaderLabels({number, name});
-    list->setColumnWidth(0, 30);
-    list->setColumnWidth(1, 200);
-    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // The row index is the value: a heading click must never sort the list.
-    list->horizontalHeader()->setSectionsClickable(false);
-    list->setSortingEnabled(false);
-    list->verticalHeader()->hide();
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setDragEnabled(false);
-    return list;
-}
-
-}  // namespace
 
 MapPicker::MapPicker(const char* title, int width, int height)
 {
@@ -68,10 +41,10 @@ void MapPicker::resizeEvent(QResizeEvent* event)
 
 ControlSel::ControlSel() : MapPicker("Controller Select", 274, 413)
 {
-    CntNo = list_ = MakeList(this, "No", "Controler");
+    CntNo = list_ = MapLists::Make(this, {"No", "Controler"}, {30, 200}, false);
     CntNo->move(0, 0);
     for (int r = 0; r < 128; ++r) {
-        CntNo->AddRow(MapTexts::Three(r));
+        CntNo->AddRow(MapLists::Three(r));
         CntNo->SetCell(r, 1, CNtMapModule::CCCol[r]);
     }
     CntNo->resize(width() - 2, height() - 2);
@@ -93,12 +66,12 @@ ControlSel* ControlSel::existing()
 
 ParSelect::ParSelect() : MapPicker("Parameter Select", 210, 376)
 {
-    CntPar = list_ = MakeList(this, "No.", "Parameter");
+    CntPar = list_ = MapLists::Make(this, {"No.", "Parameter"}, {30, 200}, false);
     CntPar->move(1, 1);
     CntPar->AddRow("");
     CntPar->SetCell(0, 1, "    -");
     for (int r = 1; r <= CNtMapModule::kMaxTarget; ++r) {
-        CntPar->AddRow(MapTexts::Three(r));
+        CntPar->AddRow(MapLists::Three(r));
         CntPar->SetCell(r, 1, Q_Declar::SndLab[r - 1]);
     }
     CntPar->resize(width() - 2, height() - 2);

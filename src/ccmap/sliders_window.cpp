@@ -58,6 +58,7 @@ CCEmu::CCEmu()
     chan->setGeometry(447, 6, 98, 19);
     for (int n = 1; n <= 16; ++n) chan->addItem("Channel " + QString::number(n));
     Label1 = MakeLabel(this, "Main Midi Chn.", 438, 34, 85, 14);
+    Label1->setFont(WindowFonts::System(11));  // the caption fits its 85 pixels
     Mch = MakeLabel(this, "---", 524, 34, 27, 14);
     Command1 = new QPushButton("Reset", this);
     Command1->setGeometry(455, 60, 70, 20);

@@ -13,6 +13,7 @@
 #include "midi/ui/midi_setup_window.h"
 #include "sysex/combo_module.h"
 #include "sysex/dump_requests.h"
+#include "sysex/key_entry.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/program_display.h"
 #include "sysex/program_functions.h"
@@ -84,6 +85,8 @@ QMQ::QMQ()
     layout->addWidget(StatA);
     setCentralWidget(central);
     resize(900, 600);
+    // Letter keys typed here play the synthesizer.
+    KeyPianoEntry::PlayKeysOf(this);
     status_.Attach(this);
 }
 

@@ -1,15 +1,25 @@
 // SeqF: the Sequencer window's step rows, controls and play-position marker.
 #include "sequencer/sequencer_window.h"
 
+#include "controls/window_opacity.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
+#include "sysex/key_entry.h"
 
 SeqF::SeqF()
 {
     setWindowTitle("Sequencer");
     for (int r = 0; r < 4; ++r) SeqC[r].sequence = r;
     Q_Declar::Win_SeqF = 1;
+    // Letter keys typed here play the synthesizer.
+    KeyPianoEntry::PlayKeysOf(this);
     display_.Attach(this);
+}
+
+void SeqF::showEvent(QShowEvent* event)
+{
+    WindowOpacity::ApplySaved(this, 7);
+    QWidget::showEvent(event);
 }
 
 void SeqF::ShowControl(int n, int value)

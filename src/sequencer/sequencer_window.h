@@ -43,6 +43,10 @@ public:
     void ShowStep(int step) override;
     void ShowAll() override;
 
+protected:
+    // Takes the opacity saved for it as it opens.
+    void showEvent(QShowEvent* event) override;
+
 private:
     SeqF();
     DisplayLink<ProgramDisplay::Sequencer> display_;

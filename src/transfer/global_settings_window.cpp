@@ -18,6 +18,7 @@
 #include "skin/window_fonts.h"
 #include "sysex/combo_display.h"
 #include "sysex/dump_requests.h"
+#include "sysex/key_entry.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/program_display.h"
 
@@ -324,8 +325,7 @@ void Glb::keyPressEvent(QKeyEvent* event)
         PushButton1->click();
         return;
     }
-    const int code = CanvasKeyCode(*event);
-    if (code != 0) Key_Piano_Module::PlayNoteON(code);
+    Key_Piano_Module::PlayNoteON(event->text().toStdString());
     event->accept();
 }
 

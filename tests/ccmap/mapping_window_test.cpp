@@ -124,6 +124,7 @@ TEST_F(MappingWindowTest, ClicksEditTheRowTheyWereMadeIn)
     EXPECT_EQ(targets->CntPar->ListCount(), 193);
     EXPECT_EQ(targets->CntPar->Cell(0, 1), "    -");
     EXPECT_EQ(targets->CntPar->Cell(192, 1), "Seq 4 Step 16");
+    EXPECT_EQ(Screenshot::Take(targets, "parameter_picker").size(), QSize(210, 376));
     emit targets->CntPar->cellClicked(5, 1);
     EXPECT_EQ(CCMapPar[3][10], 5);
     EXPECT_EQ(w()->PrGrid->Cell(10, 6), "004 " + Q_Declar::SndLab[4]);

@@ -1,0 +1,64 @@
+// The other windows' part in the virtual keyboard: keys typed there play, and the Sequencer and
+// Global Settings windows take their saved opacity as they open.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "core/bank_manager_state.h"
+#include "core/key_piano.h"
+#include "core/key_state.h"
+#include "mainwin/main_window.h"
+#include "midi/transport_timers.h"
+#include "sequencer/sequencer_window.h"
+#include "support/test_env.h"
+#include "transfer/global_settings_window.h"
+
+namespace {
+
+TEST(WindowKeysTest, KeysTypedInThePlayingWindowsPlayAndHidingItEndsTheNotes)
+{
+    Key_Piano_Module::notes.fill(0);
+    Key_Piano_Module::MIDI_CH = 0;
+    Key_Piano_Module::MIDIVolume = 100;
+    Key_Piano_Module::octave = 48;
+    KeyState::ReleaseAll();
+    for (QWidget* window : std::initializer_list<QWidget*>{QMQ::get(), SeqF::get()}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->show();
+        SentLog sent;
+        QKeyEvent c(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
+        QApplication::sendEvent(window, &c);
+        QKeyEvent shortcut(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+        QApplication::sendEvent(window, &shortcut);
+        window->hide();  // the key never came up here: the note ends all the same
+        ASSERT_EQ(sent.messages.size(), 2u);
+        EXPECT_EQ(Hex(sent.messages[0]), "90 34 64");
+        EXPECT_EQ(Hex(sent.messages[1]), "80 34 64");
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_C, Qt::NoModifier, "c");
+        QApplication::sendEvent(window, &up);
+    }
+    TransportTimers::get().StopAll();
+}
+
+TEST(WindowKeysTest, SequencerAndGlobalSettingsTakeTheirSavedOpacity)
+{
+    const struct {
+        int entry, saved;
+        double opacity;
+    } cases[] = {{7, 60, 0.6}, {7, 0, 1.0}, {7, 100, 1.0}, {8, 30, 0.3}, {8, 99, 0.99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.entry) + " " + std::to_string(c.saved));
+        New_Declarations::TransPar = {};
+        New_Declarations::TransPar[c.entry] = c.saved;
+        QWidget* window = c.entry == 7 ? static_cast<QWidget*>(SeqF::get()) : static_cast<QWidget*>(Glb::get());
+        window->setWindowOpacity(0.5);
+        window->hide();
+        window->show();
+        EXPECT_NEAR(window->windowOpacity(), c.opacity, 0.01);
+        window->hide();
+    }
+    New_Declarations::TransPar = {};
+}
+
+}  // namespace
