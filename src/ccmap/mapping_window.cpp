@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <vector>
 
-#include "ccmap/pickers.h"
 #include "ccmap/map_lists.h"
+#include "ccmap/pickers.h"
 #include "controls/pop_click_menu.h"
 #include "core/controller_map.h"
 #include "core/controller_map_file.h"
@@ -57,10 +57,9 @@ CntSetup::CntSetup()
     Check1->setFont(WindowFonts::System(12));
     connect(Check1, &QCheckBox::toggled, this, [](bool on) { Midi_Module::CCMapActive = on; });
 
-    PrGrid = MapLists::Make(content,
-                            {"No.", "Controller No.", "Chn", "Parameter 1", "Parameter 2", "Parameter 3",
-                             "Parameter 4", "On/Off"},
-                            {34, 140, 34, 140, 140, 140, 140, 50}, true);
+    PrGrid = MapLists::Make(
+        content, {"No.", "Controller No.", "Chn", "Parameter 1", "Parameter 2", "Parameter 3", "Parameter 4", "On/Off"},
+        {34, 140, 34, 140, 140, 140, 140, 50}, true);
     PrGrid->setGeometry(1, 22, 829, 390);
     // Cells on FEF5D8: the selected row's text black, every other row's 3D3D3D.
     QPalette palette = PrGrid->palette();

@@ -43,10 +43,10 @@ public:
     Listbox* PrGrid = nullptr;    // one row per map row
     QTimer TimerCH;               // opens the channel menu once, 20 ms after a click
 
-    std::array<std::string, 2> OnF;         // texts of the on flag
+    std::array<std::string, 2> OnF;           // texts of the on flag
     std::array<std::string, 201> CntParList;  // texts of the target codes
-    int PIndex = 0;                         // map row of the last click in columns 0-6
-    int CIndex = 0;                         // target slot of the last click in a target column
+    int PIndex = 0;                           // map row of the last click in columns 0-6
+    int CIndex = 0;                           // target slot of the last click in a target column
 
     // Rebuilds the grid from the map.
     void Display_cnt();

@@ -3,8 +3,8 @@
 
 #include <QEvent>
 
-#include "core/bank_manager_state.h"
 #include "controls/window_opacity.h"
+#include "core/bank_manager_state.h"
 #include "core/single_instance.h"
 #include "skin/window_fonts.h"
 

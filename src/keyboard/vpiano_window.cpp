@@ -198,8 +198,8 @@ void VPiano::GrandP_Key_ON(int key)
     if (played_[key].note >= 0) Midi_Module::Send_CC(true, 0x80 + played_[key].channel, played_[key].note, 0);
     FirePiano(note, Velocity());
     played_[key] = {note, Channel()};
-    ShowStatus("Play Chn: " + QString::number(Channel() + 1) + " Key: " +
-               QString::fromStdString(Q_Declar::KeyListCol[note]) + " Vel: " + QString::number(Velocity()));
+    ShowStatus("Play Chn: " + QString::number(Channel() + 1) +
+               " Key: " + QString::fromStdString(Q_Declar::KeyListCol[note]) + " Vel: " + QString::number(Velocity()));
 }
 
 void VPiano::GrandP_Key_OFF(int key)

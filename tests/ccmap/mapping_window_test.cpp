@@ -19,9 +19,9 @@
 #include "files/file_dispatcher.h"
 #include "files/working_set.h"
 #include "midi/midi_state.h"
+#include "midi/midi_test_support.h"
 #include "params/param_tables.h"
 #include "support/test_env.h"
-#include "midi/midi_test_support.h"
 #include "support/ui/modal_answer.h"
 #include "support/ui/screenshot.h"
 
@@ -86,9 +86,9 @@ TEST_F(MappingWindowTest, GridShowsEveryRowOfTheMap)
     ASSERT_TRUE(w());
     EXPECT_EQ(w()->windowTitle(), "Continuous Controllers Mapping ");
     EXPECT_EQ(w()->PrGrid->ListCount(), 128);
-    EXPECT_EQ(RowTexts(0), (std::vector<std::string>{"001", "007 Main Volume", "16", "000 " + Q_Declar::SndLab[0],
-                                                     "     -", "128 Seq 1 Step 1", "192 " + Q_Declar::SndLab[192],
-                                                     "ON"}));
+    EXPECT_EQ(RowTexts(0),
+              (std::vector<std::string>{"001", "007 Main Volume", "16", "000 " + Q_Declar::SndLab[0], "     -",
+                                        "128 Seq 1 Step 1", "192 " + Q_Declar::SndLab[192], "ON"}));
     EXPECT_EQ(RowTexts(1)[1], "200 ");
     EXPECT_EQ(RowTexts(1)[7], "-");
     EXPECT_EQ(RowTexts(127),

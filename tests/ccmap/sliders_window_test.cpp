@@ -10,9 +10,9 @@
 #include "core/controller_map.h"
 #include "core/global_state.h"
 #include "params/param_tables.h"
-#include "sysex/parameter_entries.h"
 #include "support/test_env.h"
 #include "support/ui/screenshot.h"
+#include "sysex/parameter_entries.h"
 
 namespace {
 

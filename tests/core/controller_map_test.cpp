@@ -1,7 +1,8 @@
 // The user's controller map in its file (896 bytes, 7 per row) and the synthesizer's fixed map.
+#include "core/controller_map.h"
+
 #include <gtest/gtest.h>
 
-#include "core/controller_map.h"
 #include "core/controller_map_file.h"
 #include "core/global_state.h"
 #include "support/test_env.h"
@@ -141,18 +142,46 @@ TEST(FixedMapTest, ControllersAndConversionsAsTheSynthesizerAnswers)
         int controller, value, expected;
     } cases[] = {
         // scale 164, with its two departures from the straight scale
-        {52, 0, 0}, {52, 3, 3}, {52, 4, 5}, {52, 7, 9}, {52, 80, 103}, {52, 81, 104}, {52, 82, 106}, {52, 83, 107},
-        {52, 89, 114}, {52, 90, 115}, {52, 91, 117}, {52, 127, 164},
+        {52, 0, 0},
+        {52, 3, 3},
+        {52, 4, 5},
+        {52, 7, 9},
+        {52, 80, 103},
+        {52, 81, 104},
+        {52, 82, 106},
+        {52, 83, 107},
+        {52, 89, 114},
+        {52, 90, 115},
+        {52, 91, 117},
+        {52, 127, 164},
         // offset 99
-        {54, 0, 99}, {54, 64, 163}, {54, 99, 198}, {54, 100, 199}, {54, 127, 199},
+        {54, 0, 99},
+        {54, 64, 163},
+        {54, 99, 198},
+        {54, 100, 199},
+        {54, 127, 199},
         // caps and unchanged
-        {12, 127, 99}, {12, 99, 99}, {12, 98, 98}, {28, 127, 102}, {85, 60, 48}, {85, 47, 47}, {55, 127, 110},
-        {20, 127, 127}, {31, 64, 64},
+        {12, 127, 99},
+        {12, 99, 99},
+        {12, 98, 98},
+        {28, 127, 102},
+        {85, 60, 48},
+        {85, 47, 47},
+        {55, 127, 110},
+        {20, 127, 127},
+        {31, 64, 64},
         // scale 150
-        {102, 1, 1}, {102, 5, 5}, {102, 6, 7}, {102, 64, 75}, {102, 82, 96}, {102, 127, 150}, {104, 127, 150},
+        {102, 1, 1},
+        {102, 5, 5},
+        {102, 6, 7},
+        {102, 64, 75},
+        {102, 82, 96},
+        {102, 127, 150},
+        {104, 127, 150},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RealCCVal[c.controller][c.value], c.expected) << "controller " << c.controller << " value " << c.value;
+        EXPECT_EQ(RealCCVal[c.controller][c.value], c.expected)
+            << "controller " << c.controller << " value " << c.value;
     for (int v = 0; v < 128; ++v) EXPECT_EQ(RealCCVal[0][v], 0);
 }
 

@@ -30,11 +30,10 @@ TEST_F(PianoTest, KeyUnderAPoint)
     const struct {
         int x, y, key;
     } cases[] = {
-        {0, 0, 0},     {0, 93, 0},
-        {10, 0, 1},    {10, 63, 0},  // C sharp takes the pixel left of its edge, in its band only
-        {18, 62, 1},   {21, 0, 1},   {18, 63, 2},  {21, 90, 2},  {22, 0, 2},
-        {104, 62, 10}, {114, 0, 10}, {104, 63, 9}, {107, 63, 9}, {108, 63, 11}, {114, 63, 11},
-        {125, 0, 11},  {126, 0, 12}, {126 * 5 + 65, 10, 66},
+        {0, 0, 0},     {0, 93, 0},   {10, 0, 1},    {10, 63, 0},  // C sharp takes the pixel left of its edge, in its
+                                                                  // band only
+        {18, 62, 1},   {21, 0, 1},   {18, 63, 2},   {21, 90, 2},   {22, 0, 2},   {104, 62, 10}, {114, 0, 10},
+        {104, 63, 9},  {107, 63, 9}, {108, 63, 11}, {114, 63, 11}, {125, 0, 11}, {126, 0, 12},  {126 * 5 + 65, 10, 66},
         {743, 63, 71}, {743, 0, 70},  // the last column at 744 pixels
         {-1, 10, -1},
     };
@@ -47,7 +46,7 @@ TEST_F(PianoTest, DraggingAcrossKeysPressesEachAndTheReleaseEndsThemAll)
     Press(&piano, 2, 10);  // C, in the black-key band
     EXPECT_TRUE(piano.IsPressed(0));
     for (int x = 3; x <= 24; ++x) Drag(&piano, x, 10);  // through C sharp onto D
-    Drag(&piano, 24, 80);  // straight down: nothing
+    Drag(&piano, 24, 80);                               // straight down: nothing
     EXPECT_EQ(log, (EventLog{"on 0", "on 1", "on 2"}));
     Release(&piano, 24, 80);
     EXPECT_EQ(log, (EventLog{"on 0", "on 1", "on 2", "off 0", "off 1", "off 2"}));

@@ -24,8 +24,8 @@ TEST_F(VPianoJackTest, KeysAndWheelsReachTheSynthesizerAndItsNotesLightTheKeys)
     ASSERT_TRUE(SynthHeard(FromHex("E0 00 40")));
     std::vector<std::string> heard;
     for (const Bytes& m : synth->Received()) heard.push_back(Hex(m));
-    EXPECT_EQ(heard, (std::vector<std::string>{"90 24 64", "90 26 64", "80 24 00", "80 26 00", "E0 00 7F",
-                                               "E0 00 40"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"90 24 64", "90 26 64", "80 24 00", "80 26 00", "E0 00 7F", "E0 00 40"}));
 
     // A note the synthesizer plays on the piano's channel lights its key, and its release frees it.
     synth->Say(FromHex("90 3C 50"));

@@ -1,6 +1,4 @@
 // The V-Piano window: what its piano, wheels and setting labels send and show, and its keys lit from outside.
-#include "keyboard/vpiano_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +12,7 @@
 #include "keyboard/keyboard_windows.h"
 #include "keyboard/status_popup.h"
 #include "keyboard/transparency_popup.h"
+#include "keyboard/vpiano_window.h"
 #include "midi/input_targets.h"
 #include "midi/key_notes.h"
 #include "midi/midi_test_support.h"
@@ -110,8 +109,8 @@ TEST_F(VPianoTest, DraggingAcrossKeysAndReleasingOutsideEndsEveryNoteItPlayed)
     Drag(w->GrandP, 40, 200);
     Drag(w->GrandP, 2000, 80);
     Release(w->GrandP, 2000, 300);  // let go far outside the window
-    EXPECT_EQ(SentHex(), (std::vector<std::string>{"92 24 64", "92 26 64", "92 28 64", "82 24 00", "82 26 00",
-                                                   "82 28 00"}));
+    EXPECT_EQ(SentHex(),
+              (std::vector<std::string>{"92 24 64", "92 26 64", "92 28 64", "82 24 00", "82 26 00", "82 28 00"}));
     // A note lit from outside is released on the piano with the mouse's, but was not played here.
     sent.clear();
     w->NoteON(60);

@@ -59,9 +59,8 @@ TEST_F(JackMapTest, KeyboardControllerArrivesAsTheMappedParameterMessages)
     keyboard.Say(FromHex("B0 07 40"));
     const Bytes first = FromHex("F0 01 20 01 01 00 00 04 F7");
     ASSERT_TRUE(SynthHeard(FromHex("F0 01 20 01 08 02 00 04 F7")));
-    EXPECT_EQ(HeardFrom(first),
-              (std::vector<std::string>{"F0 01 20 01 01 00 00 04 F7", "F0 01 20 01 01 18 00 04 F7",
-                                        "F0 01 20 01 08 02 00 04 F7"}));
+    EXPECT_EQ(HeardFrom(first), (std::vector<std::string>{"F0 01 20 01 01 00 00 04 F7", "F0 01 20 01 01 18 00 04 F7",
+                                                          "F0 01 20 01 08 02 00 04 F7"}));
     for (const Bytes& m : synth->Received()) EXPECT_NE(Hex(m), "B0 07 40");
 
     // With mapping off the controller itself goes through, and nothing is mapped.

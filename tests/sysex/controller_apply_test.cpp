@@ -1,8 +1,9 @@
 // Incoming controllers through the fixed map (shown only) and the user's map (sent as parameter changes).
+#include "sysex/controller_apply.h"
+
 #include "core/controller_map.h"
 #include "midi/midi_state.h"
 #include "params/param_tables.h"
-#include "sysex/controller_apply.h"
 #include "sysex_fixture.h"
 
 namespace {
@@ -50,10 +51,10 @@ TEST_F(MapCCTest, MatchingRowsSendTheirTargetsInRowAndSlotOrder)
 {
     Row(5, 7, 0, {1, 0, 0, 0});
     Row(9, 7, 0, {0, 25, 0, 0});
-    Row(12, 7, 0, {0, 0, 0, 0});      // no targets: nothing
-    Row(20, 7, 0, {4, 0, 0, 0}, 2);   // on flag from a file other than 1: inactive
-    Row(21, 7, 1, {4, 0, 0, 0});      // another channel
-    Row(22, 8, 0, {4, 0, 0, 0});      // another controller
+    Row(12, 7, 0, {0, 0, 0, 0});     // no targets: nothing
+    Row(20, 7, 0, {4, 0, 0, 0}, 2);  // on flag from a file other than 1: inactive
+    Row(21, 7, 1, {4, 0, 0, 0});     // another channel
+    Row(22, 8, 0, {4, 0, 0, 0});     // another controller
     cc_map_module::MapCC(0, 7, 0x40, false);
     EXPECT_EQ(SentHex(), (std::vector<std::string>{"F0 01 20 01 01 00 00 04 F7", "F0 01 20 01 01 18 00 04 F7"}));
     EXPECT_EQ(Q_Declar::PRG_PAR[0][0], 64);
@@ -78,10 +79,10 @@ TEST_F(MapCCTest, ControllerValuesAreScaledIntoEachTargetsRange)
     const struct {
         int target, value, expected;
     } cases[] = {
-        {18, 127, 197}, {18, 64, 99},     // parameter 17, 0-198: single-precision factor, one short at the top
+        {18, 127, 197},  {18, 64, 99},    // parameter 17, 0-198: single-precision factor, one short at the top
         {17, 127, 163},                   // parameter 16, 0-164
-        {67, 0, 30},    {67, 127, 250},   // parameter 66, tempo 30-250
-        {4, 120, 100},  {4, 50, 50},      // parameter 3, 0-100: taken as it comes, clamped
+        {67, 0, 30},     {67, 127, 250},  // parameter 66, tempo 30-250
+        {4, 120, 100},   {4, 50, 50},     // parameter 3, 0-100: taken as it comes, clamped
         {131, 127, 102}, {131, 60, 60},   // step 2 of sequence 1: capped at 102
         {151, 127, 101}, {151, 60, 60},   // step 7 of sequence 2: capped at 101
     };

@@ -1,11 +1,12 @@
 // Typed keys: notes that always end as they started, the settings keys and the sequencer keys.
+#include "sysex/key_entry.h"
+
 #include "core/key_piano.h"
 #include "core/key_state.h"
 #include "midi/input_targets.h"
 #include "midi/key_notes.h"
 #include "midi/transport_timers.h"
 #include "params/param_tables.h"
-#include "sysex/key_entry.h"
 #include "sysex/sequencer_steps.h"
 #include "sysex_fixture.h"
 
@@ -95,11 +96,11 @@ TEST_F(KeyEntryTest, ANoteEndsWithTheNoteAndChannelItStartedWith)
         const char* on;
         const char* off;
     } cases[] = {
-        {"p", "90 30 64", "80 30 64"},       // octave up
-        {"oo", "90 30 64", "80 30 64"},      // octave down twice
-        {"yyy", "90 30 64", "80 30 64"},     // channel up
-        {"yt", "90 30 64", "80 30 64"},      // channel up and down again
-        {"ipy", "90 30 64", "80 30 69"},     // velocity: the release takes the current one
+        {"p", "90 30 64", "80 30 64"},    // octave up
+        {"oo", "90 30 64", "80 30 64"},   // octave down twice
+        {"yyy", "90 30 64", "80 30 64"},  // channel up
+        {"yt", "90 30 64", "80 30 64"},   // channel up and down again
+        {"ipy", "90 30 64", "80 30 69"},  // velocity: the release takes the current one
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.changes);
@@ -162,8 +163,8 @@ TEST_F(KeyEntryTest, SettingKeysMoveWithinTheirLimitsAndShowWhereTheyShould)
         char key;
         int channel, octave, velocity;  // before
         int channelAfter, octaveAfter, velocityAfter;
-        const char* popUp;       // "" nothing shown
-        bool statusLine;         // also on the main status line
+        const char* popUp;  // "" nothing shown
+        bool statusLine;    // also on the main status line
     } cases[] = {
         {'t', 3, 48, 100, 2, 48, 100, "Playing Midi Chn: 3", true},
         {'t', 0, 48, 100, 0, 48, 100, "Playing Midi Chn: 1", true},  // at the limit: shown again
@@ -209,8 +210,8 @@ TEST_F(KeyEntryTest, SequencerKeysAndSpace)
     PlayNoteON("q");
     EXPECT_FALSE(RUV_Midi_Module::Seq_State);
     PlayNoteON("w");
-    EXPECT_EQ(SentHex(), (std::vector<std::string>{"F0 01 20 01 12 F7", "FA", "F0 01 20 01 12 F7", "FC",
-                                                   "F0 01 20 01 04 F7"}));
+    EXPECT_EQ(SentHex(),
+              (std::vector<std::string>{"F0 01 20 01 12 F7", "FA", "F0 01 20 01 12 F7", "FC", "F0 01 20 01 04 F7"}));
     // Space silences all 16 channels; a held note still ends when its key comes up.
     Down('z');
     sent.clear();
