@@ -20,7 +20,7 @@
 #include "files/working_set.h"
 #include "midi/midi_state.h"
 #include "midi/midi_test_support.h"
-#include "params/param_tables.h"
+#include "params/tables_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "support/ui/screenshot.h"
@@ -41,10 +41,7 @@ class MappingWindowTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        Q_Declar::ROVOVEZ_TYPE = 10;
-        Q_Declar::RUVKEY = 1;
-        QLoadStr::LoadStrings();
-        RUV_Labels_Module::LoadQMicroPar();
+        BuildParamTables();
         ControllerNames::Fill();
     }
     void SetUp() override

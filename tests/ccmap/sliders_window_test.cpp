@@ -9,7 +9,7 @@
 #include "controls/control_test_support.h"
 #include "core/controller_map.h"
 #include "core/global_state.h"
-#include "params/param_tables.h"
+#include "params/tables_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/screenshot.h"
 #include "sysex/parameter_entries.h"
@@ -19,13 +19,7 @@ namespace {
 class SlidersTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Q_Declar::ROVOVEZ_TYPE = 10;
-        Q_Declar::RUVKEY = 1;
-        QLoadStr::LoadStrings();
-        RUV_Labels_Module::LoadQMicroPar();
-    }
+    static void SetUpTestSuite() { BuildParamTables(); }
     void SetUp() override
     {
         delete CCEmu::existing();

@@ -2,7 +2,7 @@
 // the simulated synthesizer as the parameter messages the user's map names.
 #include "core/controller_map.h"
 #include "jack_fixture.h"
-#include "params/param_tables.h"
+#include "params/tables_fixture.h"
 
 namespace {
 
@@ -11,8 +11,7 @@ class JackMapTest : public JackTest
 protected:
     static void SetUpTestSuite()
     {
-        QLoadStr::LoadStrings();
-        RUV_Labels_Module::LoadQMicroPar();
+        BuildParamTables();
         cc_map_module::SetCCMap();
     }
     void SetUp() override

@@ -3,7 +3,7 @@
 
 #include "core/controller_map.h"
 #include "midi/midi_state.h"
-#include "params/param_tables.h"
+#include "params/tables_fixture.h"
 #include "sysex_fixture.h"
 
 namespace {
@@ -15,10 +15,7 @@ class MapCCTest : public SysexTest::SysexTestBase
 protected:
     static void SetUpTestSuite()
     {
-        Q_Declar::ROVOVEZ_TYPE = 10;
-        Q_Declar::RUVKEY = 1;
-        QLoadStr::LoadStrings();
-        RUV_Labels_Module::LoadQMicroPar();
+        BuildParamTables();
         cc_map_module::SetCCMap();
     }
     void SetUp() override
