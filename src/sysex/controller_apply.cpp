@@ -13,17 +13,19 @@ namespace cc_map_module {
 void MapCC(int channel, int controller, int value, bool passedOn)
 {
     if (channel < 0 || channel > 15 || controller < 0 || controller > 127 || value < 0 || value > 127) return;
-    Q_Declar::GONOT = true;
     const int p = MapCCPar[controller];
     if (passedOn && p >= 0 && p <= 127 && (MainChannel == 0 || MainChannel == channel + 1)) {
-        // A few of the synthesizer's conversions run past the parameter's range; the editor holds
-        // the nearest value it can.
+        // Shown as the synthesizer applies it, nothing sent. A few of its conversions run past
+        // the parameter's range; the editor holds the nearest value it can.
+        Q_Declar::EchoGuard guard;
         const int shown = std::clamp(RealCCVal[controller][value], Q_Declar::SP_Min[p], Q_Declar::SP_Max[p]);
         RUV_Prog_Module::PRG_Parameter(p, shown);
     }
-    Q_Declar::GONOT = false;
     if (!Midi_Module::CCMapActive) return;
 
+    // The user's rows always send, whatever guard the caller holds; it is put back afterwards.
+    const bool found = Q_Declar::GONOT;
+    Q_Declar::GONOT = false;
     using namespace CNtMapModule;
     for (int r = 0; r < 128; ++r) {
         if (CCMapNo[r] != controller || CCMapOn[r] != 1 || CCMapCh[r] != channel) continue;
@@ -32,6 +34,7 @@ void MapCC(int channel, int controller, int value, bool passedOn)
             if (t > 0 && t <= kMaxTarget) Send_CCMapPar(Q_Declar::CUR_CHANNEL, t - 1, value);
         }
     }
+    Q_Declar::GONOT = found;
 }
 
 void Send_CCMapPar(int, int parameter, int value)

@@ -123,6 +123,14 @@ TEST_F(MapCCTest, FixedMapShowsOnlyWhatTheSynthesizerAlsoGot)
     EXPECT_EQ(Q_Declar::PRG_PAR[0][16], 82);
     EXPECT_EQ(SentHex(), std::vector<std::string>{"F0 01 20 01 01 00 00 04 F7"});
     EXPECT_FALSE(Q_Declar::GONOT);
+    // Under a guard of its caller the rows still send, and the guard is put back.
+    sent.clear();
+    {
+        Q_Declar::EchoGuard outer;
+        cc_map_module::MapCC(0, 52, 64, true);
+        EXPECT_TRUE(Q_Declar::GONOT);
+    }
+    EXPECT_EQ(sent.messages.size(), 1u);
 }
 
 TEST_F(MapCCTest, NothingOfTheUserMapWhileMappingIsOffOrForTargetsBeyondTheMap)
