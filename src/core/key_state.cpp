@@ -39,13 +39,7 @@ public:
     explicit Watcher(QObject* parent) : QObject(parent) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            // The same event reaches the filter once per widget it is offered to; the state is the same each time.
-            modifierHeld = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
-            const int code = CodeOf(key);
-            if (code >= 0 && !key->isAutoRepeat()) held[code] = event->type() == QEvent::KeyPress;
-        }
+        Seen(event);
         return QObject::eventFilter(watched, event);
     }
 };
@@ -68,6 +62,16 @@ bool Install(void (*whenLost)())
         if (!window) Lost();
     });
     return true;
+}
+
+void Seen(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return;
+    auto* key = static_cast<const QKeyEvent*>(event);
+    // The same event reaches the watch once per object it is offered to; the state is the same each time.
+    modifierHeld = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    const int code = CodeOf(key);
+    if (code >= 0 && !key->isAutoRepeat()) held[code] = event->type() == QEvent::KeyPress;
 }
 
 bool IsHeld(int code)

@@ -26,6 +26,9 @@ StatWin::StatWin()
     Timer1.setInterval(1000);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, [this] { close(); });
+    // Keys typed into the strip play as in the window they were typed in before; its closing
+    // after a second ends no note.
+    KeyPianoEntry::PlayKeysOf(this, false);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
     Timer1.start();
@@ -71,6 +74,6 @@ void StatWin::paintEvent(QPaintEvent*)
 
 void StatWin::keyPressEvent(QKeyEvent* event)
 {
-    Key_Piano_Module::PlayNoteON(event->text().toStdString());
+    // Table keys were played on their way in (PlayKeysOf); every key is taken here.
     event->accept();
 }

@@ -307,6 +307,6 @@ void VPiano::closeEvent(QCloseEvent* event)
 
 void VPiano::keyPressEvent(QKeyEvent* event)
 {
-    // The key was played on its way in (PlayKeysOf); here it is only taken.
+    // Table keys were played on their way in (PlayKeysOf); every key is taken here.
     event->accept();
 }

@@ -1,9 +1,11 @@
 // Typed keys: notes, their settings keys and the sequencer keys.
 #include "sysex/key_entry.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
+#include <string_view>
 
 #include "core/global_state.h"
 #include "core/key_piano.h"
@@ -116,34 +118,69 @@ void PlayNoteON(const std::string& key)
 namespace KeyPianoEntry {
 namespace {
 
+constexpr const char* kMark = "rvPlaysKeys";  // 1: plays, releases when hidden; 2: plays only
+
+bool IsTableKey(int k)
+{
+    return k == ' ' || Key_Piano_Module::NoteKeySemitone(k) >= 0 ||
+           std::string_view("tyopuiqw").find(static_cast<char>(k)) != std::string_view::npos;
+}
+
+// Widgets that take typed letters as text.
+bool TakesText(const QObject* o)
+{
+    return o->inherits("QLineEdit") || o->inherits("QTextEdit") || o->inherits("QPlainTextEdit") ||
+           o->inherits("QAbstractSpinBox") || (o->inherits("QComboBox") && o->property("editable").toBool());
+}
+
+bool InPlayingWindow(const QObject* o)
+{
+    for (; o; o = o->parent())
+        if (o->property(kMark).toInt() > 0) return true;
+    return false;
+}
+
+// One watch for every playing window: the key is played where it is first offered (the widget
+// with the focus) and taken, so that no list searches for it and no button is pressed by it.
 class KeyPlayer : public QObject
 {
 public:
-    explicit KeyPlayer(QObject* window) : QObject(window) {}
-    bool eventFilter(QObject*, QEvent* event) override
+    using QObject::QObject;
+    bool eventFilter(QObject* target, QEvent* event) override
     {
         switch (event->type()) {
-            case QEvent::KeyPress:
-                Key_Piano_Module::PlayNoteON(static_cast<QKeyEvent*>(event)->text().toStdString());
-                break;
+            case QEvent::KeyPress: {
+                if (!target->isWidgetType() || !InPlayingWindow(target) || TakesText(target)) return false;
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+                const std::string text = key->text().toStdString();
+                if (text.empty() || !IsTableKey(static_cast<unsigned char>(text[0]))) return false;
+                KeyState::Seen(event);  // held from now on, before the note starts
+                Key_Piano_Module::PlayNoteON(text);
+                return true;
+            }
             case QEvent::Hide:
             case QEvent::Close:
-                Key_Piano_Module::ReleaseAllNotes();
-                break;
+                if (target->property(kMark).toInt() == 1) Key_Piano_Module::ReleaseAllNotes();
+                return false;
             default:
-                break;
+                return false;
         }
-        return false;
     }
 };
 
 }  // namespace
 
-void PlayKeysOf(QObject* window)
+void PlayKeysOf(QObject* window, bool releaseWhenHidden)
 {
-    if (!window) return;
+    static QObject* player = nullptr;
+    if (!window || !QCoreApplication::instance()) return;
     Key_Piano_Module::WatchKeys();
-    window->installEventFilter(new KeyPlayer(window));
+    if (!player) {
+        player = new KeyPlayer(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(player);
+    }
+    window->setProperty(kMark, releaseWhenHidden ? 1 : 2);
 }
 
 }  // namespace KeyPianoEntry

@@ -24,7 +24,8 @@ void StatusPopUp(const std::string& text);
 }  // namespace KeyPianoShow
 
 namespace KeyPianoEntry {
-// Makes a window play: every key typed in it that none of its controls takes goes to PlayNoteON
-// (the window still sees it too), and hiding or closing it releases every typed note.
-void PlayKeysOf(QObject* window);
+// Makes a window play: a key of the table typed anywhere in it goes to PlayNoteON and goes no
+// further, unless a text field has the focus or Option/Command is held. With releaseWhenHidden,
+// hiding or closing the window releases every typed note.
+void PlayKeysOf(QObject* window, bool releaseWhenHidden = true);
 }  // namespace KeyPianoEntry

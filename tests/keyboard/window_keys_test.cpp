@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
+#include "controls/listbox.h"
 #include "core/bank_manager_state.h"
 #include "core/key_piano.h"
 #include "core/key_state.h"
@@ -12,6 +14,7 @@
 #include "midi/transport_timers.h"
 #include "sequencer/sequencer_window.h"
 #include "support/test_env.h"
+#include "sysex/key_entry.h"
 #include "transfer/global_settings_window.h"
 
 namespace {
@@ -38,6 +41,39 @@ TEST(WindowKeysTest, KeysTypedInThePlayingWindowsPlayAndHidingItEndsTheNotes)
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_C, Qt::NoModifier, "c");
         QApplication::sendEvent(window, &up);
     }
+    TransportTimers::get().StopAll();
+}
+
+TEST(WindowKeysTest, ControlsOfAPlayingWindowLeaveTheKeysToItButTextFieldsKeepThem)
+{
+    Key_Piano_Module::notes.fill(0);
+    Key_Piano_Module::octave = 48;
+    KeyState::ReleaseAll();
+    QWidget window;
+    auto* list = new Listbox(&window, 1);
+    for (const char* name : {"ALPHA", "ZETA"}) list->AddRow(name);
+    list->SetListIndex(0);
+    auto* field = new QLineEdit(&window);
+    KeyPianoEntry::PlayKeysOf(&window);
+    window.show();
+    SentLog sent;
+    // A list with the focus would search for "z"; the key plays instead and the selection stays.
+    QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z");
+    QApplication::sendEvent(list, &z);
+    EXPECT_EQ(list->ListIndex(), 0);
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(Hex(sent.messages[0]), "90 30 64");
+    // A text field takes its letters.
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(field, &x);
+    EXPECT_EQ(field->text(), "x");
+    EXPECT_EQ(sent.messages.size(), 1u);
+    // Keys outside the table go on to the control.
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(field, &a);
+    EXPECT_EQ(field->text(), "xa");
+    window.close();
+    EXPECT_EQ(sent.messages.size(), 2u);  // closing ended the note
     TransportTimers::get().StopAll();
 }
 
