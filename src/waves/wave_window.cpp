@@ -25,6 +25,7 @@
 #include "skin/window_fonts.h"
 #include "sysex/bank_queue.h"
 #include "sysex/dump_requests.h"
+#include "sysex/key_entry.h"
 #include "sysex/object_senders.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/wave_samples.h"
@@ -359,7 +360,7 @@ void WavTab::changeEvent(QEvent* event)
 
 void WavTab::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->text().isEmpty()) Key_Piano_Module::PlayNoteON(CanvasKeyCode(*event));
+    Key_Piano_Module::PlayNoteON(event->text().toStdString());
     event->accept();
 }
 

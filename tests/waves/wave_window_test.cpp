@@ -392,7 +392,7 @@ TEST_F(WaveEditTest, TypedKeysPlayTheSynthesizer)
     Key_Piano_Module::MIDIVolume = 100;
     Key_Piano_Module::notes.fill(0);
     EXPECT_TRUE(ControlTest::Key(w, Qt::Key_Z, "z"));
-    EXPECT_TRUE(ControlTest::Key(w, Qt::Key_Q, "q"));  // not a note key: still taken
+    EXPECT_TRUE(ControlTest::Key(w, Qt::Key_A, "a"));  // no key of the keyboard table: still taken
     EXPECT_EQ(SentHex(), std::vector<std::string>{"90 30 64"});
     Key_Piano_Module::ReleaseAllNotes();
     KeyState::ReleaseAll();
