@@ -168,9 +168,9 @@ TEST_F(MappingWindowTest, ChannelMenuOpensShortlyAfterTheClick)
     // A dismissed menu changes nothing; "Channel 1" is channel 0.
     ModalAnswer::Next([](QWidget* menu) { menu->close(); });
     w()->PrGrid_Click(6, 2);
-    Pause(100);
+    ASSERT_TRUE(WaitFor([] { return ModalAnswer::Pending() == 0 && !CntSetup::existing()->TimerCH.isActive(); }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(CCMapCh[6], 15);
-    EXPECT_EQ(ModalAnswer::Pending(), 0);
     w()->ChNo_Click("Channel 1");
     EXPECT_EQ(CCMapCh[6], 0);
     EXPECT_EQ(w()->PrGrid->Cell(6, 2), "1");
