@@ -17,6 +17,7 @@
 #include "midi/input_targets.h"
 #include "midi/key_notes.h"
 #include "skin/window_fonts.h"
+#include "sysex/key_entry.h"
 #include "sysex/object_senders.h"
 
 using ControlDraw::Hex;
@@ -474,8 +475,7 @@ bool MBANK::Event_MouseDown(int x, int y)
 
 bool MBANK::Event_KeyDown(QKeyEvent* event)
 {
-    const QByteArray text = event->text().toLatin1();
-    if (!text.isEmpty()) Key_Piano_Module::PlayNoteON(static_cast<unsigned char>(text.at(0)));
+    Key_Piano_Module::PlayNoteON(event->text().toStdString());
     event->accept();
     return true;
 }
