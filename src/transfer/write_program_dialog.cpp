@@ -10,6 +10,7 @@
 #include "core/single_instance.h"
 #include "midi/key_notes.h"
 #include "skin/window_fonts.h"
+#include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_display.h"
@@ -126,8 +127,7 @@ void writesnd::keyPressEvent(QKeyEvent* event)
     const bool noControl = !focus || focus == this;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (noControl && !enter && event->key() != Qt::Key_Escape) {
-        const int code = CanvasKeyCode(*event);
-        if (code != 0) Key_Piano_Module::PlayNoteON(code);
+        Key_Piano_Module::PlayNoteON(event->text().toStdString());
         event->accept();
         return;
     }

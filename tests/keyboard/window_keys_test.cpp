@@ -87,9 +87,10 @@ TEST(WindowKeysTest, SequencerAndGlobalSettingsTakeTheirSavedOpacity)
         SCOPED_TRACE(std::to_string(c.entry) + " " + std::to_string(c.saved));
         New_Declarations::TransPar = {};
         New_Declarations::TransPar[c.entry] = c.saved;
+        // Opened afresh: each window takes its entry as it opens.
+        delete SeqF::existing();
+        delete Glb::existing();
         QWidget* window = c.entry == 7 ? static_cast<QWidget*>(SeqF::get()) : static_cast<QWidget*>(Glb::get());
-        window->setWindowOpacity(0.5);
-        window->hide();
         window->show();
         EXPECT_NEAR(window->windowOpacity(), c.opacity, 0.01);
         window->hide();
