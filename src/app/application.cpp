@@ -72,6 +72,7 @@ void App::InstallUserInterface()
         about->open();
         about->raise();
     };
+    BankManagerReach::Installed().ShowVPiano = &KeyboardWindows::ShowVPiano;
     KeyboardWindows::Install();
 }
 

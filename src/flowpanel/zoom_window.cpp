@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/single_instance.h"
+#include "sysex/key_entry.h"
 
 Flash::Flash()
 {
@@ -11,6 +12,8 @@ Flash::Flash()
     auto* layout = new QVBoxLayout(this);
     PF = new Paramflow(this);
     layout->addWidget(PF);
+    // Letter keys the flow panel does not take play the synthesizer.
+    KeyPianoEntry::PlayKeysOf(this);
     display_.Attach(this);
 }
 

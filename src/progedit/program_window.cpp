@@ -5,6 +5,7 @@
 
 #include "core/global_state.h"
 #include "flowpanel/flow_panel.h"
+#include "sysex/key_entry.h"
 #include "sysex/sequencer_steps.h"
 
 PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
@@ -19,6 +20,8 @@ PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(NameLabel);
     layout->addWidget(PRKC, 1);
     setCentralWidget(central);
+    // Letter keys the flow panel does not take play the synthesizer.
+    KeyPianoEntry::PlayKeysOf(this);
     display_.Attach(this);
 }
 

@@ -12,6 +12,7 @@
 #include "app/model_choice_window.h"
 #include "bankmgr/bank_manager_window.h"
 #include "core/global_state.h"
+#include "keyboard/vpiano_window.h"
 #include "mainwin/main_window.h"
 #include "support/ui/modal_answer.h"
 
@@ -172,6 +173,18 @@ TEST(AppMenuBarTest, ItemsShowTheMainWindowAndTheBankManager)
     delete MBANK::existing();
     QMQ::get()->hide();
     delete bar;
+}
+
+TEST(AppMenuBarTest, BankManagersVPianoItemShowsTheVPiano)
+{
+    delete VPiano::existing();
+    QAction* item = MBANK::get()->findChild<QAction*>("OptionsPiano");
+    ASSERT_TRUE(item);
+    item->trigger();
+    ASSERT_TRUE(VPiano::existing());
+    EXPECT_TRUE(VPiano::existing()->isVisible());
+    delete VPiano::existing();
+    delete MBANK::existing();
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "core/bank_manager_state.h"
 #include "core/key_piano.h"
 #include "core/key_state.h"
+#include "flowpanel/zoom_window.h"
 #include "mainwin/main_window.h"
 #include "midi/transport_timers.h"
+#include "progedit/program_window.h"
 #include "sequencer/sequencer_window.h"
 #include "support/test_env.h"
 #include "sysex/key_entry.h"
@@ -26,7 +28,8 @@ TEST(WindowKeysTest, KeysTypedInThePlayingWindowsPlayAndHidingItEndsTheNotes)
     Key_Piano_Module::MIDIVolume = 100;
     Key_Piano_Module::octave = 48;
     KeyState::ReleaseAll();
-    for (QWidget* window : std::initializer_list<QWidget*>{QMQ::get(), SeqF::get()}) {
+    PRGS programWindow;
+    for (QWidget* window : std::initializer_list<QWidget*>{QMQ::get(), SeqF::get(), &programWindow, Flash::get()}) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         window->show();
         SentLog sent;
