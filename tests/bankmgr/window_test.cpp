@@ -297,7 +297,7 @@ TEST_F(WindowTest, MenuBarItemsShortcutsAndEnabling)
         {"mnuLFUB", "Load From User Bank Data", "", true},
         {"mnuAFT", "Add From Top Offspring", "", true},
         {"OptionsGenetics", "Program Genetics", "Ctrl+G", false},
-        {"OptionsPiano", "V-Piano", "Ctrl+P", false},
+        {"OptionsPiano", "V-Piano", "Ctrl+P", true},  // the shell installs its opener
         {"FileAbout", "About", "", true},
         {"mnuUOS", "Rovovez OS Update", "", true},
     };
