@@ -19,6 +19,7 @@
 #include "files/ui/files_ui.h"
 #include "keyboard/keyboard_windows.h"
 #include "mainwin/main_window.h"
+#include "midi/output_queue.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -118,6 +119,9 @@ int Run(int modelCode, int argc, char** argv)
     for (auto& w : windows)
         if (w) delete w.data();
     if (auto* bar = MenuBarApp::existing()) delete bar;
+    // The quit closed the ports; what they still had to send leaves before the program ends
+    // (no input is open any more, so nothing arrives meanwhile).
+    OutputQueue::get().WaitUntilIdle(2000);
     return status;
 }
 

@@ -1,10 +1,9 @@
 // CRXCon: combo bank lists and the combo selection.
 #include "combos/combo_banks_panel.h"
 
-#include <QThread>
-
 #include "controls/bank_lists.h"
 #include "core/global_state.h"
+#include "midi/midi_send.h"
 #include "sysex/dump_requests.h"
 #include "sysex/parameter_entries.h"
 
@@ -32,6 +31,6 @@ void CRXCon::SelectCmb(int bank, int combo)
     if (Q_Declar::GONOT) return;
     RUV_Main::MAIN_Parameter(17, bank);
     RUV_Main::MAIN_Parameter(16, combo);
-    if (Q_Declar::ROVOVEZ_TYPE == 11) QThread::msleep(50);
-    RUV_Midi_Module::Dump_Reqest(33, bank, combo);
+    if (Q_Declar::ROVOVEZ_TYPE == 11) Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
+    RUV_Midi_Module::Dump_Reqest(DumpRequest::Combo, bank, combo);
 }

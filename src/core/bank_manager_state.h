@@ -9,6 +9,8 @@
 
 class QMimeData;
 
+#include "core/test_reset.h"
+
 namespace New_Declarations {
 
 // Window transparency in percent by window index; 7 Sequencer, 8 Global
@@ -65,5 +67,8 @@ protected:
 void Bank_DisplayAll();
 // Rewrites the names of bank in the bank manager's list, when it shows that bank.
 void Bank_RefreshNames(int bank);
+
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedBankManager = TestReset::Join(TestReset::Phase::State, [] { TransPar = {}; });
 
 }  // namespace New_Declarations

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/bytes.h"
+#include "core/test_reset.h"
 
 namespace CNtMapModule {
 inline std::array<std::string, 128> CCCol;  // controller names by number
@@ -17,6 +18,16 @@ inline std::array<int, 128> CCMapOn{};                  // 1 = active, any other
 
 // Target codes: 0 no target, 1-128 program parameters 0-127, 129-192 sequencer steps 0-63.
 inline constexpr int kMaxTarget = 192;
+
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedMap = TestReset::Join(TestReset::Phase::State, [] {
+    // The user's map; the controller names and the fixed map are start-up tables.
+    CCEmuOn = 0;
+    CCMapNo = {};
+    CCMapCh = {};
+    CCMapPar = {};
+    CCMapOn = {};
+});
 }  // namespace CNtMapModule
 
 namespace cc_map_module {

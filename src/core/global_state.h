@@ -11,6 +11,7 @@
 #include "core/combo_record.h"
 #include "core/copy_wave.h"
 #include "core/program_record.h"
+#include "core/test_reset.h"
 
 // Every subsystem reads and writes these directly, on the main thread only.
 // Arrays keep their bounds for the whole run (bound N-M means N..M inclusive).
@@ -156,6 +157,9 @@ std::string KeyListSeq(int value);
 // Puts every variable of this module back to its start-of-run value
 // (used by tests to start each case from a fresh editor).
 void ResetAll();
+
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedState = TestReset::Join(TestReset::Phase::State, [] { ResetAll(); });
 
 }  // namespace Q_Declar
 

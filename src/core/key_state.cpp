@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <array>
 
+#include "core/test_reset.h"
+
 namespace KeyState {
 namespace {
 
@@ -101,3 +103,7 @@ void SetOptionOrCommand(bool down)
 }
 
 }  // namespace KeyState
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { KeyState::ReleaseAll(); });
+}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/global_state.h"
+#include "core/test_reset.h"
 
 namespace Phantom_Module {
 
@@ -20,5 +21,8 @@ void LogPhantomPath(const std::string& path, int bank);
 
 // Empties every phantom bank and its binding.
 void ClearAll();
+
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedPhantom = TestReset::Join(TestReset::Phase::State, [] { ClearAll(); });
 
 }  // namespace Phantom_Module

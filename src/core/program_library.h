@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/global_state.h"
+#include "core/test_reset.h"
 
 namespace Dude_Lib_Module {
 
@@ -75,5 +76,11 @@ bool HoldsPrograms();
 void EmptyLibrary();
 // Empties the library (entries, counts, current category) without showing it; names stay.
 void ClearLibrary();
+
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedLibrary = TestReset::Join(TestReset::Phase::State, [] {
+    ClearLibrary();
+    CatLabel = {};
+});
 
 }  // namespace Dude_Lib_Module

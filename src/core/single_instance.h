@@ -3,10 +3,20 @@
 #pragma once
 #include <QPointer>
 
+#include "core/test_reset.h"
+
+// The window joins the tests' reset when it is first reached: the reset destroys it.
 template <class T>
 QPointer<T>& InstanceSlot()
 {
     static QPointer<T> slot;
+    static const bool joined = TestReset::Join(TestReset::Phase::Windows, [] {
+        if (QObject* window = slot.data()) {
+            slot = nullptr;
+            delete window;
+        }
+    });
+    (void)joined;
     return slot;
 }
 

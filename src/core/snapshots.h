@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/global_state.h"
+#include "core/test_reset.h"
 
 namespace QSnapShots {
 
@@ -13,5 +14,8 @@ inline int SnapPrgCount = 0;
 void AddSnapShot(const Rovovez_Program& program);
 // Empties the list.
 void ClearSnapShots();
+
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedSnapshots = TestReset::Join(TestReset::Phase::State, [] { ClearSnapShots(); });
 
 }  // namespace QSnapShots

@@ -1,5 +1,6 @@
 // Files_Module::ShowMeOpen: the Open and Save step, answered by the tests' hook or the installed dialogs.
 #include "core/global_state.h"
+#include "core/test_reset.h"
 #include "files/file_dispatcher.h"
 #include "midi/midi_send.h"
 
@@ -49,3 +50,7 @@ bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName
 }
 
 }  // namespace Files_Module
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { Files_Module::SetDialogHook(nullptr); });
+}  // namespace

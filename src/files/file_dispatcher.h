@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/bytes.h"
+#include "core/test_reset.h"
 #include "files/file_types.h"
 
 // File-kind codes (FILEMANKind): 3 combo bank, 4 single combo, 6 all data,
@@ -18,6 +19,14 @@ inline Bytes FILEMANData;     // the bytes just read, or the image about to be w
 inline std::string DefExt;    // default extension of the last dialog's kind
 inline Bytes FILE_DATA_RAW;   // the record of the last single program or combo read
 inline Bytes FILE_DATA_NAME;  // ... and its 16-byte name
+
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedFiles = TestReset::Join(TestReset::Phase::State, [] {
+    FILEMANData.clear();
+    DefExt.clear();
+    FILE_DATA_RAW.clear();
+    FILE_DATA_NAME.clear();
+});
 
 // Asks for a file of the kind and hands its bytes to the kind's reader.
 // Files under 10 bytes are dropped silently. The fourth argument is not used.

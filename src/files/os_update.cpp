@@ -1,8 +1,6 @@
 // Operating-system update: validation of the update files and the paced message-by-message sender.
 #include "files/os_update.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/global_state.h"
@@ -38,31 +36,24 @@ int PauseAfterMs(std::size_t n)
 
 namespace RUV_FileL_Module {
 
-void SendBigSysex()
+int SendBigSysex(OutputQueue::Done done, OutputQueue::Progress progress)
 {
     const auto messages = OsUpdate::Messages(Q_Declar::SYSEXSTR);
     if (!messages) {
         PlainBox::Show(OsUpdate::kNotValid);
-        return;
+        if (done) done(false);
+        return 0;
     }
-    // Each message goes out whole; the timer spaces them by their wire time
+    // Each message goes out whole; the queue spaces them by the wire time of the one before,
     // so that the synthesizer, busy writing its memory, is not overrun.
-    QEventLoop wait;
-    QTimer pacer;
-    pacer.setSingleShot(true);
-    std::size_t next = 0;
-    auto sendNext = [&] {
-        if (next >= messages->size()) {
-            wait.quit();
-            return;
-        }
-        const Bytes& message = (*messages)[next++];
-        Midi_Module::Send_sysex(true, message);
-        pacer.start(OsUpdate::PauseAfterMs(message.size()));
-    };
-    QObject::connect(&pacer, &QTimer::timeout, &wait, sendNext);
-    sendNext();
-    if (next < messages->size() || pacer.isActive()) wait.exec();
+    std::vector<Midi_Module::PacedMessage> paced;
+    std::size_t before = 0;
+    for (const Bytes& message : *messages) {
+        paced.push_back({before ? OsUpdate::PauseAfterMs(before) : 0, message});
+        before = message.size();
+    }
+    // The last message is given its time too before the update counts as sent.
+    return Midi_Module::SendPaced(paced, std::move(progress), std::move(done), OsUpdate::PauseAfterMs(before));
 }
 
 }  // namespace RUV_FileL_Module

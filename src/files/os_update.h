@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "core/bytes.h"
+#include "midi/output_queue.h"
 
 namespace RUV_FileL_Module {
 // Asking for the update files and handing them to the Transmit window: files/ui/os_update_prompts.h.
-// Sends Q_Declar::SYSEXSTR message by message in file order, paced so the
-// synthesizer keeps up; returns when the last message has gone out.
-void SendBigSysex();
+// Sends Q_Declar::SYSEXSTR message by message in file order through the output queue, paced
+// so the synthesizer keeps up; returns at once. done(true) follows the last message and its pause,
+// done(false) a refused file (nothing sent) or a cancel. Returns the queue's transfer number,
+// 0 for a refused file.
+int SendBigSysex(OutputQueue::Done done = {}, OutputQueue::Progress progress = {});
 }  // namespace RUV_FileL_Module
 
 namespace OsUpdate {

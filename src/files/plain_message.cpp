@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "core/test_reset.h"
+
 namespace PlainBox {
 namespace {
 Recorder& TheRecorder()
@@ -41,3 +43,7 @@ void InstallBox(Recorder box)
 }
 
 }  // namespace PlainBox
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { PlainBox::SetRecorder(nullptr); });
+}  // namespace

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "core/test_reset.h"
+
 namespace Pref_Module {
 
 // Entries 0-5 are the preference colours: a QColor until the file is read,
@@ -13,6 +15,12 @@ inline std::array<QVariant, 21> PrefColor;
 // 0: mouse-wheel step direction (1 or -1); 1: knob drag mode (0 circular,
 // 1 vertical); 2: sequencer start/stop (0 MIDI song commands, 1 SysEx); 3-20 kept only.
 inline std::array<int, 21> Pref_Control{};
+
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedPreferences = TestReset::Join(TestReset::Phase::State, [] {
+    PrefColor = {};
+    Pref_Control = {};
+});
 
 // The start-up defaults of the colours and of the first control setting.
 void SetDefaults();

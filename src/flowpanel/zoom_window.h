@@ -3,12 +3,15 @@
 #include <QWidget>
 
 #include "core/display_registry.h"
+#include "core/test_reset.h"
 #include "flowpanel/flow_panel.h"
 #include "sysex/program_display.h"
 
 namespace Flow_Graf_Module {
-inline int Win_Flash = 0;  // 1 once the zoom window has been activated; never reset
-}
+inline int Win_Flash = 0;  // 1 once the zoom window has been activated; never reset while the editor runs
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedZoom = TestReset::Join(TestReset::Phase::State, [] { Win_Flash = 0; });
+}  // namespace Flow_Graf_Module
 
 class Flash : public QWidget, public ProgramDisplay::Flow
 {

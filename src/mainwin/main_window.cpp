@@ -2,7 +2,6 @@
 #include "mainwin/main_window.h"
 
 #include <QMenuBar>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include "combos/combo_banks_panel.h"
@@ -10,6 +9,7 @@
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "files/ui/file_menu.h"
+#include "midi/midi_send.h"
 #include "midi/ui/midi_setup_window.h"
 #include "sysex/combo_module.h"
 #include "sysex/dump_requests.h"
@@ -65,8 +65,8 @@ void PRXCon::SelectPrg(int bank, int program)
         RUV_Main::MAIN_Parameter(0, program);
     }
     Program_Functions::Program_Display(Q_Declar::RVZ_PROG[bank][program].get());
-    if (Q_Declar::ROVOVEZ_TYPE == 11) QThread::msleep(50);
-    RUV_Midi_Module::Dump_Reqest(5, bank, program);
+    if (Q_Declar::ROVOVEZ_TYPE == 11) Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
+    RUV_Midi_Module::Dump_Reqest(DumpRequest::Program, bank, program);
 }
 
 QMQ::QMQ()

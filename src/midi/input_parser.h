@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/bytes.h"
+#include "core/test_reset.h"
 
 namespace Midi_Rovovez_Module {
 
@@ -21,6 +22,12 @@ void SysexFilter(const Bytes& block);
 
 // Observer of every complete message handed to the codec (tests, diagnostics).
 inline std::function<void(const Bytes&)> DispatchObserver;
+
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedParser = TestReset::Join(TestReset::Phase::State, [] {
+    ResetParser();
+    DispatchObserver = nullptr;
+});
 
 }  // namespace Midi_Rovovez_Module
 

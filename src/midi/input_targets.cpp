@@ -3,6 +3,7 @@
 
 #include "core/global_state.h"
 #include "core/key_piano.h"
+#include "core/test_reset.h"
 
 namespace MidiInputTargets {
 
@@ -58,3 +59,7 @@ void PianoKey(int status, int note, int velocity)
 }
 
 }  // namespace MidiInputTargets
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { MidiInputTargets::Installed() = {}; });
+}  // namespace

@@ -1,6 +1,7 @@
 // Modal messages of the MIDI transport.
 #include "midi/midi_notice.h"
 
+#include "core/test_reset.h"
 #include "core/user_notice.h"
 
 namespace MidiNotice {
@@ -25,3 +26,7 @@ void SetHandler(std::function<void(const std::string&)> handler)
 }
 
 }  // namespace MidiNotice
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { MidiNotice::SetHandler(nullptr); });
+}  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <regex>
 
+#include "core/test_reset.h"
 #include "midi/controller_inputs.h"
 #include "midi/input_parser.h"
 #include "midi/midi_notice.h"
@@ -273,5 +274,17 @@ void RemoveVirtualListener(int id)
 {
     VirtualListeners().erase(id);
 }
+
+namespace {
+// Shut down as KillMidi_OSX does, without writing the settings file.
+const bool resetJoined = TestReset::Join(TestReset::Phase::Ports, [] {
+    backend.reset();
+    currentDest.clear();
+    currentSource.clear();
+    currentSourceKBD.clear();
+    realDestinations.clear();
+    realSources.clear();
+});
+}  // namespace
 
 }  // namespace Midi_OSX_Module

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/test_reset.h"
 #include "midi/codec_link.h"
 #include "midi/input_parser.h"
 #include "midi/input_targets.h"
@@ -214,5 +215,10 @@ void KeyboardDeviceLongData(const Bytes& message)
 {
     if (Midi_Module::MC_SysexOn) Midi_Module::Send_sysex(true, message);
 }
+
+namespace {
+// Shut down as KillMidi_PC does, without writing the settings file.
+const bool resetJoined = TestReset::Join(TestReset::Phase::Ports, [] { backend.reset(); });
+}  // namespace
 
 }  // namespace Midi_PC_Module

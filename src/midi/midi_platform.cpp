@@ -13,6 +13,8 @@
 #include <regex>
 #include <utility>
 
+#include "midi/output_queue.h"
+
 namespace MidiPlatform {
 
 RtMidi::Api ChosenApi()
@@ -358,71 +360,103 @@ bool Input::IsOpen() const
     return in_ && (virtual_ || in_->isPortOpen());
 }
 
-Output::Output(const std::string& clientName, RtMidi::Api api) : api_(api)
+// The platform port the queue writes to; it lives until the queue is done with it.
+class Output::Port : public OutputPort
+{
+public:
+    explicit Port(std::unique_ptr<RtMidiOut> out) : out(std::move(out)) {}
+    ~Port() override { Close(); }
+    void Write(const Bytes& message) override
+    {
+        if (out && IsOpen()) out->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    }
+    void Close() override
+    {
+        if (out && IsOpen()) out->closePort();
+        isVirtual = false;
+    }
+    // RtMidi reports only the ports it connected as open, not virtual ones.
+    bool IsOpen() const { return out && (isVirtual || out->isPortOpen()); }
+
+    std::unique_ptr<RtMidiOut> out;
+    bool isVirtual = false;
+};
+
+Output::Output(const std::string& clientName, RtMidi::Api api) : clientName_(clientName), api_(api)
 {
     if (api == RtMidi::RTMIDI_DUMMY) return;
-    out_ = probe_.Make<RtMidiOut>(api, clientName);
+    port_ = MakePort();
 }
 
 Output::~Output()
 {
-    if (out_) {
-        Disconnect();
-        out_.reset();
-    }
+    Release(false);
+}
+
+int Output::SettleMs(RtMidi::Api api)
+{
+    return api == RtMidi::UNIX_JACK ? 250 : 0;
+}
+
+std::shared_ptr<Output::Port> Output::MakePort()
+{
+    auto out = probe_.Make<RtMidiOut>(api_, clientName_);
+    if (!out) return nullptr;
+    return std::make_shared<Port>(std::move(out));
 }
 
 std::vector<std::string> Output::DestinationNames()
 {
-    if (!out_) return {};
-    return Names(*out_);
+    if (!port_) return {};
+    return Names(*port_->out);
 }
 
 bool Output::Connect(const std::string& rawName, const std::string& portName)
 {
-    if (!out_) return false;
+    if (!port_) return false;
     Disconnect();
-    return OpenNamed(*out_, rawName, portName);
+    return port_ && OpenNamed(*port_->out, rawName, portName);
 }
 
 bool Output::OpenVirtual(const std::string& name)
 {
-    if (!out_ || !HasVirtualPorts(api_)) return false;
+    if (!port_ || !HasVirtualPorts(api_)) return false;
     Disconnect();
-    out_->openVirtualPort(name);
-    virtual_ = true;
+    if (!port_) return false;
+    port_->out->openVirtualPort(name);
+    port_->isVirtual = true;
     return true;
 }
 
-void Output::Drain()
+void Output::Release(bool keepClient)
 {
-    // JACK hands messages over in its next processing cycle; closing before that loses them.
-    if (api_ != RtMidi::UNIX_JACK || lastSend_ == std::chrono::steady_clock::time_point{}) return;
-    constexpr auto kCycles = std::chrono::milliseconds(250);
-    const auto elapsed = std::chrono::steady_clock::now() - lastSend_;
-    if (elapsed < kCycles)
-        QThread::msleep(std::chrono::duration_cast<std::chrono::milliseconds>(kCycles - elapsed).count());
-    lastSend_ = {};
+    if (!port_ || !port_->IsOpen()) return;
+    auto& queue = OutputQueue::get();
+    const int settle = SettleMs(api_);
+    const bool recent = settle > 0 && port_->lastWrite != OutputQueue::Clock::time_point{} &&
+                        OutputQueue::Clock::now() - port_->lastWrite < std::chrono::milliseconds(settle);
+    if (!queue.Holds(port_.get()) && !recent) {
+        port_->Close();
+        return;
+    }
+    queue.CloseWhenDrained(std::move(port_), settle);
+    if (keepClient) port_ = MakePort();
 }
 
 void Output::Disconnect()
 {
-    if (!IsOpen()) return;
-    Drain();
-    out_->closePort();
-    virtual_ = false;
+    Release(true);
 }
 
 bool Output::IsOpen() const
 {
-    return out_ && (virtual_ || out_->isPortOpen());
+    return port_ && port_->IsOpen();
 }
 
 void Output::Send(const Bytes& message)
 {
     if (message.empty() || !IsOpen()) return;
-    out_->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
-    lastSend_ = std::chrono::steady_clock::now();
+    OutputQueue::get().Write(port_, message);
 }
 
 }  // namespace MidiPlatform

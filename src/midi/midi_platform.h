@@ -129,7 +129,8 @@ private:
     bool virtual_ = false;
 };
 
-// One output port of a named client.
+// One output port of a named client. Messages go out through the output queue
+// (midi/output_queue.h), in the order they were handed in.
 class Output
 {
 public:
@@ -143,20 +144,28 @@ public:
     bool Connect(const std::string& rawName, const std::string& portName);
     // Offers a source of that name to other applications.
     bool OpenVirtual(const std::string& name);
-    // Lets what was just sent leave before the port goes.
+    // Closes the port, once what was sent to it has left: the output queue closes it when
+    // the messages queued for it are out and the platform had time to hand the last one on;
+    // meanwhile this output goes on with a new client of its own.
     void Disconnect();
     bool IsOpen() const;
-    // Sends one message at once; nothing when the port is closed or the message empty.
+    // Hands one message to the output queue; nothing when the port is closed or the message empty.
     void Send(const Bytes& message);
 
-private:
-    void Drain();
+    // How long a port must stay open after its last message so that it leaves: JACK hands
+    // messages over in its next processing cycle.
+    static int SettleMs(RtMidi::Api api);
 
-    ClientProbe probe_;
-    std::unique_ptr<RtMidiOut> out_;
+private:
+    class Port;
+    std::shared_ptr<Port> MakePort();
+    // Closes the port now when nothing for it is pending, else hands it to the queue to close.
+    void Release(bool keepClient);
+
+    std::string clientName_;
     RtMidi::Api api_;
-    bool virtual_ = false;
-    std::chrono::steady_clock::time_point lastSend_{};
+    ClientProbe probe_;
+    std::shared_ptr<Port> port_;
 };
 
 }  // namespace MidiPlatform

@@ -67,6 +67,21 @@ void Send_CS(bool copy, int status)
         Midi_PC_Module::SendMessage(message);
 }
 
+void PauseBeforeNext(int ms)
+{
+    OutputQueue::get().Pause(ms);
+}
+
+int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress progress, OutputQueue::Done done,
+              int pauseAfterLastMs)
+{
+    std::vector<OutputQueue::Step> steps;
+    steps.reserve(messages.size());
+    for (const auto& m : messages)
+        steps.push_back({m.pauseBeforeMs, [message = m.message] { Send_sysex(true, message); }});
+    return OutputQueue::get().Transfer(std::move(steps), std::move(progress), std::move(done), pauseAfterLastMs);
+}
+
 void Send_Short(bool copy, const Bytes& message)
 {
     if (message.empty()) return;

@@ -1,8 +1,11 @@
 // Midi_Module send interface: every message of the editor goes out through these three entries.
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "core/bytes.h"
+#include "core/test_reset.h"
+#include "midi/output_queue.h"
 
 namespace Midi_Module {
 // One complete message (normally SysEx) to the synthesizer output, whole, at once.
@@ -11,11 +14,29 @@ void Send_sysex(bool copy, const Bytes& message);
 void Send_CC(bool copy, int status, int data1, int data2);
 // One 1-byte message (MIDI Start FA, Stop FC).
 void Send_CS(bool copy, int status);
+// The next message sent leaves no earlier than ms after the one before it (the output queue's
+// pause; nothing waits meanwhile).
+void PauseBeforeNext(int ms);
+// A long run of messages, each sent (with a copy to the virtual output) after its pause, paced
+// by the output queue: progress after each message, done(true) after the last and the pause
+// after it, done(false) when cancelled (OutputQueue::get().Cancel with the number returned).
+struct PacedMessage {
+    int pauseBeforeMs = 0;
+    Bytes message;
+};
+int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress progress = {},
+              OutputQueue::Done done = {}, int pauseAfterLastMs = 0);
 }  // namespace Midi_Module
 
 namespace Midi_Rovovez_Module {
 inline bool MACX = false;  // True: the CoreMIDI-style layer with virtual ports
 inline int songpos = 0;    // MIDI clock counter of the sequencer position display
+
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedLayer = TestReset::Join(TestReset::Phase::State, [] {
+    MACX = false;
+    songpos = 0;
+});
 }  // namespace Midi_Rovovez_Module
 
 // Observers of everything handed to the send interface, in call order, before

@@ -2,6 +2,7 @@
 #include "midi/midi_setup_reach.h"
 
 #include "core/display_registry.h"
+#include "core/test_reset.h"
 #include "midi/transport_timers.h"
 
 namespace MidiSetupReach {
@@ -44,3 +45,10 @@ std::string Status()
 }
 
 }  // namespace MidiSetupReach
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    MidiSetupReach::status.clear();
+    MidiSetupReach::statusSet = false;
+});
+}  // namespace

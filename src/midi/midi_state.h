@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/test_reset.h"
+
 // One instance for the whole run, touched on the main thread only.
 namespace Midi_Module {
 
@@ -56,6 +58,9 @@ void FindSavedPorts();
 
 // Back to the start-of-run values (all off, numbers 0, names empty).
 void ResetState();
+
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedTransport = TestReset::Join(TestReset::Phase::State, [] { ResetState(); });
 
 // Ask the synthesizer to identify itself; the MIDI Setup window shows "Not Connected" until it
 // answers (or, with no MIDI system, why there are no ports).

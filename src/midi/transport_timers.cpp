@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "core/test_reset.h"
 #include "midi/codec_link.h"
 #include "midi/key_notes.h"
 #include "midi/midi_pc_backend.h"
@@ -33,3 +34,7 @@ void TransportTimers::StopAll()
     TimerNote.stop();
     WinMidiTimer.stop();
 }
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::Ports, [] { TransportTimers::get().StopAll(); });
+}  // namespace

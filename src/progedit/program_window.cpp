@@ -4,12 +4,21 @@
 #include <QVBoxLayout>
 
 #include "core/global_state.h"
+#include "core/test_reset.h"
 #include "flowpanel/flow_panel.h"
 #include "sysex/key_entry.h"
 #include "sysex/sequencer_steps.h"
 
 PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
 {
+    // The program edit windows join the tests' reset with the first of them.
+    static const bool joined = TestReset::Join(TestReset::Phase::Windows, [] {
+        for (PRGS*& window : ModPop::PrgWin) {
+            delete window;
+            window = nullptr;
+        }
+    });
+    (void)joined;
     setWindowTitle("Program Edit");
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

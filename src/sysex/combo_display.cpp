@@ -8,6 +8,7 @@
 
 #include "core/display_registry.h"
 #include "core/global_state.h"
+#include "core/test_reset.h"
 
 namespace {
 std::optional<std::pair<int, int>> selection;
@@ -74,3 +75,7 @@ void StartCmbTmr()
 }
 
 }  // namespace RUV_Combo_Module
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { selection.reset(); });
+}  // namespace

@@ -1,8 +1,11 @@
 // Applying one incoming control change through the synthesizer's fixed map and the user's map.
 #pragma once
+#include "core/test_reset.h"
 
 namespace cc_map_module {
 inline int MainChannel = 0;  // channel the fixed map answers: 0 any, else 1-16
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedMapping = TestReset::Join(TestReset::Phase::State, [] { MainChannel = 0; });
 
 // Applies a control change (channel 0-15, controller and value 0-127) that arrived from the
 // controller keyboard or the virtual input. passedOn tells whether the same message also went on

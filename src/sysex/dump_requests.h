@@ -1,6 +1,19 @@
 // Dump requests: the one road by which the editor asks the synthesizer for data.
 #pragma once
 
+// The dump-request types (what Dump_Reqest asks for).
+namespace DumpRequest {
+inline constexpr int Program = 5;       // (bank, number)
+inline constexpr int EditBuffer = 6;    // the current voice's program
+inline constexpr int WaveShape = 11;    // (-, wave number)
+inline constexpr int Globals = 14;      // the global parameters
+inline constexpr int ProgramName = 16;  // (bank, number)
+inline constexpr int Combo = 33;        // (bank, number)
+// The four-voice model needs this long after a program or combo selection before it answers
+// a dump request: the output queue's pause before the request.
+inline constexpr int kPauseAfterSelectionMs = 50;
+}  // namespace DumpRequest
+
 namespace RUV_Midi_Module {
 // type 5 program (bank, number), 6 edit buffer, 11 wave shape (-, number), 14 global
 // parameters, 16 program name (bank, number), 33 combo (bank, number). Sent whatever

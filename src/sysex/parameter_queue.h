@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/bytes.h"
+#include "core/test_reset.h"
 
 class ColClass
 {
@@ -35,4 +36,10 @@ struct ParameterEntries {
 };
 ParameterEntries& Entries();
 void RestoreEntries();
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedQueue = TestReset::Join(TestReset::Phase::State, [] {
+    PRMC.reset();
+    Par_ON = false;
+    RestoreEntries();
+});
 }  // namespace Midi_Rovovez_Module

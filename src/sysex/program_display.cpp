@@ -7,6 +7,7 @@
 
 #include "core/display_registry.h"
 #include "core/global_state.h"
+#include "core/test_reset.h"
 #include "sysex/program_entry.h"
 
 namespace {
@@ -141,3 +142,11 @@ void DSP_ParameterF(int voice, int n, int value)
 }
 
 }  // namespace RUV_Prog_Module
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    currentName.reset();
+    currentSlot.reset();
+    selection.reset();
+});
+}  // namespace

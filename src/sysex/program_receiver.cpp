@@ -2,6 +2,7 @@
 // request chain of a bulk receive of program banks.
 #include "core/global_state.h"
 #include "core/slot_label.h"
+#include "core/test_reset.h"
 #include "sysex/dump_requests.h"
 #include "sysex/packing.h"
 #include "sysex/program_display.h"
@@ -141,3 +142,10 @@ void SendingLoopBack(bool on)
 }
 
 }  // namespace RUV_Prog_Module
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    RUV_Prog_Module::loopBack = {};
+    RUV_Prog_Module::sendingLoopBack = false;
+});
+}  // namespace

@@ -1,5 +1,6 @@
 // RUV_Seq_Module and the sequencer commands: step changes (08) and the sequencer reset (04).
 #pragma once
+#include "core/test_reset.h"
 
 namespace RUV_Seq_Module {
 // SEQ_Parameter(step 0-63, value) is declared with the parameter entries.
@@ -11,6 +12,8 @@ void SetClockRes(int voice);
 
 namespace RUV_Midi_Module {
 inline bool Seq_State = false;  // run state last commanded by the run/stop control
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+inline const bool resetJoinedSequencer = TestReset::Join(TestReset::Phase::State, [] { Seq_State = false; });
 // Restarts the position display and sends F0 01 20 01 04 F7, whatever the echo guard holds.
 void SEQ_COM_reset();
 // Starts (run) or stops the synthesizer's sequencer: F0 01 20 01 12 F7, then MIDI Start FA or

@@ -2,6 +2,7 @@
 #include "sysex/status_line.h"
 
 #include "core/display_registry.h"
+#include "core/test_reset.h"
 #include "sysex/sysex_messages.h"
 
 namespace StatusLine {
@@ -51,3 +52,7 @@ void ShowRejectedMessage(const Bytes& message)
 }
 
 }  // namespace StatusLine
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { StatusLine::shown.clear(); });
+}  // namespace

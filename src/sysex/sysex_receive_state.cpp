@@ -1,6 +1,8 @@
 // The reject mark a handler leaves for the dispatcher.
 #include "sysex/sysex_receive_state.h"
 
+#include "core/test_reset.h"
+
 namespace SysexReceiveState {
 namespace {
 bool rejected = false;
@@ -19,3 +21,7 @@ bool TakeReject()
 }
 
 }  // namespace SysexReceiveState
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { SysexReceiveState::TakeReject(); });
+}  // namespace

@@ -2,6 +2,7 @@
 #include "transfer/transmit_window.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "core/global_state.h"
@@ -50,9 +51,12 @@ void M_TRN::StartCom_Click()
     StartCom->setEnabled(false);
     Q_Declar::Update_ON = 0;
     sending_ = true;
-    RUV_FileL_Module::SendBigSysex();
-    sending_ = false;
-    close();
+    QPointer<M_TRN> window(this);
+    RUV_FileL_Module::SendBigSysex([window](bool) {
+        if (!window) return;
+        window->sending_ = false;
+        window->close();
+    });
 }
 
 void M_TRN::Event_Close()

@@ -53,13 +53,23 @@ TEST_F(OsUpdateTest, MessagesGoOutWholeInFileOrderAndPaced)
     SentLog sent;
     QElapsedTimer clock;
     clock.start();
-    RUV_FileL_Module::SendBigSysex();
+    std::vector<qint64> sentAt;
+    std::optional<bool> finished;
+    RUV_FileL_Module::SendBigSysex([&](bool completed) { finished = completed; },
+                                   [&](std::size_t, std::size_t) { sentAt.push_back(clock.elapsed()); });
+    // Paced by the output queue: the call returns before the second message is due.
+    EXPECT_LT(sent.messages.size(), 3u);
+    ASSERT_TRUE(WaitUntil([&] { return finished.has_value(); }, 5000));
     const qint64 took = clock.elapsed();
+    EXPECT_TRUE(*finished);
+    ASSERT_EQ(sentAt.size(), 3u);
+    EXPECT_GE(sentAt[1] - sentAt[0], OsUpdate::PauseAfterMs(250));
+    EXPECT_GE(sentAt[2] - sentAt[1], OsUpdate::PauseAfterMs(201));
     ASSERT_EQ(sent.messages.size(), 3u);
     EXPECT_EQ(sent.messages[0], Message(0x40, 250));
     EXPECT_EQ(sent.messages[2], Message(0x42, 100));
     EXPECT_TRUE(sent.copies[0]);
-    EXPECT_GE(took, OsUpdate::PauseAfterMs(250) + OsUpdate::PauseAfterMs(201));
+    EXPECT_GE(took, OsUpdate::PauseAfterMs(250) + OsUpdate::PauseAfterMs(201) + OsUpdate::PauseAfterMs(100));
 }
 
 }  // namespace

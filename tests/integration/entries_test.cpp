@@ -145,8 +145,9 @@ TEST_F(EntryTest, SequencerStepChangesRecomputeTheWrapAndSync)
 {
     RUV_Seq_Module::SEQ_Parameter(0, 50);
     EXPECT_EQ(SentHex(), std::vector<std::string>{"F0 01 20 01 08 00 02 03 F7"});
-    ASSERT_NE(SeqF::existing(), nullptr);  // created hidden by the first step change
-    EXPECT_FALSE(SeqF::existing()->isVisible());
+    // A display call makes no window; a Sequencer window made later shows the step at once.
+    EXPECT_EQ(SeqF::existing(), nullptr);
+    EXPECT_FALSE(SeqF::get()->isVisible());
     EXPECT_EQ(SeqF::existing()->StepShown[0], 50);
 
     const struct {

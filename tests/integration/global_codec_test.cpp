@@ -5,7 +5,9 @@
 #include "combos/combo_banks_panel.h"
 #include "controls/global_parameter_control.h"
 #include "mainwin/main_window.h"
+#include "midi/output_queue.h"
 #include "params/global_value_texts.h"
+#include "sysex/dump_requests.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/sysex_fixture.h"
 #include "transfer/global_settings_window.h"
@@ -192,6 +194,30 @@ TEST_F(GlobalTest, SelectingAProgramInComboModeSendsTheVoicesComboParameters)
                                              "F0 01 20 01 05 02 07 F7"}));
     EXPECT_EQ(Q_Declar::CMB_PAR[1][2], 2);
     EXPECT_EQ(Q_Declar::CMB_PAR[1][1], 7);
+}
+
+TEST_F(GlobalTest, TheFourVoiceModelsPauseBeforeTheRequestIsTheQueuesNotTheCallers)
+{
+    Q_Declar::GONOT = false;
+    QMQ* main = QMQ::get();
+    for (int model : {10, 11}) {
+        SCOPED_TRACE(model);
+        ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(1000));
+        Q_Declar::ROVOVEZ_TYPE = model;
+        sent.clear();
+        QElapsedTimer clock;
+        clock.start();
+        main->PRGX->SelectPrg(2, model);
+        main->CRGX->SelectCmb(1, model);
+        EXPECT_LT(clock.elapsed(), 20);
+        ASSERT_EQ(sent.messages.size(), 6u);  // handed in, in order: bank, program, request, twice
+        EXPECT_EQ(Hex(sent.messages[2]), model == 10 ? "F0 01 20 01 05 02 0A F7" : "F0 01 20 01 05 02 0B F7");
+        EXPECT_EQ(U8(sent.messages[5], 4), 0x21);
+        // The request waits in the output queue on the four-voice model only.
+        EXPECT_EQ(OutputQueue::get().Idle(), model == 10);
+        ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(1000));
+        if (model == 11) EXPECT_GE(clock.elapsed(), 2 * DumpRequest::kPauseAfterSelectionMs - 1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // End to end on a JACK server: the editor's layer against a simulated synthesizer and other
 // applications, through real ports.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <atomic>
 #include <chrono>
@@ -8,6 +10,8 @@
 #include "jack_fixture.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_setup_reach.h"
+#include "midi/output_queue.h"
+#include "midi/private_jack_server.h"
 
 namespace {
 
@@ -164,6 +168,64 @@ TEST_F(JackTest, PortsCloseAndReopenWhileTheSynthStreamsClock)
     dispatched.clear();
     Midi_Module::POLL();
     EXPECT_TRUE(Dispatched(SimSynth::IdentityReply()));
+}
+
+// The pacing on the wire, on a server of its own with a short period: a JACK period (64 frames
+// at 48 kHz, 1.3 ms) is the wire's own resolution.
+class PacingTest : public JackTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server_.Start(QString("rvpace-%1").arg(QCoreApplication::applicationPid()), kPeriodFrames));
+        JackTest::SetUp();
+    }
+    void TearDown() override
+    {
+        JackTest::TearDown();
+        OutputQueue::get().WaitUntilIdle(2000);  // the closed ports leave the server first
+        server_.Stop();
+    }
+    static constexpr int kPeriodFrames = 64;
+
+private:
+    JackServer server_;
+};
+
+TEST_F(PacingTest, QueuePausesAreTheGapsOnTheWire)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    auto change = [](int n) { return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x01, n, 0x00, 0x00, 0xF7}); };
+    // The connection is made: one message through before the timing starts.
+    Midi_Module::Send_sysex(false, change(100));
+    ASSERT_TRUE(SynthHeard(change(100)));
+    ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(2000));
+    synth->ClearReceived();
+    // Single messages with a pause before some of them, then a paced transfer.
+    const std::vector<int> pauses = {0, 30, 60, 15, 0, 45};
+    QElapsedTimer call;
+    call.start();
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (pauses[i] > 0) Midi_Module::PauseBeforeNext(pauses[i]);
+        Midi_Module::Send_sysex(false, change(static_cast<int>(i)));
+    }
+    bool done = false;
+    Midi_Module::SendPaced({{pauses[4], change(4)}, {pauses[5], change(5)}}, {}, [&](bool) { done = true; });
+    EXPECT_LT(call.elapsed(), 20);  // nothing waited for the pauses
+    ASSERT_TRUE(WaitFor([&] { return done && synth->Received().size() >= pauses.size(); }, 5000));
+
+    const auto received = synth->Received();
+    const auto at = synth->ReceivedAt();
+    ASSERT_EQ(received.size(), pauses.size());
+    // Within two milliseconds of the pause, give or take the wire's own resolution.
+    const double toleranceMs = 2.0 + kPeriodFrames * 1000.0 / 48000.0;
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        EXPECT_EQ(received[i], change(static_cast<int>(i)));
+        if (i == 0) continue;
+        const double gap = std::chrono::duration<double, std::milli>(at[i] - at[i - 1]).count();
+        EXPECT_NEAR(gap, pauses[i], toleranceMs) << "gap before message " << i;
+    }
 }
 
 TEST_F(JackTest, LayerWithoutVirtualPortsTalksToTheSynthToo)

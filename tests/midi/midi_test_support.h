@@ -44,14 +44,7 @@ private:
 // Processes events until the condition holds or the time is up; returns the condition.
 inline bool WaitFor(const std::function<bool()>& condition, int ms = 3000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
+    return WaitUntil(condition, ms);
 }
 
 // Runs the event loop for that long.

@@ -7,23 +7,25 @@
 #include <QStandardPaths>
 #include <QThread>
 
-// A JACK server of this test run alone (dummy driver), so that other programs on the same
-// server cannot take the port names the tests look for. Without jackd the default server is used.
-class PrivateJackServer : public ::testing::Environment
+// A JACK server of this test process alone (dummy driver), so that other programs on the same
+// server cannot take the port names the tests look for; the clients made while it runs use it.
+class JackServer
 {
 public:
-    void SetUp() override
+    // False without jackd or when it does not answer.
+    bool Start(const QString& name, int periodFrames)
     {
         const QString jackd = QStandardPaths::findExecutable("jackd");
-        if (jackd.isEmpty()) return;
-        const QString name = QString("rvtest-%1").arg(QCoreApplication::applicationPid());
+        if (jackd.isEmpty()) return false;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("JACK_NO_AUDIO_RESERVATION", "1");
         server_.setProcessEnvironment(env);
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_.setStandardOutputFile(QProcess::nullDevice());
-        server_.start(jackd, {"--no-realtime", "-n", name, "-d", "dummy", "-r", "48000", "-p", "1024"});
-        if (!server_.waitForStarted(5000)) return;
+        server_.start(jackd,
+                      {"--no-realtime", "-n", name, "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames)});
+        if (!server_.waitForStarted(5000)) return false;
+        previous_ = qgetenv("JACK_DEFAULT_SERVER");
         qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
         // Asked with jack_lsp: a client of ours refused while the server starts would leak in libjack.
         const QString lsp = QStandardPaths::findExecutable("jack_lsp");
@@ -36,19 +38,36 @@ public:
             if (!up) QThread::msleep(100);
         }
         if (!up) Stop();
+        return up;
     }
-    void TearDown() override { Stop(); }
-
-private:
+    // Ends the server and points new clients back at the server used before.
     void Stop()
     {
-        qunsetenv("JACK_DEFAULT_SERVER");
+        if (previous_.isEmpty())
+            qunsetenv("JACK_DEFAULT_SERVER");
+        else
+            qputenv("JACK_DEFAULT_SERVER", previous_);
         if (server_.state() == QProcess::NotRunning) return;
         server_.terminate();
         if (!server_.waitForFinished(5000)) server_.kill();
         server_.waitForFinished(2000);
     }
+
+private:
     QProcess server_;
+    QByteArray previous_;
+};
+
+// The test run's own server (1024 frames a period) for the whole run. Without jackd the
+// default server is used.
+class PrivateJackServer : public ::testing::Environment
+{
+public:
+    void SetUp() override { server_.Start(QString("rvtest-%1").arg(QCoreApplication::applicationPid()), 1024); }
+    void TearDown() override { server_.Stop(); }
+
+private:
+    JackServer server_;
 };
 
 // In a JACK test's SetUp: without a reachable server the test is skipped, or fails where the test

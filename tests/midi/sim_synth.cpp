@@ -65,11 +65,13 @@ SimSynth::~SimSynth()
 
 void SimSynth::OnMessage(double, std::vector<unsigned char>* message, void* user)
 {
+    const auto at = std::chrono::steady_clock::now();
     auto* self = static_cast<SimSynth*>(user);
     Bytes m(message->begin(), message->end());
     {
         std::lock_guard lock(self->mutex_);
         self->received_.push_back(m);
+        self->receivedAt_.push_back(at);
     }
     if (!self->silent_) self->Answer(m);
 }
@@ -80,10 +82,17 @@ std::vector<Bytes> SimSynth::Received()
     return received_;
 }
 
+std::vector<std::chrono::steady_clock::time_point> SimSynth::ReceivedAt()
+{
+    std::lock_guard lock(mutex_);
+    return receivedAt_;
+}
+
 void SimSynth::ClearReceived()
 {
     std::lock_guard lock(mutex_);
     received_.clear();
+    receivedAt_.clear();
 }
 
 void SimSynth::Say(const Bytes& message)

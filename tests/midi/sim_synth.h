@@ -5,6 +5,7 @@
 #include <RtMidi.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +22,8 @@ public:
     bool ok() const { return ok_; }
 
     std::vector<Bytes> Received();
+    // When each received message arrived, by the steady clock (same order as Received()).
+    std::vector<std::chrono::steady_clock::time_point> ReceivedAt();
     void ClearReceived();
     // Sends a message of its own (panel changes, clock).
     void Say(const Bytes& message);
@@ -48,6 +51,7 @@ private:
     std::mutex mutex_;
     std::vector<Bytes> received_;
     std::array<Bytes, 128> waves_;
+    std::vector<std::chrono::steady_clock::time_point> receivedAt_;
     bool ok_ = false;
     bool silent_ = false;
 };

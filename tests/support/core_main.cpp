@@ -15,5 +15,6 @@ int main(int argc, char** argv)
     qputenv("RV_MIDI_API", "none");
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    TestEnv::ResetBeforeEachTest();
     return RUN_ALL_TESTS();
 }

@@ -1,12 +1,18 @@
 // Test helpers.
 #include "support/test_env.h"
 
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <cstdio>
 #include <sstream>
 
+#include "core/test_reset.h"
 #include "midi/midi_send.h"
 
 namespace TestEnv {
@@ -32,6 +38,15 @@ void ClearFolders()
         dir.removeRecursively();
         QDir().mkpath(QString::fromStdString(d));
     }
+}
+
+void ResetBeforeEachTest()
+{
+    class Reset : public ::testing::EmptyTestEventListener
+    {
+        void OnTestStart(const ::testing::TestInfo&) override { TestReset::ResetAll(); }
+    };
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Reset);
 }
 
 std::string SettingsDir()
@@ -74,6 +89,18 @@ SentLog::SentLog()
 SentLog::~SentLog()
 {
     MidiTap::RemoveListener(id_);
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 std::string Hex(const Bytes& b)

@@ -1,5 +1,6 @@
 // Test helpers: temporary folders, a fresh editor state and the record of sent messages.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace TestEnv {
 void InitFolders(const std::string& root);
 // Empties the settings and preferences folders.
 void ClearFolders();
+// Runs the editor's reset (core/test_reset.h) before every test: no test sees the windows,
+// buffers or queued messages of the one before (called by the test mains).
+void ResetBeforeEachTest();
 std::string SettingsDir();
 std::string PrefsDir();
 std::string ResourcesDir();
@@ -39,6 +43,9 @@ public:
 private:
     int id_ = 0;
 };
+
+// Processes events until the condition holds or ms have passed; returns the condition.
+bool WaitUntil(const std::function<bool()>& condition, int ms = 3000);
 
 // Hex text of bytes ("F0 01 20"), for readable failure messages.
 std::string Hex(const Bytes& b);

@@ -19,5 +19,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     App::InstallUserInterface();
     ::testing::InitGoogleTest(&argc, argv);
+    TestEnv::ResetBeforeEachTest();
     return RUN_ALL_TESTS();
 }

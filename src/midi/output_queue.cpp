@@ -1,0 +1,237 @@
+// OutputQueue: messages, pauses and port closes in order, paced by two precise timers.
+#include "midi/output_queue.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <algorithm>
+#include "core/test_reset.h"
+
+namespace {
+// The timers count whole milliseconds: a message is due when less than half of one is left,
+// so that it leaves within half a millisecond of its time either way.
+constexpr auto kHalfMs = std::chrono::microseconds(500);
+
+int MsUntil(OutputQueue::Clock::time_point at)
+{
+    const auto left = std::chrono::round<std::chrono::milliseconds>(at - OutputQueue::Clock::now()).count();
+    return static_cast<int>(std::max<long long>(left, 0));
+}
+}  // namespace
+
+OutputQueue& OutputQueue::get()
+{
+    static OutputQueue* queue = new OutputQueue;
+    return *queue;
+}
+
+OutputQueue::OutputQueue()
+{
+    for (QTimer* timer : {&pumpTimer_, &closeTimer_}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&pumpTimer_, &QTimer::timeout, this, [this] { Pump(); });
+    connect(&closeTimer_, &QTimer::timeout, this, [this] { CloseDue(); });
+}
+
+void OutputQueue::Write(std::shared_ptr<OutputPort> port, const Bytes& message)
+{
+    if (!port || message.empty()) return;
+    if (inAction_) {
+        // Sent by a step as the queue reaches it: it leaves now, in the step's place.
+        port->Write(message);
+        port->lastWrite = Clock::now();
+        return;
+    }
+    Item item;
+    item.kind = Item::Message;
+    item.port = std::move(port);
+    item.message = message;
+    Push(std::move(item));
+}
+
+void OutputQueue::Pause(int ms)
+{
+    if (ms <= 0) return;
+    if (inAction_) {
+        notBefore_ = std::max(notBefore_, Clock::now() + std::chrono::milliseconds(ms));
+        return;
+    }
+    Item item;
+    item.kind = Item::Wait;
+    item.ms = ms;
+    Push(std::move(item));
+}
+
+void OutputQueue::CloseWhenDrained(std::shared_ptr<OutputPort> port, int settleMs)
+{
+    if (!port) return;
+    Item item;
+    item.kind = Item::Action;
+    item.action = [this, port, settleMs] {
+        closing_.push_back({port, std::max(Clock::now(), port->lastWrite + std::chrono::milliseconds(settleMs))});
+        CloseDue();
+    };
+    // A close waits for the messages before it, never for a pause after them.
+    if (inAction_) return item.action();
+    Push(std::move(item));
+}
+
+bool OutputQueue::Holds(const OutputPort* port) const
+{
+    return std::any_of(items_.begin(), items_.end(), [port](const Item& i) { return i.port.get() == port; });
+}
+
+int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done, int pauseAfterLastMs)
+{
+    const int id = nextTransfer_++;
+    transfers_[id] = {0, steps.size(), std::move(progress), std::move(done)};
+    auto pause = [&](int ms) {
+        if (ms <= 0) return;
+        Item wait;
+        wait.kind = Item::Wait;
+        wait.ms = ms;
+        wait.transfer = id;
+        items_.push_back(std::move(wait));
+    };
+    for (auto& step : steps) {
+        pause(step.pauseBeforeMs);
+        Item send;
+        send.kind = Item::Action;
+        send.transfer = id;
+        send.action = [this, id, fn = std::move(step.send)] {
+            if (fn) fn();
+            auto it = transfers_.find(id);
+            if (it == transfers_.end()) return;
+            ++it->second.sent;
+            if (it->second.progress) it->second.progress(it->second.sent, it->second.total);
+        };
+        items_.push_back(std::move(send));
+    }
+    pause(pauseAfterLastMs);
+    Item finish;
+    finish.kind = Item::Action;
+    finish.transfer = id;
+    finish.action = [this, id] { Finish(id, true); };
+    items_.push_back(std::move(finish));
+    Pump();
+    return id;
+}
+
+void OutputQueue::Cancel(int transfer)
+{
+    if (transfers_.find(transfer) == transfers_.end()) return;
+    items_.erase(std::remove_if(items_.begin(), items_.end(), [transfer](const Item& i) { return i.transfer == transfer; }),
+                 items_.end());
+    Finish(transfer, false);
+}
+
+void OutputQueue::Finish(int transfer, bool completed)
+{
+    auto it = transfers_.find(transfer);
+    if (it == transfers_.end()) return;
+    Done done = std::move(it->second.done);
+    transfers_.erase(it);
+    if (done) done(completed);
+}
+
+bool OutputQueue::Idle() const
+{
+    return items_.empty() && closing_.empty() && notBefore_ - Clock::now() < kHalfMs;
+}
+
+bool OutputQueue::WaitUntilIdle(int maxMs)
+{
+    if (Idle()) return true;
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (Idle() || waited.elapsed() > maxMs) loop.quit();
+    });
+    poll.start();
+    loop.exec();
+    return Idle();
+}
+
+void OutputQueue::Clear()
+{
+    std::vector<int> open;
+    for (const auto& [id, state] : transfers_) open.push_back(id);
+    items_.clear();
+    notBefore_ = {};
+    pumpTimer_.stop();
+    for (int id : open) Finish(id, false);
+    auto closing = std::move(closing_);
+    closing_.clear();
+    closeTimer_.stop();
+    for (auto& c : closing) c.port->Close();
+}
+
+void OutputQueue::Push(Item item)
+{
+    items_.push_back(std::move(item));
+    Pump();
+}
+
+void OutputQueue::Pump()
+{
+    if (pumping_) return;
+    pumping_ = true;
+    while (!items_.empty()) {
+        const auto now = Clock::now();
+        if (notBefore_ - now >= kHalfMs) {
+            Arm(pumpTimer_, notBefore_);
+            break;
+        }
+        Item item = std::move(items_.front());
+        items_.pop_front();
+        switch (item.kind) {
+            case Item::Message:
+                item.port->Write(item.message);
+                item.port->lastWrite = Clock::now();
+                break;
+            case Item::Wait:
+                notBefore_ = now + std::chrono::milliseconds(item.ms);
+                break;
+            case Item::Action:
+                inAction_ = true;
+                item.action();
+                inAction_ = false;
+                break;
+        }
+    }
+    pumping_ = false;
+}
+
+void OutputQueue::Arm(QTimer& timer, Clock::time_point at)
+{
+    timer.start(MsUntil(at));
+}
+
+void OutputQueue::CloseDue()
+{
+    const auto now = Clock::now();
+    std::vector<std::shared_ptr<OutputPort>> due;
+    for (auto it = closing_.begin(); it != closing_.end();) {
+        if (it->at <= now) {
+            due.push_back(std::move(it->port));
+            it = closing_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& port : due) port->Close();
+    if (closing_.empty()) return;
+    const auto next = std::min_element(closing_.begin(), closing_.end(),
+                                       [](const Closing& a, const Closing& b) { return a.at < b.at; });
+    Arm(closeTimer_, next->at);
+}
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::Output, [] {
+    OutputQueue::get().Clear();
+});
+}  // namespace

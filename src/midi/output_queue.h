@@ -1,0 +1,109 @@
+// OutputQueue: the one paced queue every message to a MIDI output leaves through, in the order handed in.
+#pragma once
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/bytes.h"
+
+// A platform output port as the queue writes to it. The queue shares ownership of the port
+// while messages for it wait, so a port closed meanwhile still lets them out before it goes.
+class OutputPort
+{
+public:
+    virtual ~OutputPort() = default;
+    // Hands the message to the platform at once.
+    virtual void Write(const Bytes& message) = 0;
+    // Closes the platform port (after the queue let everything for it leave).
+    virtual void Close() = 0;
+
+    std::chrono::steady_clock::time_point lastWrite{};  // set by the queue at each write
+};
+
+// Main thread only; driven by its own timers, so nothing ever sleeps or waits in a nested
+// event loop for pacing. A message handed in while nothing waits before it is written at
+// once, inside the call; otherwise it waits its turn.
+class OutputQueue : public QObject
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static OutputQueue& get();
+
+    // One message to a port, after everything queued before it.
+    void Write(std::shared_ptr<OutputPort> port, const Bytes& message);
+    // The next message leaves no earlier than ms after this point of the queue is reached
+    // (after the message before it left).
+    void Pause(int ms);
+    // Closes the port once every message queued so far has left and settleMs have passed since
+    // the last one written to it (the time a platform needs to hand it on). Later messages do
+    // not wait for the close.
+    void CloseWhenDrained(std::shared_ptr<OutputPort> port, int settleMs);
+    // Whether a message for the port still waits in the queue.
+    bool Holds(const OutputPort* port) const;
+
+    // A long transfer: each step's send runs when the queue reaches it, after its pause, and
+    // what it sends goes out at that moment. progress(sent, total) follows each step;
+    // done(true) follows the last one and the pause after it, done(false) a cancel. Returns
+    // the transfer's number.
+    struct Step {
+        int pauseBeforeMs = 0;
+        std::function<void()> send;
+    };
+    using Progress = std::function<void(std::size_t sent, std::size_t total)>;
+    using Done = std::function<void(bool completed)>;
+    int Transfer(std::vector<Step> steps, Progress progress = {}, Done done = {}, int pauseAfterLastMs = 0);
+    // Drops the steps of the transfer not sent yet; its done(false) follows at once.
+    void Cancel(int transfer);
+
+    // Nothing queued, no pause running and no port waiting to close.
+    bool Idle() const;
+    std::size_t Pending() const { return items_.size(); }
+    // Runs the event loop until the queue is idle or maxMs have passed; true when idle. Only
+    // for the end of the run (after the inputs are closed) and for tests.
+    bool WaitUntilIdle(int maxMs);
+    // Back to an empty queue at once: transfers end cancelled, waiting ports close now (tests).
+    void Clear();
+
+private:
+    OutputQueue();
+    struct Item {
+        enum Kind { Message, Wait, Action } kind = Message;
+        std::shared_ptr<OutputPort> port;
+        Bytes message;
+        int ms = 0;
+        std::function<void()> action;
+        int transfer = 0;
+    };
+    struct TransferState {
+        std::size_t sent = 0, total = 0;
+        Progress progress;
+        Done done;
+    };
+    struct Closing {
+        std::shared_ptr<OutputPort> port;
+        Clock::time_point at;
+    };
+
+    void Push(Item item);
+    void Pump();
+    void Arm(QTimer& timer, Clock::time_point at);
+    void CloseDue();
+    void Finish(int transfer, bool completed);
+
+    std::deque<Item> items_;
+    std::vector<Closing> closing_;
+    std::map<int, TransferState> transfers_;
+    Clock::time_point notBefore_{};
+    bool pumping_ = false;
+    bool inAction_ = false;
+    int nextTransfer_ = 1;
+    QTimer pumpTimer_;
+    QTimer closeTimer_;
+};

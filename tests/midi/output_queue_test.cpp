@@ -1,0 +1,187 @@
+// The paced output queue: order, pauses, transfers with progress and cancel, ports closed after
+// their last message, and callers that never wait.
+#include "midi/output_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <optional>
+
+#include "support/test_env.h"
+
+namespace {
+
+using Clock = OutputQueue::Clock;
+
+// What reached the ports, in one log across ports: (port name, message, when).
+struct Wire {
+    struct Entry {
+        std::string port;
+        Bytes message;
+        Clock::time_point at;
+    };
+    std::vector<Entry> entries;
+    std::vector<std::string> Order() const
+    {
+        std::vector<std::string> order;
+        for (const auto& e : entries) order.push_back(e.port + ":" + e.message);
+        return order;
+    }
+    double GapMs(std::size_t i) const { return Ms(entries[i].at - entries[i - 1].at); }
+    static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+};
+
+class RecordingPort : public OutputPort
+{
+public:
+    RecordingPort(Wire& wire, std::string name) : wire_(wire), name_(std::move(name)) {}
+    void Write(const Bytes& message) override { wire_.entries.push_back({name_, message, Clock::now()}); }
+    void Close() override
+    {
+        closed = true;
+        closedAt = Clock::now();
+    }
+    bool closed = false;
+    Clock::time_point closedAt{};
+
+private:
+    Wire& wire_;
+    std::string name_;
+};
+
+class OutputQueueTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { queue.Clear(); }
+    std::shared_ptr<RecordingPort> Port(const std::string& name) { return std::make_shared<RecordingPort>(wire, name); }
+    bool Drained(int ms = 3000) { return queue.WaitUntilIdle(ms); }
+
+    OutputQueue& queue = OutputQueue::get();
+    Wire wire;
+};
+
+TEST_F(OutputQueueTest, AnIdleQueueWritesAtOnceInOrderAcrossPorts)
+{
+    auto synth = Port("synth"), thru = Port("thru");
+    queue.Write(synth, "a");
+    queue.Write(thru, "b");
+    queue.Write(synth, "c");
+    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:a", "thru:b", "synth:c"}));
+    EXPECT_TRUE(queue.Idle());
+    queue.Write(synth, "");  // nothing to send
+    queue.Write(nullptr, "d");
+    EXPECT_EQ(wire.entries.size(), 3u);
+}
+
+TEST_F(OutputQueueTest, APauseHoldsEveryLaterMessageAndTheCallerNeverWaits)
+{
+    auto synth = Port("synth"), thru = Port("thru");
+    const std::vector<int> pauses = {0, 40, 5, 0, 25};
+    QElapsedTimer call;
+    call.start();
+    for (std::size_t i = 0; i < pauses.size(); ++i) {
+        queue.Pause(pauses[i]);
+        queue.Write(i % 2 ? thru : synth, std::string(1, static_cast<char>('a' + i)));
+    }
+    EXPECT_LT(call.elapsed(), 20);
+    EXPECT_EQ(wire.Order(), std::vector<std::string>{"synth:a"});  // the rest waits behind the pause
+    EXPECT_FALSE(queue.Idle());
+    ASSERT_TRUE(Drained());
+    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:a", "thru:b", "synth:c", "thru:d", "synth:e"}));
+    for (std::size_t i = 1; i < pauses.size(); ++i) {
+        // Never more than half a millisecond early; late only by the event loop's own delay.
+        EXPECT_GE(wire.GapMs(i), pauses[i] - 0.5) << i;
+        EXPECT_LE(wire.GapMs(i), pauses[i] + 15.0) << i;
+    }
+}
+
+TEST_F(OutputQueueTest, ATransferReportsProgressAndEndsAfterItsLastPause)
+{
+    auto synth = Port("synth");
+    std::vector<std::pair<std::size_t, std::size_t>> progress;
+    std::optional<bool> done;
+    Clock::time_point doneAt;
+    std::vector<OutputQueue::Step> steps;
+    for (int i = 0; i < 3; ++i)
+        steps.push_back({i == 0 ? 0 : 20, [&, i] { queue.Write(synth, std::string(1, static_cast<char>('x' + i))); }});
+    const int id = queue.Transfer(
+        steps, [&](std::size_t sent, std::size_t total) { progress.push_back({sent, total}); },
+        [&](bool completed) {
+            done = completed;
+            doneAt = Clock::now();
+        },
+        30);
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(wire.Order(), std::vector<std::string>{"synth:x"});  // the first step has no pause
+    // A message handed in meanwhile waits for the transfer: the order stays as handed in.
+    queue.Write(synth, "later");
+    ASSERT_TRUE(Drained());
+    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:x", "synth:y", "synth:z", "synth:later"}));
+    EXPECT_EQ(progress, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 3}, {2, 3}, {3, 3}}));
+    ASSERT_TRUE(done.has_value());
+    EXPECT_TRUE(*done);
+    EXPECT_GE(Wire::Ms(doneAt - wire.entries[2].at), 29.5);
+    EXPECT_GE(wire.GapMs(3), 29.5);  // what was handed in after the transfer waited out its last pause too
+}
+
+TEST_F(OutputQueueTest, CancelDropsWhatIsLeftOfThatTransferOnly)
+{
+    auto synth = Port("synth");
+    int doneCalls = 0;
+    std::optional<bool> done;
+    int id = 0;
+    std::vector<OutputQueue::Step> steps;
+    for (int i = 0; i < 4; ++i) steps.push_back({10, [&, i] { queue.Write(synth, "step" + std::to_string(i)); }});
+    id = queue.Transfer(
+        steps,
+        [&](std::size_t sent, std::size_t) {
+            if (sent == 2) queue.Cancel(id);  // from inside its own progress
+        },
+        [&](bool completed) {
+            ++doneCalls;
+            done = completed;
+        });
+    queue.Write(synth, "other");
+    ASSERT_TRUE(Drained());
+    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:step0", "synth:step1", "synth:other"}));
+    EXPECT_EQ(doneCalls, 1);
+    EXPECT_FALSE(*done);
+    queue.Cancel(id);  // a second cancel of a finished transfer does nothing
+    EXPECT_EQ(doneCalls, 1);
+}
+
+TEST_F(OutputQueueTest, APortClosesAfterItsMessagesAndTheSettleTimeWithoutHoldingOthers)
+{
+    auto old = Port("old"), next = Port("next");
+    queue.Pause(20);
+    queue.Write(old, "last");
+    queue.CloseWhenDrained(old, 60);
+    queue.Write(next, "first");
+    EXPECT_TRUE(queue.Holds(old.get()));
+    EXPECT_FALSE(old->closed);
+    ASSERT_TRUE(Drained());
+    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"old:last", "next:first"}));
+    EXPECT_LT(wire.GapMs(1), 10.0);  // the next port did not wait for the close
+    ASSERT_TRUE(old->closed);
+    EXPECT_GE(Wire::Ms(old->closedAt - wire.entries[0].at), 59.5);
+    EXPECT_FALSE(next->closed);
+    EXPECT_FALSE(queue.Holds(old.get()));
+}
+
+TEST_F(OutputQueueTest, ClearEndsTransfersAndClosesWaitingPortsAtOnce)
+{
+    auto synth = Port("synth"), closing = Port("closing");
+    queue.Write(closing, "m");
+    queue.CloseWhenDrained(closing, 5000);
+    std::optional<bool> done;
+    queue.Transfer({{100, [&] { queue.Write(synth, "never"); }}}, {}, [&](bool completed) { done = completed; });
+    queue.Clear();
+    EXPECT_TRUE(queue.Idle());
+    EXPECT_TRUE(closing->closed);
+    ASSERT_TRUE(done.has_value());
+    EXPECT_FALSE(*done);
+    queue.Write(synth, "now");  // and it is idle: the next message leaves at once
+    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"closing:m", "synth:now"}));
+}
+
+}  // namespace
