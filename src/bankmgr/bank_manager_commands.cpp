@@ -223,10 +223,10 @@ void MBANK::ButB_Action(int index)
             Libra_AddCurrent();
             break;
         case 1:
-            Files_Module::F_LOAD(9, "", Q_Declar::Cur_SBn, 0);
+            Files_Module::F_LOAD(FileKind::ProgramBank, "", Q_Declar::Cur_SBn, 0);
             break;
         case 2:
-            Files_Module::F_SAVE(9, "", Q_Declar::Cur_SBn, "");
+            Files_Module::F_SAVE(FileKind::ProgramBank, "", Q_Declar::Cur_SBn, "");
             break;
         case 3:
             ReceiveShownBank();
@@ -235,10 +235,10 @@ void MBANK::ButB_Action(int index)
             TransmitShownBank();
             break;
         case 5:
-            Files_Module::F_LOAD(10, "", 0, 0);
+            Files_Module::F_LOAD(FileKind::Library, "", 0, 0);
             break;
         case 6:
-            Files_Module::F_SAVE(10, "", 0, "");
+            Files_Module::F_SAVE(FileKind::Library, "", 0, "");
             break;
         case 7:
             Libra_NewLibrary();
@@ -354,11 +354,11 @@ void MBANK::AddMenuHandlers()
     });
     AddHandler("BankNewBank", [this] { return NewBank(); });
     AddHandler("mnuLUD", [] {
-        Files_Module::F_LOAD(9, "", Q_Declar::Cur_SBn, 0);
+        Files_Module::F_LOAD(FileKind::ProgramBank, "", Q_Declar::Cur_SBn, 0);
         return true;
     });
     AddHandler("mnuSUD", [] {
-        Files_Module::F_SAVE(9, "", Q_Declar::Cur_SBn, "");
+        Files_Module::F_SAVE(FileKind::ProgramBank, "", Q_Declar::Cur_SBn, "");
         return true;
     });
     AddHandler("CloseMenu", [this] {
@@ -407,11 +407,11 @@ void MBANK::AddMenuHandlers()
         return true;
     });
     AddHandler("mnuLibLoad", [] {
-        Files_Module::F_LOAD(10, "", 0, 0);
+        Files_Module::F_LOAD(FileKind::Library, "", 0, 0);
         return true;
     });
     AddHandler("mnuLibSave", [] {
-        Files_Module::F_SAVE(10, "", 0, "");
+        Files_Module::F_SAVE(FileKind::Library, "", 0, "");
         return true;
     });
     AddHandler("mnuLFUB", [this] {
@@ -478,7 +478,7 @@ bool MBANK::NewBank()
     ZZZZZ::MOKBox("Would you like to save changes to the Rovovez Bank?");
     if (ZZZZZ::OKselect == 0) return false;
     // Saving first means the bank is kept somewhere: a save that did not happen keeps it here.
-    if (ZZZZZ::OKselect == 1 && !Files_Module::F_SAVE(9, "", Q_Declar::Cur_SBn, "")) return false;
+    if (ZZZZZ::OKselect == 1 && !Files_Module::F_SAVE(FileKind::ProgramBank, "", Q_Declar::Cur_SBn, "")) return false;
     RUV_Initial_Module::initial_PRG_bank(Q_Declar::Cur_SBn, true);
     New_Declarations::Bank_DisplayAll();
     return true;

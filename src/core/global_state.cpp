@@ -43,7 +43,7 @@ void ResetAll()
     GONOT = false;
     QHEAD.clear();
     Receive_ON = false;
-    Receive_TYPE = 0;
+    Receive_TYPE = ReceiveType::None;
     Q_BANK_Q.reset();
     Update_ON = 0;
     SYSEXSTR.clear();

@@ -163,6 +163,19 @@ inline const bool resetJoinedState = TestReset::Join(TestReset::Phase::State, []
 
 }  // namespace Q_Declar
 
+// What a running receive or transmit concerns (Q_Declar::Receive_TYPE).
+namespace ReceiveType {
+inline constexpr int None = 0;
+inline constexpr int ProgramBankA = 1;  // 1-4: program bank A-D (ProgramBankA + bank)
+inline constexpr int ProgramBankD = 4;
+inline constexpr int UserWaves = 6;  // the 32 user wave shapes
+inline constexpr int AllProgramBanks = 7;
+inline constexpr int AllData = 8;     // wave shapes, then all program banks, then (four-voice model) all combo banks
+inline constexpr int ComboBankA = 9;  // 9-11: combo bank A-C (ComboBankA + bank)
+inline constexpr int ComboBankC = 11;
+inline constexpr int AllComboBanks = 12;
+}  // namespace ReceiveType
+
 namespace ZZZZZ {
 inline bool SeqEdit_Win = false;  // the Sequencer Edit window is open
 inline int OKselect = 0;          // button chosen in the last message box: 0 Cancel, 1 OK, 2 No

@@ -23,30 +23,30 @@ namespace {
 Bytes Writer(int kind, int bank, const Bytes& data)
 {
     switch (kind) {
-        case 3:
+        case FileKind::ComboBank:
             return Save_Module::Save_Combo_Bank(bank);
-        case 4:
+        case FileKind::SingleCombo:
             return Save_Module::Save_Combo_Single(data);
-        case 6:
+        case FileKind::AllData:
             return Save_Module::Save_Rovovez("");
-        case 8:
+        case FileKind::PhantomBank:
             return Phantom_Module::Save_Phantom_Bank(bank);
-        case 9:
+        case FileKind::ProgramBank:
             return Save_Module::Save_Program_Bank(bank);
-        case 10:
+        case FileKind::Library:
             return Save_Module::Save_Library();
-        case 11:
+        case FileKind::SingleProgram:
             return Save_Module::Save_Program_Single(data);
-        case 12:
+        case FileKind::SequenceTemplates:
             return Save_Module::Save_Sequence_Templates();
-        case 14:
+        case FileKind::SnapshotsSave:
             return Save_Module::Save_SnapPrg();
-        case 16:
+        case FileKind::WaveBank:
             return Save_Module::Save_Wave_Bank();
-        case 17:
+        case FileKind::WaveTemplates:
             return Save_Module::Save_Wave_Templates();
-        case 90:
-        case 91:
+        case FileKind::ControllerMapLoad:
+        case FileKind::ControllerMapSave:
             return cc_map_module::MapImage();
         default:
             return {};
@@ -57,40 +57,40 @@ void Reader(int kind, int bank, const Bytes& data)
 {
     const std::string& path = Q_Declar::FILEMANFileName;
     switch (kind) {
-        case 3:
+        case FileKind::ComboBank:
             Load_Module::Filter_Combo_Bank(bank, data);
             break;
-        case 4:
+        case FileKind::SingleCombo:
             Load_Module::Filter_Combo_Single(data, RUV_FileL_Module::GetFileName(path));
             break;
-        case 6:
+        case FileKind::AllData:
             Load_Module::Filter_Rovovez_All(data);
             break;
-        case 8:
+        case FileKind::PhantomBank:
             Load_Module::Filter_Program_Bank_Lib(bank, data);
             break;
-        case 9:
+        case FileKind::ProgramBank:
             Load_Module::Filter_Program_Bank_Main(bank, data);
             break;
-        case 10:
+        case FileKind::Library:
             Load_Module::Filter_Library(data);
             break;
-        case 11:
+        case FileKind::SingleProgram:
             Load_Module::Filter_Program_Single(data, RUV_FileL_Module::GetFileName(path));
             break;
-        case 12:
+        case FileKind::SequenceTemplates:
             Load_Module::Filter_Sequence_Templates(data);
             break;
-        case 13:
+        case FileKind::SnapshotsLoad:
             Load_Module::Load_ProgramSnaps(data);
             break;
-        case 16:
+        case FileKind::WaveBank:
             Load_Module::Filter_Wave_Bank(data);
             break;
-        case 17:
+        case FileKind::WaveTemplates:
             Load_Module::Filter_Wave_Templates(data);
             break;
-        case 90:
+        case FileKind::ControllerMapLoad:
             cc_map_module::LoadCntData(data);
             break;
         default:

@@ -8,11 +8,7 @@
 #include "core/test_reset.h"
 #include "files/file_types.h"
 
-// File-kind codes (FILEMANKind): 3 combo bank, 4 single combo, 6 all data,
-// 8 phantom bank, 9 program bank, 10 library, 11 single program, 12 sequence
-// templates, 13 snapshot list (load), 14 snapshot list (save), 15 SysEx update
-// file (dialog only), 16 user wave bank, 17 wave templates, 90 controller map
-// (91 saves it too).
+// The file-kind codes (FILEMANKind) are FileKind's (files/file_types.h).
 namespace Files_Module {
 
 inline Bytes FILEMANData;     // the bytes just read, or the image about to be written

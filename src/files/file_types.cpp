@@ -132,31 +132,31 @@ const std::vector<FileType>& All()
 const FileType* ForKind(int kind)
 {
     switch (kind) {
-        case 3:
+        case FileKind::ComboBank:
             return &ApplicationRuvRbc();
-        case 4:
+        case FileKind::SingleCombo:
             return &ApplicationRuvRvc();
-        case 6:
+        case FileKind::AllData:
             return &ApplicationRuvRvz();
-        case 8:
-        case 9:
+        case FileKind::PhantomBank:
+        case FileKind::ProgramBank:
             return &ApplicationRuvRbp();
-        case 10:
-        case 13:
-        case 14:
+        case FileKind::Library:
+        case FileKind::SnapshotsLoad:
+        case FileKind::SnapshotsSave:
             return &ApplicationRuvRls();
-        case 11:
+        case FileKind::SingleProgram:
             return &ApplicationRuvRvp();
-        case 12:
+        case FileKind::SequenceTemplates:
             return &ApplicationRuvRsq();
-        case 15:
+        case FileKind::SysexUpdate:
             return &ApplicationRuvSyx();
-        case 16:
+        case FileKind::WaveBank:
             return &ApplicationRuvRwb();
-        case 17:
+        case FileKind::WaveTemplates:
             return &ApplicationRuvRwt();
-        case 90:
-        case 91:
+        case FileKind::ControllerMapLoad:
+        case FileKind::ControllerMapSave:
             return &ApplicationRuvCc();
         default:
             return nullptr;

@@ -17,6 +17,26 @@ struct FileType {
     QString DialogFilter() const;
 };
 
+// The file kinds of the load/save dispatcher (FILEMANKind): every window that loads or saves
+// calls Files_Module::F_LOAD / F_SAVE with one of these.
+namespace FileKind {
+inline constexpr int ComboBank = 3;
+inline constexpr int SingleCombo = 4;
+inline constexpr int AllData = 6;
+inline constexpr int PhantomBank = 8;
+inline constexpr int ProgramBank = 9;
+inline constexpr int Library = 10;
+inline constexpr int SingleProgram = 11;
+inline constexpr int SequenceTemplates = 12;  // load and save
+inline constexpr int SnapshotsLoad = 13;
+inline constexpr int SnapshotsSave = 14;
+inline constexpr int SysexUpdate = 15;  // only the file type of the update files' dialogs
+inline constexpr int WaveBank = 16;
+inline constexpr int WaveTemplates = 17;
+inline constexpr int ControllerMapLoad = 90;
+inline constexpr int ControllerMapSave = 91;
+}  // namespace FileKind
+
 namespace RV_FileTypes {
 
 // Builds the fourteen types; accessors also build them on first use.

@@ -53,7 +53,7 @@ bool Libra_NewLibrary()
         ZZZZZ::MOKBox("Would you like to save changes to the library?");
         if (ZZZZZ::OKselect == 0) return false;
         // Saving first means the programs are kept somewhere: a save that did not happen keeps them here.
-        if (ZZZZZ::OKselect == 1 && !Files_Module::F_SAVE(10, "", 0, "")) return false;
+        if (ZZZZZ::OKselect == 1 && !Files_Module::F_SAVE(FileKind::Library, "", 0, "")) return false;
     }
     EmptyLibrary();
     return true;

@@ -6,6 +6,7 @@
 #include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "sysex/combo_display.h"
+#include "sysex/dump_requests.h"
 #include "sysex/packing.h"
 #include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
@@ -63,7 +64,7 @@ void Combi_Dump(const Bytes& message)
         SysexReceiveState::Reject();
         return;
     }
-    if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(33, bank, number)) return;
+    if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(DumpRequest::Combo, bank, number)) return;
     const Bytes data = RUV_Zip::UnPackData(m.substr(7, 92));
     auto record = std::make_shared<Rovovez_Combis>();
     record->SetData(data);
@@ -78,19 +79,20 @@ void Combi_Dump(const Bytes& message)
     }
 
     const int type = Q_Declar::Receive_TYPE;
-    if (!((type >= 9 && type <= 12) || type == 8)) return;
+    using namespace ReceiveType;
+    if (!((type >= ComboBankA && type <= AllComboBanks) || type == AllData)) return;
     const std::string letter(1, static_cast<char>('A' + bank));
     ReceiveProgress::SetBar(number + 1);
     if (number < 127) {
         ReceiveProgress::SetStatus("Receiving Bank " + letter + " Combo: " + std::to_string(number + 1));
-        ReceiveProgress::FireReq(33, bank, number + 1);
-    } else if (type >= 9 && type <= 11) {
+        ReceiveProgress::FireReq(DumpRequest::Combo, bank, number + 1);
+    } else if (type >= ComboBankA && type <= ComboBankC) {
         ReceiveProgress::SetStatus("Bank " + letter + " Received");
         ReceiveProgress::SetBar(0);
         ReceiveProgress::Close();
     } else if (bank < 2) {
         ReceiveProgress::SetStatus("Receiving Bank " + letter + " Combo: " + std::to_string(number + 1));
-        ReceiveProgress::FireReq(33, bank + 1, 0);
+        ReceiveProgress::FireReq(DumpRequest::Combo, bank + 1, 0);
     } else {
         ReceiveProgress::SetStatus("Received: Bank A-B-C");
         ReceiveProgress::SetBar(0);

@@ -26,8 +26,9 @@ bool sendingLoopBack = false;
 
 bool ReceivingPrograms()
 {
+    using namespace ReceiveType;
     const int t = Q_Declar::Receive_TYPE;
-    return (t >= 1 && t <= 4) || t == 7 || t == 8;
+    return (t >= ProgramBankA && t <= ProgramBankD) || t == AllProgramBanks || t == AllData;
 }
 
 std::string Letter(int bank)
@@ -52,7 +53,7 @@ void Sound_Dump(const Bytes& message)
             SysexReceiveState::Reject();
             return;
         }
-        if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(5, bank, number)) return;
+        if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(DumpRequest::Program, bank, number)) return;
         payload = m.substr(7, 220);
     } else {
         // Not one of the replies a bulk receive asks for: it would load nothing there.
@@ -64,7 +65,7 @@ void Sound_Dump(const Bytes& message)
     if (programDump) StoredProgram(bank, number).SetData(data);
     if (Q_Declar::Receive_ON) {
         ReceiveProgress::SetBar(number + 1);
-        if (ReceivingPrograms()) ReceiveProgress::FireReq(16, bank, number);
+        if (ReceivingPrograms()) ReceiveProgress::FireReq(DumpRequest::ProgramName, bank, number);
         return;
     }
     // Outside a bulk receive a dump is what the synthesizer now plays: the current voice's.
@@ -74,7 +75,7 @@ void Sound_Dump(const Bytes& message)
         Q_Declar::Cur_SPr = number;
     }
     loopBack = {sendingLoopBack, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr};
-    RUV_Midi_Module::Dump_Reqest(16, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    RUV_Midi_Module::Dump_Reqest(DumpRequest::ProgramName, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
 void Name_Dump(const Bytes& message)
@@ -87,7 +88,7 @@ void Name_Dump(const Bytes& message)
         SysexReceiveState::Reject();
         return;
     }
-    if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(16, bank, number)) return;
+    if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(DumpRequest::ProgramName, bank, number)) return;
     Bytes name = m.substr(7, 16);
     if (name == Bytes(16, '\x7F')) name = DefaultName(bank, number);
 
@@ -113,24 +114,24 @@ void Name_Dump(const Bytes& message)
     if (!ReceivingPrograms()) return;
     if (number < 127) {
         ReceiveProgress::SetStatus("Receiving Programs " + Letter(bank) + " : " + std::to_string(number + 1));
-        ReceiveProgress::FireReq(5, bank, number + 1);
+        ReceiveProgress::FireReq(DumpRequest::Program, bank, number + 1);
         return;
     }
-    if (type >= 1 && type <= 4) {
-        ReceiveProgress::SetStatus("Bank " + Letter(type - 1) + " Received");
+    if (type >= ReceiveType::ProgramBankA && type <= ReceiveType::ProgramBankD) {
+        ReceiveProgress::SetStatus("Bank " + Letter(type - ReceiveType::ProgramBankA) + " Received");
         ReceiveProgress::Close();
         return;
     }
     if (bank < 3) {
         ReceiveProgress::SetStatus("Receiving Bank " + Letter(bank) + " Program: " + std::to_string(number + 1));
-        ReceiveProgress::FireReq(5, bank + 1, 0);
+        ReceiveProgress::FireReq(DumpRequest::Program, bank + 1, 0);
         return;
     }
     ReceiveProgress::SetStatus("Received: Bank A-B-C-D");
     // Only the Dadi Razazev has combo banks: the mono model's all-data receive ends here. The
     // first combo is asked for like every other item, so the watchdog repeats that request.
     if (type == 8 && Q_Declar::ROVOVEZ_TYPE == 11) {
-        ReceiveProgress::FireReq(33, 0, 0);
+        ReceiveProgress::FireReq(DumpRequest::Combo, 0, 0);
         return;
     }
     ReceiveProgress::Close();

@@ -9,55 +9,56 @@ namespace {
 
 bool ProgramBank(int code)
 {
-    return code >= 1 && code <= 4;
+    return code >= ReceiveType::ProgramBankA && code <= ReceiveType::ProgramBankD;
 }
 bool ComboCodes(int code)
 {
-    return code >= 9 && code <= 12;
+    return code >= ReceiveType::ComboBankA && code <= ReceiveType::AllComboBanks;
 }
 
 }  // namespace
 
 bool Known(int code)
 {
-    return ProgramBank(code) || code == 6 || code == 7 || code == 8 || ComboCodes(code);
+    return ProgramBank(code) || code == ReceiveType::UserWaves || code == ReceiveType::AllProgramBanks ||
+           code == ReceiveType::AllData || ComboCodes(code);
 }
 
 std::string ReceiveCaption(int code)
 {
-    if (code == 6) return "Receive User WaveShapes";
-    if (ProgramBank(code) || code == 7) return "Receive Program Banks";
+    if (code == ReceiveType::UserWaves) return "Receive User WaveShapes";
+    if (ProgramBank(code) || code == ReceiveType::AllProgramBanks) return "Receive Program Banks";
     if (ComboCodes(code)) return "Receive Combo Banks";
-    if (code == 8) return "Receive All Data";
+    if (code == ReceiveType::AllData) return "Receive All Data";
     return {};
 }
 
 std::string TransmitCaption(int code)
 {
-    if (code == 6) return "Transmit User WaveShapes";
-    if (ProgramBank(code) || code == 7) return "Transmit Program Banks";
+    if (code == ReceiveType::UserWaves) return "Transmit User WaveShapes";
+    if (ProgramBank(code) || code == ReceiveType::AllProgramBanks) return "Transmit Program Banks";
     if (ComboCodes(code)) return "Transmit Combos";
-    if (code == 8) return "Transmit All Data";
+    if (code == ReceiveType::AllData) return "Transmit All Data";
     return {};
 }
 
 int* ReceiveDelay(int code)
 {
     using namespace Q_Declar;
-    if (code == 6) return &TimeIntRW;
-    if (ProgramBank(code) || code == 7) return &TimeIntRP;
+    if (code == ReceiveType::UserWaves) return &TimeIntRW;
+    if (ProgramBank(code) || code == ReceiveType::AllProgramBanks) return &TimeIntRP;
     if (ComboCodes(code)) return &TimeIntRC;
-    if (code == 8) return &TimeIntRE;
+    if (code == ReceiveType::AllData) return &TimeIntRE;
     return nullptr;
 }
 
 int* TransmitDelay(int code)
 {
     using namespace Q_Declar;
-    if (code == 6) return &TimeIntTW;
-    if (ProgramBank(code) || code == 7) return &TimeIntTP;
+    if (code == ReceiveType::UserWaves) return &TimeIntTW;
+    if (ProgramBank(code) || code == ReceiveType::AllProgramBanks) return &TimeIntTP;
     if (ComboCodes(code)) return &TimeIntTC;
-    if (code == 8) return &TimeIntTE;
+    if (code == ReceiveType::AllData) return &TimeIntTE;
     return nullptr;
 }
 
@@ -91,7 +92,7 @@ int WireMs(std::size_t bytes)
 void Idle()
 {
     Q_Declar::Receive_ON = false;
-    Q_Declar::Receive_TYPE = 0;
+    Q_Declar::Receive_TYPE = ReceiveType::None;
     ReceiveChain::Clear();
 }
 

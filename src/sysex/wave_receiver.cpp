@@ -2,6 +2,7 @@
 #include "sysex/wave_receiver.h"
 
 #include "core/global_state.h"
+#include "sysex/dump_requests.h"
 #include "sysex/packing.h"
 #include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
@@ -21,7 +22,7 @@ void Wave_Dump(const Bytes& message)
         SysexReceiveState::Reject();
         return;
     }
-    if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(11, 0, n)) return;
+    if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(DumpRequest::WaveShape, 0, n)) return;
     Q_Declar::RVZ_WAV[n] = RUV_Zip::UnPackData(m.substr(6, 293));
     if (!Q_Declar::Receive_ON) {
         // Received on its own (asked for by the Wave Shape window, or sent unasked): the
@@ -39,10 +40,10 @@ void Wave_Dump(const Bytes& message)
 
     ReceiveProgress::SetBar(n + 1);
     const int type = Q_Declar::Receive_TYPE;
-    if (type != 6) return;
+    if (type != ReceiveType::UserWaves) return;
     if (n < 127) {
         ReceiveProgress::SetStatus("Receiving Wave Shape: " + std::to_string(n + 1));
-        ReceiveProgress::FireReq(11, 0, n + 1);
+        ReceiveProgress::FireReq(DumpRequest::WaveShape, 0, n + 1);
     } else {
         // The window stays open with the result; nothing is awaited any more.
         ReceiveProgress::SetStatus("Bank Wave Bank Received");

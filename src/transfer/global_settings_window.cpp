@@ -304,12 +304,12 @@ void Glb::BankCMB_Action(int row)
 
 void Glb::PushButton1_Action()
 {
-    RUV_Midi_Module::Dump_Reqest(14, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    RUV_Midi_Module::Dump_Reqest(DumpRequest::Globals, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
 void Glb::Event_Activate()
 {
-    RUV_Midi_Module::Dump_Reqest(14, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    RUV_Midi_Module::Dump_Reqest(DumpRequest::Globals, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
     setFocus(Qt::ActiveWindowFocusReason);
 }
 

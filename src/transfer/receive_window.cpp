@@ -80,22 +80,23 @@ void M_REC::StartCom_Action()
     Stat->setText("Check Midi Communication");
     Q_Declar::Receive_ON = true;
     PBar->setMaximum(128);
+    using namespace ReceiveType;
     const int code = Q_Declar::Receive_TYPE;
-    if (code >= 1 && code <= 4) {
-        Stat->setText(QString("Requesting Program Bank ") + QChar(code + 64));
-        ReceiveChain::Ask(5, code - 1, 0);
-    } else if (code == 6) {
+    if (code >= ProgramBankA && code <= ProgramBankD) {
+        Stat->setText(QString("Requesting Program Bank ") + QChar('A' + code - ProgramBankA));
+        ReceiveChain::Ask(DumpRequest::Program, code - ProgramBankA, 0);
+    } else if (code == UserWaves) {
         Stat->setText("Requesting WaveShape Bank ");
-        ReceiveChain::Ask(11, 0, 96);
-    } else if (code == 7 || code == 8) {
+        ReceiveChain::Ask(DumpRequest::WaveShape, 0, 96);
+    } else if (code == AllProgramBanks || code == AllData) {
         Stat->setText("Requesting All Program Banks ");
-        ReceiveChain::Ask(5, 0, 0);
-    } else if (code >= 9 && code <= 11) {
-        Stat->setText(QString("Requesting Combo Bank ") + QChar(code + 56));
-        ReceiveChain::Ask(33, code - 9, 0);
-    } else if (code == 12) {
+        ReceiveChain::Ask(DumpRequest::Program, 0, 0);
+    } else if (code >= ComboBankA && code <= ComboBankC) {
+        Stat->setText(QString("Requesting Combo Bank ") + QChar('A' + code - ComboBankA));
+        ReceiveChain::Ask(DumpRequest::Combo, code - ComboBankA, 0);
+    } else if (code == AllComboBanks) {
         Stat->setText("Requesting All Combo Banks ");
-        ReceiveChain::Ask(33, 0, 0);
+        ReceiveChain::Ask(DumpRequest::Combo, 0, 0);
     }
 }
 
@@ -127,7 +128,7 @@ void M_REC::closeEvent(QCloseEvent* event)
     Timer1->stop();
     TimerREC->stop();
     Q_Declar::Receive_ON = false;
-    Q_Declar::Receive_TYPE = 0;
+    Q_Declar::Receive_TYPE = ReceiveType::None;
     ReceiveChain::Clear();
     QDialog::closeEvent(event);
     // The closed window is gone for its users at once, the receivers included; the next use

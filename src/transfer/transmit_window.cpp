@@ -64,7 +64,7 @@ void M_TRN::Event_Close()
     if (closed_) return;
     closed_ = true;
     Q_Declar::Receive_ON = false;
-    Q_Declar::Receive_TYPE = 0;
+    Q_Declar::Receive_TYPE = ReceiveType::None;
     Q_Declar::Update_ON = 0;
 }
 

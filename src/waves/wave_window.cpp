@@ -547,17 +547,17 @@ void WavTab::mnupaste_click()
 void WavTab::mnuGet_click()
 {
     const int w = CurrentWave();
-    if (w >= 0) RUV_Midi_Module::Dump_Reqest(11, 0, w);
+    if (w >= 0) RUV_Midi_Module::Dump_Reqest(DumpRequest::WaveShape, 0, w);
 }
 
 void WavTab::mnuLoad_click()
 {
-    Files_Module::F_LOAD(16, "", 0, 0);
+    Files_Module::F_LOAD(FileKind::WaveBank, "", 0, 0);
 }
 
 void WavTab::mnuSave_click()
 {
-    Files_Module::F_SAVE(16, "", 0, "");
+    Files_Module::F_SAVE(FileKind::WaveBank, "", 0, "");
 }
 
 bool WavTab::_FileLoadPresetWaveShapeBank_Action()
@@ -572,14 +572,14 @@ bool WavTab::_FileLoadPresetWaveShapeBank_Action()
 
 bool WavTab::_MidiReceiveUserWaveShapeBank_Action()
 {
-    Q_Declar::Receive_TYPE = 6;
+    Q_Declar::Receive_TYPE = ReceiveType::UserWaves;
     M_REC::get()->show();
     return true;
 }
 
 bool WavTab::_MidiTransmitUserWaveShapeBank_Action()
 {
-    Q_Declar::Receive_TYPE = 6;
+    Q_Declar::Receive_TYPE = ReceiveType::UserWaves;
     RUV_Format::Format_Wave_Bank(true);
     M_TRN::get()->show();
     return true;
@@ -632,7 +632,7 @@ void WavTab::LBGrid_DoubleClick()
 
 bool WavTab::_TemplateLoadWaveShapeTemplateFile_Action()
 {
-    Files_Module::F_LOAD(17, "", 0, 0);
+    Files_Module::F_LOAD(FileKind::WaveTemplates, "", 0, 0);
     return true;
 }
 
@@ -641,7 +641,7 @@ bool WavTab::_TemplateSaveWaveShapeTemplateFile_Action()
     if (!Q_Declar::RVZ_WLIB || Q_Declar::RVZ_WLIB->empty())
         PlainBox::Show("Nothing to save!");
     else
-        Files_Module::F_SAVE(17, "", 0, "");
+        Files_Module::F_SAVE(FileKind::WaveTemplates, "", 0, "");
     return true;
 }
 

@@ -23,7 +23,7 @@ void LoadSingleProgram()
 {
     Files_Module::FILE_DATA_RAW.clear();
     Files_Module::FILE_DATA_NAME.clear();
-    Files_Module::F_LOAD(11, "", 0, 0);
+    Files_Module::F_LOAD(FileKind::SingleProgram, "", 0, 0);
     if (!Files_Module::FILE_DATA_RAW.empty()) Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, true);
 }
 
@@ -32,14 +32,14 @@ void SaveSingleProgram()
     const int bank = Q_Declar::Cur_SBn, number = Q_Declar::Cur_SPr;
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
     const auto& program = Q_Declar::RVZ_PROG[bank][number];
-    if (program) Files_Module::F_SAVE(11, Trimmed(program->Name), 0, program->Data);
+    if (program) Files_Module::F_SAVE(FileKind::SingleProgram, Trimmed(program->Name), 0, program->Data);
 }
 
 void LoadSingleCombo()
 {
     Files_Module::FILE_DATA_RAW.clear();
     Files_Module::FILE_DATA_NAME.clear();
-    Files_Module::F_LOAD(4, "", 0, 0);
+    Files_Module::F_LOAD(FileKind::SingleCombo, "", 0, 0);
     if (!Files_Module::FILE_DATA_RAW.empty()) Load_Module::Zap_Combo_File(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr, true);
 }
 
@@ -48,14 +48,14 @@ void SaveSingleCombo()
     const int bank = Q_Declar::Cur_CBn, number = Q_Declar::Cur_CPr;
     if (bank < 0 || bank > 2 || number < 0 || number > 127) return;
     const auto& combo = Q_Declar::RVZ_COMB[bank][number];
-    if (combo) Files_Module::F_SAVE(4, Trimmed(combo->Name), 0, combo->Data);
+    if (combo) Files_Module::F_SAVE(FileKind::SingleCombo, Trimmed(combo->Name), 0, combo->Data);
 }
 
 // A submenu with one item per bank letter.
 void BankItems(QMenu* menu, const QString& title, int banks, int kind, bool save)
 {
     QMenu* sub = menu->addMenu(title);
-    const QString prefix = kind == 3 ? "Combo Bank " : "Program Bank ";
+    const QString prefix = kind == FileKind::ComboBank ? "Combo Bank " : "Program Bank ";
     for (int b = 0; b < banks; ++b) {
         sub->addAction(prefix + QChar('A' + b), [kind, b, save] {
             if (save)
@@ -71,8 +71,8 @@ void BankItems(QMenu* menu, const QString& title, int banks, int kind, bool save
 void Populate(QMenuBar* bar)
 {
     QMenu* file = bar->addMenu("&File");
-    file->addAction("Load All Rovovez Data", [] { Files_Module::F_LOAD(6, "", 0, 0); });
-    file->addAction("Save All Rovovez Data", [] { Files_Module::F_SAVE(6, "", 0, ""); });
+    file->addAction("Load All Rovovez Data", [] { Files_Module::F_LOAD(FileKind::AllData, "", 0, 0); });
+    file->addAction("Save All Rovovez Data", [] { Files_Module::F_SAVE(FileKind::AllData, "", 0, ""); });
     file->addSeparator();
     file->addAction("Patch View", [] {
         PatchView* view = PatchView::get();
@@ -90,16 +90,16 @@ void Populate(QMenuBar* bar)
     file->addAction("Rovovez OS Update", [] { RUV_FileL_Module::OSUPDATER(); });
 
     QMenu* program = bar->addMenu("Program");
-    BankItems(program, "Load Program Bank To", 4, 9, false);
-    BankItems(program, "Save Program Bank", 4, 9, true);
+    BankItems(program, "Load Program Bank To", 4, FileKind::ProgramBank, false);
+    BankItems(program, "Save Program Bank", 4, FileKind::ProgramBank, true);
     program->addSeparator();
     program->addAction("Load Single Program", &LoadSingleProgram);
     program->addAction("Save Single Program", &SaveSingleProgram);
 
     if (Q_Declar::ROVOVEZ_TYPE == 11) {
         QMenu* combo = bar->addMenu("Combo");
-        BankItems(combo, "Load Combo Bank To", 3, 3, false);
-        BankItems(combo, "Save Combo Bank", 3, 3, true);
+        BankItems(combo, "Load Combo Bank To", 3, FileKind::ComboBank, false);
+        BankItems(combo, "Save Combo Bank", 3, FileKind::ComboBank, true);
         combo->addSeparator();
         combo->addAction("Load Single Combo", &LoadSingleCombo);
         combo->addAction("Save Single Combo", &SaveSingleCombo);

@@ -16,7 +16,7 @@ namespace {
 // One file of the update: dialog, checks, Transmit window. False ends the procedure.
 bool OfferFile(bool keepDialogResult)
 {
-    const bool chosen = Files_Module::SetFileDial(15, 1, "");
+    const bool chosen = Files_Module::SetFileDial(FileKind::SysexUpdate, 1, "");
     if (keepDialogResult) Q_Declar::BULL = chosen;
     if (!chosen) return false;
     std::string ext = Q_Declar::FILEMANFileName.size() >= 4
