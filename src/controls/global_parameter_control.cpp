@@ -40,28 +40,13 @@ void ParameterCLass::Event_Open()
 
 void ParameterCLass::SetMinMax(int64_t min, int64_t max)
 {
-    Min = min;
-    Max = max;
-    Offset = width() / 2 - ValueLabWidth / 2;
-    switch (CntType) {
-        case Switch:
-            Min = 0;
-            Max = 1;
-            break;
-        case HSliderLook:
-            SliderZone = width() - ValueLabWidth;
-            Range = SliderTrack::Range(Min, Max, SliderZone);
-            break;
-        case Knob:
-            Range = static_cast<float>(Max - Min);
-            break;
-        case VSliderLook:
-            SliderZone = height() - 34;
-            Range = SliderTrack::Range(Min, Max, SliderZone);
-            break;
-        default:
-            break;
-    }
+    using SliderTrack::Travel;
+    const Travel travel = CntType == Switch        ? Travel::Switch
+                          : CntType == HSliderLook ? Travel::Horizontal
+                          : CntType == Knob        ? Travel::Knob
+                          : CntType == VSliderLook ? Travel::Vertical
+                                                   : Travel::None;
+    SliderTrack::SetMinMax(*this, travel, min, max);
 }
 
 void ParameterCLass::Re_paint()

@@ -10,13 +10,6 @@
 
 using namespace ControlDraw;
 
-namespace {
-int Note(int v)
-{
-    return std::clamp(v, 0, 127);
-}
-}  // namespace
-
 KeyZoneClass::KeyZoneClass(QWidget* parent) : CanvasControl(parent) {}
 
 int KeyZoneClass::Lanes() const
@@ -44,20 +37,10 @@ bool KeyZoneClass::Event_MouseDown(int x, int y)
     if (curIndex_ > Lanes() - 1) return false;
     const auto i = static_cast<std::size_t>(curIndex_);
     const int pL = GetPos(ValueL[i]), pR = GetPos(ValueR[i]);
-    if (pL == pR) {
-        // Both handles on one spot: take the one that can move apart.
-        hl_ = ValueL[i] == 127 ? 0 : 1;
-        return true;
-    }
-    if (pL + PP < x && x < pL + PP + 6) {
-        hl_ = 0;
-        return true;
-    }
-    if (pR + PP < x && x < pR + PP + 6) {
-        hl_ = 1;
-        return true;
-    }
-    return false;
+    const int picked = ends_.Pick(i, pL, pR, pL + PP < x && x < pL + PP + 6, pR + PP < x && x < pR + PP + 6);
+    if (picked < 0) return false;
+    hl_ = picked;
+    return true;
 }
 
 void KeyZoneClass::Event_MouseDrag(int x, int)
@@ -65,20 +48,10 @@ void KeyZoneClass::Event_MouseDrag(int x, int)
     const int note = ControlMath::KeyZoneNote(x, PP);
     if (note == kValue) return;
     kValue = note;
-    const auto i = static_cast<std::size_t>(curIndex_);
-    if (hl_ == 1) {
-        if (note < ValueL[i]) return;
-        if (note != ValueR[i]) {
-            ValueR[i] = note;
-            emit ValueChangedR(curIndex_);
-        }
-    } else {
-        if (note > ValueR[i]) return;
-        if (note != ValueL[i]) {
-            ValueL[i] = note;
-            emit ValueChangedL(curIndex_);
-        }
-    }
+    const auto end = hl_ == 1 ? ZoneEnds::High : ZoneEnds::Low;
+    const ZoneEnds::Step step = ends_.Drag(static_cast<std::size_t>(curIndex_), end, note);
+    if (!step.accepted) return;
+    if (step.moved) EmitChanged(end, curIndex_);
     PaintMe(curIndex_, true);
     emit ZonePointer(true, GetPos(note) + pos().x() + PP);
 }
@@ -88,32 +61,28 @@ void KeyZoneClass::Event_MouseUp(int, int)
     emit ZonePointer(false, PP);
 }
 
+void KeyZoneClass::EmitChanged(ZoneEnds::End end, int lane)
+{
+    if (end == ZoneEnds::High)
+        emit ValueChangedR(lane);
+    else
+        emit ValueChangedL(lane);
+}
+
 void KeyZoneClass::SetValueL(int index, int value)
 {
     if (!ValidLane(index)) return;
-    const auto i = static_cast<std::size_t>(index);
-    ValueL[i] = Note(value);
-    if (mValueL[i] == ValueL[i] && mValueR[i] == ValueR[i]) return;
-    mValueL[i] = ValueL[i];
-    if (ValueR[i] < ValueL[i]) {
-        SetValueR(index, ValueL[i]);
-        emit ValueChangedR(index);
-    }
-    PaintMe(index, true);
+    ends_.Set(
+        static_cast<std::size_t>(index), ZoneEnds::Low, value, [=](ZoneEnds::End end) { EmitChanged(end, index); },
+        [=] { PaintMe(index, true); });
 }
 
 void KeyZoneClass::SetValueR(int index, int value)
 {
     if (!ValidLane(index)) return;
-    const auto i = static_cast<std::size_t>(index);
-    ValueR[i] = Note(value);
-    if (mValueL[i] == ValueL[i] && mValueR[i] == ValueR[i]) return;
-    mValueR[i] = ValueR[i];
-    if (ValueR[i] < ValueL[i]) {
-        SetValueL(index, ValueR[i]);
-        emit ValueChangedL(index);
-    }
-    PaintMe(index, true);
+    ends_.Set(
+        static_cast<std::size_t>(index), ZoneEnds::High, value, [=](ZoneEnds::End end) { EmitChanged(end, index); },
+        [=] { PaintMe(index, true); });
 }
 
 void KeyZoneClass::PaintMe(int index, bool refresh)

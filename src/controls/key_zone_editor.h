@@ -5,6 +5,7 @@
 #include <array>
 
 #include "controls/canvas_control.h"
+#include "controls/zone_ends.h"
 
 // Notes are 0-127; values given to the setters are kept within that range and
 // lanes outside 0..ChannelCount-1 are ignored. A drag never puts the low key
@@ -16,7 +17,7 @@ class KeyZoneClass : public CanvasControl
 public:
     explicit KeyZoneClass(QWidget* parent = nullptr);
 
-    static constexpr int kMaxLanes = 17;
+    static constexpr int kMaxLanes = ZoneEnds::kMaxLanes;
     static constexpr int kBand = 526;  // width of the key band
     static constexpr int kLaneTop = 40;
     static constexpr int kLanePitch = 17;
@@ -55,6 +56,9 @@ protected:
 private:
     bool ValidLane(int index) const { return index >= 0 && index < Lanes(); }
     int Lanes() const;
+    void EmitChanged(ZoneEnds::End end, int lane);
+
+    ZoneEnds ends_{ValueL, ValueR, mValueL, mValueR};
 
     int curIndex_ = 0;
     int PP = 35;

@@ -52,29 +52,13 @@ void Parameter_SEQ::Event_Open()
 
 void Parameter_SEQ::SetMinMax(int64_t min, int64_t max)
 {
-    Min = min;
-    Max = max;
-    Offset = width() / 2 - ValueLabWidth / 2;
-    switch (CntType) {
-        case LedSwitch:
-        case LedSwitchCentred:
-            Min = 0;
-            Max = 1;
-            break;
-        case HSliderType:
-            SliderZone = width() - ValueLabWidth;
-            Range = SliderTrack::Range(Min, Max, SliderZone);
-            break;
-        case KnobType:
-            Range = static_cast<float>(Max - Min);
-            break;
-        case VSliderType:
-            SliderZone = height() - 34;
-            Range = SliderTrack::Range(Min, Max, SliderZone);
-            break;
-        default:
-            break;
-    }
+    using SliderTrack::Travel;
+    const Travel travel = CntType == LedSwitch || CntType == LedSwitchCentred ? Travel::Switch
+                          : CntType == HSliderType                            ? Travel::Horizontal
+                          : CntType == KnobType                               ? Travel::Knob
+                          : CntType == VSliderType                            ? Travel::Vertical
+                                                                              : Travel::None;
+    SliderTrack::SetMinMax(*this, travel, min, max);
 }
 
 void Parameter_SEQ::SetValue(int64_t v)

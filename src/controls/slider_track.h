@@ -1,4 +1,4 @@
-// The skinned slider tracks the two parameter controls share: travel scale, track
+// The skinned slider tracks the two parameter controls share: limits and travel scale, track
 // pictures, and where a press or a drag on a track lands.
 #pragma once
 #include <QColor>
@@ -10,6 +10,39 @@ namespace SliderTrack {
 // Value units per pixel of a track `zone` pixels long. Both orientations leave out
 // the width of the horizontal thumb and a 6-pixel margin.
 float Range(int64_t min, int64_t max, int zone);
+
+// How a parameter control moves through its values.
+enum class Travel { None, Switch, Horizontal, Knob, Vertical };
+
+// SetMinMax of the parameter controls (ParameterCLass, Parameter_SEQ): min and max become the
+// control's limits (0-1 for a switch), the value box is centred, and a track or knob works out
+// its value units per pixel (Range) and track length (SliderZone) from the control's size.
+template <class Control>
+void SetMinMax(Control& c, Travel travel, int64_t min, int64_t max)
+{
+    c.Min = min;
+    c.Max = max;
+    c.Offset = c.width() / 2 - c.ValueLabWidth / 2;
+    switch (travel) {
+        case Travel::Switch:
+            c.Min = 0;
+            c.Max = 1;
+            break;
+        case Travel::Horizontal:
+            c.SliderZone = c.width() - c.ValueLabWidth;
+            c.Range = Range(c.Min, c.Max, c.SliderZone);
+            break;
+        case Travel::Knob:
+            c.Range = static_cast<float>(c.Max - c.Min);
+            break;
+        case Travel::Vertical:
+            c.SliderZone = c.height() - 34;
+            c.Range = Range(c.Min, c.Max, c.SliderZone);
+            break;
+        case Travel::None:
+            break;
+    }
+}
 
 // The horizontal track, zone x 18 on the ground colour, its thumb thumbOffset
 // pixels (not rounded) past the 3-pixel start of the travel.

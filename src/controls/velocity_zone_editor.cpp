@@ -39,19 +39,10 @@ bool VelZoneClass::Event_MouseDown(int x, int y)
     if (curIndex_ > Lanes() - 1) return false;
     const auto i = static_cast<std::size_t>(curIndex_);
     const int pB = GetPos(ValueB[i]), pT = GetPos(ValueT[i]);
-    if (pB == pT) {
-        bt_ = ValueB[i] == 127 ? 0 : 1;
-        return true;
-    }
-    if (pB <= y && y <= pB + 7) {
-        bt_ = 0;
-        return true;
-    }
-    if (pT <= y && y <= pT + 7) {
-        bt_ = 1;
-        return true;
-    }
-    return false;
+    const int picked = ends_.Pick(i, pB, pT, pB <= y && y <= pB + 7, pT <= y && y <= pT + 7);
+    if (picked < 0) return false;
+    bt_ = picked;
+    return true;
 }
 
 void VelZoneClass::Event_MouseDrag(int, int y)
@@ -59,20 +50,10 @@ void VelZoneClass::Event_MouseDrag(int, int y)
     const int value = ControlMath::VelZoneValue(y, PP);
     if (value == dValue) return;
     dValue = value;
-    const auto i = static_cast<std::size_t>(curIndex_);
-    if (bt_ == 1) {
-        if (value < ValueB[i]) return;
-        if (value != ValueT[i]) {
-            ValueT[i] = value;
-            emit ValueChangedT(curIndex_);
-        }
-    } else {
-        if (value > ValueT[i]) return;
-        if (value != ValueB[i]) {
-            ValueB[i] = value;
-            emit ValueChangedB(curIndex_);
-        }
-    }
+    const auto end = bt_ == 1 ? ZoneEnds::High : ZoneEnds::Low;
+    const ZoneEnds::Step step = ends_.Drag(static_cast<std::size_t>(curIndex_), end, value);
+    if (!step.accepted) return;
+    if (step.moved) EmitChanged(end, curIndex_);
     reDraw(false);
     emit ZonePointer(true, GetPos(value) + pos().y());
 }
@@ -82,32 +63,28 @@ void VelZoneClass::Event_MouseUp(int, int)
     emit ZonePointer(false, PP);
 }
 
+void VelZoneClass::EmitChanged(ZoneEnds::End end, int lane)
+{
+    if (end == ZoneEnds::High)
+        emit ValueChangedT(lane);
+    else
+        emit ValueChangedB(lane);
+}
+
 void VelZoneClass::SetValueB(int index, int value)
 {
     if (!ValidLane(index)) return;
-    const auto i = static_cast<std::size_t>(index);
-    ValueB[i] = std::clamp(value, 0, 127);
-    if (mValueB[i] == ValueB[i] && mValueT[i] == ValueT[i]) return;
-    mValueB[i] = ValueB[i];
-    if (ValueT[i] < ValueB[i]) {
-        SetValueT(index, ValueB[i]);
-        emit ValueChangedT(index);
-    }
-    reDraw(false);
+    ends_.Set(
+        static_cast<std::size_t>(index), ZoneEnds::Low, value, [=](ZoneEnds::End end) { EmitChanged(end, index); },
+        [=] { reDraw(false); });
 }
 
 void VelZoneClass::SetValueT(int index, int value)
 {
     if (!ValidLane(index)) return;
-    const auto i = static_cast<std::size_t>(index);
-    ValueT[i] = std::clamp(value, 0, 127);
-    if (mValueB[i] == ValueB[i] && mValueT[i] == ValueT[i]) return;
-    mValueT[i] = ValueT[i];
-    if (ValueT[i] < ValueB[i]) {
-        SetValueB(index, ValueT[i]);
-        emit ValueChangedB(index);
-    }
-    reDraw(false);
+    ends_.Set(
+        static_cast<std::size_t>(index), ZoneEnds::High, value, [=](ZoneEnds::End end) { EmitChanged(end, index); },
+        [=] { reDraw(false); });
 }
 
 void VelZoneClass::PaintMe(QPainter& g, int index)

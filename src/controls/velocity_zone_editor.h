@@ -4,6 +4,7 @@
 #include <array>
 
 #include "controls/canvas_control.h"
+#include "controls/zone_ends.h"
 
 // Velocities are 0-127; values given to the setters are kept within that range
 // and lanes outside 0..ChannelCount-1 are ignored. Same handle, drag and setter
@@ -14,7 +15,7 @@ class VelZoneClass : public CanvasControl
 public:
     explicit VelZoneClass(QWidget* parent = nullptr);
 
-    static constexpr int kMaxLanes = 17;
+    static constexpr int kMaxLanes = ZoneEnds::kMaxLanes;
     static constexpr int kColumn = 36;
 
     std::array<int, kMaxLanes> ValueB{};
@@ -49,6 +50,9 @@ protected:
 private:
     int Lanes() const;
     bool ValidLane(int index) const { return index >= 0 && index < Lanes(); }
+    void EmitChanged(ZoneEnds::End end, int lane);
+
+    ZoneEnds ends_{ValueB, ValueT, mValueB, mValueT};
 
     int curIndex_ = 0;
     int PP = 16;
