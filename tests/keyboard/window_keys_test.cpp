@@ -50,6 +50,7 @@ TEST(WindowKeysTest, KeysTypedInThePlayingWindowsPlayAndHidingItEndsTheNotes)
 TEST(WindowKeysTest, ControlsOfAPlayingWindowLeaveTheKeysToItButTextFieldsKeepThem)
 {
     Key_Piano_Module::notes.fill(0);
+    Key_Piano_Module::MIDIVolume = 100;
     Key_Piano_Module::octave = 48;
     KeyState::ReleaseAll();
     QWidget window;
