@@ -6,12 +6,10 @@
 #include "app/application.h"
 #include "app/model_choice_window.h"
 #include "app/startup_data.h"
-#include "core/app_folders.h"
 #include "core/controller_map.h"
 #include "core/controller_names.h"
 #include "core/global_state.h"
 #include "core/key_piano.h"
-#include "core/whole_file.h"
 #include "files/startup_files.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_platform.h"
@@ -25,11 +23,7 @@
 
 void App::Load_Knob_PH()
 {
-    const Bytes file = ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), "phknpack"));
-    const Bytes picture = Additions_Module::KnobPictureData(file);
-    QImage image;
-    image.loadFromData(reinterpret_cast<const uchar*>(picture.data()), static_cast<int>(picture.size()));
-    Additions_Module::KnobFilmImage_sm = image;
+    Additions_Module::LoadKnobFilmImage();
 }
 
 void App::PreLoad_CCCol()

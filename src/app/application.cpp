@@ -12,6 +12,7 @@
 #include "app/message_box_window.h"
 #include "app/quit_sequence.h"
 #include "app/splash_window.h"
+#include "app/window_links.h"
 #include "bankmgr/bank_manager_window.h"
 #include "core/message_box.h"
 #include "core/user_notice.h"
@@ -75,6 +76,7 @@ void App::InstallUserInterface()
     };
     BankManagerReach::Installed().ShowVPiano = &KeyboardWindows::ShowVPiano;
     KeyboardWindows::Install();
+    WindowLinks::Install();
 }
 
 bool App::_VoiceMenu_Action()

@@ -38,6 +38,10 @@ void Text(QPainter& g, double x, double y, const std::string& text);
 // A new picture of w x h, filled (transparent unless a ground colour is given).
 QImage NewPicture(int w, int h, const QColor& fill = Qt::transparent);
 
+// The background of a value menu box, width x 18: a black box in a two-tone frame with
+// the small menu arrow at its right end (the value text is drawn over it).
+QImage MenuFieldPicture(int width);
+
 // A skin picture of the Resources folder; null when missing (drawing a null
 // picture draws nothing).
 const QImage& Skin(const char* fileName);

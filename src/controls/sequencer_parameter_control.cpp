@@ -230,24 +230,7 @@ int Parameter_SEQ::KnobImg_Turn(int x, int y, int centre) const
 
 void Parameter_SEQ::BuildMenuBox()
 {
-    const int w = ValueLabWidth, h = 18;
-    LabP = NewPicture(w, h);
-    QPainter g(&LabP);
-    FillRect(g, 1, 1, w - 1, h - 1, Hex(0x000000));
-    const QColor dark = Hex(0x4F4648), light = Hex(0x9B8E92), corner = Hex(0x221E1F);
-    Line(g, 0, 0, w, 0, dark);
-    Line(g, 0, 0, 0, h, dark);
-    Line(g, 0, h - 1, w, h - 1, light);
-    Line(g, w - 1, 0, w - 1, h, light);
-    Pixel(g, 1, 1, dark);
-    Pixel(g, w - 2, 1, dark);
-    Pixel(g, 1, h - 2, dark);
-    Pixel(g, w - 2, h - 2, light);
-    Pixel(g, 0, 0, corner);
-    Pixel(g, w - 1, 0, corner);
-    Pixel(g, w - 1, h - 1, corner);
-    Pixel(g, 0, h - 1, corner);
-    g.drawImage(w - 14, 5, Skin("SmallArr.png"));
+    LabP = MenuFieldPicture(ValueLabWidth);
 }
 
 void Parameter_SEQ::DrawBevel(int w, int h)

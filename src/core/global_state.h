@@ -50,7 +50,8 @@ inline std::array<Bytes, 4> SoundName;
 inline std::array<int, 41> MAIN_PAR{};
 
 // 3. Current selection
-inline int CUR_CHANNEL = 0;  // voice 0-3; RUV_Combo_Module::Change_CHANNEL is the only writer and checks it
+inline int CUR_CHANNEL = 0;  // voice 0-3; written, checked, by RUV_Combo_Module::Change_CHANNEL and by
+                             // the activation of a program edit window (its own voice)
 inline int Cur_SBn = 0;
 inline int Cur_SPr = 0;
 inline int Cur_CBn = 0;

@@ -1,25 +1,21 @@
-// Flash: the zoom window and its flow panel.
+// Flash: the zoom window's panel, placement, activation and keys.
 #include "flowpanel/zoom_window.h"
 
-#include <QVBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
 
 #include "core/single_instance.h"
-#include "sysex/key_entry.h"
+#include "flowpanel/flow_layout.h"
+#include "midi/key_notes.h"
 
-Flash::Flash()
+Flash::Flash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
-    setWindowTitle("Zoom");
-    auto* layout = new QVBoxLayout(this);
+    setWindowTitle("---");
+    resize(777, 433);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     PF = new Paramflow(this);
-    layout->addWidget(PF);
-    // Letter keys the flow panel does not take play the synthesizer.
-    KeyPianoEntry::PlayKeysOf(this);
+    PF->setGeometry(0, 0, Paramflow::kDesignWidth, 700);
     display_.Attach(this);
-}
-
-void Flash::ShowParameter(int n, int value)
-{
-    if (Flow_Graf_Module::Win_Flash == 1) PF->ShowParameter(n, value);
 }
 
 Flash* Flash::get()
@@ -31,4 +27,47 @@ Flash* Flash::get()
 Flash* Flash::existing()
 {
     return InstanceSlot<Flash>();
+}
+
+void Flash::ShowMe(int section)
+{
+    const auto sections = FlowLayout::Sections();
+    if (section < 1 || section > static_cast<int>(sections.size())) return;
+    const FlowLayout::Section& s = sections[static_cast<std::size_t>(section - 1)];
+    setWindowTitle(QString::fromLatin1(s.title));
+    PF->move(-s.zoomLeft, -s.zoomTop);
+    setFixedSize(s.zoomWidth, s.zoomHeight);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Flash::ShowParameter(int n, int value)
+{
+    if (Flow_Graf_Module::Win_Flash == 1) PF->ShowParameter(n, value);
+}
+
+void Flash::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Flow_Graf_Module::Win_Flash = 1;
+        PF->setFocus();
+    }
+    QWidget::changeEvent(event);
+}
+
+void Flash::keyPressEvent(QKeyEvent* event)
+{
+    // Every key is taken here: the arrows by the panel, the rest by the note entry.
+    event->accept();
+    const int key = CanvasKeyCode(*event);
+    if (PF->Key__Down(key)) return;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
+    Key_Piano_Module::PlayNoteON(key);
+}
+
+void Flash::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0, 0, 47));
 }

@@ -1,29 +1,35 @@
-// Flash: the zoom window that shows one section of the flow panel enlarged.
+// Flash: the borderless zoom window that shows one section of the flow diagram at full size.
 #pragma once
 #include <QWidget>
 
 #include "core/display_registry.h"
-#include "core/test_reset.h"
 #include "flowpanel/flow_panel.h"
+#include "skin/section_menu.h"
 #include "sysex/program_display.h"
 
-namespace Flow_Graf_Module {
-inline int Win_Flash = 0;  // 1 once the zoom window has been activated; never reset while the editor runs
-// Back to the start of the run for the tests' reset (core/test_reset.h).
-inline const bool resetJoinedZoom = TestReset::Join(TestReset::Phase::State, [] { Win_Flash = 0; });
-}  // namespace Flow_Graf_Module
-
+// It holds a complete flow panel of its own, always at scale 1, shifted so that only the
+// section's rectangle lies inside the window. Edits made there go to the current voice; once
+// the window has been activated (Flow_Graf_Module::Win_Flash), every single parameter shown
+// on a program edit window is shown here too, also while the window is hidden.
 class Flash : public QWidget, public ProgramDisplay::Flow
 {
     Q_OBJECT
 public:
+    // The single instance, created hidden on first use; the program never closes it.
     static Flash* get();
     static Flash* existing();
 
     Paramflow* PF = nullptr;
 
-    // Follows the edited parameters once the window has been activated.
+    // Shows section 1-15: title, panel shifted, window sized to the section, shown and activated.
+    void ShowMe(int section);
+
     void ShowParameter(int n, int value) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Flash();

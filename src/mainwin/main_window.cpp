@@ -74,6 +74,10 @@ QMQ::QMQ()
     setWindowTitle("Rovovez Pelvarin");
     FileMenu::Populate(menuBar());
     menuBar()->addMenu("MIDI")->addAction("MIDI Setup", [] { Midi_Module::Show_Midi_Setup(); });
+    menuBar()->addMenu("Program")->addAction("Edit Program", [] {
+        const int v = Q_Declar::CUR_CHANNEL;
+        ModPop::SoundShow(v, true, "", Q_Declar::SoundName[v]);
+    });
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     PRGX = new PRXCon(central);

@@ -1,13 +1,44 @@
-// PRGS: the program edit window: top bar labels and the flow panel it redraws.
+// PRGS: the program edit window's layout, events, zoom, commands and the display calls the
+// codec makes on it.
 #include "progedit/program_window.h"
 
-#include <QVBoxLayout>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLayout>
+#include <map>
 
+#include "controls/push_buttons.h"
 #include "core/global_state.h"
+#include "core/program_record.h"
+#include "core/snapshots.h"
 #include "core/test_reset.h"
+#include "files/file_dispatcher.h"
 #include "flowpanel/flow_panel.h"
-#include "sysex/key_entry.h"
+#include "flowpanel/zoom_window.h"
+#include "midi/key_notes.h"
+#include "progedit/program_menu_bar.h"
+#include "progedit/program_top_bar.h"
+#include "progedit/program_window_links.h"
+#include "progedit/slot_commands.h"
+#include "progedit/window_menus.h"
+#include "skin/section_menu.h"
+#include "sysex/name_messages.h"
 #include "sysex/sequencer_steps.h"
+
+namespace {
+QString Text(const Bytes& bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// Where the menu bar sits inside the window, the height it takes.
+int MenuBarHeight(const QMainWindow& w)
+{
+    const QMenuBar* bar = w.menuBar();
+    return bar && !bar->isNativeMenuBar() ? bar->sizeHint().height() : 0;
+}
+}  // namespace
 
 PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
 {
@@ -19,19 +50,278 @@ PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
         }
     });
     (void)joined;
-    setWindowTitle("Program Edit");
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    SlotLabel = new QLabel(central);
-    NameLabel = new QLabel(central);
-    PRKC = new Paramflow(central);
-    layout->addWidget(SlotLabel);
-    layout->addWidget(NameLabel);
-    layout->addWidget(PRKC, 1);
-    setCentralWidget(central);
-    // Letter keys the flow panel does not take play the synthesizer.
-    KeyPianoEntry::PlayKeysOf(this);
+    // The menu bar first, then the window's own properties.
+    Bar = new PrgBar(this);
+    setMenuBar(Bar);
+    setWindowTitle("Untitled");
+
+    content_ = new QWidget(this);
+    content_->setAutoFillBackground(true);
+    QPalette ground = content_->palette();
+    ground.setColor(QPalette::Window, QColor(0, 0, 47));
+    content_->setPalette(ground);
+    setCentralWidget(content_);
+
+    PRKBar = new PRKBarCon(content_);
+    PRKBar->setGeometry(-2, 0, 1008, 31);
+
+    ButtonArr1 = new ButtonArr(PRKBar);
+    ButtonArr1->setGeometry(767, 10, 28, 14);
+    ButtonArr1->setFocusPolicy(Qt::NoFocus);
+    ButtonArr1->Value = 0;
+    connect(ButtonArr1, &ButtonArr::ChangeValue, this, [this](int, int value) { ButtonArr1_ChangeValue(value); });
+
+    BF = new ButtonClass(PRKBar);
+    BF->setGeometry(447, 8, 23, 17);
+    BF->setFocusPolicy(Qt::NoFocus);
+    BF->bCaption = "E";
+    BF->FontSize = 10;
+    BF->Bold = false;
+    BF->TextColor = Qt::white;
+    BF->RC = 50;
+    BF->GC = 100;
+    BF->BC = 150;
+    BF->ButtonType = 0;
+    connect(BF, &ButtonClass::Click, this, [this](int) { BF_Click(); });
+
+    PRKC = new Paramflow(content_);
+    PRKC->setGeometry(-2, 36, Paramflow::kDesignWidth, 665);
+    connect(PRKC, &Paramflow::Status, this, &PRGS::PRKC_Status);
+
+    AddMenuHandlers();
+    Event_Open();
     display_.Attach(this);
+}
+
+void PRGS::SetContentSize(int width, int height)
+{
+    const int bar = MenuBarHeight(*this);
+    setMinimumSize(82, 200 + bar);
+    setMaximumSize(kWidth, kHeight + bar);
+    resize(width, height + bar);
+    if (layout()) layout()->activate();
+}
+
+void PRGS::Event_Open()
+{
+    FTW = 100;
+    const int screen = Q_Declar::ScreenRes;
+    SetContentSize(screen > kWidth ? kWidth : screen - 5, kHeight);
+}
+
+void PRGS::AddMenuHandlers()
+{
+    for (QAction* item : Bar->Commands()) {
+        const QString name = item->objectName();
+        connect(item, &QAction::triggered, this, [this, name] { RunCommand(name); });
+    }
+}
+
+void PRGS::ShowOther(const std::function<void()>& show, const char* caption)
+{
+    if (show) {
+        show();
+    } else {
+        PRKBar->Stat->setCaption(std::string(caption) + ": not available");
+    }
+}
+
+bool PRGS::RunCommand(const QString& itemName)
+{
+    auto& links = ProgramWindowLinks::Installed();
+    using Action = std::function<void()>;
+    const std::map<QString, Action> actions = {
+        {"FileLoadSingleProgram", [this] { _FileLoadSingleProgram_Action(); }},
+        {"FileSaveSingleProgram", [this] { _FileSaveSingleProgram_Action(); }},
+        {"FileProgramLibrarian", [&] { ShowOther(links.ShowBankManager, "Rovovez Bank Manager"); }},
+        {"FilePhantomBanks", [&] { ShowOther(links.ShowPhantomBanks, "Phantom Program Banks"); }},
+        {"FileClose", [this] { hide(); }},
+        {"EditCopy", [] { ModPop::ProgramListMenu(2, 0, 0); }},
+        {"EditPaste", [this] { PasteMe(); }},
+        {"EditInit", [this] { _EditInit_Action(); }},
+        {"EditWrite", [&] { ShowOther(links.ShowWriteProgram, "Write Program to Rovovez"); }},
+        {"GeneticsProgramGenetics", [&] { ShowOther(links.ShowGenetics, "Program Genetics"); }},
+        {"OptionsMorpher", [&] { ShowOther(links.ShowMorpher, "Morpher"); }},
+        {"OptionsPiano", [&] { ShowOther(links.ShowVPiano, "V-Piano"); }},
+        {"OptionsCCSliders", [&] { ShowOther(links.ShowCCSliders, "Continuous Controllers"); }},
+        {"OptionsControllerMap", [&] { ShowOther(links.ShowControllerMap, "Controller Map"); }},
+        {"ProgramAddSnapshot", [this] { _ProgramAddSnapshot_Action(); }},
+        {"ProgramViewSnapshots", [&] { ShowOther(links.ShowSnapshots, "Snapshots"); }},
+        {"ProgramSequencer", [] { Paramflow::ShowSeq(); }},
+        {"ProgramWaveShapes", [this] { _ProgramWaveShapes_Action(); }},
+        {"ViewFullScreen", [this] { _ViewFullScreen_Action(); }},
+        {"ResolutionFit", [this] { _ResolutionFit_Action(); }},
+        {"Resolution100", [this] { Resolution(100); }},
+        {"Resolution90", [this] { Resolution(90); }},
+        {"Resolution80", [this] { Resolution(80); }},
+        {"Resolution75", [this] { Resolution(75); }},
+        {"Resolution60", [this] { Resolution(60); }},
+        {"Resolution50", [this] { Resolution(50); }},
+        {"Resolution40", [this] { Resolution(40); }},
+        {"Resolution30", [this] { Resolution(30); }},
+        {"Resolution25", [this] { Resolution(25); }},
+    };
+    const auto it = actions.find(itemName);
+    if (it == actions.end()) return false;
+    it->second();
+    return true;
+}
+
+void PRGS::_FileLoadSingleProgram_Action()
+{
+    ModPop::ProgramListMenu(20, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    Disp_Sound();
+}
+
+void PRGS::_FileSaveSingleProgram_Action()
+{
+    Rovovez_Program program;
+    program.Collect_PRG();
+    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
+    Files_Module::F_SAVE(11, ModPop::Trimmed(program.Name), 0, program.Data);
+}
+
+void PRGS::_EditInit_Action()
+{
+    Window_Menus::Menu_Init_Program_Single();
+    Disp_Sound();
+    show();
+}
+
+void PRGS::_ProgramAddSnapshot_Action()
+{
+    Rovovez_Program program;
+    program.Collect_PRG();
+    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
+    QSnapShots::AddSnapShot(program);
+}
+
+void PRGS::_ProgramWaveShapes_Action()
+{
+    Q_Declar::Cur_OSC = 10;
+    const auto& show = ProgramWindowLinks::Installed().ShowWaveShapes;
+    const int v = Q_Declar::CUR_CHANNEL;
+    QWidget* parent = v >= 0 && v < 4 && ModPop::PrgWin[v] ? ModPop::PrgWin[v] : this;
+    ShowOther(show ? std::function<void()>([&] { show(parent); }) : std::function<void()>(), "Wave Shape");
+}
+
+void PRGS::_ViewFullScreen_Action()
+{
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+}
+
+void PRGS::_ResolutionFit_Action()
+{
+    FTW = 0;
+    PRKC->ScaleDown(width());
+}
+
+void PRGS::Resolution(int percent)
+{
+    FTW = percent;
+    ResizePRKC();
+}
+
+void PRGS::ResizePRKC()
+{
+    const int width = static_cast<int>(FTW * 0.01 * Paramflow::kDesignWidth);
+    PRKC->ScaleDown(width);
+    SetContentSize(PRKC->width(), PRKC->height() + 33);
+}
+
+void PRGS::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activate();
+    QMainWindow::changeEvent(event);
+}
+
+void PRGS::Event_Activate()
+{
+    if (cc_x < 0 || cc_x > 3) return;
+    // The activated window's voice becomes the current one (Change_CHANNEL is the codec's way).
+    Q_Declar::CUR_CHANNEL = cc_x;
+    Q_Declar::Win_PrgM[cc_x] = 1;
+    setWindowTitle(Q_Declar::CUR_MODE == 1 ? QString("Instrument %1").arg(Q_Declar::CUR_CHANNEL + 1)
+                                           : QString("Program Edit"));
+    if (Flow_Graf_Module::Win_Flash == 1)
+        if (Flash* zoom = Flash::existing()) zoom->hide();
+    PRKC->setFocus();
+}
+
+void PRGS::closeEvent(QCloseEvent* event)
+{
+    const auto& quitting = ProgramWindowLinks::Installed().Quitting;
+    if (quitting && quitting()) {
+        if (cc_x >= 0 && cc_x < 4) Q_Declar::Win_PrgM[cc_x] = 0;
+        display_.Detach();
+        event->accept();
+        return;
+    }
+    // Closing hides: the window keeps its voice, zoom and contents, and stays open to the codec.
+    hide();
+    event->ignore();
+}
+
+void PRGS::keyPressEvent(QKeyEvent* event)
+{
+    // Every key is taken here: the arrows by the panel, the rest by the note entry.
+    event->accept();
+    const int key = CanvasKeyCode(*event);
+    if (PRKC->Key__Down(key)) return;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
+    Key_Piano_Module::PlayNoteON(key);
+}
+
+void PRGS::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (FTW == 0) PRKC->ScaleDown(width());
+}
+
+void PRGS::ButtonArr1_ChangeValue(int value)
+{
+    PRKC->move(value != 0 ? content_->width() - PRKC->width() : 0, PRKC->y());
+}
+
+void PRGS::BF_Click()
+{
+    const QPoint at = QCursor::pos();
+    const int section = Flow_Graf_Module::SelectFlash(at.x(), at.y());
+    if (section != 0) PRKC->FlashMe(section);
+}
+
+void PRGS::PRKC_Status(const QString& text)
+{
+    PRKBar->Stat->setCaption(text.toStdString());
+}
+
+void PRGS::SetName(const std::string& slot, const Bytes& name)
+{
+    if (!slot.empty()) PRKBar->CurSndN->setText(Text(slot));
+    if (!name.empty() && cc_x >= 0 && cc_x < 4) Q_Declar::SoundName[cc_x] = name;
+    PRKBar->CurSndT->setCaption(name);
+}
+
+void PRGS::PasteMe()
+{
+    Window_Menus::Menu_Paste_Program_Edit_Single();
+    Disp_Sound();
+}
+
+void PRGS::Disp_Sound()
+{
+    if (cc_x < 0 || cc_x > 3) return;
+    SetName(PRKBar->CurSndN->text().toStdString(), Q_Declar::SoundName[cc_x]);
+    PRKC->EnvC[1]->SetEnvSnd(18);
+    PRKC->EnvC[2]->SetEnvSnd(26);
+    PRKC->EnvC[3]->SetEnvSnd(50);
+    PRKC->set_AllValues(cc_x);
+    for (int step = 0; step <= 63; ++step) PRKC->SetSlider(cc_x, step);
+    RUV_Seq_Module::SetClockRes(cc_x);
 }
 
 int PRGS::ShownVoice() const
@@ -43,7 +333,7 @@ int PRGS::ShownVoice() const
 
 void PRGS::ShowStep(int step)
 {
-    PRKC->SetSlider(ShownVoice(), step);
+    PRKC->SetSlider(cc_x, step);
     PRKC->refresh_SEQ(step / 16);
 }
 
@@ -55,27 +345,27 @@ void PRGS::ShowParameter(int n, int value)
 void PRGS::ShowVoiceProgram(int voice, const Bytes& name)
 {
     cc_x = voice;
-    PRKC->EnvVoice = voice;
+    for (int k = 1; k <= 3; ++k) PRKC->EnvC[k]->CC_X = voice;
     Disp_Sound();
     SetName("", name);
 }
 
-void PRGS::Disp_Sound()
+void PRGS::SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes& name)
 {
-    if (cc_x < 0 || cc_x > 3) return;
-    for (int n = 0; n < 128; ++n) PRKC->SetValue(n, Q_Declar::PRG_PAR[cc_x][n]);
-    for (int s = 0; s < 64; ++s) PRKC->SetSlider(cc_x, s);
-    PRKC->EnvVoice = cc_x;
-    for (int k = 1; k <= 3; ++k) PRKC->refresh_ENV(200 + k);
-    NameLabel->setText(QString::fromLatin1(Q_Declar::SoundName[cc_x].data(), Q_Declar::SoundName[cc_x].size()));
-    RUV_Seq_Module::SetClockRes(cc_x);
+    cc_x = voice;
+    for (int k = 1; k <= 3; ++k) PRKC->EnvC[k]->CC_X = voice;
+    if (redraw) Disp_Sound();
+    SetName(slotLabel, name);
+    if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+    }
+    raise();
+    activateWindow();
 }
 
-void PRGS::SetName(const std::string& label, const std::string& name)
+void PRGS::HideWindow()
 {
-    if (!label.empty()) SlotLabel->setText(QString::fromLatin1(label.data(), label.size()));
-    if (!name.empty()) {
-        if (cc_x >= 0 && cc_x < 4) Q_Declar::SoundName[cc_x] = name;
-        NameLabel->setText(QString::fromLatin1(name.data(), name.size()));
-    }
+    hide();
 }

@@ -1,41 +1,98 @@
-// PRGS: the program edit window of one voice, and the list of them (ModPop::PrgWin).
+// PRGS: the "Program Edit" window of one voice, and the list of them (ModPop::PrgWin).
 #pragma once
-#include <QLabel>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/display_registry.h"
 #include "sysex/program_display.h"
 
 class Paramflow;
+class PRKBarCon;
+class PrgBar;
+class ButtonArr;
+class ButtonClass;
 
+// One window per voice (one with model code 10, four with 11), created hidden at start-up
+// and never destroyed before the program quits: closing hides it. It hosts the flow panel,
+// the top bar and the menu bar; activating it makes its voice the current voice, which its
+// commands, its panel and the codec then address. Its own code sends nothing: the panel, the
+// top bar and the commands it calls do.
 class PRGS : public QMainWindow, public ProgramDisplay::Voice
 {
     Q_OBJECT
 public:
     explicit PRGS(QWidget* parent = nullptr);
 
-    int cc_x = 0;                 // the voice whose edit buffers the window shows
-    Paramflow* PRKC = nullptr;    // its flow panel
-    QLabel* SlotLabel = nullptr;  // top bar: slot ("A001")
-    QLabel* NameLabel = nullptr;  // top bar: program name
+    // Content sizes (the menu bar, where it sits in the window, comes on top).
+    static constexpr int kWidth = 1646;
+    static constexpr int kHeight = 700;
 
-    // Redraws the whole window from the edit buffers of its voice.
+    int cc_x = 0;   // the voice this window edits
+    int FTW = 100;  // zoom of the flow panel in percent; 0 fits the panel to the window's width
+
+    PRKBarCon* PRKBar = nullptr;
+    ButtonArr* ButtonArr1 = nullptr;  // puts the panel's right or left end in view
+    ButtonClass* BF = nullptr;        // opens the zoom window on a section chosen from a menu
+    Paramflow* PRKC = nullptr;
+    PrgBar* Bar = nullptr;
+
+    // A non-empty slot text becomes the slot label, a non-empty name the voice's program
+    // name; the name label shows name in every case (an empty name blanks it).
+    void SetName(const std::string& slot, const Bytes& name) override;
+    // Copied program to the edit buffer, then the window redrawn.
+    void PasteMe();
+    // Redraws everything from voice cc_x's edit buffers.
     void Disp_Sound() override;
-    // A non-empty label becomes the slot label, a non-empty name the voice's program name.
-    void SetName(const std::string& label, const std::string& name) override;
+    // Lays the panel and the window out for the zoom in FTW.
+    void ResizePRKC();
 
-    // The window's place in ModPop::PrgWin.
     int ShownVoice() const override;
     void ShowStep(int step) override;
     void ShowParameter(int n, int value) override;
     void ShowVoiceProgram(int voice, const Bytes& name) override;
+    void SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes& name) override;
+    void HideWindow() override;
+
+    // The area under the menu bar the layout is given in.
+    QWidget* Content() const { return content_; }
+
+    // Runs the command of a menu item by its name; false for a name without a command.
+    bool RunCommand(const QString& itemName);
+
+    void ButtonArr1_ChangeValue(int value);
+    void BF_Click();
+    void PRKC_Status(const QString& text);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Event_Open();
+    void Event_Activate();
+    void AddMenuHandlers();
+    void SetContentSize(int width, int height);
+    // Shows a window that another part of the editor owns, or says on the status label that
+    // this build has none.
+    void ShowOther(const std::function<void()>& show, const char* caption);
+
+    void _FileLoadSingleProgram_Action();
+    void _FileSaveSingleProgram_Action();
+    void _EditInit_Action();
+    void _ProgramAddSnapshot_Action();
+    void _ProgramWaveShapes_Action();
+    void _ViewFullScreen_Action();
+    void _ResolutionFit_Action();
+    void Resolution(int percent);
+
+    QWidget* content_ = nullptr;
     DisplayLink<ProgramDisplay::Voice> display_;
 };
 
 namespace ModPop {
-inline std::array<PRGS*, 4> PrgWin{};  // created at start-up, one per voice
+inline std::array<PRGS*, 4> PrgWin{};  // created at start-up, one per voice the model has
 }

@@ -5,6 +5,8 @@
 #include "core/display_registry.h"
 #include "sysex/sequencer_steps.h"
 
+// A click (a release on the control that ends a press on it) stops the synthesizer's
+// sequencer while it runs and starts it otherwise; the lamp shows the state last commanded.
 class SeqOnOFFClass : public QWidget, public RUV_Midi_Module::RunDisplay
 {
     Q_OBJECT
@@ -18,6 +20,12 @@ public:
     // Redrawn whenever the sequencer is started or stopped, from here or elsewhere (the q key).
     void ShowRunState(bool running) override;
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     DisplayLink<RUV_Midi_Module::RunDisplay> display_;
+    bool pressed_ = false;
 };

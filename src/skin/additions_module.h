@@ -24,5 +24,7 @@ bool IsDarkAppearance();
 // The picture data inside the knob strip resource: what follows its first
 // 4,096 bytes, at most 513,292 bytes.
 Bytes KnobPictureData(const Bytes& resource);
+// Sets KnobFilmImage_sm from the resource "phknpack" (a null picture when it cannot be read).
+void LoadKnobFilmImage();
 
 }  // namespace Additions_Module

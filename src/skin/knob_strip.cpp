@@ -1,4 +1,6 @@
-// Additions_Module: where the knob film strip's picture lies inside its resource file.
+// Additions_Module: the knob film strip: where its picture lies inside its resource file, and loading it.
+#include "core/app_folders.h"
+#include "core/whole_file.h"
 #include "skin/additions_module.h"
 
 namespace Additions_Module {
@@ -9,6 +11,15 @@ Bytes KnobPictureData(const Bytes& resource)
     constexpr std::size_t kPictureMax = 513292;
     if (resource.size() <= kHeader) return {};
     return resource.substr(kHeader, kPictureMax);
+}
+
+void LoadKnobFilmImage()
+{
+    const Bytes file = ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), "phknpack"));
+    const Bytes picture = KnobPictureData(file);
+    QImage image;
+    image.loadFromData(reinterpret_cast<const uchar*>(picture.data()), static_cast<int>(picture.size()));
+    KnobFilmImage_sm = image;
 }
 
 }  // namespace Additions_Module

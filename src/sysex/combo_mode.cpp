@@ -11,13 +11,15 @@ namespace RUV_Combo_Module {
 void Change_MODE(int mode)
 {
     if (mode != 0 && mode != 1) return;
+    // No program edit window stays in front of the other mode's panels.
+    if (mode != Q_Declar::CUR_MODE) ModPop::CleanSound();
     Q_Declar::CUR_MODE = mode;
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::ModeMessage(mode));
 }
 
 void Change_CHANNEL(int voice)
 {
-    // The one place the current voice changes: the edit-buffer code indexes by it unchecked.
+    // The edit-buffer code indexes by the current voice unchecked: it is checked where it changes.
     if (voice < 0 || voice > 3) return;
     Q_Declar::CUR_CHANNEL = voice;
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));

@@ -130,6 +130,25 @@ void SequencerShowAll()
 
 }  // namespace ProgramDisplay
 
+namespace ModPop {
+
+bool SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes& name)
+{
+    if (voice < 0 || voice > 3 || !HasVoiceWindow(voice)) return false;
+    Q_Declar::Win_PrgM[voice] = 1;
+    Displays<ProgramDisplay::Voice>::Each([&](ProgramDisplay::Voice& w) {
+        if (w.ShownVoice() == voice) w.SoundShow(voice, redraw, slotLabel, name);
+    });
+    return true;
+}
+
+void CleanSound()
+{
+    for (int voice = 0; voice < 4; ++voice) EachOpenVoiceWindow(voice, [](ProgramDisplay::Voice& w) { w.HideWindow(); });
+}
+
+}  // namespace ModPop
+
 namespace RUV_Prog_Module {
 
 void DSP_ParameterF(int voice, int n, int value)

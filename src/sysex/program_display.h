@@ -36,8 +36,14 @@ public:
     virtual void Disp_Sound() = 0;
     virtual void ShowStep(int step) = 0;               // step picture and its sequence row
     virtual void ShowParameter(int n, int value) = 0;  // one program parameter on the flow panel
-    // Becomes the window of that voice and shows its edit buffers under name.
+    // Becomes the window of that voice and shows its edit buffers under name (not brought
+    // into view).
     virtual void ShowVoiceProgram(int voice, const Bytes& name) = 0;
+    // Becomes the window of that voice, redraws everything from its edit buffers when redraw
+    // is set, shows slotLabel and name as SetName does, and is brought into view.
+    virtual void SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes& name) = 0;
+    // Hides the window (it stays open: it goes on following its voice).
+    virtual void HideWindow() = 0;
     // The program edit windows are made at start-up and draw themselves when shown.
     static void Joined(Voice&) {}
 
@@ -99,3 +105,12 @@ bool ProgramWindowShowProgram(int voice, const Bytes& name);
 void SequencerShowStep(int step);  // when the Sequencer window exists
 void SequencerShowAll();           // while the Sequencer window is open
 }  // namespace ProgramDisplay
+
+// The program edit windows as the rest of the editor reaches them.
+namespace ModPop {
+// Shows the program edit window of voice 0-3 (see Voice::SoundShow) and marks it open;
+// false when the voice has no window.
+bool SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes& name);
+// Hides every open program edit window (when the editor changes between program and combo mode).
+void CleanSound();
+}  // namespace ModPop

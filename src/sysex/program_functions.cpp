@@ -1,4 +1,4 @@
-// Program_Functions: bank-slot copies and the display of a stored program.
+// Program_Functions: bank-slot copies, and programs put into the edit buffer and shown.
 #include "sysex/program_functions.h"
 
 #include <memory>
@@ -26,11 +26,18 @@ void Program_Display(const Rovovez_Program* program)
     // An empty slot has nothing to show; the synthesizer's answer fills the edit buffer.
     if (!program || !program->OK()) return;
     const int v = Q_Declar::CUR_CHANNEL;
-    RUV_Prog_Module::Set_Program_Par(program->Data);
-    Q_Declar::SoundName[v] = program->Name;
-    ProgramDisplay::ShowCurrentName(program->Name);
-    ProgramDisplay::ProgramWindowSetName(v, "", program->Name);
-    ProgramDisplay::ProgramWindowDispSound(v);
+    Set_Edit_Program(program->Data, program->Name);
+    if (Q_Declar::Win_PrgM[v] > 0) ModPop::SoundShow(v, true, "", RUV_Midi_Module::Format_Name(program->Name));
+}
+
+void Set_Edit_Program(const Bytes& data, const Bytes& name)
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    RUV_Prog_Module::Set_Program_Par(data);
+    const Bytes fitted = RUV_Midi_Module::Format_Name(name);
+    Q_Declar::SoundName[v] = fitted;
+    ProgramDisplay::ShowCurrentName(fitted);
+    ProgramDisplay::ProgramWindowSetName(v, "", fitted);
 }
 
 void Program_Edit_Display(const Rovovez_Program& program, bool show)
@@ -39,7 +46,7 @@ void Program_Edit_Display(const Rovovez_Program& program, bool show)
     // A copy: the send renames the voice while it reads the name.
     const Bytes name = program.Name;
     ZZZZZ::Send_Edit_Program(program.Data, name);
-    if (show) ProgramDisplay::ProgramWindowShowProgram(Q_Declar::CUR_CHANNEL, RUV_Midi_Module::Format_Name(name));
+    if (show) ModPop::SoundShow(Q_Declar::CUR_CHANNEL, true, "", RUV_Midi_Module::Format_Name(name));
 }
 
 }  // namespace Program_Functions

@@ -1,14 +1,20 @@
-// Program_Functions: storing a program into a bank slot and showing a stored program.
+// Program_Functions: storing a program into a bank slot, and putting a program into the edit buffer and its window.
 #pragma once
+#include "core/bytes.h"
 
 class Rovovez_Program;
 
 namespace Program_Functions {
 // Q_Declar::RVZ_PROG(bank, number) becomes a copy of program, named with its name fitted to 16 bytes.
 void PUSHpr(const Rovovez_Program& program, int bank, int number);
-// A stored program becomes the current voice's edit state and name, shown where open; nothing is sent.
+// A stored program becomes the current voice's edit state and name; a program edit window
+// shown before is redrawn and brought back into view; nothing is sent. An empty record does nothing.
 void Program_Display(const Rovovez_Program* program);
+// 192 bytes become the current voice's edit state and name (fitted to 16 bytes), shown on the
+// main window and, while it is open, the voice's program edit window; nothing is sent.
+void Set_Edit_Program(const Bytes& data, const Bytes& name);
 // Sends a complete program to the synthesizer's edit buffer as the current voice's program
-// (ZZZZZ::Send_Edit_Program) and, with show, shows it in that voice's program edit window.
+// (ZZZZZ::Send_Edit_Program); with show, that voice's program edit window shows it and comes
+// into view. An incomplete record is refused.
 void Program_Edit_Display(const Rovovez_Program& program, bool show);
 }  // namespace Program_Functions

@@ -107,21 +107,24 @@ TEST_F(EntryTest, OpenWindowsFollowTheirParameters)
 {
     Q_Declar::Win_PrgM[0] = 1;
     Paramflow* panel = ModPop::PrgWin[0]->PRKC;
-    panel->EnvStage = {-1, -1, -1, -1};
     Flash::get();
     Flow_Graf_Module::Win_Flash = 1;
-    Flash::get()->PF->EnvStage = {-1, -1, -1, -1};
+    Paramflow* zoom = Flash::get()->PF;
 
+    // The filter envelope's decay: both panels show it and their filter graphs take it.
     RUV_Prog_Module::PRG_Parameter(19, 64);
-    EXPECT_EQ(panel->Value(19), 64);
-    EXPECT_EQ(panel->EnvStage[1], 19);
-    EXPECT_EQ(Flash::get()->PF->Value(19), 64);
-    EXPECT_EQ(Flash::get()->PF->EnvStage[1], 19);
+    EXPECT_EQ(panel->Value[19], 64);
+    EXPECT_EQ(panel->EnvC[1]->ValueX[2], 64);
+    EXPECT_EQ(zoom->Value[19], 64);
+    EXPECT_EQ(zoom->EnvC[1]->ValueX[2], 64);
 
-    const int repaints = panel->EnvRepaints[1] + panel->EnvRepaints[2] + panel->EnvRepaints[3];
-    RUV_Prog_Module::PRG_Parameter(5, 3);  // no envelope stage
-    EXPECT_EQ(panel->Value(5), 3);
-    EXPECT_EQ(panel->EnvRepaints[1] + panel->EnvRepaints[2] + panel->EnvRepaints[3], repaints);
+    auto graphs = [](Paramflow* p) {
+        return std::vector<qint64>{p->EnvC[1]->SLF.cacheKey(), p->EnvC[2]->SLF.cacheKey(), p->EnvC[3]->SLF.cacheKey()};
+    };
+    const auto before = graphs(panel);
+    RUV_Prog_Module::PRG_Parameter(5, 3);  // no envelope stage: no graph is drawn again
+    EXPECT_EQ(panel->Value[5], 3);
+    EXPECT_EQ(graphs(panel), before);
 
     // The Sequencer window is not created by a change made before it exists.
     if (!SeqF::existing()) {

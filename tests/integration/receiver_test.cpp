@@ -4,6 +4,7 @@
 
 #include "app/message_box_window.h"
 #include "mainwin/main_window.h"
+#include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/object_senders.h"
@@ -107,7 +108,7 @@ TEST_F(ReceiverTest, NameOutsideABulkReceiveNamesTheSlotAndTheCurrentProgram)
     EXPECT_EQ(QMQ::get()->PRGX->CurSndN->text(), "C001  ");
     EXPECT_EQ(QMQ::get()->PRGX->CurSndT->text(), "WARM PAD        ");
     EXPECT_EQ(Q_Declar::SoundName[0], "WARM PAD        ");
-    EXPECT_EQ(ModPop::PrgWin[0]->SlotLabel->text(), "C001  ");
+    EXPECT_EQ(ModPop::PrgWin[0]->PRKBar->CurSndN->text(), "C001  ");
 
     RUV_Prog_Module::Name_Dump(NameMessage(1, 9, Bytes(16, '\x7F')));
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, "PROGRAM B-010   ");

@@ -123,7 +123,7 @@ TEST_F(SendersTest, SendAndDisplayMarksTheWindowAndKeepsTheRecordName)
     EXPECT_EQ(Q_Declar::Win_PrgM[0], 1);
     EXPECT_EQ(Q_Declar::SoundName[0], "SHORT");
     EXPECT_FALSE(ModPop::PrgWin[0]->isVisible());
-    EXPECT_EQ(ModPop::PrgWin[0]->PRKC->Value(50), U8(p->Data, 50));
+    EXPECT_EQ(ModPop::PrgWin[0]->PRKC->Value[50], U8(p->Data, 50));
     ASSERT_FALSE(sent.messages.empty());
     EXPECT_EQ(sent.messages[0].size(), 226u);
     Q_Declar::Win_PrgM[0] = 0;

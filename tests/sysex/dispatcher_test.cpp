@@ -69,6 +69,7 @@ TEST_F(DispatcherTest, IdentityReplyFromDevice20IsAlsoDispatchedAsACommand)
 
 TEST_F(DispatcherTest, RoutesModeAndVoiceMessagesWithoutSendingAnything)
 {
+    Q_Declar::ROVOVEZ_TYPE = 11;
     MidiExclRec(FromHex("F0 01 20 01 31 F7"));
     EXPECT_EQ(Q_Declar::CUR_MODE, 1);
     MidiExclRec(FromHex("F0 01 20 01 30 F7"));
@@ -82,6 +83,20 @@ TEST_F(DispatcherTest, RoutesModeAndVoiceMessagesWithoutSendingAnything)
     EXPECT_EQ(Q_Declar::CUR_CHANNEL, 2);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_FALSE(Q_Declar::GONOT);
+}
+
+TEST_F(DispatcherTest, TheMonoModelKeepsProgramModeAndItsOneVoice)
+{
+    // One voice and one program edit window: mode and voice messages change nothing.
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    for (const char* message : {"F0 01 20 01 31 F7", "F0 01 20 01 51 02 F7", "F0 01 20 01 30 F7"}) {
+        StatusLine::Set("");
+        MidiExclRec(FromHex(message));
+        EXPECT_EQ(Q_Declar::CUR_MODE, 0) << message;
+        EXPECT_EQ(Q_Declar::CUR_CHANNEL, 0) << message;
+        EXPECT_EQ(StatusLine::Text(), " SYSEX SIZE: " + std::to_string(FromHex(message).size())) << message;
+    }
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 TEST_F(DispatcherTest, ShowsDumpsUnknownCommandsAndLeavesParameterChangesToTheQueue)

@@ -1,0 +1,376 @@
+// ModPop: the program and combo slot commands, the shared clipboards they fill and read, and
+// the slot context menus.
+#include "progedit/slot_commands.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "controls/pop_click_menu.h"
+#include "core/global_state.h"
+#include "core/phantom_banks.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
+#include "files/combo_files.h"
+#include "files/file_dispatcher.h"
+#include "files/program_files.h"
+#include "progedit/program_window.h"
+#include "progedit/program_window_links.h"
+#include "progedit/window_menus.h"
+#include "sysex/initial_data.h"
+#include "sysex/name_messages.h"
+#include "sysex/object_senders.h"
+#include "sysex/program_functions.h"
+
+namespace ModPop {
+namespace {
+
+constexpr int kSingleProgramFile = 11;
+constexpr int kSingleComboFile = 4;
+constexpr int kClipboardEntries = 10001;
+
+bool ProgramSlot(int bank, int slot)
+{
+    return bank >= 0 && bank <= 3 && slot >= 0 && slot <= 127;
+}
+bool ComboSlot(int bank, int slot)
+{
+    return bank >= 0 && bank <= 2 && slot >= 0 && slot <= 127;
+}
+
+// The program a copy command reads, nullptr where the store has none.
+const Rovovez_Program* CopySource(int code, int bank, int slot)
+{
+    switch (code) {
+        case 1:
+            return ProgramSlot(bank, slot) ? Q_Declar::RVZ_PROG[bank][slot].get() : nullptr;
+        case 13:
+            return bank >= 0 && bank < 100 && slot >= 0 && slot <= 127 ? Phantom_Module::PHANP[bank][slot].get()
+                                                                       : nullptr;
+        case 14:
+            return bank >= 0 && bank < 32 && slot >= 0 && slot < Dude_Lib_Module::kCategoryCapacity
+                       ? Dude_Lib_Module::LIB_PRG[bank][slot].get()
+                       : nullptr;
+        case 15:
+            return slot >= 0 && slot < static_cast<int>(QSnapShots::SnapPrg.size()) ? QSnapShots::SnapPrg[slot].get()
+                                                                                    : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+// Appends a copy of the program (an empty record for a slot without one, so that a paste
+// keeps the rows' places) to the program clipboard.
+void CopyProgram(const Rovovez_Program* source)
+{
+    const int at = Q_Declar::COPY_PROG_COUNT;
+    if (at < 0 || at >= kClipboardEntries) return;
+    auto copy = std::make_shared<Rovovez_Program>();
+    if (source) {
+        copy->CopyFrom(*source);
+        copy->Name = RUV_Midi_Module::Format_Name(source->Name);
+    }
+    Q_Declar::PROGRAMCOPY[at] = copy;
+    Q_Declar::COPY_PROG_COUNT = at + 1;
+}
+
+void PasteIntoBank(int bank, int first)
+{
+    if (bank < 0 || bank > 3) return;
+    // The clipboard as it stands now: what the writes below change does not reach the loop.
+    const int count = std::clamp(Q_Declar::COPY_PROG_COUNT, 0, kClipboardEntries);
+    const std::vector<Q_Declar::ProgramRef> entries(Q_Declar::PROGRAMCOPY.begin(),
+                                                    Q_Declar::PROGRAMCOPY.begin() + count);
+    for (int i = 0; i < count; ++i) {
+        const int target = first + i;
+        const auto& entry = entries[static_cast<std::size_t>(i)];
+        if (!entry || !entry->OK() || target < 0 || target > 127) continue;
+        ZZZZZ::Send_Write_Program(*entry, bank, target);
+        RUV_Midi_Module::Send_Write_Name(entry->Name, bank, target);
+    }
+}
+
+// Asks for a single program or combo file; true when one was read.
+bool LoadSingleFile(int kind)
+{
+    Files_Module::FILE_DATA_NAME.clear();
+    Files_Module::FILE_DATA_RAW.clear();
+    Files_Module::F_LOAD(kind, "", 0, 0);
+    return !Files_Module::FILE_DATA_RAW.empty();
+}
+
+void Rename(const std::string& kind, int bank, int slot, const Bytes& name)
+{
+    auto& rename = ProgramWindowLinks::Installed().RenameSlot;
+    if (rename) rename(kind, bank, slot, RenamePrompt(bank, slot), name);
+}
+
+Bytes ComboEditorName()
+{
+    auto& name = ProgramWindowLinks::Installed().ComboEditorName;
+    if (name) return name();
+    // Without a combo editor, the name the combo edit buffer holds.
+    Bytes stored;
+    for (int c = 0; c < 16; ++c) stored += ByteOf(Q_Declar::CMB_PAR[4][c]);
+    return stored;
+}
+
+Rovovez_Combis ComboFromEditBuffer()
+{
+    Rovovez_Combis combo;
+    combo.Collect_CMB();
+    combo.Name = RUV_Midi_Module::Format_Name(ComboEditorName());
+    combo.OK = true;
+    return combo;
+}
+
+const Q_Declar::ComboRef& FirstCopiedCombo()
+{
+    return Q_Declar::COMBOCOPY[0];
+}
+
+}  // namespace
+
+std::string Trimmed(const Bytes& name)
+{
+    const auto first = name.find_first_not_of(' ');
+    if (first == Bytes::npos) return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+std::string RenamePrompt(int bank, int slot)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "Bank %c: %03d", static_cast<char>('A' + bank), slot + 1);
+    return text;
+}
+
+void ProgramListMenu(int code, int bank, int slot)
+{
+    switch (code) {
+        case 1:
+        case 13:
+        case 14:
+        case 15:
+            CopyProgram(CopySource(code, bank, slot));
+            break;
+        case 2: {
+            auto copy = std::make_shared<Rovovez_Program>();
+            copy->Collect_PRG();
+            copy->Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
+            Q_Declar::PROGRAMCOPY[0] = copy;
+            Q_Declar::COPY_PROG_COUNT = 1;
+            break;
+        }
+        case 3:
+            if (PRGS* window = PrgWin[Q_Declar::CUR_CHANNEL]) window->PasteMe();
+            break;
+        case 4:
+            PasteIntoBank(bank, slot);
+            break;
+        case 5: {
+            if (!ProgramSlot(bank, slot)) break;
+            const auto& program = Q_Declar::RVZ_PROG[bank][slot];
+            if (program && program->OK())
+                Files_Module::F_SAVE(kSingleProgramFile, Trimmed(program->Name), 0, program->Data);
+            break;
+        }
+        case 6:
+            if (ProgramSlot(bank, slot) && LoadSingleFile(kSingleProgramFile))
+                Load_Module::Zap_Program_File(bank, slot, true);
+            break;
+        case 7: {
+            if (!ProgramSlot(bank, slot)) break;
+            Rovovez_Program program;
+            RUV_Initial_Module::Initial_PRG(program);
+            ZZZZZ::Send_Write_Program(program, bank, slot);
+            RUV_Midi_Module::Send_Write_Name(program.Name, bank, slot);
+            break;
+        }
+        case 8:
+            Window_Menus::Menu_Init_Program_Single();
+            break;
+        case 9:
+            if (ProgramSlot(bank, slot)) {
+                const auto& program = Q_Declar::RVZ_PROG[bank][slot];
+                Rename("PB", bank, slot, program ? program->Name : Bytes());
+            }
+            break;
+        case 11:
+            if (!ProgramSlot(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr)) break;
+            if (const auto& program = Q_Declar::RVZ_PROG[Q_Declar::Cur_SBn][Q_Declar::Cur_SPr])
+                Program_Functions::Program_Edit_Display(*program, true);
+            break;
+        case 20:
+            if (LoadSingleFile(kSingleProgramFile))
+                Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void ComboListMenu(int code, int bank, int slot)
+{
+    switch (code) {
+        case 1: {
+            const int at = Q_Declar::COPY_COMB_COUNT;
+            if (!ComboSlot(bank, slot) || at < 0 || at >= kClipboardEntries) break;
+            // A copy of its own: later changes to the slot do not reach the clipboard.
+            auto copy = std::make_shared<Rovovez_Combis>();
+            if (const auto& source = Q_Declar::RVZ_COMB[bank][slot]) {
+                copy->Data = source->Data;
+                copy->Name = source->Name;
+            }
+            copy->OK = true;
+            Q_Declar::COMBOCOPY[at] = copy;
+            Q_Declar::COPY_COMB_COUNT = at + 1;
+            break;
+        }
+        case 2:
+            Q_Declar::COMBOCOPY[0] = std::make_shared<Rovovez_Combis>(ComboFromEditBuffer());
+            Q_Declar::COPY_COMB_COUNT = 1;
+            break;
+        case 3:
+            if (const auto& first = FirstCopiedCombo(); first && first->OK)
+                ZZZZZ::Send_Edit_Combo(first->Data, first->Name, true);
+            break;
+        case 4:
+            if (const auto& first = FirstCopiedCombo(); first && first->OK && ComboSlot(bank, slot))
+                ZZZZZ::Send_Write_Combo(*first, bank, slot);
+            break;
+        case 5: {
+            if (!ComboSlot(bank, slot)) break;
+            const auto& combo = Q_Declar::RVZ_COMB[bank][slot];
+            if (combo && combo->Data.size() == 80) Files_Module::F_SAVE(kSingleComboFile, combo->Name, 0, combo->Data);
+            break;
+        }
+        case 6:
+            if (ComboSlot(bank, slot) && LoadSingleFile(kSingleComboFile))
+                Load_Module::Zap_Combo_File(bank, slot, true);
+            break;
+        case 7: {
+            if (!ComboSlot(bank, slot)) break;
+            Rovovez_Combis combo;
+            RUV_Initial_Module::Initial_CMB(combo);
+            ZZZZZ::Send_Write_Combo(combo, bank, slot);
+            break;
+        }
+        case 8: {
+            Rovovez_Combis combo;
+            RUV_Initial_Module::Initial_CMB(combo);
+            ZZZZZ::Send_Edit_Combo(combo.Data, "Initial Combo   ", true);
+            break;
+        }
+        case 9:
+            if (ComboSlot(bank, slot)) {
+                const auto& combo = Q_Declar::RVZ_COMB[bank][slot];
+                Rename("CB", bank, slot, combo ? combo->Name : Bytes());
+            }
+            break;
+        case 11:
+            if (auto& switchMode = ProgramWindowLinks::Installed().SwitchMode) switchMode(2);
+            break;
+        case 12: {
+            const Rovovez_Combis combo = ComboFromEditBuffer();
+            Files_Module::F_SAVE(kSingleComboFile, combo.Name, 0, combo.Data);
+            break;
+        }
+        case 20:
+            if (LoadSingleFile(kSingleComboFile))
+                Load_Module::Zap_Combo_File(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void SetQMQCMenuP(const Bytes& name, int bank, int slot)
+{
+    const std::string shown = Trimmed(name);
+    const auto& first = Q_Declar::PROGRAMCOPY[0];
+    const std::vector<std::string> items = {
+        "Copy " + shown,
+        first && first->OK() ? "Paste " + Trimmed(first->Name) : std::string("Paste Program"),
+        "Rename " + shown,
+        "-",
+        "Save " + shown,
+        "Load Program",
+        "-",
+        "Initialize ",
+    };
+    const int chosen = Migration_Module::PopClickMenu(items, 0, 0);
+    if (chosen < 0 || chosen >= static_cast<int>(items.size())) return;
+    switch (items[static_cast<std::size_t>(chosen)][0]) {
+        case 'C':
+            Q_Declar::COPY_PROG_COUNT = 0;
+            ProgramListMenu(1, bank, slot);
+            break;
+        case 'P':
+            ProgramListMenu(4, bank, slot);
+            break;
+        case 'I':
+            ProgramListMenu(7, bank, slot);
+            break;
+        case 'R':
+            ProgramListMenu(9, bank, slot);
+            break;
+        case 'S':
+            ProgramListMenu(5, bank, slot);
+            break;
+        case 'L':
+            ProgramListMenu(6, bank, slot);
+            break;
+        default:
+            break;
+    }
+}
+
+void SetQMQCMenuC(const Bytes& name, int bank, int slot)
+{
+    const std::string shown = Trimmed(name);
+    const auto& first = FirstCopiedCombo();
+    const std::vector<std::string> items = {
+        "Copy " + shown,
+        first && first->OK ? "Paste " + Trimmed(first->Name) : std::string("Paste Combo"),
+        "Rename " + shown,
+        "-",
+        "Save " + shown,
+        "Load Combo",
+        "-",
+        "Initialize",
+    };
+    const int chosen = Migration_Module::PopClickMenu(items, 0, 0);
+    if (chosen < 0 || chosen >= static_cast<int>(items.size())) return;
+    ComboSlotAction(items[static_cast<std::size_t>(chosen)], bank, slot);
+}
+
+void ComboSlotAction(const std::string& item, int bank, int slot)
+{
+    if (item.empty()) return;
+    switch (item[0]) {
+        case 'I':
+            ComboListMenu(7, bank, slot);
+            break;
+        case 'C':
+            Q_Declar::COPY_COMB_COUNT = 0;
+            ComboListMenu(1, bank, slot);
+            break;
+        case 'P':
+            ComboListMenu(4, bank, slot);
+            break;
+        case 'R':
+            ComboListMenu(9, bank, slot);
+            break;
+        case 'S':
+            ComboListMenu(5, bank, slot);
+            break;
+        case 'L':
+            ComboListMenu(6, bank, slot);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace ModPop
