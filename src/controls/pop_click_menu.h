@@ -5,6 +5,7 @@
 
 namespace Migration_Module {
 // Pops up items near the mouse (moved by dx, dy pixels) and returns the index
-// of the chosen item, or -1 when the menu was dismissed or items is empty.
+// of the chosen item, or -1 when the menu was dismissed or items is empty. An item
+// "-" shows as a separator line.
 int PopClickMenu(const std::vector<std::string>& items, int dx, int dy);
 }  // namespace Migration_Module

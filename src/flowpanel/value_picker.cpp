@@ -27,8 +27,8 @@ ComboWin::ComboWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     CombB->setCompleter(nullptr);
     CombB->setGeometry(0, 0, 100, 22);
     CombB->setFont(ControlDraw::CaptionFont(12));
-    connect(CombB, &QComboBox::currentIndexChanged, this, [this](int) { CombB_Change(); });
-    connect(CombB, &QComboBox::editTextChanged, this, [this](const QString&) { CombB_Change(); });
+    // One change event for a row chosen or a text typed (a row chosen also changes the text).
+    connect(CombB, &QComboBox::currentTextChanged, this, [this](const QString&) { CombB_Change(); });
     setFixedSize(CombB->size());
 }
 

@@ -99,7 +99,11 @@ void PRGS::SetContentSize(int width, int height)
     setMinimumSize(82, 200 + bar);
     setMaximumSize(kWidth, kHeight + bar);
     resize(width, height + bar);
-    if (layout()) layout()->activate();
+    // Laid out at once, also while the window is hidden.
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
 }
 
 void PRGS::Event_Open()

@@ -38,29 +38,29 @@ bool ComboSlot(int bank, int slot)
     return bank >= 0 && bank <= 2 && slot >= 0 && slot <= 127;
 }
 
-// The program a copy command reads, nullptr where the store has none.
-const Rovovez_Program* CopySource(int code, int bank, int slot)
+// The entry a copy command reads (empty where the store holds no program there), or
+// nullptr for an address outside the store.
+const Q_Declar::ProgramRef* CopySource(int code, int bank, int slot)
 {
     switch (code) {
         case 1:
-            return ProgramSlot(bank, slot) ? Q_Declar::RVZ_PROG[bank][slot].get() : nullptr;
+            return ProgramSlot(bank, slot) ? &Q_Declar::RVZ_PROG[bank][slot] : nullptr;
         case 13:
-            return bank >= 0 && bank < 100 && slot >= 0 && slot <= 127 ? Phantom_Module::PHANP[bank][slot].get()
-                                                                       : nullptr;
+            return bank >= 0 && bank < 100 && slot >= 0 && slot <= 127 ? &Phantom_Module::PHANP[bank][slot] : nullptr;
         case 14:
             return bank >= 0 && bank < 32 && slot >= 0 && slot < Dude_Lib_Module::kCategoryCapacity
-                       ? Dude_Lib_Module::LIB_PRG[bank][slot].get()
+                       ? &Dude_Lib_Module::LIB_PRG[bank][slot]
                        : nullptr;
         case 15:
-            return slot >= 0 && slot < static_cast<int>(QSnapShots::SnapPrg.size()) ? QSnapShots::SnapPrg[slot].get()
+            return slot >= 0 && slot < static_cast<int>(QSnapShots::SnapPrg.size()) ? &QSnapShots::SnapPrg[slot]
                                                                                     : nullptr;
         default:
             return nullptr;
     }
 }
 
-// Appends a copy of the program (an empty record for a slot without one, so that a paste
-// keeps the rows' places) to the program clipboard.
+// Appends a copy of the program (an empty record for an empty slot, so that a paste keeps
+// the rows' places) to the program clipboard.
 void CopyProgram(const Rovovez_Program* source)
 {
     const int at = Q_Declar::COPY_PROG_COUNT;
@@ -152,7 +152,7 @@ void ProgramListMenu(int code, int bank, int slot)
         case 13:
         case 14:
         case 15:
-            CopyProgram(CopySource(code, bank, slot));
+            if (const Q_Declar::ProgramRef* source = CopySource(code, bank, slot)) CopyProgram(source->get());
             break;
         case 2: {
             auto copy = std::make_shared<Rovovez_Program>();

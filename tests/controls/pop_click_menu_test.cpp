@@ -29,6 +29,14 @@ TEST(PopClickMenuTest, ReturnsTheChosenIndexOrMinusOne)
     EXPECT_EQ(Migration_Module::PopClickMenu({"Only"}, 3, 4), 0);
     ModalAnswer::Next(choose("Third"));
     EXPECT_EQ(Migration_Module::PopClickMenu({"First", "Second", "Third"}, 0, 0), 2);
+    // A "-" is a separator: it keeps its place in the indexes and cannot be chosen.
+    QStringList shown;
+    ModalAnswer::Next([&shown, choose](QWidget* w) {
+        for (QAction* a : qobject_cast<QMenu*>(w)->actions()) shown.push_back(a->isSeparator() ? "-" : a->text());
+        choose("After")(w);
+    });
+    EXPECT_EQ(Migration_Module::PopClickMenu({"Before", "-", "After"}, 0, 0), 2);
+    EXPECT_EQ(shown, (QStringList{"Before", "-", "After"}));
     ModalAnswer::Next([](QWidget* w) { w->close(); });
     EXPECT_EQ(Migration_Module::PopClickMenu({"Only"}, 0, 0), -1);
     EXPECT_EQ(ModalAnswer::Pending(), 0);

@@ -124,6 +124,11 @@ Bytes SimSynth::WaveDump(int number, const Bytes& shape)
     return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x0A, number}) + RUV_Zip::PackData(shape) + MakeBytes({0xF7});
 }
 
+Bytes SimSynth::EditBufferDump(const Bytes& data)
+{
+    return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x03}) + RUV_Zip::PackData(data) + MakeBytes({0xF7});
+}
+
 Bytes SimSynth::IdentityReply()
 {
     return MakeBytes({0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x20, 0x00, 0x00, 0x00, 0x31, 0x02, 0x10, 0x00, 0xF7});
@@ -143,6 +148,7 @@ void SimSynth::Answer(const Bytes& m)
         return;
     }
     if (command == 0x0B && m.size() == 7 && U8(m, 5) < 128) return Say(WaveDump(U8(m, 5), Wave(U8(m, 5))));
+    if (command == 0x06 && m.size() == 6) return Say(EditBufferDump(EditBuffer()));
     if (command == 0x10 && m.size() == 8) {
         Bytes name = "SIM " + std::string(1, static_cast<char>('A' + U8(m, 5) % 4)) + std::to_string(U8(m, 6));
         name.resize(16, ' ');

@@ -37,6 +37,9 @@ public:
     // requests are answered from it.
     Bytes Wave(int number);
     static Bytes WaveDump(int number, const Bytes& shape);
+    // Its edit buffer, which it sends for an edit-buffer request: the program of D128.
+    Bytes EditBuffer() const { return Program(3, 127); }
+    static Bytes EditBufferDump(const Bytes& data);
     static Bytes IdentityReply();
 
     // Whether a JACK server answers (the end-to-end tests skip without one).

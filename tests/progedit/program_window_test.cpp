@@ -1,0 +1,406 @@
+// The program edit window: its layout and zoom, activation, names, redraw, keys, and what
+// each of its commands and top-bar buttons sends and changes.
+#include <QKeyEvent>
+
+#include "core/key_piano.h"
+#include "core/key_state.h"
+#include "core/snapshots.h"
+#include "flowpanel/flow_panel.h"
+#include "flowpanel/zoom_window.h"
+#include "midi/midi_send.h"
+#include "progedit/program_menu_bar.h"
+#include "progedit/program_top_bar.h"
+#include "progedit/program_window_fixture.h"
+#include "sequencer/sequencer_run_control.h"
+#include "sequencer/sequencer_window.h"
+#include "skin/section_menu.h"
+#include "sysex/initial_data.h"
+#include "sysex/packing.h"
+#include "sysex/parameter_entries.h"
+#include "sysex/sequencer_steps.h"
+
+namespace {
+
+using FlowTest::ParameterChange;
+
+class ProgramWindowTest : public ProgramTest::Base
+{
+protected:
+    void TearDown() override
+    {
+        KeyState::ReleaseAll();
+        Key_Piano_Module::notes.fill(0);
+        RUV_Midi_Module::Seq_State = false;
+        ProgramTest::Base::TearDown();
+    }
+    QSize Content() const { return win->Content()->size(); }
+    // The edit-buffer dump of a 192-byte program.
+    static std::string EditBufferDump(const Bytes& data)
+    {
+        return Hex(FromHex("F0 01 20 01 03") + RUV_Zip::PackData(data) + ByteOf(0xF7));
+    }
+    static Bytes EditState(int voice)
+    {
+        Bytes b;
+        for (int n = 0; n < 128; ++n) b += ByteOf(Q_Declar::PRG_PAR[voice][n]);
+        for (int s = 0; s < 64; ++s) b += ByteOf(Q_Declar::SEQ_PAR[voice][s]);
+        return b;
+    }
+};
+
+TEST_F(ProgramWindowTest, OpensHiddenAndFitsTheScreen)
+{
+    const struct {
+        int screen, width;
+    } cases[] = {{1920, 1646}, {1700, 1646}, {1646, 1641}, {1600, 1595}};
+    for (const auto& c : cases) {
+        Q_Declar::ScreenRes = c.screen;
+        MakeWindows(10);
+        EXPECT_FALSE(win->isVisible());
+        EXPECT_EQ(win->windowTitle(), "Untitled");
+        EXPECT_EQ(win->FTW, 100);
+        EXPECT_EQ(Content(), QSize(c.width, 700)) << c.screen;
+        EXPECT_EQ(win->PRKC->geometry(), QRect(-2, 36, 1647, 665));
+    }
+    // The toggle brings the panel's right-hand end into view, and back.
+    win->ButtonArr1_ChangeValue(1);
+    EXPECT_EQ(win->PRKC->x(), 1595 - 1647);
+    win->ButtonArr1_ChangeValue(0);
+    EXPECT_EQ(win->PRKC->x(), 0);
+}
+
+TEST_F(ProgramWindowTest, ResolutionCommandsScaleThePanelAndSizeTheWindow)
+{
+    const struct {
+        const char* item;
+        QSize panel, content;
+    } cases[] = {
+        {"Resolution25", {411, 167}, {411, 200}}, {"Resolution50", {823, 334}, {823, 367}},
+        {"Resolution75", {1235, 502}, {1235, 535}}, {"Resolution90", {1482, 602}, {1482, 635}},
+        // 100 % asks for 1647 x 703, more than the window's largest size.
+        {"Resolution100", {1647, 670}, {1646, 700}},
+    };
+    for (const auto& c : cases) {
+        Choose(win, c.item);
+        EXPECT_EQ(win->PRKC->size(), c.panel) << c.item;
+        EXPECT_EQ(win->PRKC->pos(), QPoint(0, 36)) << c.item;
+        EXPECT_EQ(Content(), c.content) << c.item;
+    }
+    // The toggle is left as it was by a zoom; the zoom puts the panel's left edge at 0.
+    win->ButtonArr1->SetValue(1);
+    win->ButtonArr1_ChangeValue(1);
+    Choose(win, "Resolution60");
+    EXPECT_EQ(win->PRKC->x(), 0);
+    EXPECT_EQ(win->ButtonArr1->Value, 1);
+
+    // Fit to window: the panel follows the window's width, the window keeps its height.
+    win->show();
+    win->resize(1000, win->height());
+    const int height = Content().height();
+    Choose(win, "ResolutionFit");
+    EXPECT_EQ(win->FTW, 0);
+    EXPECT_EQ(win->PRKC->size(), QSize(1000, 406));
+    win->resize(1200, win->height());
+    EXPECT_EQ(win->PRKC->size(), QSize(1200, 488));
+    EXPECT_EQ(Content().height(), height);
+    Choose(win, "Resolution50");
+    win->resize(900, win->height());
+    EXPECT_EQ(win->PRKC->size(), QSize(823, 334));
+}
+
+TEST_F(ProgramWindowTest, ActivationMakesItsVoiceCurrentAndHidesTheZoom)
+{
+    MakeWindows(11);
+    Q_Declar::CUR_MODE = 1;
+    Activate(ModPop::PrgWin[2]);
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 2);
+    EXPECT_EQ(Q_Declar::Win_PrgM[2], 1);
+    EXPECT_EQ(ModPop::PrgWin[2]->windowTitle(), "Instrument 3");
+    Q_Declar::CUR_MODE = 0;
+    Activate(ModPop::PrgWin[1]);
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
+    EXPECT_EQ(ModPop::PrgWin[1]->windowTitle(), "Program Edit");
+
+    ModPop::PrgWin[1]->PRKC->FlashMe(5);
+    Flow_Graf_Module::Win_Flash = 1;
+    ASSERT_TRUE(Flash::existing()->isVisible());
+    Activate(ModPop::PrgWin[3]);
+    EXPECT_FALSE(Flash::existing()->isVisible());
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 3);
+}
+
+TEST_F(ProgramWindowTest, SetNameKeepsTheStoredNameForAnEmptyOne)
+{
+    Q_Declar::SoundName[0] = "BASS            ";
+    win->SetName("", "");
+    EXPECT_EQ(win->PRKBar->CurSndN->text(), "A:000");
+    EXPECT_EQ(Q_Declar::SoundName[0], "BASS            ");
+    EXPECT_EQ(win->PRKBar->CurSndT->Caption(), "");
+    win->SetName("", "LEAD");
+    EXPECT_EQ(Q_Declar::SoundName[0], "LEAD");
+    EXPECT_EQ(win->PRKBar->CurSndT->Caption(), "LEAD");
+    EXPECT_EQ(win->PRKBar->CurSndN->text(), "A:000");
+    win->SetName("B012  ", "PAD");
+    EXPECT_EQ(win->PRKBar->CurSndN->text(), "B012  ");
+}
+
+TEST_F(ProgramWindowTest, RedrawShowsTheVoicesProgramAndItsResetStep)
+{
+    FlowTest::FillVoice(0, 4);
+    const struct {
+        std::vector<int> resets;
+        int clockRes;
+    } cases[] = {{{5}, 5}, {{20}, 17}, {{}, 17}, {{3, 9}, 3}};
+    for (const auto& c : cases) {
+        for (int s = 0; s < 64; ++s) Q_Declar::SEQ_PAR[0][s] = s % 100;
+        for (int r : c.resets) Q_Declar::SEQ_PAR[0][r] = 101;
+        win->Disp_Sound();
+        EXPECT_EQ(Q_Declar::ClockRes, c.clockRes);
+    }
+    for (int n = 0; n < 128; ++n) EXPECT_EQ(win->PRKC->Value[n], Q_Declar::PRG_PAR[0][n]) << n;
+    EXPECT_EQ(win->PRKC->EnvC[2]->ValueX[1], Q_Declar::PRG_PAR[0][26]);
+    EXPECT_EQ(win->PRKC->EnvC[3]->ValueX[4] >= 0, true);
+    EXPECT_EQ(win->PRKC->Slider[0][9].isNull(), false);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(ProgramWindowTest, KeysGoToThePanelFirstThenToTheNoteEntry)
+{
+    Q_Declar::PRG_PAR[0][60] = 10;
+    win->Disp_Sound();
+    FlowTest::MoveTo(win->PRKC, FlowTest::Centre(*win->PRKC, 60));
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(win, &up);
+    EXPECT_TRUE(up.isAccepted());
+    QKeyEvent note(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z");
+    QApplication::sendEvent(win, &note);
+    EXPECT_TRUE(note.isAccepted());
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+    QApplication::sendEvent(win, &other);
+    EXPECT_TRUE(other.isAccepted());
+    ASSERT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(Hex(sent.messages[0]), ParameterChange(60, 11));
+    EXPECT_EQ(U8(sent.messages[1], 0), 0x90);
+}
+
+TEST_F(ProgramWindowTest, TopBarButtonsSendTheirMessages)
+{
+    FlowTest::FillVoice(0, 8);
+    Q_Declar::SoundName[0] = "MY SOUND        ";
+    Activate(win);
+    sent.clear();
+    PRKBarCon* bar = win->PRKBar;
+
+    bar->ButC_Click(3);  // Receive
+    EXPECT_EQ(Sent(), std::vector<std::string>{"F0 01 20 01 06 F7"});
+
+    sent.clear();
+    const Bytes state = EditState(0);
+    bar->ButC_Click(4);  // Send: the edit state as it stands, under the voice's name
+    ASSERT_FALSE(sent.messages.empty());
+    EXPECT_EQ(Hex(sent.messages[0]), EditBufferDump(state));
+    EXPECT_EQ(Q_Declar::SoundName[0], "MY SOUND        ");
+
+    // Copy, change the program, Paste: the copied program goes back to the edit buffer.
+    bar->ButC_Click(1);
+    ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 1);
+    EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Data, state);
+    EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Name, "MY SOUND        ");
+    Q_Declar::PRG_PAR[0][7] = 1;
+    sent.clear();
+    bar->ButC_Click(2);
+    ASSERT_FALSE(sent.messages.empty());
+    EXPECT_EQ(Hex(sent.messages[0]), EditBufferDump(state));
+    EXPECT_EQ(win->PRKC->Value[7], U8(state, 7));
+
+    // Initial: the initial program under the name "Initial Program", shown.
+    sent.clear();
+    win->hide();
+    bar->ButC_Click(0);
+    ASSERT_FALSE(sent.messages.empty());
+    EXPECT_EQ(Hex(sent.messages[0]), EditBufferDump(RUV_Initial_Module::InitialRecord()));
+    EXPECT_EQ(Q_Declar::SoundName[0], "Initial Program ");
+    EXPECT_EQ(win->PRKBar->CurSndT->Caption(), "Initial Program ");
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(win->PRKC->Value[0], U8(RUV_Initial_Module::InitialRecord(), 0));
+}
+
+TEST_F(ProgramWindowTest, SequencerControlsOfTheTopBar)
+{
+    PRKBarCon* bar = win->PRKBar;
+    Midi_Rovovez_Module::songpos = 77;
+    FlowTest::Press(bar->SeqRes, {5, 5});
+    EXPECT_TRUE(bar->SeqRes->Down);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"F0 01 20 01 04 F7"});
+    EXPECT_EQ(Midi_Rovovez_Module::songpos, 0);
+    FlowTest::Release(bar->SeqRes, {40, 40});  // released elsewhere: only the picture changes back
+    EXPECT_FALSE(bar->SeqRes->Down);
+    EXPECT_EQ(sent.messages.size(), 1u);
+
+    sent.clear();
+    for (int click = 0; click < 2; ++click) {
+        FlowTest::Press(bar->SeqOnOFFClass1, {5, 5});
+        FlowTest::Release(bar->SeqOnOFFClass1, {5, 5});
+    }
+    FlowTest::Press(bar->SeqOnOFFClass1, {5, 5});
+    FlowTest::Release(bar->SeqOnOFFClass1, {200, 5});  // released off the control: no click
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"F0 01 20 01 12 F7", "FA", "F0 01 20 01 12 F7", "FC"}));
+    EXPECT_FALSE(RUV_Midi_Module::Seq_State);
+}
+
+TEST_F(ProgramWindowTest, MenuBarHasItsSixMenusAndEveryCommandIsBound)
+{
+    PrgBar* bar = win->Bar;
+    QStringList menus;
+    for (QAction* a : bar->actions()) menus.push_back(a->text());
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "Options", "Program", "Resolution", "View"}));
+    EXPECT_EQ(bar->Menu("GeneticsMenu")->title(), "Options");
+    const QList<QAction*> commands = bar->Commands();
+    EXPECT_EQ(commands.size(), 29);
+    int separators = 0;
+    for (QAction* a : bar->actions())
+        for (QAction* item : a->menu()->actions()) separators += item->isSeparator();
+    EXPECT_EQ(separators, 4);
+    const struct {
+        const char* item;
+        const char* caption;
+        const char* keys;
+    } shortcuts[] = {
+        {"FileProgramLibrarian", "Rovovez Bank Manager/Librarian", "Ctrl+L"},
+        {"FilePhantomBanks", "Phantom Program Banks", "Ctrl+Shift+Alt+L"},
+        {"FileClose", "Close", "Ctrl+W"},
+        {"EditInit", "Initialize", "Ctrl+I"},
+        {"EditWrite", "Write", "Ctrl+Y"},
+        {"OptionsPiano", "V-Piano", "Ctrl+P"},
+        {"ProgramAddSnapshot", "Add Snapshot", "Ctrl+A"},
+        {"ProgramViewSnapshots", "View Snapshots", "Ctrl+Shift+Alt+A"},
+        {"ProgramSequencer", "Sequencer", "Ctrl+S"},
+        {"OptionsMorpher", "Morpher", ""},
+        {"ResolutionFit", "Fit to window", ""},
+    };
+    for (const auto& s : shortcuts) {
+        QAction* a = bar->Item(s.item);
+        ASSERT_NE(a, nullptr) << s.item;
+        EXPECT_EQ(a->text(), s.caption);
+        EXPECT_EQ(a->shortcut(), QKeySequence(s.keys)) << s.item;
+    }
+    // Every command item runs one of the window's actions; nothing else does.
+    std::set<QString> names;
+    for (QAction* a : commands) names.insert(a->objectName());
+    EXPECT_EQ(names.size(), 29u);
+    EXPECT_FALSE(win->RunCommand("UntitledSeparator"));
+    EXPECT_FALSE(win->RunCommand("FileMenu"));
+}
+
+TEST_F(ProgramWindowTest, CommandsThatOpenOtherWindowsOrSayTheyCannot)
+{
+    auto& links = ProgramWindowLinks::Installed();
+    int shown = 0;
+    QWidget* waveParent = nullptr;
+    links.ShowBankManager = [&] { ++shown; };
+    links.ShowWaveShapes = [&](QWidget* parent) { waveParent = parent; };
+    links.ShowGenetics = nullptr;
+    Choose(win, "FileProgramLibrarian");
+    EXPECT_EQ(shown, 1);
+    Q_Declar::Cur_OSC = 14;
+    Choose(win, "ProgramWaveShapes");
+    EXPECT_EQ(Q_Declar::Cur_OSC, 10);
+    EXPECT_EQ(waveParent, win);
+    Choose(win, "GeneticsProgramGenetics");
+    EXPECT_EQ(win->PRKBar->Stat->Caption(), "Program Genetics: not available");
+
+    // The Sequencer: filled without sending, the guard left clear, the window shown.
+    Q_Declar::GONOT = true;
+    Choose(win, "ProgramSequencer");
+    EXPECT_FALSE(Q_Declar::GONOT);
+    EXPECT_EQ(Q_Declar::Win_SeqF, 1);
+    ASSERT_NE(SeqF::existing(), nullptr);
+    EXPECT_TRUE(SeqF::existing()->isVisible());
+    SeqF::existing()->hide();
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(ProgramWindowTest, CloseHidesAndTheWindowStaysOpenToTheCodec)
+{
+    Activate(win);
+    Choose(win, "FileClose");
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(Q_Declar::Win_PrgM[0], 1);
+    win->show();
+    EXPECT_FALSE(win->close());
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(ModPop::PrgWin[0], win);
+    RUV_Prog_Module::PRG_Parameter(60, 44);
+    EXPECT_EQ(win->PRKC->Value[60], 44);
+
+    // Once quitting is confirmed, the window really closes.
+    ProgramWindowLinks::Installed().Quitting = [] { return true; };
+    win->show();
+    EXPECT_TRUE(win->close());
+    EXPECT_EQ(Q_Declar::Win_PrgM[0], 0);
+}
+
+TEST_F(ProgramWindowTest, SnapshotAndSingleProgramFiles)
+{
+    FlowTest::FillVoice(0, 9);
+    Q_Declar::SoundName[0] = "  WIDE PAD      ";
+    const Bytes state = EditState(0);
+    const int before = QSnapShots::SnapPrgCount;
+    Choose(win, "ProgramAddSnapshot");
+    ASSERT_EQ(QSnapShots::SnapPrgCount, before + 1);
+    EXPECT_EQ(QSnapShots::SnapPrg[before]->Data, state);
+    EXPECT_EQ(QSnapShots::SnapPrg[before]->Name, "  WIDE PAD      ");
+
+    const std::string path = TestEnv::SettingsDir() + "/wide.rvp";
+    AnswerDialogs(path);
+    Choose(win, "FileSaveSingleProgram");
+    EXPECT_EQ(dialogNames, std::vector<std::string>{"WIDE PAD"});
+    EXPECT_EQ(TestEnv::ReadFile(path), FromHex(EditBufferDump(state)));
+    EXPECT_TRUE(sent.messages.empty());
+
+    // Loading it back sends it to the edit buffer and redraws; a cancelled load sends nothing.
+    FlowTest::FillVoice(0, 1);
+    Choose(win, "FileLoadSingleProgram");
+    ASSERT_FALSE(sent.messages.empty());
+    EXPECT_EQ(Hex(sent.messages[0]), EditBufferDump(state));
+    EXPECT_EQ(win->PRKC->Value[12], U8(state, 12));
+    sent.clear();
+    AnswerDialogs(std::nullopt);
+    Choose(win, "FileLoadSingleProgram");
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(ProgramWindowTest, TheNameLabelAsksForTheRenameDialog)
+{
+    win->SetName("", "OLD NAME        ");
+    Bytes asked = "-";
+    ProgramWindowLinks::Installed().RenameProgram = [&](const Bytes& name) { asked = name; };
+    win->PRKBar->CurSndT_Click();
+    EXPECT_EQ(asked, "OLD NAME        ");
+    ProgramWindowLinks::Installed().RenameProgram = nullptr;
+    win->PRKBar->CurSndT_Click();
+    EXPECT_EQ(win->PRKBar->Stat->Caption(), "Rename: not available");
+}
+
+TEST_F(ProgramWindowTest, PanelEditsShowTheirStatusOnTheTopBar)
+{
+    Q_Declar::PRG_PAR[0][65] = 0;
+    win->Disp_Sound();
+    FlowTest::Press(win->PRKC, {126 + 5, 6 + 5});
+    EXPECT_EQ(win->PRKBar->Stat->Caption(), "Sync:  ON");
+    EXPECT_EQ(Sent(), std::vector<std::string>{ParameterChange(65, 1)});
+}
+
+TEST_F(ProgramWindowTest, WithFourVoicesTheButtonsActOnTheVoiceActivatedLast)
+{
+    MakeWindows(11);
+    Q_Declar::CUR_MODE = 1;
+    for (int v = 0; v < 4; ++v) FlowTest::FillVoice(v, v + 1);
+    Activate(ModPop::PrgWin[2]);
+    sent.clear();
+    ModPop::PrgWin[0]->PRKBar->ButC_Click(4);  // the bar of window 0, the voice of window 2
+    ASSERT_FALSE(sent.messages.empty());
+    EXPECT_EQ(Hex(sent.messages[0]), EditBufferDump(EditState(2)));
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// The program and combo slot commands and the slot context menus: the clipboards they fill,
+// the messages they send and the slots they change.
+#include <QMenu>
+
+#include "core/phantom_banks.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
+#include "midi/midi_send.h"
+#include "progedit/program_window_fixture.h"
+#include "progedit/slot_commands.h"
+#include "support/ui/modal_answer.h"
+#include "sysex/initial_data.h"
+#include "sysex/name_messages.h"
+
+namespace {
+
+using FlowTest::ChooseInMenu;
+
+std::shared_ptr<Rovovez_Program> Program(int seed, const Bytes& name)
+{
+    auto p = std::make_shared<Rovovez_Program>();
+    Bytes data;
+    for (int i = 0; i < 192; ++i) data += ByteOf((i * 3 + seed) % 100);
+    p->SetData(data);
+    p->Name = name;
+    return p;
+}
+
+std::shared_ptr<Rovovez_Combis> Combo(int seed, const Bytes& name)
+{
+    auto c = std::make_shared<Rovovez_Combis>();
+    Bytes data;
+    for (int i = 0; i < 64; ++i) data += ByteOf((i + seed) % 16);
+    c->SetData(data + RUV_Midi_Module::Format_Name(name));
+    c->Name = RUV_Midi_Module::Format_Name(name);
+    return c;
+}
+
+class SlotCommandTest : public ProgramTest::Base
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::Base::SetUp();
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p) Q_Declar::RVZ_PROG[b][p] = Program(b * 128 + p, "SLOT");
+        for (int b = 0; b < 3; ++b)
+            for (int c = 0; c < 128; ++c) Q_Declar::RVZ_COMB[b][c] = Combo(b * 128 + c, "COMBO");
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(ModalAnswer::Pending(), 0);
+        QSnapShots::ClearSnapShots();
+        ProgramTest::Base::TearDown();
+    }
+    // Commands of the messages sent (byte 4), and the slots they name (bytes 5 and 6).
+    std::vector<std::string> Sends() const
+    {
+        std::vector<std::string> out;
+        for (const Bytes& m : sent.messages)
+            out.push_back(Hex(m.substr(4, 1)) + (m.size() > 7 ? " " + Hex(m.substr(5, 2)) : std::string()));
+        return out;
+    }
+};
+
+TEST_F(SlotCommandTest, PasteIntoABankStopsAtItsEndAndSkipsNothingElse)
+{
+    Q_Declar::COPY_PROG_COUNT = 0;
+    for (int slot : {10, 11, 12}) ModPop::ProgramListMenu(1, 1, slot);
+    ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 3);
+    const auto bankB = Q_Declar::RVZ_PROG[1];
+    ModPop::ProgramListMenu(4, 0, 126);
+    EXPECT_EQ(Sends(), (std::vector<std::string>{"02 00 7E", "11 00 7E", "02 00 7F", "11 00 7F"}));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][126]->Data, Q_Declar::RVZ_PROG[1][10]->Data);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][127]->Data, Q_Declar::RVZ_PROG[1][11]->Data);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1], bankB);
+
+    // Nothing is pasted from a clipboard whose count is 0, whatever entry 0 still holds.
+    sent.clear();
+    Q_Declar::COPY_PROG_COUNT = 0;
+    ModPop::ProgramListMenu(4, 2, 0);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(SlotCommandTest, PasteWorksOnTheClipboardAsItWasWhenItStarted)
+{
+    Q_Declar::COPY_PROG_COUNT = 0;
+    for (int slot : {0, 1, 2}) ModPop::ProgramListMenu(1, 3, slot);
+    // A copy started while the paste runs does not cut it short or change what it pastes.
+    const int tap = MidiTap::AddListener([](const Bytes&, bool) {
+        Q_Declar::COPY_PROG_COUNT = 0;
+        Q_Declar::PROGRAMCOPY[2] = nullptr;
+    });
+    ModPop::ProgramListMenu(4, 0, 20);
+    MidiTap::RemoveListener(tap);
+    EXPECT_EQ(Sends(), (std::vector<std::string>{"02 00 14", "11 00 14", "02 00 15", "11 00 15", "02 00 16", "11 00 16"}));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][22]->Data, Q_Declar::RVZ_PROG[3][2]->Data);
+}
+
+TEST_F(SlotCommandTest, CopiesOfEveryStoreAreOwnRecordsWithFittedNames)
+{
+    Phantom_Module::PHANP[7][3] = Program(900, "PHANTOM NAME THAT IS LONG");
+    Dude_Lib_Module::LIB_PRG[5][2] = Program(901, "LIB");
+    QSnapShots::AddSnapShot(*Program(902, "S0"));
+    QSnapShots::AddSnapShot(*Program(903, "S1"));
+    QSnapShots::AddSnapShot(*Program(904, "S2"));
+    QSnapShots::AddSnapShot(*Program(905, "S3"));
+    QSnapShots::AddSnapShot(*Program(906, "SNAP FOUR"));
+    Q_Declar::COPY_PROG_COUNT = 0;
+    ModPop::ProgramListMenu(13, 7, 3);
+    ModPop::ProgramListMenu(14, 5, 2);
+    ModPop::ProgramListMenu(15, 3, 4);  // the bank is not used
+    ModPop::ProgramListMenu(1, 0, 9);
+    ModPop::ProgramListMenu(10, 0, 9);
+    ModPop::ProgramListMenu(99, 0, 9);
+    ModPop::ProgramListMenu(13, 100, 0);  // no such store: nothing
+    ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 4);
+    EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Name, RUV_Midi_Module::Format_Name("PHANTOM NAME THAT IS LONG"));
+    EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Data, Phantom_Module::PHANP[7][3]->Data);
+    EXPECT_EQ(Q_Declar::PROGRAMCOPY[1]->Name, "LIB             ");
+    EXPECT_EQ(Q_Declar::PROGRAMCOPY[2]->Name, "SNAP FOUR       ");
+    EXPECT_EQ(Q_Declar::PROGRAMCOPY[3]->Data, Q_Declar::RVZ_PROG[0][9]->Data);
+    EXPECT_NE(Q_Declar::PROGRAMCOPY[3], Q_Declar::RVZ_PROG[0][9]);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(SlotCommandTest, InitialiseAndRenameActOnTheSlotGiven)
+{
+    ModPop::ProgramListMenu(7, 2, 9);
+    EXPECT_EQ(Sends(), (std::vector<std::string>{"02 02 09", "11 02 09"}));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][9]->Data, RUV_Initial_Module::InitialRecord());
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][9]->Name, "INITIAL PRG     ");
+
+    std::string kind, prompt;
+    int bank = -1, slot = -1;
+    Bytes name;
+    ProgramWindowLinks::Installed().RenameSlot = [&](const std::string& k, int b, int s, const std::string& p,
+                                                     const Bytes& n) {
+        kind = k, bank = b, slot = s, prompt = p, name = n;
+    };
+    ModPop::ProgramListMenu(9, 2, 9);
+    EXPECT_EQ(kind, "PB");
+    EXPECT_EQ(prompt, "Bank C: 010");
+    EXPECT_EQ(std::make_pair(bank, slot), std::make_pair(2, 9));
+    EXPECT_EQ(name, "INITIAL PRG     ");
+    ModPop::ComboListMenu(9, 1, 127);
+    EXPECT_EQ(kind, "CB");
+    EXPECT_EQ(prompt, "Bank B: 128");
+}
+
+TEST_F(SlotCommandTest, SavingSuggestsTheTrimmedProgramNameAndTheWholeComboName)
+{
+    Q_Declar::RVZ_PROG[0][3]->Name = "WARM PAD        ";
+    Q_Declar::RVZ_COMB[0][3]->Name = "SPLIT KEYS      ";
+    AnswerDialogs(std::nullopt);  // cancelled: nothing written
+    ModPop::ProgramListMenu(5, 0, 3);
+    ModPop::ComboListMenu(5, 0, 3);
+    EXPECT_EQ(dialogNames, (std::vector<std::string>{"WARM PAD", "SPLIT KEYS      "}));
+}
+
+TEST_F(SlotCommandTest, LoadingAFileWritesTheSlotAndACancelledLoadNothing)
+{
+    Bytes data;
+    for (int i = 0; i < 192; ++i) data += ByteOf(i % 90);
+    const std::string path = TestEnv::WriteFile(TestEnv::SettingsDir() + "/brass.rvp", data);
+    AnswerDialogs(std::nullopt);
+    ModPop::ProgramListMenu(6, 1, 4);
+    EXPECT_TRUE(sent.messages.empty());
+    AnswerDialogs(path);
+    ModPop::ProgramListMenu(6, 1, 4);
+    EXPECT_EQ(Sends(), (std::vector<std::string>{"02 01 04", "11 01 04"}));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][4]->Data, data);
+    // A cancel after a load does not write the earlier file's program again.
+    sent.clear();
+    AnswerDialogs(std::nullopt);
+    ModPop::ProgramListMenu(6, 1, 5);
+    ModPop::ProgramListMenu(20, 0, 0);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(SlotCommandTest, ProgramContextMenuNamesTheClipboardAndActsOnTheClickedSlot)
+{
+    QStringList shown;
+    ChooseInMenu({"Paste Program"}, &shown);
+    ModPop::SetQMQCMenuP("  WARM PAD      ", 2, 40);
+    EXPECT_EQ(shown, (QStringList{"Copy WARM PAD", "Paste Program", "Rename WARM PAD", "", "Save WARM PAD",
+                                  "Load Program", "", "Initialize "}));
+    EXPECT_TRUE(sent.messages.empty());  // nothing to paste
+
+    Q_Declar::SoundName[0] = "Pad";
+    ModPop::ProgramListMenu(2, 0, 0);
+    ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 1);
+    EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Name, "Pad             ");
+    shown.clear();
+    ChooseInMenu({"Initialize "}, &shown);
+    ModPop::SetQMQCMenuP("OTHER", 3, 7);
+    EXPECT_EQ(shown.at(1), "Paste Pad");
+    EXPECT_EQ(Sends(), (std::vector<std::string>{"02 03 07", "11 03 07"}));
+
+    // Copy from the menu starts a new copy of the clicked slot.
+    Q_Declar::COPY_PROG_COUNT = 5;
+    ChooseInMenu({"Copy OTHER"});
+    ModPop::SetQMQCMenuP("OTHER", 1, 1);
+    EXPECT_EQ(Q_Declar::COPY_PROG_COUNT, 1);
+    EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Data, Q_Declar::RVZ_PROG[1][1]->Data);
+    sent.clear();
+    ChooseInMenu({});
+    ModPop::SetQMQCMenuP("OTHER", 1, 1);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(SlotCommandTest, CombosAreCopiedByValueAndLoadedIntoTheClickedSlot)
+{
+    const Bytes copied = Q_Declar::RVZ_COMB[0][5]->Data;
+    QStringList shown;
+    ChooseInMenu({"Copy COMBO"}, &shown);
+    ModPop::SetQMQCMenuC(Q_Declar::RVZ_COMB[0][5]->Name, 0, 5);
+    EXPECT_EQ(shown, (QStringList{"Copy COMBO", "Paste Combo", "Rename COMBO", "", "Save COMBO", "Load Combo", "",
+                                  "Initialize"}));
+    ASSERT_EQ(Q_Declar::COPY_COMB_COUNT, 1);
+    EXPECT_TRUE(Q_Declar::COMBOCOPY[0]->OK);
+
+    // The source slot initialised afterwards: the paste still gives the combo copied.
+    ModPop::ComboListMenu(7, 0, 5);
+    EXPECT_NE(Q_Declar::RVZ_COMB[0][5]->Data, copied);
+    sent.clear();
+    ChooseInMenu({"Paste COMBO"});
+    ModPop::SetQMQCMenuC("X", 2, 100);
+    EXPECT_EQ(Sends(), std::vector<std::string>{"22 02 64"});
+    EXPECT_EQ(Q_Declar::RVZ_COMB[2][100]->Data.substr(0, 64), copied.substr(0, 64));
+
+    // "Load Combo" loads into the slot clicked, not the current one.
+    Rovovez_Combis file = *Combo(77, "FROM FILE");
+    const std::string path = TestEnv::WriteFile(TestEnv::SettingsDir() + "/split.rvc", file.Data);
+    AnswerDialogs(path);
+    Q_Declar::Cur_CBn = 0;
+    Q_Declar::Cur_CPr = 0;
+    sent.clear();
+    ChooseInMenu({"Load Combo"});
+    ModPop::SetQMQCMenuC("X", 1, 9);
+    EXPECT_EQ(Sends(), std::vector<std::string>{"22 01 09"});
+    EXPECT_EQ(Q_Declar::RVZ_COMB[1][9]->Data.substr(0, 64), file.Data.substr(0, 64));
+}
+
+TEST_F(SlotCommandTest, ComboEditBufferCommands)
+{
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 16; ++c) Q_Declar::CMB_PAR[r][c] = (r + c) % 8;
+    ProgramWindowLinks::Installed().ComboEditorName = [] { return Bytes("LIVE SET"); };
+    ModPop::ComboListMenu(2, 0, 0);
+    ASSERT_EQ(Q_Declar::COPY_COMB_COUNT, 1);
+    EXPECT_EQ(Q_Declar::COMBOCOPY[0]->Name, "LIVE SET        ");
+    EXPECT_EQ(U8(Q_Declar::COMBOCOPY[0]->Data, 17), (1 + 1) % 8);
+    ModPop::ComboListMenu(3, 0, 0);  // the copy to the combo edit buffer
+    ModPop::ComboListMenu(8, 0, 0);  // the initial combo to it
+    ASSERT_EQ(sent.messages.size(), 2u);
+    for (const Bytes& m : sent.messages) EXPECT_EQ(U8(m, 4), 0x37);
+    EXPECT_EQ(Q_Declar::CMB_PAR[4][0], 'I');  // "Initial Combo   "
+
+    int mode = -1;
+    ProgramWindowLinks::Installed().SwitchMode = [&](int m) { mode = m; };
+    ModPop::ComboListMenu(11, 0, 0);
+    EXPECT_EQ(mode, 2);
+}
+
+}  // namespace
