@@ -30,6 +30,19 @@ PRGS* CurrentWindow()
 }
 }  // namespace
 
+void BarButtonLook(ButtonClass* button, const std::string& caption)
+{
+    button->bCaption = caption;
+    button->FontSize = 10;
+    button->Bold = false;
+    button->NotCentered = false;
+    button->TextColor = Qt::white;
+    button->RC = 50;
+    button->GC = 100;
+    button->BC = 150;
+    button->ButtonType = 0;
+}
+
 SeqResButton::SeqResButton(QWidget* parent) : CanvasControl(parent) {}
 
 bool SeqResButton::Event_MouseDown(int, int)
@@ -77,15 +90,7 @@ PRKBarCon::PRKBarCon(QWidget* parent) : QWidget(parent)
         auto* b = new ButtonClass(this);
         b->Index = i;
         b->setGeometry(kButtons[i].left, kButtons[i].top, 60, 17);
-        b->bCaption = kButtons[i].caption;
-        b->FontSize = 10;
-        b->Bold = false;
-        b->NotCentered = false;
-        b->TextColor = Qt::white;
-        b->RC = 50;
-        b->GC = 100;
-        b->BC = 150;
-        b->ButtonType = 0;
+        BarButtonLook(b, kButtons[i].caption);
         connect(b, &ButtonClass::Click, this, [this](int index) { ButC_Click(index); });
         ButC[static_cast<std::size_t>(i)] = b;
     }

@@ -74,14 +74,7 @@ PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
     BF = new ButtonClass(PRKBar);
     BF->setGeometry(447, 8, 23, 17);
     BF->setFocusPolicy(Qt::NoFocus);
-    BF->bCaption = "E";
-    BF->FontSize = 10;
-    BF->Bold = false;
-    BF->TextColor = Qt::white;
-    BF->RC = 50;
-    BF->GC = 100;
-    BF->BC = 150;
-    BF->ButtonType = 0;
+    BarButtonLook(BF, "E");
     connect(BF, &ButtonClass::Click, this, [this](int) { BF_Click(); });
 
     PRKC = new Paramflow(content_);

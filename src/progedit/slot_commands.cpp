@@ -129,6 +129,39 @@ const Q_Declar::ComboRef& FirstCopiedCombo()
     return Q_Declar::COMBOCOPY[0];
 }
 
+// Pops a slot's context menu up at the mouse; the text of the item chosen, "" for none.
+std::string PopSlotMenu(const Bytes& name, const std::string& paste, const char* load, const char* initialize)
+{
+    const std::string shown = Trimmed(name);
+    const std::vector<std::string> items = {"Copy " + shown, paste, "Rename " + shown, "-", "Save " + shown, load, "-",
+                                            initialize};
+    const int chosen = Migration_Module::PopClickMenu(items, 0, 0);
+    return chosen >= 0 && chosen < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(chosen)] : "";
+}
+
+// The slot command of a context-menu item, by its first character (the same codes for
+// programs and combos): copy (a new copy) 1, paste 4, initialise 7, rename 9, save 5, load 6;
+// 0 for any other.
+int SlotMenuCommand(const std::string& item)
+{
+    switch (item.empty() ? '\0' : item[0]) {
+        case 'C':
+            return 1;
+        case 'P':
+            return 4;
+        case 'I':
+            return 7;
+        case 'R':
+            return 9;
+        case 'S':
+            return 5;
+        case 'L':
+            return 6;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 std::string Trimmed(const Bytes& name)
@@ -287,90 +320,26 @@ void ComboListMenu(int code, int bank, int slot)
 
 void SetQMQCMenuP(const Bytes& name, int bank, int slot)
 {
-    const std::string shown = Trimmed(name);
     const auto& first = Q_Declar::PROGRAMCOPY[0];
-    const std::vector<std::string> items = {
-        "Copy " + shown,
-        first && first->OK() ? "Paste " + Trimmed(first->Name) : std::string("Paste Program"),
-        "Rename " + shown,
-        "-",
-        "Save " + shown,
-        "Load Program",
-        "-",
-        "Initialize ",
-    };
-    const int chosen = Migration_Module::PopClickMenu(items, 0, 0);
-    if (chosen < 0 || chosen >= static_cast<int>(items.size())) return;
-    switch (items[static_cast<std::size_t>(chosen)][0]) {
-        case 'C':
-            Q_Declar::COPY_PROG_COUNT = 0;
-            ProgramListMenu(1, bank, slot);
-            break;
-        case 'P':
-            ProgramListMenu(4, bank, slot);
-            break;
-        case 'I':
-            ProgramListMenu(7, bank, slot);
-            break;
-        case 'R':
-            ProgramListMenu(9, bank, slot);
-            break;
-        case 'S':
-            ProgramListMenu(5, bank, slot);
-            break;
-        case 'L':
-            ProgramListMenu(6, bank, slot);
-            break;
-        default:
-            break;
-    }
+    const std::string paste = first && first->OK() ? "Paste " + Trimmed(first->Name) : "Paste Program";
+    const std::string chosen = PopSlotMenu(name, paste, "Load Program", "Initialize ");
+    const int code = SlotMenuCommand(chosen);
+    if (code == 1) Q_Declar::COPY_PROG_COUNT = 0;
+    if (code != 0) ProgramListMenu(code, bank, slot);
 }
 
 void SetQMQCMenuC(const Bytes& name, int bank, int slot)
 {
-    const std::string shown = Trimmed(name);
     const auto& first = FirstCopiedCombo();
-    const std::vector<std::string> items = {
-        "Copy " + shown,
-        first && first->OK ? "Paste " + Trimmed(first->Name) : std::string("Paste Combo"),
-        "Rename " + shown,
-        "-",
-        "Save " + shown,
-        "Load Combo",
-        "-",
-        "Initialize",
-    };
-    const int chosen = Migration_Module::PopClickMenu(items, 0, 0);
-    if (chosen < 0 || chosen >= static_cast<int>(items.size())) return;
-    ComboSlotAction(items[static_cast<std::size_t>(chosen)], bank, slot);
+    const std::string paste = first && first->OK ? "Paste " + Trimmed(first->Name) : "Paste Combo";
+    ComboSlotAction(PopSlotMenu(name, paste, "Load Combo", "Initialize"), bank, slot);
 }
 
 void ComboSlotAction(const std::string& item, int bank, int slot)
 {
-    if (item.empty()) return;
-    switch (item[0]) {
-        case 'I':
-            ComboListMenu(7, bank, slot);
-            break;
-        case 'C':
-            Q_Declar::COPY_COMB_COUNT = 0;
-            ComboListMenu(1, bank, slot);
-            break;
-        case 'P':
-            ComboListMenu(4, bank, slot);
-            break;
-        case 'R':
-            ComboListMenu(9, bank, slot);
-            break;
-        case 'S':
-            ComboListMenu(5, bank, slot);
-            break;
-        case 'L':
-            ComboListMenu(6, bank, slot);
-            break;
-        default:
-            break;
-    }
+    const int code = SlotMenuCommand(item);
+    if (code == 1) Q_Declar::COPY_COMB_COUNT = 0;
+    if (code != 0) ComboListMenu(code, bank, slot);
 }
 
 }  // namespace ModPop

@@ -1,6 +1,8 @@
 // The simulated synthesizer and a plain JACK peer.
 #include "sim_synth.h"
 
+#include <algorithm>
+
 #include "sysex/packing.h"
 
 namespace {
@@ -86,6 +88,12 @@ std::vector<std::chrono::steady_clock::time_point> SimSynth::ReceivedAt()
 {
     std::lock_guard lock(mutex_);
     return receivedAt_;
+}
+
+bool SimSynth::Heard(const Bytes& message)
+{
+    std::lock_guard lock(mutex_);
+    return std::find(received_.begin(), received_.end(), message) != received_.end();
 }
 
 void SimSynth::ClearReceived()

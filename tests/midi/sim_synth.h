@@ -24,6 +24,8 @@ public:
     std::vector<Bytes> Received();
     // When each received message arrived, by the steady clock (same order as Received()).
     std::vector<std::chrono::steady_clock::time_point> ReceivedAt();
+    // Whether that message is among those received.
+    bool Heard(const Bytes& message);
     void ClearReceived();
     // Sends a message of its own (panel changes, clock).
     void Say(const Bytes& message);
@@ -69,6 +71,8 @@ public:
     bool SendTo(const std::string& destinationPort);
     void Send(const Bytes& message);
     std::vector<Bytes> Received();
+    // Whether that message is among those received.
+    bool Heard(const Bytes& message);
 
 private:
     static void OnMessage(double, std::vector<unsigned char>* message, void* user);

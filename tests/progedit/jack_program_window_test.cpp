@@ -47,12 +47,7 @@ protected:
     }
     bool SynthHeard(const Bytes& m)
     {
-        return WaitFor(
-            [&] {
-                auto r = synth->Received();
-                return std::find(r.begin(), r.end(), m) != r.end();
-            },
-            8000);
+        return WaitFor([&] { return synth->Heard(m); }, 8000);
     }
     // The panel shows the 128 program bytes of data (values beyond a control's limits included).
     bool PanelShows(const Bytes& data)

@@ -12,15 +12,7 @@
 
 namespace {
 
-std::shared_ptr<Rovovez_Program> Program(int seed, const Bytes& name)
-{
-    auto p = std::make_shared<Rovovez_Program>();
-    Bytes data;
-    for (int i = 0; i < 192; ++i) data += ByteOf((i * 7 + seed) % 100);
-    p->SetData(data);
-    p->Name = name;
-    return p;
-}
+using ProgramTest::Program;
 
 class ProgramDisplayTest : public ProgramTest::Base
 {

@@ -7,6 +7,16 @@
 
 namespace ProgramTest {
 
+std::shared_ptr<Rovovez_Program> Program(int seed, const Bytes& name)
+{
+    auto p = std::make_shared<Rovovez_Program>();
+    Bytes data;
+    for (int i = 0; i < 192; ++i) data += ByteOf((i * 7 + seed) % 100);
+    p->SetData(data);
+    p->Name = name;
+    return p;
+}
+
 void Base::SetUp()
 {
     FlowTest::Base::SetUp();

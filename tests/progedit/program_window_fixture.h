@@ -14,6 +14,9 @@
 
 namespace ProgramTest {
 
+// A complete program record whose bytes (all below 100) follow from seed.
+std::shared_ptr<Rovovez_Program> Program(int seed, const Bytes& name);
+
 class Base : public FlowTest::Base
 {
 protected:

@@ -75,8 +75,10 @@ TEST_F(ProgramWindowTest, ResolutionCommandsScaleThePanelAndSizeTheWindow)
         const char* item;
         QSize panel, content;
     } cases[] = {
-        {"Resolution25", {411, 167}, {411, 200}}, {"Resolution50", {823, 334}, {823, 367}},
-        {"Resolution75", {1235, 502}, {1235, 535}}, {"Resolution90", {1482, 602}, {1482, 635}},
+        {"Resolution25", {411, 167}, {411, 200}},
+        {"Resolution50", {823, 334}, {823, 367}},
+        {"Resolution75", {1235, 502}, {1235, 535}},
+        {"Resolution90", {1482, 602}, {1482, 635}},
         // 100 % asks for 1647 x 703, more than the window's largest size.
         {"Resolution100", {1647, 670}, {1646, 700}},
     };

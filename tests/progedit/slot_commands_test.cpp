@@ -1,5 +1,7 @@
 // The program and combo slot commands and the slot context menus: the clipboards they fill,
 // the messages they send and the slots they change.
+#include "progedit/slot_commands.h"
+
 #include <QMenu>
 
 #include "core/phantom_banks.h"
@@ -7,24 +9,15 @@
 #include "core/snapshots.h"
 #include "midi/midi_send.h"
 #include "progedit/program_window_fixture.h"
-#include "progedit/slot_commands.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 
 namespace {
 
-using FlowTest::ChooseInMenu;
+using ProgramTest::Program;
 
-std::shared_ptr<Rovovez_Program> Program(int seed, const Bytes& name)
-{
-    auto p = std::make_shared<Rovovez_Program>();
-    Bytes data;
-    for (int i = 0; i < 192; ++i) data += ByteOf((i * 3 + seed) % 100);
-    p->SetData(data);
-    p->Name = name;
-    return p;
-}
+using FlowTest::ChooseInMenu;
 
 std::shared_ptr<Rovovez_Combis> Combo(int seed, const Bytes& name)
 {
@@ -93,7 +86,8 @@ TEST_F(SlotCommandTest, PasteWorksOnTheClipboardAsItWasWhenItStarted)
     });
     ModPop::ProgramListMenu(4, 0, 20);
     MidiTap::RemoveListener(tap);
-    EXPECT_EQ(Sends(), (std::vector<std::string>{"02 00 14", "11 00 14", "02 00 15", "11 00 15", "02 00 16", "11 00 16"}));
+    EXPECT_EQ(Sends(),
+              (std::vector<std::string>{"02 00 14", "11 00 14", "02 00 15", "11 00 15", "02 00 16", "11 00 16"}));
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][22]->Data, Q_Declar::RVZ_PROG[3][2]->Data);
 }
 
