@@ -91,7 +91,8 @@ TEST_F(JackTest, VirtualPortsCarryWhatIsRoutedToThem)
     VFO_MidiINOn = VFO_ClockOn = true;
     Pause(200);  // new connections take effect from the server's next graph cycle
 
-    // Copies of what the editor sends.
+    // Copies of what the editor sends (the synthesizer keeps its answers to itself here).
+    synth->SetSilent(true);
     const Bytes request = FromHex("F0 01 20 01 06 F7");
     Send_sysex(true, request);
     Send_CC(true, 0x90, 60, 100);
