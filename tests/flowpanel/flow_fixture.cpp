@@ -33,7 +33,7 @@ void BuildStartupTables()
 void LoadWaveThumbnails()
 {
     RUV_FileL_Module::PreLoadRomWaves();
-    WaveThumbnails::DrawAll();
+    RUV_Wave_Module::LittleWavesAll();
 }
 
 void FillVoice(int voice, int seed)

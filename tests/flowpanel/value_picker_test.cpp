@@ -1,7 +1,8 @@
 // The value picker of sequencer steps: opened on a step it selects the step's value and sends
 // nothing; every value picked is sent at once.
-#include "flowpanel/flow_fixture.h"
 #include "flowpanel/value_picker.h"
+
+#include "flowpanel/flow_fixture.h"
 
 namespace {
 

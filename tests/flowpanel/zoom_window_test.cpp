@@ -1,10 +1,11 @@
 // The zoom window: which section a contextual click opens, what the zoom panel is given, and
 // what it does with edits and keys.
+#include "flowpanel/zoom_window.h"
+
 #include "core/key_piano.h"
 #include "core/key_state.h"
 #include "flowpanel/flow_fixture.h"
 #include "flowpanel/flow_layout.h"
-#include "flowpanel/zoom_window.h"
 #include "skin/section_menu.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST_F(ZoomTest, AContextualClickOpensTheSectionUnderItAtFullSize)
     Paramflow panel;
     panel.set_AllValues(0);
     for (int k = 1; k <= 3; ++k) panel.EnvC[k]->CC_X = 0;
-    panel.ScaleDown(823);  // the program edit window at 50 %
+    panel.ScaleDown(823);                                  // the program edit window at 50 %
     FlowTest::Press(&panel, {200, 100}, Qt::RightButton);  // (400, 200) at full size
     FlowTest::Release(&panel, {200, 100}, Qt::RightButton);
 
@@ -41,7 +42,8 @@ TEST_F(ZoomTest, AContextualClickOpensTheSectionUnderItAtFullSize)
     EXPECT_EQ(zoom->PF->pos(), QPoint(-354, -182));
     EXPECT_EQ(zoom->PF->ScaleD, 1.0f);
     EXPECT_EQ(panel.FlashType, 6);
-    for (int n : {16, 17, 18, 19, 20, 21, 22, 23, 80, 81, 82, 83}) EXPECT_EQ(zoom->PF->Value[n], Q_Declar::PRG_PAR[0][n]) << n;
+    for (int n : {16, 17, 18, 19, 20, 21, 22, 23, 80, 81, 82, 83})
+        EXPECT_EQ(zoom->PF->Value[n], Q_Declar::PRG_PAR[0][n]) << n;
     // Only the section's controls are carried over; its filter graph reads the voice's buffer.
     EXPECT_NE(zoom->PF->Value[24], Q_Declar::PRG_PAR[0][24]);
     EXPECT_EQ(zoom->PF->EnvC[1]->ValueX[1], Q_Declar::PRG_PAR[0][18]);
@@ -66,7 +68,8 @@ TEST_F(ZoomTest, EachSectionFitsItsWindowAndShowsItsControlsInside)
         EXPECT_EQ(zoom->size(), QSize(s.zoomWidth, s.zoomHeight)) << section;
         const QRect window(QPoint(0, 0), zoom->size());
         for (int j : s.copied) {
-            const QRect box(zoom->PF->pos() + QPoint(panel.LeftX[j], panel.TopX[j]), QSize(panel.WidthX[j], panel.HeightX[j]));
+            const QRect box(zoom->PF->pos() + QPoint(panel.LeftX[j], panel.TopX[j]),
+                            QSize(panel.WidthX[j], panel.HeightX[j]));
             EXPECT_TRUE(window.contains(box)) << section << ": " << j;
             EXPECT_EQ(zoom->PF->Value[j], Q_Declar::PRG_PAR[0][j]) << section << ": " << j;
         }

@@ -3,9 +3,9 @@
 // for byte, and neither side echoes the other.
 #include "flowpanel/flow_fixture.h"
 #include "flowpanel/flow_panel.h"
-#include "midi/private_jack_server.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
+#include "midi/private_jack_server.h"
 #include "midi/sim_synth.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"

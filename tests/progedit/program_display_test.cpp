@@ -62,7 +62,7 @@ TEST_F(ProgramDisplayTest, AStoredProgramIsShownOnlyWhereAWindowWasShownBefore)
 TEST_F(ProgramDisplayTest, EditDisplaySendsAndShowsOnlyWhenAsked)
 {
     const auto morphed = Program(11, "MORPH");
-    Program_Functions::Program_Edit_Display(morphed.get(), false);
+    Program_Functions::Program_Edit_Display(*morphed, false);
     ASSERT_FALSE(sent.messages.empty());
     EXPECT_EQ(sent.messages[0].size(), 226u);
     EXPECT_FALSE(win->isVisible());
