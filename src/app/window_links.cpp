@@ -3,10 +3,12 @@
 
 #include "app/quit_sequence.h"
 #include "bankmgr/bank_manager_window.h"
+#include "bankmgr/rename_window.h"
 #include "flowpanel/flow_links.h"
 #include "mainwin/main_window.h"
 #include "progedit/program_window_links.h"
 #include "sequencer/sequencer_window.h"
+#include "transfer/write_program_dialog.h"
 #include "waves/wave_window.h"
 
 namespace WindowLinks {
@@ -25,7 +27,12 @@ void Install()
     FlowLinks::Installed().ShowSequencer = [] { ShowInFront(SeqF::get()); };
     auto& links = ProgramWindowLinks::Installed();
     links.ShowBankManager = [] { ShowInFront(MBANK::get()); };
-    links.ShowWaveShapes = [](QWidget*) { ShowInFront(WavTab::get()); };
+    // Always on oscillator 3's wave shape, whichever it showed before.
+    links.ShowWaveShapes = [](QWidget*) { WavTab::Show(10); };
+    links.ShowWriteProgram = [] { writesnd::Open(); };
+    links.RenameSlot = [](const std::string& kind, int bank, int slot, const std::string& prompt, const Bytes& name) {
+        renwin::get()->Set_Rename(kind, bank, slot, prompt, name, QMQ::existing());
+    };
     links.Quitting = [] { return Migration_Module::QUITED; };
 }
 

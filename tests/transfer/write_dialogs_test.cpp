@@ -5,6 +5,7 @@
 #include "combos/combo_banks_panel.h"
 #include "controls/control_test_support.h"
 #include "midi/key_notes.h"
+#include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
 #include "sysex/combo_display.h"
 #include "sysex/packing.h"
@@ -76,7 +77,7 @@ TEST_F(WriteProgramTest, OKStoresSendsAndRenamesEverywhereThenCloses)
 {
     ModPop::PrgWin[1] = new PRGS;
     Q_Declar::Win_PrgM[1] = 1;
-    ModPop::PrgWin[1]->SlotLabel->setText("C008  ");
+    ModPop::PrgWin[1]->PRKBar->CurSndN->setText("C008  ");
     writesnd* w = Open();
     w->sper->setText("BRIGHT");
     w->Combo2->setCurrentIndex(1);
@@ -100,8 +101,8 @@ TEST_F(WriteProgramTest, OKStoresSendsAndRenamesEverywhereThenCloses)
     EXPECT_EQ(Q_Declar::SoundName[1], name);
     EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[1]->Cell(9, 1), name);
     EXPECT_EQ(Latin1(QMQ::get()->PRGX->CurSndT->text()), name);
-    EXPECT_EQ(Latin1(ModPop::PrgWin[1]->NameLabel->text()), name);
-    EXPECT_EQ(ModPop::PrgWin[1]->SlotLabel->text(), "C008  ");
+    EXPECT_EQ(ModPop::PrgWin[1]->PRKBar->CurSndT->Caption(), name);
+    EXPECT_EQ(ModPop::PrgWin[1]->PRKBar->CurSndN->text(), "C008  ");
     // The current slot stays where it was.
     EXPECT_EQ(Q_Declar::Cur_SBn, 2);
     EXPECT_EQ(Q_Declar::Cur_SPr, 7);

@@ -1,0 +1,84 @@
+// The windows the shell connects to the program edit window's commands and the slot commands.
+#include "app/window_links.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "bankmgr/rename_window.h"
+#include "core/global_state.h"
+#include "core/program_record.h"
+#include "progedit/program_menu_bar.h"
+#include "progedit/program_top_bar.h"
+#include "progedit/program_window.h"
+#include "progedit/program_window_links.h"
+#include "progedit/slot_commands.h"
+#include "transfer/write_program_dialog.h"
+#include "waves/wave_window.h"
+
+namespace {
+
+class WindowLinksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved_ = ProgramWindowLinks::Installed();
+        WindowLinks::Install();
+        win_ = new PRGS;
+        ModPop::PrgWin[0] = win_;
+    }
+    void TearDown() override
+    {
+        ModPop::PrgWin[0] = nullptr;
+        delete win_;
+        ProgramWindowLinks::Installed() = saved_;
+    }
+    void Choose(const char* item)
+    {
+        QAction* action = win_->Bar->Item(item);
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+
+    PRGS* win_ = nullptr;
+
+private:
+    ProgramWindowLinks::Entries saved_;
+};
+
+TEST_F(WindowLinksTest, WaveShapesOpensTheWaveWindowOnOscillatorThree)
+{
+    Q_Declar::Cur_OSC = 14;
+    Choose("ProgramWaveShapes");
+    ASSERT_NE(WavTab::existing(), nullptr);
+    EXPECT_TRUE(WavTab::existing()->isVisible());
+    EXPECT_EQ(Q_Declar::Cur_OSC, 10);
+    EXPECT_EQ(win_->PRKBar->Stat->Caption(), "");
+}
+
+TEST_F(WindowLinksTest, WriteOpensTheWriteProgramDialog)
+{
+    Choose("EditWrite");
+    ASSERT_NE(writesnd::existing(), nullptr);
+    EXPECT_TRUE(writesnd::existing()->isVisible());
+    writesnd::existing()->close();
+}
+
+TEST_F(WindowLinksTest, RenameOfAProgramSlotOpensTheRenameDialogOnThatSlot)
+{
+    auto program = std::make_shared<Rovovez_Program>();
+    program->Name = "  Brass Pad     ";
+    Q_Declar::RVZ_PROG[1][6] = program;
+    ModPop::ProgramListMenu(9, 1, 6);
+    renwin* dialog = renwin::existing();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Typex, "PB");
+    EXPECT_EQ(dialog->BankX, 1);
+    EXPECT_EQ(dialog->ProgX, 6);
+    EXPECT_EQ(dialog->SText->text(), "Bank B: 007");
+    EXPECT_EQ(dialog->EText->text(), "Brass Pad");
+    dialog->PushButton1_Action();
+}
+
+}  // namespace
