@@ -4,7 +4,9 @@
 #include "app/quit_sequence.h"
 #include "bankmgr/bank_manager_window.h"
 #include "bankmgr/rename_window.h"
+#include "ccmap/ccmap_windows.h"
 #include "flowpanel/flow_links.h"
+#include "keyboard/keyboard_windows.h"
 #include "mainwin/main_window.h"
 #include "progedit/program_window_links.h"
 #include "sequencer/sequencer_window.h"
@@ -30,6 +32,9 @@ void Install()
     // Always on oscillator 3's wave shape, whichever it showed before.
     links.ShowWaveShapes = [](QWidget*) { WavTab::Show(10); };
     links.ShowWriteProgram = [] { writesnd::Open(); };
+    links.ShowVPiano = [] { KeyboardWindows::ShowVPiano(); };
+    links.ShowCCSliders = [] { CcMapWindows::ShowCCSliders(); };
+    links.ShowControllerMap = [] { CcMapWindows::ShowControllerMap(); };
     links.RenameSlot = [](const std::string& kind, int bank, int slot, const std::string& prompt, const Bytes& name) {
         renwin::get()->Set_Rename(kind, bank, slot, prompt, name, QMQ::existing());
     };

@@ -7,6 +7,7 @@
 #include "core/single_instance.h"
 #include "flowpanel/flow_layout.h"
 #include "midi/key_notes.h"
+#include "sysex/key_entry.h"
 
 Flash::Flash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
@@ -15,6 +16,7 @@ Flash::Flash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     setAttribute(Qt::WA_OpaquePaintEvent);
     PF = new Paramflow(this);
     PF->setGeometry(0, 0, Paramflow::kDesignWidth, 700);
+    KeyPianoEntry::PlayKeysOf(this);
     display_.Attach(this);
 }
 
@@ -58,12 +60,12 @@ void Flash::changeEvent(QEvent* event)
 
 void Flash::keyPressEvent(QKeyEvent* event)
 {
-    // Every key is taken here: the arrows by the panel, the rest by the note entry.
+    // Every key is taken here: the arrows by the panel, the rest by the note entry (the note
+    // keys themselves were played on their way in).
     event->accept();
-    const int key = CanvasKeyCode(*event);
-    if (PF->Key__Down(key)) return;
+    if (PF->Key__Down(CanvasKeyCode(*event))) return;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
-    Key_Piano_Module::PlayNoteON(key);
+    Key_Piano_Module::PlayNoteON(event->text().toStdString());
 }
 
 void Flash::paintEvent(QPaintEvent*)

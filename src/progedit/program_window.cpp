@@ -23,6 +23,7 @@
 #include "progedit/slot_commands.h"
 #include "progedit/window_menus.h"
 #include "skin/section_menu.h"
+#include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
 #include "sysex/sequencer_steps.h"
 
@@ -83,6 +84,7 @@ PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
 
     AddMenuHandlers();
     Event_Open();
+    KeyPianoEntry::PlayKeysOf(this);
     display_.Attach(this);
 }
 
@@ -265,12 +267,12 @@ void PRGS::closeEvent(QCloseEvent* event)
 
 void PRGS::keyPressEvent(QKeyEvent* event)
 {
-    // Every key is taken here: the arrows by the panel, the rest by the note entry.
+    // Every key is taken here: the arrows by the panel, the rest by the note entry (the note
+    // keys themselves were played on their way in).
     event->accept();
-    const int key = CanvasKeyCode(*event);
-    if (PRKC->Key__Down(key)) return;
+    if (PRKC->Key__Down(CanvasKeyCode(*event))) return;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
-    Key_Piano_Module::PlayNoteON(key);
+    Key_Piano_Module::PlayNoteON(event->text().toStdString());
 }
 
 void PRGS::resizeEvent(QResizeEvent* event)

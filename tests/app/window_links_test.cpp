@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <functional>
 
 #include "bankmgr/rename_window.h"
+#include "ccmap/mapping_window.h"
+#include "ccmap/sliders_window.h"
 #include "core/global_state.h"
 #include "core/program_record.h"
+#include "keyboard/vpiano_window.h"
 #include "progedit/program_menu_bar.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
@@ -63,6 +67,23 @@ TEST_F(WindowLinksTest, WriteOpensTheWriteProgramDialog)
     ASSERT_NE(writesnd::existing(), nullptr);
     EXPECT_TRUE(writesnd::existing()->isVisible());
     writesnd::existing()->close();
+}
+
+TEST_F(WindowLinksTest, OptionsOpenTheKeyboardAndControllerWindows)
+{
+    const struct {
+        const char* item;
+        std::function<QWidget*()> window;
+    } cases[] = {{"OptionsPiano", [] { return static_cast<QWidget*>(VPiano::existing()); }},
+                 {"OptionsCCSliders", [] { return static_cast<QWidget*>(CCEmu::existing()); }},
+                 {"OptionsControllerMap", [] { return static_cast<QWidget*>(CntSetup::existing()); }}};
+    for (const auto& c : cases) {
+        Choose(c.item);
+        QWidget* shown = c.window();
+        ASSERT_NE(shown, nullptr) << c.item;
+        EXPECT_TRUE(shown->isVisible()) << c.item;
+        EXPECT_EQ(win_->PRKBar->Stat->Caption(), "") << c.item;
+    }
 }
 
 TEST_F(WindowLinksTest, RenameOfAProgramSlotOpensTheRenameDialogOnThatSlot)
