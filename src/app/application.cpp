@@ -14,6 +14,7 @@
 #include "app/splash_window.h"
 #include "app/window_links.h"
 #include "bankmgr/bank_manager_window.h"
+#include "genetics/genetics_window.h"
 #include "core/message_box.h"
 #include "core/user_notice.h"
 #include "files/file_types.h"
@@ -75,6 +76,7 @@ void App::InstallUserInterface()
         about->raise();
     };
     BankManagerReach::Installed().ShowVPiano = &KeyboardWindows::ShowVPiano;
+    BankManagerReach::Installed().ShowGenetics = &SndMut::Show;
     KeyboardWindows::Install();
     WindowLinks::Install();
 }

@@ -3,6 +3,7 @@
 #include "midi/midi_send.h"
 #include "sysex/combo_display.h"
 #include "sysex/combo_module.h"
+#include "sysex/mode_display.h"
 #include "sysex/program_display.h"
 #include "sysex/sysex_messages.h"
 
@@ -15,6 +16,7 @@ void Change_MODE(int mode)
     if (mode != Q_Declar::CUR_MODE) ModPop::CleanSound();
     Q_Declar::CUR_MODE = mode;
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::ModeMessage(mode));
+    ModeDisplay::ModeChanged(mode);
 }
 
 void Change_CHANNEL(int voice)
