@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 #include <QTableWidgetItem>
 #include <cstdlib>
 
@@ -97,6 +98,9 @@ SndMut::SndMut()
     setMinimumSize(800, 500 + menuHeight);
     setMaximumSize(32000, 32000);
     resize(kWidth, kHeight + menuHeight);
+    // "Edit" is the default button: Return answers it.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &SndMut::PushButton1_Action);
     KeyPianoEntry::PlayKeysOf(this);
     modeLink_.Attach(this);
 }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 
 #include "core/controller_map.h"
 #include "core/global_state.h"
@@ -120,6 +121,9 @@ void Morpher::CreateControls()
     Command2[1] = button("More", 471, 81, 60, 21);
     Command2[4] = button("Add to Lib", 347, 81, 116, 21);
     Command2[0]->setDefault(true);
+    // "Close" is the default button: Return answers it. Typed keys play nothing here.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] { Command2_Click(0); });
     for (int n = 0; n < 5; ++n) connect(Command2[n], &QPushButton::clicked, this, [this, n] { Command2_Click(n); });
     CB1 = new QCheckBox("Live Scroll", this);
     CB1->setGeometry(50, 59, 80, 20);
@@ -208,16 +212,6 @@ void Morpher::closeEvent(QCloseEvent* event)
     SetHeight(CompactHeight());
     hide();
     event->ignore();
-}
-
-void Morpher::keyPressEvent(QKeyEvent* event)
-{
-    // Return answers the default button; typed keys play nothing here.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command2_Click(0);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool Morpher::eventFilter(QObject* watched, QEvent* event)
