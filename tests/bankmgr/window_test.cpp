@@ -296,7 +296,7 @@ TEST_F(WindowTest, MenuBarItemsShortcutsAndEnabling)
         {"mnuLibSave", "Save Rovovez File As", "Ctrl+Alt+Shift+S", true},
         {"mnuLFUB", "Load From User Bank Data", "", true},
         {"mnuAFT", "Add From Top Offspring", "", true},
-        {"OptionsGenetics", "Program Genetics", "Ctrl+G", false},
+        {"OptionsGenetics", "Program Genetics", "Ctrl+G", true},  // the shell installs its opener
         {"OptionsPiano", "V-Piano", "Ctrl+P", true},  // the shell installs its opener
         {"FileAbout", "About", "", true},
         {"mnuUOS", "Rovovez OS Update", "", true},
@@ -314,13 +314,18 @@ TEST_F(WindowTest, MenuBarItemsShortcutsAndEnabling)
     EXPECT_EQ(bar->Item("FileMenu")->text(), "&Bank");
     EXPECT_EQ(bar->actions().size(), 4);
 
-    // A window installed later makes its item work.
+    // The item calls what is installed, and is disabled while nothing is.
+    const auto installed = BankManagerReach::Installed().ShowGenetics;
     bool shown = false;
     BankManagerReach::Installed().ShowGenetics = [&] { shown = true; };
     w->UpdateMenuEnabling();
     EXPECT_TRUE(bar->Item("OptionsGenetics")->isEnabled());
     bar->Item("OptionsGenetics")->trigger();
     EXPECT_TRUE(shown);
+    BankManagerReach::Installed().ShowGenetics = nullptr;
+    w->UpdateMenuEnabling();
+    EXPECT_FALSE(bar->Item("OptionsGenetics")->isEnabled());
+    BankManagerReach::Installed().ShowGenetics = installed;
 
     // Close hides the window; the menu bar stays with it.
     bar->Item("CloseMenu")->trigger();
