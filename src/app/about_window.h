@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QLabel>
 
+#include "core/product_page.h"
+
 class About : public QDialog
 {
     Q_OBJECT
@@ -13,7 +15,7 @@ public:
     static About* existing();
 
     // The maker's web page for this editor.
-    static constexpr const char* kWebPage = "https://example.com/rovovez";
+    static constexpr const char* kWebPage = ProductPage::kAddress;
 
     QLabel* Labver = nullptr;       // "Version ..."
     QLabel* Label5 = nullptr;       // copyright notice

@@ -109,6 +109,8 @@ void intr::Timer3_Action()
                 window->cc_x = voice;
                 ModPop::PrgWin[voice] = window;
             }
+            // Where menus belong to windows, the application menu bar's items join the main window's.
+            if (!AppMenuBar::IsGlobal()) QMQ::get()->JoinApplicationItems(MenuBarApp::get()->EditMenu->actions());
             QMQ::get()->show();
             ReleaseHeldInput();
             g3 = 6;

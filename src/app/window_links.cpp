@@ -1,12 +1,16 @@
-// WindowLinks: the entries of FlowLinks and ProgramWindowLinks that the shell can fill.
+// WindowLinks: the entries of FlowLinks, ProgramWindowLinks and HubLinks that the shell can fill.
 #include "app/window_links.h"
 
+#include <QCoreApplication>
+
+#include "app/about_window.h"
 #include "app/quit_sequence.h"
 #include "bankmgr/bank_manager_window.h"
 #include "bankmgr/rename_window.h"
 #include "ccmap/ccmap_windows.h"
 #include "flowpanel/flow_links.h"
 #include "keyboard/keyboard_windows.h"
+#include "mainwin/hub_links.h"
 #include "mainwin/main_window.h"
 #include "progedit/program_window_links.h"
 #include "sequencer/sequencer_window.h"
@@ -39,6 +43,12 @@ void Install()
         renwin::get()->Set_Rename(kind, bank, slot, prompt, name, QMQ::existing());
     };
     links.Quitting = [] { return Migration_Module::QUITED; };
+
+    auto& hub = HubLinks::Installed();
+    hub.ShowAbout = [] { ShowInFront(About::get()); };
+    hub.RequestQuit = [] { QCoreApplication::quit(); };
+    hub.CancelClose = [] { return Migration_Module::QuitApp(); };
+    hub.EndApplication = [] { QCoreApplication::exit(0); };
 }
 
 }  // namespace WindowLinks

@@ -6,10 +6,14 @@
 #include <array>
 #include <string>
 
-#include "controls/listbox.h"
+#include "controls/painted_list_box.h"
 #include "core/slot_label.h"
 
 namespace BankLists {
+
+// The look of a bank list: two columns, the slot label 36 pixels wide and the name taking the
+// rest, both drawn whole on one line; grid lines, a vertical scroll bar only, no headings.
+void SetUpList(List_BoxClass& list);
 
 // Fills panel: the current slot's label ("A001") and name above the lists of the banks
 // side by side, each row the slot label and the name of the record stored there.
@@ -23,7 +27,9 @@ void Build(QWidget* panel, QLabel*& slotLabel, QLabel*& nameLabel, std::array<Li
     layout->addWidget(nameLabel);
     auto* row = new QHBoxLayout;
     for (std::size_t b = 0; b < N; ++b) {
-        lists[b] = new Listbox(panel, 2);
+        auto* list = new List_BoxClass(panel, 2);
+        SetUpList(*list);
+        lists[b] = list;
         lists[b]->setRowCount(128);
         for (int n = 0; n < 128; ++n) {
             lists[b]->SetCell(n, 0, SlotLabel(static_cast<int>(b), n));

@@ -54,15 +54,21 @@ void CanvasControl::paintEvent(QPaintEvent*)
     Event_Paint(g);
 }
 
+bool CanvasControl::ContextualPress(const QMouseEvent& event)
+{
+    if (event.button() == Qt::RightButton) return true;
+#ifdef Q_OS_MACOS
+    // Control-click is the contextual click there (Qt reports Control as Meta).
+    if (event.button() == Qt::LeftButton && (event.modifiers() & Qt::MetaModifier)) return true;
+#endif
+    return false;
+}
+
 void CanvasControl::Press(QMouseEvent* event)
 {
     Open();
     const Qt::MouseButton button = event->button();
-    bool contextual = button == Qt::RightButton;
-#ifdef Q_OS_MACOS
-    // Control-click is the contextual click there (Qt reports Control as Meta).
-    if (button == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier)) contextual = true;
-#endif
+    const bool contextual = ContextualPress(*event);
     event->accept();
     if (button != Qt::LeftButton && !contextual) return;
     // A second button pressed during a drag does not start another press.

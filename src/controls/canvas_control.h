@@ -2,6 +2,7 @@
 #pragma once
 #include <QWidget>
 
+class QMouseEvent;
 class QPainter;
 
 // Maps Qt's widget events onto the canvas model the controls are written in:
@@ -33,6 +34,9 @@ public:
     static constexpr int KeyRight = 29;
     static constexpr int KeyUp = 30;
     static constexpr int KeyDown = 31;
+
+    // True for a contextual click: the secondary button, or Control-click on macOS.
+    static bool ContextualPress(const QMouseEvent& event);
 
 protected:
     virtual void Event_Open() {}

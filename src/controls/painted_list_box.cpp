@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <algorithm>
 
 #include "controls/control_drawing.h"
 
@@ -85,10 +86,14 @@ void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QColor colour = List_BoxClass::TextColour(index.row(), selectedRow, index.column());
     if (!colour.isValid()) colour = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
     painter->setPen(colour);
-    painter->setFont(option.font);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QRect textRect = cell.adjusted(3, 0, -2, 0);
+    QFont font = option.font;
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (list && list->FitText && needed > textRect.width() && needed > 0)
+        font.setStretch(std::max(50, textRect.width() * 100 / needed));
+    painter->setFont(font);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width()));
+                      QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width()));
     painter->restore();
 }

@@ -13,6 +13,9 @@ public:
     explicit List_BoxClass(QWidget* parent = nullptr, int columns = 1);
 
     int Index = -1;  // member index in the holding window's control array
+    // A text wider than its cell is drawn narrower (down to half its width) before it is cut
+    // short with an ellipsis; off, it is cut at once.
+    bool FitText = false;
 
     static constexpr int kRowHeight = 22;
     static constexpr int kTextSize = 12;

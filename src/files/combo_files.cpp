@@ -36,13 +36,8 @@ namespace Save_Module {
 Bytes Save_Combo_Bank(int bank)
 {
     if (bank < 0 || bank > 2) return {};
-    bool complete = true;
-    for (int c = 0; c < 128; ++c) {
-        const auto& combo = Q_Declar::RVZ_COMB[bank][c];
-        complete = complete && combo && combo->Data.size() == 80;
-    }
     Bytes image;
-    if (complete) {
+    if (RUV_Format::ComboBankComplete(bank)) {
         RUV_Format::Format_Combo_Bank(bank, true);
         image = RUV_Format::QueueImage();
     }

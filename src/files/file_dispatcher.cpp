@@ -4,6 +4,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "core/controller_map.h"
 #include "core/controller_map_file.h"
@@ -117,15 +118,29 @@ bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data)
     return SetFileDial(kind, 2, name);
 }
 
+std::string SafeFileName(const std::string& name)
+{
+    std::string safe;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F || std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos) continue;
+        safe += c;
+    }
+    const auto first = safe.find_first_not_of(" .");
+    if (first == std::string::npos) return {};
+    return safe.substr(first, safe.find_last_not_of(" .") - first + 1);
+}
+
 bool SetFileDial(int kind, int mode, const std::string& name)
 {
     const FileType* type = RV_FileTypes::ForKind(kind);
     if (!type) return false;
     DefExt = type->DefaultExtension();
-    Q_Declar::FILEMANFileName = name;
+    const std::string suggested = mode == 2 ? SafeFileName(name) : name;
+    Q_Declar::FILEMANFileName = suggested;
     if (mode == 2) {
         Q_Declar::FILEMANDialogTitle = "Save " + type->Name + " As";
-        if (!ShowMeOpen(2, *type, name)) return false;
+        if (!ShowMeOpen(2, *type, suggested)) return false;
         // A failed write is reported by the writer, and the old file stays.
         return Migration_Module::Save_File(Q_Declar::FILEMANFileName, FILEMANData);
     }

@@ -32,6 +32,11 @@ void F_LOAD(int kind, const std::string& name, int bank, int unused);
 // file was written; false for an empty image, a cancelled dialog or a failed write.
 bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data);
 
+// A suggested file name as the save dialog offers it: without path separators, characters no
+// file name may hold (< > : " | ? * and control characters), and leading or trailing blanks
+// and dots.
+std::string SafeFileName(const std::string& name);
+
 // The dialog step. Load mode (1): true when a file was chosen; its bytes are
 // then in FILEMANData. Save mode (2): true when FILEMANData was written to the
 // chosen file; a failed write is reported to the user and gives false.

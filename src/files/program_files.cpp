@@ -65,13 +65,8 @@ namespace Save_Module {
 Bytes Save_Program_Bank(int bank)
 {
     if (bank < 0 || bank > 3) return {};
-    bool complete = true;
-    for (int p = 0; p < 128; ++p) {
-        const auto& prog = Q_Declar::RVZ_PROG[bank][p];
-        complete = complete && prog && prog->OK();
-    }
     Bytes image;
-    if (complete) {
+    if (RUV_Format::ProgramBankComplete(bank)) {
         RUV_Format::Format_Program_Bank(bank, true);
         image = RUV_Format::QueueImage();
     }

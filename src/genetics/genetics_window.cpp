@@ -353,7 +353,7 @@ void SndMut::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-void SndMut::ModeChanged(int)
+void SndMut::ShowMode(int)
 {
     if (Q_Declar::Win_GENE > 0) hide();
 }

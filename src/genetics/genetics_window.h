@@ -95,7 +95,7 @@ public:
     bool _FilePhantomProgramBanks_Action();
     bool _EditClearTopOffspring_Action();
 
-    void ModeChanged(int mode) override;
+    void ShowMode(int mode) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

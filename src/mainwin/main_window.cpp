@@ -1,111 +1,423 @@
-// QMQ: the main window, its program-banks panel and the program selection.
+// QMQ: building the main window, its tool bar and buttons, its events, and its menu bars.
 #include "mainwin/main_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
-#include <QVBoxLayout>
+#include <QPainter>
 
 #include "combos/combo_banks_panel.h"
-#include "controls/bank_lists.h"
+#include "controls/canvas_control.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
-#include "files/ui/file_menu.h"
+#include "mainwin/hub_links.h"
+#include "mainwin/main_commands.h"
+#include "mainwin/main_menu_bars.h"
+#include "midi/input_targets.h"
+#include "midi/key_notes.h"
 #include "midi/midi_send.h"
-#include "midi/ui/midi_setup_window.h"
+#include "params/param_tables.h"
+#include "progedit/program_top_bar.h"
+#include "progedit/program_window_links.h"
+#include "progedit/slot_commands.h"
+#include "sequencer/sequencer_run_control.h"
+#include "skin/additions_module.h"
+#include "skin/skin_pictures.h"
+#include "skin/window_fonts.h"
 #include "sysex/combo_module.h"
 #include "sysex/dump_requests.h"
 #include "sysex/key_entry.h"
-#include "sysex/parameter_entries.h"
 #include "sysex/program_display.h"
-#include "sysex/program_functions.h"
+#include "sysex/sysex_messages.h"
+#include "transfer/global_settings_window.h"
+
+namespace HubLinks {
+Entries& Installed()
+{
+    static Entries entries;
+    return entries;
+}
+}  // namespace HubLinks
 
 namespace {
-QString Latin1(const std::string& b)
+
+QPixmap Picture(const char* name)
 {
-    return QString::fromLatin1(b.data(), static_cast<int>(b.size()));
+    return QPixmap::fromImage(SkinPictures::Get(name));
 }
+
+// The tool bar by index: left edge, caption, tooltip, icon, and the menu command it shares.
+struct ToolButton {
+    int left;
+    const char* caption;
+    const char* tooltip;
+    const char* icon;
+    const char* command;  // nullptr: the window's own action
+};
+constexpr ToolButton kToolBar[11] = {
+    {57, "Program", "", "Prog.png", nullptr},
+    {5, "Combo", "Change to Combo Mode", "Mix.png", nullptr},
+    {317, "Write C", "Write Combo", "writeYe.png", nullptr},
+    {369, "Write P", "Write Program", "writeBlue.png", "ProgramWriteProgram"},
+    {421, "Global", "Show Global Settings", "GLOB.png", "mueMainSet"},
+    {473, "Midi", "Configure Midi Ports", "MIDI.png", "meuMidiSet"},
+    {525, "Piano", "Show V-Piano", "PIANO.png", "OptionsVPiano"},
+    {109, "Open", "Load All Rovovez Data", "Open.png", "FileLoadAllRovovezData"},
+    {161, "Save", "Save All Rovovez Data", "Save.png", "FileSaveAllRovovezData"},
+    {213, "Receive", "Receive Current Program", "RECEIVE.png", nullptr},
+    {265, "Send", "Send Current Program", "SEND.png", nullptr},
+};
+// The order in which the window makes the tool-bar buttons (and so their tab order).
+constexpr int kToolBarOrder[11] = {8, 7, 9, 10, 4, 2, 5, 6, 3, 1, 0};
+
+bool CommandAvailable(const char* name)
+{
+    const MainCommands::Command* c = MainCommands::Find(name);
+    return c && (!c->available || c->available());
+}
+
 }  // namespace
-
-PRXCon::PRXCon(QWidget* parent) : QWidget(parent)
-{
-    BankLists::Build(this, CurSndN, CurSndT, PrgGrd, Q_Declar::RVZ_PROG);
-    display_.Attach(this);
-}
-
-void PRXCon::ShowCurrentName(const Bytes& name)
-{
-    CurSndT->setText(Latin1(name));
-}
-
-void PRXCon::ShowCurrentSlot(const std::string& text)
-{
-    CurSndN->setText(Latin1(text));
-}
-
-void PRXCon::SetBankListName(int bank, int number, const Bytes& name16)
-{
-    PrgGrd[bank]->SetCell(number, 1, name16);
-}
-
-void PRXCon::ShowSelection(int bank, int program)
-{
-    BankLists::Select(PrgGrd, bank, program);
-}
-
-void PRXCon::SelectPrg(int bank, int program)
-{
-    if (program == -1) return;
-    if (bank < 0 || bank > 3 || program < 0 || program > 127) return;
-    ProgramDisplay::ShowSelection(bank, program);
-    if (Q_Declar::GONOT) return;
-    if (Q_Declar::CUR_MODE != 0) {
-        RUV_Combo_Module::CMB_Parameter(Q_Declar::CUR_CHANNEL, 2, bank);
-        RUV_Combo_Module::CMB_Parameter(Q_Declar::CUR_CHANNEL, 1, program);
-    } else {
-        RUV_Main::MAIN_Parameter(1, bank);
-        RUV_Main::MAIN_Parameter(0, program);
-    }
-    Program_Functions::Program_Display(Q_Declar::RVZ_PROG[bank][program].get());
-    if (Q_Declar::ROVOVEZ_TYPE == 11) Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
-    RUV_Midi_Module::Dump_Reqest(DumpRequest::Program, bank, program);
-}
-
-QMQ::QMQ()
-{
-    setWindowTitle("Rovovez Pelvarin");
-    FileMenu::Populate(menuBar());
-    menuBar()->addMenu("MIDI")->addAction("MIDI Setup", [] { Midi_Module::Show_Midi_Setup(); });
-    menuBar()->addMenu("Program")->addAction("Edit Program", [] {
-        const int v = Q_Declar::CUR_CHANNEL;
-        ModPop::SoundShow(v, true, "", Q_Declar::SoundName[v]);
-    });
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    PRGX = new PRXCon(central);
-    CRGX = new CRXCon(central);
-    CRGX->setVisible(Q_Declar::ROVOVEZ_TYPE == 11);
-    StatA = new QLabel(central);
-    layout->addWidget(PRGX, 1);
-    layout->addWidget(CRGX, 1);
-    layout->addWidget(StatA);
-    setCentralWidget(central);
-    resize(900, 600);
-    // Letter keys typed here play the synthesizer.
-    KeyPianoEntry::PlayKeysOf(this);
-    status_.Attach(this);
-}
-
-void QMQ::ShowStatus(const std::string& text)
-{
-    StatA->setText(Latin1(text));
-}
 
 QMQ* QMQ::get()
 {
-    if (!InstanceSlot<QMQ>()) InstanceSlot<QMQ>() = new QMQ;
-    return InstanceSlot<QMQ>();
+    return OpenedInstance<QMQ>([] { return new QMQ; });
 }
 
 QMQ* QMQ::existing()
 {
     return InstanceSlot<QMQ>();
+}
+
+QMQ::QMQ()
+{
+    setObjectName("QMQ");
+    content_ = new QWidget(this);
+    content_->setFocusPolicy(Qt::ClickFocus);
+    content_->setMinimumSize(kMinWidth, kHeight);
+    setCentralWidget(content_);
+    // The program-mode bar is attached before the controls are made.
+    ShowBar(MenuBarP());
+    const int barHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    setMaximumSize(32000, 32000);
+    resize(kWidth, kHeight + barHeight);
+
+    PButt = new QToolButton(content_);
+    PButt->setText("Snap");
+    PButt->setFont(WindowFonts::System(11));
+    PButt->setToolTip("Add Snapshot");
+    PButt->setGeometry(577, 2, 47, 18);
+    connect(PButt, &QToolButton::clicked, this, [this] { PButt_Action(1); });
+
+    BuildToolBar();
+
+    StatA = new QLabel("-", content_);
+    StatA->setGeometry(649, 2, 300, 16);
+    StatA->setFont(WindowFonts::System(12));
+    StatA->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Light text on the window's dark background (the navy of the layout does not read on it).
+    StatA->setStyleSheet("color: #AEAEFF; background: transparent;");
+
+    RVSmPic = new QLabel(content_);
+    RVSmPic->setGeometry(5, 2, 100, 36);
+    RVSmPic->setPixmap(Picture("rovovezsmallpic.bmp"));
+    RVSmPic->hide();
+
+    PRGX = new PRXCon(content_);
+    PRGX->setGeometry(5, 42, PRXCon::kWidth, 317);
+    CRGX = new CRXCon(content_);
+    CRGX->setGeometry(-512, 439, 625, 374);
+    CRGX->hide();
+    CBEdit = new QWidget(content_);
+    CBEdit->setObjectName("CBEdit");
+    CBEdit->setGeometry(-512, 41, 828, 362);
+    CBEdit->hide();
+
+    ScrollP = new QScrollBar(Qt::Horizontal, content_);
+    ScrollP->setGeometry(0, 687, 1003, 14);
+    ScrollP->setRange(2, 3);
+    ScrollP->setValue(2);
+    ScrollP->setSingleStep(1);
+    ScrollP->setPageStep(20);
+    ScrollP->setTracking(false);  // a new value only when the thumb is released
+    ScrollP->hide();
+    connect(ScrollP, &QScrollBar::valueChanged, this, &QMQ::ScrollP_ValueChanged);
+
+    SeqRes = new SeqResButton(content_);
+    SeqRes->setGeometry(625, 22, 17, 14);
+    SeqRes->setToolTip("Seq Res");
+
+    SeqOnOFF = new SeqOnOFFClass(content_);
+    SeqOnOFF->setGeometry(577, 22, 47, 14);
+    SeqOnOFF->setToolTip("Seq On/Off = letter Q");
+
+    RegisterCommands();
+    PRGX->AddMenuHandlers(router_);
+
+    // Incoming program and combo selections move the panels' highlights.
+    auto& targets = MidiInputTargets::Installed();
+    targets.SelectPrg = [this](int bank, int program) { PRGX->SelectPrg(bank, program); };
+    targets.SelectCmb = [this](int bank, int combo) { CRGX->SelectCmb(bank, combo); };
+    ProgramWindowLinks::Installed().SwitchMode = [this](int mode) { Switch_Mode(mode); };
+
+    // Letter keys typed anywhere in the window play the synthesizer.
+    KeyPianoEntry::PlayKeysOf(this);
+    status_.Attach(this);
+    mode_.Attach(this);
+}
+
+QMQ::~QMQ()
+{
+    auto& targets = MidiInputTargets::Installed();
+    targets.SelectPrg = nullptr;
+    targets.SelectCmb = nullptr;
+    ProgramWindowLinks::Installed().SwitchMode = nullptr;
+}
+
+void QMQ::BuildToolBar()
+{
+    for (const int i : kToolBarOrder) {
+        const ToolButton& spec = kToolBar[i];
+        auto* button = new QToolButton(content_);
+        button->setObjectName(QString("ToolBr%1").arg(i));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setText(spec.caption);
+        button->setFont(WindowFonts::System(10));
+        button->setIcon(QIcon(Picture(spec.icon)));
+        button->setIconSize(QSize(16, 16));
+        if (*spec.tooltip) button->setToolTip(spec.tooltip);
+        button->setGeometry(spec.left, 2, 50, 35);
+        connect(button, &QToolButton::clicked, this, [this, i] { ToolBr_Action(i); });
+        ToolBr[static_cast<std::size_t>(i)] = button;
+    }
+}
+
+void QMQ::Event_Open()
+{
+    if (Q_Declar::ROVOVEZ_TYPE == 11) {
+        setWindowTitle("Zivi-Rovovez Pelvarin");
+    } else {
+        setWindowTitle("Rovovez Pelvarin");
+        for (int i : {0, 1, 2}) ToolBr[static_cast<std::size_t>(i)]->hide();
+        RVSmPic->show();
+    }
+    RUV_Combo_Module::Change_MODE(0);
+    Q_Declar::GONOT = false;
+    PRGX->move(PRGX->x(), Additions_Module::TopBar);
+}
+
+void QMQ::Event_Activate()
+{
+    Midi_Module::Send_sysex(true, RUV_SysexMessage::DeviceInquiry());
+    // Typed keys reach the window, unless the activating click gave a control the focus.
+    if (QApplication::mouseButtons() == Qt::NoButton) content_->setFocus(Qt::ActiveWindowFocusReason);
+    for (std::size_t i = 0; i < ToolBr.size(); ++i)
+        if (const char* command = kToolBar[i].command) ToolBr[i]->setEnabled(CommandAvailable(command));
+    if (shownBar_) RefreshEnabled(shownBar_);
+}
+
+bool QMQ::Event_CancelClose()
+{
+    const auto& cancel = HubLinks::Installed().CancelClose;
+    return cancel && cancel();
+}
+
+void QMQ::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activate();
+}
+
+void QMQ::closeEvent(QCloseEvent* event)
+{
+    if (Event_CancelClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (const auto& end = HubLinks::Installed().EndApplication) end();
+}
+
+void QMQ::keyPressEvent(QKeyEvent* event)
+{
+    // Every key typed here is the computer keyboard's note entry, and counts as handled.
+    event->accept();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
+    Key_Piano_Module::PlayNoteON(CanvasKeyCode(*event));
+}
+
+void QMQ::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor::fromRgb(kBackground));
+}
+
+void QMQ::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    ResizeMe();
+}
+
+void QMQ::ToolBr_Action(int index)
+{
+    if (index < 0 || index > 10) return;
+    if (const char* command = kToolBar[index].command) {
+        if (const MainCommands::Command* c = MainCommands::Find(command); c && (!c->available || c->available()))
+            c->run();
+        return;
+    }
+    switch (index) {
+        case 0:
+        case 1:
+            RUV_Combo_Module::Change_MODE(index);
+            break;
+        case 2:
+            _ComboWriteCombo_Action();
+            break;
+        case 9:
+            RUV_Midi_Module::Dump_Reqest(6, 0, 0);
+            break;
+        case 10:
+            MainCommands::SendEditBuffer();
+            break;
+        default:
+            break;
+    }
+}
+
+void QMQ::PButt_Action(int index)
+{
+    if (index == 1) MainCommands::AddSnapshot();
+}
+
+void QMQ::ScrollP_ValueChanged(int value)
+{
+    if (value == 2) Switch_Mode(3);
+    if (value == 3) Switch_Mode(2);
+}
+
+void QMQ::ShowStatus(const std::string& text)
+{
+    StatA->setText(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+}
+
+// ---- menu bars ----
+
+MenuMainP* QMQ::MenuBarP()
+{
+    if (!barP_) WireBar(barP_ = new MenuMainP(this));
+    return barP_;
+}
+
+MenuMainC* QMQ::MenuBarC()
+{
+    if (!barC_) WireBar(barC_ = new MenuMainC(this));
+    return barC_;
+}
+
+void QMQ::WireBar(MainMenuBar* bar)
+{
+    for (QAction* item : bar->Commands()) {
+        const QString name = item->objectName();
+        if (const int model = MainMenuBar::ModelIndex(item))
+            connect(item, &QAction::triggered, this, [this, model] { _ModelType_Action(model); });
+        else
+            connect(item, &QAction::triggered, this, [this, name] { Route(name); });
+    }
+    // An item is enabled while a handler can run it (a window this build has not got yet
+    // leaves its item disabled).
+    for (const QString& name :
+         {QString("FileMenu"), QString("EditMenu"), QString("Midimnu"), QString("mueCombo"), QString("mueProgram"),
+          QString("OptionMenu"), QString("SnapShotMenu"), QString("HelpMenu")})
+        if (QMenu* menu = bar->Menu(name))
+            connect(menu, &QMenu::aboutToShow, this, [this, bar] { RefreshEnabled(bar); });
+    RefreshEnabled(bar);
+}
+
+void QMQ::RefreshEnabled(MainMenuBar* bar)
+{
+    for (QAction* item : bar->Commands())
+        if (!MainMenuBar::ModelIndex(item)) item->setEnabled(router_.Available(item->objectName()));
+}
+
+void QMQ::ShowBar(MainMenuBar* bar)
+{
+    QMenuBar* shown = menuBar();
+    if (shownBar_ == bar) return;
+    shown->clear();
+    for (QMenu* menu : bar->Menus()) shown->addMenu(menu);
+    shownBar_ = bar;
+    if (QMenu* edit = bar->Menu("EditMenu");
+        edit && !joinedItems_.isEmpty() && !edit->actions().contains(joinedItems_[0])) {
+        edit->addSeparator();
+        edit->addActions(joinedItems_);
+    }
+    RefreshEnabled(bar);
+}
+
+void QMQ::JoinApplicationItems(const QList<QAction*>& items)
+{
+    joinedItems_ = items;
+    if (joinedItems_.isEmpty()) return;
+    for (MainMenuBar* bar : {static_cast<MainMenuBar*>(barP_), static_cast<MainMenuBar*>(barC_)}) {
+        if (!bar) continue;
+        QMenu* edit = bar->Menu("EditMenu");
+        if (!edit || edit->actions().contains(joinedItems_[0])) continue;
+        edit->addSeparator();
+        edit->addActions(joinedItems_);
+    }
+}
+
+QAction* QMQ::ModelType(int index) const
+{
+    return shownBar_ ? shownBar_->ModelType(index) : nullptr;
+}
+
+void QMQ::ShowMode(int mode)
+{
+    ShowBar(mode == 1 ? static_cast<MainMenuBar*>(MenuBarC()) : static_cast<MainMenuBar*>(MenuBarP()));
+    const bool dadi = Q_Declar::ROVOVEZ_TYPE == 11;
+    ModelType(1)->setText(dadi ? "Zivi Keyboard" : "Rovovez Keyboard");
+    ModelType(2)->setText(dadi ? "Zodo Vavi" : "Rovovez Desktop");
+    for (int i : {1, 2}) ModelType(i)->setChecked(Q_Declar::RUVKEY == i);
+    Switch_Mode(mode == 1 ? 1 : 0);
+}
+
+// ---- the window's own command handlers ----
+
+void QMQ::RegisterCommands()
+{
+    for (const MainCommands::Command& c : MainCommands::All())
+        router_.Register(this, MenuRouter::Owner::Window, c.name, c.run, c.available);
+    router_.Register(this, MenuRouter::Owner::Window, "ProgramEditProgram", [this] { _ProgramEditProgram_Action(); });
+    router_.Register(this, MenuRouter::Owner::Window, "EditPasteCombo", [this] { _EditPasteCombo_Action(); });
+    router_.Register(
+        this, MenuRouter::Owner::Window, "ComboWriteCombo", [this] { _ComboWriteCombo_Action(); },
+        [] { return static_cast<bool>(HubLinks::Installed().ShowWriteCombo); });
+}
+
+void QMQ::_ProgramEditProgram_Action()
+{
+    const int voice = Q_Declar::CUR_CHANNEL;
+    ModPop::SoundShow(voice, true, "", Q_Declar::SoundName[voice]);
+}
+
+void QMQ::_EditPasteCombo_Action()
+{
+    ModPop::ComboListMenu(CRGX->isVisible() ? 4 : 3, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+}
+
+void QMQ::_ComboWriteCombo_Action()
+{
+    if (Q_Declar::CUR_MODE != 1) return;
+    if (const auto& show = HubLinks::Installed().ShowWriteCombo) show();
+}
+
+void QMQ::_ModelType_Action(int index)
+{
+    if (index != 1 && index != 2) return;
+    Q_Declar::RUVKEY = index;
+    if (Glb* settings = Glb::existing()) settings->close();
+    RUV_Labels_Module::LOAD_MAIN_DESC();
+    for (int i : {1, 2})
+        if (QAction* item = ModelType(i)) item->setChecked(i == index);
 }

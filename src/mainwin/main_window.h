@@ -1,56 +1,125 @@
-// QMQ: the main (hub) window with its status line, the program-banks panel and the combo-banks panel.
+// QMQ: the main (hub) window: tool bar, snapshot and sequencer buttons, status line, the
+// program-banks panel, the combo-banks panel and the combo editor, and the two main menu bars.
 #pragma once
 #include <QLabel>
 #include <QMainWindow>
+#include <QScrollBar>
+#include <QToolButton>
 #include <array>
 
-#include "controls/listbox.h"
+#include "controls/menu_router.h"
 #include "core/display_registry.h"
-#include "sysex/program_display.h"
+#include "mainwin/program_banks_panel.h"
+#include "sysex/mode_display.h"
 #include "sysex/status_line.h"
 
 class CRXCon;
+class MainMenuBar;
+class MenuMainC;
+class MenuMainP;
+class SeqOnOFFClass;
+class SeqResButton;
 
-// PRXCon: the program-banks panel (4 bank lists A-D of 128 programs).
-class PRXCon : public QWidget, public ProgramDisplay::Banks
+class QMQ : public QMainWindow, public StatusLine::View, public ModeDisplay::View
 {
     Q_OBJECT
 public:
-    explicit PRXCon(QWidget* parent = nullptr);
-    QLabel* CurSndN = nullptr;  // bank letter and number of the current program
-    QLabel* CurSndT = nullptr;  // name of the current edit-buffer program
-    std::array<Listbox*, 4> PrgGrd{};
-
-    // Selects (bank 0-3, program 0-127). Unless the echo guard is set it also tells the
-    // synthesizer, shows the stored copy and requests the program. program -1, or a slot
-    // that does not exist, does nothing.
-    void SelectPrg(int bank, int program);
-
-    void ShowCurrentName(const Bytes& name) override;
-    void ShowCurrentSlot(const std::string& text) override;
-    void SetBankListName(int bank, int number, const Bytes& name16) override;
-    void ShowSelection(int bank, int program) override;
-
-private:
-    DisplayLink<ProgramDisplay::Banks> display_;
-};
-
-class QMQ : public QMainWindow, public StatusLine::View
-{
-    Q_OBJECT
-public:
-    // The single instance, created on first use.
+    // The single instance, created (and opened) on first use.
     static QMQ* get();
     // The instance when it exists, else nullptr (never creates it).
     static QMQ* existing();
+    ~QMQ() override;
 
-    QLabel* StatA = nullptr;  // status line
-    PRXCon* PRGX = nullptr;
-    CRXCon* CRGX = nullptr;
+    // Size of the area below the menu bar when the window is made, and its least height.
+    static constexpr int kWidth = 1005;
+    static constexpr int kHeight = 600;
+    static constexpr int kMinWidth = 200;
+    static constexpr QRgb kBackground = 0x0B131A;
+
+    QToolButton* PButt = nullptr;           // "Snap" (member 1 of its array)
+    std::array<QToolButton*, 11> ToolBr{};  // the tool bar, by index
+    QLabel* StatA = nullptr;                // status line
+    QLabel* RVSmPic = nullptr;              // model picture where "Combo" and "Program" would stand
+    PRXCon* PRGX = nullptr;                 // program banks
+    CRXCon* CRGX = nullptr;                 // combo banks
+    QWidget* CBEdit = nullptr;              // combo editor
+    QScrollBar* ScrollP = nullptr;          // view 3 or 2 of the combo side
+    SeqResButton* SeqRes = nullptr;         // sequencer reset (sent on the press)
+    SeqOnOFFClass* SeqOnOFF = nullptr;      // sequencer run/stop
+
+    int menuBn = 0;  // bank of the program slot last clicked in the program-banks panel
+    int menuPr = 0;  // its program number
+
+    // The area below the menu bar that holds the controls.
+    QWidget* Content() const { return content_; }
+
+    // Arranges the panels for view 0 program banks, 1 combo banks, 2 combo editor over the
+    // program banks, 3 combo banks beside the combo editor (2 becomes 3 on a screen wider than
+    // both); then ResizeMe. Other values only refit the panels.
+    void Switch_Mode(int mode);
+    // Fits the scroll bar and the shown bank panels to the window's size.
+    void ResizeMe();
+
+    // The two menu bars, each made on first use and kept for the run.
+    MenuMainP* MenuBarP();
+    MenuMainC* MenuBarC();
+    // The bar the window shows now.
+    MainMenuBar* ShownBar() const { return shownBar_; }
+    // Model item 1 or 2 of the bar on show.
+    QAction* ModelType(int index) const;
+    // The menu commands' handlers, registered by the window and its panels.
+    MenuRouter& Router() { return router_; }
+    // Runs the command of a menu item by its name; false when no handler can run it.
+    bool Route(const QString& itemName) { return router_.Run(itemName); }
+    // Where one application menu bar does not serve every window (Linux, Windows), its items
+    // join the Edit menu of both bars.
+    void JoinApplicationItems(const QList<QAction*>& items);
+
+    // Title and tool bar by model code, program mode, the program banks below the tool bar.
+    // Runs once, as the accessor makes the window.
+    void Event_Open();
+    void Event_Activate();
+    // True keeps the window open (the quit question was answered No).
+    bool Event_CancelClose();
+    void ToolBr_Action(int index);
+    void PButt_Action(int index);
+    void ScrollP_ValueChanged(int value);
+
+    // Edit Program of the window: the edit buffer as it is, in the program edit window.
+    void _ProgramEditProgram_Action();
+    // Paste/Write Combo: into the selected combo slot while the combo banks are shown, else
+    // into the combo edit buffer.
+    void _EditPasteCombo_Action();
+    // Write Combo: the write dialog, in combo mode only.
+    void _ComboWriteCombo_Action();
+    // Model: variant 1 keyboard, 2 desktop or rack.
+    void _ModelType_Action(int index);
 
     void ShowStatus(const std::string& text) override;
+    // Program (0) or combo (1) mode: its menu bar, the model items, then view 0 or 1.
+    void ShowMode(int mode) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QMQ();
+    void BuildToolBar();
+    void ShowBar(MainMenuBar* bar);
+    void WireBar(MainMenuBar* bar);
+    void RefreshEnabled(MainMenuBar* bar);
+    void RegisterCommands();
+
+    QWidget* content_ = nullptr;
+    MenuRouter router_;
+    MenuMainP* barP_ = nullptr;
+    MenuMainC* barC_ = nullptr;
+    MainMenuBar* shownBar_ = nullptr;
+    QList<QAction*> joinedItems_;
     DisplayLink<StatusLine::View> status_;
+    DisplayLink<ModeDisplay::View> mode_;
 };

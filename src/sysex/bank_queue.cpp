@@ -69,6 +69,22 @@ void Format_Wave_Bank(bool newQueue)
     for (int n = 96; n <= 127; ++n) Format_Wave_Set(Q_Declar::RVZ_WAV[n], n);
 }
 
+bool ProgramBankComplete(int bank)
+{
+    if (bank < 0 || bank > 3) return false;
+    for (const auto& program : Q_Declar::RVZ_PROG[bank])
+        if (!program || !program->OK()) return false;
+    return true;
+}
+
+bool ComboBankComplete(int bank)
+{
+    if (bank < 0 || bank > 2) return false;
+    for (const auto& combo : Q_Declar::RVZ_COMB[bank])
+        if (!combo || combo->Data.size() != 80) return false;
+    return true;
+}
+
 Bytes QueueImage()
 {
     Bytes image;

@@ -37,4 +37,8 @@ struct QueuedItem {
     Bytes name;  // 16 bytes for programs and combos
 };
 QueuedItem Describe(const Bytes& element);
+// True when every slot of program bank 0-3 holds a whole program (192 bytes), or every slot
+// of combo bank 0-2 a whole combo (80 bytes): only such a bank is written to a file or sent.
+bool ProgramBankComplete(int bank);
+bool ComboBankComplete(int bank);
 }  // namespace RUV_Format

@@ -1,11 +1,13 @@
-// ModeDisplay: the windows that follow the switch between program and combo mode.
+// ModeDisplay: the mode shown in the registered windows.
 #include "sysex/mode_display.h"
 
 #include "core/display_registry.h"
 
 namespace ModeDisplay {
-void ModeChanged(int mode)
+
+void ShowMode(int mode)
 {
-    Displays<View>::Each([mode](View& v) { v.ModeChanged(mode); });
+    Displays<View>::Each([&](View& view) { view.ShowMode(mode); });
 }
+
 }  // namespace ModeDisplay

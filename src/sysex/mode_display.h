@@ -1,17 +1,20 @@
-// ModeDisplay: the windows that follow the switch between program and combo mode.
+// ModeDisplay: the windows that follow a change between program and combo mode (the main
+// window's menu bar and view; the genetics window hides).
 #pragma once
 
 namespace ModeDisplay {
+
 class View
 {
 public:
-    // mode 0 program mode, 1 combo mode.
-    virtual void ModeChanged(int mode) = 0;
+    virtual void ShowMode(int mode) = 0;  // 0 program mode, 1 combo mode
+    // The main window asks for program mode itself when it opens.
     static void Joined(View&) {}
 
 protected:
     ~View() = default;
 };
-// Tells every registered window of the switch.
-void ModeChanged(int mode);
+
+void ShowMode(int mode);
+
 }  // namespace ModeDisplay

@@ -48,7 +48,7 @@ TEST_F(ResourcesTest, FactoryImagesHoldValidProgramsAndCombos)
     QLoadStr::LoadStrings();
     RUV_Labels_Module::LoadQMicroPar();
     const Bytes rom = TestEnv::ReadFile(TestEnv::ResourcesDir() + "/WAVEROM.DAT");
-    for (const char* name : {"presetrvl.rvl", "rovovezdata.dat"}) {
+    for (const char* name : {"presetrvl.rvl", "rovovezdata.dat", "RackPresets.rvl", "KeyPresets.rvl"}) {
         SCOPED_TRACE(name);
         const Bytes file = TestEnv::ReadFile(TestEnv::ResourcesDir() + "/" + name);
         ASSERT_EQ(file.size(), 145409u);

@@ -221,6 +221,8 @@ TEST_F(EntryTest, SendersShowOnlyTheChangeAndIgnoreTheGuard)
 
 TEST_F(EntryTest, SlotRenamesAndProgramLoads)
 {
+    QMQ::get();    // the main window's opening tells the synthesizer program mode
+    sent.clear();  // what follows must send nothing
     RUV_Prog_Module::BankList(2, 5, "TWENTY CHARS NAME XY");
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][5]->Name, "TY CHARS NAME XY");
     EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[2]->Cell(5, 1), "TY CHARS NAME XY");

@@ -106,7 +106,7 @@ TEST_F(ReceiverTest, NameOutsideABulkReceiveNamesTheSlotAndTheCurrentProgram)
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][0]->Name, "WARM PAD        ");
     EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[2]->Cell(0, 1), "WARM PAD        ");
     EXPECT_EQ(QMQ::get()->PRGX->CurSndN->text(), "C001  ");
-    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->text(), "WARM PAD        ");
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "WARM PAD        ");
     EXPECT_EQ(Q_Declar::SoundName[0], "WARM PAD        ");
     EXPECT_EQ(ModPop::PrgWin[0]->PRKBar->CurSndN->text(), "C001  ");
 
@@ -128,7 +128,7 @@ TEST_F(ReceiverTest, SendingToTheEditBufferKeepsTheSentName)
     EXPECT_EQ(Hex(synth.received[1]), "F0 01 20 01 10 00 04 F7");
     ASSERT_TRUE(synth.Pump([&] { return Q_Declar::RVZ_PROG[0][4]->Name == synth.names[0][4]; }));
     EXPECT_EQ(Q_Declar::SoundName[0], "MY SOUND        ");
-    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->text(), "MY SOUND        ");
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "MY SOUND        ");
     EXPECT_EQ(Q_Declar::PRG_PAR[0][7], U8(data, 7));
 
     // A name answering the editor's own selection afterwards is shown as usual.
@@ -239,8 +239,10 @@ TEST_F(ReceiverTest, ABankReceiveTakesOnlyTheReplyItAskedForAndIgnoresStrayDumps
             RUV_Midi_Module::MidiExclRec(ProgramDump(1, 9, SysexTest::Pattern(192, 5)));
             RUV_Midi_Module::MidiExclRec(ProgramDump(0, 60, SysexTest::Pattern(192, 6)));
             RUV_Midi_Module::MidiExclRec(NameMessage(0, 3, "STRAY NAME      "));
-            RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 0A 64") + RUV_Zip::PackData(SysexTest::Pattern(256, 7)) + ByteOf(0xF7));
-            RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 22 00 05") + RUV_Zip::PackData(SysexTest::Pattern(80, 8)) + ByteOf(0xF7));
+            RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 0A 64") + RUV_Zip::PackData(SysexTest::Pattern(256, 7)) +
+                                         ByteOf(0xF7));
+            RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 22 00 05") +
+                                         RUV_Zip::PackData(SysexTest::Pattern(80, 8)) + ByteOf(0xF7));
         }
         return reply;
     };

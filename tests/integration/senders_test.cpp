@@ -60,7 +60,7 @@ TEST_F(SendersTest, EditProgramLoadsNamesAndSendsWithWindowClosed)
     const Bytes data = SysexTest::Pattern(192, 12);
     ZZZZZ::Send_Edit_Program(data, "ABC");
     EXPECT_EQ(Q_Declar::SoundName[0], "ABC             ");
-    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->text(), "ABC             ");
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "ABC             ");
     EXPECT_EQ(Q_Declar::PRG_PAR[0][100], U8(data, 100));
     ASSERT_EQ(sent.messages.size(), 2u);
     EXPECT_EQ(Hex(sent.messages[0].substr(0, 5)), "F0 01 20 01 03");

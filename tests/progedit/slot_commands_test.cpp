@@ -142,14 +142,15 @@ TEST_F(SlotCommandTest, InitialiseAndRenameActOnTheSlotGiven)
     EXPECT_EQ(prompt, "Bank B: 128");
 }
 
-TEST_F(SlotCommandTest, SavingSuggestsTheTrimmedProgramNameAndTheWholeComboName)
+TEST_F(SlotCommandTest, SavingSuggestsTheTrimmedProgramAndComboName)
 {
     Q_Declar::RVZ_PROG[0][3]->Name = "WARM PAD        ";
     Q_Declar::RVZ_COMB[0][3]->Name = "SPLIT KEYS      ";
     AnswerDialogs(std::nullopt);  // cancelled: nothing written
     ModPop::ProgramListMenu(5, 0, 3);
     ModPop::ComboListMenu(5, 0, 3);
-    EXPECT_EQ(dialogNames, (std::vector<std::string>{"WARM PAD", "SPLIT KEYS      "}));
+    // The save dialog offers names a file can hold: no trailing blanks.
+    EXPECT_EQ(dialogNames, (std::vector<std::string>{"WARM PAD", "SPLIT KEYS"}));
 }
 
 TEST_F(SlotCommandTest, LoadingAFileWritesTheSlotAndACancelledLoadNothing)

@@ -1,4 +1,5 @@
-// The factory images "presetrvl.rvl" (Rovovez) and "rovovezdata.dat" (Dadi Razazev):
+// The factory images "presetrvl.rvl" (Rovovez), "rovovezdata.dat" (Dadi Razazev) and the
+// Dadi Razazev factory presets of the rack ("RackPresets.rvl") and keyboard ("KeyPresets.rvl"):
 // one leading byte, then a complete all-data image of 145,408 bytes - 512 voiced
 // programs with descriptive names, user waves as copies of ROM shapes 0-31, and
 // 384 combos - all values within the parameters' limits.
@@ -268,6 +269,16 @@ const ResGen::Registrar dadiImage({
     "rovovezdata.dat",
     "factory image of the Dadi Razazev: leading byte + 145,408-byte all-data image",
     [] { return Image(11); },
+});
+const ResGen::Registrar rackPresets({
+    "RackPresets.rvl",
+    "factory presets of the Dadi Razazev rack: leading byte + 145,408-byte all-data image",
+    [] { return Image(12); },
+});
+const ResGen::Registrar keyPresets({
+    "KeyPresets.rvl",
+    "factory presets of the Dadi Razazev keyboard: leading byte + 145,408-byte all-data image",
+    [] { return Image(13); },
 });
 
 }  // namespace

@@ -1,0 +1,241 @@
+// MainCommands: the main menu commands, each handing over to the window or service that does
+// the work.
+#include "mainwin/main_commands.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QWidget>
+
+#include "bankmgr/bank_manager_window.h"
+#include "core/combo_record.h"
+#include "core/global_state.h"
+#include "core/product_page.h"
+#include "core/program_record.h"
+#include "core/snapshots.h"
+#include "files/factory_presets.h"
+#include "files/file_dispatcher.h"
+#include "files/plain_message.h"
+#include "files/ui/os_update_prompts.h"
+#include "files/ui/patch_view_window.h"
+#include "files/ui/preferences_window.h"
+#include "mainwin/hub_links.h"
+#include "midi/ui/midi_setup_window.h"
+#include "progedit/program_window_links.h"
+#include "progedit/slot_commands.h"
+#include "sysex/bank_queue.h"
+#include "sysex/combo_module.h"
+#include "sysex/initial_data.h"
+#include "sysex/name_messages.h"
+#include "sysex/object_senders.h"
+#include "transfer/global_settings_window.h"
+#include "transfer/receive_window.h"
+#include "transfer/transmit_window.h"
+
+namespace MainCommands {
+namespace {
+
+constexpr int kAllData = 6;
+constexpr int kComboBankFile = 3;
+constexpr int kProgramBankFile = 9;
+constexpr int kSingleProgramFile = 11;
+
+void ShowInFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// A command that opens a window through a link: available while the link is installed.
+Command Link(const char* name, std::function<void()> ProgramWindowLinks::Entries::*entry)
+{
+    return {name, [entry] { (ProgramWindowLinks::Installed().*entry)(); },
+            [entry] { return static_cast<bool>(ProgramWindowLinks::Installed().*entry); }};
+}
+
+Command HubLink(const char* name, std::function<void()> HubLinks::Entries::*entry)
+{
+    return {name, [entry] { (HubLinks::Installed().*entry)(); },
+            [entry] { return static_cast<bool>(HubLinks::Installed().*entry); }};
+}
+
+std::vector<Command> Build()
+{
+    using PL = ProgramWindowLinks::Entries;
+    std::vector<Command> all = {
+        // File
+        {"FileLoadAllRovovezData", [] { Files_Module::F_LOAD(kAllData, "", 0, 0); }, {}},
+        {"FileSaveAllRovovezData", [] { Files_Module::F_SAVE(kAllData, "", 0, ""); }, {}},
+        {"LoadFactoryRovovez", [] { FactoryPresets::Load("presetrvl.rvl"); }, {}},
+        {"LoadFactoryRovovezP", [] { FactoryPresets::Load("RackPresets.rvl"); }, {}},
+        {"LoadFactoryPresetsPolyRovovezKbd", [] { FactoryPresets::Load("KeyPresets.rvl"); }, {}},
+        {"FileProgramPhantomBanks", [] { ShowInFront(MBANK::get()); }, {}},
+        Link("FilePhantomBanks", &PL::ShowPhantomBanks),
+        {"FilePatchView", [] { ShowInFront(PatchView::get()); }, {}},
+        {"FilePreferences", [] { ShowInFront(PrefWin::get()); }, {}},
+        HubLink("FileQuit", &HubLinks::Entries::RequestQuit),
+        // Help
+        {"HelpTarvelloHelp", [] { QDesktopServices::openUrl(QUrl(ProductPage::kAddress)); }, {}},
+        HubLink("AppleAbout", &HubLinks::Entries::ShowAbout),
+        {"FileRovovezOSUpdate", [] { RUV_FileL_Module::OSUPDATER(); }, {}},
+        // Edit
+        {"meuCopyP",
+         [] {
+             Q_Declar::COPY_PROG_COUNT = 0;
+             ModPop::ProgramListMenu(1, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+         },
+         {}},
+        {"meuPasteP", [] { ModPop::ProgramListMenu(4, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
+        {"meuRenP", [] { ModPop::ProgramListMenu(9, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); },
+         [] { return static_cast<bool>(ProgramWindowLinks::Installed().RenameSlot); }},
+        {"meuIniP", [] { ModPop::ProgramListMenu(7, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
+        {"EditCopyCombo",
+         [] {
+             Q_Declar::COPY_COMB_COUNT = 0;
+             ModPop::ComboListMenu(1, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+         },
+         {}},
+        {"EditRenameCombo", [] { ModPop::ComboListMenu(9, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
+         [] { return static_cast<bool>(ProgramWindowLinks::Installed().RenameSlot); }},
+        {"EditInitialCombo", [] { ModPop::ComboListMenu(7, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
+        // MIDI
+        {"meuMidiSet", [] { Midi_Module::Show_Midi_Setup(); }, {}},
+        {"mueMainSet", [] { ShowInFront(Glb::get()); }, {}},
+        {"meuReceiveALL", [] { Receive(8); }, {}},
+        {"mueTransmitALL", [] { TransmitProgramBanks(8, 0, 3); }, {}},
+        // Combo
+        {"ComboEditCombo", [] { ModPop::ComboListMenu(11, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
+        {"ReceiveBankAllComboBanks", [] { Receive(12); }, {}},
+        {"TransmitBankAllComboBanks", [] { TransmitComboBanks(12, 0, 2); }, {}},
+        {"ComboLoadSingleCombo", [] { ModPop::ComboListMenu(6, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
+        {"ComboSaveSingleCombo", [] { ModPop::ComboListMenu(5, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
+        // Program
+        Link("ProgramWriteProgram", &PL::ShowWriteProgram),
+        {"ReceiveBankAllProgramBanks", [] { Receive(7); }, {}},
+        {"TransmitBankAllProgramBanks", [] { TransmitProgramBanks(7, 0, 3); }, {}},
+        {"ProgramLoadSingleProgram", [] { ModPop::ProgramListMenu(6, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
+        {"ProgramSaveSingleProgram", &SaveSingleProgram, {}},
+        // Options
+        Link("OptionsProgramGenetics", &PL::ShowGenetics),
+        Link("OptionsMorpher", &PL::ShowMorpher),
+        Link("OptionsVPiano", &PL::ShowVPiano),
+        Link("OptionsCCCliders", &PL::ShowCCSliders),
+        Link("OptionsControllerMap", &PL::ShowControllerMap),
+        // Snap Shots
+        {"SnapShotAddSnapshot", &AddSnapshot, {}},
+        Link("SnapShotViewSnapShots", &PL::ShowSnapshots),
+    };
+
+    // The bank families, A-D (combo banks A-C).
+    static const char* const kProgramBank[4][5] = {
+        {"ReceiveBankProgramBankA", "TransmitBankProgramBankA", "LoadProgramBankToProgramBankA",
+         "SaveProgramBankProgramBankA", "InitializeProgramBankA"},
+        {"ReceiveBankProgramBankB", "TransmitBankProgramBankB", "LoadProgramBankToProgramBankB",
+         "SaveProgramBankProgramBankB", "InitializeProgramBankB"},
+        {"ReceiveBankProgramBankC", "TransmitBankProgramBankC", "LoadProgramBankToProgramBankC",
+         "SaveProgramBankProgramBankC", "InitializeProgramBankC"},
+        {"ReceiveBankProgramBankD", "TransmitBankProgramBankD", "LoadProgramBankToProgramBankD",
+         "SaveProgramBankProgramBankD", "InitializeProgramBankD"},
+    };
+    for (int b = 0; b < 4; ++b) {
+        const auto& n = kProgramBank[b];
+        all.push_back({n[0], [b] { Receive(b + 1); }, {}});
+        all.push_back({n[1], [b] { TransmitProgramBanks(b + 1, b, b); }, {}});
+        all.push_back({n[2], [b] { Files_Module::F_LOAD(kProgramBankFile, "", b, 0); }, {}});
+        all.push_back({n[3], [b] { Files_Module::F_SAVE(kProgramBankFile, "", b, ""); }, {}});
+        all.push_back({n[4], [b] { RUV_Initial_Module::initial_PRG_bank(b, true); }, {}});
+    }
+    static const char* const kComboBank[3][5] = {
+        {"ReceiveBankComboBankA", "TransmitBankComboBankA", "LoadComboBankToComboBankA", "SaveComboBankComboBankA",
+         "InitilizeComboBankA"},
+        {"ReceiveBankComboBankB", "TransmitBankComboBankB", "LoadComboBankToComboBankB", "SaveComboBankComboBankB",
+         "InitilizeComboBankB"},
+        {"ReceiveBankComboBankC", "TransmitBankComboBankC", "LoadComboBankToComboBankC", "SaveComboBankComboBankC",
+         "InitilizeComboBankC"},
+    };
+    for (int b = 0; b < 3; ++b) {
+        const auto& n = kComboBank[b];
+        all.push_back({n[0], [b] { Receive(b + 9); }, {}});
+        all.push_back({n[1], [b] { TransmitComboBanks(b + 9, b, b); }, {}});
+        all.push_back({n[2], [b] { Files_Module::F_LOAD(kComboBankFile, "", b, 0); }, {}});
+        all.push_back({n[3], [b] { Files_Module::F_SAVE(kComboBankFile, "", b, ""); }, {}});
+        all.push_back({n[4], [b] { InitializeComboBank(b); }, {}});
+    }
+    return all;
+}
+
+}  // namespace
+
+const std::vector<Command>& All()
+{
+    static const std::vector<Command> all = Build();
+    return all;
+}
+
+const Command* Find(const QString& name)
+{
+    for (const Command& c : All())
+        if (name == QLatin1String(c.name)) return &c;
+    return nullptr;
+}
+
+void Receive(int code)
+{
+    // The window reads the code as it is made and activated.
+    Q_Declar::Receive_TYPE = code;
+    ShowInFront(M_REC::get());
+}
+
+void TransmitProgramBanks(int code, int firstBank, int lastBank)
+{
+    for (int b = firstBank; b <= lastBank; ++b)
+        if (!RUV_Format::ProgramBankComplete(b)) return PlainBox::Show("Program Bank not complete!");
+    Q_Declar::Receive_TYPE = code;
+    for (int b = firstBank; b <= lastBank; ++b) RUV_Format::Format_Program_Bank(b, b == firstBank);
+    ShowInFront(M_TRN::get());
+}
+
+void TransmitComboBanks(int code, int firstBank, int lastBank)
+{
+    for (int b = firstBank; b <= lastBank; ++b)
+        if (!RUV_Format::ComboBankComplete(b)) return PlainBox::Show("Combo Bank not complete!");
+    Q_Declar::Receive_TYPE = code;
+    for (int b = firstBank; b <= lastBank; ++b) RUV_Format::Format_Combo_Bank(b, b == firstBank);
+    ShowInFront(M_TRN::get());
+}
+
+void SaveSingleProgram()
+{
+    Rovovez_Program program;
+    program.Collect_PRG();
+    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
+    Files_Module::F_SAVE(kSingleProgramFile, ModPop::Trimmed(program.Name), 0, program.Data);
+}
+
+void AddSnapshot()
+{
+    Rovovez_Program program;
+    program.Collect_PRG();
+    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
+    QSnapShots::AddSnapShot(program);
+}
+
+void InitializeComboBank(int bank)
+{
+    if (bank < 0 || bank > 2) return;
+    for (int n = 0; n < 128; ++n) {
+        auto& combo = Q_Declar::RVZ_COMB[bank][n];
+        if (!combo) combo = std::make_shared<Rovovez_Combis>();
+        Q_Declar::BULL = RUV_Initial_Module::Initial_CMB(*combo);
+        RUV_Combo_Module::ShowComboName(bank, n, combo->Name);
+    }
+}
+
+void SendEditBuffer()
+{
+    Rovovez_Program program;
+    program.Collect_PRG();
+    ZZZZZ::Send_Edit_Program(program.Data, Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
+}
+
+}  // namespace MainCommands
