@@ -330,6 +330,7 @@ void QMQ::WireBar(MainMenuBar* bar)
           QString("OptionMenu"), QString("SnapShotMenu"), QString("HelpMenu")})
         if (QMenu* menu = bar->Menu(name))
             connect(menu, &QMenu::aboutToShow, this, [this, bar] { RefreshEnabled(bar); });
+    JoinInto(bar);
     RefreshEnabled(bar);
 }
 
@@ -341,30 +342,27 @@ void QMQ::RefreshEnabled(MainMenuBar* bar)
 
 void QMQ::ShowBar(MainMenuBar* bar)
 {
-    QMenuBar* shown = menuBar();
     if (shownBar_ == bar) return;
+    QMenuBar* shown = menuBar();
     shown->clear();
     for (QMenu* menu : bar->Menus()) shown->addMenu(menu);
     shownBar_ = bar;
-    if (QMenu* edit = bar->Menu("EditMenu");
-        edit && !joinedItems_.isEmpty() && !edit->actions().contains(joinedItems_[0])) {
-        edit->addSeparator();
-        edit->addActions(joinedItems_);
-    }
     RefreshEnabled(bar);
+}
+
+void QMQ::JoinInto(MainMenuBar* bar)
+{
+    QMenu* edit = bar ? bar->Menu("EditMenu") : nullptr;
+    if (!edit || joinedItems_.isEmpty() || edit->actions().contains(joinedItems_[0])) return;
+    edit->addSeparator();
+    edit->addActions(joinedItems_);
 }
 
 void QMQ::JoinApplicationItems(const QList<QAction*>& items)
 {
     joinedItems_ = items;
-    if (joinedItems_.isEmpty()) return;
-    for (MainMenuBar* bar : {static_cast<MainMenuBar*>(barP_), static_cast<MainMenuBar*>(barC_)}) {
-        if (!bar) continue;
-        QMenu* edit = bar->Menu("EditMenu");
-        if (!edit || edit->actions().contains(joinedItems_[0])) continue;
-        edit->addSeparator();
-        edit->addActions(joinedItems_);
-    }
+    JoinInto(barP_);
+    JoinInto(barC_);
 }
 
 QAction* QMQ::ModelType(int index) const

@@ -111,6 +111,7 @@ private:
     void BuildToolBar();
     void ShowBar(MainMenuBar* bar);
     void WireBar(MainMenuBar* bar);
+    void JoinInto(MainMenuBar* bar);
     void RefreshEnabled(MainMenuBar* bar);
     void RegisterCommands();
 

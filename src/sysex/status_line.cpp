@@ -12,7 +12,8 @@ std::string shown;
 
 void View::Joined(View& view)
 {
-    view.ShowStatus(shown);
+    // Until something was shown the window keeps its own first text.
+    if (!shown.empty()) view.ShowStatus(shown);
 }
 
 void Set(const std::string& text)

@@ -63,6 +63,8 @@ QMQ* Base::Open(int model)
 
 void Base::Choose(const char* item)
 {
+    // Opening the menus brings their items' enabling up to date.
+    for (QMenu* menu : w->ShownBar()->Menus()) emit menu->aboutToShow();
     QAction* action = w->ShownBar()->Item(item);
     ASSERT_NE(action, nullptr) << item;
     ASSERT_TRUE(action->isEnabled()) << item;

@@ -8,11 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "combos/combo_banks_panel.h"
+#include "core/slot_label.h"
+#include "flowpanel/flow_fixture.h"
 #include "mainwin/hub_links.h"
 #include "mainwin/main_menu_bars.h"
 #include "mainwin/main_window.h"
+#include "midi/key_notes.h"
 #include "progedit/program_window_fixture.h"
+#include "progedit/slot_commands.h"
 #include "support/user_answers.h"
+#include "sysex/combo_module.h"
+#include "sysex/dispatcher.h"
 
 namespace MainTest {
 

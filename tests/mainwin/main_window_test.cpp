@@ -1,0 +1,194 @@
+// The main window itself: its look by edition, what its opening and activation send, the tool
+// bar, the snapshot and sequencer buttons, typed keys, closing, and its size.
+#include <QMenuBar>
+
+#include "core/snapshots.h"
+#include "files/file_dispatcher.h"
+#include "mainwin/main_window_fixture.h"
+#include "midi/key_notes.h"
+#include "midi/ui/midi_setup_window.h"
+#include "progedit/program_top_bar.h"
+#include "sysex/packing.h"
+#include "sysex/status_line.h"
+#include "transfer/global_settings_window.h"
+
+namespace {
+
+using MainWindowTest = MainTest::Base;
+
+struct EditionCase {
+    int model;
+    const char* title;
+    bool modeButtons;  // "Program", "Combo" and "Write C"
+};
+
+TEST_F(MainWindowTest, TitleAndToolBarFollowTheEdition)
+{
+    for (const EditionCase c :
+         {EditionCase{10, "Rovovez Pelvarin", false}, EditionCase{11, "Zivi-Rovovez Pelvarin", true}}) {
+        SCOPED_TRACE(c.model);
+        MakeWindows(c.model);
+        LoadBanks(c.model);
+        sent.clear();
+        w = QMQ::get();
+        w->show();
+        // Opening puts the editor into program mode and tells the synthesizer so.
+        EXPECT_EQ(Sent(), std::vector<std::string>{"F0 01 20 01 30 F7"});
+        EXPECT_EQ(w->windowTitle().toStdString(), c.title);
+        for (int i : {0, 1, 2}) EXPECT_EQ(w->ToolBr[i]->isVisible(), c.modeButtons) << i;
+        for (int i = 3; i <= 10; ++i) EXPECT_TRUE(w->ToolBr[i]->isVisible()) << i;
+        EXPECT_EQ(w->RVSmPic->isVisible(), !c.modeButtons);
+        // Buttons stand a step of 52 apart from 5; Write C's place stays empty with model 10.
+        const int lefts[11] = {57, 5, 317, 369, 421, 473, 525, 109, 161, 213, 265};
+        for (int i = 0; i < 11; ++i) EXPECT_EQ(w->ToolBr[i]->geometry(), QRect(lefts[i], 2, 50, 35)) << i;
+        EXPECT_EQ(w->StatA->text(), "-");
+        EXPECT_EQ(w->PRGX->pos(), QPoint(0, 42));
+        delete QMQ::existing();
+    }
+}
+
+TEST_F(MainWindowTest, EveryActivationAsksTheSynthesizerWhoItIs)
+{
+    Open();
+    w->Event_Activate();
+    w->Event_Activate();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"F0 7E 7F 06 01 F7", "F0 7E 7F 06 01 F7"}));
+    // The window then holds the keyboard focus, so typed keys play.
+    EXPECT_TRUE(w->Content()->hasFocus() || !w->isActiveWindow());
+}
+
+TEST_F(MainWindowTest, ToolBarButtonsDoTheirCommand)
+{
+    Open(11);
+    std::vector<std::string> dialogs;
+    Files_Module::SetDialogHook([&](int, const std::string& title, const FileType&, const std::string&) {
+        dialogs.push_back(title);
+        return std::nullopt;
+    });
+
+    w->ToolBr_Action(9);  // Receive: the edit buffer is asked for
+    EXPECT_EQ(Sent(), std::vector<std::string>{"F0 01 20 01 06 F7"});
+    EXPECT_EQ(StatusLine::Text(), "F0 1 20 1 6 F7");
+
+    w->ToolBr_Action(7);
+    w->ToolBr_Action(8);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"Load Rovovez All Data", "Save Rovovez All Data As"}));
+
+    w->ToolBr_Action(2);  // Write C does nothing in program mode
+    EXPECT_TRUE(opened.empty());
+    w->ToolBr_Action(3);
+    w->ToolBr_Action(6);
+    EXPECT_EQ(opened, (std::vector<std::string>{"ShowWriteProgram", "ShowVPiano"}));
+
+    w->ToolBr_Action(4);
+    ASSERT_NE(Glb::existing(), nullptr);
+    EXPECT_TRUE(Glb::existing()->isVisible());
+    w->ToolBr_Action(5);
+    ASSERT_NE(MIDI_IO::existing(), nullptr);
+    EXPECT_TRUE(MIDI_IO::existing()->isVisible());
+    delete Glb::existing();
+    delete MIDI_IO::existing();
+
+    // Combo and Program switch the mode, its menu bar and its view.
+    sent.clear();
+    w->ToolBr_Action(1);
+    EXPECT_EQ(Q_Declar::CUR_MODE, 1);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"F0 01 20 01 31 F7"});
+    EXPECT_NE(w->ShownBar()->Menu("mueCombo"), nullptr);
+    EXPECT_TRUE(w->CRGX->isVisible());
+    EXPECT_FALSE(w->PRGX->isVisible());
+    w->ToolBr_Action(2);  // in combo mode Write C opens the combo write dialog
+    EXPECT_EQ(opened.back(), "ShowWriteCombo");
+    w->ToolBr_Action(0);
+    EXPECT_EQ(Q_Declar::CUR_MODE, 0);
+    EXPECT_EQ(w->ShownBar()->Menu("mueCombo"), nullptr);
+    EXPECT_TRUE(w->PRGX->isVisible());
+}
+
+TEST_F(MainWindowTest, SendPutsTheEditBufferIntoTheSynthesizersEditBuffer)
+{
+    Open();
+    FlowTest::FillVoice(0, 5);
+    Rovovez_Program program;
+    program.Collect_PRG();
+    w->ToolBr_Action(10);
+    // (The codec then asks for the slot's name, as after any edit-buffer dump.)
+    ASSERT_GE(sent.messages.size(), 1u);
+    EXPECT_EQ(sent.messages[0].substr(0, 5), FromHex("F0 01 20 01 03"));
+    EXPECT_EQ(RUV_Zip::UnPackData(sent.messages[0].substr(5, 220)), program.Data);
+}
+
+TEST_F(MainWindowTest, SnapAddsTheEditBufferUnderItsNameFittedToSixteen)
+{
+    Open();
+    NoticeLog notices;
+    QSnapShots::ClearSnapShots();
+    FlowTest::FillVoice(0, 2);
+    Rovovez_Program expected;
+    expected.Collect_PRG();
+    Q_Declar::SoundName[0] = "TWENTY BYTES OF NAME";
+    w->PButt->click();
+    w->PButt->click();
+    Q_Declar::SoundName[0] = "ABC";
+    w->PButt->click();
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 3);
+    EXPECT_EQ(notices.beeps, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(QSnapShots::SnapPrg[i]->Data, expected.Data) << i;
+    EXPECT_EQ(QSnapShots::SnapPrg[0]->Name, "TY BYTES OF NAME");
+    EXPECT_EQ(QSnapShots::SnapPrg[1]->Name, "TY BYTES OF NAME");
+    EXPECT_EQ(QSnapShots::SnapPrg[2]->Name, "ABC             ");
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(MainWindowTest, SequencerResetGoesOutOnThePressAndShowsPressedWhileHeld)
+{
+    Open();
+    const QPoint at(5, 5);
+    FlowTest::Press(w->SeqRes, at);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"F0 01 20 01 04 F7"});
+    EXPECT_TRUE(w->SeqRes->Down);
+    FlowTest::Release(w->SeqRes, at);
+    EXPECT_FALSE(w->SeqRes->Down);
+    EXPECT_EQ(sent.messages.size(), 1u);
+}
+
+TEST_F(MainWindowTest, TypedKeysPlayTheSynthesizerAndAreAlwaysTaken)
+{
+    Open();
+    QKeyEvent note(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z");
+    QApplication::sendEvent(w->Content(), &note);
+    EXPECT_TRUE(note.isAccepted());
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(U8(sent.messages[0], 0) & 0xF0, 0x90);  // a Note On
+    sent.clear();
+    QKeyEvent unused(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(w->Content(), &unused);
+    EXPECT_TRUE(unused.isAccepted());
+    QKeyEvent command(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, "z");
+    QApplication::sendEvent(w->Content(), &command);
+    EXPECT_TRUE(sent.messages.empty());
+    Key_Piano_Module::ReleaseAllNotes();
+}
+
+TEST_F(MainWindowTest, ClosingAsksTheQuitQuestionAndNoKeepsTheWindow)
+{
+    Open();
+    refuseClose = true;
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(endings, 0);
+    refuseClose = false;
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(MainWindowTest, TheWindowIsMadeAtItsLayoutSizeAndNeverLowerThanIt)
+{
+    Open();
+    EXPECT_EQ(w->Content()->size(), QSize(QMQ::kWidth, QMQ::kHeight));
+    w->resize(100, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Content()->size(), QSize(QMQ::kMinWidth, QMQ::kHeight));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// Where the program banks, combo banks and combo editor stand in each view, the widening of
+// view 2 on a wide screen, the scroll bar, and how the panels follow the window's height.
+#include "combos/combo_banks_panel.h"
+#include "mainwin/main_window_fixture.h"
+
+namespace {
+
+class ViewTest : public MainTest::Base
+{
+protected:
+    void SetUp() override
+    {
+        MainTest::Base::SetUp();
+        Open(11);
+        w->resize(w->width(), w->height() + (kH - w->Content()->height()));
+        QApplication::processEvents();
+        ASSERT_EQ(w->Content()->height(), kH);
+    }
+    static constexpr int kH = 700;  // the content height the cases are given for
+};
+
+struct Shown {
+    bool visible;
+    QRect geometry;  // of a shown panel; for a hidden one only its left edge counts
+};
+
+struct ViewCase {
+    int mode;
+    int screen;
+    Shown program, combo, editor;
+    bool scrollBar;
+};
+
+TEST_F(ViewTest, EachViewPlacesShowsAndParksThePanels)
+{
+    const int h = kH;
+    const ViewCase cases[] = {
+        {0, 1280, {true, {0, 42, 936, h - 58}}, {false, {-625, 0, 0, 0}}, {false, {-828, 0, 0, 0}}, false},
+        {1, 1280, {false, {-936, 0, 0, 0}}, {true, {0, 42, 625, h - 58}}, {false, {-828, 0, 0, 0}}, false},
+        {2, 1280, {true, {0, 403, 936, h - 419}}, {false, {-625, 0, 0, 0}}, {true, {0, 41, 828, 362}}, false},
+        {2, 1453, {true, {0, 403, 936, h - 419}}, {false, {-625, 0, 0, 0}}, {true, {0, 41, 828, 362}}, false},
+        // Wider than both panels together: view 2 becomes view 3 without its scroll bar.
+        {2, 1454, {true, {625, 403, 936, h - 419}}, {true, {0, 42, 625, h - 58}}, {true, {625, 41, 828, 362}}, false},
+        // View 3 asked for directly shows the scroll bar on any screen.
+        {3, 1280, {true, {625, 403, 936, h - 419}}, {true, {0, 42, 625, h - 58}}, {true, {625, 41, 828, 362}}, true},
+        {3, 2560, {true, {625, 403, 936, h - 419}}, {true, {0, 42, 625, h - 58}}, {true, {625, 41, 828, 362}}, true},
+    };
+    for (const ViewCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "view " << c.mode << " on " << c.screen);
+        Q_Declar::ScreenRes = c.screen;
+        w->Switch_Mode(1);  // the combo views are reached from combo mode
+        w->Switch_Mode(c.mode);
+        const auto check = [](QWidget* panel, const Shown& s, const char* what) {
+            EXPECT_EQ(panel->isVisible(), s.visible) << what;
+            if (s.visible)
+                EXPECT_EQ(panel->geometry(), s.geometry) << what;
+            else
+                EXPECT_EQ(panel->x(), s.geometry.x()) << what;
+        };
+        check(w->PRGX, c.program, "program banks");
+        check(w->CRGX, c.combo, "combo banks");
+        check(w->CBEdit, c.editor, "combo editor");
+        EXPECT_EQ(w->ScrollP->isVisible(), c.scrollBar);
+        EXPECT_EQ(w->ScrollP->geometry(), QRect(0, h - 14, w->Content()->width(), 14));
+    }
+}
+
+TEST_F(ViewTest, ResizingChangesOnlyTheBankPanelsHeights)
+{
+    w->Switch_Mode(1);
+    w->Switch_Mode(3);
+    for (const int height : {600, 900}) {
+        w->resize(1200, height + (w->height() - w->Content()->height()));
+        QApplication::processEvents();
+        ASSERT_EQ(w->Content()->height(), height);
+        EXPECT_EQ(w->PRGX->geometry(), QRect(625, 403, 936, height - 419));
+        EXPECT_EQ(w->CRGX->geometry(), QRect(0, 42, 625, height - 58));
+        EXPECT_EQ(w->CBEdit->geometry(), QRect(625, 41, 828, 362));
+        EXPECT_EQ(w->ScrollP->geometry(), QRect(0, height - 14, 1200, 14));
+        // The program lists reach the panel's bottom edge.
+        EXPECT_EQ(w->PRGX->PrgGrd[0]->height(), height - 419 - 35);
+    }
+}
+
+TEST_F(ViewTest, TheScrollBarChoosesBetweenTheTwoComboEditorViews)
+{
+    w->Switch_Mode(1);
+    w->ScrollP->setValue(3);
+    EXPECT_FALSE(w->CRGX->isVisible());
+    EXPECT_EQ(w->CBEdit->pos(), QPoint(0, 41));
+    EXPECT_FALSE(w->ScrollP->isVisible());
+    w->ScrollP_ValueChanged(2);
+    EXPECT_TRUE(w->CRGX->isVisible());
+    EXPECT_EQ(w->CBEdit->pos(), QPoint(625, 41));
+    EXPECT_TRUE(w->ScrollP->isVisible());
+}
+
+TEST_F(ViewTest, OtherModesChangeNoPanelAndViewThreeFirstKeepsTheComboBanksLayoutTop)
+{
+    // Straight from view 0 (no view 1 before): the combo banks keep the layout's top edge.
+    w->Switch_Mode(3);
+    EXPECT_EQ(w->CRGX->pos(), QPoint(0, 439));
+    w->Switch_Mode(0);
+    const QRect program = w->PRGX->geometry(), combo = w->CRGX->geometry(), editor = w->CBEdit->geometry();
+    for (const int mode : {4, -1}) {
+        w->Switch_Mode(mode);
+        EXPECT_EQ(w->PRGX->geometry(), program);
+        EXPECT_EQ(w->CRGX->geometry(), combo);
+        EXPECT_EQ(w->CBEdit->geometry(), editor);
+        EXPECT_TRUE(w->PRGX->isVisible());
+        EXPECT_FALSE(w->CRGX->isVisible());
+    }
+}
+
+}  // namespace
