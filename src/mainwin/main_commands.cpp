@@ -59,6 +59,17 @@ Command HubLink(const char* name, std::function<void()> HubLinks::Entries::*entr
             [entry] { return static_cast<bool>(HubLinks::Installed().*entry); }};
 }
 
+// Checks every bank first: a bank with an incomplete record is refused and nothing changes.
+void Transmit(int code, int firstBank, int lastBank, bool (*complete)(int), void (*format)(int, bool),
+              const char* refusal)
+{
+    for (int b = firstBank; b <= lastBank; ++b)
+        if (!complete(b)) return PlainBox::Show(refusal);
+    Q_Declar::Receive_TYPE = code;
+    for (int b = firstBank; b <= lastBank; ++b) format(b, b == firstBank);
+    ShowInFront(M_TRN::get());
+}
+
 std::vector<Command> Build()
 {
     using PL = ProgramWindowLinks::Entries;
@@ -188,20 +199,14 @@ void Receive(int code)
 
 void TransmitProgramBanks(int code, int firstBank, int lastBank)
 {
-    for (int b = firstBank; b <= lastBank; ++b)
-        if (!RUV_Format::ProgramBankComplete(b)) return PlainBox::Show("Program Bank not complete!");
-    Q_Declar::Receive_TYPE = code;
-    for (int b = firstBank; b <= lastBank; ++b) RUV_Format::Format_Program_Bank(b, b == firstBank);
-    ShowInFront(M_TRN::get());
+    Transmit(code, firstBank, lastBank, &RUV_Format::ProgramBankComplete, &RUV_Format::Format_Program_Bank,
+             "Program Bank not complete!");
 }
 
 void TransmitComboBanks(int code, int firstBank, int lastBank)
 {
-    for (int b = firstBank; b <= lastBank; ++b)
-        if (!RUV_Format::ComboBankComplete(b)) return PlainBox::Show("Combo Bank not complete!");
-    Q_Declar::Receive_TYPE = code;
-    for (int b = firstBank; b <= lastBank; ++b) RUV_Format::Format_Combo_Bank(b, b == firstBank);
-    ShowInFront(M_TRN::get());
+    Transmit(code, firstBank, lastBank, &RUV_Format::ComboBankComplete, &RUV_Format::Format_Combo_Bank,
+             "Combo Bank not complete!");
 }
 
 void SaveSingleProgram()
