@@ -4,14 +4,13 @@
 #include <functional>
 
 // The windows that the program edit window opens too (Phantom Program Banks, Program Genetics,
-// Morpher, V-Piano, the controller windows, Snapshots, Write Program, the rename dialogs) come
+// Morpher, V-Piano, the controller windows, Snapshots, the rename dialogs) come
 // through ProgramWindowLinks (progedit/program_window_links.h). A menu item whose entry is
 // empty is disabled.
 namespace HubLinks {
 
 struct Entries {
     std::function<void()> ShowAbout;       // the About window
-    std::function<void()> ShowWriteCombo;  // "Write Combo to Rovovez"
     // Quit: asks the application to quit (File > Quit).
     std::function<void()> RequestQuit;
     // The quit question before the main window closes: true keeps the window open. Without an

@@ -30,6 +30,7 @@
 #include "transfer/global_settings_window.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
+#include "transfer/write_program_dialog.h"
 
 namespace MainCommands {
 namespace {
@@ -121,7 +122,7 @@ std::vector<Command> Build()
         {"ComboLoadSingleCombo", [] { ModPop::ComboListMenu(6, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
         {"ComboSaveSingleCombo", [] { ModPop::ComboListMenu(5, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
         // Program
-        Link("ProgramWriteProgram", &PL::ShowWriteProgram),
+        {"ProgramWriteProgram", &writesnd::Open, {}},
         {"ReceiveBankAllProgramBanks", [] { Receive(7); }, {}},
         {"TransmitBankAllProgramBanks", [] { TransmitProgramBanks(7, 0, 3); }, {}},
         {"ProgramLoadSingleProgram", [] { ModPop::ProgramListMenu(6, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},

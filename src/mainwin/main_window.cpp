@@ -30,6 +30,7 @@
 #include "sysex/program_display.h"
 #include "sysex/sysex_messages.h"
 #include "transfer/global_settings_window.h"
+#include "transfer/write_combo_dialog.h"
 
 namespace HubLinks {
 Entries& Installed()
@@ -388,9 +389,7 @@ void QMQ::RegisterCommands()
         router_.Register(this, MenuRouter::Owner::Window, c.name, c.run, c.available);
     router_.Register(this, MenuRouter::Owner::Window, "ProgramEditProgram", [this] { _ProgramEditProgram_Action(); });
     router_.Register(this, MenuRouter::Owner::Window, "EditPasteCombo", [this] { _EditPasteCombo_Action(); });
-    router_.Register(
-        this, MenuRouter::Owner::Window, "ComboWriteCombo", [this] { _ComboWriteCombo_Action(); },
-        [] { return static_cast<bool>(HubLinks::Installed().ShowWriteCombo); });
+    router_.Register(this, MenuRouter::Owner::Window, "ComboWriteCombo", [this] { _ComboWriteCombo_Action(); });
 }
 
 void QMQ::_ProgramEditProgram_Action()
@@ -407,7 +406,7 @@ void QMQ::_EditPasteCombo_Action()
 void QMQ::_ComboWriteCombo_Action()
 {
     if (Q_Declar::CUR_MODE != 1) return;
-    if (const auto& show = HubLinks::Installed().ShowWriteCombo) show();
+    WriteCmb::Open();
 }
 
 void QMQ::_ModelType_Action(int index)

@@ -22,14 +22,12 @@ void Base::SetUp()
     savedHub_ = HubLinks::Installed();
     auto& hub = HubLinks::Installed();
     hub.ShowAbout = [this] { opened.push_back("ShowAbout"); };
-    hub.ShowWriteCombo = [this] { opened.push_back("ShowWriteCombo"); };
     hub.RequestQuit = [this] { opened.push_back("RequestQuit"); };
     hub.CancelClose = [this] { return refuseClose; };
     hub.EndApplication = [this] { ++endings; };
     auto& links = ProgramWindowLinks::Installed();
     const auto record = [this](const char* what) { return [this, what] { opened.push_back(what); }; };
     links.ShowPhantomBanks = record("ShowPhantomBanks");
-    links.ShowWriteProgram = record("ShowWriteProgram");
     links.ShowGenetics = record("ShowGenetics");
     links.ShowMorpher = record("ShowMorpher");
     links.ShowVPiano = record("ShowVPiano");

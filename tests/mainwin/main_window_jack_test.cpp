@@ -3,7 +3,7 @@
 // selection.
 #include "flowpanel/flow_panel.h"
 #include "mainwin/main_window_fixture.h"
-#include "midi/jack_server.h"
+#include "midi/private_jack_server.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
 #include "midi/sim_synth.h"
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         MainTest::Base::SetUp();
-        if (!SimSynth::JackAvailable()) GTEST_SKIP() << "no JACK server reachable (start one: jackd -d dummy)";
+        RV_SKIP_OR_FAIL_WITHOUT_JACK(SimSynth::JackAvailable());
         Midi_OSX_Module::KillMidi_OSX();
         Midi_Module::ResetState();
         Midi_Rovovez_Module::ResetParser();

@@ -11,6 +11,8 @@
 #include "sysex/packing.h"
 #include "sysex/status_line.h"
 #include "transfer/global_settings_window.h"
+#include "transfer/write_combo_dialog.h"
+#include "transfer/write_program_dialog.h"
 
 namespace {
 
@@ -75,10 +77,13 @@ TEST_F(MainWindowTest, ToolBarButtonsDoTheirCommand)
     EXPECT_EQ(dialogs, (std::vector<std::string>{"Load Rovovez All Data", "Save Rovovez All Data As"}));
 
     w->ToolBr_Action(2);  // Write C does nothing in program mode
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(WriteCmb::existing(), nullptr);
     w->ToolBr_Action(3);
+    ASSERT_NE(writesnd::existing(), nullptr);
+    EXPECT_TRUE(writesnd::existing()->isVisible());
+    delete writesnd::existing();
     w->ToolBr_Action(6);
-    EXPECT_EQ(opened, (std::vector<std::string>{"ShowWriteProgram", "ShowVPiano"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"ShowVPiano"}));
 
     w->ToolBr_Action(4);
     ASSERT_NE(Glb::existing(), nullptr);
@@ -98,7 +103,9 @@ TEST_F(MainWindowTest, ToolBarButtonsDoTheirCommand)
     EXPECT_TRUE(w->CRGX->isVisible());
     EXPECT_FALSE(w->PRGX->isVisible());
     w->ToolBr_Action(2);  // in combo mode Write C opens the combo write dialog
-    EXPECT_EQ(opened.back(), "ShowWriteCombo");
+    ASSERT_NE(WriteCmb::existing(), nullptr);
+    EXPECT_TRUE(WriteCmb::existing()->isVisible());
+    delete WriteCmb::existing();
     w->ToolBr_Action(0);
     EXPECT_EQ(Q_Declar::CUR_MODE, 0);
     EXPECT_EQ(w->ShownBar()->Menu("mueCombo"), nullptr);

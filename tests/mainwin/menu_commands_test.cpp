@@ -17,6 +17,8 @@
 #include "sysex/packing.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
+#include "transfer/write_combo_dialog.h"
+#include "transfer/write_program_dialog.h"
 
 // Records the web pages the editor asks the system to open.
 class UrlLog : public QObject
@@ -325,10 +327,12 @@ TEST_F(CommandTest, ComboBanksInitialiseInTheEditorAndTheComboMenuOpensItsWindow
     EXPECT_TRUE(w->CBEdit->isVisible());
     EXPECT_TRUE(sent.messages.empty());
     Choose("ComboWriteCombo");
-    EXPECT_EQ(opened, std::vector<std::string>{"ShowWriteCombo"});
+    ASSERT_NE(WriteCmb::existing(), nullptr);
+    EXPECT_TRUE(WriteCmb::existing()->isVisible());
+    delete WriteCmb::existing();
     Q_Declar::CUR_MODE = 0;  // in program mode Write Combo does nothing
     w->_ComboWriteCombo_Action();
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(WriteCmb::existing(), nullptr);
 }
 
 TEST_F(CommandTest, SingleCombosLoadIntoTheCurrentSlotUnlessTheDialogIsCancelled)
@@ -364,11 +368,15 @@ TEST_F(CommandTest, SnapShotsAndOptionsOpenTheirWindows)
     Choose("SnapShotAddSnapshot");
     EXPECT_EQ(QSnapShots::SnapPrgCount, 2);
     for (const char* item : {"SnapShotViewSnapShots", "OptionsProgramGenetics", "OptionsMorpher", "OptionsVPiano",
-                             "OptionsCCCliders", "OptionsControllerMap", "FilePhantomBanks", "ProgramWriteProgram"})
+                             "OptionsCCCliders", "OptionsControllerMap", "FilePhantomBanks"})
         Choose(item);
     EXPECT_EQ(opened,
               (std::vector<std::string>{"ShowSnapshots", "ShowGenetics", "ShowMorpher", "ShowVPiano", "ShowCCSliders",
-                                        "ShowControllerMap", "ShowPhantomBanks", "ShowWriteProgram"}));
+                                        "ShowControllerMap", "ShowPhantomBanks"}));
+    Choose("ProgramWriteProgram");
+    ASSERT_NE(writesnd::existing(), nullptr);
+    EXPECT_TRUE(writesnd::existing()->isVisible());
+    delete writesnd::existing();
     EXPECT_TRUE(sent.messages.empty());
 }
 
