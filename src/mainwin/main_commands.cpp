@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "bankmgr/bank_manager_window.h"
+#include "ccmap/ccmap_windows.h"
 #include "core/combo_record.h"
 #include "core/global_state.h"
 #include "core/product_page.h"
@@ -18,6 +19,7 @@
 #include "files/ui/os_update_prompts.h"
 #include "files/ui/patch_view_window.h"
 #include "files/ui/preferences_window.h"
+#include "keyboard/keyboard_windows.h"
 #include "mainwin/hub_links.h"
 #include "midi/ui/midi_setup_window.h"
 #include "progedit/program_window_links.h"
@@ -130,9 +132,9 @@ std::vector<Command> Build()
         // Options
         Link("OptionsProgramGenetics", &PL::ShowGenetics),
         Link("OptionsMorpher", &PL::ShowMorpher),
-        Link("OptionsVPiano", &PL::ShowVPiano),
-        Link("OptionsCCCliders", &PL::ShowCCSliders),
-        Link("OptionsControllerMap", &PL::ShowControllerMap),
+        {"OptionsVPiano", &KeyboardWindows::ShowVPiano, {}},
+        {"OptionsCCCliders", &CcMapWindows::ShowCCSliders, {}},
+        {"OptionsControllerMap", &CcMapWindows::ShowControllerMap, {}},
         // Snap Shots
         {"SnapShotAddSnapshot", &AddSnapshot, {}},
         Link("SnapShotViewSnapShots", &PL::ShowSnapshots),

@@ -14,7 +14,6 @@
 #include "mainwin/main_commands.h"
 #include "mainwin/main_menu_bars.h"
 #include "midi/input_targets.h"
-#include "midi/key_notes.h"
 #include "midi/midi_send.h"
 #include "params/param_tables.h"
 #include "progedit/program_top_bar.h"
@@ -240,10 +239,10 @@ void QMQ::closeEvent(QCloseEvent* event)
 
 void QMQ::keyPressEvent(QKeyEvent* event)
 {
-    // Every key typed here is the computer keyboard's note entry, and counts as handled.
+    // Every key typed here is the computer keyboard's note entry (which ignores keys held with
+    // Option or Command), and counts as handled.
     event->accept();
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
-    Key_Piano_Module::PlayNoteON(CanvasKeyCode(*event));
+    Key_Piano_Module::PlayNoteON(event->text().toStdString());
 }
 
 void QMQ::paintEvent(QPaintEvent*)

@@ -30,9 +30,6 @@ void Base::SetUp()
     links.ShowPhantomBanks = record("ShowPhantomBanks");
     links.ShowGenetics = record("ShowGenetics");
     links.ShowMorpher = record("ShowMorpher");
-    links.ShowVPiano = record("ShowVPiano");
-    links.ShowCCSliders = record("ShowCCSliders");
-    links.ShowControllerMap = record("ShowControllerMap");
     links.ShowSnapshots = record("ShowSnapshots");
     PlainBox::SetRecorder([this](const std::string& text) { plainMessages.push_back(text); });
     Q_Declar::RUVKEY = 1;

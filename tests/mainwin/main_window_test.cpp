@@ -10,6 +10,7 @@
 #include "progedit/program_top_bar.h"
 #include "sysex/packing.h"
 #include "sysex/status_line.h"
+#include "keyboard/vpiano_window.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/write_combo_dialog.h"
 #include "transfer/write_program_dialog.h"
@@ -83,7 +84,9 @@ TEST_F(MainWindowTest, ToolBarButtonsDoTheirCommand)
     EXPECT_TRUE(writesnd::existing()->isVisible());
     delete writesnd::existing();
     w->ToolBr_Action(6);
-    EXPECT_EQ(opened, (std::vector<std::string>{"ShowVPiano"}));
+    ASSERT_NE(VPiano::existing(), nullptr);
+    EXPECT_TRUE(VPiano::existing()->isVisible());
+    delete VPiano::existing();
 
     w->ToolBr_Action(4);
     ASSERT_NE(Glb::existing(), nullptr);

@@ -237,14 +237,14 @@ TEST_F(MenuBarTest, EditProgramReachesThePanelWhileItIsShownAndTheWindowOtherwis
 TEST_F(MenuBarTest, CommandsThePanelSharesRunOnceWhicheverHandlerIsChosen)
 {
     Open();
-    EXPECT_EQ(w->Router().ChosenView("OptionsVPiano"), w->PRGX);
+    EXPECT_EQ(w->Router().ChosenView("FilePhantomBanks"), w->PRGX);
     EXPECT_EQ(w->Router().ChosenView("OptionsMorpher"), w);  // only the window answers it
-    Choose("OptionsVPiano");
-    EXPECT_EQ(opened, std::vector<std::string>{"ShowVPiano"});
+    Choose("FilePhantomBanks");
+    EXPECT_EQ(opened, std::vector<std::string>{"ShowPhantomBanks"});
     RUV_Combo_Module::Change_MODE(1);
-    EXPECT_EQ(w->Router().ChosenView("OptionsVPiano"), w);
-    Choose("OptionsVPiano");
-    EXPECT_EQ(opened, (std::vector<std::string>{"ShowVPiano", "ShowVPiano"}));
+    EXPECT_EQ(w->Router().ChosenView("FilePhantomBanks"), w);
+    Choose("FilePhantomBanks");
+    EXPECT_EQ(opened, (std::vector<std::string>{"ShowPhantomBanks", "ShowPhantomBanks"}));
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <QDesktopServices>
 #include <QFile>
 
+#include "ccmap/mapping_window.h"
+#include "ccmap/sliders_window.h"
 #include "core/product_page.h"
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
 #include "files/ui/patch_view_window.h"
 #include "files/ui/preferences_window.h"
+#include "keyboard/vpiano_window.h"
 #include "mainwin/main_window_fixture.h"
 #include "support/ui/modal_answer.h"
 #include "support/ui/stand_in_resources.h"
@@ -367,17 +370,28 @@ TEST_F(CommandTest, SnapShotsAndOptionsOpenTheirWindows)
     Choose("SnapShotAddSnapshot");
     Choose("SnapShotAddSnapshot");
     EXPECT_EQ(QSnapShots::SnapPrgCount, 2);
-    for (const char* item : {"SnapShotViewSnapShots", "OptionsProgramGenetics", "OptionsMorpher", "OptionsVPiano",
-                             "OptionsCCCliders", "OptionsControllerMap", "FilePhantomBanks"})
+    for (const char* item : {"SnapShotViewSnapShots", "OptionsProgramGenetics", "OptionsMorpher", "FilePhantomBanks"})
         Choose(item);
-    EXPECT_EQ(opened,
-              (std::vector<std::string>{"ShowSnapshots", "ShowGenetics", "ShowMorpher", "ShowVPiano", "ShowCCSliders",
-                                        "ShowControllerMap", "ShowPhantomBanks"}));
-    Choose("ProgramWriteProgram");
-    ASSERT_NE(writesnd::existing(), nullptr);
-    EXPECT_TRUE(writesnd::existing()->isVisible());
-    delete writesnd::existing();
+    EXPECT_EQ(opened, (std::vector<std::string>{"ShowSnapshots", "ShowGenetics", "ShowMorpher", "ShowPhantomBanks"}));
     EXPECT_TRUE(sent.messages.empty());
+    // The windows that exist open by their title, once each, also when chosen twice.
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows = {
+        {"OptionsVPiano", [] { return VPiano::existing(); }},
+        {"OptionsCCCliders", [] { return CCEmu::existing(); }},
+        {"OptionsControllerMap", [] { return CntSetup::existing(); }},
+        {"ProgramWriteProgram", [] { return writesnd::existing(); }},
+    };
+    for (const auto& [item, window] : windows) {
+        Choose(item);
+        QWidget* first = window();
+        ASSERT_NE(first, nullptr) << item;
+        Choose(item);
+        EXPECT_EQ(window(), first) << item;
+        EXPECT_TRUE(first->isVisible()) << item;
+    }
+    EXPECT_EQ(CCEmu::existing()->windowTitle(), "Continuous Controllers");
+    EXPECT_EQ(CntSetup::existing()->windowTitle(), "Continuous Controllers Mapping ");
+    for (const auto& [item, window] : windows) delete window();
 }
 
 TEST_F(CommandTest, FileAndHelpCommandsOpenTheirWindowsOnceAndQuitAsksTheApplication)

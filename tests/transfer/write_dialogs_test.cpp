@@ -100,7 +100,7 @@ TEST_F(WriteProgramTest, OKStoresSendsAndRenamesEverywhereThenCloses)
     EXPECT_EQ(Q_Declar::NameStr, name);
     EXPECT_EQ(Q_Declar::SoundName[1], name);
     EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[1]->Cell(9, 1), name);
-    EXPECT_EQ(Latin1(QMQ::get()->PRGX->CurSndT->text()), name);
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), name);
     EXPECT_EQ(ModPop::PrgWin[1]->PRKBar->CurSndT->Caption(), name);
     EXPECT_EQ(ModPop::PrgWin[1]->PRKBar->CurSndN->text(), "C008  ");
     // The current slot stays where it was.
