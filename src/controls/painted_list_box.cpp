@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/control_drawing.h"
 
@@ -88,12 +89,21 @@ void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setPen(colour);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QRect textRect = cell.adjusted(3, 0, -2, 0);
-    QFont font = option.font;
-    const int needed = QFontMetrics(font).horizontalAdvance(text);
-    if (list && list->FitText && needed > textRect.width() && needed > 0)
-        font.setStretch(std::max(50, textRect.width() * 100 / needed));
+    const QFont& font = option.font;
     painter->setFont(font);
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width()));
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (list && list->FitText && needed > textRect.width() && textRect.width() > 0) {
+        // Narrowed to the cell (down to half its width), so the whole text shows on one line
+        // whatever the font; only what is still too wide is cut.
+        const qreal scale = std::max(0.5, qreal(textRect.width()) / needed);
+        painter->translate(textRect.left(), 0);
+        painter->scale(scale, 1.0);
+        const QRect wide(0, textRect.top(), int(std::ceil(textRect.width() / scale)) + 1, textRect.height());
+        painter->drawText(wide, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(font).elidedText(text, Qt::ElideRight, wide.width()));
+    } else {
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width()));
+    }
     painter->restore();
 }
