@@ -42,9 +42,6 @@ void Install()
     links.RenameSlot = [](const std::string& kind, int bank, int slot, const std::string& prompt, const Bytes& name) {
         renwin::get()->Set_Rename(kind, bank, slot, prompt, name, QMQ::existing());
     };
-    links.ShowVPiano = &KeyboardWindows::ShowVPiano;
-    links.ShowCCSliders = &CcMapWindows::ShowCCSliders;
-    links.ShowControllerMap = &CcMapWindows::ShowControllerMap;
     BankManagerReach::Installed().ShowVPiano = &KeyboardWindows::ShowVPiano;
     links.Quitting = [] { return Migration_Module::QUITED; };
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/app_folders.h"
+#include "core/test_reset.h"
 #include "core/whole_file.h"
 #include "files/all_data_image.h"
 #include "files/plain_message.h"
@@ -24,6 +25,8 @@ Bytes WholeImage(const Bytes& file)
     if (file.size() == kFullImage + 1 || file.size() == kShortImage + 1) return file.substr(1);
     return {};
 }
+
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { Held().clear(); });
 
 }  // namespace
 

@@ -23,11 +23,6 @@
 #include "sysex/parameter_entries.h"
 #include "sysex/program_functions.h"
 
-#if __has_include("midi/output_queue.h")
-#include "midi/output_queue.h"
-#else
-#include <QThread>
-#endif
 
 namespace {
 
@@ -257,11 +252,8 @@ void PRXCon::SelectPrg(int bank, int program)
         RUV_Main::MAIN_Parameter(0, program);
     }
     Program_Functions::Program_Display(Q_Declar::RVZ_PROG[bank][program].get());
-#if __has_include("midi/output_queue.h")
+    // The four-voice model wants a moment between the selection and the request.
     if (Q_Declar::ROVOVEZ_TYPE == 11) Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
-#else
-    if (Q_Declar::ROVOVEZ_TYPE == 11) QThread::msleep(50);
-#endif
     RUV_Midi_Module::Dump_Reqest(5, bank, program);
 }
 

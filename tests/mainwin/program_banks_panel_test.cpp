@@ -1,10 +1,14 @@
 // The program-banks panel: the lists as they open, selecting a slot by click, keyboard and
 // incoming MIDI, the echo guard, the context menu, renaming and editing the current program.
+#include <QElapsedTimer>
+
 #include "core/slot_label.h"
 #include "flowpanel/flow_fixture.h"
 #include "mainwin/main_window_fixture.h"
 #include "midi/input_parser.h"
+#include "midi/output_queue.h"
 #include "progedit/program_window_links.h"
+#include "sysex/dump_requests.h"
 #include "sysex/packing.h"
 #include "sysex/program_display.h"
 
@@ -87,7 +91,13 @@ TEST_F(PanelTest, InComboModeTheSelectionGoesToTheCurrentVoiceAsComboParameters)
     Open(11);
     Q_Declar::CUR_MODE = 1;
     Q_Declar::CUR_CHANNEL = 2;
+    QElapsedTimer clock;
+    clock.start();
     w->PRGX->SelectPrg(1, 4);
+    // The four-voice model's request leaves through the output queue at least its pause after
+    // the selection's messages; nothing sleeps.
+    ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(2000));
+    EXPECT_GE(clock.elapsed(), DumpRequest::kPauseAfterSelectionMs - 5);
     const std::vector<std::string> got = Sent();
     ASSERT_EQ(got.size(), 3u);
     // Combo parameter 2 (bank) then 1 (program) of voice 2: numbers 34 and 33.
