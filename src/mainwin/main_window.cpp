@@ -176,16 +176,16 @@ QMQ::~QMQ()
 void QMQ::BuildToolBar()
 {
     for (const int i : kToolBarOrder) {
-        const ToolButton& spec = kToolBar[i];
+        const ToolButton& look = kToolBar[i];
         auto* button = new QToolButton(content_);
         button->setObjectName(QString("ToolBr%1").arg(i));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setText(spec.caption);
+        button->setText(look.caption);
         button->setFont(WindowFonts::System(10));
-        button->setIcon(QIcon(Picture(spec.icon)));
+        button->setIcon(QIcon(Picture(look.icon)));
         button->setIconSize(QSize(16, 16));
-        if (*spec.tooltip) button->setToolTip(spec.tooltip);
-        button->setGeometry(spec.left, 2, 50, 35);
+        if (*look.tooltip) button->setToolTip(look.tooltip);
+        button->setGeometry(look.left, 2, 50, 35);
         connect(button, &QToolButton::clicked, this, [this, i] { ToolBr_Action(i); });
         ToolBr[static_cast<std::size_t>(i)] = button;
     }
