@@ -80,7 +80,9 @@ bool CommandAvailable(const char* name)
 
 QMQ* QMQ::get()
 {
-    return OpenedInstance<QMQ>([] { return new QMQ; });
+    QPointer<QMQ>& slot = InstanceSlot<QMQ>();
+    if (!slot) slot = new QMQ;
+    return slot;
 }
 
 QMQ* QMQ::existing()
@@ -189,6 +191,16 @@ void QMQ::BuildToolBar()
         connect(button, &QToolButton::clicked, this, [this, i] { ToolBr_Action(i); });
         ToolBr[static_cast<std::size_t>(i)] = button;
     }
+}
+
+void QMQ::showEvent(QShowEvent* event)
+{
+    // The window opens once, just before it is first shown.
+    if (!opened_) {
+        opened_ = true;
+        Event_Open();
+    }
+    QMainWindow::showEvent(event);
 }
 
 void QMQ::Event_Open()

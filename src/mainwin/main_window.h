@@ -101,12 +101,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool opened_ = false;  // Event_Open has run
     QMQ();
     void BuildToolBar();
     void ShowBar(MainMenuBar* bar);
