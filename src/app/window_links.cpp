@@ -9,6 +9,8 @@
 #include "bankmgr/rename_window.h"
 #include "ccmap/ccmap_windows.h"
 #include "flowpanel/flow_links.h"
+#include "genetics/genetics_window.h"
+#include "genetics/morpher_window.h"
 #include "keyboard/keyboard_windows.h"
 #include "mainwin/hub_links.h"
 #include "mainwin/main_window.h"
@@ -39,6 +41,8 @@ void Install()
     links.ShowVPiano = [] { KeyboardWindows::ShowVPiano(); };
     links.ShowCCSliders = [] { CcMapWindows::ShowCCSliders(); };
     links.ShowControllerMap = [] { CcMapWindows::ShowControllerMap(); };
+    links.ShowGenetics = [] { SndMut::Show(); };
+    links.ShowMorpher = [] { Morpher::Show(); };
     links.RenameSlot = [](const std::string& kind, int bank, int slot, const std::string& prompt, const Bytes& name) {
         renwin::get()->Set_Rename(kind, bank, slot, prompt, name, QMQ::existing());
     };

@@ -11,6 +11,8 @@
 #include "ccmap/sliders_window.h"
 #include "core/global_state.h"
 #include "core/program_record.h"
+#include "genetics/genetics_window.h"
+#include "genetics/morpher_window.h"
 #include "keyboard/vpiano_window.h"
 #include "progedit/program_menu_bar.h"
 #include "progedit/program_top_bar.h"
@@ -69,14 +71,16 @@ TEST_F(WindowLinksTest, WriteOpensTheWriteProgramDialog)
     writesnd::existing()->close();
 }
 
-TEST_F(WindowLinksTest, OptionsOpenTheKeyboardAndControllerWindows)
+TEST_F(WindowLinksTest, OptionsOpenTheKeyboardControllerAndGeneticsWindows)
 {
     const struct {
         const char* item;
         std::function<QWidget*()> window;
     } cases[] = {{"OptionsPiano", [] { return static_cast<QWidget*>(VPiano::existing()); }},
                  {"OptionsCCSliders", [] { return static_cast<QWidget*>(CCEmu::existing()); }},
-                 {"OptionsControllerMap", [] { return static_cast<QWidget*>(CntSetup::existing()); }}};
+                 {"OptionsControllerMap", [] { return static_cast<QWidget*>(CntSetup::existing()); }},
+                 {"GeneticsProgramGenetics", [] { return static_cast<QWidget*>(SndMut::existing()); }},
+                 {"OptionsMorpher", [] { return static_cast<QWidget*>(Morpher::existing()); }}};
     for (const auto& c : cases) {
         Choose(c.item);
         QWidget* shown = c.window();
