@@ -27,14 +27,6 @@ struct WaveTemplate {
     std::string Name;
     Bytes Wave;  // 256 bytes
 };
-struct SeqTemplate {
-    std::string Name;  // 16 bytes as stored
-    std::array<int, 64> Steps{};
-    std::array<int, 4> Dest{};  // program parameters 56-59
-    int Tempo = 0;              // program parameter 66
-    int ClockDivide = 0;        // program parameter 67
-};
-
 // 1. The editor's copy of the synthesizer's memory
 inline Grid<ProgramRef, 4, 128> RVZ_PROG;  // program banks A-D
 inline Grid<ComboRef, 4, 128> RVZ_COMB;    // combo banks A-C (bank 3 never filled)
@@ -110,7 +102,7 @@ inline int COPY_COMB_COUNT = 0;
 inline std::shared_ptr<CopyW> COPY_WAVE;
 inline std::array<ProgramRef, 128> MW_Kid;
 inline std::shared_ptr<std::vector<WaveTemplate>> RVZ_WLIB;
-inline std::shared_ptr<std::vector<SeqTemplate>> SEQ_COL;
+inline std::shared_ptr<std::vector<Bytes>> SEQ_COL;  // 86-byte sequence template records
 inline QImage WSTEMP;
 
 // 9. Parameter tables, filled once at start-up and only read afterwards.

@@ -1,5 +1,4 @@
-// Display refreshes after file loads: the bank manager's list, wave thumbnails and the wave template list; the rest
-// waits for its windows.
+// Display refreshes after file loads: the bank manager's list, wave thumbnails, the wave and sequence template lists.
 #include "files/loader_displays.h"
 
 #include "core/bank_manager_state.h"
@@ -23,6 +22,9 @@ void WaveTemplatesChanged()
     Displays<WaveTemplates>::Each([](WaveTemplates& view) { view.Display_Template(); });
 }
 
-void SeqTemplatesChanged() {}
+void SeqTemplatesChanged()
+{
+    Displays<SeqTemplates>::Each([](SeqTemplates& view) { view.ShowSeqTemplates(); });
+}
 
 }  // namespace LoaderDisplays

@@ -6,7 +6,7 @@
 
 // The loaders change the editor's state first and then call these. Windows that show what a
 // loader changed register a view with Displays<View> (core/display_registry.h) while they
-// exist; the bank manager list and the sequence templates have no window yet.
+// exist; the bank manager list has no window yet.
 namespace LoaderDisplays {
 
 // The Wave Shape window's template list, which shows Q_Declar::RVZ_WLIB.
@@ -20,6 +20,19 @@ public:
 
 protected:
     ~WaveTemplates() = default;
+};
+
+// The Sequencer window's template list, which shows Q_Declar::SEQ_COL.
+class SeqTemplates
+{
+public:
+    // Rebuilds the list from Q_Declar::SEQ_COL.
+    virtual void ShowSeqTemplates() = 0;
+    // A window made later builds its list from what is loaded.
+    static void Joined(SeqTemplates& view) { view.ShowSeqTemplates(); }
+
+protected:
+    ~SeqTemplates() = default;
 };
 
 // The bank manager's program list, when it is open on bank b.

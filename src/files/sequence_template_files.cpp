@@ -6,10 +6,7 @@
 #include "core/global_state.h"
 #include "files/loader_displays.h"
 #include "files/plain_message.h"
-
-namespace {
-constexpr std::size_t kRecord = 86;
-}
+#include "params/sequence_template.h"
 
 namespace Load_Module {
 
@@ -20,17 +17,14 @@ void Filter_Sequence_Templates(const Bytes& data)
 
 void Load_Sequence_Template_File(const Bytes& data)
 {
-    if (data.empty()) return;
-    auto list = std::make_shared<std::vector<Q_Declar::SeqTemplate>>();
-    for (std::size_t at = 0; at + kRecord <= data.size(); at += kRecord) {
-        Q_Declar::SeqTemplate t;
-        t.Name = data.substr(at, 16);
-        for (int s = 0; s < 64; ++s) t.Steps[s] = U8(data, at + 16 + s);
-        for (int d = 0; d < 4; ++d) t.Dest[d] = U8(data, at + 80 + d);
-        t.Tempo = U8(data, at + 84);
-        t.ClockDivide = U8(data, at + 85);
-        list->push_back(t);
+    constexpr std::size_t kRecord = SeqTemplateRecord::kSize;
+    if (data.size() < kRecord) {
+        PlainBox::Show("This file holds no sequence template. The template list is unchanged.");
+        return;
     }
+    auto list = std::make_shared<std::vector<Bytes>>();
+    for (std::size_t at = 0; at + kRecord <= data.size(); at += kRecord)
+        list->push_back(SeqTemplateRecord::Clamped(data.substr(at, kRecord)));
     Q_Declar::SEQ_COL = list;
     LoaderDisplays::SeqTemplatesChanged();
 }
@@ -42,17 +36,9 @@ namespace Save_Module {
 Bytes Save_Sequence_Templates()
 {
     Bytes image;
-    if (Q_Declar::SEQ_COL) {
-        for (const auto& t : *Q_Declar::SEQ_COL) {
-            Bytes name = t.Name.substr(0, 16);
-            name.resize(16, ' ');
-            image += name;
-            for (int v : t.Steps) image += ByteOf(v);
-            for (int v : t.Dest) image += ByteOf(v);
-            image += ByteOf(t.Tempo);
-            image += ByteOf(t.ClockDivide);
-        }
-    }
+    if (Q_Declar::SEQ_COL)
+        for (const Bytes& record : *Q_Declar::SEQ_COL)
+            if (record.size() >= SeqTemplateRecord::kSize) image += record.substr(0, SeqTemplateRecord::kSize);
     if (image.empty()) PlainBox::Show("Nothing to save.");
     return image;
 }

@@ -3,7 +3,8 @@
 #include "core/bytes.h"
 
 namespace Load_Module {
-// Every file is taken: its whole 86-byte records replace the template list.
+// The file's whole 86-byte records, each brought within the parameters' limits, replace the
+// template list. A file without a whole record leaves the list as it was and tells the user.
 void Filter_Sequence_Templates(const Bytes& data);
 void Load_Sequence_Template_File(const Bytes& data);
 }  // namespace Load_Module

@@ -15,6 +15,8 @@ void Change_MODE(int mode)
     // No program edit window stays in front of the other mode's panels.
     if (mode != Q_Declar::CUR_MODE) ModPop::CleanSound();
     Q_Declar::CUR_MODE = mode;
+    // The Sequencer window shows one voice's sequences: it is hidden, never closed.
+    ProgramDisplay::SequencerHide();
     ModeDisplay::ShowMode(mode);
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::ModeMessage(mode));
 }

@@ -128,6 +128,11 @@ void SequencerShowAll()
     Displays<Sequencer>::Each([](Sequencer& view) { view.ShowAll(); });
 }
 
+void SequencerHide()
+{
+    Displays<Sequencer>::Each([](Sequencer& view) { view.HideSequencer(); });
+}
+
 }  // namespace ProgramDisplay
 
 namespace ModPop {

@@ -70,6 +70,7 @@ public:
     virtual void ShowControl(int n, int value) = 0;  // destination, tempo and clock-divide controls
     virtual void ShowStep(int step) = 0;             // step slider from the current voice's edit buffer
     virtual void ShowAll() = 0;                      // rows and controls
+    virtual void HideSequencer() = 0;                // hides the window (it stays, following the voice)
     // A Sequencer window made late shows the current voice's steps and controls at once.
     static void Joined(Sequencer& view);
 
@@ -104,6 +105,7 @@ void ProgramWindowShowStep(int voice, int step);
 bool ProgramWindowShowProgram(int voice, const Bytes& name);
 void SequencerShowStep(int step);  // when the Sequencer window exists
 void SequencerShowAll();           // while the Sequencer window is open
+void SequencerHide();              // the editor changes between program and combo mode
 }  // namespace ProgramDisplay
 
 // The program edit windows as the rest of the editor reaches them.

@@ -5,10 +5,12 @@
 
 #include "core/display_registry.h"
 #include "core/global_state.h"
+#include "params/sequence_template.h"
 #include "midi/midi_send.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/parameter_senders.h"
 #include "sysex/program_display.h"
+#include "sysex/program_entry.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
 #include "sysex/value_limits.h"
@@ -25,15 +27,10 @@ bool Refuse(int step, int value)
 
 }  // namespace
 
-void SEQ_Parameter(int step, int value)
+void StoreAndSend(int step, int value)
 {
-    if (Refuse(step, value)) return;
     const int v = Q_Declar::CUR_CHANNEL;
     Q_Declar::SEQ_PAR[v][step] = value;
-    SetClockRes(v);
-    ProgramDisplay::ProgramWindowShowStep(v, step);
-    StatusLine::Set(" " + Q_Declar::SndLab[128 + step] + " = " + std::to_string(value));
-    ProgramDisplay::SequencerShowStep(step);
     if (Q_Declar::GONOT) return;
     if (Q_Declar::CUR_MODE != 1) {
         ZZZZZ::SendSeqPar(0, step, value);
@@ -46,12 +43,38 @@ void SEQ_Parameter(int step, int value)
     }
 }
 
+void SEQ_Parameter(int step, int value)
+{
+    if (Refuse(step, value)) return;
+    const int v = Q_Declar::CUR_CHANNEL;
+    Q_Declar::SEQ_PAR[v][step] = value;
+    SetClockRes(v);
+    ProgramDisplay::ProgramWindowShowStep(v, step);
+    StatusLine::Set(" " + Q_Declar::SndLab[128 + step] + " = " + std::to_string(value));
+    ProgramDisplay::SequencerShowStep(step);
+    StoreAndSend(step, value);
+}
+
 void SEQ_ParamBulk(int step, int value)
 {
     if (Refuse(step, value)) return;
-    Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL][step] = value;
+    StoreAndSend(step, value);
     ProgramDisplay::SequencerShowStep(step);
-    if (!Q_Declar::GONOT) ZZZZZ::SendSeqPar(0, step, value);
+}
+
+void ApplyTemplate(const Bytes& record)
+{
+    if (record.size() < SeqTemplateRecord::kSize) return;
+    const Bytes data = SeqTemplateRecord::Clamped(record);
+    for (int i = 0; i < 64; ++i) SEQ_ParamBulk(i, SeqTemplateRecord::Step(data, i));
+    for (int d = 0; d < 4; ++d) RUV_Prog_Module::PRG_Parameter(56 + d, SeqTemplateRecord::Parameter(data, 56 + d));
+    RUV_Prog_Module::PRG_Parameter(66, SeqTemplateRecord::Parameter(data, 66));
+    RUV_Prog_Module::PRG_Parameter(67, SeqTemplateRecord::Parameter(data, 67));
+    // The step rows of the program edit windows and the wrap follow the new steps.
+    SetClockRes(Q_Declar::CUR_CHANNEL);
+    for (int v = 0; v < 4; ++v)
+        if (Q_Declar::Win_PrgM[v] == 1) ProgramDisplay::ProgramWindowDispSound(v);
+    ProgramDisplay::SequencerShowAll();
 }
 
 void SetClockRes(int voice)
