@@ -249,13 +249,13 @@ TEST_F(DispatcherTest, EveryKindSavesAndLoadsBack)
     EXPECT_EQ(Q_Declar::RVZ_WLIB->size(), 1u);
 
     // Sequence templates.
-    Q_Declar::SEQ_COL = std::make_shared<std::vector<Q_Declar::SeqTemplate>>();
-    Q_Declar::SEQ_COL->push_back({Records::Name("S"), {}, {1, 2, 3, 4}, 120, 2});
+    Q_Declar::SEQ_COL = std::make_shared<std::vector<Bytes>>();
+    Q_Declar::SEQ_COL->push_back(Records::Name("S") + Bytes(64, '\0') + MakeBytes({1, 2, 3, 4, 120, 2}));
     SaveTo(12, "q.rsq");
     Q_Declar::SEQ_COL.reset();
     LoadFrom(12, "q.rsq");
     ASSERT_TRUE(Q_Declar::SEQ_COL);
-    EXPECT_EQ((*Q_Declar::SEQ_COL)[0].Tempo, 120);
+    EXPECT_EQ(U8((*Q_Declar::SEQ_COL)[0], 84), 120);
 
     // Controller map, saved with 91 (and 90) and loaded with 90.
     CNtMapModule::CCMapNo[5] = 74;
