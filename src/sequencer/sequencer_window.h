@@ -74,10 +74,7 @@ public:
     void ShowSeqTemplates() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
-protected:
-    // Takes the opacity saved for it as it opens.
+    // Marks the window open and takes the opacity saved for it as it opens.
     void showEvent(QShowEvent* event) override;
 
 private:

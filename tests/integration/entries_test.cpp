@@ -4,6 +4,7 @@
 #include "mainwin/main_window.h"
 #include "progedit/program_window.h"
 #include "sequencer/sequencer_window.h"
+#include "sequencer/step_row.h"
 #include "sysex/parameter_senders.h"
 #include "sysex/program_entry.h"
 #include "sysex/sequencer_steps.h"
@@ -133,7 +134,7 @@ TEST_F(EntryTest, OpenWindowsFollowTheirParameters)
     }
     SeqF::get();
     RUV_Prog_Module::PRG_Parameter(66, 140);
-    EXPECT_EQ(SeqF::get()->ParV[66].value, 140);
+    EXPECT_EQ(SeqF::get()->ParV[66]->mValue, 140);
 
     WavTab::get()->show();
     RUV_Prog_Module::PRG_Parameter(10, 95);
@@ -151,7 +152,7 @@ TEST_F(EntryTest, SequencerStepChangesRecomputeTheWrapAndSync)
     // A display call makes no window; a Sequencer window made later shows the step at once.
     EXPECT_EQ(SeqF::existing(), nullptr);
     EXPECT_FALSE(SeqF::get()->isVisible());
-    EXPECT_EQ(SeqF::existing()->StepShown[0], 50);
+    EXPECT_EQ(SeqF::existing()->SeqC[0]->Shown(0), 50);
 
     const struct {
         int step, value, clockRes;
@@ -197,16 +198,20 @@ TEST_F(EntryTest, StepsOutsideTheBufferOrRangeAreRefused)
     EXPECT_EQ(Q_Declar::SEQ_PAR[0][15], 102);
 }
 
-TEST_F(EntryTest, TemplateStepsGoToVoiceZeroWithoutSync)
+TEST_F(EntryTest, TemplateStepsGoToTheCurrentVoiceAndItsSyncedVoices)
 {
     Q_Declar::CUR_MODE = 1;
     Q_Declar::CUR_CHANNEL = 2;
     Q_Declar::syncedit = {1, 1, 1, 1, 1, 1, 1, 1};
     Q_Declar::ClockRes = 9;
+    Q_Declar::syncedit[5] = 0;
     RUV_Seq_Module::SEQ_ParamBulk(0, 101);
-    EXPECT_EQ(SentHex(), (std::vector<std::string>{"F0 01 20 01 51 00 F7", "F0 01 20 01 08 00 05 06 F7"}));
+    EXPECT_EQ(SentHex(), (std::vector<std::string>{"F0 01 20 01 51 00 F7", "F0 01 20 01 08 00 05 06 F7",
+                                                   "F0 01 20 01 51 02 F7", "F0 01 20 01 08 00 05 06 F7",
+                                                   "F0 01 20 01 51 03 F7", "F0 01 20 01 08 00 05 06 F7"}));
     EXPECT_EQ(Q_Declar::SEQ_PAR[2][0], 101);
-    EXPECT_EQ(Q_Declar::SEQ_PAR[0][0], 0);
+    EXPECT_EQ(Q_Declar::SEQ_PAR[0][0], 101);
+    EXPECT_EQ(Q_Declar::SEQ_PAR[1][0], 0);
     EXPECT_EQ(Q_Declar::ClockRes, 9);
 }
 

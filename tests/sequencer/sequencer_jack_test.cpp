@@ -1,0 +1,66 @@
+// End to end on JACK: the Sequencer windows edit, run and stop the simulated synthesizer's
+// sequencer, and notes the synthesizer plays enter steps in Sequencer Edit.
+#include "controls/control_test_support.h"
+#include "controls/push_buttons.h"
+#include "core/clock_divide.h"
+#include "midi/jack_fixture.h"
+#include "midi/midi_platform.h"
+#include "sequencer/sequencer_edit_window.h"
+#include "sequencer/sequencer_run_control.h"
+#include "sequencer/sequencer_window.h"
+#include "sequencer/step_row.h"
+#include "skin/flow_graphics.h"
+
+namespace {
+
+using SequencerJackTest = JackTest;
+
+TEST_F(SequencerJackTest, StepEditsRunStopAndStepEntryReachTheSynthesizer)
+{
+    delete SeqEdit::existing();
+    delete SeqF::existing();
+    Flow_Graf_Module::MakeSeqBack();
+    for (int s = 0; s < 64; ++s) Q_Declar::SP_Max[128 + s] = s < 16 ? 102 : 101;
+    ClockDivide::Fill();
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    SeqF* w = SeqF::get();
+    w->show();
+
+    // A press on step 1 of sequence 1 at height 50, then the run/stop control and RESET.
+    ControlTest::Press(w->SeqC[0], 5, 117 - 50);
+    ControlTest::Release(w->SeqC[0], 5, 117 - 50);
+    SeqOnOFFClass run;
+    run.SEQ_COM_START();
+    ControlTest::Click(w->ButtR[0], 5, 5, 5, 5);
+    run.SEQ_COM_STOP();
+    ASSERT_TRUE(SynthHeard(FromHex("FC")));
+    std::vector<std::string> heard;
+    for (const Bytes& m : synth->Received()) heard.push_back(Hex(m));
+    EXPECT_EQ(heard, (std::vector<std::string>{"F0 01 20 01 08 00 02 03 F7", "F0 01 20 01 12 F7", "FA",
+                                               "F0 01 20 01 04 F7", "F0 01 20 01 12 F7", "FC"}));
+
+    // Notes from the synthesizer's keyboard enter steps 5 and 6; a release enters nothing.
+    SeqEdit* e = SeqEdit::get();
+    e->ShowOn(0);
+    e->SelectStep(4);
+    synth->Say(FromHex("90 30 40"));
+    synth->Say(FromHex("90 30 00"));
+    synth->Say(FromHex("90 31 40"));
+    ASSERT_TRUE(SynthHeard(FromHex("F0 01 20 01 08 05 02 03 F7")));
+    EXPECT_TRUE(SynthHeard(FromHex("F0 01 20 01 08 04 00 03 F7")));
+    EXPECT_EQ(Q_Declar::SEQ_PAR[0][4], 48);
+    EXPECT_EQ(Q_Declar::SEQ_PAR[0][5], 50);
+    EXPECT_EQ(e->CurrentStep(), 6);
+
+    // Clocks from the synthesizer move the marker: 6 clocks a step at the clock divide "16n".
+    Q_Declar::PRG_PAR[0][67] = 6;
+    Midi_Rovovez_Module::songpos = 0;
+    for (int k = 0; k < 13; ++k) synth->Say(FromHex("F8"));
+    EXPECT_TRUE(WaitFor([&] { return w->RunnerStep() == 2; }, 8000));
+    delete e;
+    delete w;
+    Midi_OSX_Module::KillMidi_OSX();
+}
+
+}  // namespace
