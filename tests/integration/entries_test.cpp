@@ -1,5 +1,6 @@
 // Program parameter entry, sequencer step entry and the parameter-change senders:
 // what is stored, shown and sent, with the echo guard, combo-mode sync and range checks.
+#include "controls/sequencer_parameter_control.h"
 #include "flowpanel/zoom_window.h"
 #include "mainwin/main_window.h"
 #include "progedit/program_window.h"

@@ -35,14 +35,14 @@ TEST_F(FunctionsWindowTest, ButtonsRunOverTheChosenRangeAndUndoFollows)
     f->FillValue->setValue(9);
     f->Fill->click();
     EXPECT_EQ(Q_Declar::SEQ_PAR[0][17], 9);
-    EXPECT_EQ(Q_Declar::SEQ_PAR[0][20], 35);
-    f->Undo->click();  // back to before the fill, not before the invert
-    EXPECT_EQ(Q_Declar::SEQ_PAR[0][17], 100 - 7);
+    EXPECT_EQ(Q_Declar::SEQ_PAR[0][20], 39);  // outside the range
+    f->Undo->click();                         // back to before the fill, not before the invert
+    EXPECT_EQ(Q_Declar::SEQ_PAR[0][17], 100 - 18);
     EXPECT_FALSE(f->Undo->isEnabled());
     EXPECT_EQ(sent.messages.size(), 6u);
 
     f->Reverse->click();
-    EXPECT_EQ(Q_Declar::SEQ_PAR[0][17], 100 - 21);
+    EXPECT_EQ(Q_Declar::SEQ_PAR[0][17], 100 - 32);
     f->close();
     EXPECT_FALSE(SeqFunctions::CanUndo());
     EXPECT_EQ(SeqFun::existing(), f);

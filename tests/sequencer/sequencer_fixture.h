@@ -6,8 +6,10 @@
 #include "midi/input_targets.h"
 #include "params/param_tables.h"
 #include "sequencer/sequencer_edit_window.h"
+#include "skin/knob_frames.h"
 #include "sequencer/sequencer_functions_window.h"
 #include "sequencer/sequencer_window.h"
+#include "sequencer/step_row.h"
 #include "skin/flow_graphics.h"
 #include "sysex/sysex_fixture.h"
 
@@ -34,6 +36,7 @@ protected:
         QLoadStr::LoadStrings();
         RUV_Labels_Module::LoadQMicroPar();
         Flow_Graf_Module::MakeSeqBack();
+        Knob_module::LoadKnob();
     }
     void SetUp() override
     {

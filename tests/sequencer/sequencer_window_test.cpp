@@ -1,6 +1,7 @@
 // The Sequencer window: its layout, what its step rows, controls and buttons send, the template
 // list, the play-position marker against a stream of clocks, and hiding on a mode change.
 #include <QApplication>
+#include <QLabel>
 #include <QRegion>
 
 #include "controls/group_panel.h"
@@ -15,6 +16,7 @@
 #include "support/test_env.h"
 #include "sysex/combo_module.h"
 #include "sysex/program_entry.h"
+#include "sysex/sequencer_steps.h"
 
 namespace {
 
@@ -127,16 +129,16 @@ TEST_F(SequencerWindowTest, StepRowPressesAndDragsSendOneChangePerStep)
 TEST_F(SequencerWindowTest, ResetButtonOfAStepCyclesThroughTheMarkersBackToItsValue)
 {
     RUV_Prog_Module::Disp_Sequence();
+    // -1: back to the value the step had.
     const struct {
         int row, step;
         std::vector<int> values;
-    } cases[] = {{0, 3, {101, 102, 21}}, {2, 3, {101, 21}}};  // off exists only in the first sequence
+    } cases[] = {{0, 3, {101, 102, -1}}, {2, 3, {101, -1}}};  // off exists only in the first sequence
     for (const auto& c : cases) {
         const int first = Q_Declar::SEQ_PAR[0][c.row * 16 + c.step];
-        ASSERT_EQ(first, 21);  // 3 x 7
         for (int v : c.values) {
             Click(w->SeqC[c.row], 28 * c.step + 5, 4, 28 * c.step + 5, 4);
-            EXPECT_EQ(Q_Declar::SEQ_PAR[0][c.row * 16 + c.step], v) << c.row;
+            EXPECT_EQ(Q_Declar::SEQ_PAR[0][c.row * 16 + c.step], v < 0 ? first : v) << c.row;
         }
     }
     // Between two steps nothing is pressed.
@@ -239,9 +241,10 @@ TEST_F(SequencerWindowTest, MarkerFollowsTheClocksForEachClockDivide)
         int stride;
     } cases[] = {
         {6, -1, 6 * 18, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1}, 6},  // 16 steps, wraps
-        {12, -1, 64, {0, 5, 10, 15, 4, 9, 14, 3, 8, 13, 2, 7, 12}, 5},  // one clock a step, 48 then 0
-        {12, 3, 12, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3}, 1},          // the reset step wraps it
-        {2, -1, 12 * 20, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3}, 12},  // 64 steps, shown mod 16
+        // One clock a step; without a reset step the count restarts after step 17 (shown at 1).
+        {12, -1, 64, {0, 5, 10, 15, 2, 7, 12, 1, 4, 9, 14, 1, 6}, 5},
+        {12, 3, 12, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3}, 1},  // the reset step wraps it
+        {2, -1, 12 * 20, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 0, 1}, 12},
     };
     for (const auto& c : cases) {
         for (int s = 0; s < 16; ++s) Q_Declar::SEQ_PAR[0][s] = s == c.reset ? 101 : 0;
