@@ -11,6 +11,7 @@
 
 #include "core/global_state.h"
 #include "core/single_instance.h"
+#include "sysex/key_entry.h"
 #include "sysex/sequencer_functions.h"
 
 using SeqFunctions::Function;
@@ -65,6 +66,8 @@ SeqFun::SeqFun() : QWidget(nullptr, Qt::Tool)
         ShowUndo();
     });
     ShowUndo();
+    // Letter keys typed here play the synthesizer (not while a number is being typed).
+    KeyPianoEntry::PlayKeysOf(this);
 }
 
 SeqFun* SeqFun::get()
