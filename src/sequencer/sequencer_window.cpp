@@ -13,12 +13,11 @@
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "files/file_dispatcher.h"
-#include "flowpanel/value_menus.h"
-#include "flowpanel/value_picker.h"
 #include "midi/input_targets.h"
 #include "params/sequence_template.h"
 #include "sequencer/sequencer_edit_window.h"
 #include "sequencer/sequencer_functions_window.h"
+#include "sequencer/sequencer_links.h"
 #include "sequencer/step_row.h"
 #include "skin/step_picture.h"
 #include "skin/window_fonts.h"
@@ -259,9 +258,9 @@ void SeqF::ParV_ShowMenu(int index)
     Q_Declar::GONOT = false;
     if (index == 67) {
         const QPoint at = ParV[67]->mapToGlobal(QPoint(0, 0));
-        Menu_Module::PopUpPar(67, at.x(), at.y());
+        SequencerLinks::ValueMenu(67, at.x(), at.y());
     } else if (index >= 56 && index <= 59) {
-        New_Declarations::MenuDestination(0, 0, index);
+        SequencerLinks::DestinationMenu(index);
     }
 }
 
@@ -270,7 +269,7 @@ void SeqF::SeqC_Label_Click(int row, int step, int x, int y)
     if (row < 0 || row > 3 || step < 0 || step > 15) return;
     Q_Declar::GONOT = false;
     const QPoint at = SeqC[row]->mapToGlobal(QPoint(x, y));
-    ComboWin::get()->ShowMe("S", row * 16 + step, at.x(), at.y());
+    SequencerLinks::StepValuePicker(row * 16 + step, at.x(), at.y());
 }
 
 void SeqF::SeqC_StepChange(int row, int step, int value)

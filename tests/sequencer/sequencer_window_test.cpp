@@ -11,6 +11,7 @@
 #include "files/file_dispatcher.h"
 #include "files/sequence_template_files.h"
 #include "midi/input_parser.h"
+#include "sequencer/sequencer_links.h"
 #include "sequencer/step_row.h"
 #include "sequencer_fixture.h"
 #include "support/test_env.h"
@@ -176,6 +177,38 @@ TEST_F(SequencerWindowTest, ParameterControlsAndButtonsSendWhatTheyStandFor)
     EXPECT_EQ(SeqEdit::existing()->CurrentSequence(), 3);
     EXPECT_EQ(SeqEdit::existing()->CurrentStep(), 0);
     EXPECT_TRUE(ZZZZZ::SeqEdit_Win);
+}
+
+TEST_F(SequencerWindowTest, LabelsAndMenuFieldsOpenThePickerAndMenusWhereTheyWereClicked)
+{
+    RUV_Prog_Module::Disp_Sequence();
+    std::vector<std::string> opened;
+    auto& links = SequencerLinks::Installed();
+    links.StepValuePicker = [&](int step, int x, int y) {
+        opened.push_back("picker " + std::to_string(step) + " " + std::to_string(x) + " " + std::to_string(y));
+    };
+    links.DestinationMenu = [&](int n) { opened.push_back("destination " + std::to_string(n)); };
+    links.ValueMenu = [&](int n, int x, int y) {
+        opened.push_back("menu " + std::to_string(n) + " " + std::to_string(x) + " " + std::to_string(y));
+    };
+    Q_Declar::GONOT = true;
+    Click(w->SeqC[2], 28 * 5 + 3, 133, 28 * 5 + 3, 133);  // label of step 6 of sequence 3
+    const QPoint label = w->SeqC[2]->mapToGlobal(QPoint(28 * 5 + 3, 133));
+    Press(w->ParV[58], 10, 5);
+    Release(w->ParV[58], 10, 5);
+    Press(w->ParV[67], 10, 5);
+    Release(w->ParV[67], 10, 5);
+    const QPoint field = w->ParV[67]->mapToGlobal(QPoint(0, 0));
+    links = {};
+    EXPECT_FALSE(Q_Declar::GONOT);  // what they pick is sent
+    EXPECT_EQ(opened, (std::vector<std::string>{
+                          "picker 37 " + std::to_string(label.x()) + " " + std::to_string(label.y()), "destination 58",
+                          "menu 67 " + std::to_string(field.x()) + " " + std::to_string(field.y())}));
+    EXPECT_TRUE(sent.messages.empty());
+
+    // With nothing installed the user is told.
+    Click(w->SeqC[0], 3, 133, 3, 133);
+    EXPECT_EQ(StatusLine::Text(), " Step value picker: not available");
 }
 
 Bytes Template(const std::string& name, int value)
