@@ -9,12 +9,15 @@
 #include "bankmgr/rename_window.h"
 #include "ccmap/ccmap_windows.h"
 #include "flowpanel/flow_links.h"
+#include "flowpanel/value_menus.h"
+#include "flowpanel/value_picker.h"
 #include "genetics/genetics_window.h"
 #include "genetics/morpher_window.h"
 #include "keyboard/keyboard_windows.h"
 #include "mainwin/hub_links.h"
 #include "mainwin/main_window.h"
 #include "progedit/program_window_links.h"
+#include "sequencer/sequencer_links.h"
 #include "sequencer/sequencer_window.h"
 #include "transfer/write_program_dialog.h"
 #include "waves/wave_window.h"
@@ -33,6 +36,10 @@ void ShowInFront(W* window)
 void Install()
 {
     FlowLinks::Installed().ShowSequencer = [] { ShowInFront(SeqF::get()); };
+    auto& seq = SequencerLinks::Installed();
+    seq.StepValuePicker = [](int step, int x, int y) { ComboWin::get()->ShowMe("S", step, x, y); };
+    seq.DestinationMenu = [](int n) { New_Declarations::MenuDestination(0, 0, n); };
+    seq.ValueMenu = [](int n, int x, int y) { Menu_Module::PopUpPar(n, x, y); };
     auto& links = ProgramWindowLinks::Installed();
     links.ShowBankManager = [] { ShowInFront(MBANK::get()); };
     // Always on oscillator 3's wave shape, whichever it showed before.

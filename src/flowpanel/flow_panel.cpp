@@ -10,6 +10,7 @@
 #include "flowpanel/flow_layout.h"
 #include "flowpanel/zoom_window.h"
 #include "skin/flow_graphics.h"
+#include "skin/step_picture.h"
 #include "skin/skin_pictures.h"
 
 using ControlMath::TruncToInt;
@@ -179,20 +180,7 @@ void Paramflow::SetSlider(int channel, int step)
     if (channel < 0 || channel >= static_cast<int>(Q_Declar::SEQ_PAR.size()) || step < 0 || step > 63) return;
     const int v = Q_Declar::SEQ_PAR[channel][step];
     const int row = step / 16, column = step - 16 * row;
-    QImage pic(27, 140, QImage::Format_RGB32);
-    pic.fill(Qt::black);
-    QPainter g(&pic);
-    const QImage& back = Flow_Graf_Module::SeqBack;
-    if (!back.isNull()) g.drawImage(QRect(0, 0, 27, 140), back, QRect(10, 0, back.width(), back.height()));
-    if (v >= 0 && v <= 100) {
-        const QImage& bar = SkinPictures::Get("VLedsm2.png");
-        if (!bar.isNull()) g.drawImage(QRect(7, 117 - v, 16, v + 9), bar);
-    } else if (v == 101) {
-        g.fillRect(0, 3, 27, 13, QColor(0x00, 0xFF, 0xFF));
-    } else if (v == 102) {
-        g.fillRect(0, 3, 27, 13, QColor(0x00, 0x00, 0x00));
-    }
-    g.end();
+    const QImage pic = Flow_Graf_Module::StepPicture(v);
     Slider[row][column] = pic;
     QPainter r(&SEQPIC[row]);
     r.drawImage(28 * column, 0, pic);
