@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 #include <string>
 
 #include "controls/control_drawing.h"
@@ -106,12 +107,22 @@ void EnvFlowClass::SetValueY(int index, int64_t value)
     RecomputeY();
 }
 
+int64_t EnvFlowClass::ShownStage(int stage, int64_t value) const
+{
+    // A stored value beyond what the synthesizer takes (from a file or the synthesizer itself)
+    // is shown at the limit: a drag starts from what is shown, so that only a real move sends.
+    const int64_t limit = stage == 2 ? StageLimit(2, MaxY) : StageLimit(stage, MaxX);
+    const int64_t low = stage == 2 ? MinY : 0;
+    return std::clamp(value, low, limit);
+}
+
 void EnvFlowClass::DrawEnvSnd(int n)
 {
     const int group = GroupOf(n);
     if (group >= 0) {
-        const int64_t v = EdgeParam(n);
-        switch (n - group) {
+        const int stage = n - group;
+        const int64_t v = ShownStage(stage, EdgeParam(n));
+        switch (stage) {
             case 0:
                 SetValueX(1, v);
                 break;
@@ -133,10 +144,10 @@ void EnvFlowClass::SetEnvSnd(int n)
 {
     const int b = GroupOf(n);
     if (b >= 0) {
-        ValueX[1] = EdgeParam(b);
-        ValueX[2] = EdgeParam(b + 1);
-        SetValueY(2, EdgeParam(b + 2));
-        SetValueX(4, EdgeParam(b + 3));
+        ValueX[1] = ShownStage(0, EdgeParam(b));
+        ValueX[2] = ShownStage(1, EdgeParam(b + 1));
+        SetValueY(2, ShownStage(2, EdgeParam(b + 2)));
+        SetValueX(4, ShownStage(3, EdgeParam(b + 3)));
     }
     PaintMeP();
 }

@@ -56,6 +56,8 @@ public:
 
 private:
     int64_t StageLimit(int stage, int64_t limit) const;
+    // A stage's stored value as the graph shows it: within the range the stage can be sent.
+    int64_t ShownStage(int stage, int64_t value) const;
     int64_t EdgeParam(int n) const;
     void RecomputeX();
     void RecomputeY();

@@ -124,6 +124,35 @@ TEST_F(EnvelopeGraph, DragRulesPerHandle)
     EXPECT_EQ(env.ValueY[1], 127);
 }
 
+TEST_F(EnvelopeGraph, AStoredValueBeyondItsMaximumIsShownAtItAndOnlyARealMoveSends)
+{
+    // Decay may go to 110 only; the edit buffer holds 120 (from a file or the synthesizer),
+    // and a level above 127.
+    Q_Declar::SP_Max[27] = 110;
+    Load(40, 120, 64, 40);
+    EXPECT_EQ(env.ValueX[2], 110);
+    Q_Declar::PRG_PAR[0][28] = 10;
+    env.DrawEnvSnd(28);
+    Q_Declar::PRG_PAR[0][28] = 200;
+    env.DrawEnvSnd(28);
+    EXPECT_EQ(env.ValueY[2], 127);
+    Q_Declar::PRG_PAR[0][28] = 64;
+    env.DrawEnvSnd(28);
+
+    // A straight vertical drag changes the level only; a press without a move sends nothing.
+    const int x0 = static_cast<int>(env.XX[2]), y0 = static_cast<int>(env.YY[2]);
+    ASSERT_TRUE(env.Mouse_Down(x0, y0));
+    env.Mouse_Drag(x0, y0);
+    env.Mouse_Drag(x0, y0 - 10);
+    env.Mouse_Drag(x0, y0 - 20);
+    EXPECT_EQ(sent, (Sent{{28, 74}, {28, 84}}));
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][27], 120) << "the stored time is left alone";
+    // Sideways it is a time change, from what is shown.
+    env.Mouse_Drag(x0 - 5, y0 - 20);
+    env.Mouse_Up(0, 0);
+    EXPECT_EQ(sent, (Sent{{28, 74}, {28, 84}, {27, 105}}));
+}
+
 TEST_F(EnvelopeGraph, EachKindSendsItsOwnParameters)
 {
     struct Case {
