@@ -42,8 +42,9 @@ void Read(const std::string& path)
     for (int i = 0; i < 8; ++i)
         if (NumberAt(lines, 6 + i, v)) *kPacing[i] = std::clamp(v, 0, 100);
     if (NumberAt(lines, 14, v)) Key_Piano_Module::MIDI_CH = std::clamp(v, 0, 15);
-    if (NumberAt(lines, 16, v)) Q_Declar::SkinType = v;
-    if (NumberAt(lines, 17, v)) Q_Declar::MidiSensingOn = v;
+    // The skin choice is a byte and sensing a switch (0 or 1); anything else is read as 0.
+    if (NumberAt(lines, 16, v)) Q_Declar::SkinType = v >= 0 && v <= 255 ? v : 0;
+    if (NumberAt(lines, 17, v)) Q_Declar::MidiSensingOn = v == 1 ? 1 : 0;
     for (int i = 0; i < 16; ++i)
         if (NumberAt(lines, 19 + i, v)) New_Declarations::TransPar[i] = std::clamp(v, 0, 100);
     // An unknown model variant asks the user again, as on a first start.

@@ -48,8 +48,10 @@ void Set_Program_Par(const Bytes& data)
 {
     const int v = Q_Declar::CUR_CHANNEL;
     if (data.size() < 192) return;
-    for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[v][i] = U8(data, i);
-    for (int j = 0; j < 64; ++j) Q_Declar::SEQ_PAR[v][j] = U8(data, 128 + j);
+    // Records come from files and the synthesizer as they are; the edit buffers, which the
+    // windows index tables with, take each value within its parameter's range.
+    for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[v][i] = ValueLimits::ProgramValueClamped(i, U8(data, i));
+    for (int j = 0; j < 64; ++j) Q_Declar::SEQ_PAR[v][j] = ValueLimits::ProgramValueClamped(128 + j, U8(data, 128 + j));
 }
 
 void BankList(int bank, int number, const Bytes& name)

@@ -8,7 +8,8 @@ class Rovovez_Program;
 namespace RUV_Prog_Module {
 // Shows one parameter value of a voice on its flow panel (and the zoom panel), redrawing envelopes.
 void DSP_ParameterF(int voice, int n, int value);
-// Loads a 192-byte program record into the current voice's edit buffers; shows and sends nothing.
+// Loads a 192-byte program record into the current voice's edit buffers, each value brought
+// within its parameter's range; shows and sends nothing.
 void Set_Program_Par(const Bytes& data);
 // Renames slot (bank 0-3, number 0-127) in memory and in the bank lists; the name is fitted to 16 bytes.
 void BankList(int bank, int number, const Bytes& name);

@@ -1,6 +1,8 @@
 // Value checks of the parameter entries: nothing from outside is stored beyond a parameter's range.
 #include "sysex/value_limits.h"
 
+#include <algorithm>
+
 #include "core/global_state.h"
 
 namespace ValueLimits {
@@ -31,6 +33,14 @@ bool ProgramValueOK(int sndParNo, int value)
 {
     if (sndParNo < 0 || sndParNo > 207) return false;
     return InTable(Q_Declar::SP_Min[sndParNo], Q_Declar::SP_Max[sndParNo], value);
+}
+
+int ProgramValueClamped(int sndParNo, int value)
+{
+    if (sndParNo < 0 || sndParNo > 207) return 0;
+    const int min = Q_Declar::SP_Min[sndParNo], max = Q_Declar::SP_Max[sndParNo];
+    if (max == 0 && min == 0) return std::clamp(value, 0, 255);
+    return std::clamp(value, min, max);
 }
 
 bool GlobalValueOK(int number, int value)

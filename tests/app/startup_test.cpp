@@ -131,8 +131,14 @@ TEST_F(StartupTest, TicksRunOneTwoThreeThenSevenAndBuildWhatEachOwns)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
         // Both default maps exist; each edition must take its own.
-        TestEnv::WriteFile(TestEnv::SettingsDir() + "/defult._cc", Bytes(896, '\x0A'));
-        TestEnv::WriteFile(TestEnv::SettingsDir() + "/defultp._cc", Bytes(896, '\x0B'));
+        // Every row on controller 10 (0x0A) or 11 (0x0B), channel 1, no targets, active.
+        auto map = [](int controller) {
+            Bytes image;
+            for (int r = 0; r < 128; ++r) image += MakeBytes({controller, 0, 0, 0, 0, 0, 1});
+            return image;
+        };
+        TestEnv::WriteFile(TestEnv::SettingsDir() + "/defult._cc", map(0x0A));
+        TestEnv::WriteFile(TestEnv::SettingsDir() + "/defultp._cc", map(0x0B));
         CNtMapModule::CCMapNo.fill(0);
         Q_Declar::ClockDiv.fill(0);
         intr* splash = Splash(c.model);

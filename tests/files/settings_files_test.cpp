@@ -89,6 +89,8 @@ TEST_F(SettingsFilesTest, EditorSettingsValuesAreKeptInRange)
     lines[8] = "500";   // above 100
     lines[14] = "20";   // channel 20
     lines[18] = "2";    // never read
+    lines[16] = "-4";   // skin choice below 0
+    lines[17] = "5";    // sensing is a switch
     lines[19] = "250";  // transparency
     lines[35] = "7";    // no such model variant
     lines[40] = "99";   // beyond the buffer
@@ -100,6 +102,16 @@ TEST_F(SettingsFilesTest, EditorSettingsValuesAreKeptInRange)
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
     EXPECT_EQ(New_Declarations::TransPar[0], 100);
     EXPECT_EQ(Q_Declar::RUVKEY, 0);
+    EXPECT_EQ(Q_Declar::SkinType, 0);
+    EXPECT_EQ(Q_Declar::MidiSensingOn, 0);
+    for (const char* skin : {"256", "99999"}) {
+        lines[16] = skin;
+        lines[17] = "1";
+        TestEnv::WriteFile(SettingsPath("rovov.ini"), Lines(lines));
+        RUV_FileM_Module::ReadWriteIni("R");
+        EXPECT_EQ(Q_Declar::SkinType, 0) << skin;
+        EXPECT_EQ(Q_Declar::MidiSensingOn, 1);
+    }
 }
 
 TEST_F(SettingsFilesTest, ShortOrDamagedEditorSettingsKeepWhatTheyCannotGive)

@@ -50,8 +50,9 @@ protected:
     {
         return WaitFor([&] { return synth->Heard(FromHex(hex)); }, 8000);
     }
-    bool EditBufferHolds(const Bytes& data)
+    bool EditBufferHolds(const Bytes& program)
     {
+        const Bytes data = SimSynth::WithinLimits(program);
         return WaitFor(
             [&] {
                 Rovovez_Program buffer;

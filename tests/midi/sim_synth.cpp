@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "sysex/packing.h"
+#include "sysex/value_limits.h"
 
 namespace {
 void Quiet(RtMidiError::Type, const std::string&, void* flag)
@@ -114,6 +115,13 @@ Bytes SimSynth::Program(int bank, int program) const
     Bytes data(192, '\0');
     for (int i = 0; i < 192; ++i) data[i] = static_cast<char>((i * 3 + bank * 17 + program * 5) % 100);
     return data;
+}
+
+Bytes SimSynth::WithinLimits(Bytes program)
+{
+    for (std::size_t i = 0; i < program.size() && i < 192; ++i)
+        program[i] = static_cast<char>(ValueLimits::ProgramValueClamped(static_cast<int>(i), U8(program, i)));
+    return program;
 }
 
 Bytes SimSynth::ProgramDump(int bank, int program, const Bytes& data)

@@ -35,6 +35,9 @@ public:
     // The program memory it answers from: 4 banks of 128 programs of 192 bytes.
     Bytes Program(int bank, int program) const;
     static Bytes ProgramDump(int bank, int program, const Bytes& data);
+    // A program as the editor's edit buffer takes it: every value within its parameter's
+    // limits (the programs here run each byte up to 99, beyond some parameters' ranges).
+    static Bytes WithinLimits(Bytes program);
     // The wave memory: 128 shapes of 256 bytes. Wave dumps it hears are stored there, and wave
     // requests are answered from it.
     Bytes Wave(int number);

@@ -49,9 +49,11 @@ protected:
     {
         return WaitFor([&] { return synth->Heard(m); }, 8000);
     }
-    // The panel shows the 128 program bytes of data (values beyond a control's limits included).
-    bool PanelShows(const Bytes& data)
+    // The panel shows the 128 program bytes of a program from the synthesizer, each within its
+    // parameter's limits.
+    bool PanelShows(const Bytes& program)
     {
+        const Bytes data = SimSynth::WithinLimits(program);
         return WaitFor(
             [&] {
                 for (int n = 0; n < 128; ++n)

@@ -1,6 +1,7 @@
 // The incoming dispatcher: routing by command, the status line, the echo guard, the
 // identity reply, and malformed input that must leave the editor's state in range.
 #include "midi/midi_setup_reach.h"
+#include "params/param_tables.h"
 #include "sysex/global_codec.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/sysex_messages.h"
@@ -155,6 +156,31 @@ TEST_F(DispatcherTest, ADispatchInsideAGuardedFillLeavesTheOuterGuardSet)
         MidiExclRec(m);
         EXPECT_FALSE(Q_Declar::GONOT) << Hex(m);
     }
+}
+
+TEST_F(DispatcherTest, AProgramFromOutsideEntersTheEditBufferWithinRangeAndIsStoredAsItCame)
+{
+    QLoadStr::LoadStrings();
+    RUV_Labels_Module::LoadQMicroPar();
+    Bytes data = SysexTest::Pattern(192, 3);  // values below 100
+    const struct {
+        int index, raw, loaded;
+    } cases[] = {
+        {30, 0xFF, 6},     // a parameter with maximum 6
+        {66, 10, 30},      // the tempo starts at 30
+        {66 + 1, 99, 12},  // clock divide
+        {128, 0xC8, 102},  // sequence 1, step 1: off is the highest
+        {150, 0x70, 101},  // sequence 2: reset is the highest
+    };
+    for (const auto& c : cases) data[c.index] = static_cast<char>(c.raw);
+    MidiExclRec(FromHex("F0 01 20 01 02 00 05") + RUV_Zip::PackData(data) + ByteOf(0xF7));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][5]->Data, data);
+    for (const auto& c : cases) {
+        const int loaded = c.index < 128 ? Q_Declar::PRG_PAR[0][c.index] : Q_Declar::SEQ_PAR[0][c.index - 128];
+        EXPECT_EQ(loaded, c.loaded) << c.index;
+    }
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][1], U8(data, 1));
+    EXPECT_EQ(Q_Declar::SEQ_PAR[0][63], U8(data, 191));
 }
 
 TEST_F(DispatcherTest, MalformedMessagesLeaveTheStateInRange)
