@@ -5,6 +5,7 @@
 
 #include "core/global_state.h"
 #include "files/combo_files.h"
+#include "files/load_notices.h"
 #include "files/loader_displays.h"
 #include "files/plain_message.h"
 #include "sysex/combo_module.h"
@@ -109,7 +110,7 @@ void Filter_Rovovez_All(const Bytes& data)
     } else if (n == kFullImage + 1 || n == kShortImage + 1) {
         Load_Rovovez_Data(data.substr(1));
     } else {
-        PlainBox::Show("This is not a Rovovez All Data file (" + std::to_string(n) + " bytes) - nothing was loaded.");
+        LoadNotice::WrongLength("Rovovez All Data", n);
     }
 }
 

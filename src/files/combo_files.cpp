@@ -2,9 +2,12 @@
 #include "files/combo_files.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/global_state.h"
 #include "files/file_dispatcher.h"
+#include "files/load_notices.h"
 #include "files/plain_message.h"
 #include "files/record_defaults.h"
 #include "files/sysex_scan.h"
@@ -17,6 +20,8 @@
 namespace {
 constexpr std::size_t kComboRaw = 128 * 80;     // 10,240
 constexpr std::size_t kComboSysex = 128 * 100;  // 12,800
+constexpr const char* kBankType = "Rovovez Combo Bank";
+constexpr const char* kSingleType = "Rovovez Combo";
 }  // namespace
 
 namespace ComboBankFile {
@@ -61,8 +66,13 @@ namespace Load_Module {
 void Filter_Combo_Bank(int bank, const Bytes& data)
 {
     const std::size_t n = data.size();
-    if (n == kComboRaw || n == kComboRaw + 1 || n == kComboSysex || n == kComboSysex + 1)
+    if (n == kComboRaw || n == kComboRaw + 1)
         Load_Combo_Bank_File(data, bank);
+    else if (n == kComboSysex || n == kComboSysex + 1) {
+        if (LoadNotice::SysexDataOnly(n == kComboSysex ? data : data.substr(1), kBankType))
+            Load_Combo_Bank_File(data, bank);
+    } else
+        LoadNotice::WrongLength(kBankType, n);
 }
 
 void Load_Combo_Bank_File(const Bytes& data, int bank)
@@ -72,12 +82,18 @@ void Load_Combo_Bank_File(const Bytes& data, int bank)
     if (file.size() == kComboRaw) {
         for (int i = 0; i < 128; ++i) ComboBankFile::Store(bank, i, file.substr(i * 80, 80));
     } else {
+        std::vector<std::pair<int, Bytes>> found;
         for (const auto& s : SysexScan::Spans(file)) {
             if (s.length != 100) continue;
             const int n = U8(file, s.start + 6);
             if (n > 127) continue;
-            ComboBankFile::Store(bank, n, RUV_Zip::UnPackData(file.substr(s.start + 7, 92)));
+            found.emplace_back(n, RUV_Zip::UnPackData(file.substr(s.start + 7, 92)));
         }
+        if (found.empty()) {
+            LoadNotice::NothingFound("combo", kBankType);
+            return;
+        }
+        for (const auto& [n, record] : found) ComboBankFile::Store(bank, n, record);
     }
     for (int i = 0; i < 128; ++i) {
         const auto& combo = Q_Declar::RVZ_COMB[bank][i];
@@ -93,9 +109,13 @@ void Filter_Combo_Single(const Bytes& data, const Bytes& fileName)
         case 98:
         case 100:
         case 101:
-            Load_Combo_Single_File(data, fileName);
+            // The SysEx layouts (all but the raw 80 bytes) are one message of data bytes.
+            if (data.size() == 80 || data.size() == 81 ||
+                LoadNotice::SysexDataOnly(data.size() == 101 ? data.substr(1) : data, kSingleType, true))
+                Load_Combo_Single_File(data, fileName);
             break;
         default:
+            LoadNotice::WrongLength(kSingleType, data.size());
             break;
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "core/controller_map.h"
 #include "core/controller_map_file.h"
@@ -13,6 +14,7 @@
 #include "files/all_data_image.h"
 #include "files/combo_files.h"
 #include "files/library_files.h"
+#include "files/load_notices.h"
 #include "files/phantom_bank_files.h"
 #include "files/program_files.h"
 #include "files/sequence_template_files.h"
@@ -92,7 +94,10 @@ void Reader(int kind, int bank, const Bytes& data)
             Load_Module::Filter_Wave_Templates(data);
             break;
         case FileKind::ControllerMapLoad:
-            cc_map_module::LoadCntData(data);
+            if (data.size() == 128 * 7)
+                cc_map_module::LoadCntData(data);
+            else
+                LoadNotice::WrongLength(RV_FileTypes::ForKind(FileKind::ControllerMapLoad)->Name, data.size());
             break;
         default:
             break;
@@ -105,7 +110,15 @@ void F_LOAD(int kind, const std::string& name, int bank, int)
 {
     if (!SetFileDial(kind, 1, name)) return;
     const Bytes data = FILEMANData;
-    if (data.size() < 10) return;
+    // Too short for any layout: no reader is asked, and the user learns why nothing changed.
+    if (data.empty()) {
+        LoadNotice::EmptyFile(Q_Declar::FILEMANFileName);
+        return;
+    }
+    if (data.size() < 10) {
+        LoadNotice::WrongLength(RV_FileTypes::ForKind(kind)->Name, data.size());
+        return;
+    }
     Reader(kind, bank, data);
 }
 
@@ -148,7 +161,14 @@ bool SetFileDial(int kind, int mode, const std::string& name)
         Q_Declar::FILEMANDialogTitle = "Load " + type->Name;
         FILEMANData.clear();
         if (!ShowMeOpen(1, *type, "")) return false;
-        FILEMANData = Load_File(Q_Declar::FILEMANFileName);
+        ZZZZZ::FileRead read = ZZZZZ::Read_File(Q_Declar::FILEMANFileName);
+        if (read.result != ZZZZZ::FileRead::Result::Read) {
+            // A file that vanished after it was chosen, or one that cannot be read.
+            LoadNotice::Unreadable(Q_Declar::FILEMANFileName,
+                                   read.result == ZZZZZ::FileRead::Result::Missing ? "it is not there" : read.error);
+            return false;
+        }
+        FILEMANData = std::move(read.data);
         return true;
     }
     return false;

@@ -24,8 +24,8 @@ inline const bool resetJoinedFiles = TestReset::Join(TestReset::Phase::State, []
     FILE_DATA_NAME.clear();
 });
 
-// Asks for a file of the kind and hands its bytes to the kind's reader.
-// Files under 10 bytes are dropped silently. The fourth argument is not used.
+// Asks for a file of the kind and hands its bytes to the kind's reader. Files under 10
+// bytes reach no reader: the user is told so. The fourth argument is not used.
 void F_LOAD(int kind, const std::string& name, int bank, int unused);
 // Builds the kind's image with its writer (data: the record for kinds 4 and 11)
 // and, when there is one, asks where to write it, suggesting name. True when the
@@ -37,8 +37,8 @@ bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data);
 // and dots.
 std::string SafeFileName(const std::string& name);
 
-// The dialog step. Load mode (1): true when a file was chosen; its bytes are
-// then in FILEMANData. Save mode (2): true when FILEMANData was written to the
+// The dialog step. Load mode (1): true when a file was chosen and read; its bytes are
+// then in FILEMANData (a file that cannot be read is told to the user and gives false). Save mode (2): true when FILEMANData was written to the
 // chosen file; a failed write is reported to the user and gives false.
 bool SetFileDial(int kind, int mode, const std::string& name);
 // Shows the Open (1) or Save (2) dialog with the type as filter; true when a

@@ -1,11 +1,11 @@
 // Library and snapshot files: 15-byte name, category byte, 192 program bytes per record.
 #include "files/library_files.h"
 
-
 #include "core/global_state.h"
 #include "core/program_library.h"
 #include "core/snapshots.h"
 #include "files/library_commands.h"
+#include "files/load_notices.h"
 #include "files/plain_message.h"
 #include "files/program_files.h"
 #include "files/record_defaults.h"
@@ -86,14 +86,17 @@ namespace Load_Module {
 
 void Filter_Library(const Bytes& data)
 {
-    if (data.size() == 128 * 192 || data.size() == 128 * 252)
+    if (data.size() == 128 * 192)
         RUV_FileL_Module::Load_LibraryBank_File(data);
-    else
+    else if (data.size() == 128 * 252) {
+        if (LoadNotice::SysexDataOnly(data, "Rovovez Program Bank")) RUV_FileL_Module::Load_LibraryBank_File(data);
+    } else
         RUV_FileL_Module::Load_Library_File(data);
 }
 
 void Load_ProgramSnaps(const Bytes& data)
 {
+    if (data.size() < LibRecord::kSize) LoadNotice::NothingFound("snapshot", "Rovovez Program Library");
     for (std::size_t at = 0; at + LibRecord::kSize <= data.size(); at += LibRecord::kSize)
         QSnapShots::AddSnapShot(FromRecord(data, at));
 }
@@ -114,6 +117,7 @@ void Load_Library_File(const Bytes& data)
         }
     }
     RedrawLibrary();
+    if (data.size() < LibRecord::kSize) LoadNotice::NothingFound("program", "Rovovez Program Library");
 }
 
 void Load_LibraryBank_File(const Bytes& data)
@@ -133,6 +137,7 @@ void Load_LibraryBank_File(const Bytes& data)
         ++added;
     }
     RedrawLibrary();
+    if (toAdd == 0) LoadNotice::NothingFound("program", "Rovovez Program Bank");
 }
 
 }  // namespace RUV_FileL_Module

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "files/load_notices.h"
 #include "files/plain_message.h"
 #include "files/program_files.h"
 #include "sysex/bank_queue.h"
@@ -26,7 +27,12 @@ void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path)
         PHANP[target][s] = program;
         stored = true;
     }
-    if (stored) LogPhantomPath(path, target);
+    if (!stored) {
+        // The bank as it was stays, with its path and change mark.
+        LoadNotice::NothingFound("program", "Rovovez Program Bank");
+        return;
+    }
+    LogPhantomPath(path, target);
     PhantomBankChg[target] = false;
 }
 

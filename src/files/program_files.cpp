@@ -1,11 +1,13 @@
 // Program bank files and single-program files: writers, length gates, readers, placing a loaded program.
 #include "files/program_files.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/bank_manager_state.h"
 #include "core/global_state.h"
 #include "files/file_dispatcher.h"
+#include "files/load_notices.h"
 #include "files/phantom_bank_files.h"
 #include "files/plain_message.h"
 #include "files/record_defaults.h"
@@ -23,13 +25,24 @@ constexpr std::size_t kBankRaw = 128 * 192;           // 24,576
 constexpr std::size_t kBankSysex = 128 * 252;         // 32,256
 constexpr std::size_t kBoth = kBankRaw + kBankSysex;  // 56,832
 
-// Bank file data as the bank readers take it, or "" for a length no reader takes.
+constexpr const char* kBankType = "Rovovez Program Bank";
+constexpr const char* kSingleType = "Rovovez Program";
+
+// Bank file data as the bank readers take it, or "" (the user told) for a length no reader
+// takes or SysEx that holds bytes above 7Fh.
 Bytes AcceptedBankData(const Bytes& data)
 {
     const std::size_t n = data.size();
-    if (n == kBankRaw || n == kBankRaw + 1 || n == kBankSysex || n == kBankSysex + 1) return data;
-    if (n == kBoth) return data.substr(kBankRaw);
-    return {};
+    Bytes accepted;
+    if (n == kBankRaw || n == kBankRaw + 1 || n == kBankSysex || n == kBankSysex + 1) accepted = data;
+    if (n == kBoth) accepted = data.substr(kBankRaw);
+    if (accepted.empty()) {
+        LoadNotice::WrongLength(kBankType, n);
+        return {};
+    }
+    if (accepted.size() == kBankSysex + 1 && !LoadNotice::SysexDataOnly(accepted.substr(1), kBankType)) return {};
+    if (accepted.size() == kBankSysex && !LoadNotice::SysexDataOnly(accepted, kBankType)) return {};
+    return accepted;
 }
 }  // namespace
 
@@ -104,6 +117,10 @@ void Load_Program_Bank_File(const Bytes& data, int bank)
     if (bank < 0 || bank > 3 || data.empty()) return;
     const SysexScan::ProgramSlots found =
         ProgramBankFile::Read(data, [bank](int i) { return ProgramBankFile::DefaultName("ABCD"[bank], i); });
+    if (std::none_of(found.slot.begin(), found.slot.end(), [](const Rovovez_Program& p) { return p.OK(); })) {
+        LoadNotice::NothingFound("program", kBankType);
+        return;
+    }
     for (int i = 0; i < 128; ++i) {
         if (!found.slot[i].OK()) continue;
         auto prog = std::make_shared<Rovovez_Program>();
@@ -125,9 +142,13 @@ void Filter_Program_Single(const Bytes& data, const Bytes& fileName)
         case 227:
         case 229:
         case 253:
-            Load_Program_Single_File(data, fileName);
+            // The SysEx layouts (all but the raw 192 bytes) are messages of data bytes, one after another.
+            if (data.size() == 192 || data.size() == 193 ||
+                LoadNotice::SysexDataOnly(data.size() % 2 ? data.substr(1) : data, kSingleType, true))
+                Load_Program_Single_File(data, fileName);
             break;
         default:
+            LoadNotice::WrongLength(kSingleType, data.size());
             break;
     }
 }

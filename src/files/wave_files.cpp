@@ -6,6 +6,7 @@
 #include "core/app_folders.h"
 #include "core/global_state.h"
 #include "core/whole_file.h"
+#include "files/load_notices.h"
 #include "files/loader_displays.h"
 #include "files/plain_message.h"
 #include "sysex/bank_queue.h"
@@ -77,8 +78,15 @@ namespace Load_Module {
 
 void Filter_Wave_Bank(const Bytes& data)
 {
+    constexpr const char* type = "Wave Shape Bank";
     const std::size_t n = data.size();
-    if (n == kWaveRaw || n == kWaveRaw + 1 || n == kWaveSysex || n == kWaveSysex + 1) Load_Wave_Bank_File(data);
+    if (n == kWaveRaw || n == kWaveRaw + 1)
+        Load_Wave_Bank_File(data);
+    else if (n == kWaveSysex || n == kWaveSysex + 1) {
+        // Read at fixed places: the file is its messages, one after another.
+        if (LoadNotice::SysexDataOnly(n == kWaveSysex ? data : data.substr(1), type, true)) Load_Wave_Bank_File(data);
+    } else
+        LoadNotice::WrongLength(type, n);
 }
 
 void Load_Wave_Bank_File(const Bytes& data)

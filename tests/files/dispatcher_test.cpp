@@ -135,18 +135,37 @@ TEST_F(DispatcherTest, ExtensionAppendedOnlyWithTheMacSettingAndUnknownExtension
     EXPECT_FALSE(Files_Module::CheckExtensions(".rv"));
 }
 
-TEST_F(DispatcherTest, FilesUnderTenBytesNeverReachAReader)
+TEST_F(DispatcherTest, FilesThatReachNoReaderAreTold)
 {
-    Fixture("nine", Bytes(9, 'a'));
-    Fixture("ten", Bytes(10, 'a'));
-    LoadFrom(17, "nine");
+    Fixture("nine.rwt", Bytes(9, 'a'));
+    Fixture("ten.rwt", Bytes(10, 'a'));
+    Fixture("empty.rbp", "");
+    QDir(QString::fromStdString(dir.path().toStdString())).mkdir("folder.rbp");
+    struct Case {
+        int kind;
+        const char* file;
+        std::string told;
+    };
+    const Case cases[] = {
+        {17, "nine.rwt", "This is not a Wave Shape Templates file (9 bytes) - nothing was loaded."},
+        // the template reader takes any length; this one holds no record
+        {17, "ten.rwt", "No Wave Templates found in this file!"},
+        {9, "empty.rbp", "The file \"empty.rbp\" is empty - nothing was loaded."},
+        {9, "missing.rbp", "The file \"missing.rbp\" could not be read (it is not there) - nothing was loaded."},
+        {9, "folder.rbp", "The file \"folder.rbp\" could not be read (it is a folder) - nothing was loaded."},
+        {90, "ten.rwt", "This is not a CC Map file (10 bytes) - nothing was loaded."},
+    };
+    auto bankA = Q_Declar::RVZ_PROG[0][0];
+    const int mapped = CNtMapModule::CCMapNo[0] = 42;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        told.clear();
+        LoadFrom(c.kind, c.file);
+        EXPECT_EQ(told, std::vector<std::string>{c.told});
+    }
     EXPECT_FALSE(Q_Declar::RVZ_WLIB);
-    EXPECT_TRUE(told.empty());
-    LoadFrom(17, "ten");  // the template reader takes any length; this one holds no record
-    EXPECT_FALSE(Q_Declar::RVZ_WLIB);
-    EXPECT_EQ(told, std::vector<std::string>{"No Wave Templates found in this file!"});
-    LoadFrom(17, "missing");
-    EXPECT_EQ(Files_Module::FILEMANData, "");
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][0], bankA);
+    EXPECT_EQ(CNtMapModule::CCMapNo[0], mapped);
 }
 
 TEST_F(DispatcherTest, WriterThatRefusesOpensNoDialog)

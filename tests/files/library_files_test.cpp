@@ -74,8 +74,11 @@ TEST_F(LibraryFilesTest, RecordCountsAndBadCategories)
     Load_Module::Filter_Library(file + Bytes(84, 'q'));  // 500 bytes: two records, the rest ignored
     EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[0], 2);
     EXPECT_EQ(Entry(0, 1).Cat, 0);
+    EXPECT_TRUE(told.empty());
     Load_Module::Filter_Library(Bytes(100, 'q'));
     EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[0], 2);
+    EXPECT_EQ(told, std::vector<std::string>{
+                        "No program was found in this Rovovez Program Library file - nothing was loaded."});
     // 24,577 bytes is no bank: 118 records.
     Dude_Lib_Module::ClearLibrary();
     Load_Module::Filter_Library(Bytes(24577, '\x03'));
@@ -106,6 +109,21 @@ TEST_F(LibraryFilesTest, BankImportGoesToTheCurrentCategory)
     EXPECT_EQ(Entry(2, 5).Name, Records::Name("SYSEX PROG006"));
     EXPECT_EQ(Entry(2, 6).Data, Records::Program(128 + 7));  // program 6 skipped
     EXPECT_FALSE(Q_Declar::Receive_ON);
+
+    // A data byte above 7Fh: not SysEx, nothing added. No program message: nothing found.
+    told.clear();
+    sysexBank[40] = '\xA0';
+    Load_Module::Filter_Library(sysexBank);
+    Load_Module::Filter_Library(Bytes(32256, '\0'));
+    Bytes names;
+    while (names.size() < 32256) names += Save_Module::Save_Program_Bank(1).substr(228, 24);
+    Load_Module::Filter_Library(names.substr(0, 32256));
+    EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[2], 127);
+    const std::string bank = "Rovovez Program Bank";
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "This " + bank + " file holds bytes that are not SysEx data - nothing was loaded.",
+                        "This " + bank + " file holds bytes that are not SysEx data - nothing was loaded.",
+                        "No program was found in this " + bank + " file - nothing was loaded."}));
 }
 
 TEST_F(LibraryFilesTest, FullCategoryKeepsWhatFitsAndSaysSo)
@@ -138,6 +156,11 @@ TEST_F(LibraryFilesTest, SnapshotsAppendAndRoundTrip)
     EXPECT_EQ(QSnapShots::SnapPrg[1]->Name, "SNAP" + Bytes(11, ' '));
     EXPECT_EQ(QSnapShots::SnapPrg[2]->Cat, 0);  // category 40 read as 0
     EXPECT_EQ(QSnapShots::SnapPrg[4]->Data, Records::Program(5));
+    told.clear();
+    Load_Module::Load_ProgramSnaps(file.substr(0, 207));
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 5);
+    EXPECT_EQ(told, std::vector<std::string>{
+                        "No snapshot was found in this Rovovez Program Library file - nothing was loaded."});
 }
 
 }  // namespace

@@ -68,37 +68,55 @@ TEST_F(ProgramFilesTest, IncompleteBankIsNotSaved)
     EXPECT_EQ(told[0], "Program Bank not complete!");
 }
 
-TEST_F(ProgramFilesTest, BankLengthsTheReaderTakesAndIgnores)
+TEST_F(ProgramFilesTest, BankFilesTheReaderTakesAndRefuses)
 {
     const Bytes sysexBank = Save_Module::Save_Program_Bank(2);  // bank C, loaded into A below
     Bytes raw;
     for (int p = 0; p < 128; ++p) raw += Records::Program(1000 + p);
+    Bytes highByte = sysexBank;
+    highByte[32256 - 100] = '\x80';  // inside the last dump
+    Bytes noDump;                    // SysEx, but not one message of a program's length
+    while (noDump.size() < 32256) noDump += MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, 0x00, 0xF7});
+    noDump.resize(32256, '\0');
+    const std::string bank = "Rovovez Program Bank";
+    const std::string notSysex = "This " + bank + " file holds bytes that are not SysEx data - nothing was loaded.";
     struct Case {
         const char* what;
         Bytes file;
         bool loads;
-        bool named;  // names from the file, else 16 blanks
+        bool named;           // names from the file, else 16 blanks
+        std::string refusal;  // what the user is told when nothing loads
     };
     const Case cases[] = {
-        {"raw 24,576", raw, true, false},
-        {"raw with leading byte", "x" + raw, true, false},
-        {"SysEx 32,256", sysexBank, true, true},
-        {"SysEx with leading byte", "x" + sysexBank, true, true},
-        {"56,832: raw then SysEx, read as its SysEx part", Bytes(24576, '\x7F') + sysexBank, true, true},
-        {"24,575", raw.substr(1), false, false},
-        {"32,258", "xy" + sysexBank, false, false},
-        {"100", Bytes(100, '\xF0'), false, false},
+        {"raw 24,576", raw, true, false, ""},
+        {"raw with leading byte", "x" + raw, true, false, ""},
+        {"SysEx 32,256", sysexBank, true, true, ""},
+        {"SysEx with leading byte", "x" + sysexBank, true, true, ""},
+        {"56,832: raw then SysEx, read as its SysEx part", Bytes(24576, '\x7F') + sysexBank, true, true, ""},
+        {"24,575", raw.substr(1), false, false, "This is not a " + bank + " file (24575 bytes) - nothing was loaded."},
+        {"32,258", "xy" + sysexBank, false, false,
+         "This is not a " + bank + " file (32258 bytes) - nothing was loaded."},
+        {"100", Bytes(100, '\xF0'), false, false, "This is not a " + bank + " file (100 bytes) - nothing was loaded."},
+        {"a data byte above 7Fh", highByte, false, false, notSysex},
+        {"the same with a leading byte", "x" + highByte, false, false, notSysex},
+        {"32,256 bytes without one message", Bytes(32256, '\x11'), false, false, notSysex},
+        {"messages, none a program", noDump, false, false,
+         "No program was found in this " + bank + " file - nothing was loaded."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MarkBank(0);
+        told.clear();
         Load_Module::Filter_Program_Bank_Main(0, c.file);
         const auto& first = Q_Declar::RVZ_PROG[0][0];
         const auto& last = Q_Declar::RVZ_PROG[0][127];
         if (!c.loads) {
             EXPECT_EQ(first->Data, Bytes(192, 'm'));
+            EXPECT_EQ(last->Name, Records::Name("MARK"));
+            EXPECT_EQ(told, std::vector<std::string>{c.refusal});
             continue;
         }
+        EXPECT_TRUE(told.empty());
         const bool fromSysex = c.named;
         EXPECT_EQ(first->Data, fromSysex ? Records::Program(256) : Records::Program(1000));
         EXPECT_EQ(last->Data, fromSysex ? Records::Program(383) : Records::Program(1127));
@@ -114,9 +132,9 @@ TEST_F(ProgramFilesTest, SysexScanTakesWhatItCanAndSkipsDamage)
         file += Dump(1, i, Records::Program(2000 + i));
         if (i != 5) file += NameMessage(1, i, "FILE " + std::to_string(i));
     }
-    file += NameMessage(1, 20, "NAME ONLY");       // a name without its dump is dropped
-    file += Dump(1, 200, Records::Program(3000));  // no slot above 127
-    file += ByteOf(0xF7);                          // F7 before its F0
+    file += NameMessage(1, 20, "NAME ONLY");                                    // a name without its dump is dropped
+    file += Dump(1, 30, Records::Program(3000)).substr(0, 226) + ByteOf(0xF7);  // one byte short
+    file += ByteOf(0xF7);                                                       // F7 before its F0
     file += Dump(1, 11, Records::Program(2011)).substr(0, 100) + Dump(1, 12, Records::Program(2012));  // cut short
     file += Header() + ByteOf(0x02);  // trailing bytes without F7
     file.resize(32256, '\x00');
@@ -126,7 +144,7 @@ TEST_F(ProgramFilesTest, SysexScanTakesWhatItCanAndSkipsDamage)
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Q_Declar::RVZ_PROG[1][i]->Data, Records::Program(2000 + i)) << i;
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][4]->Name, Records::Name("FILE 4"));
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, Records::Name("SYSEX B-006"));
-    for (int i : {10, 11, 12, 20, 127}) EXPECT_EQ(Q_Declar::RVZ_PROG[1][i]->Data, Bytes(192, 'm')) << i;
+    for (int i : {10, 11, 12, 20, 30, 127}) EXPECT_EQ(Q_Declar::RVZ_PROG[1][i]->Data, Bytes(192, 'm')) << i;
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][20]->Name, Records::Name("MARK"));
 }
 
@@ -155,6 +173,17 @@ TEST_F(ProgramFilesTest, PhantomBankTakesTheSameFilesAsTheMainBanks)
     EXPECT_EQ(Phantom_Module::PHANP[8][5]->Name, Records::Name("SYSEX F-006"));
     EXPECT_FALSE(Phantom_Module::PHANP[8][8]);
     EXPECT_FALSE(Q_Declar::Receive_ON);
+
+    // Names only: no program to take; the bank stays as it was, with its path.
+    Bytes names;
+    for (int i = 0; names.size() < 32256; ++i) names += NameMessage(0, i % 128, "ONLY A NAME");
+    told.clear();
+    Phantom_Module::BankPaths[8] = "kept";
+    Load_Module::Filter_Program_Bank_Lib(5, names.substr(0, 32256));
+    EXPECT_EQ(Phantom_Module::PHANP[8][4]->Name, Records::Name("PH 4"));
+    EXPECT_EQ(Phantom_Module::BankPaths[8], "kept");
+    EXPECT_EQ(told,
+              std::vector<std::string>{"No program was found in this Rovovez Program Bank file - nothing was loaded."});
 }
 
 TEST_F(ProgramFilesTest, ScanNeverTouchesTheEditBuffer)
@@ -176,32 +205,41 @@ TEST_F(ProgramFilesTest, SingleProgramFormsAndLengths)
 
     const Bytes dumpThenName = Dump(0, 3, data) + NameMessage(0, 3, "IN FILE");
     const Bytes nameThenDump = NameMessage(0, 3, "IN FILE") + Dump(0, 3, data);
+    const std::string notSysex = "This Rovovez Program file holds bytes that are not SysEx data - nothing was loaded.";
     struct Case {
         const char* what;
         Bytes file;
-        const char* name;  // nullptr: ignored
+        const char* name;     // nullptr: refused
+        std::string refusal;  // what the user is told then
     };
     const Case cases[] = {
-        {"raw 192", data, "Lead"},
-        {"raw with leading byte", "x" + data, "Lead"},
-        {"edit buffer 226", saved, "Lead"},
-        {"edit buffer with leading byte", "x" + saved, "Lead"},
-        {"program dump 228", Dump(0, 3, data), "Lead"},
-        {"program dump with leading byte", "x" + Dump(0, 3, data), "Lead"},
-        {"dump then name 252", dumpThenName, "IN FILE"},
-        {"name then dump 252", nameThenDump, "IN FILE"},
-        {"253", "x" + nameThenDump, "IN FILE"},
-        {"100", Bytes(100, 'a'), nullptr},
+        {"raw 192", data, "Lead", ""},
+        {"raw with leading byte", "x" + data, "Lead", ""},
+        {"edit buffer 226", saved, "Lead", ""},
+        {"edit buffer with leading byte", "x" + saved, "Lead", ""},
+        {"program dump 228", Dump(0, 3, data), "Lead", ""},
+        {"program dump with leading byte", "x" + Dump(0, 3, data), "Lead", ""},
+        {"dump then name 252", dumpThenName, "IN FILE", ""},
+        {"name then dump 252", nameThenDump, "IN FILE", ""},
+        {"253", "x" + nameThenDump, "IN FILE", ""},
+        {"100", Bytes(100, 'a'), nullptr, "This is not a Rovovez Program file (100 bytes) - nothing was loaded."},
+        {"228 without a message", Bytes(228, 'a'), nullptr, notSysex},
+        {"a data byte above 7Fh", Dump(0, 3, data).replace(100, 1, 1, '\x90'), nullptr, notSysex},
+        {"a name message without its F0", Dump(0, 3, data) + "z" + NameMessage(0, 3, "IN FILE").substr(1), nullptr,
+         notSysex},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Files_Module::FILE_DATA_RAW.clear();
         Files_Module::FILE_DATA_NAME.clear();
+        told.clear();
         Load_Module::Filter_Program_Single(c.file, Records::Name("Lead"));
         if (!c.name) {
             EXPECT_TRUE(Files_Module::FILE_DATA_RAW.empty());
+            EXPECT_EQ(told, std::vector<std::string>{c.refusal});
             continue;
         }
+        EXPECT_TRUE(told.empty());
         EXPECT_EQ(Files_Module::FILE_DATA_NAME, Records::Name(c.name));
         EXPECT_EQ(Files_Module::FILE_DATA_RAW, data);
     }

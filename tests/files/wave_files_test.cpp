@@ -54,23 +54,37 @@ TEST_F(WaveFilesTest, BankLengths)
     Bytes raw, sysex;
     for (int k = 0; k < 32; ++k) raw += Records::Wave(500 + k);
     for (int k = 0; k < 32; ++k) sysex += WaveDump(k, Records::Wave(600 + k));  // wave numbers 0-31: file order counts
+    Bytes highByte = sysex;
+    highByte[5000] = '\x81';
+    const std::string notSysex = "This Wave Shape Bank file holds bytes that are not SysEx data - nothing was loaded.";
+    auto wrongLength = [](int n) {
+        return "This is not a Wave Shape Bank file (" + std::to_string(n) + " bytes) - nothing was loaded.";
+    };
     struct Case {
         const char* what;
         Bytes file;
-        int seed;  // of shape 96; -1 unchanged
+        int seed;             // of shape 96; -1 unchanged
+        std::string refusal;  // what the user is told then
     };
     const Case cases[] = {
-        {"raw 8,192", raw, 500},        {"raw with leading byte", "\xF0" + raw, 500},
-        {"SysEx 9,600", sysex, 600},    {"SysEx with leading byte", "z" + sysex, 600},
-        {"9,599", sysex.substr(1), -1}, {"9,602", "zz" + sysex, -1},
-        {"8,191", raw.substr(1), -1},
+        {"raw 8,192", raw, 500, ""},
+        {"raw with leading byte", "\xF0" + raw, 500, ""},
+        {"SysEx 9,600", sysex, 600, ""},
+        {"SysEx with leading byte", "z" + sysex, 600, ""},
+        {"9,599", sysex.substr(1), -1, wrongLength(9599)},
+        {"9,602", "zz" + sysex, -1, wrongLength(9602)},
+        {"8,191", raw.substr(1), -1, wrongLength(8191)},
+        {"a data byte above 7Fh", highByte, -1, notSysex},
+        {"a dump cut short, the rest shifted", sysex.substr(0, 299) + sysex.substr(300) + "\x01", -1, notSysex},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (int w = 96; w < 128; ++w) Q_Declar::RVZ_WAV[w] = Records::Wave(w);
+        told.clear();
         Load_Module::Filter_Wave_Bank(c.file);
         EXPECT_EQ(Q_Declar::RVZ_WAV[96], Records::Wave(c.seed < 0 ? 96 : c.seed));
         EXPECT_EQ(Q_Declar::RVZ_WAV[127], Records::Wave(c.seed < 0 ? 127 : c.seed + 31));
+        EXPECT_EQ(told, c.seed < 0 ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
     }
 }
 
