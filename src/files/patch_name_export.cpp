@@ -34,7 +34,7 @@ Bytes CubPSHead()
 {
     return Line("[cubase parse file]") + Line("[parser version 0001]") + Line("") +
            Line("[creators first name]Quenvale Rovovez") + Line("[creators last name]example.com") +
-           Line("[device manufacturer]Waldorf") + Line("[device name]RUV Rovovez") + Line("[script name]RUV Rovovez") +
+           Line("[device manufacturer]RUV") + Line("[device name]RUV Rovovez") + Line("[script name]RUV Rovovez") +
            Line("[script version]version 1.00") + Line("") + Line("[define patchnames]") + Line("");
 }
 

@@ -36,7 +36,7 @@ TEST_F(ExportsTest, CubaseScriptLines)
     EXPECT_EQ(lines[0], "[cubase parse file]");
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "[creators first name]Quenvale Rovovez");
-    EXPECT_EQ(lines[5], "[device manufacturer]Waldorf");
+    EXPECT_EQ(lines[5], "[device manufacturer]RUV");
     EXPECT_EQ(lines[10], "[define patchnames]");
     EXPECT_EQ(lines[12], "[mode] Programs");
     EXPECT_EQ(lines[13], "[g1] Programs A");
