@@ -28,8 +28,6 @@ intr::intr()
     panel_ = new QWidget(this);
     panel_->setFixedSize(SplashLook::kBackdropSize);
     setCentralWidget(panel_);
-    // Where menus belong to windows, the application menu bar is the splash's own.
-    if (!AppMenuBar::IsGlobal()) setMenuBar(MenuBarApp::get());
 
     Labver =
         SplashLook::Caption(panel_, {11, 246, 240, 20}, "", WindowFonts::System(10, true), Qt::white, Qt::AlignLeft);

@@ -4,16 +4,23 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/about_window.h"
 #include "app/app_menu_bar.h"
 #include "app/model_choice_window.h"
+#include "app/quit_sequence.h"
 #include "bankmgr/bank_manager_window.h"
 #include "core/global_state.h"
+#include "files/ui/preferences_window.h"
 #include "keyboard/vpiano_window.h"
+#include "mainwin/hub_links.h"
 #include "mainwin/main_window.h"
+#include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 
 namespace {
@@ -185,6 +192,103 @@ TEST(AppMenuBarTest, BankManagersVPianoItemShowsTheVPiano)
     EXPECT_TRUE(VPiano::existing()->isVisible());
     delete VPiano::existing();
     delete MBANK::existing();
+}
+
+// The main window's items that macOS keeps in its application menu, wired by the shell.
+class PlatformPlacesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Q_Declar::ResetAll();
+        TestEnv::ClearFolders();
+        Migration_Module::QUITED = false;
+    }
+    void TearDown() override
+    {
+        Migration_Module::QUITED = false;
+        if (About::existing()) delete About::existing();
+        EXPECT_EQ(ModalAnswer::Pending(), 0);
+    }
+    // The item as the user meets it: the main window on show and the menu opened.
+    static QAction* Item(const QString& menu, const QString& text)
+    {
+        QMQ::get()->show();
+        for (QAction* top : QMQ::get()->menuBar()->actions())
+            if (top->menu() && top->text().remove('&') == menu) {
+                emit top->menu()->aboutToShow();
+                for (QAction* item : top->menu()->actions())
+                    if (item->text() == text) return item;
+            }
+        return nullptr;
+    }
+};
+
+// Sees the application's Quit event and ends the event loop in its place.
+class QuitWatch : public QObject
+{
+public:
+    int quits = 0;
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object != qApp || event->type() != QEvent::Quit) return false;
+        ++quits;
+        QCoreApplication::exit(0);
+        return true;
+    }
+};
+
+// The items the main window gives the platform's places reach the shell's own About window
+// and quit request.
+TEST_F(PlatformPlacesTest, AboutAndQuitReachTheShell)
+{
+    QAction* quit = Item("File", "Quit");
+    ASSERT_TRUE(quit);
+    QAction* about = Item("Help", "About");
+    ASSERT_TRUE(about);
+
+    about->trigger();
+    ASSERT_TRUE(About::existing());
+    EXPECT_TRUE(About::existing()->isVisible());
+
+    // Quit asks the application to quit, as the system's own request does (the application
+    // object asks the question there).
+    QuitWatch watch;
+    qApp->installEventFilter(&watch);
+    QTimer::singleShot(0, quit, &QAction::trigger);
+    QTimer giveUp;  // ends with the test, so it can never end a later test's loop
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.quits, 1);
+}
+
+TEST_F(PlatformPlacesTest, ClosingTheMainWindowAsksTheQuitQuestionAtOnce)
+{
+    QMQ* main = QMQ::get();
+    main->show();
+    PrefWin::get()->show();  // another window open does not keep the question back
+    QString question;
+    ModalAnswer::Next([&question](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) question = box->text();
+        ModalAnswer::Click(w, "No");
+    });
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(question, "Are you sure you want to exit?");
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(Migration_Module::QUITED);
+
+    auto& hub = HubLinks::Installed();
+    const auto end = hub.EndApplication;
+    int ended = 0;
+    hub.EndApplication = [&ended] { ++ended; };
+    ModalAnswer::ClickNext("Yes");
+    EXPECT_TRUE(main->close());
+    hub.EndApplication = end;
+    EXPECT_TRUE(Migration_Module::QUITED);
+    EXPECT_EQ(ended, 1);  // the editor ends; it does not run on without its main window
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "app/app_menu_bar.h"
 #include "app/application.h"
 #include "app/splash_window.h"
 #include "core/controller_map.h"
@@ -18,11 +19,11 @@
 #include "midi/midi_send.h"
 #include "progedit/program_window.h"
 #include "skin/knob_frames.h"
-#include "sysex/sysex_messages.h"
 #include "startup_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/parameter_queue.h"
+#include "sysex/sysex_messages.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ TEST_F(StartupTest, TicksRunOneTwoThreeThenSevenAndBuildWhatEachOwns)
         Q_Declar::ClockDiv.fill(0);
         intr* splash = Splash(c.model);
         splash->show();
+        EXPECT_EQ(splash->menuWidget(), nullptr);  // the splash carries no menu bar
 
         splash->Timer3_Action();
         EXPECT_EQ(splash->g3, 1);
@@ -167,6 +169,16 @@ TEST_F(StartupTest, TicksRunOneTwoThreeThenSevenAndBuildWhatEachOwns)
         ASSERT_TRUE(QMQ::existing());
         EXPECT_TRUE(QMQ::existing()->isVisible());
         EXPECT_TRUE(splash->isVisible());  // the main window comes first
+        if (!AppMenuBar::IsGlobal()) {
+            // The application menu bar's items are reached from the main window's own bar,
+            // in its Edit menu.
+            const QList<QAction*> menus = QMQ::existing()->menuBar()->actions();
+            ASSERT_GE(menus.size(), 2);
+            EXPECT_EQ(menus[1]->text().remove('&'), "Edit");
+            ASSERT_TRUE(menus[1]->menu());
+            for (QAction* item : MenuBarApp::get()->EditMenu->actions())
+                EXPECT_TRUE(menus[1]->menu()->actions().contains(item)) << item->text().toStdString();
+        }
 
         intr::Notices.clear();
         splash->Timer3_Action();
