@@ -94,10 +94,10 @@ void Reader(int kind, int bank, const Bytes& data)
             Load_Module::Filter_Wave_Templates(data);
             break;
         case FileKind::ControllerMapLoad:
-            if (data.size() == 128 * 7)
-                cc_map_module::LoadCntData(data);
-            else
+            if (data.size() != 128 * 7)
                 LoadNotice::WrongLength(RV_FileTypes::ForKind(FileKind::ControllerMapLoad)->Name, data.size());
+            else if (!cc_map_module::LoadCntData(data))
+                LoadNotice::OutOfRange(RV_FileTypes::ForKind(FileKind::ControllerMapLoad)->Name);
             break;
         default:
             break;

@@ -24,6 +24,11 @@ void NotSysex(const std::string& type)
     PlainBox::Show("This " + type + " file holds bytes that are not SysEx data - nothing was loaded.");
 }
 
+void OutOfRange(const std::string& type)
+{
+    PlainBox::Show("This " + type + " file holds values out of range - nothing was loaded.");
+}
+
 void NothingFound(const std::string& what, const std::string& type)
 {
     PlainBox::Show("No " + what + " was found in this " + type + " file - nothing was loaded.");

@@ -10,6 +10,8 @@ namespace LoadNotice {
 void WrongLength(const std::string& type, std::size_t bytes);
 // "This <type> file holds bytes that are not SysEx data - nothing was loaded."
 void NotSysex(const std::string& type);
+// "This <type> file holds values out of range - nothing was loaded."
+void OutOfRange(const std::string& type);
 // "No <what> was found in this <type> file - nothing was loaded."
 void NothingFound(const std::string& what, const std::string& type);
 // "The file "<name>" is empty - nothing was loaded."

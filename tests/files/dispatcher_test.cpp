@@ -140,6 +140,9 @@ TEST_F(DispatcherTest, FilesThatReachNoReaderAreTold)
     Fixture("nine.rwt", Bytes(9, 'a'));
     Fixture("ten.rwt", Bytes(10, 'a'));
     Fixture("empty.rbp", "");
+    Bytes map;
+    for (int r = 0; r < 128; ++r) map += MakeBytes({r, 0, r == 9 ? 193 : 1, 0, 0, 0, 1});  // one target too high
+    Fixture("wide._cc", map);
     QDir(QString::fromStdString(dir.path().toStdString())).mkdir("folder.rbp");
     struct Case {
         int kind;
@@ -154,6 +157,7 @@ TEST_F(DispatcherTest, FilesThatReachNoReaderAreTold)
         {9, "missing.rbp", "The file \"missing.rbp\" could not be read (it is not there) - nothing was loaded."},
         {9, "folder.rbp", "The file \"folder.rbp\" could not be read (it is a folder) - nothing was loaded."},
         {90, "ten.rwt", "This is not a CC Map file (10 bytes) - nothing was loaded."},
+        {90, "wide._cc", "This CC Map file holds values out of range - nothing was loaded."},
     };
     auto bankA = Q_Declar::RVZ_PROG[0][0];
     const int mapped = CNtMapModule::CCMapNo[0] = 42;
