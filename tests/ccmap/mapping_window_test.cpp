@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include "ccmap/ccmap_windows.h"
 #include "ccmap/pickers.h"
@@ -206,7 +207,13 @@ TEST_F(MappingWindowTest, FileMenuEmptiesLoadsAndSavesTheMap)
     Bytes bad = saved;
     bad[4 * 7 + 3] = static_cast<char>(200);
     answer = TestEnv::WriteFile(TestEnv::SettingsDir() + "/bad._cc", bad);
+    QString told;
+    ModalAnswer::Next([&told](QWidget* box) {
+        if (auto* b = qobject_cast<QMessageBox*>(box)) told = b->text();
+        ModalAnswer::Click(box, "OK");
+    });
     menu->FileLoad->trigger();
+    EXPECT_EQ(told, "This CC Map file holds values out of range - nothing was loaded.");
     answer.clear();
     menu->FileLoad->trigger();
     menu->FileSave->trigger();
