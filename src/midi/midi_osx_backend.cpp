@@ -1,6 +1,7 @@
 // The back end with virtual ports: client, ports, endpoint lists, sending and the virtual output.
 #include "midi/midi_osx_backend.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <regex>
@@ -238,6 +239,19 @@ void PassToVirtualOutput(const Bytes& message)
     if (backend && backend->sourceVI) backend->sourceVI->Send(message);
     auto listeners = VirtualListeners();
     for (auto& [id, fn] : listeners) fn(message);
+}
+
+std::string MissingSynthPort()
+{
+    if (!backend) return {};
+    const auto listed = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (!currentDest.empty() && backend->outport && !listed(backend->outport->DestinationNames(), currentDest))
+        return DisplayName(currentDest);
+    if (!currentSource.empty() && backend->portIn && !listed(backend->portIn->SourceNames(), currentSource))
+        return DisplayName(currentSource);
+    return {};
 }
 
 void GetDeviceNamesOSX()

@@ -47,6 +47,11 @@ void PassToVirtualOutput(const Bytes& message);
 void GetDeviceNamesOSX();
 void MSBSetupDestinations();
 void MSBSetupSources();
+// The display name of the synthesizer's chosen output or input endpoint when the platform no
+// longer lists it (the device was unplugged, the other application quit); empty while both are
+// there or none is chosen.
+std::string MissingSynthPort();
+
 // Display name of a platform port: model ":" name, reduced to ":" name where the platform
 // has no model.
 std::string DisplayName(const std::string& rawName);

@@ -82,6 +82,12 @@ int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress p
     return OutputQueue::get().Transfer(std::move(steps), std::move(progress), std::move(done), pauseAfterLastMs);
 }
 
+std::string MissingSynthPort()
+{
+    // The back end without virtual ports keeps its ports by number: it has no names to miss.
+    return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::MissingSynthPort() : std::string();
+}
+
 void Send_Short(bool copy, const Bytes& message)
 {
     if (message.empty()) return;

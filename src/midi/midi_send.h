@@ -1,6 +1,7 @@
 // Midi_Module send interface: every message of the editor goes out through these three entries.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/bytes.h"
@@ -26,6 +27,10 @@ struct PacedMessage {
 };
 int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress progress = {},
               OutputQueue::Done done = {}, int pauseAfterLastMs = 0);
+// The display name of the synthesizer's port (output or input) that the MIDI system no longer
+// lists; empty while the ports are there. Asks the platform each time: for a watch every few
+// hundred milliseconds during a long transfer, not for every message.
+std::string MissingSynthPort();
 }  // namespace Midi_Module
 
 namespace Midi_Rovovez_Module {

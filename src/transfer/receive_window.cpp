@@ -1,36 +1,50 @@
-// M_REC: request chain of a bulk receive, its pacing timer and its watchdog.
+// M_REC: the Receive window's controls, its request chain paced by the output queue, its
+// watchdog and the stop when the synthesizer's port goes away.
 #include "transfer/receive_window.h"
 
-#include <QCloseEvent>
-#include <QVBoxLayout>
+#include <QPointer>
 
 #include "core/global_state.h"
 #include "core/message_box.h"
 #include "core/single_instance.h"
+#include "midi/output_queue.h"
 #include "sysex/dump_requests.h"
-#include "sysex/receive_chain.h"
+#include "sysex/transfer_state.h"
 
-M_REC::M_REC()
+namespace {
+
+TransferWindow::Layout ReceiveLayout()
 {
-    setWindowTitle("Receive");
-    setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(this);
-    SType = new QLabel(":", this);
-    PBar = new QProgressBar(this);
-    PBar->setRange(0, 128);
-    PBar->setValue(0);
-    Stat = new QLabel(":", this);
-    layout->addWidget(SType);
-    layout->addWidget(PBar);
-    layout->addWidget(Stat);
-    Timer1 = new QTimer(this);
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(10);
+    TransferWindow::Layout l;
+    l.size = QSize(423, 106);
+    l.type = {8, 2, 405, 20};
+    l.bar = {13, 28, 395, 20};
+    l.status = {16, 46, 390, 20};
+    l.slider = {6, 81, 100, 16};
+    l.delay = {111, 81, 86, 13};
+    l.close = {217, 78, 86, 20};
+    l.start = {315, 78, 86, 20};
+    l.sliderMin = 1;
+    l.pageStep = 1;
+    return l;
+}
+
+constexpr int kWatchdogMs = 1200;
+
+std::string Bank(const char* kind, int bank)
+{
+    return std::string(kind) + " Bank " + static_cast<char>('A' + bank);
+}
+
+}  // namespace
+
+M_REC::M_REC() : TransferWindow("Receive", ReceiveLayout())
+{
     TimerREC = new QTimer(this);
     TimerREC->setSingleShot(true);
-    TimerREC->setInterval(1200);
-    connect(Timer1, &QTimer::timeout, this, &M_REC::Timer1_Action);
+    TimerREC->setInterval(kWatchdogMs);
     connect(TimerREC, &QTimer::timeout, this, &M_REC::TimerREC_Action);
+    connect(StartCom, &QPushButton::clicked, this, &M_REC::StartCom_Action);
     display_.Attach(this);
 }
 
@@ -45,13 +59,43 @@ M_REC* M_REC::existing()
     return InstanceSlot<M_REC>();
 }
 
+int* M_REC::DelayOf(int code) const
+{
+    return TransferState::ReceiveDelay(code);
+}
+
+void M_REC::Event_Activate()
+{
+    TransferState::RaiseReceiveDelays();
+    const int code = Q_Declar::Receive_TYPE;
+    if (!TransferState::Known(code)) return;
+    SType->setText(QString::fromStdString(TransferState::ReceiveCaption(code)));
+    PresetDelay(*DelayOf(code));
+}
+
 void M_REC::Fire_Req(int type, int first, int second)
 {
     FireReq = type;
     FireHH = first;
     FireLL = second;
-    Timer1->start();
     TimerREC->stop();
+    DropPacedRequest();
+    // One request at a time: a new one takes the place of one still waiting.
+    QPointer<M_REC> self(this);
+    pacedRequest_ = OutputQueue::get().Transfer({{Period, [self] {
+                                                      if (self) self->Timer1_Action();
+                                                  }}});
+}
+
+bool M_REC::RequestWaiting() const
+{
+    return pacedRequest_ != 0;
+}
+
+void M_REC::DropPacedRequest()
+{
+    if (pacedRequest_) OutputQueue::get().Cancel(pacedRequest_);
+    pacedRequest_ = 0;
 }
 
 void M_REC::SetBar(int value)
@@ -71,8 +115,9 @@ void M_REC::CloseReceive()
 
 void M_REC::ReceiveFinished()
 {
-    Timer1->stop();
+    DropPacedRequest();
     TimerREC->stop();
+    WatchPorts(false);
 }
 
 void M_REC::StartCom_Action()
@@ -82,6 +127,8 @@ void M_REC::StartCom_Action()
     PBar->setMaximum(128);
     using namespace ReceiveType;
     const int code = Q_Declar::Receive_TYPE;
+    if (!TransferState::Known(code)) return;
+    WatchPorts(true);
     if (code >= ProgramBankA && code <= ProgramBankD) {
         Stat->setText(QString("Requesting Program Bank ") + QChar('A' + code - ProgramBankA));
         ReceiveChain::Ask(DumpRequest::Program, code - ProgramBankA, 0);
@@ -102,6 +149,7 @@ void M_REC::StartCom_Action()
 
 void M_REC::Timer1_Action()
 {
+    pacedRequest_ = 0;
     TimerREC->start();
     RUV_Midi_Module::Dump_Reqest(FireReq, FireHH, FireLL);
 }
@@ -123,17 +171,60 @@ void M_REC::TimerREC_Action()
     });
 }
 
-void M_REC::closeEvent(QCloseEvent* event)
+std::vector<std::string> M_REC::Incomplete() const
 {
-    Timer1->stop();
+    using namespace ReceiveType;
+    const int code = Q_Declar::Receive_TYPE;
+    const ReceiveChain::Request pending = ReceiveChain::Pending();
+    const bool askingCombo = pending.type == DumpRequest::Combo;
+    const bool askingProgram = pending.type == DumpRequest::Program || pending.type == DumpRequest::ProgramName;
+    std::vector<std::string> banks;
+    auto programsFrom = [&](int bank) {
+        for (int b = bank; b < 4; ++b) banks.push_back(Bank("Program", b));
+    };
+    auto combosFrom = [&](int bank) {
+        for (int b = bank; b < 3; ++b) banks.push_back(Bank("Combo", b));
+    };
+    if (code >= ProgramBankA && code <= ProgramBankD) {
+        banks.push_back(Bank("Program", code - ProgramBankA));
+    } else if (code == UserWaves) {
+        banks.push_back("User Wave Shapes");
+    } else if (code == AllProgramBanks) {
+        programsFrom(askingProgram ? pending.first : 0);
+    } else if (code == AllData) {
+        if (askingCombo) {
+            combosFrom(pending.first);
+        } else {
+            programsFrom(askingProgram ? pending.first : 0);
+            if (Q_Declar::ROVOVEZ_TYPE == 11) combosFrom(0);
+        }
+    } else if (code >= ComboBankA && code <= ComboBankC) {
+        banks.push_back(Bank("Combo", code - ComboBankA));
+    } else if (code == AllComboBanks) {
+        combosFrom(askingCombo ? pending.first : 0);
+    }
+    return banks;
+}
+
+void M_REC::PortVanished(const std::string& port)
+{
+    const std::vector<std::string> banks = Incomplete();
+    DropPacedRequest();
     TimerREC->stop();
+    // Nothing that still arrives is taken for part of this receive.
     Q_Declar::Receive_ON = false;
-    Q_Declar::Receive_TYPE = ReceiveType::None;
     ReceiveChain::Clear();
-    QDialog::closeEvent(event);
+    Stat->setText(QString::fromStdString("Stopped: MIDI port " + port + " is gone"));
+    TellPortGone(port, "receive", banks);
+}
+
+void M_REC::Event_Close()
+{
+    DropPacedRequest();
+    TimerREC->stop();
+    TransferState::Idle();
     // The closed window is gone for its users at once, the receivers included; the next use
     // makes a new one.
-    if (!event->isAccepted()) return;
     InstanceSlot<M_REC>() = nullptr;
     display_.Detach();
 }

@@ -1,31 +1,25 @@
 // M_REC: the "Receive" window that fetches a whole set from the synthesizer, item by item.
 #pragma once
-#include <QDialog>
-#include <QLabel>
-#include <QProgressBar>
-#include <QTimer>
-
 #include "core/display_registry.h"
 #include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
+#include "transfer/transfer_window.h"
 
-class M_REC : public QDialog, public ReceiveProgress::View
+class M_REC : public TransferWindow, public ReceiveProgress::View
 {
     Q_OBJECT
 public:
+    // The window, created on first use; closing destroys it.
     static M_REC* get();
     static M_REC* existing();
 
-    QLabel* SType = nullptr;
-    QProgressBar* PBar = nullptr;  // item within the current bank, maximum 128
-    QLabel* Stat = nullptr;        // status of the receive
-    QTimer* Timer1 = nullptr;      // request timer (pacing)
-    QTimer* TimerREC = nullptr;    // watchdog, 1200 ms
+    QTimer* TimerREC = nullptr;  // watchdog, 1200 ms after each chained request
 
     // The pending request, as Dump_Reqest numbers it.
     int FireReq = 0, FireHH = 0, FireLL = 0;
 
-    // Stores the next request and sends it after the pacing delay; the watchdog is stopped.
+    // Stores the next request and sends it after the pause (Period) through the output queue;
+    // the watchdog is stopped until it goes out.
     void Fire_Req(int type, int first, int second) override;
     void SetBar(int value) override;
     void SetStatus(const std::string& text) override;
@@ -33,19 +27,29 @@ public:
     void ReceiveFinished() override;
     // Start: sends the first request of the receive chosen by Q_Declar::Receive_TYPE.
     void StartCom_Action();
+    // The paced request goes out: the watchdog starts, then the request is sent.
     void Timer1_Action();
     // Asks whether to request again, without waiting for the answer: a reply that comes
     // meanwhile goes on as usual, and OK sends the request again only if the receive still
     // waits for that same reply.
     void TimerREC_Action();
     bool Asking() const { return asking_; }
+    // Whether a paced request waits in the output queue.
+    bool RequestWaiting() const;
+    void Event_Activate() override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Event_Close() override;
+    int* DelayOf(int code) const override;
+    void PortVanished(const std::string& port) override;
 
 private:
     M_REC();
+    void DropPacedRequest();
+    // The banks of the running receive not wholly received yet, from the request it waits for.
+    std::vector<std::string> Incomplete() const;
     DisplayLink<ReceiveProgress::View> display_;
     bool asking_ = false;
     ReceiveChain::Request askedFor_;
+    int pacedRequest_ = 0;  // the output queue's transfer of the paced request
 };

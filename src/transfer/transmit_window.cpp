@@ -1,41 +1,86 @@
-// M_TRN: Transmit window in update mode (the bank transfers come with the transfer windows).
+// M_TRN: the Transmit window's two modes, its sending of a set element by element through the
+// output queue, the hand-over of an all-data transmit, and the stop when the port goes away.
 #include "transfer/transmit_window.h"
 
-#include <QCloseEvent>
 #include <QPointer>
-#include <QVBoxLayout>
+#include <set>
 
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "files/os_update.h"
+#include "midi/midi_send.h"
+#include "midi/output_queue.h"
+#include "sysex/bank_queue.h"
+#include "sysex/combo_display.h"
+#include "sysex/program_display.h"
+#include "sysex/transfer_state.h"
 
 namespace {
+
+TransferWindow::Layout TransmitLayout()
+{
+    TransferWindow::Layout l;
+    l.size = QSize(425, 107);
+    l.type = {15, 4, 395, 22};
+    l.bar = {15, 32, 395, 20};
+    l.status = {15, 52, 395, 17};
+    l.slider = {7, 81, 100, 16};
+    l.delay = {118, 81, 86, 13};
+    l.close = {215, 82, 86, 20};
+    l.start = {315, 82, 86, 20};
+    l.sliderMin = 0;
+    l.pageStep = 5;
+    return l;
+}
 
 QString LoadedText()
 {
     return QString("Loaded - Sysex (%1 bytes.)").arg(static_cast<qulonglong>(Q_Declar::SYSEXSTR.size()));
 }
+
+std::string Letter(int bank)
+{
+    return std::string(1, static_cast<char>('A' + bank));
+}
+
+// At least three digits, with leading zeros.
+std::string Three(int n)
+{
+    std::string text = std::to_string(n);
+    return text.size() < 3 ? std::string(3 - text.size(), '0') + text : text;
+}
+
+std::string EndText(int code)
+{
+    using namespace ReceiveType;
+    if (code >= ProgramBankA && code <= ProgramBankD) return "Program Bank " + Letter(code - ProgramBankA) + " Sent!";
+    if (code >= ComboBankA && code <= ComboBankC) return "Combo Bank " + Letter(code - ComboBankA) + " Sent!";
+    if (code == UserWaves) return "Wave Shape Bank Sent!";
+    if (code == AllProgramBanks || code == AllData) return "Program Banks A - B - C - D Sent!";
+    if (code == AllComboBanks) return "Combo Banks A - B - C  Sent!";
+    return {};
+}
+
+// What a set element is, as the user knows it.
+std::string SetName(const RUV_Format::QueuedItem& item)
+{
+    using Kind = RUV_Format::QueuedItem::Kind;
+    if (item.kind == Kind::Program) return "Program Bank " + Letter(item.bank);
+    if (item.kind == Kind::Combo) return "Combo Bank " + Letter(item.bank);
+    if (item.kind == Kind::Wave) return "User Wave Shapes";
+    return "other data";
+}
+
 }  // namespace
 
-M_TRN::M_TRN()
+M_TRN::M_TRN() : TransferWindow("Transmit", TransmitLayout())
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Transmit");
-    auto* layout = new QVBoxLayout(this);
-    Info = new QLabel(this);
-    Stat = new QLabel(this);
-    StartCom = new QPushButton("Start", this);
-    layout->addWidget(Info);
-    layout->addWidget(Stat);
-    layout->addWidget(StartCom);
-    if (Q_Declar::Update_ON > 0) Info->setText(LoadedText());
     connect(StartCom, &QPushButton::clicked, this, &M_TRN::StartCom_Click);
 }
 
 M_TRN* M_TRN::get()
 {
-    if (!InstanceSlot<M_TRN>()) InstanceSlot<M_TRN>() = new M_TRN;
-    return InstanceSlot<M_TRN>();
+    return OpenedInstance<M_TRN>([] { return new M_TRN; });
 }
 
 M_TRN* M_TRN::existing()
@@ -43,44 +88,212 @@ M_TRN* M_TRN::existing()
     return InstanceSlot<M_TRN>();
 }
 
+int* M_TRN::DelayOf(int code) const
+{
+    return TransferState::TransmitDelay(code);
+}
+
+void M_TRN::Event_Open()
+{
+    if (Q_Declar::Update_ON > 0) SType->setText(LoadedText());
+}
+
+void M_TRN::Event_Activate()
+{
+    const bool update = Q_Declar::Update_ON > 0 || updating_;
+    HScroll1->setVisible(!update);
+    SSPanel1->setVisible(!update);
+    PBar->setVisible(!update);
+    if (update) {
+        // Start stays off while the update goes out: a second press would send something else.
+        StartCom->setEnabled(!updating_);
+        return;
+    }
+    TransferState::RaiseTransmitDelays();
+    const int code = Q_Declar::Receive_TYPE;
+    if (!TransferState::Known(code)) return;
+    SType->setText(QString::fromStdString(TransferState::TransmitCaption(code)));
+    PresetDelay(*DelayOf(code));
+}
+
 void M_TRN::StartCom_Click()
 {
-    if (Q_Declar::Update_ON <= 0) return;
-    Info->setText(LoadedText());
-    Stat->setText("Transmiting... DO NOT TURN OFF YOUR ROVOVEZ!");
+    if (updating_) return;
+    if (Q_Declar::Update_ON > 0) {
+        SType->setText(LoadedText());
+        Stat->setText("Transmiting... DO NOT TURN OFF YOUR ROVOVEZ!");
+        StartCom->setEnabled(false);
+        Q_Declar::Update_ON = 0;
+        updating_ = true;
+        WatchPorts(true);
+        QPointer<M_TRN> self(this);
+        const int generation = ++generation_;
+        const int id = RUV_FileL_Module::SendBigSysex([self, generation](bool) {
+            if (!self || self->generation_ != generation) return;
+            self->updating_ = false;
+            self->sending_ = 0;
+            self->close();
+        });
+        if (updating_) sending_ = id;
+        return;
+    }
+
+    StopSending();
+    code_ = Q_Declar::Receive_TYPE;
+    Q_Declar::Receive_ON = true;
+    TRNINcR = 1;
+    confirmed_ = 0;
+    Stat->setText("Check Midi Communication");
+    set_ = Q_Declar::Q_BANK_Q ? *Q_Declar::Q_BANK_Q : std::vector<Bytes>();
+    PBar->setMaximum(static_cast<int>(set_.size()) + 1);
+    PBar->setValue(0);
+    if (!TransferState::Known(code_)) return;
     StartCom->setEnabled(false);
-    Q_Declar::Update_ON = 0;
-    sending_ = true;
-    QPointer<M_TRN> window(this);
-    RUV_FileL_Module::SendBigSysex([window](bool) {
-        if (!window) return;
-        window->sending_ = false;
-        window->close();
-    });
+    WatchPorts(true);
+
+    // One element per step; each step sets the pause before the next (its own wire time and the
+    // period, read as it goes, so a change of the slider applies to the following elements).
+    QPointer<M_TRN> self(this);
+    std::vector<OutputQueue::Step> steps(set_.size(), OutputQueue::Step{0, [self] {
+                                             if (self) self->Timer1_Action();
+                                         }});
+    if (!steps.empty()) steps.front().pauseBeforeMs = Period;
+    const int generation = ++generation_;
+    const int id = OutputQueue::get().Transfer(
+        std::move(steps), {},
+        [self, generation](bool completed) {
+            if (!self || self->generation_ != generation) return;
+            self->sending_ = 0;
+            if (completed) self->EndOfSet();
+        },
+        set_.empty() ? Period : 0);
+    // The set may have ended (and handed over) within the call.
+    if (generation_ == generation && TRNINcR <= static_cast<int>(set_.size())) sending_ = id;
+}
+
+void M_TRN::Timer1_Action()
+{
+    if (TRNINcR < 1 || TRNINcR > static_cast<int>(set_.size())) return;
+    const Bytes element = set_[TRNINcR - 1];
+    const RUV_Format::QueuedItem item = RUV_Format::Describe(element);
+    using Kind = RUV_Format::QueuedItem::Kind;
+    // What is shown is what this element carries: its slot and its name.
+    if (item.kind == Kind::Program && item.bank < 4 && item.number < 128) {
+        Stat->setText(QString::fromLatin1("Transmiting Program: " + Letter(item.bank) + Three(item.number + 1) + " " +
+                                          item.name));
+        ProgramDisplay::SetBankListName(item.bank, item.number, item.name);
+    } else if (item.kind == Kind::Combo && item.bank < 3 && item.number < 128) {
+        Stat->setText(
+            QString::fromLatin1("Transmiting Combo: " + Letter(item.bank) + Three(item.number + 1) + " " + item.name));
+        ComboDisplay::SetBankListName(item.bank, item.number, item.name);
+    } else if (item.kind == Kind::Wave) {
+        Stat->setText(QString::fromStdString("Transmiting User Wave - " + Three(TRNINcR)));
+    }
+    // Message by message, as a MIDI driver takes SysEx best.
+    if (const auto messages = OsUpdate::Messages(element))
+        for (const Bytes& m : *messages) Midi_Module::Send_sysex(true, m);
+    else
+        Midi_Module::Send_sysex(true, element);
+    PBar->setValue(PBar->value() + 1);
+    ++TRNINcR;
+    // The next element leaves when this one has passed a MIDI cable and the period is over: the
+    // synthesizer gets the whole period to store what it received.
+    OutputQueue::get().Pause((PaceByWire ? TransferState::WireMs(element.size()) : 0) + Period);
+    if (!Q_Declar::Receive_ON) {
+        StopSending();
+        WatchPorts(false);
+        StartCom->setEnabled(true);
+    }
+}
+
+void M_TRN::EndOfSet()
+{
+    using namespace ReceiveType;
+    StartCom->setEnabled(true);
+    Stat->setText(QString::fromStdString(EndText(code_)));
+    PBar->setValue(0);
+    if (code_ == AllData) {
+        // The program banks are followed by the user wave shapes, and on the four-voice model
+        // then by the combo banks.
+        if (Q_Declar::ROVOVEZ_TYPE == 11) PolyAll = 11;
+        Q_Declar::Receive_TYPE = UserWaves;
+        RUV_Format::Format_Wave_Bank(true);
+        StartCom_Click();
+        return;
+    }
+    if (code_ == UserWaves) {
+        if (PolyAll == 11) {
+            PolyAll = 0;
+            Q_Declar::Receive_TYPE = AllComboBanks;
+            RUV_Format::Format_Combo_Bank(0, true);
+            RUV_Format::Format_Combo_Bank(1, false);
+            RUV_Format::Format_Combo_Bank(2, false);
+            StartCom_Click();
+            return;
+        }
+        close();
+        return;
+    }
+    // The transmit is over: dumps that arrive now are ordinary answers again.
+    Q_Declar::Receive_ON = false;
+    WatchPorts(false);
+}
+
+void M_TRN::StopSending()
+{
+    ++generation_;
+    if (sending_) OutputQueue::get().Cancel(sending_);
+    sending_ = 0;
+}
+
+void M_TRN::PortsPresent()
+{
+    // What was sent before the last element has passed the cable to a port that is still there.
+    confirmed_ = std::max(confirmed_, TRNINcR - 2);
+}
+
+std::vector<std::string> M_TRN::Incomplete() const
+{
+    std::vector<std::string> sets;
+    auto add = [&](const std::string& name) {
+        if (std::find(sets.begin(), sets.end(), name) == sets.end()) sets.push_back(name);
+    };
+    for (std::size_t i = static_cast<std::size_t>(std::max(confirmed_, 0)); i < set_.size(); ++i)
+        add(SetName(RUV_Format::Describe(set_[i])));
+    // The sets an all-data transmit would still have queued.
+    if (code_ == ReceiveType::AllData) add("User Wave Shapes");
+    if ((code_ == ReceiveType::AllData && Q_Declar::ROVOVEZ_TYPE == 11) ||
+        (code_ == ReceiveType::UserWaves && PolyAll == 11))
+        for (int b = 0; b < 3; ++b) add("Combo Bank " + Letter(b));
+    return sets;
+}
+
+void M_TRN::PortVanished(const std::string& port)
+{
+    if (updating_) {
+        const int id = sending_;
+        ++generation_;
+        updating_ = false;
+        sending_ = 0;
+        if (id) OutputQueue::get().Cancel(id);
+        StartCom->setEnabled(false);
+        Stat->setText(QString::fromStdString("Stopped: MIDI port " + port + " is gone"));
+        TellPortGone(port, "update", {"the update file (send it again)"});
+        return;
+    }
+    const std::vector<std::string> sets = Incomplete();
+    StopSending();
+    Q_Declar::Receive_ON = false;
+    StartCom->setEnabled(true);
+    Stat->setText(QString::fromStdString("Stopped: MIDI port " + port + " is gone"));
+    TellPortGone(port, "transmit", sets);
 }
 
 void M_TRN::Event_Close()
 {
-    if (closed_) return;
-    closed_ = true;
+    StopSending();
     Q_Declar::Receive_ON = false;
     Q_Declar::Receive_TYPE = ReceiveType::None;
     Q_Declar::Update_ON = 0;
-}
-
-void M_TRN::closeEvent(QCloseEvent* event)
-{
-    if (sending_) {
-        event->ignore();
-        return;
-    }
-    Event_Close();
-    QDialog::closeEvent(event);
-}
-
-void M_TRN::done(int result)
-{
-    if (sending_) return;
-    Event_Close();
-    QDialog::done(result);
+    if (InstanceSlot<M_TRN>() == this) InstanceSlot<M_TRN>() = nullptr;
 }

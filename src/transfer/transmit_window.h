@@ -1,31 +1,54 @@
-// M_TRN: the "Transmit" window. So far it serves the operating-system update:
-// it shows the loaded update file and sends it on "Start".
+// M_TRN: the "Transmit" window: sends a prepared queue of messages (a bank, all banks, the user
+// wave shapes or all data) one element at a time, or an operating-system update file whole.
 #pragma once
-#include <QDialog>
-#include <QLabel>
-#include <QPushButton>
+#include <vector>
 
-class M_TRN : public QDialog
+#include "core/bytes.h"
+#include "transfer/transfer_window.h"
+
+class M_TRN : public TransferWindow
 {
     Q_OBJECT
 public:
-    // The window, created on first use; closing destroys it.
+    // The window, created on first use (and then opened); closing destroys it.
     static M_TRN* get();
     static M_TRN* existing();
 
-    QLabel* Stat = nullptr;           // what is being sent
-    QLabel* Info = nullptr;           // size of the loaded update
-    QPushButton* StartCom = nullptr;  // "Start"
+    int TRNINcR = 0;  // number of the next queue element to send, from 1
+    int PolyAll = 0;  // 11: an all-data transmit goes on with the combo banks after the wave shapes
+    // Each element waits for the one before to pass a MIDI cable (3,125 bytes a second) before
+    // its period starts; tests of the sequence alone turn it off.
+    bool PaceByWire = true;
 
+    // Start: in update mode sends the loaded update file; otherwise sends the queue
+    // (Q_Declar::Q_BANK_Q) from its first element, one element per period through the output queue.
     void StartCom_Click();
+    // One element: status, list row, the send, progress. Run by the output queue in its turn.
+    void Timer1_Action();
+    void Event_Open();
+    void Event_Activate() override;
+    // Whether elements of a set still wait to go out.
+    bool Sending() const { return sending_ != 0; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
+    void Event_Close() override;
+    bool MayClose() const override { return !updating_; }
+    int* DelayOf(int code) const override;
+    void PortVanished(const std::string& port) override;
+    void PortsPresent() override;
 
 private:
     M_TRN();
-    void Event_Close();
-    bool closed_ = false;
-    bool sending_ = false;  // the update is going out: the window stays until it is sent
+    void StopSending();
+    // The tick after the last element: end text, progress back to 0, and the next set of an
+    // all-data transmit.
+    void EndOfSet();
+    std::vector<std::string> Incomplete() const;
+
+    std::vector<Bytes> set_;  // the queue as Start found it
+    int sending_ = 0;         // the output queue's transfer of the running set
+    int generation_ = 0;      // the set that a finished transfer belongs to
+    int code_ = 0;            // the transfer code the set was started under
+    int confirmed_ = 0;       // elements known to have reached a port that was still there
+    bool updating_ = false;  // the update is going out: the window stays until it is sent
 };

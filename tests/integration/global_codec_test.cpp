@@ -82,7 +82,7 @@ TEST_F(GlobalTest, DumpDuringABulkReceiveDoesNotMoveItOn)
     sent.clear();
     MidiExclRec(GlobalDump(Defaults()));
     EXPECT_TRUE(sent.messages.empty());
-    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_FALSE(w->RequestWaiting());
     EXPECT_TRUE(Q_Declar::Receive_ON);
     w->close();
 }

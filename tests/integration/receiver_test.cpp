@@ -43,7 +43,7 @@ protected:
     {
         Q_Declar::Receive_TYPE = type;
         M_REC* w = M_REC::get();
-        w->Timer1->setInterval(0);
+        w->Period = 0;
         // The watchdog's question is asked only where a test answers it.
         w->TimerREC->setInterval(600000);
         w->StartCom_Action();

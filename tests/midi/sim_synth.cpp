@@ -2,6 +2,7 @@
 #include "sim_synth.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "sysex/packing.h"
 #include "sysex/value_limits.h"
@@ -57,6 +58,12 @@ SimSynth::SimSynth(const std::string& client)
 
 SimSynth::~SimSynth()
 {
+    {
+        std::lock_guard lock(wireMutex_);
+        stopping_ = true;
+    }
+    wireWake_.notify_all();
+    if (sender_.joinable()) sender_.join();
     if (in_) {
         in_->cancelCallback();
         in_->closePort();
@@ -150,6 +157,93 @@ Bytes SimSynth::IdentityReply()
     return MakeBytes({0xF0, 0x7E, 0x00, 0x06, 0x02, 0x01, 0x20, 0x00, 0x00, 0x00, 0x31, 0x02, 0x10, 0x00, 0xF7});
 }
 
+Bytes SimSynth::Combo(int bank, int number)
+{
+    Bytes data(80, '\0');
+    for (int i = 0; i < 64; ++i) data[i] = static_cast<char>((i * 5 + bank * 31 + number * 3) % 110);
+    char name[17];
+    std::snprintf(name, sizeof name, "SIM COMBO %c%03d  ", 'A' + bank % 3, number + 1);
+    data.replace(64, 16, Bytes(name, 16));
+    return data;
+}
+
+Bytes SimSynth::ComboDump(int bank, int number, const Bytes& data)
+{
+    return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x22, bank, number}) + RUV_Zip::PackData(data) + MakeBytes({0xF7});
+}
+
+Bytes SimSynth::ProgramName(int bank, int number)
+{
+    Bytes name = "SIM " + std::string(1, static_cast<char>('A' + bank % 4)) + std::to_string(number);
+    name.resize(16, ' ');
+    return name;
+}
+
+void SimSynth::SetWireSpeed(bool on)
+{
+    std::lock_guard lock(wireMutex_);
+    wire_ = on;
+    if (on && !sender_.joinable()) sender_ = std::thread([this] { SendLoop(); });
+}
+
+void SimSynth::DropReplyOnce(const Bytes& request)
+{
+    std::lock_guard lock(wireMutex_);
+    dropOnce_ = request;
+}
+
+void SimSynth::OnRequest(std::function<void(const Bytes&)> hook)
+{
+    std::lock_guard lock(wireMutex_);
+    onRequest_ = std::move(hook);
+}
+
+void SimSynth::Reply(const Bytes& request, const Bytes& reply)
+{
+    std::function<void(const Bytes&)> hook;
+    {
+        std::lock_guard lock(wireMutex_);
+        if (!dropOnce_.empty() && request == dropOnce_) {
+            dropOnce_.clear();
+            return;
+        }
+        hook = onRequest_;
+    }
+    if (hook) hook(request);
+    std::unique_lock lock(wireMutex_);
+    if (!wire_) {
+        lock.unlock();
+        return Say(reply);
+    }
+    // 31,250 baud, ten bits a byte: 320 microseconds a byte.
+    const auto onWire = [](std::size_t bytes) { return std::chrono::microseconds(bytes * 320); };
+    const auto heard = std::chrono::steady_clock::now() + onWire(request.size());
+    lineFree_ = std::max(heard, lineFree_) + onWire(reply.size());
+    outbox_.emplace_back(lineFree_, reply);
+    wireWake_.notify_all();
+}
+
+void SimSynth::SendLoop()
+{
+    std::unique_lock lock(wireMutex_);
+    while (!stopping_) {
+        if (outbox_.empty()) {
+            wireWake_.wait(lock);
+            continue;
+        }
+        const auto due = outbox_.front().first;
+        if (std::chrono::steady_clock::now() < due) {
+            wireWake_.wait_until(lock, due);
+            continue;
+        }
+        const Bytes reply = std::move(outbox_.front().second);
+        outbox_.pop_front();
+        lock.unlock();
+        Say(reply);
+        lock.lock();
+    }
+}
+
 void SimSynth::Answer(const Bytes& m)
 {
     if (m == MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7})) return Say(IdentityReply());
@@ -157,19 +251,19 @@ void SimSynth::Answer(const Bytes& m)
     if (!ours) return;
     const int command = U8(m, 4);
     if (command == 0x05 && m.size() == 8 && U8(m, 5) < 4 && U8(m, 6) < 128)
-        return Say(ProgramDump(U8(m, 5), U8(m, 6), Program(U8(m, 5), U8(m, 6))));
+        return Reply(m, ProgramDump(U8(m, 5), U8(m, 6), Program(U8(m, 5), U8(m, 6))));
+    if (command == 0x21 && m.size() == 8 && U8(m, 5) < 3 && U8(m, 6) < 128)
+        return Reply(m, ComboDump(U8(m, 5), U8(m, 6), Combo(U8(m, 5), U8(m, 6))));
     if (command == 0x0A && m.size() == 300 && U8(m, 5) < 128) {
         std::lock_guard lock(mutex_);
         waves_[U8(m, 5)] = RUV_Zip::UnPackData(m.substr(6, 293));
         return;
     }
-    if (command == 0x0B && m.size() == 7 && U8(m, 5) < 128) return Say(WaveDump(U8(m, 5), Wave(U8(m, 5))));
-    if (command == 0x06 && m.size() == 6) return Say(EditBufferDump(EditBuffer()));
-    if (command == 0x10 && m.size() == 8) {
-        Bytes name = "SIM " + std::string(1, static_cast<char>('A' + U8(m, 5) % 4)) + std::to_string(U8(m, 6));
-        name.resize(16, ' ');
-        return Say(MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, U8(m, 5), U8(m, 6)}) + name + MakeBytes({0xF7}));
-    }
+    if (command == 0x0B && m.size() == 7 && U8(m, 5) < 128) return Reply(m, WaveDump(U8(m, 5), Wave(U8(m, 5))));
+    if (command == 0x06 && m.size() == 6) return Reply(m, EditBufferDump(EditBuffer()));
+    if (command == 0x10 && m.size() == 8)
+        return Reply(m, MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, U8(m, 5), U8(m, 6)}) + ProgramName(U8(m, 5), U8(m, 6)) +
+                            MakeBytes({0xF7}));
 }
 
 JackPeer::JackPeer(const std::string& client)

@@ -5,6 +5,10 @@
 #include <RtMidi.h>
 
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <thread>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -47,6 +51,22 @@ public:
     static Bytes EditBufferDump(const Bytes& data);
     static Bytes IdentityReply();
 
+    // The combo memory (four-voice model): 3 banks of 128 combos of 80 bytes, the last 16 the name.
+    static Bytes Combo(int bank, int number);
+    static Bytes ComboDump(int bank, int number, const Bytes& data);
+    // The name it answers for a program slot (16 bytes).
+    static Bytes ProgramName(int bank, int number);
+
+    // Answers no faster than a MIDI cable carries them (3,125 bytes a second): a reply starts when
+    // the request has come over the cable and the line is free, and leaves when its last byte would
+    // have arrived.
+    void SetWireSpeed(bool on);
+    // Leaves the next request equal to this one unanswered (a reply lost on the way).
+    void DropReplyOnce(const Bytes& request);
+    // Runs for every request it answers, on its own thread, before the answer goes (a test's
+    // stray message, for example).
+    void OnRequest(std::function<void(const Bytes& request)> hook);
+
     // Whether a JACK server answers (the end-to-end tests skip without one).
     static bool JackAvailable();
 
@@ -62,6 +82,18 @@ private:
     std::vector<std::chrono::steady_clock::time_point> receivedAt_;
     bool ok_ = false;
     bool silent_ = false;
+
+    void Reply(const Bytes& request, const Bytes& reply);
+    void SendLoop();
+    std::mutex wireMutex_;
+    std::condition_variable wireWake_;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, Bytes>> outbox_;
+    std::chrono::steady_clock::time_point lineFree_{};
+    bool wire_ = false;
+    bool stopping_ = false;
+    std::thread sender_;
+    Bytes dropOnce_;
+    std::function<void(const Bytes&)> onRequest_;
 };
 
 // Another application on JACK: listens to a source, or sends to a destination, by port name.

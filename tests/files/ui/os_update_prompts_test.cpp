@@ -23,7 +23,7 @@ void ClickStartOnTheTransmitWindow()
     ModalAnswer::Next([](QWidget* w) {
         auto* trn = qobject_cast<M_TRN*>(w);
         ASSERT_NE(trn, nullptr);
-        EXPECT_EQ(trn->Info->text(), QString("Loaded - Sysex (%1 bytes.)").arg(Q_Declar::SYSEXSTR.size()));
+        EXPECT_EQ(trn->SType->text(), QString("Loaded - Sysex (%1 bytes.)").arg(Q_Declar::SYSEXSTR.size()));
         trn->StartCom->click();
     });
 }

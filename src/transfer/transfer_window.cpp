@@ -1,0 +1,155 @@
+// TransferWindow: the shared controls, the delay slider, activation and the port watch.
+#include "transfer/transfer_window.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMessageBox>
+
+#include "core/global_state.h"
+#include "midi/midi_send.h"
+#include "skin/window_fonts.h"
+#include "sysex/transfer_state.h"
+
+namespace {
+
+QFont Helvetica12()
+{
+    QFont font("Helvetica");
+    font.setPixelSize(12);
+    return font;
+}
+
+constexpr int kPortWatchMs = 500;
+
+}  // namespace
+
+TransferWindow::TransferWindow(const char* title, const Layout& layout)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    // Modal to the editor's windows, yet shown without waiting: the opener goes on at once.
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(layout.size);
+
+    auto place = [](QWidget* w, const Place& p) { w->setGeometry(p.x, p.y, p.w, p.h); };
+    SType = new QLabel(":", this);
+    place(SType, layout.type);
+    SType->setFont(WindowFonts::System(12, true));
+    SType->setAlignment(Qt::AlignCenter);
+    PBar = new QProgressBar(this);
+    place(PBar, layout.bar);
+    PBar->setRange(0, 128);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+    Stat = new QLabel(":", this);
+    place(Stat, layout.status);
+    Stat->setFont(Helvetica12());
+    Stat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    HScroll1 = new QSlider(Qt::Horizontal, this);
+    place(HScroll1, layout.slider);
+    HScroll1->setRange(layout.sliderMin, 100);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(layout.pageStep);
+    HScroll1->setTracking(true);
+    SSPanel1 = new QLabel(":", this);
+    place(SSPanel1, layout.delay);
+    SSPanel1->setFont(Helvetica12());
+    SSPanel1->setWordWrap(true);
+    PushButton1 = new QPushButton("Close", this);
+    place(PushButton1, layout.close);
+    PushButton1->setFont(WindowFonts::System(11));
+    PushButton1->setAutoDefault(false);
+    StartCom = new QPushButton("Start", this);
+    place(StartCom, layout.start);
+    StartCom->setFont(WindowFonts::System(11));
+    StartCom->setDefault(true);
+
+    portWatch_ = new QTimer(this);
+    portWatch_->setInterval(kPortWatchMs);
+    connect(portWatch_, &QTimer::timeout, this, [this] {
+        const std::string missing = Midi_Module::MissingSynthPort();
+        if (missing.empty()) return PortsPresent();
+        portWatch_->stop();
+        PortVanished(missing);
+    });
+    connect(HScroll1, &QSlider::valueChanged, this, &TransferWindow::HScroll1_ValueChanged);
+    connect(PushButton1, &QPushButton::clicked, this, &TransferWindow::PushButton1_Action);
+}
+
+void TransferWindow::HScroll1_ValueChanged()
+{
+    const int value = HScroll1->value();
+    if (int* delay = DelayOf(Q_Declar::Receive_TYPE)) *delay = value;
+    SSPanel1->setText(QString::fromStdString(TransferState::DelayText(value)));
+    Period = TransferState::PeriodMs(value);
+}
+
+void TransferWindow::PushButton1_Action()
+{
+    close();
+}
+
+void TransferWindow::PresetDelay(int value)
+{
+    const QSignalBlocker quiet(HScroll1);
+    HScroll1->setValue(value);
+    HScroll1_ValueChanged();
+}
+
+void TransferWindow::WatchPorts(bool on)
+{
+    if (on)
+        portWatch_->start();
+    else
+        portWatch_->stop();
+}
+
+void TransferWindow::TellPortGone(const std::string& port, const std::string& what,
+                                  const std::vector<std::string>& incomplete)
+{
+    std::string text = "The MIDI port \"" + port + "\" has gone away: the " + what + " stopped.";
+    if (!incomplete.empty()) {
+        text += "\nLeft incomplete: ";
+        for (std::size_t i = 0; i < incomplete.size(); ++i) text += (i ? ", " : "") + incomplete[i];
+        text += ".";
+    }
+    text += "\nConnect the synthesizer again (MIDI Setup), then press Start to begin anew.";
+    if (portNotice_) portNotice_->close();
+    portNotice_ = new QMessageBox(QMessageBox::Warning, windowTitle(), QString::fromStdString(text),
+                                  QMessageBox::Ok, this);
+    portNotice_->setAttribute(Qt::WA_DeleteOnClose);
+    portNotice_->open();
+}
+
+bool TransferWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) Event_Activate();
+    return QDialog::event(e);
+}
+
+void TransferWindow::CloseOnce()
+{
+    if (closed_) return;
+    closed_ = true;
+    WatchPorts(false);
+    Event_Close();
+}
+
+void TransferWindow::closeEvent(QCloseEvent* event)
+{
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+    if (event->isAccepted()) CloseOnce();
+}
+
+void TransferWindow::done(int result)
+{
+    if (!MayClose()) return;
+    CloseOnce();
+    QDialog::done(result);
+}

@@ -1,0 +1,83 @@
+// TransferWindow: what the Receive and Transmit windows share: the kind caption, progress bar,
+// status line, delay slider with its millisecond label, Close and Start, the activation that
+// presets the delay, and the watch on the synthesizer's ports while a transfer runs.
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+class TransferWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    QLabel* SType = nullptr;  // kind of transfer
+    QProgressBar* PBar = nullptr;
+    QLabel* Stat = nullptr;          // status of the transfer
+    QSlider* HScroll1 = nullptr;     // delay, steps of 10 ms
+    QLabel* SSPanel1 = nullptr;      // the delay in milliseconds
+    QPushButton* PushButton1 = nullptr;  // "Close"
+    QPushButton* StartCom = nullptr;     // "Start", pressed by Return
+
+    // The pause between items (the request or transmit period): slider value x 10 + 1 ms. The
+    // slider's change handler sets it; tests may shorten it.
+    int Period = 10;
+
+    // Stores the slider's value as the delay of the running code, shows it and takes its period.
+    void HScroll1_ValueChanged();
+    void PushButton1_Action();
+    // The notice shown when a port went away mid-transfer, while it is open.
+    QMessageBox* PortNotice() const { return portNotice_; }
+
+    struct Place {
+        int x, y, w, h;
+    };
+    struct Layout {
+        QSize size;
+        Place type, bar, status, slider, delay, close, start;
+        int sliderMin, pageStep;
+    };
+
+protected:
+    TransferWindow(const char* title, const Layout& layout);
+
+    // Where the slider's value is kept for a transfer code (a TimeIntR*/TimeIntT* delay); null
+    // for a code that has none.
+    virtual int* DelayOf(int code) const = 0;
+    virtual void Event_Activate() = 0;
+    // Sets the slider and runs its change handler even when the value stays, so the period
+    // always follows the slider.
+    void PresetDelay(int value);
+
+    // While on, checks the synthesizer's ports every half second; PortVanished runs once when
+    // one is gone (the watch is off by then).
+    void WatchPorts(bool on);
+    virtual void PortVanished(const std::string& port) = 0;
+    // After each check that found the ports there.
+    virtual void PortsPresent() {}
+    // Tells the user, without waiting for the answer, that the transfer stopped because the
+    // port went away, and which parts it left incomplete.
+    void TellPortGone(const std::string& port, const std::string& what, const std::vector<std::string>& incomplete);
+
+    // Runs once when the window closes, however it is closed (Close, the close box, Escape, the
+    // code); the window is then gone for its openers.
+    virtual void Event_Close() = 0;
+    // False while the window must stay (an update going out).
+    virtual bool MayClose() const { return true; }
+
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void CloseOnce();
+    bool closed_ = false;
+    QTimer* portWatch_ = nullptr;
+    QPointer<QMessageBox> portNotice_;
+};

@@ -1,0 +1,119 @@
+// Shared set-up of the transfer windows' tests on JACK: a server of the suite's own with a small
+// period, the simulated synthesizer connected as the editor's input and output, and starters.
+#pragma once
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+#include "core/message_box.h"
+#include "midi/midi_settings_file.h"
+#include "midi/midi_test_support.h"
+#include "midi/output_queue.h"
+#include "midi/private_jack_server.h"
+#include "midi/sim_synth.h"
+#include "transfer/transfer_openers.h"
+#include "transfer_fixture.h"
+
+// A JACK server of this suite alone, for the whole run of the suite, with a small period: every
+// hop waits up to one period. 256 frames (5.3 ms) unless RV_JACK_PERIOD asks for another.
+class SmallPeriodServer : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        if (const int asked = qEnvironmentVariableIntValue("RV_JACK_PERIOD"); asked > 0) periodFrames = asked;
+        up = server_.Start(QString("rvtransfer-%1").arg(QCoreApplication::applicationPid()), periodFrames);
+    }
+    void TearDown() override { server_.Stop(); }
+    static inline bool up = false;
+    static inline int periodFrames = 256;
+
+private:
+    JackServer server_;
+};
+inline const auto* smallPeriodServer = ::testing::AddGlobalTestEnvironment(new SmallPeriodServer);
+
+class TransferJackTest : public TransferTest::WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (!SmallPeriodServer::up || !SimSynth::JackAvailable()) {
+            if (qEnvironmentVariableIntValue("RV_REQUIRE_JACK") != 0) FAIL() << "no JACK server could be started";
+            GTEST_SKIP() << "no JACK server (jackd) available";
+        }
+        qputenv("RV_MIDI_API", "jack");
+        Midi_Rovovez_Module::MACX = true;
+        RUV_Midi_Module::Attach();
+        synth = std::make_unique<SimSynth>();
+        ASSERT_TRUE(synth->ok());
+        TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
+        Midi_OSX_Module::Initialize_Midi_OSX();
+        ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
+        ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
+        Pause(100);  // new connections take effect from the server's next graph cycle
+        // A message lost by a starved server is asked for again, as a user would: the watchdog's
+        // question is answered OK at once, and counted.
+        previousBox_ = ZZZZZ::InstallOpenBox([this](QObject*, const std::string&, ZZZZZ::Answered answered) {
+            ++questions;
+            QTimer::singleShot(0, [answered] { answered(1); });
+        });
+    }
+    void TearDown() override
+    {
+        ZZZZZ::InstallOpenBox(previousBox_);
+        TransferTest::DropWindows();
+        Midi_OSX_Module::KillMidi_OSX();
+        OutputQueue::get().WaitUntilIdle(2000);
+        synth.reset();
+        qputenv("RV_MIDI_API", "none");
+        WindowTest::TearDown();
+    }
+
+    M_REC* StartReceive(int code)
+    {
+        TransferWindows::OpenReceive(code);
+        M_REC* w = M_REC::existing();
+        w->Period = 1;
+        w->StartCom->click();
+        return w;
+    }
+    // Runs until the transfer state is idle again (the window closed or the set ended).
+    static bool Ends(int ms = 30000)
+    {
+        return WaitFor([] { return !Q_Declar::Receive_ON; }, ms);
+    }
+    M_TRN* StartTransmit(int code)
+    {
+        TransferWindows::OpenTransmit(code);
+        M_TRN* w = M_TRN::existing();
+        // Faster than a cable, yet within what a JACK port takes when the server is starved a while.
+        w->Period = 8;
+        w->PaceByWire = false;
+        w->StartCom->click();
+        return w;
+    }
+    Bytes Heard()
+    {
+        Bytes all;
+        for (const Bytes& m : synth->Received()) all += m;
+        return all;
+    }
+    static Bytes ProgramRequest(int bank, int n) { return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, bank, n, 0xF7}); }
+
+    // The requests heard, each once (a repeat after the watchdog aside).
+    std::vector<Bytes> Distinct()
+    {
+        std::vector<Bytes> out;
+        for (const Bytes& m : synth->Received())
+            if (out.empty() || out.back() != m) out.push_back(m);
+        return out;
+    }
+
+    std::unique_ptr<SimSynth> synth;
+    int questions = 0;
+
+private:
+    ZZZZZ::OpenBoxHandler previousBox_;
+};

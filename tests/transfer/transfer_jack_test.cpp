@@ -1,0 +1,208 @@
+// End to end on JACK: banks and all data received from and transmitted to the simulated
+// synthesizer, a lost reply asked for again, a stray dump, a port going away mid-transfer, and
+// writes into chosen slots.
+#include "sysex/bank_queue.h"
+#include "transfer_jack_fixture.h"
+
+namespace {
+
+TEST_F(TransferJackTest, ReceivesABankAllBanksAndAllDataOfBothEditions)
+{
+    const struct {
+        int model, code;
+        int programBanks, comboBanks;
+    } cases[] = {{10, 2, 1, 0}, {10, 8, 4, 0}, {11, 8, 4, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "model " << c.model << ", code " << c.code);
+        Model(c.model, 1);
+        synth->ClearReceived();
+        StartReceive(c.code);
+        ASSERT_TRUE(Ends(120000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(M_REC::existing(), nullptr);
+        EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+        const int first = c.code == 2 ? 1 : 0;
+        for (int b = first; b < first + c.programBanks; ++b)
+            for (int p = 0; p < 128; ++p) {
+                ASSERT_EQ(Q_Declar::RVZ_PROG[b][p]->Data, synth->Program(b, p)) << b << " " << p;
+                ASSERT_EQ(Q_Declar::RVZ_PROG[b][p]->Name, SimSynth::ProgramName(b, p)) << b << " " << p;
+            }
+        for (int b = 0; b < c.comboBanks; ++b)
+            for (int n = 0; n < 128; ++n) {
+                ASSERT_TRUE(Q_Declar::RVZ_COMB[b][n]);
+                ASSERT_EQ(Q_Declar::RVZ_COMB[b][n]->Data, SimSynth::Combo(b, n)) << b << " " << n;
+            }
+        // One request per item (programs: dump and name), none twice, none beyond the set.
+        EXPECT_EQ(Distinct().size(), static_cast<std::size_t>(c.programBanks * 256 + c.comboBanks * 128));
+        Q_Declar::RVZ_COMB = {};
+    }
+}
+
+TEST_F(TransferJackTest, TransmitsWhatTheSynthesizerReceivesByteForByte)
+{
+    for (int w = 96; w < 128; ++w) Q_Declar::RVZ_WAV[w] = SysexTest::Pattern(256, w);
+    for (int b = 0; b < 3; ++b)
+        for (int n = 0; n < 128; ++n) {
+            auto combo = std::make_shared<Rovovez_Combis>();
+            combo->SetData(SysexTest::Pattern(64, b * 128 + n) + "EDITOR COMBO " + std::to_string(b) + "  ");
+            Q_Declar::RVZ_COMB[b][n] = combo;
+        }
+    auto image = [](const std::function<void()>& format) {
+        format();
+        return RUV_Format::QueueImage();
+    };
+    const Bytes bankC = image([] { RUV_Format::Format_Program_Bank(2, true); });
+    const Bytes programs = image([] {
+        for (int b = 0; b < 4; ++b) RUV_Format::Format_Program_Bank(b, b == 0);
+    });
+    const Bytes waves = image([] { RUV_Format::Format_Wave_Bank(true); });
+    const Bytes combos = image([] {
+        for (int b = 0; b < 3; ++b) RUV_Format::Format_Combo_Bank(b, b == 0);
+    });
+    const struct {
+        int model, code;
+        Bytes expected;
+        const char* endText;  // nullptr: the window closes at the end
+    } cases[] = {{10, 3, bankC, "Program Bank C Sent!"},
+                 {11, 12, combos, "Combo Banks A - B - C  Sent!"},
+                 {10, 8, programs + waves, nullptr},
+                 {11, 8, programs + waves + combos, "Combo Banks A - B - C  Sent!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "model " << c.model << ", code " << c.code);
+        Model(c.model, 1);
+        synth->ClearReceived();
+        const QPointer<M_TRN> w = StartTransmit(c.code);
+        ASSERT_TRUE(WaitFor([&] { return !w || (!w->Sending() && !Q_Declar::Receive_ON); }, 60000));
+        ASSERT_TRUE(WaitFor([&] { return Heard().size() >= c.expected.size(); }, 10000))
+            << Heard().size() << " of " << c.expected.size() << " bytes heard";
+        Pause(50);  // nothing more arrives
+        EXPECT_TRUE(Heard() == c.expected) << Heard().size() << " bytes heard, " << c.expected.size() << " sent";
+        if (c.endText) {
+            ASSERT_TRUE(w);
+            EXPECT_EQ(w->Stat->text().toStdString(), c.endText);
+            EXPECT_TRUE(w->StartCom->isEnabled());
+            w->close();
+        } else {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(w);
+        }
+        EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+    }
+}
+
+TEST_F(TransferJackTest, ALostReplyIsAskedForAgainWhenTheWatchdogIsAnsweredOK)
+{
+    synth->DropReplyOnce(ProgramRequest(0, 3));
+    StartReceive(1);
+    ASSERT_TRUE(Ends());
+    EXPECT_GE(questions, 1);
+    const auto heard = synth->Received();
+    EXPECT_GE(std::count(heard.begin(), heard.end(), ProgramRequest(0, 3)), 2);
+    EXPECT_EQ(Distinct().size(), 256u);
+    for (int p = 0; p < 128; ++p) ASSERT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
+}
+
+TEST_F(TransferJackTest, AStrayDumpDuringAReceiveIsNeitherStoredNorFollowed)
+{
+    const Bytes before = Q_Declar::RVZ_PROG[1][9]->Data;
+    SimSynth* s = synth.get();
+    bool strayed = false;
+    synth->OnRequest([&, s](const Bytes& request) {
+        if (strayed || request != ProgramRequest(0, 10)) return;
+        strayed = true;
+        // The user touches the synthesizer's panel meanwhile.
+        s->Say(SimSynth::ProgramDump(1, 9, SysexTest::Pattern(192, 1)));
+        s->Say(SimSynth::ProgramDump(0, 11, SysexTest::Pattern(192, 2)));
+    });
+    StartReceive(1);
+    ASSERT_TRUE(Ends());
+    EXPECT_TRUE(strayed);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, before);
+    for (int p = 0; p < 128; ++p) ASSERT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
+    EXPECT_EQ(Distinct().size(), 256u);
+}
+
+TEST_F(TransferJackTest, APortGoingAwayStopsAReceiveAndNamesTheBanksLeftIncomplete)
+{
+    M_REC* w = StartReceive(7);
+    ASSERT_TRUE(
+        WaitFor([&] { return ReceiveChain::Pending().type != 0 && ReceiveChain::Pending().first == 1; }, 60000));
+    synth.reset();
+    ASSERT_TRUE(WaitFor([&] { return w->PortNotice() != nullptr; }, 3000));
+    const std::string text = w->PortNotice()->text().toStdString();
+    EXPECT_NE(text.find("\":SimSynth"), std::string::npos) << text;
+    EXPECT_NE(text.find("Left incomplete: Program Bank B, Program Bank C, Program Bank D."), std::string::npos)
+        << text;
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_FALSE(w->RequestWaiting());
+    EXPECT_FALSE(w->TimerREC->isActive());
+    // Nothing hangs: the window answers and closes as usual.
+    w->PortNotice()->close();
+    w->PushButton1->click();
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+}
+
+TEST_F(TransferJackTest, APortGoingAwayStopsATransmitAndNamesTheBanksLeftIncomplete)
+{
+    M_TRN* w = StartTransmit(7);
+    w->Period = 20;
+    ASSERT_TRUE(WaitFor([&] { return w->TRNINcR > 150; }, 30000));
+    Pause(600);  // a check of the ports has seen bank A out
+    synth.reset();
+    ASSERT_TRUE(WaitFor([&] { return w->PortNotice() != nullptr; }, 3000));
+    const std::string text = w->PortNotice()->text().toStdString();
+    EXPECT_NE(text.find("Left incomplete: Program Bank B, Program Bank C, Program Bank D."), std::string::npos)
+        << text;
+    EXPECT_FALSE(w->Sending());
+    EXPECT_TRUE(w->StartCom->isEnabled());
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    const int stoppedAt = w->TRNINcR;
+    Pause(100);
+    EXPECT_EQ(w->TRNINcR, stoppedAt);
+    w->PortNotice()->close();
+    w->PushButton1->click();
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+}
+
+TEST_F(TransferJackTest, WritesAProgramAndAComboIntoTheChosenSlots)
+{
+    Q_Declar::CUR_CHANNEL = 0;
+    for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[0][i] = (i * 3) % 90;
+    for (int i = 0; i < 64; ++i) Q_Declar::SEQ_PAR[0][i] = i % 40;
+    Bytes edit;
+    for (int i = 0; i < 128; ++i) edit += ByteOf(Q_Declar::PRG_PAR[0][i]);
+    for (int i = 0; i < 64; ++i) edit += ByteOf(Q_Declar::SEQ_PAR[0][i]);
+    writesnd::Open();
+    writesnd* p = writesnd::existing();
+    p->Event_Activate();
+    p->sper->setText("JACK WRITE");
+    p->Combo2->setCurrentIndex(3);
+    p->BankCombo->SetListIndex(100);
+    p->oks->click();
+    const Bytes name = "JACK WRITE      ";
+    const std::vector<Bytes> program = {SimSynth::ProgramDump(3, 100, edit),
+                                        MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, 3, 100}) + name + ByteOf(0xF7)};
+    ASSERT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
+    EXPECT_EQ(synth->Received(), program);
+
+    Model(11, 2);
+    for (int b = 0; b < 3; ++b)
+        for (int n = 0; n < 128; ++n) Q_Declar::RVZ_COMB[b][n] = std::make_shared<Rovovez_Combis>();
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; i < 16; ++i) Q_Declar::CMB_PAR[r][i] = (r * 16 + i) % 100;
+    Bytes combo;
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; i < 16; ++i) combo += ByteOf(Q_Declar::CMB_PAR[r][i]);
+    synth->ClearReceived();
+    WriteCmb::Open();
+    WriteCmb* c = WriteCmb::existing();
+    c->Event_Activate();
+    c->sper->setText("JACK COMBO");
+    c->Combo2->setCurrentIndex(1);
+    c->BankCombo->SetListIndex(40);
+    c->oks->click();
+    ASSERT_TRUE(WaitFor([&] { return !synth->Received().empty(); }));
+    EXPECT_EQ(synth->Received(), std::vector<Bytes>{SimSynth::ComboDump(1, 40, combo + "JACK COMBO      ")});
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// How the transfer windows look: captions fit their controls, and each window is drawn at its
+// size; the pictures go to RV_SHOTS_DIR when it names a folder, for a person to look at.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+
+#include "controls/global_parameter_control.h"
+#include "sysex/sysex_fixture.h"
+#include "transfer/transfer_openers.h"
+#include "transfer_fixture.h"
+
+namespace {
+
+QImage Shot(QWidget* window, const std::string& name)
+{
+    window->show();
+    QCoreApplication::processEvents();
+    const QImage picture = window->grab().toImage();
+    if (const QByteArray folder = qgetenv("RV_SHOTS_DIR"); !folder.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        picture.save(QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(name) + ".png");
+    }
+    return picture;
+}
+
+// Every shown caption within the window's frame fits its control's width.
+void ExpectCaptionsFit(QWidget* window)
+{
+    const QRect frame(QPoint(0, 0), window->size());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isHidden() || !frame.contains(w->geometry())) continue;
+        QString text;
+        int room = w->width();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            text = button->text();
+            room -= 8;
+        }
+        if (text.isEmpty()) continue;
+        EXPECT_LE(w->fontMetrics().horizontalAdvance(text), room)
+            << window->windowTitle().toStdString() << ": \"" << text.toStdString() << "\"";
+    }
+}
+
+class TransferLookTest : public TransferTest::WindowTest
+{
+};
+
+TEST_F(TransferLookTest, GlobalSettingsOfBothEditions)
+{
+    const struct {
+        int type, variant;
+        const char* name;
+    } models[] = {{10, 2, "global_settings_rovovez_desktop"},
+                  {10, 1, "global_settings_rovovez_keyboard"},
+                  {11, 1, "global_settings_zivi_keyboard"},
+                  {11, 2, "global_settings_zodo_vavi"}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.name);
+        Model(m.type, m.variant);
+        Glb* w = Glb::get();
+        // As a dump from the synthesizer fills it.
+        Q_Declar::MAIN_PAR = {};
+        for (const auto& [n, v] : std::vector<std::pair<int, int>>{
+                 {0, 11}, {2, 80}, {3, 38}, {4, 126}, {5, 6}, {6, 1}, {7, 1}, {9, 1}, {10, 2}, {11, 52}, {12, 1},
+                 {13, 1}, {14, 3}, {16, 4}, {18, 1}, {20, 1}, {21, 1}, {22, 2}, {23, 0}, {24, 1}, {25, 0}, {27, 1}})
+            Q_Declar::MAIN_PAR[n] = v;
+        Q_Declar::Win_Main = 1;
+        w->ShowAll();
+        const QImage picture = Shot(w, m.name);
+        EXPECT_EQ(picture.size(), w->size() * w->devicePixelRatio());
+        ExpectCaptionsFit(w);
+        // The value boxes show their texts.
+        EXPECT_EQ(w->ParC[4]->ValueLabel, "126 BPM");
+        TransferTest::DropWindows();
+    }
+}
+
+TEST_F(TransferLookTest, WriteDialogs)
+{
+    Q_Declar::SoundName[0] = "WARM STRINGS    ";
+    Q_Declar::Cur_SBn = 1;
+    Q_Declar::Cur_SPr = 4;
+    writesnd::Open();
+    writesnd::existing()->Event_Activate();
+    Shot(writesnd::existing(), "write_program");
+    ExpectCaptionsFit(writesnd::existing());
+
+    Model(11, 1);
+    for (int b = 0; b < 3; ++b)
+        for (int c = 0; c < 128; ++c) {
+            auto combo = std::make_shared<Rovovez_Combis>();
+            combo->Name = "SPLIT PAD " + std::to_string(c) + "     ";
+            combo->Name.resize(16, ' ');
+            Q_Declar::RVZ_COMB[b][c] = combo;
+        }
+    Q_Declar::Cur_CBn = 0;
+    Q_Declar::Cur_CPr = 2;
+    WriteCmb::Open();
+    WriteCmb::existing()->Event_Activate();
+    WriteCmb::existing()->sper->setText("LAYERED BASS");
+    Shot(WriteCmb::existing(), "write_combo");
+    ExpectCaptionsFit(WriteCmb::existing());
+}
+
+TEST_F(TransferLookTest, ReceiveInTheMiddleOfABank)
+{
+    SysexTest::FakeSynth synth;
+    Q_Declar::TimeIntRP = 5;
+    TransferWindows::OpenReceive(ReceiveType::AllProgramBanks);
+    M_REC* w = M_REC::existing();
+    w->Event_Activate();
+    w->Period = 0;
+    w->StartCom->click();
+    // Into bank B, program 41.
+    ASSERT_TRUE(synth.Pump([&] { return synth.received.size() >= 2 * 128 + 2 * 40 + 1; }));
+    w->Period = 60000;  // held here for the picture
+    EXPECT_EQ(w->SType->text(), "Receive Program Banks");
+    EXPECT_EQ(w->Stat->text(), "Receiving Programs B : 40");
+    EXPECT_EQ(w->SSPanel1->text(), "50 mS");
+    Shot(w, "receive_mid_transfer");
+    ExpectCaptionsFit(w);
+}
+
+TEST_F(TransferLookTest, TransmitOfABankAndOfAnUpdate)
+{
+    SentLog sent;
+    Q_Declar::TimeIntTP = 12;
+    for (int p = 0; p < 128; ++p) {
+        Q_Declar::RVZ_PROG[3][p] = std::make_shared<Rovovez_Program>();
+        Q_Declar::RVZ_PROG[3][p]->SetData(SysexTest::Pattern(192, p));
+        Q_Declar::RVZ_PROG[3][p]->Name = "GLASS BELLS " + std::to_string(p % 10) + "   ";
+    }
+    TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + 3);
+    M_TRN* w = M_TRN::existing();
+    w->Event_Activate();
+    w->PaceByWire = false;
+    w->Period = 0;
+    w->StartCom->click();
+    ASSERT_TRUE(WaitUntil([&] { return w->TRNINcR > 77; }, 10000));
+    w->Period = 60000;  // held here for the picture
+    EXPECT_EQ(w->SType->text(), "Transmit Program Banks");
+    EXPECT_EQ(w->SSPanel1->text(), "120 mS");
+    EXPECT_TRUE(w->Stat->text().startsWith("Transmiting Program: D077 GLASS BELLS 6"));
+    Shot(w, "transmit_bank");
+    ExpectCaptionsFit(w);
+    w->close();
+    TransferTest::DropWindows();
+
+    Q_Declar::SYSEXSTR = Bytes(23456, '\x10');
+    Q_Declar::Update_ON = 1;
+    M_TRN* u = M_TRN::get();
+    u->Event_Activate();
+    EXPECT_EQ(u->SType->text(), "Loaded - Sysex (23456 bytes.)");
+    EXPECT_TRUE(u->HScroll1->isHidden());
+    EXPECT_TRUE(u->PBar->isHidden());
+    Shot(u, "transmit_update");
+    ExpectCaptionsFit(u);
+}
+
+}  // namespace
