@@ -21,6 +21,7 @@
 #include "sysex/key_entry.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/program_display.h"
+#include "transfer/fit_captions.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ Glb::Glb()
     // The window takes the keyboard at every activation so that typed keys play notes.
     setFocusPolicy(Qt::StrongFocus);
     CreateControls();
+    FitCaptions::Apply(this);
 }
 
 Glb::~Glb()

@@ -9,6 +9,7 @@
 #include "midi/midi_send.h"
 #include "skin/window_fonts.h"
 #include "sysex/transfer_state.h"
+#include "transfer/fit_captions.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     });
     connect(HScroll1, &QSlider::valueChanged, this, &TransferWindow::HScroll1_ValueChanged);
     connect(PushButton1, &QPushButton::clicked, this, &TransferWindow::PushButton1_Action);
+    FitCaptions::Apply(this);
 }
 
 void TransferWindow::HScroll1_ValueChanged()
@@ -117,8 +119,8 @@ void TransferWindow::TellPortGone(const std::string& port, const std::string& wh
     }
     text += "\nConnect the synthesizer again (MIDI Setup), then press Start to begin anew.";
     if (portNotice_) portNotice_->close();
-    portNotice_ = new QMessageBox(QMessageBox::Warning, windowTitle(), QString::fromStdString(text),
-                                  QMessageBox::Ok, this);
+    portNotice_ =
+        new QMessageBox(QMessageBox::Warning, windowTitle(), QString::fromStdString(text), QMessageBox::Ok, this);
     portNotice_->setAttribute(Qt::WA_DeleteOnClose);
     portNotice_->open();
 }

@@ -19,9 +19,9 @@ class TransferWindow : public QDialog
 public:
     QLabel* SType = nullptr;  // kind of transfer
     QProgressBar* PBar = nullptr;
-    QLabel* Stat = nullptr;          // status of the transfer
-    QSlider* HScroll1 = nullptr;     // delay, steps of 10 ms
-    QLabel* SSPanel1 = nullptr;      // the delay in milliseconds
+    QLabel* Stat = nullptr;              // status of the transfer
+    QSlider* HScroll1 = nullptr;         // delay, steps of 10 ms
+    QLabel* SSPanel1 = nullptr;          // the delay in milliseconds
     QPushButton* PushButton1 = nullptr;  // "Close"
     QPushButton* StartCom = nullptr;     // "Start", pressed by Return
 

@@ -155,8 +155,8 @@ void M_TRN::StartCom_Click()
     // period, read as it goes, so a change of the slider applies to the following elements).
     QPointer<M_TRN> self(this);
     std::vector<OutputQueue::Step> steps(set_.size(), OutputQueue::Step{0, [self] {
-                                             if (self) self->Timer1_Action();
-                                         }});
+                                                                            if (self) self->Timer1_Action();
+                                                                        }});
     if (!steps.empty()) steps.front().pauseBeforeMs = Period;
     const int generation = ++generation_;
     const int id = OutputQueue::get().Transfer(

@@ -50,5 +50,5 @@ private:
     int generation_ = 0;      // the set that a finished transfer belongs to
     int code_ = 0;            // the transfer code the set was started under
     int confirmed_ = 0;       // elements known to have reached a port that was still there
-    bool updating_ = false;  // the update is going out: the window stays until it is sent
+    bool updating_ = false;   // the update is going out: the window stays until it is sent
 };

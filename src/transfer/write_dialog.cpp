@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "core/slot_label.h"
+#include "transfer/fit_captions.h"
 
 WriteDialog::WriteDialog(const char* title, int bankCount, const Layout& layout)
 {
@@ -60,6 +61,7 @@ WriteDialog::WriteDialog(const char* title, int bankCount, const Layout& layout)
     connect(Combo2, &QComboBox::currentIndexChanged, this, &WriteDialog::Combo2_Change);
     connect(oks, &QPushButton::clicked, this, [this] { oks_Action(); });
     connect(scl, &QPushButton::clicked, this, &WriteDialog::scl_Action);
+    FitCaptions::Apply(this);
 }
 
 void WriteDialog::scl_Action()

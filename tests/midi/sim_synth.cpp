@@ -262,8 +262,8 @@ void SimSynth::Answer(const Bytes& m)
     if (command == 0x0B && m.size() == 7 && U8(m, 5) < 128) return Reply(m, WaveDump(U8(m, 5), Wave(U8(m, 5))));
     if (command == 0x06 && m.size() == 6) return Reply(m, EditBufferDump(EditBuffer()));
     if (command == 0x10 && m.size() == 8)
-        return Reply(m, MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, U8(m, 5), U8(m, 6)}) + ProgramName(U8(m, 5), U8(m, 6)) +
-                            MakeBytes({0xF7}));
+        return Reply(m, MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, U8(m, 5), U8(m, 6)}) +
+                            ProgramName(U8(m, 5), U8(m, 6)) + MakeBytes({0xF7}));
 }
 
 JackPeer::JackPeer(const std::string& client)

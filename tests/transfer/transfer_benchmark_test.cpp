@@ -77,8 +77,7 @@ TEST_F(TransferBenchmark, BankTransmitAtCableSpeed)
     auto lineFree = start;
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < heard.size(); ++i) {
-        lineFree = std::max(lineFree, at[i]) +
-                   std::chrono::microseconds(static_cast<long long>(heard[i].size()) * 320);
+        lineFree = std::max(lineFree, at[i]) + std::chrono::microseconds(static_cast<long long>(heard[i].size()) * 320);
         bytes += heard[i].size();
     }
     Bytes all;

@@ -131,8 +131,7 @@ TEST_F(TransferJackTest, APortGoingAwayStopsAReceiveAndNamesTheBanksLeftIncomple
     ASSERT_TRUE(WaitFor([&] { return w->PortNotice() != nullptr; }, 3000));
     const std::string text = w->PortNotice()->text().toStdString();
     EXPECT_NE(text.find("\":SimSynth"), std::string::npos) << text;
-    EXPECT_NE(text.find("Left incomplete: Program Bank B, Program Bank C, Program Bank D."), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("Left incomplete: Program Bank B, Program Bank C, Program Bank D."), std::string::npos) << text;
     EXPECT_FALSE(Q_Declar::Receive_ON);
     EXPECT_FALSE(w->RequestWaiting());
     EXPECT_FALSE(w->TimerREC->isActive());
@@ -151,8 +150,7 @@ TEST_F(TransferJackTest, APortGoingAwayStopsATransmitAndNamesTheBanksLeftIncompl
     synth.reset();
     ASSERT_TRUE(WaitFor([&] { return w->PortNotice() != nullptr; }, 3000));
     const std::string text = w->PortNotice()->text().toStdString();
-    EXPECT_NE(text.find("Left incomplete: Program Bank B, Program Bank C, Program Bank D."), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("Left incomplete: Program Bank B, Program Bank C, Program Bank D."), std::string::npos) << text;
     EXPECT_FALSE(w->Sending());
     EXPECT_TRUE(w->StartCom->isEnabled());
     EXPECT_FALSE(Q_Declar::Receive_ON);

@@ -63,8 +63,8 @@ TEST_F(TransferLookTest, GlobalSettingsOfBothEditions)
         // As a dump from the synthesizer fills it.
         Q_Declar::MAIN_PAR = {};
         for (const auto& [n, v] : std::vector<std::pair<int, int>>{
-                 {0, 11}, {2, 80}, {3, 38}, {4, 126}, {5, 6}, {6, 1}, {7, 1}, {9, 1}, {10, 2}, {11, 52}, {12, 1},
-                 {13, 1}, {14, 3}, {16, 4}, {18, 1}, {20, 1}, {21, 1}, {22, 2}, {23, 0}, {24, 1}, {25, 0}, {27, 1}})
+                 {0, 11}, {2, 80}, {3, 38}, {4, 126}, {5, 6},  {6, 1},  {7, 1},  {9, 1},  {10, 2}, {11, 52}, {12, 1},
+                 {13, 1}, {14, 3}, {16, 4}, {18, 1},  {20, 1}, {21, 1}, {22, 2}, {23, 0}, {24, 1}, {25, 0},  {27, 1}})
             Q_Declar::MAIN_PAR[n] = v;
         Q_Declar::Win_Main = 1;
         w->ShowAll();
@@ -136,13 +136,16 @@ TEST_F(TransferLookTest, TransmitOfABankAndOfAnUpdate)
     M_TRN* w = M_TRN::existing();
     w->Event_Activate();
     w->PaceByWire = false;
-    w->Period = 0;
+    w->Period = 1;
     w->StartCom->click();
     ASSERT_TRUE(WaitUntil([&] { return w->TRNINcR > 77; }, 10000));
     w->Period = 60000;  // held here for the picture
     EXPECT_EQ(w->SType->text(), "Transmit Program Banks");
     EXPECT_EQ(w->SSPanel1->text(), "120 mS");
-    EXPECT_TRUE(w->Stat->text().startsWith("Transmiting Program: D077 GLASS BELLS 6"));
+    const int n = w->TRNINcR - 1;  // the element shown last
+    EXPECT_EQ(w->Stat->text().toStdString(),
+              "Transmiting Program: D0" + std::to_string(n) + " GLASS BELLS " + std::to_string((n - 1) % 10) + "   ");
+    EXPECT_EQ(w->PBar->value(), n);
     Shot(w, "transmit_bank");
     ExpectCaptionsFit(w);
     w->close();
