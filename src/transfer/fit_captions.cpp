@@ -29,8 +29,17 @@ void Fit(QWidget* w, const QString& text, int room)
 void Apply(QWidget* window)
 {
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
-            Fit(label, label->text(), label->width() - 2 * label->margin());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            // A label that wraps its lines needs room for its longest word.
+            QString text = label->text();
+            if (label->wordWrap()) {
+                text.clear();
+                for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
+                    if (QFontMetrics(label->font()).horizontalAdvance(word) >
+                        QFontMetrics(label->font()).horizontalAdvance(text))
+                        text = word;
+            }
+            Fit(label, text, label->width() - 2 * label->margin());
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             const int box = check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) +
                             check->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check);

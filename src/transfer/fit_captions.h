@@ -4,7 +4,8 @@
 class QWidget;
 
 namespace FitCaptions {
-// Lowers the font of each one-line label and button of the window whose caption runs wider than
-// the control (the fonts of another platform can run wider than the layout's), until it fits.
+// Lowers the font of each label and button of the window whose caption (for a label that wraps,
+// its longest word) runs wider than the control (the fonts of another platform can run wider than the layout's), until
+// it fits.
 void Apply(QWidget* window);
 }  // namespace FitCaptions

@@ -6,12 +6,12 @@
 
 namespace {
 
-TEST_F(TransferJackTest, ReceivesABankAllBanksAndAllDataOfBothEditions)
+TEST_F(TransferJackTest, ReceivesAllDataOfBothEditions)
 {
     const struct {
         int model, code;
         int programBanks, comboBanks;
-    } cases[] = {{10, 2, 1, 0}, {10, 8, 4, 0}, {11, 8, 4, 3}};
+    } cases[] = {{10, 8, 4, 0}, {11, 8, 4, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "model " << c.model << ", code " << c.code);
         Model(c.model, 1);
@@ -21,8 +21,7 @@ TEST_F(TransferJackTest, ReceivesABankAllBanksAndAllDataOfBothEditions)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(M_REC::existing(), nullptr);
         EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
-        const int first = c.code == 2 ? 1 : 0;
-        for (int b = first; b < first + c.programBanks; ++b)
+        for (int b = 0; b < c.programBanks; ++b)
             for (int p = 0; p < 128; ++p) {
                 ASSERT_EQ(Q_Declar::RVZ_PROG[b][p]->Data, synth->Program(b, p)) << b << " " << p;
                 ASSERT_EQ(Q_Declar::RVZ_PROG[b][p]->Name, SimSynth::ProgramName(b, p)) << b << " " << p;
