@@ -89,7 +89,7 @@ protected:
         TransferWindows::OpenTransmit(code);
         M_TRN* w = M_TRN::existing();
         // Faster than a cable, yet within what a JACK port takes when the server is starved a while.
-        w->Period = 8;
+        w->Period = 20;
         w->PaceByWire = false;
         w->StartCom->click();
         return w;
