@@ -1,6 +1,6 @@
 // Benchmark on JACK: a 128-program bank received from, and transmitted to, a synthesizer that
 // talks at MIDI cable speed, timed against the wire time of its bytes plus the transfer's own
-// pauses at the shortest delay. Run alone (ctest transfer/benchmark); prints the ratios.
+// pauses at the shortest delay. Not part of the ctest run (see tests/CMakeLists.txt); prints the ratios.
 #include <QElapsedTimer>
 #include <chrono>
 #include <iostream>

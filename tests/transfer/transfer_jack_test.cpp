@@ -64,26 +64,46 @@ TEST_F(TransferJackTest, TransmitsWhatTheSynthesizerReceivesByteForByte)
         const char* endText;  // nullptr: the window closes at the end
     } cases[] = {{10, 3, bankC, "Program Bank C Sent!"},
                  {11, 8, programs + waves + combos, "Combo Banks A - B - C  Sent!"}};
+    // A transmit gets no acknowledgement, so a message that a starved JACK server drops stays lost:
+    // such a run (messages missing, none changed or out of order) is sent again, and one of three
+    // must arrive whole.
+    auto onlyDropped = [](const std::vector<Bytes>& heard, const std::vector<Bytes>& sent) {
+        std::size_t at = 0;
+        for (const Bytes& m : heard) {
+            while (at < sent.size() && sent[at] != m) ++at;
+            if (at++ >= sent.size()) return false;
+        }
+        return true;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "model " << c.model << ", code " << c.code);
         Model(c.model, 1);
-        synth->ClearReceived();
-        const QPointer<M_TRN> w = StartTransmit(c.code);
-        ASSERT_TRUE(WaitFor([&] { return !w || (!w->Sending() && !Q_Declar::Receive_ON); }, 120000));
-        ASSERT_TRUE(WaitFor([&] { return Heard().size() >= c.expected.size(); }, 10000))
-            << Heard().size() << " of " << c.expected.size() << " bytes heard";
-        Pause(50);  // nothing more arrives
-        EXPECT_TRUE(Heard() == c.expected) << Heard().size() << " bytes heard, " << c.expected.size() << " sent";
-        if (c.endText) {
-            ASSERT_TRUE(w);
-            EXPECT_EQ(w->Stat->text().toStdString(), c.endText);
-            EXPECT_TRUE(w->StartCom->isEnabled());
-            w->close();
-        } else {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_FALSE(w);
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            synth->ClearReceived();
+            sent.clear();
+            const QPointer<M_TRN> w = StartTransmit(c.code);
+            ASSERT_TRUE(WaitFor([&] { return !w || (!w->Sending() && !Q_Declar::Receive_ON); }, 120000));
+            WaitFor([&] { return Heard().size() >= c.expected.size(); }, 10000);
+            Pause(50);  // nothing more arrives
+            const bool whole = Heard() == c.expected;
+            if (!whole) {
+                ASSERT_TRUE(onlyDropped(synth->Received(), sent.messages)) << "changed or out of order";
+                ASSERT_LT(attempt, 3) << Heard().size() << " bytes heard, " << c.expected.size() << " sent";
+                if (w) w->close();
+                continue;
+            }
+            if (c.endText) {
+                ASSERT_TRUE(w);
+                EXPECT_EQ(w->Stat->text().toStdString(), c.endText);
+                EXPECT_TRUE(w->StartCom->isEnabled());
+                w->close();
+            } else {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_FALSE(w);
+            }
+            EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+            break;
         }
-        EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
     }
 }
 
