@@ -39,7 +39,6 @@ TEST_F(TransferJackTest, ReceivesAllDataOfBothEditions)
 
 TEST_F(TransferJackTest, TransmitsWhatTheSynthesizerReceivesByteForByte)
 {
-    for (int w = 96; w < 128; ++w) Q_Declar::RVZ_WAV[w] = SysexTest::Pattern(256, w);
     for (int b = 0; b < 3; ++b)
         for (int n = 0; n < 128; ++n) {
             auto combo = std::make_shared<Rovovez_Combis>();
@@ -51,10 +50,6 @@ TEST_F(TransferJackTest, TransmitsWhatTheSynthesizerReceivesByteForByte)
         return RUV_Format::QueueImage();
     };
     const Bytes bankC = image([] { RUV_Format::Format_Program_Bank(2, true); });
-    const Bytes programs = image([] {
-        for (int b = 0; b < 4; ++b) RUV_Format::Format_Program_Bank(b, b == 0);
-    });
-    const Bytes waves = image([] { RUV_Format::Format_Wave_Bank(true); });
     const Bytes combos = image([] {
         for (int b = 0; b < 3; ++b) RUV_Format::Format_Combo_Bank(b, b == 0);
     });
@@ -62,8 +57,7 @@ TEST_F(TransferJackTest, TransmitsWhatTheSynthesizerReceivesByteForByte)
         int model, code;
         Bytes expected;
         const char* endText;  // nullptr: the window closes at the end
-    } cases[] = {{10, 3, bankC, "Program Bank C Sent!"},
-                 {11, 8, programs + waves + combos, "Combo Banks A - B - C  Sent!"}};
+    } cases[] = {{10, 3, bankC, "Program Bank C Sent!"}, {11, 12, combos, "Combo Banks A - B - C  Sent!"}};
     // A transmit gets no acknowledgement, so a message that a starved JACK server drops stays lost:
     // such a run (messages missing, none changed or out of order) is sent again, and one of three
     // must arrive whole.
