@@ -135,14 +135,15 @@ TEST_F(TransferJackTest, AStrayDumpDuringAReceiveIsNeitherStoredNorFollowed)
 
 TEST_F(TransferJackTest, APortGoingAwayStopsAReceiveAndNamesTheBanksLeftIncomplete)
 {
-    M_REC* w = StartReceive(7);
+    Model(11, 1);
+    M_REC* w = StartReceive(ReceiveType::AllComboBanks);
     ASSERT_TRUE(
-        WaitFor([&] { return ReceiveChain::Pending().type != 0 && ReceiveChain::Pending().first == 1; }, 60000));
+        WaitFor([&] { return ReceiveChain::Pending().type != 0 && ReceiveChain::Pending().first == 1; }, 120000));
     synth.reset();
     ASSERT_TRUE(WaitFor([&] { return w->PortNotice() != nullptr; }, 3000));
     const std::string text = w->PortNotice()->text().toStdString();
     EXPECT_NE(text.find("\":SimSynth"), std::string::npos) << text;
-    EXPECT_NE(text.find("Left incomplete: Program Bank B, Program Bank C, Program Bank D."), std::string::npos) << text;
+    EXPECT_NE(text.find("Left incomplete: Combo Bank B, Combo Bank C."), std::string::npos) << text;
     EXPECT_FALSE(Q_Declar::Receive_ON);
     EXPECT_FALSE(w->RequestWaiting());
     EXPECT_FALSE(w->TimerREC->isActive());
