@@ -151,12 +151,25 @@ void M_TRN::StartCom_Click()
     StartCom->setEnabled(false);
     WatchPorts(true);
 
-    // One element per step; each step sets the pause before the next (its own wire time and the
-    // period, read as it goes, so a change of the slider applies to the following elements).
+    // One message per step: an element's first message shows it (Timer1_Action), the others
+    // follow it. Each step sets the pause before the next: the message's wire time, and after an
+    // element's last message the period, read as it goes, so that a change of the slider applies
+    // to the following elements.
+    parts_.clear();
     QPointer<M_TRN> self(this);
-    std::vector<OutputQueue::Step> steps(set_.size(), OutputQueue::Step{0, [self] {
-                                                                            if (self) self->Timer1_Action();
-                                                                        }});
+    std::vector<OutputQueue::Step> steps;
+    for (std::size_t i = 0; i < set_.size(); ++i) {
+        // Message by message, as a MIDI driver takes SysEx best.
+        const auto messages = OsUpdate::Messages(set_[i]);
+        parts_.push_back(messages ? *messages : std::vector<Bytes>{set_[i]});
+        steps.push_back({0, [self] {
+                             if (self) self->Timer1_Action();
+                         }});
+        for (std::size_t j = 1; j < parts_.back().size(); ++j)
+            steps.push_back({0, [self, i, j] {
+                                 if (self) self->SendPart(i, j);
+                             }});
+    }
     if (!steps.empty()) steps.front().pauseBeforeMs = Period;
     const int generation = ++generation_;
     const int id = OutputQueue::get().Transfer(
@@ -189,17 +202,21 @@ void M_TRN::Timer1_Action()
     } else if (item.kind == Kind::Wave) {
         Stat->setText(QString::fromStdString("Transmiting User Wave - " + Three(TRNINcR)));
     }
-    // Message by message, as a MIDI driver takes SysEx best.
-    if (const auto messages = OsUpdate::Messages(element))
-        for (const Bytes& m : *messages) Midi_Module::Send_sysex(true, m);
-    else
-        Midi_Module::Send_sysex(true, element);
     PBar->setValue(PBar->value() + 1);
     ++TRNINcR;
-    // The next element leaves when this one has passed a MIDI cable and the period is over: the
-    // synthesizer gets the whole period to store what it received.
-    OutputQueue::get().Pause((PaceByWire ? TransferState::WireMs(element.size()) : 0) + Period);
-    if (!Q_Declar::Receive_ON) {
+    SendPart(static_cast<std::size_t>(TRNINcR - 2), 0);
+}
+
+void M_TRN::SendPart(std::size_t element, std::size_t part)
+{
+    if (element >= parts_.size() || part >= parts_[element].size()) return;
+    const Bytes& message = parts_[element][part];
+    Midi_Module::Send_sysex(true, message);
+    const bool last = part + 1 == parts_[element].size();
+    // The next message leaves when this one has passed a MIDI cable, and after an element the
+    // period is over too: the synthesizer gets the whole period to store what it received.
+    OutputQueue::get().Pause((PaceByWire ? TransferState::WireMs(message.size()) : 0) + (last ? Period : 0));
+    if (last && !Q_Declar::Receive_ON) {
         StopSending();
         WatchPorts(false);
         StartCom->setEnabled(true);

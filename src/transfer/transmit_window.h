@@ -43,12 +43,15 @@ private:
     // The tick after the last element: end text, progress back to 0, and the next set of an
     // all-data transmit.
     void EndOfSet();
+    // Sends message part of the element (numbered from 0), then sets the pause before the next.
+    void SendPart(std::size_t element, std::size_t part);
     std::vector<std::string> Incomplete() const;
 
-    std::vector<Bytes> set_;  // the queue as Start found it
-    int sending_ = 0;         // the output queue's transfer of the running set
-    int generation_ = 0;      // the set that a finished transfer belongs to
-    int code_ = 0;            // the transfer code the set was started under
-    int confirmed_ = 0;       // elements known to have reached a port that was still there
-    bool updating_ = false;   // the update is going out: the window stays until it is sent
+    std::vector<Bytes> set_;                 // the queue as Start found it
+    std::vector<std::vector<Bytes>> parts_;  // the messages of each element
+    int sending_ = 0;                        // the output queue's transfer of the running set
+    int generation_ = 0;                     // the set that a finished transfer belongs to
+    int code_ = 0;                           // the transfer code the set was started under
+    int confirmed_ = 0;                      // elements known to have reached a port that was still there
+    bool updating_ = false;                  // the update is going out: the window stays until it is sent
 };

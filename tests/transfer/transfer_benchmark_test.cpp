@@ -69,7 +69,9 @@ TEST_F(TransferBenchmark, BankTransmitAtCableSpeed)
     const auto start = std::chrono::steady_clock::now();
     w->StartCom->click();
     ASSERT_TRUE(WaitFor([&] { return !w->Sending() && !Q_Declar::Receive_ON; }, 60000));
-    ASSERT_TRUE(WaitFor([&] { return synth->Received().size() >= 256u; }, 5000));
+    // A starved JACK server may lose a message: the timing is still reported, the loss fails.
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 256u; }, 5000))
+        << synth->Received().size() << " of 256 messages heard";
     // When the synthesizer would have heard the last byte over a cable: each message takes the
     // line when it arrives or when the one before has passed, whichever is later.
     const auto heard = synth->Received();
@@ -84,7 +86,7 @@ TEST_F(TransferBenchmark, BankTransmitAtCableSpeed)
     for (const Bytes& m : heard) all += m;
     Bytes expected;
     for (const Bytes& e : set) expected += e;
-    ASSERT_TRUE(all == expected);
+    EXPECT_TRUE(all == expected);
     const double measured = std::chrono::duration<double, std::milli>(lineFree - start).count();
     // One period before each of the 128 elements.
     const double wire = static_cast<double>(bytes) * kMsPerByte;
