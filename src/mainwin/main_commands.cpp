@@ -30,8 +30,7 @@
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
 #include "transfer/global_settings_window.h"
-#include "transfer/receive_window.h"
-#include "transfer/transmit_window.h"
+#include "transfer/transfer_openers.h"
 #include "transfer/write_program_dialog.h"
 
 namespace MainCommands {
@@ -63,14 +62,11 @@ Command HubLink(const char* name, std::function<void()> HubLinks::Entries::*entr
 }
 
 // Checks every bank first: a bank with an incomplete record is refused and nothing changes.
-void Transmit(int code, int firstBank, int lastBank, bool (*complete)(int), void (*format)(int, bool),
-              const char* refusal)
+void Transmit(int code, int firstBank, int lastBank, bool (*complete)(int), const char* refusal)
 {
     for (int b = firstBank; b <= lastBank; ++b)
         if (!complete(b)) return PlainBox::Show(refusal);
-    Q_Declar::Receive_TYPE = code;
-    for (int b = firstBank; b <= lastBank; ++b) format(b, b == firstBank);
-    ShowInFront(M_TRN::get());
+    TransferWindows::OpenTransmit(code);
 }
 
 std::vector<Command> Build()
@@ -195,21 +191,17 @@ const Command* Find(const QString& name)
 
 void Receive(int code)
 {
-    // The window reads the code as it is made and activated.
-    Q_Declar::Receive_TYPE = code;
-    ShowInFront(M_REC::get());
+    TransferWindows::OpenReceive(code);
 }
 
 void TransmitProgramBanks(int code, int firstBank, int lastBank)
 {
-    Transmit(code, firstBank, lastBank, &RUV_Format::ProgramBankComplete, &RUV_Format::Format_Program_Bank,
-             "Program Bank not complete!");
+    Transmit(code, firstBank, lastBank, &RUV_Format::ProgramBankComplete, "Program Bank not complete!");
 }
 
 void TransmitComboBanks(int code, int firstBank, int lastBank)
 {
-    Transmit(code, firstBank, lastBank, &RUV_Format::ComboBankComplete, &RUV_Format::Format_Combo_Bank,
-             "Combo Bank not complete!");
+    Transmit(code, firstBank, lastBank, &RUV_Format::ComboBankComplete, "Combo Bank not complete!");
 }
 
 void SaveSingleProgram()

@@ -44,7 +44,7 @@ TEST_F(TransferBenchmark, BankReceiveAtCableSpeed)
     QElapsedTimer clock;
     clock.start();
     w->StartCom->click();
-    ASSERT_TRUE(WaitFor([] { return !Q_Declar::Receive_ON; }, 60000));
+    ASSERT_TRUE(RunUntil([] { return !Q_Declar::Receive_ON; }, 60000));
     const double measured = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     for (int p = 0; p < 128; ++p) ASSERT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
 
@@ -68,7 +68,7 @@ TEST_F(TransferBenchmark, BankTransmitAtCableSpeed)
     ASSERT_EQ(set.size(), 128u);
     const auto start = std::chrono::steady_clock::now();
     w->StartCom->click();
-    ASSERT_TRUE(WaitFor([&] { return !w->Sending() && !Q_Declar::Receive_ON; }, 60000));
+    ASSERT_TRUE(RunUntil([&] { return !w->Sending() && !Q_Declar::Receive_ON; }, 60000));
     // A starved JACK server may lose a message: the timing is still reported, the loss fails.
     EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 256u; }, 5000))
         << synth->Received().size() << " of 256 messages heard";

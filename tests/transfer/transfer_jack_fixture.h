@@ -1,8 +1,11 @@
 // Shared set-up of the transfer windows' tests on JACK: a server of the suite's own with a small
 // period, the simulated synthesizer connected as the editor's input and output, and starters.
 #pragma once
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "core/message_box.h"
@@ -22,7 +25,7 @@ public:
     void SetUp() override
     {
         if (const int asked = qEnvironmentVariableIntValue("RV_JACK_PERIOD"); asked > 0) periodFrames = asked;
-        up = server_.Start(QString("rvtransfer-%1").arg(QCoreApplication::applicationPid()), periodFrames);
+        up = server_.Start(QString("rvtest-%1").arg(QCoreApplication::applicationPid()), periodFrames);
     }
     void TearDown() override { server_.Stop(); }
     static inline bool up = false;
@@ -75,21 +78,42 @@ protected:
     {
         TransferWindows::OpenReceive(code);
         M_REC* w = M_REC::existing();
+        // Activation sets the period from the stored delay: a shorter one is set after it.
+        RunUntil([w] { return w->isActiveWindow(); }, 500);
         w->Period = 1;
         w->StartCom->click();
         return w;
     }
+    // Runs the event loop until the condition holds or ms have passed. The loop waits for its
+    // events as the running editor does (never asleep beside it): a reply is taken, and a paced
+    // request leaves, the moment they are due.
+    static bool RunUntil(const std::function<bool()>& condition, int ms)
+    {
+        if (condition()) return true;
+        QEventLoop loop;
+        QTimer check;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (condition() || waited.elapsed() > ms) loop.quit();
+        });
+        check.start(1);
+        loop.exec();
+        return condition();
+    }
     // Runs until the transfer state is idle again (the window closed or the set ended).
     static bool Ends(int ms = 30000)
     {
-        return WaitFor([] { return !Q_Declar::Receive_ON; }, ms);
+        return RunUntil([] { return !Q_Declar::Receive_ON; }, ms);
     }
     M_TRN* StartTransmit(int code)
     {
         TransferWindows::OpenTransmit(code);
         M_TRN* w = M_TRN::existing();
-        // Faster than a cable, yet within what a JACK port takes when the server is starved a while.
-        w->Period = 20;
+        RunUntil([w] { return w->isActiveWindow(); }, 500);
+        // The shortest interval the slider gives: faster than a cable, yet within what a JACK port
+        // takes when the server is starved a while.
+        w->Period = 11;
         w->PaceByWire = false;
         w->StartCom->click();
         return w;

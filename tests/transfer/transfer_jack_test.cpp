@@ -6,35 +6,33 @@
 
 namespace {
 
-TEST_F(TransferJackTest, ReceivesAllDataOfBothEditions)
+// All data of the four-voice model: every program, its name and every combo, with the hand-over
+// from the program banks to the combo banks, over JACK. The sequencing of both models' sets is
+// followed request by request without JACK in tests/integration/receiver_test.cpp. A suite of its
+// own, run by ctest beside the others (transfer/alldata).
+using TransferJackAllData = TransferJackTest;
+
+TEST_F(TransferJackAllData, ReceivesAllDataOfTheFourVoiceModel)
 {
-    const struct {
-        int model, code;
-        int programBanks, comboBanks;
-    } cases[] = {{10, 8, 4, 0}, {11, 8, 4, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "model " << c.model << ", code " << c.code);
-        Model(c.model, 1);
-        synth->ClearReceived();
-        StartReceive(c.code);
-        ASSERT_TRUE(Ends(300000));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(M_REC::existing(), nullptr);
-        EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
-        for (int b = 0; b < c.programBanks; ++b)
-            for (int p = 0; p < 128; ++p) {
-                ASSERT_EQ(Q_Declar::RVZ_PROG[b][p]->Data, synth->Program(b, p)) << b << " " << p;
-                ASSERT_EQ(Q_Declar::RVZ_PROG[b][p]->Name, SimSynth::ProgramName(b, p)) << b << " " << p;
-            }
-        for (int b = 0; b < c.comboBanks; ++b)
-            for (int n = 0; n < 128; ++n) {
-                ASSERT_TRUE(Q_Declar::RVZ_COMB[b][n]);
-                ASSERT_EQ(Q_Declar::RVZ_COMB[b][n]->Data, SimSynth::Combo(b, n)) << b << " " << n;
-            }
-        // One request per item (programs: dump and name), none twice, none beyond the set.
-        EXPECT_EQ(Distinct().size(), static_cast<std::size_t>(c.programBanks * 256 + c.comboBanks * 128));
-        Q_Declar::RVZ_COMB = {};
-    }
+    Model(11, 1);
+    synth->ClearReceived();
+    StartReceive(ReceiveType::AllData);
+    ASSERT_TRUE(Ends(240000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(M_REC::existing(), nullptr);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+    for (int b = 0; b < 4; ++b)
+        for (int p = 0; p < 128; ++p) {
+            ASSERT_EQ(Q_Declar::RVZ_PROG[b][p]->Data, synth->Program(b, p)) << b << " " << p;
+            ASSERT_EQ(Q_Declar::RVZ_PROG[b][p]->Name, SimSynth::ProgramName(b, p)) << b << " " << p;
+        }
+    for (int b = 0; b < 3; ++b)
+        for (int n = 0; n < 128; ++n) {
+            ASSERT_TRUE(Q_Declar::RVZ_COMB[b][n]);
+            ASSERT_EQ(Q_Declar::RVZ_COMB[b][n]->Data, SimSynth::Combo(b, n)) << b << " " << n;
+        }
+    // One request per item (programs: dump and name), none twice, none beyond the set.
+    EXPECT_EQ(Distinct().size(), 4u * 256u + 3u * 128u);
 }
 
 TEST_F(TransferJackTest, TransmitsWhatTheSynthesizerReceivesByteForByte)

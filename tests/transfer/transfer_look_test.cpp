@@ -134,6 +134,8 @@ TEST_F(TransferLookTest, TransmitOfABankAndOfAnUpdate)
     }
     TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + 3);
     M_TRN* w = M_TRN::existing();
+    // Activation sets the period from the stored delay: the short one is set after it.
+    WaitUntil([w] { return w->isActiveWindow(); }, 500);
     w->Event_Activate();
     w->PaceByWire = false;
     w->Period = 1;
