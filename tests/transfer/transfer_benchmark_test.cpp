@@ -52,6 +52,10 @@ TEST_F(TransferBenchmark, BankReceiveAtCableSpeed)
     // a pause of one period before every request but the first.
     const double wire = 128.0 * (8 + 228 + 8 + 24) * kMsPerByte;
     const double pauses = 255.0 * 11.0;
+    // A request or reply that a starved JACK server lost waits for the watchdog (1200 ms) and the
+    // question answered OK: told beside the ratio, since it is the server's loss, not the editor's.
+    if (questions > 0)
+        std::cout << "bank receive: " << questions << " request(s) asked again after a lost message" << std::endl;
     Report("bank receive", measured, wire + pauses);
 }
 
