@@ -12,6 +12,8 @@ TEST_F(SlidersJackTest, SliderPositionsArriveAsControlChanges)
     delete CCEmu::existing();
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
+    Pause(200);  // new connections take effect from the server's next graph cycle
     CcMapWindows::ShowCCSliders();
     CCEmu* w = CCEmu::existing();
     ASSERT_TRUE(SynthHeard(FromHex("F0 01 20 01 0E F7")));  // the request for the global parameters
