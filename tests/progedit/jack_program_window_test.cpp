@@ -33,6 +33,7 @@ protected:
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
         Midi_OSX_Module::Initialize_Midi_OSX();
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
+        Pause(200);  // new connections take effect from the server's next graph cycle
         win = new PRGS;
         ModPop::PrgWin[0] = win;
         ModPop::SoundShow(0, true, "", "");
