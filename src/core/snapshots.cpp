@@ -1,19 +1,22 @@
-// QSnapShots: the list itself; the Snapshots window adds its rows when it exists.
+// QSnapShots: the list itself; the Snapshots window adds its rows once it has opened.
 #include "core/snapshots.h"
 
 #include <memory>
 
+#include "core/display_registry.h"
 #include "core/user_notice.h"
 
 namespace QSnapShots {
 
 void AddSnapShot(const Rovovez_Program& program)
 {
-    if (static_cast<int>(SnapPrg.size()) <= SnapPrgCount) SnapPrg.resize(SnapPrgCount + 1);
+    SnapPrg.resize(SnapPrgCount + 1);
     auto entry = std::make_shared<Rovovez_Program>();
     entry->CopyFrom(program);
     SnapPrg[SnapPrgCount] = entry;
+    const int index = SnapPrgCount;
     ++SnapPrgCount;
+    if (Q_Declar::Win_Open_SN == 1) Displays<View>::Each([index](View& view) { view.SnapshotAdded(index); });
     UserNotice::Beep();
 }
 
@@ -21,6 +24,12 @@ void ClearSnapShots()
 {
     SnapPrg.clear();
     SnapPrgCount = 0;
+}
+
+bool HoldsProgram(int index)
+{
+    return index >= 0 && index < SnapPrgCount && index < static_cast<int>(SnapPrg.size()) && SnapPrg[index] &&
+           SnapPrg[index]->OK();
 }
 
 }  // namespace QSnapShots

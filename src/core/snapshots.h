@@ -1,4 +1,4 @@
-// QSnapShots: the snapshot list of program copies.
+// QSnapShots: the snapshot list of program copies, and what the Snapshots window is told to draw.
 #pragma once
 #include <vector>
 
@@ -10,10 +10,23 @@ namespace QSnapShots {
 inline std::vector<Q_Declar::ProgramRef> SnapPrg;  // entries 0 .. SnapPrgCount - 1
 inline int SnapPrgCount = 0;
 
-// Appends a copy of the program to the list.
+// The Snapshots window's list, once that window has opened (Q_Declar::Win_Open_SN).
+class View
+{
+public:
+    virtual void SnapshotAdded(int index) = 0;  // a row added at the end for snapshot index
+    static void Joined(View&) {}
+
+protected:
+    ~View() = default;
+};
+
+// Appends a copy of the program to the list (and its row to the open window); beeps.
 void AddSnapShot(const Rovovez_Program& program);
 // Empties the list.
 void ClearSnapShots();
+// True for an index inside the list whose snapshot holds a whole program.
+bool HoldsProgram(int index);
 
 // Back to the start of the run for the tests' reset (core/test_reset.h).
 inline const bool resetJoinedSnapshots = TestReset::Join(TestReset::Phase::State, [] { ClearSnapShots(); });

@@ -1,30 +1,167 @@
-// Phantom bank files: reading a bank file into the current phantom bank, writing a phantom bank.
+// Phantom bank files and commands: list file, bank switch with its save question, bank files,
+// synthesizer banks in and out, and the grid's slot commands.
 #include "files/phantom_bank_files.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
 #include <memory>
 
+#include "core/bank_manager_state.h"
+#include "core/display_registry.h"
+#include "core/message_box.h"
+#include "core/whole_file.h"
+#include "files/file_dispatcher.h"
 #include "files/load_notices.h"
 #include "files/plain_message.h"
 #include "files/program_files.h"
+#include "files/record_defaults.h"
+#include "files/text_lines.h"
+#include "files/working_set.h"
 #include "sysex/bank_queue.h"
 #include "sysex/initial_data.h"
+#include "sysex/name_messages.h"
 
 namespace Phantom_Module {
+namespace {
+
+bool BankOK(int bank)
+{
+    return bank >= 0 && bank < 100;
+}
+
+// A list-file line that may name a bank file: an absolute path without control characters.
+bool UsablePath(const std::string& line)
+{
+    if (line.empty() || line.size() > 4096) return false;
+    for (unsigned char c : line)
+        if (c < 0x20 || c == 0x7F) return false;
+    return QDir::isAbsolutePath(QString::fromStdString(line));
+}
+
+bool IsFile(const std::string& path)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    return info.exists() && info.isFile();
+}
+
+// Fills the empty slots of the bank with the initial program; true when one was filled.
+bool FillEmptySlots(int bank)
+{
+    bool filled = false;
+    for (int s = 0; s < 128; ++s) {
+        if (SlotHoldsProgram(bank, s)) continue;
+        auto program = std::make_shared<Rovovez_Program>();
+        Q_Declar::BULL = RUV_Initial_Module::Initial_PRG(*program);
+        PHANP[bank][s] = program;
+        if (bank == mPhantomBank) PhanAddToList(s, program->Name);
+        filled = true;
+    }
+    if (filled) PhantomBankChg[bank] = true;
+    return filled;
+}
+
+}  // namespace
+
+std::string ListFilePath()
+{
+    return NewRejModule::app_App_Path() + "rovophan.ini";
+}
+
+void ReadWritePHAN(const std::string& mode)
+{
+    QFile file(QString::fromStdString(ListFilePath()));
+    if (mode == "R") {
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+        QTextStream in(&file);
+        int bank = 0;
+        while (!in.atEnd() && bank < 100) {
+            const std::string line = in.readLine().toStdString();
+            LogPhantomPath(UsablePath(line) ? line : std::string(), bank);
+            ++bank;
+        }
+        if (bank == 0) LogPhantomPath("", 0);  // an empty file reads as one blank line
+    } else if (mode == "W") {
+        std::string text;
+        for (const std::string& path : BankPaths)
+            if (!path.empty()) text += path + "\n";
+        Migration_Module::Save_File(ListFilePath(), text);
+    }
+}
+
+void ChangePhanBank(int bank)
+{
+    if (!BankOK(bank)) return;
+    PhantomBank = bank;
+    if (mPhantomBank < 0) {
+        mPhantomBank = bank;
+        PhantomPath = BankPaths[bank];
+        Display_Phantom(bank);
+        return;
+    }
+    if (bank == mPhantomBank) return;
+    if (PhantomBankChg[mPhantomBank]) {
+        const Bytes fileName = RUV_FileL_Module::GetFileName(BankPaths[mPhantomBank]);
+        ZZZZZ::MqBOX("Save changes in the bank " + fileName);
+        const int answer = ZZZZZ::OKselect;
+        if (answer == 0 || (answer == 1 && !SaveBankToItsFile(mPhantomBank))) {
+            PhantomBank = mPhantomBank;
+            const int shown = mPhantomBank;
+            Displays<View>::Each([shown](View& view) { view.SelectBankRow(shown); });
+            return;
+        }
+    }
+    mPhantomBank = PhantomBank;
+    PhantomPath = BankPaths[PhantomBank];
+    Display_Phantom(PhantomBank);
+}
+
+void Display_Phantom(int bank)
+{
+    if (!BankOK(bank)) return;
+    // The grid shows this bank's own programs before its file is read over them.
+    for (int s = 0; s < 128; ++s) {
+        RowSend[s] = false;
+        PhanShowName(s, SlotHoldsProgram(bank, s) ? PHANP[bank][s]->Name : Bytes());
+    }
+    if (PhantomPath.empty()) {
+        ClearPhantomBank(bank);
+        return;
+    }
+    Files_Module::FILEMANData = IsFile(PhantomPath) ? Files_Module::Load_File(PhantomPath) : Bytes();
+    if (Files_Module::FILEMANData.empty()) {
+        PlainBox::Show("Cannot locate file: \n" + PhantomPath);
+        ClearPhantomBank(bank);
+        return;
+    }
+    Q_Declar::FILEMANFileName = PhantomPath;
+    Load_Module::Filter_Program_Bank_Lib(bank, Files_Module::FILEMANData);
+}
+
+Bytes PhantomDefaultName(int bank, int slot)
+{
+    const Bytes id = bank < 26 ? Bytes(1, static_cast<char>('A' + bank)) : std::to_string(bank + 1);
+    return RecordDefaults::FittedName("SYSEX " + id + "-" + TextLines::ThreeDigits(slot + 1));
+}
 
 void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path)
 {
     const int target = PhantomBank;
-    if (target < 0 || target > 99) return;
-    if (data.empty()) return;
-    const SysexScan::ProgramSlots found = ProgramBankFile::Read(
-        data, [bank](int s) { return ProgramBankFile::DefaultName(static_cast<char>(65 + bank), s); });
-    bool stored = false;
+    if (!BankOK(target) || data.empty()) return;
+    const SysexScan::ProgramSlots found =
+        ProgramBankFile::Read(data, [bank](int s) { return PhantomDefaultName(bank, s); });
+    bool stored = false, others = false;
     for (int s = 0; s < 128; ++s) {
-        if (!found.slot[s].OK()) continue;
+        if (!found.slot[s].OK()) {
+            others = others || SlotHoldsProgram(target, s);
+            continue;
+        }
         auto program = std::make_shared<Rovovez_Program>();
         program->CopyFrom(found.slot[s]);
         program->Cat = 0;
         PHANP[target][s] = program;
+        if (target == mPhantomBank) PhanShowName(s, program->Name);
         stored = true;
     }
     if (!stored) {
@@ -33,26 +170,147 @@ void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path)
         return;
     }
     LogPhantomPath(path, target);
-    PhantomBankChg[target] = false;
+    if (target == mPhantomBank) PhantomPath = path;
+    // The bank equals its file unless programs the file did not hold were kept.
+    PhantomBankChg[target] = others;
+}
+
+void InstertInitialPrograms()
+{
+    FillEmptySlots(PhantomBank);
 }
 
 Bytes Save_Phantom_Bank(int bank)
 {
-    if (bank < 0 || bank > 99) return {};
+    if (!BankOK(bank)) return {};
     bool any = false;
-    for (const auto& slot : PHANP[bank]) any = any || (slot && slot->OK());
+    for (int s = 0; s < 128; ++s) any = any || SlotHoldsProgram(bank, s);
     if (!any) {
         PlainBox::Show("Nothing to save.");
         return {};
     }
-    for (auto& slot : PHANP[bank]) {
-        if (slot && slot->OK()) continue;
-        slot = std::make_shared<Rovovez_Program>();
-        RUV_Initial_Module::Initial_PRG(*slot);
-    }
-    PhantomBankChg[bank] = false;
+    FillEmptySlots(bank);
     RUV_Format::Format_Program_List(PHANP[bank], bank, true);
     return RUV_Format::QueueImage();
+}
+
+bool SaveCurrentBankAs()
+{
+    const int bank = PhantomBank;
+    Q_Declar::FILEMANFileName.clear();
+    if (!Files_Module::F_SAVE(8, "", bank, {})) return false;
+    LogPhantomPath(Q_Declar::FILEMANFileName, bank);
+    if (bank == mPhantomBank) PhantomPath = Q_Declar::FILEMANFileName;
+    PhantomBankChg[bank] = false;
+    return true;
+}
+
+bool SaveBankToItsFile(int bank)
+{
+    if (!BankOK(bank)) return false;
+    const Bytes image = Save_Phantom_Bank(bank);
+    if (image.empty()) return true;  // nothing to keep ("Nothing to save." was shown)
+    const std::string& path = BankPaths[bank];
+    if (path.empty() || !Migration_Module::Save_File(path, image)) {
+        PlainBox::Show(" Bad file path - changes NOT saved!");
+        return false;
+    }
+    PhantomBankChg[bank] = false;
+    PlainBox::Show("Changes saved");
+    return true;
+}
+
+void LoadFromBankToPhantom(int synthBank, int bank)
+{
+    if (synthBank < 0 || synthBank > 3 || !BankOK(bank)) return;
+    const auto before = PHANP[bank];
+    const auto rowsBefore = RowName;
+    const auto sendBefore = RowSend;
+    const bool changedBefore = PhantomBankChg[bank];
+    for (int s = 0; s < 128; ++s) {
+        auto program = std::make_shared<Rovovez_Program>();
+        if (const auto& source = Q_Declar::RVZ_PROG[synthBank][s]) program->CopyFrom(*source);
+        PHANP[bank][s] = program;
+        if (bank == mPhantomBank) PhanShowName(s, program->Name);
+    }
+    PhantomBankChg[bank] = true;
+    if (SaveCurrentBankAs()) return;
+    // No file to keep them in: the bank is as it was.
+    PHANP[bank] = before;
+    PhantomBankChg[bank] = changedBefore;
+    if (bank == mPhantomBank)
+        for (int s = 0; s < 128; ++s) {
+            RowSend[s] = sendBefore[s];
+            PhanShowName(s, rowsBefore[s]);
+        }
+}
+
+void DumpPhantomBank(int synthBank, int bank)
+{
+    if (synthBank < 0 || synthBank > 3 || !BankOK(bank)) return;
+    Q_Declar::Receive_TYPE = synthBank + 1;
+    Q_Declar::Q_BANK_Q = std::make_shared<std::vector<Bytes>>();
+    for (int s = 0; s < 128; ++s)
+        if (SlotHoldsProgram(bank, s)) RUV_Format::Format_Program_Set(*PHANP[bank][s], synthBank, s);
+}
+
+bool LoadTopOffspring()
+{
+    if (Q_Declar::Win_GENE == 0 || New_Declarations::TopKidsCount <= 0) {
+        PlainBox::Show("Nothing to paste!");
+        return false;
+    }
+    for (int i = 0; i < New_Declarations::TopKidsCount; ++i) {
+        const int slot = PhantomProg + i;
+        if (slot > 127) break;
+        const auto& kid = New_Declarations::TopKids[i];
+        if (!kid) continue;
+        auto program = std::make_shared<Rovovez_Program>();
+        program->CopyFrom(*kid);
+        PHANP[PhantomBank][slot] = program;
+        if (PhantomBank == mPhantomBank) PhanShowName(slot, program->Name);
+        PhantomBankChg[PhantomBank] = true;
+    }
+    return true;
+}
+
+void PasteIntoCurrentSlot()
+{
+    if (!Q_Declar::PROGRAMCOPY[0]) return;
+    const int bank = PhantomBank;
+    for (int i = 0; i < Q_Declar::COPY_PROG_COUNT; ++i) {
+        const int slot = PhantomProg + i;
+        if (slot > 127) break;
+        auto program = std::make_shared<Rovovez_Program>();
+        if (const auto& entry = Q_Declar::PROGRAMCOPY[i]) program->CopyFrom(*entry);
+        PHANP[bank][slot] = program;
+        PhantomBankChg[bank] = true;
+        if (bank == mPhantomBank) PhanAddToList(slot, program->Name);
+    }
+}
+
+void CopySlots(const std::vector<int>& chosen)
+{
+    if (!SlotHoldsProgram(PhantomBank, PhantomProg)) return;
+    Q_Declar::COPY_PROG_COUNT = 0;
+    for (int slot : chosen) {
+        if (slot < 0 || slot > 127) continue;
+        auto program = std::make_shared<Rovovez_Program>();
+        if (const auto& source = PHANP[PhantomBank][slot]) program->CopyFrom(*source);
+        program->Name = RUV_Midi_Module::Format_Name(program->Name);
+        Q_Declar::PROGRAMCOPY[Q_Declar::COPY_PROG_COUNT++] = program;
+    }
+}
+
+void InitializeCurrentSlot()
+{
+    auto& slot = PHANP[PhantomBank][PhantomProg];
+    auto program = std::make_shared<Rovovez_Program>();
+    if (slot) program->Cat = slot->Cat;
+    Q_Declar::BULL = RUV_Initial_Module::Initial_PRG(*program);
+    slot = program;
+    if (PhantomBank == mPhantomBank) PhanAddToList(PhantomProg, program->Name);
+    PhantomBankChg[PhantomBank] = true;
 }
 
 }  // namespace Phantom_Module

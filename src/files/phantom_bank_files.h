@@ -1,16 +1,64 @@
-// Phantom bank files: a program bank file read into a phantom bank, and a phantom bank written as one.
+// Phantom bank files and commands: the list file "rovophan.ini", showing and switching banks with
+// the save question, reading a bank file into a phantom bank, writing a bank, loading a bank of
+// the synthesizer into one, queuing one for the synthesizer, and the slot commands of the grid.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/bytes.h"
 #include "core/phantom_banks.h"
 
 namespace Phantom_Module {
-// Reads a program bank file image (raw 24,576 or SysEx 32,256 bytes, each also
-// with one leading byte) into the current phantom bank; bank only names the
-// programs a SysEx file holds without their name messages.
+
+// "R" reads the list file (each line binds the bank of its position; a line that is not an
+// absolute path of a file name binds nothing; lines after the 100th are ignored); "W" writes the
+// paths of the bound banks, one a line, closing up the unbound ones.
+void ReadWritePHAN(const std::string& mode);
+std::string ListFilePath();
+
+// Makes bank 0-99 current and shows it; leaving a changed bank asks whether to save it first
+// (Cancel, or a save that failed, keeps the bank that was shown).
+void ChangePhanBank(int bank);
+// Shows the bank afresh from its file (or empty, when it has none).
+void Display_Phantom(int bank);
+
+// Reads a program bank file image (raw 24,576 or SysEx 32,256 bytes, each also with one leading
+// byte) into the current phantom bank and binds it to path. bank only names the programs a SysEx
+// file holds without their name messages. A file that gives no program changes nothing.
 void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path);
-// The 32,256-byte SysEx bank file of phantom bank 0-99 (empty slots written as
-// the initial program), or "" after "Nothing to save." when the bank is empty.
+// Default name of a program read without its name message: "SYSEX ", the bank's letter A-Z
+// (banks 1-26; from bank 27 on its number), "-" and the slot 001-128.
+Bytes PhantomDefaultName(int bank, int slot);
+
+// Every empty slot of the current bank gets the initial program; the bank is then changed.
+void InstertInitialPrograms();
+// The 32,256-byte SysEx bank file of phantom bank 0-99 (empty slots filled with the initial
+// program first), or "" after "Nothing to save." when the bank holds no program.
 Bytes Save_Phantom_Bank(int bank);
+// "Save As": asks for a file and writes the current bank there; a written file becomes the
+// bank's file and the bank is no longer changed. True when written.
+bool SaveCurrentBankAs();
+// Writes the bank to the file it is bound to and tells the user the outcome; true when written
+// (or when there was nothing to write). The bank is then no longer changed.
+bool SaveBankToItsFile(int bank);
+
+// The 128 programs of synthesizer bank 0-3 (the editor's copy) into the current phantom bank,
+// then kept in a file the user chooses; without a file the bank is put back as it was.
+void LoadFromBankToPhantom(int synthBank, int bank);
+// Queues every program of phantom bank 0-99 for synthesizer bank 0-3 (slot numbers kept, empty
+// slots left out) and sets the transfer code; the Transmit window sends the queue.
+void DumpPhantomBank(int synthBank, int bank);
+
+// The genetics window's "Top Offspring" into the current bank from the current slot on (those
+// beyond slot 127 are not placed). False, after "Nothing to paste!", when there are none.
+bool LoadTopOffspring();
+
+// The program clipboard from the current slot on (entries beyond slot 127 dropped).
+void PasteIntoCurrentSlot();
+// The clipboard afterwards holds copies of these slots of the current bank, in the order given
+// (names fitted to 16 bytes); nothing happens when the current slot is empty.
+void CopySlots(const std::vector<int>& chosen);
+// The current slot gets the initial program.
+void InitializeCurrentSlot();
+
 }  // namespace Phantom_Module

@@ -1,0 +1,280 @@
+// Phantom banks: the list file, the bank switch and its save question, bank files in and out,
+// and the commands that change a bank (each leaves it changed until a save succeeded).
+#include <QFile>
+
+#include "bankmgr/rename_window.h"
+#include "core/bank_manager_state.h"
+#include "phantom_fixture.h"
+#include "support/test_env.h"
+#include "sysex/bank_queue.h"
+#include "sysex/packing.h"
+#include "sysex/sysex_messages.h"
+#include "transfer/transmit_window.h"
+
+using namespace Phantom_Module;
+
+namespace {
+
+class PhantomBanksTest : public PhantomTest
+{
+protected:
+    // Bank b bound to a phantom-bank file holding programs seeded from seed, written as the
+    // window writes it.
+    std::string BankFile(const std::string& name, int bank, int seed)
+    {
+        for (int s = 0; s < 128; ++s) PHANP[bank][s] = Make(seed + s, "P" + std::to_string(seed + s));
+        const Bytes image = Save_Phantom_Bank(bank);
+        for (auto& slot : PHANP[bank]) slot.reset();
+        PhantomBankChg[bank] = false;
+        return Fixture(name, image);
+    }
+    void WriteList(const std::string& text) { TestEnv::WriteFile(ListFilePath(), text); }
+};
+
+TEST_F(PhantomBanksTest, ListFileBindsByLineChecksEachEntryAndClosesUpWhenWritten)
+{
+    const std::string a = Path("a.syx"), b = Path("b.syx");
+    WriteList(a + "\n\n" + b + "\r\nrelative/bank.syx\n" + std::string("/bad\x01name") + "\n");
+    ReadWritePHAN("R");
+    EXPECT_EQ(BankPaths[0], a);
+    EXPECT_EQ(BankPaths[1], "");
+    EXPECT_EQ(BankPaths[2], b) << "a Windows line ending is not part of the path";
+    EXPECT_EQ(BankPaths[3], "") << "a relative path is never opened";
+    EXPECT_EQ(BankPaths[4], "");
+    ReadWritePHAN("W");
+    EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), a + "\n" + b + "\n");
+}
+
+TEST_F(PhantomBanksTest, AMissingBankFileIsToldAndUnboundAndTheWindowStillOpens)
+{
+    const std::string gone = Path("gone.syx");
+    WriteList(gone + "\n" + Path("") + "\n");  // the second line names a folder
+    PhanSnd* w = Window();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "Cannot locate file: \n" + gone);
+    EXPECT_EQ(BankPaths[0], "");
+    EXPECT_EQ(w->pathList->Cell(0, 2), "");
+    EXPECT_TRUE(w->isVisible());
+    w->pathList->SetListIndex(1);
+    ASSERT_EQ(told.size(), 2u) << "a folder is not opened as a bank file";
+    EXPECT_EQ(BankPaths[1], "");
+}
+
+TEST_F(PhantomBanksTest, ShowingABoundBankReadsItsFileWithNamesAndLeavesItUnchanged)
+{
+    WriteList(BankFile("one.syx", 5, 100) + "\n");
+    PhanSnd* w = Window();
+    EXPECT_EQ(mPhantomBank, 0);
+    EXPECT_EQ(PHANP[0][7]->Data, Records::Program(107));
+    EXPECT_EQ(w->LPrGrid->Cell(7, 1), Records::Name("P107"));
+    EXPECT_EQ(w->LPrGrid->Cell(7, 0), "S008");
+    EXPECT_EQ(w->pathList->Cell(0, 1), Records::Name("one"));
+    EXPECT_FALSE(PhantomBankChg[0]);
+}
+
+// Cancel keeps the bank; No discards; Yes writes the bank to the file it is bound to now.
+TEST_F(PhantomBanksTest, LeavingAChangedBankAsksAndOnlyASuccessfulSaveLetsItGo)
+{
+    const std::string first = BankFile("first.syx", 9, 0);
+    const std::string later = Path("later.syx");
+    struct Case {
+        int button;
+        bool rebind;  // bound to another file (Save As) before the switch
+        int shownAfter;
+        bool changedAfter;
+        const char* message;
+    };
+    const Case cases[] = {{0, false, 0, true, nullptr},
+                          {2, false, 1, true, nullptr},
+                          {1, false, 1, false, "Changes saved"},
+                          {1, true, 1, false, "Changes saved"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        delete PhanSnd::existing();
+        told.clear();
+        boxes.messages.clear();
+        BankFile("first.syx", 9, 0);
+        QFile::remove(QString::fromStdString(later));
+        WriteList(first + "\n");
+        PhanSnd* w = Window();
+        if (c.rebind) {
+            PhantomProg = 0;
+            Answer(later);
+            w->_FileSaveAs_Action();
+        }
+        Q_Declar::COPY_PROG_COUNT = 1;
+        Q_Declar::PROGRAMCOPY[0] = Make(777, "PASTED");
+        PhantomProg = 3;
+        w->mnuPaste();
+        ASSERT_TRUE(PhantomBankChg[0]);
+        boxes.buttons = {c.button};
+        w->pathList->SetListIndex(1);
+        ASSERT_EQ(boxes.messages.size(), 1u);
+        EXPECT_EQ(boxes.messages[0], "Save changes in the bank " + Bytes(c.rebind ? Records::Name("later") : Records::Name("first")));
+        EXPECT_EQ(mPhantomBank, c.shownAfter);
+        EXPECT_EQ(w->pathList->ListIndex(), c.shownAfter);
+        EXPECT_EQ(PhantomBankChg[0], c.changedAfter);
+        if (c.message) {
+            ASSERT_FALSE(told.empty());
+            EXPECT_EQ(told.back(), c.message);
+            // Written where the bank is bound now, and nowhere else.
+            const Bytes written = TestEnv::ReadFile(c.rebind ? later : first);
+            ASSERT_EQ(written.size(), 32256u);
+            EXPECT_NE(written.find(Records::Name("PASTED")), Bytes::npos);
+            if (c.rebind) EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
+        }
+        if (c.button == 2) EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
+    }
+}
+
+TEST_F(PhantomBanksTest, ASaveThatCannotBeWrittenKeepsTheChangedBankShown)
+{
+    PhanSnd* w = Window();  // bank 1 without a file
+    PhantomProg = 0;
+    w->AddBT_Action();
+    ASSERT_TRUE(PhantomBankChg[0]);
+    boxes.buttons = {1};
+    w->pathList->SetListIndex(2);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), " Bad file path - changes NOT saved!");
+    EXPECT_EQ(mPhantomBank, 0);
+    EXPECT_EQ(PhantomBank, 0);
+    EXPECT_TRUE(PhantomBankChg[0]);
+    EXPECT_TRUE(SlotHoldsProgram(0, 0));
+    // Save As cancelled: still changed; written: bound there and unchanged.
+    Answer(std::nullopt);
+    w->_FileSaveAs_Action();
+    EXPECT_TRUE(PhantomBankChg[0]);
+    Answer(Path("kept.syx"));
+    w->_FileSaveAs_Action();
+    EXPECT_FALSE(PhantomBankChg[0]);
+    EXPECT_EQ(BankPaths[0], Path("kept.syx"));
+    EXPECT_EQ(TestEnv::ReadFile(Path("kept.syx")).size(), 32256u);
+}
+
+TEST_F(PhantomBanksTest, EveryCommandThatChangesABankMarksItChanged)
+{
+    New_Declarations::TopKids[0] = Make(5, "KID");
+    New_Declarations::TopKidsCount = 1;
+    Q_Declar::Win_GENE = 1;
+    Q_Declar::PROGRAMCOPY[0] = Make(6, "CLIP");
+    Q_Declar::COPY_PROG_COUNT = 1;
+    const std::vector<std::pair<const char*, std::function<void(PhanSnd*)>>> commands = {
+        {"Add Current Program", [](PhanSnd* w) { w->AddBT_Action(); }},
+        {"Genetics Top OffSpring", [](PhanSnd* w) { w->_LoadFromGeneticsTopOffSpring_Action(); }},
+        {"Paste", [](PhanSnd* w) { w->mnuPaste(); }},
+        {"Initialize", [](PhanSnd* w) { w->mnuInit(); }},
+        {"Insert Initial Program", [](PhanSnd* w) { w->_EditInstertInitialProgram_Action(); }},
+        {"Rename", [](PhanSnd* w) { w->mnuRename(); }},
+    };
+    PhanSnd* w = Window();
+    for (const auto& [name, run] : commands) {
+        SCOPED_TRACE(name);
+        PHANP[0][0] = Make(1, "HELD");
+        PhantomBankChg[0] = false;
+        PhantomProg = 0;
+        run(w);
+        if (renwin::existing()) renwin::existing()->PushButton1_Action();
+        EXPECT_TRUE(PhantomBankChg[0]);
+    }
+    // Remove Bank clears it.
+    w->_EditClearBank_Action();
+    EXPECT_FALSE(PhantomBankChg[0]);
+    EXPECT_FALSE(SlotHoldsProgram(0, 0));
+}
+
+TEST_F(PhantomBanksTest, AFailedLoadLeavesFlagAndGridAndAPartialOneKeepsTheBankChanged)
+{
+    PhanSnd* w = Window();
+    PhantomProg = 2;
+    w->AddBT_Action();
+    const std::string shown = w->LPrGrid->Cell(2, 1);
+    // No program message in it (no F7 at all): nothing is loaded.
+    Answer(Fixture("junk.syx", Bytes(32256, '\x10')));
+    w->_FileLoadRovovezBank_Action();
+    EXPECT_TRUE(PhantomBankChg[0]);
+    EXPECT_EQ(w->LPrGrid->Cell(2, 1), shown);
+    EXPECT_EQ(BankPaths[0], "");
+    // A file with slot 0 only: slot 2 keeps the program the file does not hold.
+    Bytes one = RUV_SysexMessage::ProgramDumpMessage(0, 0, RUV_Zip::PackData(Records::Program(3)));
+    one += Bytes(32256 - one.size(), '\0');
+    Answer(Fixture("one.syx", one));
+    w->_FileLoadRovovezBank_Action();
+    EXPECT_EQ(BankPaths[0], Path("one.syx"));
+    EXPECT_TRUE(PhantomBankChg[0]);
+    EXPECT_EQ(PHANP[0][0]->Name, PhantomDefaultName(0, 0));
+}
+
+TEST(PhantomDefaultNames, LettersForTheFirstBanksNumbersLaterAndNeverAnEightBitByte)
+{
+    EXPECT_EQ(PhantomDefaultName(0, 0), "SYSEX A-001     ");
+    EXPECT_EQ(PhantomDefaultName(25, 127), "SYSEX Z-128     ");
+    EXPECT_EQ(PhantomDefaultName(26, 9), "SYSEX 27-010    ");
+    for (int bank = 0; bank < 100; ++bank)
+        for (unsigned char c : PhantomDefaultName(bank, 127)) ASSERT_LT(c, 128) << bank;
+}
+
+TEST_F(PhantomBanksTest, ASynthesizerBankKeptInAFileOrPutBackWhenNoFileIsChosen)
+{
+    PhanSnd* w = Window();
+    PHANP[0][4] = Make(44, "MINE");
+    PhantomBankChg[0] = false;
+    Answer(std::nullopt);
+    w->_LoadFromProgramBank_Action(1);
+    EXPECT_EQ(PHANP[0][4]->Name, Records::Name("MINE"));
+    EXPECT_FALSE(SlotHoldsProgram(0, 5));
+    EXPECT_FALSE(PhantomBankChg[0]);
+    Answer(Path("b.syx"));
+    w->_LoadFromProgramBank_Action(1);
+    EXPECT_EQ(PHANP[0][4]->Data, Records::Program(1004));
+    EXPECT_EQ(w->LPrGrid->Cell(4, 1), Records::Name("BANK1"));
+    EXPECT_EQ(BankPaths[0], Path("b.syx"));
+    EXPECT_FALSE(PhantomBankChg[0]);
+    // The phantom slot holds a copy: renaming it leaves the synthesizer bank's record alone.
+    PHANP[0][4]->Name = Records::Name("OTHER");
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][4]->Name, Records::Name("BANK1"));
+}
+
+TEST_F(PhantomBanksTest, DumpQueuesOnlyTheSlotsThatHoldProgramsForTheChosenBank)
+{
+    PhanSnd* w = Window();
+    PHANP[0][3] = Make(3, "THREE");
+    PHANP[0][90] = Make(90, "NINETY");
+    w->_MidiDumpBanktoBank_Action(2);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 3);
+    ASSERT_TRUE(Q_Declar::Q_BANK_Q);
+    ASSERT_EQ(Q_Declar::Q_BANK_Q->size(), 2u);
+    const auto first = RUV_Format::Describe((*Q_Declar::Q_BANK_Q)[0]);
+    EXPECT_EQ(first.kind, RUV_Format::QueuedItem::Program);
+    EXPECT_EQ(first.bank, 2);
+    EXPECT_EQ(first.number, 3);
+    EXPECT_EQ(RUV_Format::Describe((*Q_Declar::Q_BANK_Q)[1]).number, 90);
+    if (M_TRN::existing()) delete M_TRN::existing();
+}
+
+TEST_F(PhantomBanksTest, TopOffspringFromTheCurrentSlotAndTheGeneticsEntryForDrops)
+{
+    PhanSnd* w = Window();
+    w->_LoadFromGeneticsTopOffSpring_Action();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "Nothing to paste!");
+    Q_Declar::Win_GENE = 1;
+    for (int i = 0; i < 5; ++i) New_Declarations::TopKids[i] = Make(500 + i, "KID" + std::to_string(i));
+    New_Declarations::TopKidsCount = 5;
+    PhantomProg = 125;
+    w->_LoadFromGeneticsTopOffSpring_Action();
+    EXPECT_EQ(PHANP[0][127]->Name, Records::Name("KID2"));
+    EXPECT_EQ(w->LPrGrid->Cell(125, 1), Records::Name("KID0"));
+    // The entry genetics uses: into the current slot, then on to the next empty one.
+    PhantomProg = 10;
+    EXPECT_TRUE(DropProgram(*Make(9, "DROP")));
+    EXPECT_EQ(PHANP[0][10]->Name, Records::Name("DROP"));
+    EXPECT_EQ(PhantomProg, 11);
+    EXPECT_EQ(w->LPrGrid->Cell(10, 2), "->");
+    EXPECT_FALSE(PutProgram(0, 3, Rovovez_Program())) << "only whole programs";
+    EXPECT_TRUE(PutProgram(7, 3, *Make(1, "HIDDEN")));
+    EXPECT_TRUE(PhantomBankChg[7]);
+    EXPECT_EQ(w->LPrGrid->Cell(3, 1), "") << "another bank's slot is not shown";
+}
+
+}  // namespace

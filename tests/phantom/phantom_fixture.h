@@ -1,0 +1,58 @@
+// Fixture of the phantom-bank and snapshot tests: a fresh editor with scripted file dialogs and
+// message boxes, no phantom window, and programs to put into banks.
+#pragma once
+#include <QApplication>
+#include <memory>
+
+#include "core/global_state.h"
+#include "core/phantom_banks.h"
+#include "core/snapshots.h"
+#include "files/files_fixture.h"
+#include "files/phantom_bank_files.h"
+#include "phantom/phantom_window.h"
+#include "phantom/snapshots_window.h"
+#include "support/user_answers.h"
+
+class PhantomTest : public FilesTest
+{
+protected:
+    void SetUp() override
+    {
+        delete PhanSnd::existing();
+        delete SNAP::existing();
+        FilesTest::SetUp();
+        FactoryImages::Forget();
+        Q_Declar::QHEAD = FromHexBytes("F0012001");
+        Q_Declar::ROVOVEZ_TYPE = 10;
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p) Q_Declar::RVZ_PROG[b][p] = Make(b * 1000 + p, "BANK" + std::to_string(b));
+    }
+    void TearDown() override
+    {
+        delete PhanSnd::existing();
+        delete SNAP::existing();
+        FilesTest::TearDown();
+    }
+    static Bytes FromHexBytes(const std::string& hex)
+    {
+        Bytes out;
+        for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        return out;
+    }
+    static std::shared_ptr<Rovovez_Program> Make(int seed, const std::string& name)
+    {
+        auto p = std::make_shared<Rovovez_Program>();
+        p->SetData(Records::Program(seed));
+        p->Name = Records::Name(name);
+        return p;
+    }
+    // The phantom window, opened (bank 1 shown).
+    PhanSnd* Window()
+    {
+        PhanSnd* w = PhanSnd::get();
+        QApplication::processEvents();
+        return w;
+    }
+    ScriptedMessageBox boxes;
+    NoticeLog notices;
+};
