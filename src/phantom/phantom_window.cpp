@@ -19,8 +19,8 @@
 #include "files/phantom_bank_files.h"
 #include "files/plain_message.h"
 #include "files/text_lines.h"
-#include "midi/key_notes.h"
 #include "midi/midi_state.h"
+#include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
 #include "sysex/program_functions.h"
 #include "transfer/transmit_window.h"
@@ -196,6 +196,7 @@ PhanSnd::PhanSnd()
     content->setMinimumSize(300, 120);
     content->setMaximumSize(32000, 32000);
     setFocusPolicy(Qt::StrongFocus);
+    KeyPianoEntry::PlayKeysOf(this);
 
     auto button = [content](const char* text, int x, int y, int w, int h) {
         auto* b = new QPushButton(text, content);
@@ -636,13 +637,6 @@ void PhanSnd::closeEvent(QCloseEvent* event)
 {
     ReadWritePHAN("W");
     display_.Detach();
-    event->accept();
-}
-
-void PhanSnd::keyPressEvent(QKeyEvent* event)
-{
-    const QString text = event->text();
-    if (!text.isEmpty()) Key_Piano_Module::PlayNoteON(text.at(0).unicode());
     event->accept();
 }
 

@@ -14,8 +14,8 @@
 #include "core/single_instance.h"
 #include "files/file_dispatcher.h"
 #include "files/text_lines.h"
-#include "midi/key_notes.h"
 #include "midi/midi_state.h"
+#include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
 #include "sysex/program_functions.h"
 
@@ -59,6 +59,7 @@ SNAP::SNAP()
     setMaximumSize(387, 32000);
     resize(387, 389);
     setFocusPolicy(Qt::StrongFocus);
+    KeyPianoEntry::PlayKeysOf(this);
 
     SnGrid = new SendList(content, {"No.", "Program", "Category", "Send"}, 3);
     SnGrid->setGeometry(8, 27, 371, 355);
@@ -313,13 +314,6 @@ void SNAP::closeEvent(QCloseEvent* event)
     }
     hide();
     event->ignore();
-}
-
-void SNAP::keyPressEvent(QKeyEvent* event)
-{
-    const QString text = event->text();
-    if (!text.isEmpty()) Key_Piano_Module::PlayNoteON(text.at(0).unicode());
-    QMainWindow::keyPressEvent(event);
 }
 
 void SNAP::paintEvent(QPaintEvent*)
