@@ -92,12 +92,13 @@ TEST_F(SnapshotsTest, SaveLoadAndClearTheWholeList)
     SNAP* w = SNAP::get();
     Answer(Path("snaps.lib"));
     w->PushFile_Command(1);
-    const Bytes file = TestEnv::ReadFile(Path("snaps.lib"));
+    const std::string written = Q_Declar::FILEMANFileName;  // the kind's extension may have been added
+    const Bytes file = TestEnv::ReadFile(written);
     EXPECT_EQ(file.size(), 208u);
     w->PushFile_Command(3);
     EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
     EXPECT_EQ(w->SnGrid->rowCount(), 0);
-    Answer(Path("snaps.lib"));
+    Answer(written);
     w->PushFile_Command(2);
     ASSERT_EQ(QSnapShots::SnapPrgCount, 1);
     EXPECT_EQ(w->SnGrid->Cell(0, 1), Records::Name("ONE").substr(0, 15));
