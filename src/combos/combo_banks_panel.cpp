@@ -1,16 +1,117 @@
-// CRXCon: combo bank lists and the combo selection.
+// CRXCon: combo bank lists, the combo selection, the slot context menu and the panel's look.
 #include "combos/combo_banks_panel.h"
 
-#include "controls/bank_lists.h"
+#include <QCursor>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "combos/rename_dialog.h"
 #include "core/global_state.h"
+#include "core/slot_label.h"
+#include "midi/input_targets.h"
 #include "midi/midi_send.h"
 #include "sysex/dump_requests.h"
 #include "sysex/parameter_entries.h"
 
+namespace ComboPanelLinks {
+Entries& Installed()
+{
+    static Entries entries;
+    return entries;
+}
+}  // namespace ComboPanelLinks
+
+namespace {
+
+// A combo list whose presses go to the panel: the list never selects a row by itself.
+class ComboList : public Listbox
+{
+public:
+    ComboList(QWidget* parent, int bank, CRXCon* panel) : Listbox(parent, 2), bank_(bank), panel_(panel) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QModelIndex at = indexAt(event->position().toPoint());
+        event->accept();
+        if (!at.isValid()) return;
+        const bool contextual = event->button() == Qt::RightButton ||
+                                (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
+        panel_->CmbGrd_CellClick(bank_, at.row(), contextual);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+
+private:
+    int bank_;
+    CRXCon* panel_;
+};
+
+std::string Trimmed(const Bytes& name)
+{
+    const auto first = name.find_first_not_of(' ');
+    if (first == Bytes::npos) return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
 CRXCon::CRXCon(QWidget* parent) : QWidget(parent)
 {
-    BankLists::Build(this, CurCmbN, CurCmbT, CmbGrd, Q_Declar::RVZ_COMB);
+    resize(625, 374);
+    setFocusPolicy(Qt::NoFocus);
+    for (int b = 0; b < 3; ++b) {
+        auto* list = new ComboList(this, b, this);
+        list->setGeometry(10 + 205 * b, 35, 200, 326);
+        list->horizontalHeader()->setVisible(false);
+        list->setColumnWidth(0, 36);
+        list->horizontalHeader()->setStretchLastSection(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->hide();
+        list->setRowCount(128);
+        for (int r = 0; r < 128; ++r) {
+            list->SetCell(r, 0, BankLists::SlotLabel(b, r));
+            if (const auto& record = Q_Declar::RVZ_COMB[b][r]) list->SetCell(r, 1, record->Name);
+        }
+        list->show();
+        CmbGrd[b] = list;
+    }
+    Prglab = new QLabel("Combo Banks:", this);
+    Prglab->setGeometry(8, 11, 130, 20);
+    CurCmbN = new QLabel("A001", this);
+    CurCmbN->setGeometry(126, 11, 52, 16);
+    CurCmbN->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const bool mac = Midi_Rovovez_Module::MACX;
+    Prglab->setStyleSheet(mac ? "color: #000000; font-size: 14pt;" : "color: #E6B54F; font-size: 14pt; font-weight: bold;");
+    CurCmbN->setStyleSheet(QString("color: %1; font-size: 14pt; font-weight: bold;").arg(mac ? "#000040" : "#24B5FB"));
+    CurCmbT = new QLabel(this);
+    CurCmbT->setGeometry(190, 7, 184, 25);
+    CurCmbT->setStyleSheet("color: #00FFFF; background: #000000; font-size: 16pt; font-weight: bold; padding-left: 4px;");
+    CurCmbT->installEventFilter(this);
+    auto* edit = new ButtonClass(this);
+    edit->setGeometry(386, 8, 126, 20);
+    edit->bCaption = "EDIT COMBO ";
+    edit->RC = 50;
+    edit->GC = 100;
+    edit->BC = 150;
+    edit->TextColor = Qt::white;
+    edit->FontSize = 12;
+    edit->Bold = true;
+    connect(edit, &ButtonClass::Click, this, [this](int) { PRBEDITPC_Click(); });
+    PRBEDITPC = edit;
+    auto& targets = MidiInputTargets::Installed();
+    if (!targets.SelectCmb) {
+        targets.SelectCmb = [this](int bank, int combo) { SelectCmb(bank, combo); };
+        installedTarget_ = true;
+    }
     display_.Attach(this);
+}
+
+CRXCon::~CRXCon()
+{
+    // The entry installed here goes with the panel.
+    if (installedTarget_) MidiInputTargets::Installed().SelectCmb = nullptr;
 }
 
 void CRXCon::SetBankListName(int bank, int number, const Bytes& name16)
@@ -20,7 +121,15 @@ void CRXCon::SetBankListName(int bank, int number, const Bytes& name16)
 
 void CRXCon::ShowSelection(int bank, int combo)
 {
-    BankLists::Select(CmbGrd, bank, combo);
+    for (int b = 0; b < 3; ++b)
+        if (b != bank) CmbGrd[b]->SetListIndex(-1);
+    CmbGrd[bank]->SetListIndex(combo);
+}
+
+void CRXCon::ShowEditedCombo(const std::string& slot, const Bytes& name)
+{
+    CurCmbN->setText(QString::fromStdString(Trimmed(slot)));
+    CurCmbT->setText(QString::fromLatin1(name.c_str()));
 }
 
 void CRXCon::SelectCmb(int bank, int combo)
@@ -33,4 +142,101 @@ void CRXCon::SelectCmb(int bank, int combo)
     RUV_Main::MAIN_Parameter(16, combo);
     if (Q_Declar::ROVOVEZ_TYPE == 11) Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
     RUV_Midi_Module::Dump_Reqest(DumpRequest::Combo, bank, combo);
+}
+
+void CRXCon::CmbGrd_CellClick(int bank, int row, bool contextual)
+{
+    if (bank < 0 || bank > 2 || row < 0 || row > 127) return;
+    menuBn = bank;
+    menuPr = row;
+    if (!contextual) {
+        SelectCmb(bank, row);
+        return;
+    }
+    QMenu menu;
+    for (const std::string& item : SlotMenuItems(bank, row)) {
+        if (item == "-") {
+            menu.addSeparator();
+            continue;
+        }
+        connect(menu.addAction(QString::fromLatin1(item.c_str())), &QAction::triggered, this,
+                [this, item] { Pop_action(item); });
+    }
+    menu.exec(QCursor::pos());
+}
+
+std::vector<std::string> CRXCon::SlotMenuItems(int bank, int slot)
+{
+    const auto& record = Q_Declar::RVZ_COMB[bank][slot];
+    const std::string name = record ? Trimmed(record->Name) : std::string();
+    const auto& first = Q_Declar::COMBOCOPY[0];
+    const std::string paste = first && first->OK ? "Paste " + Trimmed(first->Name) : "Paste Combo";
+    return {"Copy " + name, paste, "Rename " + name, "-", "Save " + name, "Load Combo", "-", "Initialize"};
+}
+
+void CRXCon::Pop_action(const std::string& choice)
+{
+    if (choice.empty()) return;
+    int code = 0;
+    switch (std::toupper(static_cast<unsigned char>(choice[0]))) {
+        case 'I':
+            code = 7;
+            break;
+        case 'C':
+            code = 1;
+            Q_Declar::COPY_COMB_COUNT = 0;
+            break;
+        case 'P':
+            code = 4;
+            break;
+        case 'R':
+            code = 9;
+            break;
+        case 'S':
+            code = 5;
+            break;
+        case 'L':
+            code = 6;
+            break;
+        default:
+            return;
+    }
+    if (const auto& run = ComboPanelLinks::Installed().SlotCommand) run(code, menuBn, menuPr);
+}
+
+void CRXCon::CurCmbT_Click()
+{
+    renEV::get()->Set_Rename("CB", CurCmbT->text().toLatin1().toStdString(), this);
+}
+
+void CRXCon::PRBEDITPC_Click()
+{
+    if (const auto& switchMode = ComboPanelLinks::Installed().SwitchMode) switchMode(2);
+}
+
+void CRXCon::ResizeMe()
+{
+    const int h = height() - CmbGrd[0]->y();
+    for (Listbox* list : CmbGrd) list->resize(list->width(), std::max(0, h));
+}
+
+void CRXCon::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x0B, 0x13, 0x1A));
+}
+
+void CRXCon::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+bool CRXCon::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CurCmbT && event->type() == QEvent::MouseButtonRelease) {
+        CurCmbT_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@
 namespace {
 std::optional<std::pair<int, int>> selection;
 Bytes editedName;
+std::string editedSlot = "A001";
 bool redrawPending = false;
 }  // namespace
 
@@ -27,12 +28,33 @@ void Editor::Joined(Editor& view)
 {
     view.Display_Combo();
     view.ShowEditedName(editedName);
+    view.ShowEditedSlot(editedSlot);
 }
 
 void ShowEditedName(const Bytes& name)
 {
     editedName = name;
     Displays<Editor>::Each([&](Editor& view) { view.ShowEditedName(name); });
+    Displays<Banks>::Each([&](Banks& view) { view.ShowEditedCombo(editedSlot, name); });
+}
+
+void ShowEditedSlot(const std::string& slot)
+{
+    editedSlot = slot;
+    Displays<Editor>::Each([&](Editor& view) { view.ShowEditedSlot(slot); });
+    Displays<Banks>::Each([&](Banks& view) { view.ShowEditedCombo(slot, editedName); });
+}
+
+void ShowParameter(int voice, int parameter)
+{
+    if (voice < 0 || voice > 3 || parameter < 0 || parameter > 15) return;
+    Displays<Editor>::Each([&](Editor& view) { view.ShowComboParameter(voice, parameter); });
+}
+
+void ShowVoice(int voice)
+{
+    if (voice < 0 || voice > 3) return;
+    Displays<Editor>::Each([&](Editor& view) { view.ShowVoice(voice); });
 }
 
 const Bytes& EditedName()

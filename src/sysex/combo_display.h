@@ -11,6 +11,8 @@ class Banks
 public:
     virtual void SetBankListName(int bank, int number, const Bytes& name16) = 0;
     virtual void ShowSelection(int bank, int combo) = 0;
+    // Its name and slot labels of the combo being edited.
+    virtual void ShowEditedCombo(const std::string& /*slot*/, const Bytes& /*name*/) {}
     // Shows the last selection made before the panel existed (names come from the records).
     static void Joined(Banks& view);
 
@@ -25,6 +27,12 @@ public:
     virtual void Display_Combo() = 0;
     // Its name label: the name of the combo being edited.
     virtual void ShowEditedName(const Bytes& /*name*/) {}
+    // Its slot label ("A001 ").
+    virtual void ShowEditedSlot(const std::string& /*slot*/) {}
+    // One combo parameter of one voice as it now stands in Q_Declar::CMB_PAR.
+    virtual void ShowComboParameter(int /*voice*/, int /*parameter*/) {}
+    // The marker of the current voice.
+    virtual void ShowVoice(int /*voice*/) {}
     // Draws the edit buffer and the edited combo's name.
     static void Joined(Editor& view);
 
@@ -41,6 +49,12 @@ void ShowSelection(int bank, int combo);
 // windows that take the current combo's name from that label.
 void ShowEditedName(const Bytes& name);
 const Bytes& EditedName();
+// The slot of the combo being edited ("A001 "), on both combo panels.
+void ShowEditedSlot(const std::string& slot);
+// Combo parameter 0-15 of voice 0-3 shown in the combo editor.
+void ShowParameter(int voice, int parameter);
+// The current-voice marker of the combo editor.
+void ShowVoice(int voice);
 
 }  // namespace ComboDisplay
 

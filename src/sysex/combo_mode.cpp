@@ -27,9 +27,14 @@ void Change_CHANNEL(int voice)
     if (voice < 0 || voice > 3) return;
     Q_Declar::CUR_CHANNEL = voice;
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
-    // The panel follows the voice's program without asking the synthesizer for it.
+    ComboDisplay::ShowVoice(voice);
+    // The program-banks panel follows the voice's program without asking the synthesizer for it.
     Q_Declar::EchoGuard guard;
-    ProgramDisplay::ShowSelection(Q_Declar::CMB_PAR[voice][2], Q_Declar::CMB_PAR[voice][1]);
+    const int bank = Q_Declar::CMB_PAR[voice][2], program = Q_Declar::CMB_PAR[voice][1];
+    if (bank >= 0 && bank <= 3 && program >= 0 && program <= 127) {
+        if (const auto& record = Q_Declar::RVZ_PROG[bank][program]) ProgramDisplay::ShowCurrentName(record->Name);
+        ProgramDisplay::ShowSelection(bank, program);
+    }
 }
 
 void ShowComboName(int bank, int number, const Bytes& name)

@@ -38,6 +38,7 @@ void CMB_Parameter(int voice, int parameter, int value)
         return;
     }
     Q_Declar::CMB_PAR[voice][parameter] = value;
+    ComboDisplay::ShowParameter(voice, parameter);
     if (!Q_Declar::GONOT) SendCombPar(voice, parameter, value);
 }
 
@@ -72,9 +73,11 @@ void Combi_Dump(const Bytes& message)
     Q_Declar::RVZ_COMB[bank][number] = record;
     ShowComboName(bank, number, record->Name);
     if (!Q_Declar::Receive_ON) {
-        LoadComboEditBuffer(data);
         Q_Declar::Cur_CBn = bank;
         Q_Declar::Cur_CPr = number;
+        ComboDisplay::ShowEditedSlot(std::string(1, static_cast<char>('A' + bank)) +
+                                     std::to_string(1000 + number + 1).substr(1) + " ");
+        LoadComboEditBuffer(data);
         return;
     }
 
