@@ -8,10 +8,10 @@
 #include <QPainter>
 
 #include "combos/rename_dialog.h"
+#include "controls/painted_list_box.h"
 #include "core/global_state.h"
 #include "core/slot_label.h"
 #include "midi/input_targets.h"
-#include "midi/midi_send.h"
 #include "sysex/dump_requests.h"
 #include "sysex/parameter_entries.h"
 
@@ -26,10 +26,10 @@ Entries& Installed()
 namespace {
 
 // A combo list whose presses go to the panel: the list never selects a row by itself.
-class ComboList : public Listbox
+class ComboList : public List_BoxClass
 {
 public:
-    ComboList(QWidget* parent, int bank, CRXCon* panel) : Listbox(parent, 2), bank_(bank), panel_(panel) {}
+    ComboList(QWidget* parent, int bank, CRXCon* panel) : List_BoxClass(parent, 2), bank_(bank), panel_(panel) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -65,15 +65,17 @@ CRXCon::CRXCon(QWidget* parent) : QWidget(parent)
         auto* list = new ComboList(this, b, this);
         list->setGeometry(10 + 205 * b, 35, 200, 326);
         list->horizontalHeader()->setVisible(false);
-        list->setColumnWidth(0, 36);
+        list->setColumnWidth(0, 40);  // the slot label whole at the list font
         list->horizontalHeader()->setStretchLastSection(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideNone);
         list->hide();
         list->setRowCount(128);
         for (int r = 0; r < 128; ++r) {
             list->SetCell(r, 0, BankLists::SlotLabel(b, r));
             if (const auto& record = Q_Declar::RVZ_COMB[b][r]) list->SetCell(r, 1, record->Name);
         }
+        list->Open();
         list->show();
         CmbGrd[b] = list;
     }
@@ -82,12 +84,12 @@ CRXCon::CRXCon(QWidget* parent) : QWidget(parent)
     CurCmbN = new QLabel("A001", this);
     CurCmbN->setGeometry(126, 11, 52, 16);
     CurCmbN->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const bool mac = Midi_Rovovez_Module::MACX;
-    Prglab->setStyleSheet(mac ? "color: #000000; font-size: 14pt;" : "color: #E6B54F; font-size: 14pt; font-weight: bold;");
-    CurCmbN->setStyleSheet(QString("color: %1; font-size: 14pt; font-weight: bold;").arg(mac ? "#000040" : "#24B5FB"));
+    // The colours that read on the panel's dark ground, whatever the MIDI layer.
+    Prglab->setStyleSheet("color: #E6B54F; font-size: 14px; font-weight: bold;");
+    CurCmbN->setStyleSheet("color: #24B5FB; font-size: 14px; font-weight: bold;");
     CurCmbT = new QLabel(this);
     CurCmbT->setGeometry(190, 7, 184, 25);
-    CurCmbT->setStyleSheet("color: #00FFFF; background: #000000; font-size: 16pt; font-weight: bold; padding-left: 4px;");
+    CurCmbT->setStyleSheet("color: #00FFFF; background: #000000; font-size: 16px; font-weight: bold; padding-left: 4px;");
     CurCmbT->installEventFilter(this);
     auto* edit = new ButtonClass(this);
     edit->setGeometry(386, 8, 126, 20);
@@ -100,6 +102,7 @@ CRXCon::CRXCon(QWidget* parent) : QWidget(parent)
     edit->Bold = true;
     connect(edit, &ButtonClass::Click, this, [this](int) { PRBEDITPC_Click(); });
     PRBEDITPC = edit;
+    ResizeMe();
     auto& targets = MidiInputTargets::Installed();
     if (!targets.SelectCmb) {
         targets.SelectCmb = [this](int bank, int combo) { SelectCmb(bank, combo); };

@@ -46,7 +46,7 @@ QLabel* MakeLabel(QWidget* parent, const char* text, QRect at, int size, bool bo
     auto* label = new QLabel(text, parent);
     label->setGeometry(at);
     QFont font = label->font();
-    font.setPointSize(size);
+    font.setPixelSize(size);
     font.setBold(bold);
     label->setFont(font);
     label->setAlignment(align | Qt::AlignVCenter);
