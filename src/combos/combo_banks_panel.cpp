@@ -11,8 +11,15 @@
 #include "controls/painted_list_box.h"
 #include "core/global_state.h"
 #include "core/slot_label.h"
+#include "files/all_data_image.h"
+#include "files/factory_images.h"
+#include "files/file_dispatcher.h"
 #include "midi/input_targets.h"
+#include "sysex/bank_queue.h"
 #include "sysex/dump_requests.h"
+#include "sysex/initial_data.h"
+#include "transfer/receive_window.h"
+#include "transfer/transmit_window.h"
 #include "sysex/parameter_entries.h"
 
 namespace ComboPanelLinks {
@@ -242,4 +249,118 @@ bool CRXCon::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// ---- Menu commands ----
+
+namespace {
+void ShowTransmit()
+{
+    M_TRN* transmit = M_TRN::get();
+    transmit->show();
+    transmit->raise();
+}
+void RunSlotCommand(int code)
+{
+    if (const auto& run = ComboPanelLinks::Installed().SlotCommand) run(code, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+}
+}  // namespace
+
+bool CRXCon::_InitilizeComboBank_Action(int bank)
+{
+    if (bank < 0 || bank > 2) return true;
+    for (int r = 0; r < 128; ++r) {
+        auto& combo = Q_Declar::RVZ_COMB[bank][r];
+        if (!combo) combo = std::make_shared<Rovovez_Combis>();
+        Q_Declar::BULL = RUV_Initial_Module::Initial_CMB(*combo);
+        CmbGrd[bank]->SetCell(r, 1, combo->Name);
+    }
+    return true;
+}
+
+bool CRXCon::_TransmitBankComboBank_Action(int bank)
+{
+    if (bank < 0 || bank > 2) return true;
+    Q_Declar::Receive_TYPE = 9 + bank;
+    RUV_Format::Format_Combo_Bank(bank, true);
+    ShowTransmit();
+    return true;
+}
+
+bool CRXCon::_TransmitBankAllComboBanks_Action()
+{
+    Q_Declar::Receive_TYPE = 12;
+    RUV_Format::Format_Combo_Bank(0, true);
+    RUV_Format::Format_Combo_Bank(1, false);
+    RUV_Format::Format_Combo_Bank(2, false);
+    ShowTransmit();
+    return true;
+}
+
+bool CRXCon::_mueTransmitALL_Action()
+{
+    Q_Declar::Receive_TYPE = 8;
+    RUV_Format::Format_Program_Bank(0, true);
+    for (int b = 1; b < 4; ++b) RUV_Format::Format_Program_Bank(b, false);
+    ShowTransmit();
+    return true;
+}
+
+bool CRXCon::_ReceiveBank_Action(int transferCode)
+{
+    Q_Declar::Receive_TYPE = transferCode;
+    M_REC* receive = M_REC::get();
+    receive->show();
+    receive->raise();
+    return true;
+}
+
+bool CRXCon::_LoadComboBankTo_Action(int bank)
+{
+    Files_Module::F_LOAD(3, "", bank, 0);
+    return true;
+}
+
+bool CRXCon::_SaveComboBank_Action(int bank)
+{
+    Files_Module::F_SAVE(3, "", bank, {});
+    return true;
+}
+
+bool CRXCon::_LoadFactory_Action(const std::string& fileName)
+{
+    const Bytes& image = FactoryImages::Image(fileName);
+    if (!image.empty()) Load_Module::Load_Rovovez_Data(image.substr(1));
+    return true;
+}
+
+bool CRXCon::_EditCopyCombo_Action()
+{
+    Q_Declar::COPY_COMB_COUNT = 0;
+    RunSlotCommand(1);
+    return true;
+}
+
+bool CRXCon::_EditPasteCombo_Action()
+{
+    RunSlotCommand(4);
+    return true;
+}
+
+bool CRXCon::_EditInitialCombo_Action()
+{
+    RunSlotCommand(7);
+    return true;
+}
+
+bool CRXCon::_ComboLoadSingleCombo_Action()
+{
+    RunSlotCommand(6);
+    return true;
+}
+
+bool CRXCon::_ComboSaveSingleCombo_Action()
+{
+    RunSlotCommand(5);
+    return true;
 }

@@ -56,6 +56,22 @@ public:
     void PRBEDITPC_Click();
     void ResizeMe();
 
+    // Menu commands of the combo-mode menu bar that act on the combo banks (each reports the item
+    // as handled). Banks are 0-2 (A-C).
+    bool _InitilizeComboBank_Action(int bank);      // every slot the initial combo, nothing sent
+    bool _TransmitBankComboBank_Action(int bank);   // the bank queued, the Transmit window
+    bool _TransmitBankAllComboBanks_Action();       // A, B, C in one queue
+    bool _mueTransmitALL_Action();                  // the four program banks in one queue
+    bool _ReceiveBank_Action(int transferCode);     // 8 all data, 9-11 one combo bank, 12 all
+    bool _LoadComboBankTo_Action(int bank);         // a combo bank file into bank
+    bool _SaveComboBank_Action(int bank);           // bank as a combo bank file
+    bool _LoadFactory_Action(const std::string& fileName);  // a factory image, nothing asked or sent
+    bool _EditCopyCombo_Action();                   // the current combo alone in the clipboard
+    bool _EditPasteCombo_Action();                  // the clipboard's combo into the current slot
+    bool _EditInitialCombo_Action();                // the current slot initialised
+    bool _ComboLoadSingleCombo_Action();
+    bool _ComboSaveSingleCombo_Action();
+
     void SetBankListName(int bank, int number, const Bytes& name16) override;
     void ShowSelection(int bank, int combo) override;
     void ShowEditedCombo(const std::string& slot, const Bytes& name) override;

@@ -116,10 +116,3 @@ private:
     int editingRow_ = -1;
     DisplayLink<Phantom_Module::View> display_;
 };
-
-// The factory images, read whole on first use; a missing or incomplete file is told once and
-// gives "".
-namespace FactoryImages {
-const Bytes& Image(const std::string& fileName);
-void Forget();
-}  // namespace FactoryImages

@@ -2,7 +2,9 @@
 // items and commands, the rename dialog of the edit buffers' names, and the panel's sizes.
 #include "combo_fixture.h"
 #include "sysex/combo_display.h"
+#include "sysex/bank_queue.h"
 #include "sysex/program_display.h"
+#include "transfer/transmit_window.h"
 
 namespace {
 
@@ -103,6 +105,63 @@ TEST_F(RenameEditBufferTest, ComboAndProgramNamesAreFittedAndOnlyTheLabelsChange
     renEV::existing()->PushButton1_Action();
     EXPECT_EQ(editor->CurCmbT->Caption(), "0123456789ABCDEF");
     EXPECT_TRUE(sent.messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ComboBankCommandsTest : public ComboTest
+{
+};
+
+TEST_F(ComboBankCommandsTest, InitialisingABankChangesOnlyThatBankInTheEditorAndSendsNothing)
+{
+    Q_Declar::Cur_CBn = 0;
+    Q_Declar::Cur_CPr = 3;
+    SentLog sent;
+    EXPECT_TRUE(banks->_InitilizeComboBank_Action(1));
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(banks->CmbGrd[1]->Cell(127, 1), "INITIAL COMBO   ");
+    EXPECT_EQ(Q_Declar::RVZ_COMB[1][0]->Name, "INITIAL COMBO   ");
+    EXPECT_EQ(Q_Declar::RVZ_COMB[1][0]->Data.size(), 80u);
+    EXPECT_EQ(banks->CmbGrd[0]->Cell(5, 1), "COMBO A005      ");
+    EXPECT_EQ(Q_Declar::Cur_CPr, 3);
+    delete M_TRN::existing();
+}
+
+TEST_F(ComboBankCommandsTest, TransmitAllComboBanksQueuesAThenBThenC)
+{
+    for (int b = 0; b < 3; ++b)
+        for (int r = 0; r < 128; ++r) Q_Declar::RVZ_COMB[b][r]->SetData(Bytes(80, static_cast<char>(r % 100)));
+    banks->_TransmitBankAllComboBanks_Action();
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 12);
+    ASSERT_TRUE(Q_Declar::Q_BANK_Q);
+    ASSERT_EQ(Q_Declar::Q_BANK_Q->size(), 384u);
+    const auto first = RUV_Format::Describe((*Q_Declar::Q_BANK_Q)[0]);
+    const auto last = RUV_Format::Describe((*Q_Declar::Q_BANK_Q)[383]);
+    EXPECT_EQ(std::make_pair(first.bank, first.number), std::make_pair(0, 0));
+    EXPECT_EQ(std::make_pair(last.bank, last.number), std::make_pair(2, 127));
+    banks->_TransmitBankComboBank_Action(2);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 11);
+    EXPECT_EQ(Q_Declar::Q_BANK_Q->size(), 128u) << "an earlier unsent queue is replaced";
+    delete M_TRN::existing();
+}
+
+TEST_F(ComboBankCommandsTest, MenuCommandsOnTheCurrentComboGoToItsSlot)
+{
+    std::vector<std::tuple<int, int, int>> ran;
+    ComboPanelLinks::Installed().SlotCommand = [&](int code, int bank, int slot) { ran.emplace_back(code, bank, slot); };
+    Q_Declar::Cur_CBn = 1;
+    Q_Declar::Cur_CPr = 7;
+    banks->menuBn = 2;  // a slot right-clicked meanwhile does not count
+    banks->menuPr = 0;
+    Q_Declar::COPY_COMB_COUNT = 2;
+    banks->_EditCopyCombo_Action();
+    EXPECT_EQ(Q_Declar::COPY_COMB_COUNT, 0);
+    banks->_EditPasteCombo_Action();
+    banks->_EditInitialCombo_Action();
+    EXPECT_EQ(ran, (std::vector<std::tuple<int, int, int>>{{1, 1, 7}, {4, 1, 7}, {7, 1, 7}}));
 }
 
 }  // namespace

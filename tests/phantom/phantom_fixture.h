@@ -8,6 +8,7 @@
 #include "core/phantom_banks.h"
 #include "core/snapshots.h"
 #include "files/files_fixture.h"
+#include "files/factory_images.h"
 #include "files/phantom_bank_files.h"
 #include "phantom/phantom_window.h"
 #include "phantom/snapshots_window.h"
