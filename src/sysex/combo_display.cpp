@@ -99,5 +99,9 @@ void StartCmbTmr()
 }  // namespace RUV_Combo_Module
 
 namespace {
-const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { selection.reset(); });
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    selection.reset();
+    editedName.clear();
+    editedSlot = "A001";
+});
 }  // namespace
