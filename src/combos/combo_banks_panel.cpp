@@ -15,6 +15,7 @@
 #include "files/factory_images.h"
 #include "files/file_dispatcher.h"
 #include "midi/input_targets.h"
+#include "midi/midi_send.h"
 #include "sysex/bank_queue.h"
 #include "sysex/dump_requests.h"
 #include "sysex/initial_data.h"
