@@ -69,7 +69,9 @@ TEST_F(PhantomJackTest, DumpBankToSendsExactlyTheSlotsThatHoldProgramsWithTheirN
     synth->ClearReceived();
     w->_MidiDumpBanktoBank_Action(2);
     ASSERT_TRUE(Q_Declar::Q_BANK_Q);
-    // "Start" in the Transmit window: one queued element (program and name message) after the other.
+    // "Start" in the Transmit window: one queued element (program and name message) after the
+    // other, the next once the synthesizer has taken the one before.
+    std::size_t heard = 0;
     for (const Bytes& element : *Q_Declar::Q_BANK_Q) {
         for (std::size_t at = 0; at < element.size();) {
             const std::size_t end = element.find('\xF7', at);
@@ -77,7 +79,8 @@ TEST_F(PhantomJackTest, DumpBankToSendsExactlyTheSlotsThatHoldProgramsWithTheirN
             Midi_Module::Send_sysex(true, element.substr(at, end + 1 - at));
             at = end + 1;
         }
-        Pause(30);
+        heard += 2;
+        EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= heard; }, 8000));
     }
     std::vector<Bytes> expected;
     for (const auto& [slot, name] : held) {
