@@ -8,6 +8,8 @@
 #include "bankmgr/bank_manager_window.h"
 #include "bankmgr/rename_window.h"
 #include "ccmap/ccmap_windows.h"
+#include "combos/combo_banks_panel.h"
+#include "combos/rename_dialog.h"
 #include "flowpanel/flow_links.h"
 #include "flowpanel/value_menus.h"
 #include "flowpanel/value_picker.h"
@@ -16,9 +18,13 @@
 #include "keyboard/keyboard_windows.h"
 #include "mainwin/hub_links.h"
 #include "mainwin/main_window.h"
+#include "phantom/phantom_window.h"
+#include "phantom/snapshots_window.h"
+#include "progedit/slot_commands.h"
 #include "progedit/program_window_links.h"
 #include "sequencer/sequencer_links.h"
 #include "sequencer/sequencer_window.h"
+#include "sysex/combo_display.h"
 #include "transfer/write_program_dialog.h"
 #include "waves/wave_window.h"
 
@@ -55,6 +61,12 @@ void Install()
     };
     BankManagerReach::Installed().ShowVPiano = &KeyboardWindows::ShowVPiano;
     links.Quitting = [] { return Migration_Module::QUITED; };
+    links.ShowPhantomBanks = [] { PhanSnd::ShowWindow(); };
+    links.ShowSnapshots = [] { SNAP::ShowWindow(); };
+    links.RenameProgram = [](const Bytes& name) { renEV::get()->Set_Rename("PR", name, QMQ::existing()); };
+    links.ComboEditorName = [] { return ComboDisplay::EditedName(); };
+    // The combo banks panel's slot context menu and current-combo commands.
+    ComboPanelLinks::Installed().SlotCommand = [](int code, int bank, int slot) { ModPop::ComboListMenu(code, bank, slot); };
 
     auto& hub = HubLinks::Installed();
     hub.ShowAbout = [] { ShowInFront(About::get()); };
