@@ -8,7 +8,6 @@
 #include "bankmgr/bank_manager_window.h"
 #include "bankmgr/rename_window.h"
 #include "ccmap/ccmap_windows.h"
-#include "combos/combo_banks_panel.h"
 #include "combos/rename_dialog.h"
 #include "flowpanel/flow_links.h"
 #include "flowpanel/value_menus.h"
@@ -20,7 +19,6 @@
 #include "mainwin/main_window.h"
 #include "phantom/phantom_window.h"
 #include "phantom/snapshots_window.h"
-#include "progedit/slot_commands.h"
 #include "progedit/program_window_links.h"
 #include "sequencer/sequencer_links.h"
 #include "sequencer/sequencer_window.h"
@@ -65,8 +63,7 @@ void Install()
     links.ShowSnapshots = [] { SNAP::ShowWindow(); };
     links.RenameProgram = [](const Bytes& name) { renEV::get()->Set_Rename("PR", name, QMQ::existing()); };
     links.ComboEditorName = [] { return ComboDisplay::EditedName(); };
-    // The combo banks panel's slot context menu and current-combo commands.
-    ComboPanelLinks::Installed().SlotCommand = [](int code, int bank, int slot) { ModPop::ComboListMenu(code, bank, slot); };
+    GeneticsReach::Installed().ShowPhantomBanks = [] { PhanSnd::ShowWindow(); };
 
     auto& hub = HubLinks::Installed();
     hub.ShowAbout = [] { ShowInFront(About::get()); };

@@ -1,9 +1,7 @@
 // CRXCon: combo bank lists, the combo selection, the slot context menu and the panel's look.
 #include "combos/combo_banks_panel.h"
 
-#include <QCursor>
 #include <QHeaderView>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,25 +9,11 @@
 #include "controls/painted_list_box.h"
 #include "core/global_state.h"
 #include "core/slot_label.h"
-#include "files/all_data_image.h"
-#include "files/factory_images.h"
-#include "files/file_dispatcher.h"
 #include "midi/input_targets.h"
 #include "midi/midi_send.h"
-#include "sysex/bank_queue.h"
+#include "progedit/slot_commands.h"
 #include "sysex/dump_requests.h"
-#include "sysex/initial_data.h"
-#include "transfer/receive_window.h"
-#include "transfer/transmit_window.h"
 #include "sysex/parameter_entries.h"
-
-namespace ComboPanelLinks {
-Entries& Installed()
-{
-    static Entries entries;
-    return entries;
-}
-}  // namespace ComboPanelLinks
 
 namespace {
 
@@ -55,13 +39,6 @@ private:
     int bank_;
     CRXCon* panel_;
 };
-
-std::string Trimmed(const Bytes& name)
-{
-    const auto first = name.find_first_not_of(' ');
-    if (first == Bytes::npos) return {};
-    return name.substr(first, name.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -97,7 +74,8 @@ CRXCon::CRXCon(QWidget* parent) : QWidget(parent)
     CurCmbN->setStyleSheet("color: #24B5FB; font-size: 14px; font-weight: bold;");
     CurCmbT = new QLabel(this);
     CurCmbT->setGeometry(190, 7, 184, 25);
-    CurCmbT->setStyleSheet("color: #00FFFF; background: #000000; font-size: 16px; font-weight: bold; padding-left: 4px;");
+    CurCmbT->setStyleSheet(
+        "color: #00FFFF; background: #000000; font-size: 16px; font-weight: bold; padding-left: 4px;");
     CurCmbT->installEventFilter(this);
     auto* edit = new ButtonClass(this);
     edit->setGeometry(386, 8, 126, 20);
@@ -139,7 +117,7 @@ void CRXCon::ShowSelection(int bank, int combo)
 
 void CRXCon::ShowEditedCombo(const std::string& slot, const Bytes& name)
 {
-    CurCmbN->setText(QString::fromStdString(Trimmed(slot)));
+    CurCmbN->setText(QString::fromStdString(ModPop::Trimmed(slot)));
     CurCmbT->setText(QString::fromLatin1(name.c_str()));
 }
 
@@ -164,55 +142,13 @@ void CRXCon::CmbGrd_CellClick(int bank, int row, bool contextual)
         SelectCmb(bank, row);
         return;
     }
-    QMenu menu;
-    for (const std::string& item : SlotMenuItems(bank, row)) {
-        if (item == "-") {
-            menu.addSeparator();
-            continue;
-        }
-        connect(menu.addAction(QString::fromLatin1(item.c_str())), &QAction::triggered, this,
-                [this, item] { Pop_action(item); });
-    }
-    menu.exec(QCursor::pos());
-}
-
-std::vector<std::string> CRXCon::SlotMenuItems(int bank, int slot)
-{
-    const auto& record = Q_Declar::RVZ_COMB[bank][slot];
-    const std::string name = record ? Trimmed(record->Name) : std::string();
-    const auto& first = Q_Declar::COMBOCOPY[0];
-    const std::string paste = first && first->OK ? "Paste " + Trimmed(first->Name) : "Paste Combo";
-    return {"Copy " + name, paste, "Rename " + name, "-", "Save " + name, "Load Combo", "-", "Initialize"};
+    const auto& record = Q_Declar::RVZ_COMB[bank][row];
+    ModPop::SetQMQCMenuC(record ? record->Name : Bytes(), bank, row);
 }
 
 void CRXCon::Pop_action(const std::string& choice)
 {
-    if (choice.empty()) return;
-    int code = 0;
-    switch (std::toupper(static_cast<unsigned char>(choice[0]))) {
-        case 'I':
-            code = 7;
-            break;
-        case 'C':
-            code = 1;
-            Q_Declar::COPY_COMB_COUNT = 0;
-            break;
-        case 'P':
-            code = 4;
-            break;
-        case 'R':
-            code = 9;
-            break;
-        case 'S':
-            code = 5;
-            break;
-        case 'L':
-            code = 6;
-            break;
-        default:
-            return;
-    }
-    if (const auto& run = ComboPanelLinks::Installed().SlotCommand) run(code, menuBn, menuPr);
+    ModPop::ComboSlotAction(choice, menuBn, menuPr);
 }
 
 void CRXCon::CurCmbT_Click()
@@ -222,7 +158,7 @@ void CRXCon::CurCmbT_Click()
 
 void CRXCon::PRBEDITPC_Click()
 {
-    if (const auto& switchMode = ComboPanelLinks::Installed().SwitchMode) switchMode(2);
+    ModPop::ComboListMenu(11, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
 }
 
 void CRXCon::ResizeMe()
@@ -250,118 +186,4 @@ bool CRXCon::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// ---- Menu commands ----
-
-namespace {
-void ShowTransmit()
-{
-    M_TRN* transmit = M_TRN::get();
-    transmit->show();
-    transmit->raise();
-}
-void RunSlotCommand(int code)
-{
-    if (const auto& run = ComboPanelLinks::Installed().SlotCommand) run(code, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
-}
-}  // namespace
-
-bool CRXCon::_InitilizeComboBank_Action(int bank)
-{
-    if (bank < 0 || bank > 2) return true;
-    for (int r = 0; r < 128; ++r) {
-        auto& combo = Q_Declar::RVZ_COMB[bank][r];
-        if (!combo) combo = std::make_shared<Rovovez_Combis>();
-        Q_Declar::BULL = RUV_Initial_Module::Initial_CMB(*combo);
-        CmbGrd[bank]->SetCell(r, 1, combo->Name);
-    }
-    return true;
-}
-
-bool CRXCon::_TransmitBankComboBank_Action(int bank)
-{
-    if (bank < 0 || bank > 2) return true;
-    Q_Declar::Receive_TYPE = 9 + bank;
-    RUV_Format::Format_Combo_Bank(bank, true);
-    ShowTransmit();
-    return true;
-}
-
-bool CRXCon::_TransmitBankAllComboBanks_Action()
-{
-    Q_Declar::Receive_TYPE = 12;
-    RUV_Format::Format_Combo_Bank(0, true);
-    RUV_Format::Format_Combo_Bank(1, false);
-    RUV_Format::Format_Combo_Bank(2, false);
-    ShowTransmit();
-    return true;
-}
-
-bool CRXCon::_mueTransmitALL_Action()
-{
-    Q_Declar::Receive_TYPE = 8;
-    RUV_Format::Format_Program_Bank(0, true);
-    for (int b = 1; b < 4; ++b) RUV_Format::Format_Program_Bank(b, false);
-    ShowTransmit();
-    return true;
-}
-
-bool CRXCon::_ReceiveBank_Action(int transferCode)
-{
-    Q_Declar::Receive_TYPE = transferCode;
-    M_REC* receive = M_REC::get();
-    receive->show();
-    receive->raise();
-    return true;
-}
-
-bool CRXCon::_LoadComboBankTo_Action(int bank)
-{
-    Files_Module::F_LOAD(3, "", bank, 0);
-    return true;
-}
-
-bool CRXCon::_SaveComboBank_Action(int bank)
-{
-    Files_Module::F_SAVE(3, "", bank, {});
-    return true;
-}
-
-bool CRXCon::_LoadFactory_Action(const std::string& fileName)
-{
-    const Bytes& image = FactoryImages::Image(fileName);
-    if (!image.empty()) Load_Module::Load_Rovovez_Data(image.substr(1));
-    return true;
-}
-
-bool CRXCon::_EditCopyCombo_Action()
-{
-    Q_Declar::COPY_COMB_COUNT = 0;
-    RunSlotCommand(1);
-    return true;
-}
-
-bool CRXCon::_EditPasteCombo_Action()
-{
-    RunSlotCommand(4);
-    return true;
-}
-
-bool CRXCon::_EditInitialCombo_Action()
-{
-    RunSlotCommand(7);
-    return true;
-}
-
-bool CRXCon::_ComboLoadSingleCombo_Action()
-{
-    RunSlotCommand(6);
-    return true;
-}
-
-bool CRXCon::_ComboSaveSingleCombo_Action()
-{
-    RunSlotCommand(5);
-    return true;
 }

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <string>
 
 #include "controls/caption_labels.h"
@@ -12,19 +11,6 @@
 #include "controls/push_buttons.h"
 #include "core/display_registry.h"
 #include "sysex/combo_display.h"
-
-// What the panel reaches in windows above it, installed by them or by the shell. An entry left
-// empty does the least: the view switch is not made, the context menu is the panel's own and
-// its commands change nothing.
-namespace ComboPanelLinks {
-struct Entries {
-    std::function<void(int view)> SwitchMode;  // the main window's views (2: the combo editor)
-    // The command of a combo slot context-menu item (1 copy, 4 paste, 5 save, 6 load,
-    // 7 initialise, 9 rename) on (bank, slot).
-    std::function<void(int code, int bank, int slot)> SlotCommand;
-};
-Entries& Installed();
-}  // namespace ComboPanelLinks
 
 class CRXCon : public QWidget, public ComboDisplay::Banks
 {
@@ -47,30 +33,11 @@ public:
     void SelectCmb(int bank, int combo);
     // A press on row of list bank: contextual opens the slot's menu, plain selects the combo.
     void CmbGrd_CellClick(int bank, int row, bool contextual);
-    // The context menu's items for a slot: "Copy <name>", "Paste <name>" / "Paste Combo",
-    // "Rename <name>", "-", "Save <name>", "Load Combo", "-", "Initialize".
-    static std::vector<std::string> SlotMenuItems(int bank, int slot);
     // Runs a context-menu item by its first letter on (menuBn, menuPr).
     void Pop_action(const std::string& choice);
     void CurCmbT_Click();
     void PRBEDITPC_Click();
     void ResizeMe();
-
-    // Menu commands of the combo-mode menu bar that act on the combo banks (each reports the item
-    // as handled). Banks are 0-2 (A-C).
-    bool _InitilizeComboBank_Action(int bank);      // every slot the initial combo, nothing sent
-    bool _TransmitBankComboBank_Action(int bank);   // the bank queued, the Transmit window
-    bool _TransmitBankAllComboBanks_Action();       // A, B, C in one queue
-    bool _mueTransmitALL_Action();                  // the four program banks in one queue
-    bool _ReceiveBank_Action(int transferCode);     // 8 all data, 9-11 one combo bank, 12 all
-    bool _LoadComboBankTo_Action(int bank);         // a combo bank file into bank
-    bool _SaveComboBank_Action(int bank);           // bank as a combo bank file
-    bool _LoadFactory_Action(const std::string& fileName);  // a factory image, nothing asked or sent
-    bool _EditCopyCombo_Action();                   // the current combo alone in the clipboard
-    bool _EditPasteCombo_Action();                  // the clipboard's combo into the current slot
-    bool _EditInitialCombo_Action();                // the current slot initialised
-    bool _ComboLoadSingleCombo_Action();
-    bool _ComboSaveSingleCombo_Action();
 
     void SetBankListName(int bank, int number, const Bytes& name16) override;
     void ShowSelection(int bank, int combo) override;

@@ -3,20 +3,18 @@
 #include "combos/combo_editor_panel.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 
 #include "combos/rename_dialog.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
+#include "progedit/slot_commands.h"
 #include "skin/panel_skin.h"
 #include "skin/skin_pictures.h"
 #include "sysex/combo_module.h"
-#include "sysex/initial_data.h"
-#include "sysex/name_messages.h"
-#include "sysex/object_senders.h"
 #include "transfer/write_combo_dialog.h"
 
 namespace {
@@ -28,11 +26,12 @@ struct Heading {
     int index;
     int extra;
 };
-constexpr Heading kHeadings[] = {{"Bn", 0, 0},      {"Prg", 1, 0},        {"Instrument Name", 2, 5}, {"Chn", 4, 0},
-                                 {"Zivi", 6, 0},    {"M-Mode", 8, 0},     {"Vol", 10, 0},            {"Seq", 12, 0},
-                                 {"Tempo", 14, 0},  {"Clock-Div", 16, 0}, {"Trigger Sel", 18, 5},    {"Tran", 20, 0},
-                                 {"Det", 22, 0},    {"Key-L", 24, 0},     {"Key-H", 26, 0},          {"Vel-L", 28, 0},
-                                 {"Vel-H", 30, 0}};
+constexpr Heading kHeadings[] = {{"Bn", 0, 0},         {"Prg", 1, 0},          {"Instrument Name", 2, 5},
+                                 {"Chn", 4, 0},        {"Zivi", 6, 0},         {"M-Mode", 8, 0},
+                                 {"Vol", 10, 0},       {"Seq", 12, 0},         {"Tempo", 14, 0},
+                                 {"Clock-Div", 16, 0}, {"Trigger Sel", 18, 5}, {"Tran", 20, 0},
+                                 {"Det", 22, 0},       {"Key-L", 24, 0},       {"Key-H", 26, 0},
+                                 {"Vel-L", 28, 0},     {"Vel-H", 30, 0}};
 
 std::string Text(int parameter, int value)
 {
@@ -310,27 +309,19 @@ void CEditCon::CurCmbT_Click()
 
 bool CEditCon::_EditCopyCombo_Action()
 {
-    auto combo = std::make_shared<Rovovez_Combis>();
-    combo->Collect_CMB();
-    combo->Name = RUV_Midi_Module::Format_Name(ComboDisplay::EditedName());
-    combo->OK = true;
-    Q_Declar::COMBOCOPY[0] = combo;
-    Q_Declar::COPY_COMB_COUNT = 1;
+    ModPop::ComboListMenu(2, 0, 0);
     return false;
 }
 
 bool CEditCon::_EditPasteCombo_Action()
 {
-    const auto& first = Q_Declar::COMBOCOPY[0];
-    if (first && first->OK && first->Data.size() == 80) ZZZZZ::Send_Edit_Combo(first->Data, first->Name, true);
+    ModPop::ComboListMenu(3, 0, 0);
     return false;
 }
 
 bool CEditCon::_EditInitialCombo_Action()
 {
-    Rovovez_Combis combo;
-    Q_Declar::BULL = RUV_Initial_Module::Initial_CMB(combo);
-    ZZZZZ::Send_Edit_Combo(combo.Data, "Initial Combo   ", true);
+    ModPop::ComboListMenu(8, 0, 0);
     return false;
 }
 
@@ -338,6 +329,14 @@ bool CEditCon::_EditWriteCombo_Action()
 {
     if (Q_Declar::CUR_MODE == 1) WriteCmb::Open();
     return false;
+}
+
+void CEditCon::AddMenuHandlers(MenuRouter& router)
+{
+    router.Register(this, MenuRouter::Owner::Editor, "EditCopyCombo", [this] { _EditCopyCombo_Action(); });
+    router.Register(this, MenuRouter::Owner::Editor, "EditPasteCombo", [this] { _EditPasteCombo_Action(); });
+    router.Register(this, MenuRouter::Owner::Editor, "EditInitialCombo", [this] { _EditInitialCombo_Action(); });
+    router.Register(this, MenuRouter::Owner::Editor, "EditWriteCombo", [this] { _EditWriteCombo_Action(); });
 }
 
 // ---- What the codec shows ----

@@ -10,6 +10,7 @@
 #include "controls/combo_grid.h"
 #include "controls/horizontal_slider.h"
 #include "controls/key_zone_editor.h"
+#include "controls/menu_router.h"
 #include "controls/velocity_zone_editor.h"
 #include "core/display_registry.h"
 #include "sysex/combo_display.h"
@@ -90,11 +91,15 @@ public:
     // Places the value pop-up at (x, y) for voice and shows it; nothing when show is false.
     void Show_Combo(int voice, int x, int y, bool show);
 
-    // Menu commands of the combo-mode menu bar that the panel answers (reported as not handled).
+    // Menu commands of the combo-mode menu bar that the panel answers (reported as not handled):
+    // copy the edit buffer alone into the combo clipboard, paste the clipboard's first combo into
+    // the edit buffer, initialise the edit buffer, open Write Combo in combo mode.
     bool _EditCopyCombo_Action();
     bool _EditPasteCombo_Action();
     bool _EditInitialCombo_Action();
     bool _EditWriteCombo_Action();
+    // Registers those four with the router of the window the panel is part of, as an editor's.
+    void AddMenuHandlers(MenuRouter& router);
 
     void Display_Combo() override;
     void ShowEditedName(const Bytes& name) override;

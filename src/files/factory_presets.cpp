@@ -40,12 +40,17 @@ Bytes Image(const std::string& fileName)
     return image;
 }
 
+void TellMissing(const std::string& fileName)
+{
+    PlainBox::Show("The factory presets \"" + fileName +
+                   "\" are missing or incomplete in the Resources folder - nothing was loaded.");
+}
+
 bool Load(const std::string& fileName)
 {
     const Bytes image = Image(fileName);
     if (image.empty()) {
-        PlainBox::Show("The factory presets \"" + fileName +
-                       "\" are missing or incomplete in the Resources folder - nothing was loaded.");
+        TellMissing(fileName);
         return false;
     }
     Load_Module::Load_Rovovez_Data(image);

@@ -15,6 +15,9 @@ namespace FactoryPresets {
 // the image was loaded.
 bool Load(const std::string& fileName);
 
+// Tells the user that the factory image of that file is missing or incomplete.
+void TellMissing(const std::string& fileName);
+
 // The image of that file as Load takes it (its leading byte dropped); empty when it has none.
 Bytes Image(const std::string& fileName);
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "combos/combo_banks_panel.h"
+#include "combos/combo_editor_panel.h"
 #include "controls/canvas_control.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
@@ -70,6 +71,47 @@ constexpr ToolButton kToolBar[11] = {
 // The order in which the window makes the tool-bar buttons (and so their tab order).
 constexpr int kToolBarOrder[11] = {8, 7, 9, 10, 4, 2, 5, 6, 3, 1, 0};
 
+// The items the combo banks panel answers as well (besides Paste/Write Combo).
+constexpr const char* kComboPanelCommands[] = {
+    "AppleAbout",
+    "ComboLoadSingleCombo",
+    "ComboSaveSingleCombo",
+    "EditCopyCombo",
+    "EditInitialCombo",
+    "FileRovovezOSUpdate",
+    "FileLoadAllRovovezData",
+    "FileSaveAllRovovezData",
+    "LoadFactoryRovovezP",
+    "FileProgramPhantomBanks",
+    "FilePhantomBanks",
+    "FileQuit",
+    "HelpTarvelloHelp",
+    "InitilizeComboBankA",
+    "InitilizeComboBankB",
+    "InitilizeComboBankC",
+    "LoadComboBankToComboBankA",
+    "LoadComboBankToComboBankB",
+    "LoadComboBankToComboBankC",
+    "meuMidiSet",
+    "mueMainSet",
+    "meuReceiveALL",
+    "mueTransmitALL",
+    "OptionsVPiano",
+    "ReceiveBankAllComboBanks",
+    "ReceiveBankComboBankA",
+    "ReceiveBankComboBankB",
+    "ReceiveBankComboBankC",
+    "SaveComboBankComboBankA",
+    "SaveComboBankComboBankB",
+    "SaveComboBankComboBankC",
+    "TransmitBankAllComboBanks",
+    "TransmitBankComboBankA",
+    "TransmitBankComboBankB",
+    "TransmitBankComboBankC",
+    "LoadFactoryRovovez",
+    "LoadFactoryPresetsPolyRovovezKbd",
+};
+
 bool CommandAvailable(const char* name)
 {
     const MainCommands::Command* c = MainCommands::Find(name);
@@ -129,9 +171,9 @@ QMQ::QMQ()
     CRGX = new CRXCon(content_);
     CRGX->setGeometry(-512, 439, 625, 374);
     CRGX->hide();
-    CBEdit = new QWidget(content_);
+    CBEdit = new CEditCon(content_);
     CBEdit->setObjectName("CBEdit");
-    CBEdit->setGeometry(-512, 41, 828, 362);
+    CBEdit->setGeometry(-512, 41, CEditCon::kWidth, CEditCon::kHeight);
     CBEdit->hide();
 
     ScrollP = new QScrollBar(Qt::Horizontal, content_);
@@ -154,6 +196,7 @@ QMQ::QMQ()
 
     RegisterCommands();
     PRGX->AddMenuHandlers(router_);
+    RegisterComboPanels();
 
     // Incoming program and combo selections move the panels' highlights.
     auto& targets = MidiInputTargets::Installed();
@@ -401,6 +444,18 @@ void QMQ::RegisterCommands()
     router_.Register(this, MenuRouter::Owner::Window, "ProgramEditProgram", [this] { _ProgramEditProgram_Action(); });
     router_.Register(this, MenuRouter::Owner::Window, "EditPasteCombo", [this] { _EditPasteCombo_Action(); });
     router_.Register(this, MenuRouter::Owner::Window, "ComboWriteCombo", [this] { _ComboWriteCombo_Action(); });
+}
+
+// The combo banks panel's handlers: the main window's commands of the same names, except that
+// Paste/Write Combo always pastes into the current slot. The combo editor's own four follow.
+void QMQ::RegisterComboPanels()
+{
+    for (const char* name : kComboPanelCommands)
+        if (const MainCommands::Command* c = MainCommands::Find(name))
+            router_.Register(CRGX, MenuRouter::Owner::BankPanel, name, c->run, c->available);
+    router_.Register(CRGX, MenuRouter::Owner::BankPanel, "EditPasteCombo",
+                     [] { ModPop::ComboListMenu(4, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); });
+    CBEdit->AddMenuHandlers(router_);
 }
 
 void QMQ::_ProgramEditProgram_Action()

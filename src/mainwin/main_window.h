@@ -13,6 +13,7 @@
 #include "sysex/mode_display.h"
 #include "sysex/status_line.h"
 
+class CEditCon;
 class CRXCon;
 class MainMenuBar;
 class MenuMainC;
@@ -42,7 +43,7 @@ public:
     QLabel* RVSmPic = nullptr;              // model picture where "Combo" and "Program" would stand
     PRXCon* PRGX = nullptr;                 // program banks
     CRXCon* CRGX = nullptr;                 // combo banks
-    QWidget* CBEdit = nullptr;              // combo editor
+    CEditCon* CBEdit = nullptr;             // combo editor
     QScrollBar* ScrollP = nullptr;          // view 3 or 2 of the combo side
     SeqResButton* SeqRes = nullptr;         // sequencer reset (sent on the press)
     SeqOnOFFClass* SeqOnOFF = nullptr;      // sequencer run/stop
@@ -116,6 +117,7 @@ private:
     void JoinInto(MainMenuBar* bar);
     void RefreshEnabled(MainMenuBar* bar);
     void RegisterCommands();
+    void RegisterComboPanels();
 
     QWidget* content_ = nullptr;
     MenuRouter router_;

@@ -1,6 +1,7 @@
 // QMQ::Switch_Mode and QMQ::ResizeMe: where the three panels stand in each view, and how the
 // bank panels follow the window's height.
 #include "combos/combo_banks_panel.h"
+#include "combos/combo_editor_panel.h"
 #include "core/global_state.h"
 #include "mainwin/main_window.h"
 #include "skin/additions_module.h"

@@ -14,7 +14,7 @@
 #include "core/single_instance.h"
 #include "core/whole_file.h"
 #include "files/all_data_image.h"
-#include "files/factory_images.h"
+#include "files/factory_presets.h"
 #include "files/file_dispatcher.h"
 #include "files/phantom_bank_files.h"
 #include "files/plain_message.h"
@@ -80,7 +80,6 @@ void Silence()
 
 }  // namespace
 
-
 // ---- Menu bar ----
 
 PhanBar::PhanBar(QWidget* parent) : QMenuBar(parent)
@@ -91,7 +90,8 @@ PhanBar::PhanBar(QWidget* parent) : QMenuBar(parent)
     AddItem(file, "FileSaveAs", "Save As", "Ctrl+S");
     QMenu* from = file->addMenu("Load From");
     from->menuAction()->setObjectName("FileLoadFrom");
-    for (int i = 0; i < 4; ++i) AddItem(from, "LoadFromProgramBank", QString("Program Bank %1").arg(QChar('A' + i)), "", i);
+    for (int i = 0; i < 4; ++i)
+        AddItem(from, "LoadFromProgramBank", QString("Program Bank %1").arg(QChar('A' + i)), "", i);
     from->addSeparator();
     AddItem(from, "LoadFromGeneticsTopOffSpring", "Genetics Top OffSpring", "Ctrl+G");
     file->addSeparator();
@@ -224,7 +224,8 @@ PhanSnd::PhanSnd()
                 menu.addSeparator();
                 continue;
             }
-            connect(menu.addAction(text), &QAction::triggered, this, [this, tag = tag] { LPrGrid_ContextualMenuAction(tag); });
+            connect(menu.addAction(text), &QAction::triggered, this,
+                    [this, tag = tag] { LPrGrid_ContextualMenuAction(tag); });
         }
         menu.exec(at);
     };
@@ -477,9 +478,14 @@ void PhanSnd::FacList_Change()
 {
     const int r = FacList->ListIndex();
     if (r < 0 || r > 11) return;
-    const Bytes& image = FactoryImages::Image(kFactoryFiles[r / 4]);
-    if (image.empty()) return;
-    Load_Rovovez_Fact(image.substr(1), r % 4);
+    const std::string file = kFactoryFiles[r / 4];
+    const Bytes image = FactoryPresets::Image(file);
+    if (image.empty()) {
+        // Told once per file while the window is open; the rows stay as they were.
+        if (toldMissing_.insert(file).second) FactoryPresets::TellMissing(file);
+        return;
+    }
+    Load_Rovovez_Fact(image, r % 4);
 }
 
 void PhanSnd::Load_Rovovez_Fact(const Bytes& image, int bank)

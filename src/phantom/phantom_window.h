@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/display_registry.h"
@@ -68,8 +69,8 @@ public:
     void AddBT_Action();
     void PushButton1_Action();
 
-    void mnuCopy();        // the selected rows
-    void mnuCopyNamed();   // the slot the context menu names
+    void mnuCopy();       // the selected rows
+    void mnuCopyNamed();  // the slot the context menu names
     void mnuPaste();
     void mnuRename();
     void mnuInit();
@@ -114,5 +115,6 @@ private:
     void AddMenuHandlers();
     bool selectingBack_ = false;
     int editingRow_ = -1;
+    std::set<std::string> toldMissing_;  // factory files found missing or incomplete
     DisplayLink<Phantom_Module::View> display_;
 };

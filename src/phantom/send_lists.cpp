@@ -32,8 +32,8 @@ SendList::SendList(QWidget* parent, const QStringList& headings, int sendColumn)
 void SendList::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex at = indexAt(event->position().toPoint());
-    const bool contextual =
-        event->button() == Qt::RightButton || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
+    const bool contextual = event->button() == Qt::RightButton ||
+                            (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
     if (at.isValid() && CellClick && CellClick(at.row(), at.column(), contextual)) {
         if (contextual && ContextMenu) ContextMenu(event->globalPosition().toPoint());
         event->accept();
@@ -102,7 +102,8 @@ void SendListPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
 {
     const auto* list = qobject_cast<const SendList*>(parent());
     const bool dark = ControlDraw::IsDarkMode();
-    if (!dark) painter->fillRect(option.rect, list && list->UniformRows ? QColor(0x24, 0x24, 0x24) : RowFill(index.row()));
+    if (!dark)
+        painter->fillRect(option.rect, list && list->UniformRows ? QColor(0x24, 0x24, 0x24) : RowFill(index.row()));
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QWidget* widget = option.widget;

@@ -104,7 +104,8 @@ SNAP::SNAP()
         if (items.empty()) return;
         QMenu menu;
         for (const auto& [tag, text] : items)
-            connect(menu.addAction(text), &QAction::triggered, this, [this, tag = tag] { SnGrid_ContextualMenuAction(tag); });
+            connect(menu.addAction(text), &QAction::triggered, this,
+                    [this, tag = tag] { SnGrid_ContextualMenuAction(tag); });
         menu.exec(at);
     };
     connect(SnGrid, &QTableWidget::itemSelectionChanged, this, &SNAP::SnGrid_Change);
@@ -212,9 +213,9 @@ std::vector<std::pair<int, QString>> SNAP::SnGrid_MenuItems() const
 {
     if (CurSnap < 0 || CurSnap >= QSnapShots::SnapPrgCount) return {};
     const bool holds = QSnapShots::HoldsProgram(CurSnap);
-    const QString label =
-        holds ? QString::fromStdString(TextLines::ThreeDigits(CurSnap + 1)) + " " + Qs(QSnapShots::SnapPrg[CurSnap]->Name)
-              : QString();
+    const QString label = holds ? QString::fromStdString(TextLines::ThreeDigits(CurSnap + 1)) + " " +
+                                      Qs(QSnapShots::SnapPrg[CurSnap]->Name)
+                                : QString();
     QString paste = "Paste";
     const int n = Q_Declar::COPY_PROG_COUNT;
     auto name = [](int i) { return Q_Declar::PROGRAMCOPY[i] ? Qs(Q_Declar::PROGRAMCOPY[i]->Name) : QString(); };

@@ -1,10 +1,9 @@
 // The combo banks panel: plain and contextual clicks, what a selection sends, the context menu's
 // items and commands, the rename dialog of the edit buffers' names, and the panel's sizes.
 #include "combo_fixture.h"
+#include "progedit/program_window_links.h"
 #include "sysex/combo_display.h"
-#include "sysex/bank_queue.h"
 #include "sysex/program_display.h"
-#include "transfer/transmit_window.h"
 
 namespace {
 
@@ -18,8 +17,9 @@ TEST_F(ComboBanksTest, APlainClickSelectsAndRequestsTheComboAContextualOneLeaves
     banks->CmbGrd[0]->SetListIndex(3);
     SentLog sent;
     banks->CmbGrd_CellClick(1, 16, false);
-    EXPECT_EQ(sent.messages, (std::vector<Bytes>{HexBytes("F0 01 20 01 09 11 01 00 F7"), HexBytes("F0 01 20 01 09 10 00 01 F7"),
-                                                 HexBytes("F0 01 20 01 21 01 10 F7")}));
+    EXPECT_EQ(sent.messages,
+              (std::vector<Bytes>{HexBytes("F0 01 20 01 09 11 01 00 F7"), HexBytes("F0 01 20 01 09 10 00 01 F7"),
+                                  HexBytes("F0 01 20 01 21 01 10 F7")}));
     EXPECT_EQ(Q_Declar::Cur_CBn, 1);
     EXPECT_EQ(Q_Declar::Cur_CPr, 16);
     EXPECT_EQ(banks->CmbGrd[0]->ListIndex(), -1);
@@ -37,20 +37,27 @@ TEST_F(ComboBanksTest, APlainClickSelectsAndRequestsTheComboAContextualOneLeaves
     EXPECT_EQ(banks->CmbGrd[2]->ListIndex(), 5);
 }
 
-TEST_F(ComboBanksTest, ContextMenuItemsRunOnTheClickedSlotByTheirFirstLetter)
+TEST_F(ComboBanksTest, ContextMenuItemsActOnTheClickedSlotNotTheCurrentOne)
 {
-    std::vector<std::tuple<int, int, int>> ran;
-    ComboPanelLinks::Installed().SlotCommand = [&](int code, int bank, int slot) { ran.emplace_back(code, bank, slot); };
-    EXPECT_EQ(CRXCon::SlotMenuItems(2, 9),
-              (std::vector<std::string>{"Copy COMBO C009", "Paste Combo", "Rename COMBO C009", "-", "Save COMBO C009",
-                                        "Load Combo", "-", "Initialize"}));
-    Q_Declar::COPY_COMB_COUNT = 3;
-    banks->menuBn = 2;
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    Q_Declar::Cur_CBn = 0;
+    Q_Declar::Cur_CPr = 1;
+    banks->menuBn = 2;  // the slot the context menu was opened on
     banks->menuPr = 9;
-    for (const char* item : {"Initialize", "copy x", "Paste", "Rename", "Save", "Load Combo", "-", "Xyz"})
-        banks->Pop_action(item);
-    EXPECT_EQ(ran, (std::vector<std::tuple<int, int, int>>{{7, 2, 9}, {1, 2, 9}, {4, 2, 9}, {9, 2, 9}, {5, 2, 9}, {6, 2, 9}}));
-    EXPECT_EQ(Q_Declar::COPY_COMB_COUNT, 0) << "a copy starts the combo clipboard afresh";
+    SentLog sent;
+    banks->Pop_action("Initialize");
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(sent.messages[0].substr(4, 3), HexBytes("22 02 09")) << "written into the synthesizer's slot C010";
+    EXPECT_EQ(Q_Declar::RVZ_COMB[2][9]->Name, "INITIAL COMBO   ");
+    EXPECT_EQ(Q_Declar::RVZ_COMB[0][1]->Name, "COMBO A001      ");
+    // A copy starts the combo clipboard afresh with the clicked slot; other items do nothing.
+    Q_Declar::COPY_COMB_COUNT = 3;
+    banks->menuPr = 4;
+    banks->Pop_action("Copy COMBO C004");
+    banks->Pop_action("-");
+    ASSERT_EQ(Q_Declar::COPY_COMB_COUNT, 1);
+    EXPECT_EQ(Q_Declar::COMBOCOPY[0]->Name, "COMBO C004      ");
+    EXPECT_EQ(sent.messages.size(), 1u);
 }
 
 TEST_F(ComboBanksTest, IncomingProgramChangesInComboModeReachTheSelection)
@@ -68,8 +75,9 @@ TEST_F(ComboBanksTest, SizesFollowThePanelAndTheEditButtonAsksForTheComboEditor)
     banks->ResizeMe();  // as the main window's resize handling calls it
     EXPECT_EQ(banks->CmbGrd[1]->height(), 465);
     int view = -1;
-    ComboPanelLinks::Installed().SwitchMode = [&](int v) { view = v; };
+    ProgramWindowLinks::Installed().SwitchMode = [&](int v) { view = v; };
     banks->PRBEDITPC_Click();
+    ProgramWindowLinks::Installed().SwitchMode = nullptr;
     EXPECT_EQ(view, 2);
 }
 
@@ -105,63 +113,6 @@ TEST_F(RenameEditBufferTest, ComboAndProgramNamesAreFittedAndOnlyTheLabelsChange
     renEV::existing()->PushButton1_Action();
     EXPECT_EQ(editor->CurCmbT->Caption(), "0123456789ABCDEF");
     EXPECT_TRUE(sent.messages.empty());
-}
-
-}  // namespace
-
-namespace {
-
-class ComboBankCommandsTest : public ComboTest
-{
-};
-
-TEST_F(ComboBankCommandsTest, InitialisingABankChangesOnlyThatBankInTheEditorAndSendsNothing)
-{
-    Q_Declar::Cur_CBn = 0;
-    Q_Declar::Cur_CPr = 3;
-    SentLog sent;
-    EXPECT_TRUE(banks->_InitilizeComboBank_Action(1));
-    EXPECT_TRUE(sent.messages.empty());
-    EXPECT_EQ(banks->CmbGrd[1]->Cell(127, 1), "INITIAL COMBO   ");
-    EXPECT_EQ(Q_Declar::RVZ_COMB[1][0]->Name, "INITIAL COMBO   ");
-    EXPECT_EQ(Q_Declar::RVZ_COMB[1][0]->Data.size(), 80u);
-    EXPECT_EQ(banks->CmbGrd[0]->Cell(5, 1), "COMBO A005      ");
-    EXPECT_EQ(Q_Declar::Cur_CPr, 3);
-    delete M_TRN::existing();
-}
-
-TEST_F(ComboBankCommandsTest, TransmitAllComboBanksQueuesAThenBThenC)
-{
-    for (int b = 0; b < 3; ++b)
-        for (int r = 0; r < 128; ++r) Q_Declar::RVZ_COMB[b][r]->SetData(Bytes(80, static_cast<char>(r % 100)));
-    banks->_TransmitBankAllComboBanks_Action();
-    EXPECT_EQ(Q_Declar::Receive_TYPE, 12);
-    ASSERT_TRUE(Q_Declar::Q_BANK_Q);
-    ASSERT_EQ(Q_Declar::Q_BANK_Q->size(), 384u);
-    const auto first = RUV_Format::Describe((*Q_Declar::Q_BANK_Q)[0]);
-    const auto last = RUV_Format::Describe((*Q_Declar::Q_BANK_Q)[383]);
-    EXPECT_EQ(std::make_pair(first.bank, first.number), std::make_pair(0, 0));
-    EXPECT_EQ(std::make_pair(last.bank, last.number), std::make_pair(2, 127));
-    banks->_TransmitBankComboBank_Action(2);
-    EXPECT_EQ(Q_Declar::Receive_TYPE, 11);
-    EXPECT_EQ(Q_Declar::Q_BANK_Q->size(), 128u) << "an earlier unsent queue is replaced";
-    delete M_TRN::existing();
-}
-
-TEST_F(ComboBankCommandsTest, MenuCommandsOnTheCurrentComboGoToItsSlot)
-{
-    std::vector<std::tuple<int, int, int>> ran;
-    ComboPanelLinks::Installed().SlotCommand = [&](int code, int bank, int slot) { ran.emplace_back(code, bank, slot); };
-    Q_Declar::Cur_CBn = 1;
-    Q_Declar::Cur_CPr = 7;
-    banks->menuBn = 2;  // a slot right-clicked meanwhile does not count
-    banks->menuPr = 0;
-    Q_Declar::COPY_COMB_COUNT = 2;
-    banks->_EditCopyCombo_Action();
-    EXPECT_EQ(Q_Declar::COPY_COMB_COUNT, 0);
-    banks->_EditPasteCombo_Action();
-    banks->_EditInitialCombo_Action();
-    EXPECT_EQ(ran, (std::vector<std::tuple<int, int, int>>{{1, 1, 7}, {4, 1, 7}, {7, 1, 7}}));
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ TEST_F(ComboEditorTest, SlidersZonesAndThePopUpSendTheComboParameterOfTheirVoice
     emit editor->KeyZ->ValueChangedL(2);
     editor->VelZ->ValueT[3] = 100;
     emit editor->VelZ->ValueChangedT(3);
-    EXPECT_EQ(sent.messages, (std::vector<Bytes>{HexBytes("F0 01 20 01 2A 16 08 07 F7"), HexBytes("F0 01 20 01 2A 2C 04 02 F7"),
-                                                 HexBytes("F0 01 20 01 2A 3F 04 06 F7")}));
+    EXPECT_EQ(sent.messages,
+              (std::vector<Bytes>{HexBytes("F0 01 20 01 2A 16 08 07 F7"), HexBytes("F0 01 20 01 2A 2C 04 02 F7"),
+                                  HexBytes("F0 01 20 01 2A 3F 04 06 F7")}));
     EXPECT_EQ(Q_Declar::CMB_PAR[1][6], 120);
     EXPECT_EQ(editor->CBGrid->Cell[1][15], Q_Declar::CmbParDesS[6][120]);
     EXPECT_EQ(editor->ParLabel->Caption(), "Chn: 4 - High Velocity -> " + Q_Declar::CmbParDes[15][100]);

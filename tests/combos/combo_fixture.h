@@ -36,12 +36,12 @@ protected:
         Q_Declar::ROVOVEZ_TYPE = 11;
         Q_Declar::QHEAD = HexBytes("F0012001");
         MidiInputTargets::Installed() = {};
-        ComboPanelLinks::Installed() = {};
         for (int b = 0; b < 4; ++b)
             for (int r = 0; r < 128; ++r) {
                 auto combo = std::make_shared<Rovovez_Combis>();
                 combo->SetData(Bytes(80, '\0'));
-                combo->Name = "COMBO " + std::string(1, static_cast<char>('A' + b)) + std::to_string(1000 + r).substr(1) + "      ";
+                combo->Name = "COMBO " + std::string(1, static_cast<char>('A' + b)) +
+                              std::to_string(1000 + r).substr(1) + "      ";
                 Q_Declar::RVZ_COMB[b][r] = combo;
                 auto program = std::make_shared<Rovovez_Program>();
                 program->SetData(Bytes(192, '\0'));
@@ -59,7 +59,6 @@ protected:
         editor.reset();
         banks.reset();
         MidiInputTargets::Installed() = {};
-        ComboPanelLinks::Installed() = {};
     }
     std::unique_ptr<CRXCon> banks;
     std::unique_ptr<CEditCon> editor;

@@ -72,8 +72,9 @@ TEST_F(ComboJackTest, AComboChosenOnTheSynthesizerMovesTheSelectionWhichThenRequ
     EXPECT_EQ(Q_Declar::Cur_CPr, 42);
     EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 3; }, 8000));
     Pause(300);
-    EXPECT_EQ(synth->Received(), (std::vector<Bytes>{HexBytes("F0 01 20 01 09 11 01 00 F7"), HexBytes("F0 01 20 01 09 10 0A 02 F7"),
-                                                     HexBytes("F0 01 20 01 21 01 2A F7")}));
+    EXPECT_EQ(synth->Received(),
+              (std::vector<Bytes>{HexBytes("F0 01 20 01 09 11 01 00 F7"), HexBytes("F0 01 20 01 09 10 0A 02 F7"),
+                                  HexBytes("F0 01 20 01 21 01 2A F7")}));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ protected:
         QApplication::processEvents();
         const QImage shot = w->grab().toImage();
         const QByteArray shots = qgetenv("RV_SHOT_DIR");
-        shot.save(QString::fromStdString((shots.isEmpty() ? temp.path().toStdString() : shots.toStdString()) + "/" + name));
+        shot.save(
+            QString::fromStdString((shots.isEmpty() ? temp.path().toStdString() : shots.toStdString()) + "/" + name));
         return shot;
     }
     QTemporaryDir temp;
@@ -29,8 +30,22 @@ TEST_F(ComboLookTest, ComboEditorAndBanksWithAReceivedCombo)
 {
     Bytes data(80, '\0');
     for (int v = 0; v < 4; ++v) {
-        const char row[16] = {1, static_cast<char>(v * 5), static_cast<char>(v % 4), 0, static_cast<char>(v + 1), 0, 120, 4,
-                              0, 36, 50, 90, static_cast<char>(v * 24), static_cast<char>(v * 24 + 30), 1, 127};
+        const char row[16] = {1,
+                              static_cast<char>(v * 5),
+                              static_cast<char>(v % 4),
+                              0,
+                              static_cast<char>(v + 1),
+                              0,
+                              120,
+                              4,
+                              0,
+                              36,
+                              50,
+                              90,
+                              static_cast<char>(v * 24),
+                              static_cast<char>(v * 24 + 30),
+                              1,
+                              127};
         data.replace(v * 16, 16, Bytes(row, 16));
     }
     data.replace(64, 16, "Layered Split   ");

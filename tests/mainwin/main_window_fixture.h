@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combos/combo_banks_panel.h"
+#include "combos/combo_editor_panel.h"
 #include "core/slot_label.h"
 #include "flowpanel/flow_fixture.h"
 #include "mainwin/hub_links.h"

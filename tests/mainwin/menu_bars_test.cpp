@@ -242,9 +242,17 @@ TEST_F(MenuBarTest, CommandsThePanelSharesRunOnceWhicheverHandlerIsChosen)
     Choose("FilePhantomBanks");
     EXPECT_EQ(opened, std::vector<std::string>{"ShowPhantomBanks"});
     RUV_Combo_Module::Change_MODE(1);
-    EXPECT_EQ(w->Router().ChosenView("FilePhantomBanks"), w);
+    EXPECT_EQ(w->Router().ChosenView("FilePhantomBanks"), w->CRGX);
     Choose("FilePhantomBanks");
     EXPECT_EQ(opened, (std::vector<std::string>{"ShowPhantomBanks", "ShowPhantomBanks"}));
+    // The combo editor shown alone answers its four items; the banks' other items go to the window.
+    w->Switch_Mode(2);
+    for (const char* item : {"EditCopyCombo", "EditPasteCombo", "EditInitialCombo"})
+        EXPECT_EQ(w->Router().ChosenView(item), w->CBEdit) << item;
+    EXPECT_EQ(w->Router().ChosenView("TransmitBankComboBankA"), w);
+    // Banks beside the editor: the shown bank panel comes first.
+    w->Switch_Mode(3);
+    if (w->CRGX->isVisible()) EXPECT_EQ(w->Router().ChosenView("EditCopyCombo"), w->CRGX);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/ui/modal_answer.h"
 #include "support/ui/stand_in_resources.h"
 #include "sysex/bank_queue.h"
+#include "sysex/combo_display.h"
 #include "sysex/initial_data.h"
 #include "sysex/packing.h"
 #include "transfer/receive_window.h"
@@ -308,6 +309,18 @@ TEST_F(CommandTest, ComboEditCommandsFollowTheViewShown)
     Choose("EditPasteCombo");
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(Hex(sent.messages[0].substr(4, 1)), "37");
+    // ... and Copy and Initialize act on the edit buffer the editor shows, not on the slot.
+    ComboDisplay::ShowEditedName("Edited Combo    ");
+    Choose("EditCopyCombo");
+    ASSERT_EQ(Q_Declar::COPY_COMB_COUNT, 1);
+    EXPECT_EQ(Q_Declar::COMBOCOPY[0]->Name, "Edited Combo    ");
+    const Bytes slot9 = Q_Declar::RVZ_COMB[1][9]->Data;
+    sent.clear();
+    Choose("EditInitialCombo");
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(Hex(sent.messages[0].substr(4, 1)), "37");
+    EXPECT_EQ(ComboDisplay::EditedName(), "Initial Combo   ");
+    EXPECT_EQ(Q_Declar::RVZ_COMB[1][9]->Data, slot9);
 }
 
 TEST_F(CommandTest, ComboBanksInitialiseInTheEditorAndTheComboMenuOpensItsWindows)

@@ -110,7 +110,8 @@ TEST_F(PhantomBanksTest, LeavingAChangedBankAsksAndOnlyASuccessfulSaveLetsItGo)
         boxes.buttons = {c.button};
         w->pathList->SetListIndex(1);
         ASSERT_EQ(boxes.messages.size(), 1u);
-        EXPECT_EQ(boxes.messages[0], "Save changes in the bank " + Bytes(c.rebind ? Records::Name("later") : Records::Name("first")));
+        EXPECT_EQ(boxes.messages[0],
+                  "Save changes in the bank " + Bytes(c.rebind ? Records::Name("later") : Records::Name("first")));
         EXPECT_EQ(mPhantomBank, c.shownAfter);
         EXPECT_EQ(w->pathList->ListIndex(), c.shownAfter);
         EXPECT_EQ(PhantomBankChg[0], c.changedAfter);

@@ -8,7 +8,6 @@
 #include "core/phantom_banks.h"
 #include "core/snapshots.h"
 #include "files/files_fixture.h"
-#include "files/factory_images.h"
 #include "files/phantom_bank_files.h"
 #include "phantom/phantom_window.h"
 #include "phantom/snapshots_window.h"
@@ -22,7 +21,6 @@ protected:
         delete PhanSnd::existing();
         delete SNAP::existing();
         FilesTest::SetUp();
-        FactoryImages::Forget();
         Q_Declar::QHEAD = FromHexBytes("F0012001");
         Q_Declar::ROVOVEZ_TYPE = 10;
         for (int b = 0; b < 4; ++b)
@@ -37,7 +35,8 @@ protected:
     static Bytes FromHexBytes(const std::string& hex)
     {
         Bytes out;
-        for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+            out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
         return out;
     }
     static std::shared_ptr<Rovovez_Program> Make(int seed, const std::string& name)

@@ -58,7 +58,8 @@ Bytes Data(int seed)
 TEST_F(PhantomJackTest, DumpBankToSendsExactlyTheSlotsThatHoldProgramsWithTheirNames)
 {
     PhanSnd* w = PhanSnd::get();
-    const std::pair<int, const char*> held[] = {{0, "First Pad       "}, {17, "Bass Line       "}, {127, "Last One        "}};
+    const std::pair<int, const char*> held[] = {
+        {0, "First Pad       "}, {17, "Bass Line       "}, {127, "Last One        "}};
     for (const auto& [slot, name] : held) {
         Rovovez_Program p;
         p.SetData(Data(slot));

@@ -19,8 +19,8 @@ protected:
     void Click(SendList* list, int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
         const QRect cell = list->visualRect(list->model()->index(row, column));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell.center()), list->viewport()->mapToGlobal(cell.center()),
-                          button, button, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell.center()),
+                          list->viewport()->mapToGlobal(cell.center()), button, button, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(cell.center()),
                             list->viewport()->mapToGlobal(cell.center()), button, Qt::NoButton, Qt::NoModifier);
@@ -158,7 +158,6 @@ protected:
     void TearDown() override
     {
         qputenv("RV_RESOURCES_DIR", saved);
-        FactoryImages::Forget();
         PhantomWindowTest::TearDown();
     }
     // A factory file: one leading byte, then an all-data image whose program i of bank b holds
@@ -208,8 +207,12 @@ TEST_F(FactoryTabTest, AMissingOrShortImageIsToldOnceAndChangesNothing)
     w->FacList->SetListIndex(1);
     w->FacList->SetListIndex(9);  // "KeyPresets.rvl" is not there at all
     ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[0], "The factory presets file \"presetrvl.rvl\" is missing or incomplete.");
-    EXPECT_EQ(told[1], "The factory presets file \"KeyPresets.rvl\" is missing or incomplete.");
+    EXPECT_EQ(told[0],
+              "The factory presets \"presetrvl.rvl\" are missing or incomplete in the Resources folder - nothing was "
+              "loaded.");
+    EXPECT_EQ(told[1],
+              "The factory presets \"KeyPresets.rvl\" are missing or incomplete in the Resources folder - nothing was "
+              "loaded.");
     EXPECT_EQ(w->FPrGrid->rowCount(), 0);
     Q_Declar::COPY_PROG_COUNT = 3;
     w->mnufactcopy();
