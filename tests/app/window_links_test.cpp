@@ -14,6 +14,8 @@
 #include "genetics/genetics_window.h"
 #include "genetics/morpher_window.h"
 #include "keyboard/vpiano_window.h"
+#include "phantom/phantom_window.h"
+#include "phantom/snapshots_window.h"
 #include "progedit/program_menu_bar.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
@@ -88,6 +90,24 @@ TEST_F(WindowLinksTest, OptionsOpenTheKeyboardControllerAndGeneticsWindows)
         EXPECT_TRUE(shown->isVisible()) << c.item;
         EXPECT_EQ(win_->PRKBar->Stat->Caption(), "") << c.item;
     }
+}
+
+TEST_F(WindowLinksTest, PhantomBanksAndSnapshotsOpenFromTheProgramEditAndGeneticsWindows)
+{
+    Choose("FilePhantomBanks");
+    ASSERT_NE(PhanSnd::existing(), nullptr);
+    EXPECT_TRUE(PhanSnd::existing()->isVisible());
+    delete PhanSnd::existing();
+    Choose("ProgramViewSnapshots");
+    ASSERT_NE(SNAP::existing(), nullptr);
+    EXPECT_TRUE(SNAP::existing()->isVisible());
+    delete SNAP::existing();
+    // The genetics window's File item is there once the shell has installed its opener.
+    EXPECT_TRUE(SndMut::get()->_FilePhantomProgramBanks_Action());
+    ASSERT_NE(PhanSnd::existing(), nullptr);
+    EXPECT_TRUE(PhanSnd::existing()->isVisible());
+    delete PhanSnd::existing();
+    delete SndMut::existing();
 }
 
 TEST_F(WindowLinksTest, RenameOfAProgramSlotOpensTheRenameDialogOnThatSlot)
