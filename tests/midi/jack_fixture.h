@@ -13,6 +13,26 @@
 constexpr const char* kSynthOut = ":SimSynth:synth-out";
 constexpr const char* kSynthIn = ":SimSynthIn:synth-in";
 
+// Waits until the editor's ports carry messages both ways: identity requests go out until the
+// synthesizer has heard one and its reply has come back to the editor. The synthesizer then
+// forgets what it heard, so a test sees only its own messages. False when no reply came in 20 s.
+inline bool WaitUntilConnected(SimSynth& synth)
+{
+    bool answered = false;
+    const auto observer = Midi_Rovovez_Module::DispatchObserver;
+    Midi_Rovovez_Module::DispatchObserver = [&answered, observer](const Bytes& m) {
+        if (observer) observer(m);
+        if (m == SimSynth::IdentityReply()) answered = true;
+    };
+    for (int i = 0; i < 40 && !answered; ++i) {
+        Midi_Module::POLL();
+        WaitFor([&answered] { return answered; }, 500);
+    }
+    Midi_Rovovez_Module::DispatchObserver = observer;
+    synth.ClearReceived();
+    return answered;
+}
+
 class JackTest : public MidiTest
 {
 protected:

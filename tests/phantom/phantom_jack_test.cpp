@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "core/phantom_banks.h"
+#include "midi/jack_fixture.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
 #include "midi/private_jack_server.h"
@@ -34,7 +35,7 @@ protected:
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
         Midi_OSX_Module::Initialize_Midi_OSX();
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
-        Pause(200);  // new connections take effect from the server's next graph cycle
+        ASSERT_TRUE(WaitUntilConnected(*synth));
     }
     void TearDown() override
     {
@@ -66,7 +67,6 @@ TEST_F(PhantomJackTest, DumpBankToSendsExactlyTheSlotsThatHoldProgramsWithTheirN
         p.Name = name;
         ASSERT_TRUE(Phantom_Module::PutProgram(0, slot, p));
     }
-    Pause(200);
     synth->ClearReceived();
     w->_MidiDumpBanktoBank_Action(2);
     ASSERT_TRUE(Q_Declar::Q_BANK_Q);

@@ -24,6 +24,7 @@ TEST_F(SequencerJackTest, StepEditsRunStopAndStepEntryReachTheSynthesizer)
     ClockDivide::Fill();
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
     SeqF* w = SeqF::get();
     w->show();
 
