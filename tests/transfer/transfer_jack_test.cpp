@@ -1,6 +1,7 @@
 // End to end on JACK: banks and all data received from and transmitted to the simulated
 // synthesizer, a lost reply asked for again, a stray dump, a port going away mid-transfer, and
 // writes into chosen slots.
+#include <algorithm>
 #include <iostream>
 
 #include "sysex/bank_queue.h"
@@ -100,16 +101,38 @@ TEST_F(TransferJackTest, TransmitsWhatTheSynthesizerReceivesByteForByte)
     }
 }
 
+// The first requests of a receive of bank A, through the program dump request of slot n: each
+// slot's dump request and then its name request.
+std::vector<Bytes> BankARequestsThrough(int n)
+{
+    std::vector<Bytes> out;
+    for (int p = 0; p < n; ++p) {
+        out.push_back(MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 0, p, 0xF7}));
+        out.push_back(MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x10, 0, p, 0xF7}));
+    }
+    out.push_back(MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 0, n, 0xF7}));
+    return out;
+}
+
+// The receive runs on to a later slot, is checked there and closed: a whole bank over JACK is
+// received by the all-data suite.
 TEST_F(TransferJackTest, ALostReplyIsAskedForAgainWhenTheWatchdogIsAnsweredOK)
 {
     synth->DropReplyOnce(ProgramRequest(0, 3));
-    StartReceive(1);
-    ASSERT_TRUE(Ends());
+    M_REC* w = StartReceive(1);
+    ASSERT_TRUE(RunUntil([&] { return synth->Heard(ProgramRequest(0, 6)); }, 30000));
     EXPECT_GE(questions, 1);
     const auto heard = synth->Received();
     EXPECT_GE(std::count(heard.begin(), heard.end(), ProgramRequest(0, 3)), 2);
-    EXPECT_EQ(Distinct().size(), 256u);
-    for (int p = 0; p < 128; ++p) ASSERT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
+    const std::vector<Bytes> expected = BankARequestsThrough(6), distinct = Distinct();
+    ASSERT_GE(distinct.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), distinct.begin()));
+    for (int p = 0; p < 6; ++p) {
+        ASSERT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
+        ASSERT_EQ(Q_Declar::RVZ_PROG[0][p]->Name, SimSynth::ProgramName(0, p)) << p;
+    }
+    w->PushButton1->click();
+    EXPECT_FALSE(Q_Declar::Receive_ON);
 }
 
 TEST_F(TransferJackTest, AStrayDumpDuringAReceiveIsNeitherStoredNorFollowed)
@@ -124,12 +147,17 @@ TEST_F(TransferJackTest, AStrayDumpDuringAReceiveIsNeitherStoredNorFollowed)
         s->Say(SimSynth::ProgramDump(1, 9, SysexTest::Pattern(192, 1)));
         s->Say(SimSynth::ProgramDump(0, 11, SysexTest::Pattern(192, 2)));
     });
-    StartReceive(1);
-    ASSERT_TRUE(Ends());
+    M_REC* w = StartReceive(1);
+    ASSERT_TRUE(RunUntil([&] { return synth->Heard(ProgramRequest(0, 13)); }, 30000));
     EXPECT_TRUE(strayed);
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, before);
-    for (int p = 0; p < 128; ++p) ASSERT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
-    EXPECT_EQ(Distinct().size(), 256u);
+    for (int p = 0; p < 13; ++p) ASSERT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
+    // Neither stray dump moved the chain: every request once, in order.
+    const std::vector<Bytes> expected = BankARequestsThrough(13), distinct = Distinct();
+    ASSERT_GE(distinct.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), distinct.begin()));
+    w->PushButton1->click();
+    EXPECT_FALSE(Q_Declar::Receive_ON);
 }
 
 TEST_F(TransferJackTest, APortGoingAwayStopsAReceiveAndNamesTheBanksLeftIncomplete)
