@@ -11,6 +11,7 @@
 
 #include "bankmgr/rename_window.h"
 #include "controls/control_drawing.h"
+#include "core/bank_manager_state.h"
 #include "core/single_instance.h"
 #include "core/whole_file.h"
 #include "files/all_data_image.h"
@@ -217,6 +218,9 @@ PhanSnd::PhanSnd()
     connect(PushButton1, &QPushButton::clicked, this, &PhanSnd::PushButton1_Action);
     connect(pathList, &QTableWidget::itemSelectionChanged, this, &PhanSnd::pathList_Change);
     LPrGrid->CellClick = [this](int r, int c, bool ctx) { return LPrGrid_CellClick(r, c, ctx); };
+    LPrGrid->AcceptsDrop = &PhanSnd::LPrGrid_Accepts;
+    LPrGrid->DropObject = [this](const QMimeData* item) { LPrGrid_DropObject(item); };
+    LPrGrid->setAcceptDrops(true);
     LPrGrid->ContextMenu = [this](const QPoint& at) {
         QMenu menu;
         for (const auto& [tag, text] : LPrGrid_MenuItems()) {
@@ -391,6 +395,22 @@ void PhanSnd::LPrGrid_LostFocus()
 {
     LPrGrid->PlainCell(lastRow, 1);
     editingRow_ = -1;
+}
+
+bool PhanSnd::LPrGrid_Accepts(const QMimeData* item)
+{
+    const std::string tag = New_Declarations::DragTag(item);
+    return (tag == New_Declarations::kTheKid || tag == New_Declarations::kTopOffspring) &&
+           New_Declarations::drag_prg_count > 0 && New_Declarations::drag_prg[0];
+}
+
+void PhanSnd::LPrGrid_DropObject(const QMimeData* item)
+{
+    // One program a drop; the grid's row is written by the store, which also marks the bank changed.
+    if (!LPrGrid_Accepts(item)) return;
+    const auto program = New_Declarations::drag_prg[0];
+    New_Declarations::drag_prg_count = 0;
+    DropProgram(*program);
 }
 
 std::vector<std::pair<int, QString>> PhanSnd::LPrGrid_MenuItems() const

@@ -63,6 +63,10 @@ public:
     void LPrGrid_DoubleClick();
     void LPrGrid_CellTextChange(int row, int column);
     void LPrGrid_LostFocus();
+    // Programs dragged from the genetics window's offspring and Top Offspring lists: the first
+    // one goes into the current slot.
+    static bool LPrGrid_Accepts(const QMimeData* item);
+    void LPrGrid_DropObject(const QMimeData* item);
     // The context menu's items with their tags (1 copy, 2 paste, 3 rename, 4 initialise; 0 none).
     std::vector<std::pair<int, QString>> LPrGrid_MenuItems() const;
     void LPrGrid_ContextualMenuAction(int tag);

@@ -2,6 +2,8 @@
 #include "phantom/send_lists.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,4 +118,35 @@ void SendListPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
             if (!mark.isNull()) painter->drawImage(option.rect.topLeft() + QPoint(2, 2), mark);
         }
     }
+}
+
+namespace {
+
+// Accepts a drag event (enter, move or drop) as a copy when the list takes its item; true then.
+bool TakeDrop(QDropEvent* event, const std::function<bool(const QMimeData*)>& accepts)
+{
+    if (!accepts || !accepts(event->mimeData())) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+}  // namespace
+
+void SendList::dragEnterEvent(QDragEnterEvent* event)
+{
+    TakeDrop(event, AcceptsDrop);
+}
+
+void SendList::dragMoveEvent(QDragMoveEvent* event)
+{
+    TakeDrop(event, AcceptsDrop);
+}
+
+void SendList::dropEvent(QDropEvent* event)
+{
+    if (TakeDrop(event, AcceptsDrop) && DropObject) DropObject(event->mimeData());
 }

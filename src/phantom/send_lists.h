@@ -17,6 +17,10 @@ public:
     std::function<bool(int row, int column, bool contextual)> CellClick;
     // Builds and runs the context menu at a screen position.
     std::function<void(const QPoint& globalPos)> ContextMenu;
+    // Whether a dragged item may be dropped on the list (unset: the list takes no drops), and what
+    // an accepted drop does.
+    std::function<bool(const QMimeData* item)> AcceptsDrop;
+    std::function<void(const QMimeData* item)> DropObject;
     // Rows from this index on draw no send mark (-1: every row has it).
     std::function<int()> SendRowsEnd;
 
@@ -31,6 +35,9 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     int sendColumn_;

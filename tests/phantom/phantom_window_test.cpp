@@ -2,9 +2,11 @@
 // the context menu, the factory tab and its images.
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include "core/bank_manager_state.h"
 #include "files/all_data_image.h"
 #include "phantom_fixture.h"
 #include "support/test_env.h"
@@ -217,6 +219,72 @@ TEST_F(FactoryTabTest, AMissingOrShortImageIsToldOnceAndChangesNothing)
     Q_Declar::COPY_PROG_COUNT = 3;
     w->mnufactcopy();
     EXPECT_EQ(Q_Declar::COPY_PROG_COUNT, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A drop of a drag item on the program grid's viewport, as the platform delivers it.
+bool DropOnGrid(PhanSnd* w, const QMimeData* item)
+{
+    const QPoint at = w->LPrGrid->visualRect(w->LPrGrid->model()->index(2, 1)).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->LPrGrid->viewport(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->LPrGrid->viewport(), &drop);
+    return drop.isAccepted();
+}
+
+TEST_F(PhantomWindowTest, TheGridTakesOneProgramADropFromTheGeneticsListsOnly)
+{
+    PhanSnd* w = Window();
+    struct Case {
+        std::string tag;
+        bool taken;
+    };
+    const Case cases[] = {{New_Declarations::kTheKid, true},
+                          {New_Declarations::kTopOffspring, true},
+                          {New_Declarations::kBankPreset, false},
+                          {New_Declarations::kLibPanel, false}};
+    int seed = 700;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        ASSERT_EQ(mPhantomBank, 0) << "the window shows the first bank";
+        ClearPhantomBank(0);
+        PhantomProg = 4;
+        New_Declarations::drag_prg_count = 0;
+        ASSERT_TRUE(New_Declarations::DragProgram(*Make(seed, "DRAGGED")));
+        ASSERT_TRUE(New_Declarations::DragProgram(*Make(seed + 1, "SECOND")));
+        std::unique_ptr<QMimeData> item(New_Declarations::NewDragItem(c.tag));
+        EXPECT_EQ(DropOnGrid(w, item.get()), c.taken);
+        if (c.taken) {
+            // One program a drop, into the current slot; the current slot moves on to the empty next.
+            EXPECT_EQ(PHANP[0][4]->Name, Records::Name("DRAGGED"));
+            EXPECT_EQ(PHANP[0][4]->GetData(), Make(seed, "")->GetData());
+            EXPECT_FALSE(SlotHoldsProgram(0, 5));
+            EXPECT_EQ(PhantomProg, 5);
+            EXPECT_TRUE(PhantomBankChg[0]);
+            EXPECT_EQ(w->LPrGrid->Cell(4, 1), Records::Name("DRAGGED"));
+        } else {
+            EXPECT_FALSE(SlotHoldsProgram(0, 4));
+            EXPECT_EQ(PhantomProg, 4);
+            EXPECT_FALSE(PhantomBankChg[0]);
+        }
+        seed += 10;
+    }
+    // An item of a drag that is over, or of another application, is not taken.
+    New_Declarations::drag_prg_count = 0;
+    ASSERT_TRUE(New_Declarations::DragProgram(*Make(1, "OLD")));
+    std::unique_ptr<QMimeData> old(New_Declarations::NewDragItem(New_Declarations::kTheKid));
+    ASSERT_TRUE(New_Declarations::DragProgram(*Make(2, "NEWER")));
+    std::unique_ptr<QMimeData> newer(New_Declarations::NewDragItem(New_Declarations::kTheKid));
+    EXPECT_FALSE(DropOnGrid(w, old.get()));
+    QMimeData foreign;
+    foreign.setText("The Kid");
+    EXPECT_FALSE(DropOnGrid(w, &foreign));
+    EXPECT_FALSE(SlotHoldsProgram(0, 5));
 }
 
 }  // namespace
