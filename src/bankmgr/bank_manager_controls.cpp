@@ -17,18 +17,23 @@ std::string AcceptedTag(const QMimeData* item, const std::function<bool(const st
     return tag;
 }
 
-namespace {
-
-// Accepts a drag event (enter, move or drop) as a copy when the target takes its item; true then.
-bool AcceptIfTaken(QDropEvent* event, const std::function<bool(const std::string&)>& accepts)
+bool AcceptDropAsCopy(QDropEvent* event, bool taken)
 {
-    if (AcceptedTag(event->mimeData(), accepts).empty()) {
+    if (!taken) {
         event->ignore();
         return false;
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
     return true;
+}
+
+namespace {
+
+// Accepts a drag event as a copy when the target takes its item; true then.
+bool AcceptIfTaken(QDropEvent* event, const std::function<bool(const std::string&)>& accepts)
+{
+    return AcceptDropAsCopy(event, !AcceptedTag(event->mimeData(), accepts).empty());
 }
 
 }  // namespace

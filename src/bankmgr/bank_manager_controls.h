@@ -112,3 +112,5 @@ protected:
 // The tag of a drag item when it is this editor's current program drag and the predicate
 // takes it; "" otherwise.
 std::string AcceptedTag(const QMimeData* item, const std::function<bool(const std::string&)>& accepts);
+// Accepts a drag event (enter, move or drop) as a copy when taken, ignores it otherwise; returns taken.
+bool AcceptDropAsCopy(QDropEvent* event, bool taken);

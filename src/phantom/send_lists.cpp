@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "bankmgr/bank_manager_controls.h"
 #include "controls/control_drawing.h"
 #include "skin/skin_pictures.h"
 
@@ -122,16 +123,9 @@ void SendListPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
 namespace {
 
-// Accepts a drag event (enter, move or drop) as a copy when the list takes its item; true then.
 bool TakeDrop(QDropEvent* event, const std::function<bool(const QMimeData*)>& accepts)
 {
-    if (!accepts || !accepts(event->mimeData())) {
-        event->ignore();
-        return false;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    return true;
+    return AcceptDropAsCopy(event, accepts && accepts(event->mimeData()));
 }
 
 }  // namespace
