@@ -179,7 +179,7 @@ class PacingTest : public JackTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server_.Start("rvpace", kPeriodFrames));
+        ASSERT_TRUE(server_.Start(QString("rvpace-%1").arg(QCoreApplication::applicationPid()), kPeriodFrames));
         JackTest::SetUp();
     }
     void TearDown() override

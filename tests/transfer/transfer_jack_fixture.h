@@ -25,7 +25,7 @@ public:
     void SetUp() override
     {
         if (const int asked = qEnvironmentVariableIntValue("RV_JACK_PERIOD"); asked > 0) periodFrames = asked;
-        up = server_.Start("rvtest", periodFrames);
+        up = server_.Start(QString("rvtest-%1").arg(QCoreApplication::applicationPid()), periodFrames);
     }
     void TearDown() override { server_.Stop(); }
     static inline bool up = false;
