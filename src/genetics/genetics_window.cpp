@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "bankmgr/bank_manager_window.h"
+#include "controls/menu_items.h"
 #include "core/bank_manager_state.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
@@ -133,10 +134,7 @@ void SndMut::BuildMenuBar()
 {
     QMenuBar* bar = menuBar();
     auto item = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& keys, auto handler) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(name);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
+        QAction* action = AddWindowMenuItem(menu, name, text, keys);
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };

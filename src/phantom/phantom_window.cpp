@@ -11,6 +11,7 @@
 
 #include "bankmgr/rename_window.h"
 #include "controls/control_drawing.h"
+#include "controls/menu_items.h"
 #include "core/bank_manager_state.h"
 #include "core/single_instance.h"
 #include "core/whole_file.h"
@@ -121,10 +122,7 @@ QMenu* PhanBar::AddMenu(const char* codeName, const char* text)
 
 QAction* PhanBar::AddItem(QMenu* menu, const char* codeName, const QString& text, const char* shortcut, int index)
 {
-    QAction* item = menu->addAction(text);
-    item->setObjectName(codeName);
-    if (*shortcut) item->setShortcut(QKeySequence(shortcut));
-    item->setShortcutContext(Qt::WindowShortcut);
+    QAction* item = AddWindowMenuItem(menu, codeName, text, QKeySequence(shortcut));
     items_[std::string(codeName) + (index >= 0 ? "#" + std::to_string(index) : "")] = item;
     return item;
 }

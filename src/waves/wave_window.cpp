@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "controls/menu_items.h"
 #include "core/copy_wave.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
@@ -139,10 +140,7 @@ void WavTab::BuildMenuBar()
 {
     QMenuBar* bar = menuBar();
     auto item = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& keys, auto handler) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(name);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
+        QAction* action = AddWindowMenuItem(menu, name, text, keys);
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
     using K = QKeySequence;
