@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <algorithm>
+
 #include "core/test_reset.h"
 
 namespace {
@@ -74,7 +75,10 @@ void OutputQueue::CloseWhenDrained(std::shared_ptr<OutputPort> port, int settleM
     };
     // A close waits for the messages before it, never for a pause after them.
     if (inAction_) return item.action();
-    Push(std::move(item));
+    // Not pumped from here: the port is being replaced by its owner, and a step due now would
+    // send in the middle of that. The queue goes on from the event loop.
+    items_.push_back(std::move(item));
+    if (!pumping_ && !pumpTimer_.isActive()) pumpTimer_.start(0);
 }
 
 bool OutputQueue::Holds(const OutputPort* port) const
@@ -121,8 +125,9 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
 void OutputQueue::Cancel(int transfer)
 {
     if (transfers_.find(transfer) == transfers_.end()) return;
-    items_.erase(std::remove_if(items_.begin(), items_.end(), [transfer](const Item& i) { return i.transfer == transfer; }),
-                 items_.end());
+    items_.erase(
+        std::remove_if(items_.begin(), items_.end(), [transfer](const Item& i) { return i.transfer == transfer; }),
+        items_.end());
     Finish(transfer, false);
 }
 
@@ -231,7 +236,5 @@ void OutputQueue::CloseDue()
 }
 
 namespace {
-const bool resetJoined = TestReset::Join(TestReset::Phase::Output, [] {
-    OutputQueue::get().Clear();
-});
+const bool resetJoined = TestReset::Join(TestReset::Phase::Output, [] { OutputQueue::get().Clear(); });
 }  // namespace

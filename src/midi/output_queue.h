@@ -43,7 +43,7 @@ public:
     void Pause(int ms);
     // Closes the port once every message queued so far has left and settleMs have passed since
     // the last one written to it (the time a platform needs to hand it on). Later messages do
-    // not wait for the close.
+    // not wait for the close. Nothing queued is sent from inside this call.
     void CloseWhenDrained(std::shared_ptr<OutputPort> port, int settleMs);
     // Whether a message for the port still waits in the queue.
     bool Holds(const OutputPort* port) const;
