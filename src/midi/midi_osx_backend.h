@@ -51,6 +51,8 @@ void MSBSetupSources();
 // longer lists it (the device was unplugged, the other application quit); empty while both are
 // there or none is chosen.
 std::string MissingSynthPort();
+// Whether the synthesizer's output (or input) port is open and still connected to its endpoint.
+bool PortConnected(bool output);
 
 // Display name of a platform port: model ":" name, reduced to ":" name where the platform
 // has no model.

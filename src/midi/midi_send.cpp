@@ -4,6 +4,7 @@
 #include <map>
 
 #include "midi/controller_inputs.h"
+#include "midi/midi_link.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_pc_backend.h"
 
@@ -86,6 +87,26 @@ std::string MissingSynthPort()
 {
     // The back end without virtual ports keeps its ports by number: it has no names to miss.
     return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::MissingSynthPort() : std::string();
+}
+
+std::string SynthUnreachable()
+{
+    return MidiLink::Problem();
+}
+
+std::uint64_t LostSends()
+{
+    return MidiLink::LostCounter().load();
+}
+
+int AddLinkListener(std::function<void()> listener)
+{
+    return MidiLink::AddListener(std::move(listener));
+}
+
+void RemoveLinkListener(int id)
+{
+    MidiLink::RemoveListener(id);
 }
 
 void Send_Short(bool copy, const Bytes& message)

@@ -1,5 +1,6 @@
 // Midi_Module send interface: every message of the editor goes out through these three entries.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,9 +29,23 @@ struct PacedMessage {
 int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress progress = {},
               OutputQueue::Done done = {}, int pauseAfterLastMs = 0);
 // The display name of the synthesizer's port (output or input) that the MIDI system no longer
-// lists; empty while the ports are there. Asks the platform each time: for a watch every few
-// hundred milliseconds during a long transfer, not for every message.
+// lists (also when the MIDI server itself went away); empty while the ports are there. Asks the
+// platform each time: for a watch every few hundred milliseconds during a long transfer, not
+// for every message.
 std::string MissingSynthPort();
+
+// Why a message to the synthesizer cannot leave now, as one sentence for the user (its MIDI OUT
+// port is not chosen, not there or gone, the MIDI server went away or does not answer); empty
+// while messages can leave. A transfer asks it before it starts and when a listener runs.
+std::string SynthUnreachable();
+// How many messages for the synthesizer could not leave since the start of the run (no port,
+// a closed or lost port, a MIDI server gone or not answering). A caller compares the count
+// before and after its sends to know whether all of them left.
+std::uint64_t LostSends();
+// Runs on the main thread each time SynthUnreachable() changes (the server or a port went
+// away, or the editor reconnected); returns an id for RemoveLinkListener.
+int AddLinkListener(std::function<void()> listener);
+void RemoveLinkListener(int id);
 }  // namespace Midi_Module
 
 namespace Midi_Rovovez_Module {

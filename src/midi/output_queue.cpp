@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/test_reset.h"
+#include "midi/jack_midi.h"
 
 namespace {
 // The timers count whole milliseconds: a message is due when less than half of one is left,
@@ -147,9 +148,11 @@ bool OutputQueue::Idle() const
 
 bool OutputQueue::WaitUntilIdle(int maxMs)
 {
-    if (Idle()) return true;
     QElapsedTimer waited;
     waited.start();
+    // The ports closed meanwhile finish closing on the link thread (with JACK), within the time.
+    const auto settled = [&] { return JackMidi::Settle(std::max<int>(0, maxMs - static_cast<int>(waited.elapsed()))); };
+    if (Idle()) return settled();
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(1);
@@ -158,7 +161,7 @@ bool OutputQueue::WaitUntilIdle(int maxMs)
     });
     poll.start();
     loop.exec();
-    return Idle();
+    return Idle() && settled();
 }
 
 void OutputQueue::Clear()

@@ -251,6 +251,8 @@ void MIDI_IO::BuildControls()
     connect(cbi, &QTableWidget::itemSelectionChanged, this, &MIDI_IO::cbi_Change);
     connect(Cbo[0], &QTableWidget::itemSelectionChanged, this, [this] { Cbo_Change(0); });
     connect(cbk, &QTableWidget::itemSelectionChanged, this, &MIDI_IO::cbk_Change);
+    for (Listbox* list : {cbi, Cbo[0]})
+        connect(list, &QTableWidget::cellClicked, this, [this, list](int row, int) { RowClicked(list, row); });
     connect(MCEnable, &QCheckBox::toggled, this, &MIDI_IO::MCEnable_Action);
     connect(Welcl, &QPushButton::clicked, this, &QWidget::close);
     connect(TabPanel1, &QTabBar::currentChanged, this, [this](int) { ApplyTabVisibility(); });
@@ -320,7 +322,8 @@ void MIDI_IO::ShowMidiSystem()
 {
     // With no MIDI system the note says what was tried and what to do.
     const std::string& refused = Midi_Module::NoMidiSystem;
-    CaptionsM[1]->setText(QString::fromStdString(refused.empty() ? MidiPlatform::PlatformSetupNotes().caption : refused));
+    CaptionsM[1]->setText(
+        QString::fromStdString(refused.empty() ? MidiPlatform::PlatformSetupNotes().caption : refused));
 }
 
 void MIDI_IO::Event_Activate()
@@ -413,6 +416,28 @@ void MIDI_IO::Cbo_Change(int)
     POLL();
 }
 
+void MIDI_IO::RowClicked(Listbox* list, int row)
+{
+    using namespace Midi_Module;
+    if (Q_Declar::GONOT || row < 0 || row != list->ListIndex()) return;
+    const bool out = list == Cbo[0];
+    if (Midi_Rovovez_Module::MACX) {
+        const auto& endpoints = out ? Midi_OSX_Module::realDestinations : Midi_OSX_Module::realSources;
+        const std::string& current = out ? Midi_OSX_Module::currentDest : Midi_OSX_Module::currentSource;
+        const int number = out ? MIDI_OUT_NUMBER : MIDI_IN_NUMBER;
+        // The selection changed with this click and opened the port already.
+        if (number == row && row < static_cast<int>(endpoints.size()) && endpoints[row] == current &&
+            Midi_OSX_Module::PortConnected(out))
+            return;
+    } else if (out ? Midi_PC_Module::OutputOpen() : Midi_PC_Module::InputOpen()) {
+        if ((out ? MIDI_OUT_NUMBER : MIDI_IN_NUMBER) == row) return;
+    }
+    if (out)
+        Cbo_Change(0);
+    else
+        cbi_Change();
+}
+
 void MIDI_IO::cbk_Change()
 {
     const int row = cbk->ListIndex();
@@ -465,6 +490,11 @@ void MIDI_IO::closeEvent(QCloseEvent* event)
 void MIDI_IO::ShowStatus(const std::string& text)
 {
     Stat->setText(QString::fromStdString(text));
+}
+
+void MIDI_IO::PortsChanged()
+{
+    DisplayDevices();
 }
 
 namespace Midi_Module {
