@@ -1,10 +1,12 @@
-// End to end on JACK: the server or the synthesizer's ports go away and come back, with the windows and quit.
+// End to end on JACK: the server or the synthesizer's ports go away and come back, with the windows, quit and start-up.
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
 
+#include "app/application.h"
 #include "app/quit_sequence.h"
+#include "app/splash_window.h"
 #include "core/display_registry.h"
 #include "core/message_box.h"
 #include "files/working_set.h"
@@ -12,11 +14,13 @@
 #include "midi/jack_fixture.h"
 #include "midi/jack_midi.h"
 #include "midi/midi_link.h"
+#include "midi/midi_platform.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_setup_reach.h"
 #include "midi/private_jack_server.h"
 #include "midi/ui/midi_window_fixture.h"
 #include "params/param_tables.h"
+#include "progedit/program_window.h"
 #include "support/ui/modal_answer.h"
 #include "transfer/receive_window.h"
 #include "transfer/transfer_openers.h"
@@ -304,6 +308,35 @@ TEST_F(LinkTest, AClickOnTheHighlightedRowOpensThePortOnItAgain)
     const Bytes change = Parameter(9, 3);
     Send_sysex(true, change);
     EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }, 10000));
+}
+
+TEST_F(LinkTest, TheStartUpAsksTheSynthesizerWhoItIsAndTheStatusLineShowsTheAnswer)
+{
+    Midi_OSX_Module::KillMidi_OSX();
+    delete QMQ::existing();
+    StatusLine::Set("-");
+    std::vector<Bytes> sent;
+    const int tap = MidiTap::AddListener([&sent](const Bytes& m, bool) { sent.push_back(m); });
+    App::Event_Open(10);
+    MidiTap::RemoveListener(tap);
+    // Asked as MIDI starts; the answer waits with the rest of the input until the windows exist.
+    EXPECT_NE(std::find(sent.begin(), sent.end(), FromHex("F0 7E 7F 06 01 F7")), sent.end());
+    intr* splash = intr::get();
+    splash->Timer3->stop();
+    for (int tick = 0; tick < 3; ++tick) splash->Timer3_Action();
+    ASSERT_TRUE(QMQ::existing());
+    ASSERT_FALSE(MidiPlatform::InputHeld());
+    EXPECT_TRUE(WaitFor([] { return QMQ::existing()->StatA->text() == "ON-LINE ROVOVEZ"; }, 20000))
+        << QMQ::existing()->StatA->text().toStdString();
+    EXPECT_EQ(MidiSetupReach::Status(), " RUV - Rovovez Rom Software Version : MAIN 3.1 / VOICE 0.2 / DSP 0.1");
+    EXPECT_EQ(MIDI_IO::existing(), nullptr);  // MIDI Setup was never needed
+
+    for (auto& window : ModPop::PrgWin) {
+        delete window;
+        window = nullptr;
+    }
+    delete intr::existing();
+    QMQ::existing()->hide();
 }
 
 }  // namespace
