@@ -400,8 +400,12 @@ std::string MissingSynthPort()
 bool PortConnected(bool output)
 {
     if (!backend) return false;
-    if (output) return !currentDest.empty() && backend->outport && backend->outport->ConnectedTo(currentDest);
-    return !currentSource.empty() && backend->portIn && backend->portIn->ConnectedTo(currentSource);
+    // A platform that cannot tell its connections still tells whether the endpoint is listed.
+    if (output)
+        return !currentDest.empty() && backend->outport && !backend->outMissing &&
+               Listed(backend->outport->DestinationNames(), currentDest) && backend->outport->ConnectedTo(currentDest);
+    return !currentSource.empty() && backend->portIn && !backend->inMissing &&
+           Listed(backend->portIn->SourceNames(), currentSource) && backend->portIn->ConnectedTo(currentSource);
 }
 
 void GetDeviceNamesOSX()

@@ -49,6 +49,11 @@ void Split(const Bytes& m, void (*shortEvent)(int, int, int), void (*longEvent)(
         shortEvent(U8(m, 0), m.size() > 1 ? U8(m, 1) : 0, m.size() > 2 ? U8(m, 2) : 0);
 }
 
+bool Listed(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 const std::string* PlatformName(const std::vector<std::string>& names, int number)
 {
     return number >= 0 && number < static_cast<int>(names.size()) ? &names[number] : nullptr;
@@ -71,6 +76,17 @@ bool InputOpen()
 bool KeyboardOpen()
 {
     return backend && backend->kbd && backend->kbd->IsOpen();
+}
+bool PortConnected(bool output)
+{
+    if (!backend) return false;
+    // A platform that cannot tell its connections still tells whether the device is listed.
+    if (output)
+        return backend->out && !backend->outAt.empty() && !backend->outMissing &&
+               Listed(backend->listerOut->DestinationNames(), backend->outAt) &&
+               backend->out->ConnectedTo(backend->outAt);
+    return backend->in && !backend->inAt.empty() && !backend->inMissing &&
+           Listed(backend->listerIn->SourceNames(), backend->inAt) && backend->in->ConnectedTo(backend->inAt);
 }
 
 namespace {
@@ -103,11 +119,6 @@ void Close()
     backend->listerIn.reset();
     backend->listerOut.reset();
     backend.reset();
-}
-
-bool Listed(const std::vector<std::string>& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // Index of the last port whose name is the saved one (letter case aside), -1 when none.

@@ -13,6 +13,8 @@ bool Running();
 bool OutputOpen();
 bool InputOpen();
 bool KeyboardOpen();
+// Whether the synthesizer's output (or input) port is open and still connected to its device.
+bool PortConnected(bool output);
 
 void GetDeviceNamesPC();
 void MIDI_OUT_PC_ACTIVATE();

@@ -36,12 +36,18 @@ public:
         if (server_.state() == QProcess::NotRunning) return;
         ::kill(static_cast<pid_t>(server_.processId()), SIGKILL);
         server_.waitForFinished(5000);
+        killed_ = true;
     }
     // Stops answering (and goes on again).
     void Pause() { ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
     void Resume() { ::kill(static_cast<pid_t>(server_.processId()), SIGCONT); }
     // A killed server of the same name starts again (the clients made from then on use it).
-    bool Restart() { return server_.state() == QProcess::NotRunning && Launch() && Answers(); }
+    bool Restart()
+    {
+        if (server_.state() != QProcess::NotRunning || !Launch()) return false;
+        killed_ = false;
+        return Answers();
+    }
     // Ends the server and points new clients back at the server used before.
     void Stop()
     {
@@ -49,6 +55,12 @@ public:
             qunsetenv("JACK_DEFAULT_SERVER");
         else
             qputenv("JACK_DEFAULT_SERVER", previous_);
+        // A killed server left its name in the machine's list of servers (room for eight):
+        // one of the same name takes the entry over and gives it back as it ends.
+        if (killed_ && Launch()) {
+            killed_ = false;
+            Answers();
+        }
         if (server_.state() == QProcess::NotRunning) return;
         Resume();
         server_.terminate();
@@ -95,6 +107,7 @@ private:
     QString name_;
     int period_ = 1024;
     bool synchronous_ = false;
+    bool killed_ = false;
 };
 
 // The test run's own server (1024 frames a period) for the whole run. Without jackd the

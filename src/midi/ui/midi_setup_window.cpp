@@ -421,17 +421,10 @@ void MIDI_IO::RowClicked(Listbox* list, int row)
     using namespace Midi_Module;
     if (Q_Declar::GONOT || row < 0 || row != list->ListIndex()) return;
     const bool out = list == Cbo[0];
-    if (Midi_Rovovez_Module::MACX) {
-        const auto& endpoints = out ? Midi_OSX_Module::realDestinations : Midi_OSX_Module::realSources;
-        const std::string& current = out ? Midi_OSX_Module::currentDest : Midi_OSX_Module::currentSource;
-        const int number = out ? MIDI_OUT_NUMBER : MIDI_IN_NUMBER;
-        // The selection changed with this click and opened the port already.
-        if (number == row && row < static_cast<int>(endpoints.size()) && endpoints[row] == current &&
-            Midi_OSX_Module::PortConnected(out))
-            return;
-    } else if (out ? Midi_PC_Module::OutputOpen() : Midi_PC_Module::InputOpen()) {
-        if ((out ? MIDI_OUT_NUMBER : MIDI_IN_NUMBER) == row) return;
-    }
+    const bool connected =
+        Midi_Rovovez_Module::MACX ? Midi_OSX_Module::PortConnected(out) : Midi_PC_Module::PortConnected(out);
+    // Also when the selection changed with this click, which opened the port already.
+    if ((out ? MIDI_OUT_NUMBER : MIDI_IN_NUMBER) == row && connected) return;
     if (out)
         Cbo_Change(0);
     else
