@@ -111,9 +111,10 @@ void ServerChanged()
         Midi_OSX_Module::Reopen();
     else
         Midi_PC_Module::Reopen();
+    // The ports found again; one that is not there yet is opened by the watch once it is.
     std::vector<std::string> ports;
-    for (const std::string* name : {&Midi_Module::MIDI_OUT_STRING, &Midi_Module::MIDI_IN_STRING})
-        if (!name->empty()) ports.push_back(*name);
+    if (Midi_Module::MIDI_OUT_NUMBER >= 0) ports.push_back(Midi_Module::MIDI_OUT_STRING);
+    if (Midi_Module::MIDI_IN_NUMBER >= 0) ports.push_back(Midi_Module::MIDI_IN_STRING);
     SayBack(ports);
     Update();
 }
