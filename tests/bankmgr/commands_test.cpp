@@ -425,6 +425,28 @@ TEST_F(CommandsTest, CommandsThatFillAFullCategorySayWhatDidNotGoIn)
     EXPECT_EQ(told[1], "Library category \"Percussion\" is full - 2 program(s) were not added.");
 }
 
+TEST_F(CommandsTest, ALibraryFileFillsTheCategoriesWithRoomAndTellsWhichWereFull)
+{
+    Rovovez_Program filler;
+    filler.SetData(Records::Program(1));
+    for (int cat : {2, 9})
+        for (int i = 0; i < kCategoryCapacity; ++i) AddPresetToLibLg(filler, cat);
+    MBANK* w = WithLibrary(0, 4);
+    Bytes file;
+    const std::pair<const char*, int> records[] = {{"A", 4}, {"X", 2}, {"B", 4}, {"Y", 9}, {"Z", 2}, {"C", 5}};
+    for (const auto& [name, cat] : records) file += LibRecord::Of(Records::Name(name), cat, Records::Program(cat));
+    Answer(Fixture("mixed.rls", file));
+    w->ButB[5]->click();
+    EXPECT_EQ(LibNames(4), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(LibNames(5), (std::vector<std::string>{"C"}));
+    EXPECT_EQ(LIB_SIZE[2], kCategoryCapacity);
+    EXPECT_EQ(LIB_SIZE[9], kCategoryCapacity);
+    EXPECT_EQ(told, (std::vector<std::string>{"Library category \"Organs\" is full - 2 program(s) were not loaded.",
+                                              "Library category \"Wind\" is full - 1 program(s) were not loaded."}));
+    EXPECT_EQ(w->CatNu[5]->text(), "(1)");
+    EXPECT_EQ(w->LbGrid->rowCount(), 2);
+}
+
 TEST_F(CommandsTest, ClearCategoryAndRenameCategoryWorkOnTheCurrentCategory)
 {
     MBANK* w = WithLibrary(0, 4);
