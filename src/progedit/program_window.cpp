@@ -349,6 +349,18 @@ void PRGS::ShowVoiceProgram(int voice, const Bytes& name)
     SetName("", name);
 }
 
+void PRGS::FollowProgram(int voice, const Bytes& name)
+{
+    ShowVoiceProgram(voice, name);
+    if (isVisible() && !isMinimized()) return;
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
 void PRGS::SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes& name)
 {
     cc_x = voice;

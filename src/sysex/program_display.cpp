@@ -117,6 +117,11 @@ bool ProgramWindowShowProgram(int voice, const Bytes& name)
     return true;
 }
 
+void ProgramWindowFollow(int voice, const Bytes& name)
+{
+    EachOpenVoiceWindow(voice, [&](Voice& w) { w.FollowProgram(voice, name); });
+}
+
 void SequencerShowStep(int step)
 {
     Displays<Sequencer>::Each([&](Sequencer& view) { view.ShowStep(step); });
@@ -149,7 +154,8 @@ bool SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes
 
 void CleanSound()
 {
-    for (int voice = 0; voice < 4; ++voice) EachOpenVoiceWindow(voice, [](ProgramDisplay::Voice& w) { w.HideWindow(); });
+    for (int voice = 0; voice < 4; ++voice)
+        EachOpenVoiceWindow(voice, [](ProgramDisplay::Voice& w) { w.HideWindow(); });
 }
 
 }  // namespace ModPop

@@ -42,6 +42,9 @@ public:
     // Becomes the window of that voice, redraws everything from its edit buffers when redraw
     // is set, shows slotLabel and name as SetName does, and is brought into view.
     virtual void SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes& name) = 0;
+    // Becomes the window of that voice and redraws everything under name; a hidden window is
+    // shown again, but neither raised over the window the user works in nor given the focus.
+    virtual void FollowProgram(int voice, const Bytes& name) = 0;
     // Hides the window (it stays open: it goes on following its voice).
     virtual void HideWindow() = 0;
     // The program edit windows are made at start-up and draw themselves when shown.
@@ -103,6 +106,8 @@ void ProgramWindowShowStep(int voice, int step);
 // The window of voice becomes open and shows that voice's program under name; false when
 // the voice has no window.
 bool ProgramWindowShowProgram(int voice, const Bytes& name);
+// The open window of voice follows a program selected elsewhere (Voice::FollowProgram).
+void ProgramWindowFollow(int voice, const Bytes& name);
 void SequencerShowStep(int step);  // when the Sequencer window exists
 void SequencerShowAll();           // while the Sequencer window is open
 void SequencerHide();              // the editor changes between program and combo mode

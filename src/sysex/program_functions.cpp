@@ -27,7 +27,8 @@ void Program_Display(const Rovovez_Program* program)
     if (!program || !program->OK()) return;
     const int v = Q_Declar::CUR_CHANNEL;
     Set_Edit_Program(program->Data, program->Name);
-    if (Q_Declar::Win_PrgM[v] > 0) ModPop::SoundShow(v, true, "", RUV_Midi_Module::Format_Name(program->Name));
+    // The window follows where the program was selected; it does not come over that window.
+    ProgramDisplay::ProgramWindowFollow(v, RUV_Midi_Module::Format_Name(program->Name));
 }
 
 void Set_Edit_Program(const Bytes& data, const Bytes& name)

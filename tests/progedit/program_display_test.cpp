@@ -1,6 +1,8 @@
 // Putting programs into the program edit windows: shown with or without a redraw, shown
 // stored programs, sends with and without showing, hiding at a mode change, and the
 // single-voice model.
+#include <QApplication>
+
 #include "core/single_instance.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window_fixture.h"
@@ -80,6 +82,31 @@ TEST_F(ProgramDisplayTest, EditDisplaySendsAndShowsOnlyWhenAsked)
     Q_Declar::RVZ_PROG[1][2] = std::make_shared<Rovovez_Program>();
     ModPop::ProgramListMenu(11, 0, 0);
     EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(ProgramDisplayTest, AStoredProgramSelectedInAnotherWindowLeavesThatWindowInFront)
+{
+    ModPop::SoundShow(0, true, "", "X");
+    // The window the user works in (the bank manager, say), in front.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    for (int i = 0; i < 50 && !other.isActiveWindow(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(other.isActiveWindow());
+
+    const auto chosen = Program(7, "CHOSEN");
+    Program_Functions::Program_Display(chosen.get());
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    EXPECT_TRUE(other.isActiveWindow());
+    EXPECT_EQ(win->PRKC->Value[10], U8(chosen->Data, 10));
+    EXPECT_EQ(win->PRKBar->CurSndT->Caption(), "CHOSEN          ");
+    // Hidden, it comes back (asking the window system not to activate it, which the
+    // offscreen platform of the tests does all the same).
+    win->hide();
+    Program_Functions::Program_Display(Program(8, "AGAIN").get());
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(win->PRKBar->CurSndT->Caption(), "AGAIN           ");
 }
 
 TEST_F(ProgramDisplayTest, PastingTheEditBufferUsesTheFirstCopyOnly)
