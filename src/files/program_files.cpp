@@ -128,7 +128,7 @@ void Load_Program_Bank_File(const Bytes& data, int bank)
         Q_Declar::RVZ_PROG[bank][i] = prog;
         RUV_Prog_Module::BankList(bank, i, prog->Name);
     }
-    New_Declarations::Bank_DisplayAll();
+    New_Declarations::Bank_DisplayAll(bank);
 }
 
 void Filter_Program_Single(const Bytes& data, const Bytes& fileName)

@@ -178,7 +178,7 @@ TEST_F(CommandsTest, ReceiveAndTransmitOpenTheTransferWindowsForTheShownBank)
     ASSERT_NE(M_TRN::existing(), nullptr);
     EXPECT_TRUE(sent->messages.empty());
 
-    Q_Declar::Cur_SBn = 2;
+    w->BankMenu->actions().at(2)->trigger();
     Run(w, "mnuRC");
     EXPECT_EQ(Q_Declar::Receive_TYPE, 3);
 }
@@ -231,8 +231,8 @@ TEST_F(CommandsTest, AddCurrentProgramAndTheEditButtons)
     EXPECT_EQ(U8(LIB_PRG[5][1]->Data, 42), 42);
     EXPECT_EQ(w->LbGrid->rowCount(), 2);
 
-    Q_Declar::Cur_SBn = 3;
-    Q_Declar::Cur_SPr = 17;
+    w->BankMenu->actions().at(3)->trigger();
+    Select(w->PrGrid, {17});
     sent->clear();
     w->PushB1->click();
     EXPECT_EQ(SentCount(0x03), 1);
@@ -307,7 +307,9 @@ TEST_F(CommandsTest, PasteWithoutASlotOrAClipboardDoesNothing)
     Select(w->PrGrid, {});
     EXPECT_FALSE(Run(w, "mnuPaste"));
     EXPECT_TRUE(box->messages.empty());
-    EXPECT_FALSE(Run(w, "mnuIni"));
+    w->UpdateMenuEnabling();
+    EXPECT_FALSE(w->Menu()->Item("mnuIni")->isEnabled());
+    EXPECT_FALSE(w->RunMenuCommand("mnuIni"));
     EXPECT_TRUE(sent->messages.empty());
 }
 

@@ -64,14 +64,19 @@ TEST_F(DragDropTest, DragsThatStartOnlyWithAProgramAndTheBufferCopiesTheyMake)
 {
     MBANK* w = Window();
     Q_Declar::RVZ_PROG[0][2]->Data.clear();
-    Select(w->PrGrid, {1, 2});
-    std::unique_ptr<QMimeData> item(w->PrGrid_DragRow(1));
-    ASSERT_TRUE(item);
-    EXPECT_EQ(New_Declarations::drag_prg_count, 1);  // the empty slot is left out
-    Select(w->PrGrid, {2});
-    EXPECT_EQ(w->PrGrid_DragRow(2), nullptr);
-    Select(w->PrGrid, {});
-    EXPECT_EQ(w->PrGrid_DragRow(0), nullptr);
+    // From the bank list a drag starts only when the last selected slot holds a program; an
+    // empty slot before it is left out of the buffer.
+    const struct {
+        std::vector<int> rows;
+        int buffered;  // -1: no drag
+    } cases[] = {{{1, 2}, -1}, {{2}, -1}, {{}, -1}, {{2, 3}, 1}, {{1, 3}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.rows));
+        Select(w->PrGrid, c.rows);
+        std::unique_ptr<QMimeData> item(w->PrGrid_DragRow(c.rows.empty() ? 0 : c.rows.front()));
+        EXPECT_EQ(item != nullptr, c.buffered >= 0);
+        if (item) EXPECT_EQ(New_Declarations::drag_prg_count, c.buffered);
+    }
 
     Rovovez_Program incomplete;
     incomplete.SetData(Bytes(191, 'x'));

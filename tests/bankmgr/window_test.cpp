@@ -13,6 +13,7 @@
 #include "core/program_library.h"
 #include "midi/input_targets.h"
 #include "midi/key_notes.h"
+#include "sysex/program_display.h"
 #include "sysex/program_entry.h"
 
 namespace {
@@ -92,13 +93,14 @@ TEST_F(WindowTest, ActivationShowsTheCurrentBankAndProgramWithoutSending)
     EXPECT_EQ(w->Menu()->Item("mnuRC")->text(), "Receive Program Bank C");
     EXPECT_TRUE(sent->messages.empty());
 
-    // The main window moves on while the bank manager is behind it: the next activation follows.
-    Q_Declar::Cur_SBn = 0;
-    Q_Declar::Cur_SPr = 3;
+    // The main window moves on while the bank manager is behind it: the bank manager follows,
+    // and still shows it when it comes to the front.
+    ProgramDisplay::ShowSelection(0, 3);
     w->Event_Activate();
     EXPECT_EQ(w->PrGrid->Cell(0, 0), "A001");
     EXPECT_EQ(w->PrGrid->FirstSelected(), 3);
     EXPECT_EQ(w->FindOutBank(), 0);
+    EXPECT_EQ(w->Menu()->Item("mnuRC")->text(), "Receive Program Bank A");
     EXPECT_TRUE(sent->messages.empty());
 }
 
@@ -278,7 +280,7 @@ TEST_F(WindowTest, MenuBarItemsShortcutsAndEnabling)
         {"mnuCopy", "Copy", "Ctrl+C", true},
         {"mnuPaste", "Paste", "Ctrl+V", true},
         {"mnuRen", "Rename", "Ctrl+N", true},
-        {"mnuIni", "Initialize", "Ctrl+I", true},
+        {"mnuIni", "Initialize", "Ctrl+I", false},  // it has nothing to do
         {"EditEditProgramFromBank", "Edit Program From Bank", "Ctrl+E", true},
         {"BankNewBank", "New Bank", "", true},
         {"CloseMenu", "Close", "Ctrl+W", true},
@@ -297,7 +299,7 @@ TEST_F(WindowTest, MenuBarItemsShortcutsAndEnabling)
         {"mnuLFUB", "Load From User Bank Data", "", true},
         {"mnuAFT", "Add From Top Offspring", "", true},
         {"OptionsGenetics", "Program Genetics", "Ctrl+G", true},  // the shell installs its opener
-        {"OptionsPiano", "V-Piano", "Ctrl+P", true},  // the shell installs its opener
+        {"OptionsPiano", "V-Piano", "Ctrl+P", true},              // the shell installs its opener
         {"FileAbout", "About", "", true},
         {"mnuUOS", "Rovovez OS Update", "", true},
     };
