@@ -185,6 +185,7 @@ void MBankCanvas::paintEvent(QPaintEvent*)
 
 void MBankCanvas::mousePressEvent(QMouseEvent* event)
 {
+    setFocus(Qt::MouseFocusReason);
     if (mouseDown) mouseDown(event->position().toPoint().x(), event->position().toPoint().y());
     QWidget::mousePressEvent(event);
 }

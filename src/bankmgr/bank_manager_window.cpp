@@ -4,10 +4,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QPainter>
 #include <algorithm>
-#include <cctype>
 
 #include "bankmgr/bank_manager_menu.h"
 #include "controls/control_drawing.h"
@@ -99,7 +99,10 @@ void MBANK::Layout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     Canvas = new MBankCanvas(this);
-    Canvas->setFocusPolicy(Qt::StrongFocus);
+    // The ground takes the focus from a press on itself only (MBankCanvas): a press on a
+    // button that takes no focus leaves it where it is, so the category name being edited
+    // keeps it while its window's buttons are pressed.
+    Canvas->setFocusPolicy(Qt::TabFocus);
     Canvas->paint = [this](QPainter& g) { Event_Paint(g); };
     Canvas->mouseDown = [this](int x, int y) { Event_MouseDown(x, y); };
     setCentralWidget(Canvas);
@@ -599,7 +602,9 @@ bool MBANK::eventFilter(QObject* watched, QEvent* event)
     if (watched == Canvas && event->type() == QEvent::Resize) ResizeMe();
     if (watched == EditCat) {
         if (event->type() == QEvent::FocusIn) EditCat_GotFocus();
-        if (event->type() == QEvent::FocusOut) EditCat_LostFocus();
+        // A menu opening takes the focus only while it is open.
+        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            EditCat_LostFocus();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 // selections and auditions, the move arrow's rows, painting, hiding and the menu bar.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <set>
 
@@ -249,6 +250,40 @@ TEST_F(WindowTest, ClosingHidesItAndItKeepsFollowingRenames)
     w->show();
     EXPECT_EQ(w->LbGrid->Cell(0, 1), Records::Name("KEPT"));
     EXPECT_TRUE(w->AutoLAA->Value);
+}
+
+TEST_F(WindowTest, TheBankEditDoesNothingWhileACategoryNameIsBeingEdited)
+{
+    MBANK* w = Window();
+    Activate(w);
+    Select(w->PrGrid, {3});
+    w->RunMenuCommand("mnuRenCat");
+    ASSERT_TRUE(w->EditCat->hasFocus());
+    sent->clear();
+    auto clickEdit = [&] {
+        const QPoint mid = w->PushB1->rect().center();
+        SystemMouse(w->PushB1, QEvent::MouseButtonPress, mid, Qt::LeftButton);
+        SystemMouse(w->PushB1, QEvent::MouseButtonRelease, mid, Qt::NoButton);
+    };
+    // The press reaches the window before the button: the name stays in editing, Edit does nothing.
+    clickEdit();
+    EXPECT_TRUE(sent->messages.empty());
+    EXPECT_TRUE(w->EditCat->isVisible());
+    EXPECT_TRUE(w->EditCat->hasFocus());
+    // A menu takes the focus only while it is open: its Edit item does nothing either.
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(w->EditCat, &toMenu);
+    w->Menu()->Item("EditEditProgramFromBank")->trigger();
+    EXPECT_TRUE(sent->messages.empty());
+    EXPECT_TRUE(w->EditCat->isVisible());
+
+    // A press on the window's ground ends the editing; then Edit edits.
+    SystemMouse(w->Canvas, QEvent::MouseButtonPress, QPoint(300, 500), Qt::LeftButton);
+    SystemMouse(w->Canvas, QEvent::MouseButtonRelease, QPoint(300, 500), Qt::NoButton);
+    EXPECT_FALSE(w->EditCat->isVisible());
+    clickEdit();
+    EXPECT_EQ(SentCount(0x03), 1);
+    EXPECT_EQ(Q_Declar::SoundName[0], Records::Name("A4 NAME"));
 }
 
 TEST_F(WindowTest, TypedKeysPlayTheComputerKeyboardPiano)
