@@ -45,16 +45,15 @@ TEST_F(ComboBanksTest, ContextMenuItemsActOnTheClickedSlotNotTheCurrentOne)
     banks->menuBn = 2;  // the slot the context menu was opened on
     banks->menuPr = 9;
     SentLog sent;
-    banks->Pop_action("Initialize");
+    banks->Pop_action(ModPop::SlotAction::Initialize);
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0].substr(4, 3), HexBytes("22 02 09")) << "written into the synthesizer's slot C010";
     EXPECT_EQ(Q_Declar::RVZ_COMB[2][9]->Name, "INITIAL COMBO   ");
     EXPECT_EQ(Q_Declar::RVZ_COMB[0][1]->Name, "COMBO A001      ");
-    // A copy starts the combo clipboard afresh with the clicked slot; other items do nothing.
+    // A copy starts the combo clipboard afresh with the clicked slot.
     Q_Declar::COPY_COMB_COUNT = 3;
     banks->menuPr = 4;
-    banks->Pop_action("Copy COMBO C004");
-    banks->Pop_action("-");
+    banks->Pop_action(ModPop::SlotAction::Copy);
     ASSERT_EQ(Q_Declar::COPY_COMB_COUNT, 1);
     EXPECT_EQ(Q_Declar::COMBOCOPY[0]->Name, "COMBO C004      ");
     EXPECT_EQ(sent.messages.size(), 1u);
