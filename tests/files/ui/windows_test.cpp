@@ -1,6 +1,8 @@
 // The "Patch View" and "Preferences" windows.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include "core/global_state.h"
@@ -128,6 +130,18 @@ TEST_F(WindowsTest, PreferencesWindowSetsTheControlsAndWritesOnClose)
     EXPECT_EQ(lines[6], "-1");
     EXPECT_EQ(lines[7], "1");
     EXPECT_EQ(lines[8], "1");
+
+    // Escape closes the window as its button does, also while a box's text field has the focus.
+    win = PrefWin::get();
+    win->show();
+    win->Event_Activate();
+    win->ECcom[1]->setCurrentIndex(0);
+    win->ECcom[0]->lineEdit()->setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(win->ECcom[0]->lineEdit(), &escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(PrefWin::existing(), nullptr);
+    EXPECT_EQ(TextLines::Split(TestEnv::ReadFile(NewRejModule::app_App_Path() + "rovovprf.ini")).at(7), "0");
 
     // Any wheel setting but 1 shows as "Scroll Up", which makes it -1.
     Pref_Module::Pref_Control[0] = 5;
