@@ -55,10 +55,14 @@ TEST_F(WindowsTest, PatchViewExportsNeedTheirPathsAndCutLongTexts)
     PatchView* view = PatchView::get();
     view->BnkM[1]->click();
     const QString bankList = view->Text1->toPlainText();
+    // Without their paths the exports write nothing and say which path is missing.
     view->Command1->click();
+    EXPECT_TRUE(view->Text1->toPlainText().contains("Cubase Script Path")) << view->Text1->toPlainText().toStdString();
     view->Command2->click();
-    EXPECT_EQ(view->Text1->toPlainText(), bankList);  // no paths: nothing happens
+    EXPECT_TRUE(view->Text1->toPlainText().contains("Cakewalk INS Path")) << view->Text1->toPlainText().toStdString();
     EXPECT_TRUE(told.empty());
+    view->BnkM[1]->click();
+    EXPECT_EQ(view->Text1->toPlainText(), bankList);
 
     Q_Declar::CakePatchFileName = Path("inst.ins");
     view->Command2->click();
