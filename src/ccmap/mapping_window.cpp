@@ -102,7 +102,7 @@ void CntSetup::Event_Open()
 {
     OnF = {"-", "ON"};
     CntParList[0] = "     -";
-    for (int i = 0; i <= 192; ++i) CntParList[i + 1] = MapLists::Three(i) + " " + Q_Declar::SndLab[i];
+    for (int i = 0; i <= 192; ++i) CntParList[i + 1] = MapLists::TargetNumber(i + 1) + " " + Q_Declar::SndLab[i];
     Display_cnt();
     Check1->setChecked(Midi_Module::CCMapActive);
 }

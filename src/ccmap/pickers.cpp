@@ -71,7 +71,7 @@ ParSelect::ParSelect() : MapPicker("Parameter Select", 210, 376)
     CntPar->AddRow("");
     CntPar->SetCell(0, 1, "    -");
     for (int r = 1; r <= CNtMapModule::kMaxTarget; ++r) {
-        CntPar->AddRow(MapLists::Three(r));
+        CntPar->AddRow(MapLists::TargetNumber(r));
         CntPar->SetCell(r, 1, Q_Declar::SndLab[r - 1]);
     }
     CntPar->resize(width() - 2, height() - 2);

@@ -146,9 +146,9 @@ void CRXCon::CmbGrd_CellClick(int bank, int row, bool contextual)
     ModPop::SetQMQCMenuC(record ? record->Name : Bytes(), bank, row);
 }
 
-void CRXCon::Pop_action(const std::string& choice)
+void CRXCon::Pop_action(ModPop::SlotAction action)
 {
-    ModPop::ComboSlotAction(choice, menuBn, menuPr);
+    ModPop::ComboSlotAction(action, menuBn, menuPr);
 }
 
 void CRXCon::CurCmbT_Click()
@@ -158,7 +158,7 @@ void CRXCon::CurCmbT_Click()
 
 void CRXCon::PRBEDITPC_Click()
 {
-    ModPop::ComboListMenu(11, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+    ModPop::ComboListMenu(ModPop::ComboCommand::OpenEditor, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
 }
 
 void CRXCon::ResizeMe()

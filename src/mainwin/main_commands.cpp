@@ -69,6 +69,9 @@ void Transmit(int code, int firstBank, int lastBank, bool (*complete)(int), cons
     TransferWindows::OpenTransmit(code);
 }
 
+using PC = ModPop::ProgramCommand;
+using CC = ModPop::ComboCommand;
+
 std::vector<Command> Build()
 {
     using PL = ProgramWindowLinks::Entries;
@@ -92,38 +95,46 @@ std::vector<Command> Build()
         {"meuCopyP",
          [] {
              Q_Declar::COPY_PROG_COUNT = 0;
-             ModPop::ProgramListMenu(1, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+             ModPop::ProgramListMenu(PC::CopyBankProgram, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
          },
          {}},
-        {"meuPasteP", [] { ModPop::ProgramListMenu(4, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
-        {"meuRenP", [] { ModPop::ProgramListMenu(9, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); },
+        {"meuPasteP", [] { ModPop::ProgramListMenu(PC::PasteIntoBank, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
+        {"meuRenP", [] { ModPop::ProgramListMenu(PC::RenameSlot, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); },
          [] { return static_cast<bool>(ProgramWindowLinks::Installed().RenameSlot); }},
-        {"meuIniP", [] { ModPop::ProgramListMenu(7, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
+        {"meuIniP", [] { ModPop::ProgramListMenu(PC::InitializeSlot, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
         {"EditCopyCombo",
          [] {
              Q_Declar::COPY_COMB_COUNT = 0;
-             ModPop::ComboListMenu(1, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+             ModPop::ComboListMenu(CC::CopyBankCombo, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
          },
          {}},
-        {"EditRenameCombo", [] { ModPop::ComboListMenu(9, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
+        {"EditRenameCombo", [] { ModPop::ComboListMenu(CC::RenameSlot, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
          [] { return static_cast<bool>(ProgramWindowLinks::Installed().RenameSlot); }},
-        {"EditInitialCombo", [] { ModPop::ComboListMenu(7, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
+        {"EditInitialCombo",
+         [] { ModPop::ComboListMenu(CC::InitializeSlot, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
+         {}},
         // MIDI
         {"meuMidiSet", [] { Midi_Module::Show_Midi_Setup(); }, {}},
         {"mueMainSet", [] { ShowInFront(Glb::get()); }, {}},
         {"meuReceiveALL", [] { Receive(8); }, {}},
         {"mueTransmitALL", [] { TransmitProgramBanks(8, 0, 3); }, {}},
         // Combo
-        {"ComboEditCombo", [] { ModPop::ComboListMenu(11, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
+        {"ComboEditCombo", [] { ModPop::ComboListMenu(CC::OpenEditor, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
         {"ReceiveBankAllComboBanks", [] { Receive(12); }, {}},
         {"TransmitBankAllComboBanks", [] { TransmitComboBanks(12, 0, 2); }, {}},
-        {"ComboLoadSingleCombo", [] { ModPop::ComboListMenu(6, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
-        {"ComboSaveSingleCombo", [] { ModPop::ComboListMenu(5, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
+        {"ComboLoadSingleCombo",
+         [] { ModPop::ComboListMenu(CC::LoadFileIntoSlot, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
+         {}},
+        {"ComboSaveSingleCombo",
+         [] { ModPop::ComboListMenu(CC::SaveToFile, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
+         {}},
         // Program
         {"ProgramWriteProgram", &writesnd::Open, {}},
         {"ReceiveBankAllProgramBanks", [] { Receive(7); }, {}},
         {"TransmitBankAllProgramBanks", [] { TransmitProgramBanks(7, 0, 3); }, {}},
-        {"ProgramLoadSingleProgram", [] { ModPop::ProgramListMenu(6, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
+        {"ProgramLoadSingleProgram",
+         [] { ModPop::ProgramListMenu(PC::LoadFileIntoSlot, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); },
+         {}},
         {"ProgramSaveSingleProgram", &SaveSingleProgram, {}},
         // Options
         Link("OptionsProgramGenetics", &PL::ShowGenetics),

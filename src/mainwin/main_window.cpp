@@ -453,8 +453,9 @@ void QMQ::RegisterComboPanels()
     for (const char* name : kComboPanelCommands)
         if (const MainCommands::Command* c = MainCommands::Find(name))
             router_.Register(CRGX, MenuRouter::Owner::BankPanel, name, c->run, c->available);
-    router_.Register(CRGX, MenuRouter::Owner::BankPanel, "EditPasteCombo",
-                     [] { ModPop::ComboListMenu(4, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); });
+    router_.Register(CRGX, MenuRouter::Owner::BankPanel, "EditPasteCombo", [] {
+        ModPop::ComboListMenu(ModPop::ComboCommand::PasteIntoSlot, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+    });
     CBEdit->AddMenuHandlers(router_);
 }
 
@@ -466,7 +467,9 @@ void QMQ::_ProgramEditProgram_Action()
 
 void QMQ::_EditPasteCombo_Action()
 {
-    ModPop::ComboListMenu(CRGX->isVisible() ? 4 : 3, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+    using ModPop::ComboCommand;
+    ModPop::ComboListMenu(CRGX->isVisible() ? ComboCommand::PasteIntoSlot : ComboCommand::PasteIntoEditBuffer,
+                          Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
 }
 
 void QMQ::_ComboWriteCombo_Action()

@@ -23,7 +23,6 @@
 #include "sysex/parameter_entries.h"
 #include "sysex/program_functions.h"
 
-
 namespace {
 
 constexpr int kLeft[4] = {10, 215, 420, 625};
@@ -284,7 +283,7 @@ void PRXCon::PRBEDITPC_Click()
 
 void PRXCon::_ProgramEditProgram_Action()
 {
-    ModPop::ProgramListMenu(11, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::EditCurrent, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
 void PRXCon::AddMenuHandlers(MenuRouter& router)

@@ -11,6 +11,7 @@
 
 #include "bankmgr/rename_window.h"
 #include "controls/control_drawing.h"
+#include "controls/escape_key.h"
 #include "core/single_instance.h"
 #include "files/file_dispatcher.h"
 #include "files/text_lines.h"
@@ -60,6 +61,7 @@ SNAP::SNAP()
     resize(387, 389);
     setFocusPolicy(Qt::StrongFocus);
     KeyPianoEntry::PlayKeysOf(this);
+    EscapeKey::Closes(this, [this] { close(); });
 
     SnGrid = new SendList(content, {"No.", "Program", "Category", "Send"}, 3);
     SnGrid->setGeometry(8, 27, 371, 355);

@@ -135,7 +135,7 @@ bool PRGS::RunCommand(const QString& itemName)
         {"FileProgramLibrarian", [&] { ShowOther(links.ShowBankManager, "Rovovez Bank Manager"); }},
         {"FilePhantomBanks", [&] { ShowOther(links.ShowPhantomBanks, "Phantom Program Banks"); }},
         {"FileClose", [this] { hide(); }},
-        {"EditCopy", [] { ModPop::ProgramListMenu(2, 0, 0); }},
+        {"EditCopy", [] { ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, 0, 0); }},
         {"EditPaste", [this] { PasteMe(); }},
         {"EditInit", [this] { _EditInit_Action(); }},
         {"EditWrite", [&] { ShowOther(links.ShowWriteProgram, "Write Program to Rovovez"); }},
@@ -168,7 +168,7 @@ bool PRGS::RunCommand(const QString& itemName)
 
 void PRGS::_FileLoadSingleProgram_Action()
 {
-    ModPop::ProgramListMenu(20, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::LoadFileIntoEditBuffer, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
     Disp_Sound();
 }
 

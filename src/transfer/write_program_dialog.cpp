@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "controls/canvas_control.h"
+#include "controls/escape_key.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "midi/key_notes.h"
@@ -53,6 +54,7 @@ writesnd::writesnd() : WriteDialog("Write Program to Rovovez", 4, ProgramLayout(
     setMinimumSize(400, 64);
     setMaximumSize(500, 32000);
     setFocusPolicy(Qt::StrongFocus);
+    EscapeKey::Presses(this, scl);
 }
 
 writesnd* writesnd::get()

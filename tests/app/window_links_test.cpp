@@ -115,7 +115,7 @@ TEST_F(WindowLinksTest, RenameOfAProgramSlotOpensTheRenameDialogOnThatSlot)
     auto program = std::make_shared<Rovovez_Program>();
     program->Name = "  Brass Pad     ";
     Q_Declar::RVZ_PROG[1][6] = program;
-    ModPop::ProgramListMenu(9, 1, 6);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::RenameSlot, 1, 6);
     renwin* dialog = renwin::existing();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Typex, "PB");

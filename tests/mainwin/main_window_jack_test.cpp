@@ -3,9 +3,9 @@
 // selection.
 #include "flowpanel/flow_panel.h"
 #include "mainwin/main_window_fixture.h"
-#include "midi/private_jack_server.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
+#include "midi/private_jack_server.h"
 #include "midi/sim_synth.h"
 #include "sysex/packing.h"
 #include "sysex/status_line.h"
@@ -95,7 +95,7 @@ TEST_F(MainWindowOnJack, ASelectedProgramIsEditedAndWrittenToAnotherSlot)
 
     // Copied from the edit buffer and written into D010 from the main window's Edit menu: the
     // synthesizer gets the edited program and its name for that slot.
-    ModPop::ProgramListMenu(2, 0, 0);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, 0, 0);
     {
         Q_Declar::EchoGuard guard;  // the slot is only marked, as the bank manager does
         w->PRGX->SelectPrg(3, 9);

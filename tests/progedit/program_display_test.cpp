@@ -72,7 +72,7 @@ TEST_F(ProgramDisplayTest, EditDisplaySendsAndShowsOnlyWhenAsked)
     Q_Declar::Cur_SBn = 1;
     Q_Declar::Cur_SPr = 2;
     Q_Declar::RVZ_PROG[1][2] = Program(12, "BANK B 3");
-    ModPop::ProgramListMenu(11, 0, 0);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::EditCurrent, 0, 0);
     ASSERT_FALSE(sent.messages.empty());
     EXPECT_EQ(sent.messages[0].size(), 226u);
     EXPECT_TRUE(win->isVisible());
@@ -80,7 +80,7 @@ TEST_F(ProgramDisplayTest, EditDisplaySendsAndShowsOnlyWhenAsked)
     // An empty slot sends nothing.
     sent.clear();
     Q_Declar::RVZ_PROG[1][2] = std::make_shared<Rovovez_Program>();
-    ModPop::ProgramListMenu(11, 0, 0);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::EditCurrent, 0, 0);
     EXPECT_TRUE(sent.messages.empty());
 }
 
@@ -114,9 +114,9 @@ TEST_F(ProgramDisplayTest, PastingTheEditBufferUsesTheFirstCopyOnly)
     Q_Declar::COPY_PROG_COUNT = 0;
     Q_Declar::RVZ_PROG[0][0] = Program(1, "FIRST");
     Q_Declar::RVZ_PROG[0][1] = Program(2, "SECOND");
-    ModPop::ProgramListMenu(1, 0, 0);
-    ModPop::ProgramListMenu(1, 0, 1);
-    ModPop::ProgramListMenu(3, 0, 0);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyBankProgram, 0, 0);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyBankProgram, 0, 1);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::PasteIntoEditWindow, 0, 0);
     ASSERT_FALSE(sent.messages.empty());
     EXPECT_EQ(Q_Declar::SoundName[0], "FIRST           ");
     EXPECT_EQ(Q_Declar::PRG_PAR[0][0], U8(Q_Declar::RVZ_PROG[0][0]->Data, 0));

@@ -135,10 +135,8 @@ TEST_F(WriteProgramTest, NothingIsWrittenWithoutASlotOnCancelOrEscape)
     const Bytes before = Q_Declar::RVZ_PROG[2][7]->Data;
     w->BankCombo->SetListIndex(-1);
     w->oks->click();
-    EXPECT_EQ(writesnd::existing(), w);  // stays open
-    ControlTest::Key(w, Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
-    w->scl->click();
+    EXPECT_EQ(writesnd::existing(), w);   // stays open
+    ControlTest::Key(w, Qt::Key_Escape);  // as Cancel
     EXPECT_EQ(writesnd::existing(), nullptr);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, before);
