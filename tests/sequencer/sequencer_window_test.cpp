@@ -342,6 +342,32 @@ TEST_F(SequencerWindowTest, MarkerFollowsTheClocksForEachClockDivide)
     EXPECT_EQ(shot.pixelColor(row.x() + 12 + 28 * left + 1, row.y() - 6 + 2), QColor(0x80, 0x80, 0x80));
 }
 
+TEST_F(SequencerWindowTest, OpensAsItsOwnersWindowWhenItHasOne)
+{
+    struct Restore {
+        SequencerLinks::Entries saved = SequencerLinks::Installed();
+        ~Restore() { SequencerLinks::Installed() = saved; }
+    } restore;
+    w->Open();  // no owner installed: a window of its own
+    EXPECT_EQ(w->parentWidget(), nullptr);
+    w->hide();
+
+    QWidget owner;
+    SequencerLinks::Installed().Owner = [&owner] { return &owner; };
+    // Made before its owner was there, it becomes the owner's as it opens.
+    w->Open();
+    EXPECT_EQ(w->parentWidget(), &owner);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_TRUE(w->isVisible());
+    // Made later, it is the owner's from the start, and still made hidden.
+    delete w;
+    w = SeqF::get();
+    EXPECT_EQ(w->parentWidget(), &owner);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_FALSE(w->isVisible());
+    SequencerTest::DeleteWindows();
+}
+
 TEST_F(SequencerWindowTest, ModeChangeHidesTheWindowAndNeverClosesIt)
 {
     w->show();
