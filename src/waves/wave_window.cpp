@@ -429,15 +429,9 @@ void WavTab::OscB_Action()
 
 void WavTab::Update_Me()
 {
+    // The wave list's selection and the user-wave label stay as they are: they move when a
+    // wave is chosen in the list or the oscillator's wave changes.
     ShowOscillator();
-    const int w = CurrentWave();
-    // The list and the label show the wave the oscillator plays (a selection set here chooses
-    // nothing).
-    const bool guard = Q_Declar::GONOT;
-    Q_Declar::GONOT = true;
-    PFGrid->SetListIndex(w);
-    Q_Declar::GONOT = guard;
-    ShowWaveName(w);
     LoadCurrentWave();
 }
 
@@ -530,10 +524,10 @@ void WavTab::WaveDp_Upd()
 
 void WavTab::mnuINIT_click()
 {
-    // Through the Presets list, so that RESET runs even when it is the selected row.
+    // Through the Presets list, so that RESET runs even when it is the selected row; RESET
+    // sends the wave once when auto-send is on.
     WaveMenu->SetListIndex(-1);
     WaveMenu->SetListIndex(0);
-    if (SWvCheck->isChecked()) Send_Update();
 }
 
 void WavTab::mnuCopy_Click()

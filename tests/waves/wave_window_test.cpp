@@ -199,7 +199,12 @@ TEST_F(WaveWindowTest, TheOscillatorButtonSwitchesWaveAndSendGoesToThatOscillato
     EXPECT_EQ(w->OscB->text(), "OSC 4");
     EXPECT_EQ(w->windowTitle(), "Wave Shape Editor - OSC 4");
     EXPECT_EQ(Samples(), Shape(110));
-    EXPECT_EQ(w->PFGrid->ListIndex(), 110);
+    // The list's selection and the user-wave label stay as they were, on activation too.
+    EXPECT_EQ(w->PFGrid->ListIndex(), 100);
+    EXPECT_EQ(w->UserW->text(), "RAM-05");
+    w->Event_Activate();
+    EXPECT_EQ(w->PFGrid->ListIndex(), 100);
+    EXPECT_EQ(w->UserW->text(), "RAM-05");
     EXPECT_TRUE(sent.messages.empty());
 
     w->WaveC->BigWave();
@@ -266,14 +271,21 @@ TEST_F(WaveEditTest, WholeWaveTransforms)
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], Bytes(256, '\xFF'));
     EXPECT_FALSE(w->HasUnsentDrawing());
 
-    // "New" with RESET already chosen still resets, and with auto-send it is sent twice.
-    Stroke({{WaveTest::XOf(3), 0}, {WaveTest::XOf(9), 0}});
-    sent.clear();
+    // "New" and "Initial Wave Shape" with RESET already chosen still reset, and with auto-send
+    // the wave is sent once.
     w->SWvCheck->setChecked(true);
-    w->ToolC_Action(0);
-    EXPECT_EQ(Samples(), Bytes(256, '\xFF'));
     const std::string dump = Hex(Dump(100, Bytes(256, '\xFF')));
-    EXPECT_EQ(SentHex(), (std::vector<std::string>{dump, ShapeChange(10, 100), dump, ShapeChange(10, 100)}));
+    for (const auto& initial : std::vector<std::function<void()>>{
+             [this] { w->ToolC_Action(0); }, [this] { MenuItem(w, "EditInitialWaveShape")->trigger(); }}) {
+        w->SWvCheck->setChecked(false);
+        Stroke({{WaveTest::XOf(3), 0}, {WaveTest::XOf(9), 0}});
+        w->SWvCheck->setChecked(true);
+        sent.clear();
+        initial();
+        EXPECT_EQ(Samples(), Bytes(256, '\xFF'));
+        EXPECT_EQ(SentHex(), (std::vector<std::string>{dump, ShapeChange(10, 100)}));
+        EXPECT_FALSE(w->HasUnsentDrawing());
+    }
 }
 
 TEST_F(WaveEditTest, SendingStoresTheWaveAndRenewsItsThumbnail)
