@@ -692,9 +692,7 @@ void WavTab::AskAboutReceivedWave(int wave)
     if (asking_) return;  // the answer takes the wave as it is stored then
     asking_ = true;
     const std::string name = PFGrid->Cell(wave, 1);
-    ZZZZZ::MOKBoxOpen(this,
-                      name + " has arrived from the synthesizer, but your drawing of it is not sent.\n" +
-                          "OK shows the wave received; NO or Cancel keeps your drawing (Send sends it).",
+    ZZZZZ::MOKBoxOpen(this, name + " has arrived from the synthesizer. Show it instead of your unsent drawing?",
                       [this, wave](int button) {
                           asking_ = false;
                           if (button == 1 && wave == loadedWave_ && unsent_) ShowStoredWave(wave);

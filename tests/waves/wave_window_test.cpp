@@ -421,7 +421,7 @@ TEST_F(WaveEditTest, AReceivedDumpShowsOnTheCanvasOnlyForTheWaveShownAndNeverRep
         EXPECT_EQ(w->PFGrid->RowPicture(c.wave), Q_Declar::WSPIC[c.wave]);
         ASSERT_EQ(asked.size(), c.button >= 0 ? 1u : 0u);
         if (c.button >= 0) {
-            EXPECT_EQ(asked[0].substr(0, 45), "RAM-05 has arrived from the synthesizer, but ");
+            EXPECT_EQ(asked[0], "RAM-05 has arrived from the synthesizer. Show it instead of your unsent drawing?");
             EXPECT_EQ(Samples(), before);  // nothing changes before the answer
             answer(c.button);
         }
