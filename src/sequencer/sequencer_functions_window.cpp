@@ -47,10 +47,10 @@ SeqFun::SeqFun() : QWidget(nullptr, Qt::Tool)
     grid->addWidget(ShiftRight, 1, 1);
     grid->addWidget(Reverse, 2, 0);
     grid->addWidget(Invert, 2, 1);
-    grid->addWidget(Randomise, 3, 0);
-    grid->addWidget(Undo, 3, 1);
+    grid->addWidget(Randomise, 3, 0, 1, 2);
     grid->addWidget(Fill, 4, 0);
     grid->addWidget(FillValue, 4, 1);
+    grid->addWidget(Undo, 5, 0, 1, 2);  // wide enough to name the voice it goes back to
 
     const struct {
         QPushButton* button;
