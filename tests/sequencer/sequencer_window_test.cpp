@@ -113,30 +113,41 @@ TEST_F(SequencerWindowTest, EveryVoiceChangeRedrawsTheSequencerAndEditWindows)
     RUV_Prog_Module::Disp_Sequence();
     SeqEdit* e = SeqEdit::get();
     e->ShowOn(1);
-    sent.clear();
 
     const struct {
         const char* trigger;
         std::function<void()> change;
         int voice;
+        const char* voiceSelect;  // what the change itself sends
     } cases[] = {
-        {"the combo editor's row", [] { RUV_Combo_Module::Change_CHANNEL(2); }, 2},
-        {"the synthesizer's voice select", [] { RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 03 F7")); }, 3},
-        {"the combo editor's row again", [] { RUV_Combo_Module::Change_CHANNEL(0); }, 0},
+        {"the combo editor's row", [] { RUV_Combo_Module::Change_CHANNEL(2); }, 2, "F0 01 20 01 51 02 F7"},
+        {"the synthesizer's voice select", [] { RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 03 F7")); }, 3,
+         nullptr},
+        {"the combo editor's row again", [] { RUV_Combo_Module::Change_CHANNEL(0); }, 0, "F0 01 20 01 51 00 F7"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        sent.clear();
         c.change();
-        ASSERT_EQ(Q_Declar::CUR_CHANNEL, c.voice) << c.trigger;
-        for (int s : {0, 5, 17, 40, 63})
-            EXPECT_EQ(w->SeqC[s / 16]->Shown(s % 16), Q_Declar::SEQ_PAR[c.voice][s]) << c.trigger << " step " << s;
-        EXPECT_EQ(w->ParV[66]->mValue, 100 + 10 * c.voice) << c.trigger;
-        EXPECT_EQ(Q_Declar::ClockRes, c.voice == 2 ? 5 : 17) << c.trigger;
+        ASSERT_EQ(Q_Declar::CUR_CHANNEL, c.voice);
+        for (int s : {0, 5, 17, 40, 63}) EXPECT_EQ(w->SeqC[s / 16]->Shown(s % 16), Q_Declar::SEQ_PAR[c.voice][s]) << s;
+        EXPECT_EQ(w->ParV[66]->mValue, 100 + 10 * c.voice);
+        EXPECT_EQ(Q_Declar::ClockRes, c.voice == 2 ? 5 : 17);
         for (int s : {0, 9})
             EXPECT_EQ(e->StepButtons[s]->text(), QString("%1\n%2").arg(s + 1).arg(QString::fromStdString(
-                                                     Q_Declar::KeyListSeq(Q_Declar::SEQ_PAR[c.voice][16 + s]))))
-                << c.trigger;
+                                                     Q_Declar::KeyListSeq(Q_Declar::SEQ_PAR[c.voice][16 + s]))));
+
+        // A press on step 1 at height 50 goes to the voice shown, and shows there.
+        Press(w->SeqC[0], 5, 117 - 50);
+        Release(w->SeqC[0], 5, 117 - 50);
+        EXPECT_EQ(Q_Declar::SEQ_PAR[c.voice][0], 50);
+        EXPECT_EQ(w->SeqC[0]->Shown(0), 50);
+        std::vector<std::string> expected;
+        if (c.voiceSelect) expected.push_back(c.voiceSelect);
+        expected.push_back("F0 01 20 01 51 0" + std::to_string(c.voice) + " F7");
+        expected.push_back("F0 01 20 01 08 00 02 03 F7");
+        EXPECT_EQ(SentHex(), expected);
     }
-    EXPECT_EQ(SentHex(), (std::vector<std::string>{"F0 01 20 01 51 02 F7", "F0 01 20 01 51 00 F7"}));
 }
 
 TEST_F(SequencerWindowTest, StepRowPressesAndDragsSendOneChangePerStep)
