@@ -39,8 +39,9 @@ void ShowInFront(W* window)
 
 void Install()
 {
-    FlowLinks::Installed().ShowSequencer = [] { ShowInFront(SeqF::get()); };
+    FlowLinks::Installed().ShowSequencer = [] { SeqF::get()->Open(); };
     auto& seq = SequencerLinks::Installed();
+    seq.Owner = [] { return static_cast<QWidget*>(QMQ::existing()); };
     seq.StepValuePicker = [](int step, int x, int y) { ComboWin::get()->ShowMe("S", step, x, y); };
     seq.DestinationMenu = [](int n) { New_Declarations::MenuDestination(0, 0, n); };
     seq.ValueMenu = [](int n, int x, int y) { Menu_Module::PopUpPar(n, x, y); };

@@ -42,8 +42,8 @@ inline std::array<Bytes, 4> SoundName;
 inline std::array<int, 41> MAIN_PAR{};
 
 // 3. Current selection
-inline int CUR_CHANNEL = 0;  // voice 0-3; written, checked, by RUV_Combo_Module::Change_CHANNEL and by
-                             // the activation of a program edit window (its own voice)
+inline int CUR_CHANNEL = 0;  // voice 0-3; written, checked, only by RUV_Combo_Module::SetCurrentVoice
+                             // (Change_CHANNEL, the activation of a program edit window)
 inline int Cur_SBn = 0;
 inline int Cur_SPr = 0;
 inline int Cur_CBn = 0;
@@ -130,7 +130,15 @@ inline int GrMode = 0;
 inline int SeqFunSeq = 0;
 inline int SeqFunFrom = 0;
 inline int SeqFunTo = 0;
-inline std::shared_ptr<std::vector<int>> SeqFunUndo;
+// What the last Sequencer Functions function changed, for its one Undo: the mode and voice it
+// ran on, the sequence and its 16 values before.
+struct SeqFunUndoRecord {
+    int mode = 0;
+    int voice = 0;
+    int sequence = 0;
+    std::array<int, 16> steps{};
+};
+inline std::shared_ptr<SeqFunUndoRecord> SeqFunUndo;
 
 // 11. Settings values and scratch variables
 inline std::array<std::string, 41> sss;

@@ -23,6 +23,7 @@
 #include "progedit/slot_commands.h"
 #include "progedit/window_menus.h"
 #include "skin/section_menu.h"
+#include "sysex/combo_module.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
 #include "sysex/sequencer_steps.h"
@@ -241,8 +242,9 @@ void PRGS::changeEvent(QEvent* event)
 void PRGS::Event_Activate()
 {
     if (cc_x < 0 || cc_x > 3) return;
-    // The activated window's voice becomes the current one (Change_CHANNEL is the codec's way).
-    Q_Declar::CUR_CHANNEL = cc_x;
+    // The activated window's voice becomes the current one; the synthesizer is not told
+    // (Change_CHANNEL is the codec's way), the windows that show the current voice follow.
+    RUV_Combo_Module::SetCurrentVoice(cc_x);
     Q_Declar::Win_PrgM[cc_x] = 1;
     setWindowTitle(Q_Declar::CUR_MODE == 1 ? QString("Instrument %1").arg(Q_Declar::CUR_CHANNEL + 1)
                                            : QString("Program Edit"));

@@ -47,10 +47,10 @@ SeqFun::SeqFun() : QWidget(nullptr, Qt::Tool)
     grid->addWidget(ShiftRight, 1, 1);
     grid->addWidget(Reverse, 2, 0);
     grid->addWidget(Invert, 2, 1);
-    grid->addWidget(Randomise, 3, 0);
-    grid->addWidget(Undo, 3, 1);
+    grid->addWidget(Randomise, 3, 0, 1, 2);
     grid->addWidget(Fill, 4, 0);
     grid->addWidget(FillValue, 4, 1);
+    grid->addWidget(Undo, 5, 0, 1, 2);  // wide enough to name the voice it goes back to
 
     const struct {
         QPushButton* button;
@@ -68,6 +68,7 @@ SeqFun::SeqFun() : QWidget(nullptr, Qt::Tool)
     ShowUndo();
     // Letter keys typed here play the synthesizer (not while a number is being typed).
     KeyPianoEntry::PlayKeysOf(this);
+    display_.Attach(this);
 }
 
 SeqFun* SeqFun::get()
@@ -113,7 +114,19 @@ void SeqFun::RunFunction(int function)
 
 void SeqFun::ShowUndo()
 {
-    Undo->setEnabled(SeqFunctions::CanUndo());
+    const int voice = SeqFunctions::UndoVoice();
+    Undo->setEnabled(voice >= 0);
+    Undo->setText(voice >= 0 && Q_Declar::CUR_MODE == 1 ? QString("Undo Instrument %1").arg(voice + 1) : "Undo");
+}
+
+void SeqFun::ShowAll()
+{
+    ShowUndo();
+}
+
+void SeqFun::HideSequencer()
+{
+    hide();
 }
 
 void SeqFun::closeEvent(QCloseEvent* event)

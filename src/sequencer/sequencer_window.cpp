@@ -168,8 +168,27 @@ void SeqF::BuildTemplateArea()
 
 SeqF* SeqF::get()
 {
-    if (!InstanceSlot<SeqF>()) InstanceSlot<SeqF>() = new SeqF;
+    if (!InstanceSlot<SeqF>()) {
+        InstanceSlot<SeqF>() = new SeqF;
+        InstanceSlot<SeqF>()->AdoptOwner();
+    }
     return InstanceSlot<SeqF>();
+}
+
+void SeqF::Open()
+{
+    AdoptOwner();
+    show();
+    raise();
+    activateWindow();
+}
+
+void SeqF::AdoptOwner()
+{
+    QWidget* owner = SequencerLinks::Owner();
+    if (!owner || owner == this || parentWidget() == owner) return;
+    // A window of its owner's: it stays in front of it and goes with it.
+    setParent(owner, windowFlags() | Qt::Window);
 }
 
 SeqF* SeqF::existing()

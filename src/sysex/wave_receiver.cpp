@@ -24,19 +24,17 @@ void Wave_Dump(const Bytes& message)
     }
     if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(DumpRequest::WaveShape, 0, n)) return;
     Q_Declar::RVZ_WAV[n] = RUV_Zip::UnPackData(m.substr(6, 293));
-    if (!Q_Declar::Receive_ON) {
-        // Received on its own (asked for by the Wave Shape window, or sent unasked): the
-        // received shape becomes the wave shown and edited.
-        RUV_Wave_Module::LittleWave(n);
-        WaveDisplay::ShowReceivedWave();
-        return;
-    }
-
-    // Within a bulk receive the canvas is not redrawn, so the wave being edited stays what
-    // it shows: the shapes are stored and their thumbnails redrawn around it.
+    // The shape is stored and its thumbnail redrawn around the wave being edited: the shown
+    // samples stay what they are.
     const auto editing = Q_Declar::Sample;
     RUV_Wave_Module::LittleWave(n);
     Q_Declar::Sample = editing;
+    if (!Q_Declar::Receive_ON) {
+        // Received on its own (asked for by the Wave Shape window, or sent unasked): the
+        // window decides whether its canvas shows it (within a bulk receive it never does).
+        WaveDisplay::ShowReceivedWave(n);
+        return;
+    }
 
     ReceiveProgress::SetBar(n + 1);
     const int type = Q_Declar::Receive_TYPE;

@@ -15,6 +15,7 @@
 #include "controls/menu_items.h"
 #include "core/copy_wave.h"
 #include "core/global_state.h"
+#include "core/message_box.h"
 #include "core/single_instance.h"
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
@@ -278,7 +279,7 @@ void WavTab::BuildControls(QWidget* panel)
     WaveC->move(3, 37);
     connect(WaveC, &WaveClass::DispSampleNo, SampleNo, &QLabel::setText);
     connect(WaveC, &WaveClass::DispSampVal, SampVal, &QLabel::setText);
-    connect(WaveC, &WaveClass::Drawn, this, [this] { unsent_ = true; });
+    connect(WaveC, &WaveClass::Drawn, this, [this] { MarkUnsent(); });
     connect(WaveC, &WaveClass::StrokeEnded, this, [this] {
         if (SWvCheck->isChecked()) Send_Update();
     });
@@ -326,9 +327,16 @@ void WavTab::LoadCurrentWave()
     WaveC->BigWave();
 }
 
-void WavTab::Edited(bool autoSend)
+void WavTab::MarkUnsent()
 {
     unsent_ = true;
+    // Drawing made after a Get is newer than its answer, which then counts as unasked.
+    requested_ = -1;
+}
+
+void WavTab::Edited(bool autoSend)
+{
+    MarkUnsent();
     WaveC->BigWave();
     if (autoSend && SWvCheck->isChecked()) Send_Update();
 }
@@ -421,15 +429,9 @@ void WavTab::OscB_Action()
 
 void WavTab::Update_Me()
 {
+    // The wave list's selection and the user-wave label stay as they are: they move when a
+    // wave is chosen in the list or the oscillator's wave changes.
     ShowOscillator();
-    const int w = CurrentWave();
-    // The list and the label show the wave the oscillator plays (a selection set here chooses
-    // nothing).
-    const bool guard = Q_Declar::GONOT;
-    Q_Declar::GONOT = true;
-    PFGrid->SetListIndex(w);
-    Q_Declar::GONOT = guard;
-    ShowWaveName(w);
     LoadCurrentWave();
 }
 
@@ -522,10 +524,10 @@ void WavTab::WaveDp_Upd()
 
 void WavTab::mnuINIT_click()
 {
-    // Through the Presets list, so that RESET runs even when it is the selected row.
+    // Through the Presets list, so that RESET runs even when it is the selected row; RESET
+    // sends the wave once when auto-send is on.
     WaveMenu->SetListIndex(-1);
     WaveMenu->SetListIndex(0);
-    if (SWvCheck->isChecked()) Send_Update();
 }
 
 void WavTab::mnuCopy_Click()
@@ -545,7 +547,9 @@ void WavTab::mnupaste_click()
 void WavTab::mnuGet_click()
 {
     const int w = CurrentWave();
-    if (w >= 0) RUV_Midi_Module::Dump_Reqest(DumpRequest::WaveShape, 0, w);
+    if (w < 0) return;
+    requested_ = w;
+    RUV_Midi_Module::Dump_Reqest(DumpRequest::WaveShape, 0, w);
 }
 
 void WavTab::mnuLoad_click()
@@ -665,12 +669,34 @@ void WavTab::ShowThumbnail(int wave)
     if (wave >= 0 && wave <= 127) PFGrid->SetRowPicture(wave, Q_Declar::WSPIC[wave]);
 }
 
-void WavTab::ShowReceivedWave()
+void WavTab::ShowReceivedWave(int wave)
 {
-    // The received wave replaces what was shown; it is stored already.
+    const bool asked = wave == requested_;
+    if (asked) requested_ = -1;
+    // Another wave's dump is stored and its thumbnail renewed: the canvas is not its place.
+    if (wave < 0 || wave != loadedWave_) return;
+    if (!unsent_ || asked) return ShowStoredWave(wave);
+    AskAboutReceivedWave(wave);
+}
+
+void WavTab::ShowStoredWave(int wave)
+{
+    RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[wave]);
+    loadedWave_ = wave;
     unsent_ = false;
-    loadedWave_ = -1;
     WaveC->BigWave();
+}
+
+void WavTab::AskAboutReceivedWave(int wave)
+{
+    if (asking_) return;  // the answer takes the wave as it is stored then
+    asking_ = true;
+    const std::string name = PFGrid->Cell(wave, 1);
+    ZZZZZ::MOKBoxOpen(this, name + " has arrived from the synthesizer. Show it instead of your unsent drawing?",
+                      [this, wave](int button) {
+                          asking_ = false;
+                          if (button == 1 && wave == loadedWave_ && unsent_) ShowStoredWave(wave);
+                      });
 }
 
 void WavTab::Display_Template()

@@ -13,6 +13,7 @@
 #include "progedit/program_window_fixture.h"
 #include "sequencer/sequencer_run_control.h"
 #include "sequencer/sequencer_window.h"
+#include "sequencer/step_row.h"
 #include "skin/section_menu.h"
 #include "sysex/initial_data.h"
 #include "sysex/packing.h"
@@ -114,10 +115,14 @@ TEST_F(ProgramWindowTest, ActivationMakesItsVoiceCurrentAndHidesTheZoom)
 {
     MakeWindows(11);
     Q_Declar::CUR_MODE = 1;
+    SeqF* sequencer = SeqF::get();  // showing voice 1
+    Q_Declar::SEQ_PAR[2][3] = 88;
     Activate(ModPop::PrgWin[2]);
     EXPECT_EQ(Q_Declar::CUR_CHANNEL, 2);
     EXPECT_EQ(Q_Declar::Win_PrgM[2], 1);
     EXPECT_EQ(ModPop::PrgWin[2]->windowTitle(), "Instrument 3");
+    EXPECT_EQ(sequencer->SeqC[0]->Shown(3), 88);  // the Sequencer window follows the voice
+    delete sequencer;
     Q_Declar::CUR_MODE = 0;
     Activate(ModPop::PrgWin[1]);
     EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);

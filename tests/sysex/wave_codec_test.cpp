@@ -94,7 +94,7 @@ public:
         receive_.Attach(this);
     }
     void ShowThumbnail(int wave) override { thumbnails.push_back(wave); }
-    void ShowReceivedWave() override { canvasShows.push_back(Q_Declar::Sample[0]); }
+    void ShowReceivedWave(int wave) override { canvasShows.push_back(wave); }
     void Fire_Req(int type, int first, int second) override { requests.push_back({type, first, second}); }
     void SetBar(int value) override { bar = value; }
     void SetStatus(const std::string& text) override { status = text; }
@@ -102,7 +102,7 @@ public:
     void ReceiveFinished() override { finished = true; }
 
     std::vector<int> thumbnails;
-    std::vector<float> canvasShows;  // first sample shown each time
+    std::vector<int> canvasShows;  // the waves offered to the canvas
     std::vector<std::array<int, 3>> requests;
     int bar = -1;
     std::string status;
@@ -135,16 +135,19 @@ protected:
     WaveViews views;
 };
 
-TEST_F(WaveDumpTest, ADumpOnItsOwnIsStoredDrawnAndShownOnTheCanvas)
+TEST_F(WaveDumpTest, ADumpOnItsOwnIsStoredDrawnAndOfferedToTheCanvas)
 {
     Q_Declar::Win_WavTab = 1;
+    Set_Samples(Shape(0x1234));
+    const Bytes editing = Get_Samples();
     const Bytes shape = Shape(0x8000);                            // first sample -32768
     RUV_Wave_Module::Wave_Dump(DumpOf(5, shape).substr(0, 299));  // F7 missing: completed
     EXPECT_EQ(Q_Declar::RVZ_WAV[5], shape);                       // a ROM number is stored as it comes
     EXPECT_EQ(Q_Declar::WSPIC[5].size(), QSize(42, 18));
     EXPECT_EQ(views.thumbnails, std::vector<int>{5});
-    EXPECT_EQ(views.canvasShows, std::vector<float>{0.0f});
-    EXPECT_EQ(Get_Samples(), shape);
+    // The canvas's window decides whether it shows the wave: the samples being edited stay.
+    EXPECT_EQ(views.canvasShows, std::vector<int>{5});
+    EXPECT_EQ(Get_Samples(), editing);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(views.bar, -1);
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "core/key_piano.h"
 #include "core/key_state.h"
@@ -198,7 +199,12 @@ TEST_F(WaveWindowTest, TheOscillatorButtonSwitchesWaveAndSendGoesToThatOscillato
     EXPECT_EQ(w->OscB->text(), "OSC 4");
     EXPECT_EQ(w->windowTitle(), "Wave Shape Editor - OSC 4");
     EXPECT_EQ(Samples(), Shape(110));
-    EXPECT_EQ(w->PFGrid->ListIndex(), 110);
+    // The list's selection and the user-wave label stay as they were, on activation too.
+    EXPECT_EQ(w->PFGrid->ListIndex(), 100);
+    EXPECT_EQ(w->UserW->text(), "RAM-05");
+    w->Event_Activate();
+    EXPECT_EQ(w->PFGrid->ListIndex(), 100);
+    EXPECT_EQ(w->UserW->text(), "RAM-05");
     EXPECT_TRUE(sent.messages.empty());
 
     w->WaveC->BigWave();
@@ -265,14 +271,21 @@ TEST_F(WaveEditTest, WholeWaveTransforms)
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], Bytes(256, '\xFF'));
     EXPECT_FALSE(w->HasUnsentDrawing());
 
-    // "New" with RESET already chosen still resets, and with auto-send it is sent twice.
-    Stroke({{WaveTest::XOf(3), 0}, {WaveTest::XOf(9), 0}});
-    sent.clear();
+    // "New" and "Initial Wave Shape" with RESET already chosen still reset, and with auto-send
+    // the wave is sent once.
     w->SWvCheck->setChecked(true);
-    w->ToolC_Action(0);
-    EXPECT_EQ(Samples(), Bytes(256, '\xFF'));
     const std::string dump = Hex(Dump(100, Bytes(256, '\xFF')));
-    EXPECT_EQ(SentHex(), (std::vector<std::string>{dump, ShapeChange(10, 100), dump, ShapeChange(10, 100)}));
+    for (const auto& initial : std::vector<std::function<void()>>{
+             [this] { w->ToolC_Action(0); }, [this] { MenuItem(w, "EditInitialWaveShape")->trigger(); }}) {
+        w->SWvCheck->setChecked(false);
+        Stroke({{WaveTest::XOf(3), 0}, {WaveTest::XOf(9), 0}});
+        w->SWvCheck->setChecked(true);
+        sent.clear();
+        initial();
+        EXPECT_EQ(Samples(), Bytes(256, '\xFF'));
+        EXPECT_EQ(SentHex(), (std::vector<std::string>{dump, ShapeChange(10, 100)}));
+        EXPECT_FALSE(w->HasUnsentDrawing());
+    }
 }
 
 TEST_F(WaveEditTest, SendingStoresTheWaveAndRenewsItsThumbnail)
@@ -367,23 +380,63 @@ TEST_F(WaveEditTest, BanksReplaceTheUserWavesButNotTheWaveBeingEdited)
     EXPECT_TRUE(sent.messages.empty());
 }
 
-TEST_F(WaveEditTest, AReceivedDumpIsShownInTheListAndOnTheCanvas)
+TEST_F(WaveEditTest, AReceivedDumpShowsOnTheCanvasOnlyForTheWaveShownAndNeverReplacesDrawingUnasked)
 {
-    Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 0}});
-    const QImage canvasBefore = w->WaveC->Picture();
     Bytes flat;
     for (int k = 0; k < 128; ++k) flat += FromHex("00 00");
-    RUV_Midi_Module::MidiExclRec(Dump(100, flat));
-    EXPECT_EQ(Q_Declar::RVZ_WAV[100], flat);
-    EXPECT_EQ(Samples(), flat);
-    EXPECT_FALSE(w->HasUnsentDrawing());
-    EXPECT_EQ(w->PFGrid->RowPicture(100), Q_Declar::WSPIC[100]);
-    RUV_Wave_Module::WaveShapePic(flat);
-    EXPECT_EQ(Q_Declar::WSPIC[100], Q_Declar::WSTEMP);
-    EXPECT_NE(w->WaveC->Picture(), canvasBefore);
-    EXPECT_EQ(w->WaveC->Picture().pixel(200, 90), qRgb(0, 255, 255));  // the zero line
-    EXPECT_EQ(w->WaveC->Picture().pixel(200, 0), qRgb(0, 0, 0));
-    EXPECT_TRUE(sent.messages.empty());
+    enum Shows { Stored, Drawing, Received };
+    const struct {
+        const char* what;
+        const char* steps;  // before the dump: d draws, g asks for the wave shown (Get)
+        int wave, button;   // the question's answer: 0 Cancel, 1 OK, 2 NO; -1 none asked
+        Shows shows;
+    } cases[] = {
+        {"unasked, the wave shown", "", 100, -1, Received},
+        {"unasked, another wave", "", 101, -1, Stored},
+        {"unasked, another wave, drawing unsent", "d", 101, -1, Drawing},
+        {"unasked, the wave shown, drawing unsent, NO", "d", 100, 2, Drawing},
+        {"unasked, the wave shown, drawing unsent, Cancel", "d", 100, 0, Drawing},
+        {"unasked, the wave shown, drawing unsent, OK", "d", 100, 1, Received},
+        {"asked for by Get, drawing unsent", "dg", 100, -1, Received},
+        {"asked for by Get, then drawn", "gd", 100, 2, Drawing},
+        {"asked for by Get, another wave, drawing unsent", "dg", 101, -1, Drawing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Q_Declar::RVZ_WAV[100] = Shape(100);
+        Q_Declar::RVZ_WAV[101] = Shape(101);
+        w->Update_Me();
+        for (const char* step = c.steps; *step; ++step) {
+            if (*step == 'd') Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 0}});
+            if (*step == 'g') w->ToolC_Action(5);
+        }
+        const Bytes before = Samples();
+        const QImage canvasBefore = w->WaveC->Picture();
+        asked.clear();
+        RUV_Midi_Module::MidiExclRec(Dump(c.wave, flat));
+        // Stored and listed in any case.
+        EXPECT_EQ(Q_Declar::RVZ_WAV[c.wave], flat);
+        RUV_Wave_Module::WaveShapePic(flat);
+        EXPECT_EQ(Q_Declar::WSPIC[c.wave], Q_Declar::WSTEMP);
+        EXPECT_EQ(w->PFGrid->RowPicture(c.wave), Q_Declar::WSPIC[c.wave]);
+        ASSERT_EQ(asked.size(), c.button >= 0 ? 1u : 0u);
+        if (c.button >= 0) {
+            EXPECT_EQ(asked[0], "RAM-05 has arrived from the synthesizer. Show it instead of your unsent drawing?");
+            EXPECT_EQ(Samples(), before);  // nothing changes before the answer
+            answer(c.button);
+        }
+        const Bytes shown = c.shows == Received ? flat : before;
+        EXPECT_EQ(Samples(), shown);
+        EXPECT_EQ(w->HasUnsentDrawing(), c.shows == Drawing);
+        EXPECT_EQ(w->WaveC->Picture() == canvasBefore, c.shows != Received);
+        if (c.shows == Received) EXPECT_EQ(w->WaveC->Picture().pixel(200, 90), qRgb(0, 255, 255));  // the zero line
+        // Send stores and sends what the window shows, into the oscillator's wave.
+        sent.clear();
+        w->Send_Update();
+        EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Dump(100, shown)), ShapeChange(10, 100)}));
+        EXPECT_EQ(Q_Declar::RVZ_WAV[100], shown);
+        EXPECT_EQ(Q_Declar::RVZ_WAV[101], c.wave == 101 ? flat : Shape(101));
+    }
 }
 
 TEST_F(WaveEditTest, TypedKeysPlayTheSynthesizer)
