@@ -1,6 +1,7 @@
 // About: layout, backdrop and the two clickable captions.
 #include "app/about_window.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,6 +52,13 @@ About* About::existing()
 void About::done(int result)
 {
     QDialog::done(result);
+    ReleaseInstance(this);
+}
+
+void About::closeEvent(QCloseEvent* event)
+{
+    // Not through reject(), which Escape reaches and which does nothing here.
+    event->accept();
     ReleaseInstance(this);
 }
 

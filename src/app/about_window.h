@@ -33,6 +33,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A click on the picture or the help caption closes the window; Escape does not.
     void reject() override {}
+    // A request to close the window (the quit's, the system's) closes it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     About();

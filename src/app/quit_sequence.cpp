@@ -8,8 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "app/closing_windows.h"
 #include "core/user_notice.h"
 #include "files/startup_files.h"
+#include "mainwin/main_window.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_send.h"
 
@@ -64,6 +66,8 @@ bool QuitApp()
     QMessageBox question(QMessageBox::Question, "Rovovez Pelvarin", "Are you sure you want to exit?",
                          QMessageBox::Yes | QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) return true;
+    // Open windows go first; one that will not close keeps the editor running, nothing written.
+    if (!ClosingWindows::LetGo(QMQ::existing())) return true;
 
     // Set first, so that a failing write cannot bring the question back.
     QUITED = true;

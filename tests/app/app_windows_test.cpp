@@ -148,6 +148,12 @@ TEST_F(AboutTest, LinkOpensThePageAndStaysOpenWhileClicksElsewhereClose)
     about->show();
     Click(about->StaticText1);
     EXPECT_FALSE(about->isVisible());
+
+    // A request to close it, as the quit makes, closes it too.
+    about = About::get();
+    about->show();
+    EXPECT_TRUE(about->close());
+    EXPECT_FALSE(about->isVisible());
 }
 
 TEST_F(AboutTest, ExecWaitsUntilTheWindowIsClicked)
