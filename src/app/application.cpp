@@ -9,11 +9,13 @@
 
 #include "app/about_window.h"
 #include "app/app_menu_bar.h"
+#include "app/instance_guard.h"
 #include "app/message_box_window.h"
 #include "app/quit_sequence.h"
 #include "app/splash_window.h"
 #include "app/window_links.h"
 #include "bankmgr/bank_manager_window.h"
+#include "core/app_folders.h"
 #include "core/message_box.h"
 #include "core/user_notice.h"
 #include "files/file_types.h"
@@ -123,6 +125,16 @@ int Run(int modelCode, int argc, char** argv)
     QApplication::setApplicationName("Rovovez Pelvarin");
     QApplication::setApplicationVersion(RV_VERSION);
     App::InstallUserInterface();
+    // One editor per settings folder: a second one would write over the first one's work at quit.
+    InstanceGuard guard(AppFolders::SettingsFolder());
+    if (!SingleEditor::Claim(guard)) return 0;
+    guard.OnAskedToComeForward([] {
+        if (QMQ* main = QMQ::existing()) {
+            main->show();
+            main->raise();
+            main->activateWindow();
+        }
+    });
     if (AppMenuBar::IsGlobal()) MenuBarApp::get();
 
     try {
