@@ -82,8 +82,10 @@ bool QuitApp()
         QUITED = false;
         return true;
     }
+    // The MIDI settings file, written as MIDI shuts down, reports its own failure too.
     WriteStep("MIDI settings file", [] {
-        return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::KillMidi_OSX() : Midi_PC_Module::KillMidi_PC();
+        (void)(Midi_Rovovez_Module::MACX ? Midi_OSX_Module::KillMidi_OSX() : Midi_PC_Module::KillMidi_PC());
+        return true;
     });
     return false;
 }

@@ -4,10 +4,23 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <csignal>
 
 #include "core/user_notice.h"
 
 namespace Migration_Module {
+
+namespace {
+// A write beyond the process's file-size limit must fail like any other (write() then reports
+// EFBIG) instead of raising the signal that ends the process.
+void FailWritesPastTheSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+}  // namespace
 
 bool Write_File(const std::string& path, const Bytes& data, std::string* error)
 {
@@ -16,14 +29,23 @@ bool Write_File(const std::string& path, const Bytes& data, std::string* error)
         return false;
     };
     if (path.empty()) return fail(QStringLiteral("no file name was given"));
+    FailWritesPastTheSizeLimit();
     QSaveFile file(QString::fromStdString(path));
     // Unbuffered, so that a short write (disk full, size limit) shows in
     // write()'s result: a buffered one can be committed cut short.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
-    if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
+    // A write cut short by a full disk or the size limit reports no reason of its own: the
+    // next write of the rest is refused with the system's reason.
+    const char* at = data.data();
+    for (qint64 left = static_cast<qint64>(data.size()); left > 0;) {
+        const qint64 written = file.write(at, left);
+        if (written <= 0) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return fail(why);
+        }
+        at += written;
+        left -= written;
     }
     if (!file.commit()) return fail(file.errorString());
     return true;

@@ -101,7 +101,7 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
     const struct {
         const char* blocked;  // this path is made a folder, so it cannot become a file
         const char* notice;   // words of the report
-    } cases[] = {{"settings", "rovov.ini"}, {"working set", "rovovez.dat"}, {"midi", "MIDI settings"}};
+    } cases[] = {{"settings", "rovov.ini"}, {"working set", "rovovez.dat"}, {"midi", "ruvroved.ini"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blocked);
         TestEnv::ClearFolders();

@@ -2,9 +2,15 @@
 #include "core/whole_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "support/test_env.h"
 #include "support/user_answers.h"
@@ -53,6 +59,55 @@ TEST_F(WholeFileTest, OpenGivesEmptyForMissingEmptyOrFolderPaths)
     TestEnv::WriteFile(Path("empty.bin"), "");
     for (const std::string& p : {Path("missing.bin"), Path("empty.bin"), TestEnv::SettingsDir(), std::string()})
         EXPECT_EQ(ZZZZZ::Open_File(p), "") << p;
+}
+
+// A write cut short by a full disk or the file-size limit names the system's reason, and the
+// old file stays. (The limit stands in for a full disk: both end a write part-way.)
+TEST_F(WholeFileTest, WriteCutShortNamesTheFileAndTheSystemsReason)
+{
+    const std::string path = Path("bank.bin");
+    TestEnv::WriteFile(path, "old content");
+    NoticeLog told;
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    std::string why;
+    const bool written = Migration_Module::Write_File(path, Bytes(40000, 'x'), &why);
+    const bool saved = Migration_Module::Save_File(path, Bytes(40000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(why, std::strerror(EFBIG));
+    ASSERT_EQ(told.texts.size(), 1u);
+    EXPECT_EQ(told.texts[0], "The file \"" + path + "\" could not be written (" + std::strerror(EFBIG) + ").");
+    EXPECT_EQ(ZZZZZ::Open_File(path), "old content");
+}
+
+// A write past the file-size limit fails like any other instead of ending the process: in a
+// process left with the system's default for the limit's signal, the write reports the failure
+// and the process goes on to its end.
+TEST_F(WholeFileTest, WritePastTheSizeLimitDoesNotEndTheProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string path = Path("limited.bin");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limited{};
+            getrlimit(RLIMIT_FSIZE, &limited);
+            limited.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &limited);
+            std::string why;
+            const bool written = Migration_Module::Write_File(path, Bytes(40000, 'x'), &why);
+            std::fprintf(stderr, "written %d: %s\n", written ? 1 : 0, why.c_str());
+            std::_Exit(written ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "written 0: File too large");
 }
 
 TEST_F(WholeFileTest, FolderPathIsTheNativeAbsolutePath)

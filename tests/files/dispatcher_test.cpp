@@ -1,6 +1,9 @@
 // Load/save dispatcher: dialogs and titles per kind, the 10-byte rule, names
 // from paths, extensions, failed writes, and every kind saved and loaded back.
 #include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "core/controller_map.h"
@@ -195,7 +198,9 @@ TEST_F(DispatcherTest, FailedSaveKeepsTheOldFileAndTellsTheUser)
         Answer(Path("bank.rbp"));
         EXPECT_FALSE(Files_Module::F_SAVE(9, "", 1, ""));
     }
-    EXPECT_EQ(notices.texts.size(), 1u);
+    // The file and the system's reason for a write cut short (as by a full disk).
+    EXPECT_EQ(notices.texts, std::vector<std::string>{"The file \"" + Path("bank.rbp") + "\" could not be written (" +
+                                                      std::strerror(EFBIG) + ")."});
     EXPECT_EQ(TestEnv::ReadFile(Path("bank.rbp")), old);
 }
 
