@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "support/named_pipe.h"
 #include "support/test_env.h"
 #include "support/user_answers.h"
 
@@ -59,6 +60,58 @@ TEST_F(WholeFileTest, OpenGivesEmptyForMissingEmptyOrFolderPaths)
     TestEnv::WriteFile(Path("empty.bin"), "");
     for (const std::string& p : {Path("missing.bin"), Path("empty.bin"), TestEnv::SettingsDir(), std::string()})
         EXPECT_EQ(ZZZZZ::Open_File(p), "") << p;
+}
+
+// What cannot be read like a file is refused before it is opened: opening a pipe waits for a
+// writer, a device may never end. The pipe's writer here sends a little text to any reader, so a
+// read that should have refused the pipe takes the text instead of waiting.
+TEST_F(WholeFileTest, ReadRefusesWhatIsNotARegularFile)
+{
+    TestEnv::WriteFile(Path("folder/inner.bin"), "inner");
+    NamedPipe pipe(Path("pipe.bin"), Bytes(300, 'p'));
+    ASSERT_TRUE(pipe.Made());
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {{Path("folder"), "it is a folder"}, {pipe.Path(), "it is not a regular file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ZZZZZ::FileRead read = ZZZZZ::Read_File(c.path);
+        EXPECT_EQ(read.result, ZZZZZ::FileRead::Result::Failed);
+        EXPECT_EQ(read.error, c.why);
+        EXPECT_EQ(read.data, "");
+        EXPECT_EQ(ZZZZZ::Open_File(c.path), "");
+    }
+}
+
+// A file longer than the reader can use is refused by its length alone: a sparse file of 4 GiB
+// is never read into memory.
+TEST_F(WholeFileTest, ReadRefusesAFileLongerThanTheLimitUnread)
+{
+    TestEnv::WriteFile(Path("eleven.bin"), "elevenbytes");
+    using Result = ZZZZZ::FileRead::Result;
+    const struct {
+        std::uint64_t largest;
+        Result result;
+        const char* data;
+    } cases[] = {
+        {10, Result::TooLarge, ""}, {11, Result::Read, "elevenbytes"}, {ZZZZZ::kAnySize, Result::Read, "elevenbytes"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.largest);
+        const ZZZZZ::FileRead read = ZZZZZ::Read_File(Path("eleven.bin"), c.largest);
+        EXPECT_EQ(read.result, c.result);
+        EXPECT_EQ(read.data, c.data);
+        EXPECT_EQ(read.size, 11u);
+    }
+
+    QFile huge(QString::fromStdString(Path("huge.bin")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64{4} << 30));  // sparse: takes no room on the disk
+    huge.close();
+    const ZZZZZ::FileRead read = ZZZZZ::Read_File(Path("huge.bin"), 1 << 20);
+    EXPECT_EQ(read.result, Result::TooLarge);
+    EXPECT_EQ(read.size, std::uint64_t{4} << 30);
+    EXPECT_EQ(read.data, "");
 }
 
 // A write cut short by a full disk or the file-size limit names the system's reason, and the
