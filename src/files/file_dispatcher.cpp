@@ -20,6 +20,7 @@
 #include "files/program_files.h"
 #include "files/sequence_template_files.h"
 #include "files/wave_files.h"
+#include "midi/midi_send.h"
 #include "params/sequence_template.h"
 
 namespace Files_Module {
@@ -227,6 +228,14 @@ bool CheckExtensions(const std::string& extension)
     std::string lower = extension;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return std::any_of(std::begin(known), std::end(known), [&](const char* k) { return lower == k; });
+}
+
+std::string CompletedSavePath(const std::string& path, const std::string& defaultExtension)
+{
+    if (!Midi_Rovovez_Module::MACX) return path;
+    const std::size_t n = defaultExtension.size();
+    const std::string tail = path.size() >= n ? path.substr(path.size() - n) : path;
+    return CheckExtensions(tail) ? path : path + defaultExtension;
 }
 
 }  // namespace Files_Module
