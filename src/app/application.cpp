@@ -68,7 +68,10 @@ public:
             return true;
         }
         event->accept();
-        if (const auto& end = HubLinks::Installed().EndApplication) end();
+        if (const auto& end = HubLinks::Installed().EndApplication)
+            end();
+        else
+            QCoreApplication::exit(0);
         return true;
     }
 };
