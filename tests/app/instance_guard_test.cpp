@@ -90,18 +90,25 @@ TEST(InstanceGuardChild, HoldsTheFolderUntilAskedToComeForward)
     loop.exec();
 }
 
-TEST(InstanceGuardTest, TwoProcesses)
+// Starts the holding editor's process on the folder; returns what it wrote once it holds it.
+QByteArray StartHolder(QProcess& holder, const QTemporaryDir& dir)
 {
-    QTemporaryDir dir;
-    QProcess holder;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kChildFolder, dir.path());
     holder.setProcessEnvironment(env);
     holder.start(QCoreApplication::applicationFilePath(),
                  {"--gtest_filter=InstanceGuardChild.HoldsTheFolderUntilAskedToComeForward"});
-    ASSERT_TRUE(holder.waitForStarted(kNever));
     QByteArray out;
+    if (!holder.waitForStarted(kNever)) return out;
     while (!out.contains("holding") && holder.waitForReadyRead(kNever)) out += holder.readAllStandardOutput();
+    return out;
+}
+
+TEST(InstanceGuardTest, TwoProcesses)
+{
+    QTemporaryDir dir;
+    QProcess holder;
+    QByteArray out = StartHolder(holder, dir);
     ASSERT_TRUE(out.contains("holding")) << out.toStdString();
 
     InstanceGuard second(Folder(dir));
@@ -119,6 +126,22 @@ TEST(InstanceGuardTest, TwoProcesses)
     // The folder is free again once that editor has ended.
     InstanceGuard after(Folder(dir));
     EXPECT_TRUE(after.Held());
+}
+
+// An editor that was killed leaves its lock file behind; the next start takes the folder.
+TEST(InstanceGuardTest, AKilledEditorLeavesTheFolderFree)
+{
+    QTemporaryDir dir;
+    QProcess holder;
+    const QByteArray out = StartHolder(holder, dir);
+    ASSERT_TRUE(out.contains("holding")) << out.toStdString();
+    EXPECT_TRUE(InstanceGuard(Folder(dir)).Elsewhere());
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(kNever));
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("rovovez.lock")));
+
+    InstanceGuard next(Folder(dir));
+    EXPECT_TRUE(next.Held());
 }
 
 }  // namespace
