@@ -31,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A request to close the window (the quit's, the system's) closes it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     About();

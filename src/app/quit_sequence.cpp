@@ -8,8 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "app/closing_windows.h"
 #include "core/user_notice.h"
 #include "files/startup_files.h"
+#include "mainwin/main_window.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_send.h"
 
@@ -64,6 +66,8 @@ bool QuitApp()
     QMessageBox question(QMessageBox::Question, "Rovovez Pelvarin", "Are you sure you want to exit?",
                          QMessageBox::Yes | QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) return true;
+    // Open windows go first; one that will not close keeps the editor running, nothing written.
+    if (!ClosingWindows::LetGo(QMQ::existing())) return true;
 
     // Set first, so that a failing write cannot bring the question back.
     QUITED = true;
@@ -78,8 +82,10 @@ bool QuitApp()
         QUITED = false;
         return true;
     }
+    // The MIDI settings file, written as MIDI shuts down, reports its own failure too.
     WriteStep("MIDI settings file", [] {
-        return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::KillMidi_OSX() : Midi_PC_Module::KillMidi_PC();
+        (void)(Midi_Rovovez_Module::MACX ? Midi_OSX_Module::KillMidi_OSX() : Midi_PC_Module::KillMidi_PC());
+        return true;
     });
     return false;
 }

@@ -152,6 +152,12 @@ TEST_F(AboutTest, LinkOpensThePageAndStaysOpenWhileClicksElsewhereClose)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(about, &esc);
     EXPECT_FALSE(about->isVisible());
+
+    // A request to close it, as the quit makes, closes it too.
+    about = About::get();
+    about->show();
+    EXPECT_TRUE(about->close());
+    EXPECT_FALSE(about->isVisible());
 }
 
 TEST_F(AboutTest, ExecWaitsUntilTheWindowIsClicked)
