@@ -103,9 +103,8 @@ void ChangePhanBank(int bank)
     if (bank == mPhantomBank) return;
     if (PhantomBankChg[mPhantomBank]) {
         const Bytes fileName = RUV_FileL_Module::GetFileName(BankPaths[mPhantomBank]);
-        ZZZZZ::MqBOX("Save changes in the bank " + fileName);
-        const int answer = ZZZZZ::OKselect;
-        if (answer == 0 || (answer == 1 && !SaveBankToItsFile(mPhantomBank))) {
+        const ZZZZZ::Reply answer = ZZZZZ::AskYesNoCancel("Save changes in the bank " + fileName);
+        if (answer == ZZZZZ::Reply::Cancel || (answer == ZZZZZ::Reply::Yes && !SaveBankToItsFile(mPhantomBank))) {
             PhantomBank = mPhantomBank;
             const int shown = mPhantomBank;
             Displays<View>::Each([shown](View& view) { view.SelectBankRow(shown); });

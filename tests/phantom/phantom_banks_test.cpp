@@ -1,11 +1,18 @@
 // Phantom banks: the list file, the bank switch and its save question, bank files in and out,
 // and the commands that change a bank (each leaves it changed until a save succeeded).
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <set>
 
+#include "app/message_box_window.h"
 #include "bankmgr/rename_window.h"
 #include "core/bank_manager_state.h"
 #include "phantom_fixture.h"
 #include "support/test_env.h"
+#include "support/ui/modal_answer.h"
 #include "sysex/bank_queue.h"
 #include "sysex/packing.h"
 #include "sysex/sysex_messages.h"
@@ -45,6 +52,7 @@ TEST_F(PhantomBanksTest, ListFileBindsByLineChecksEachEntryAndClosesUpWhenWritte
     EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), a + "\n" + b + "\n");
 }
 
+
 TEST_F(PhantomBanksTest, AMissingBankFileIsToldAndUnboundAndTheWindowStillOpens)
 {
     const std::string gone = Path("gone.syx");
@@ -77,22 +85,23 @@ TEST_F(PhantomBanksTest, LeavingAChangedBankAsksAndOnlyASuccessfulSaveLetsItGo)
 {
     const std::string first = BankFile("first.syx", 9, 0);
     const std::string later = Path("later.syx");
+    using ZZZZZ::Reply;
     struct Case {
-        int button;
+        Reply answer;
         bool rebind;  // bound to another file (Save As) before the switch
         int shownAfter;
         bool changedAfter;
         const char* message;
     };
-    const Case cases[] = {{0, false, 0, true, nullptr},
-                          {2, false, 1, true, nullptr},
-                          {1, false, 1, false, "Changes saved"},
-                          {1, true, 1, false, "Changes saved"}};
+    const Case cases[] = {{Reply::Cancel, false, 0, true, nullptr},
+                          {Reply::No, false, 1, true, nullptr},
+                          {Reply::Yes, false, 1, false, "Changes saved"},
+                          {Reply::Yes, true, 1, false, "Changes saved"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(static_cast<int>(c.answer));
         delete PhanSnd::existing();
         told.clear();
-        boxes.messages.clear();
+        questions.asked.clear();
         BankFile("first.syx", 9, 0);
         QFile::remove(QString::fromStdString(later));
         WriteList(first + "\n");
@@ -107,10 +116,10 @@ TEST_F(PhantomBanksTest, LeavingAChangedBankAsksAndOnlyASuccessfulSaveLetsItGo)
         PhantomProg = 3;
         w->mnuPaste();
         ASSERT_TRUE(PhantomBankChg[0]);
-        boxes.buttons = {c.button};
+        questions.replies = {c.answer};
         w->pathList->SetListIndex(1);
-        ASSERT_EQ(boxes.messages.size(), 1u);
-        EXPECT_EQ(boxes.messages[0],
+        ASSERT_EQ(questions.asked.size(), 1u);
+        EXPECT_EQ(questions.asked[0],
                   "Save changes in the bank " + Bytes(c.rebind ? Records::Name("later") : Records::Name("first")));
         EXPECT_EQ(mPhantomBank, c.shownAfter);
         EXPECT_EQ(w->pathList->ListIndex(), c.shownAfter);
@@ -124,8 +133,37 @@ TEST_F(PhantomBanksTest, LeavingAChangedBankAsksAndOnlyASuccessfulSaveLetsItGo)
             EXPECT_NE(written.find(Records::Name("PASTED")), Bytes::npos);
             if (c.rebind) EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
         }
-        if (c.button == 2) EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
+        if (c.answer == Reply::No) EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
     }
+}
+
+// The bank switch asks the framework's question: Yes, No and Cancel under an empty title.
+TEST_F(PhantomBanksTest, TheBankSwitchAsksWithYesNoAndCancelUnderAnEmptyTitle)
+{
+    const ZZZZZ::QuestionHandler scripted = ZZZZZ::InstallQuestion(&MesQ::AskYesNoCancel);
+    PhanSnd* w = Window();
+    PhantomProg = 0;
+    w->AddBT_Action();
+    struct Seen {
+        QString title = "not asked", text;
+        QStringList buttons;
+    };
+    const auto seen = std::make_shared<Seen>();
+    ModalAnswer::Next([seen](QWidget* box) {
+        seen->title = box->windowTitle();
+        if (auto* question = qobject_cast<QMessageBox*>(box)) {
+            seen->text = question->text();
+            for (QAbstractButton* button : question->buttons()) seen->buttons << button->text().remove('&');
+        }
+        if (!ModalAnswer::Click(box, "No")) qobject_cast<QDialog*>(box)->reject();
+    });
+    w->pathList->SetListIndex(1);
+    ZZZZZ::InstallQuestion(scripted);
+    EXPECT_EQ(seen->title, "");
+    EXPECT_EQ(seen->text.toStdString(), "Save changes in the bank " + std::string(16, ' '));
+    seen->buttons.sort();
+    EXPECT_EQ(seen->buttons, QStringList({"Cancel", "No", "Yes"}));
+    EXPECT_EQ(mPhantomBank, 1) << "No goes on to the bank chosen without saving";
 }
 
 TEST_F(PhantomBanksTest, ASaveThatCannotBeWrittenKeepsTheChangedBankShown)
@@ -134,7 +172,7 @@ TEST_F(PhantomBanksTest, ASaveThatCannotBeWrittenKeepsTheChangedBankShown)
     PhantomProg = 0;
     w->AddBT_Action();
     ASSERT_TRUE(PhantomBankChg[0]);
-    boxes.buttons = {1};
+    questions.replies = {ZZZZZ::Reply::Yes};
     w->pathList->SetListIndex(2);
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), " Bad file path - changes NOT saved!");
