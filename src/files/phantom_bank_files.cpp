@@ -46,16 +46,21 @@ bool IsFile(const std::string& path)
     return info.exists() && info.isFile();
 }
 
+Q_Declar::ProgramRef InitialProgram()
+{
+    auto program = std::make_shared<Rovovez_Program>();
+    Q_Declar::BULL = RUV_Initial_Module::Initial_PRG(*program);
+    return program;
+}
+
 // Fills the empty slots of the bank with the initial program; true when one was filled.
 bool FillEmptySlots(int bank)
 {
     bool filled = false;
     for (int s = 0; s < 128; ++s) {
         if (SlotHoldsProgram(bank, s)) continue;
-        auto program = std::make_shared<Rovovez_Program>();
-        Q_Declar::BULL = RUV_Initial_Module::Initial_PRG(*program);
-        PHANP[bank][s] = program;
-        if (bank == mPhantomBank) PhanAddToList(s, program->Name);
+        PHANP[bank][s] = InitialProgram();
+        if (bank == mPhantomBank) PhanAddToList(s, PHANP[bank][s]->Name);
         filled = true;
     }
     if (filled) PhantomBankChg[bank] = true;
@@ -188,9 +193,17 @@ Bytes Save_Phantom_Bank(int bank)
         PlainBox::Show("Nothing to save.");
         return {};
     }
-    FillEmptySlots(bank);
-    RUV_Format::Format_Program_List(PHANP[bank], bank, true);
-    return RUV_Format::QueueImage();
+    // The file holds the initial program in every empty slot, the bank itself stays as it is: a
+    // save that is cancelled or fails changes nothing, and empty slots still send nothing.
+    auto programs = PHANP[bank];
+    for (int s = 0; s < 128; ++s)
+        if (!SlotHoldsProgram(bank, s)) programs[s] = InitialProgram();
+    // Built beside the transmit queue, which may hold a set the Transmit window has yet to send.
+    const auto queued = Q_Declar::Q_BANK_Q;
+    RUV_Format::Format_Program_List(programs, bank, true);
+    Bytes image = RUV_Format::QueueImage();
+    Q_Declar::Q_BANK_Q = queued;
+    return image;
 }
 
 bool SaveCurrentBankAs()

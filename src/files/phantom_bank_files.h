@@ -32,8 +32,9 @@ Bytes PhantomDefaultName(int bank, int slot);
 
 // Every empty slot of the current bank gets the initial program; the bank is then changed.
 void InstertInitialPrograms();
-// The 32,256-byte SysEx bank file of phantom bank 0-99 (empty slots filled with the initial
-// program first), or "" after "Nothing to save." when the bank holds no program.
+// The 32,256-byte SysEx bank file of phantom bank 0-99, with the initial program in the slots
+// the bank leaves empty, or "" after "Nothing to save." when the bank holds no program. Neither
+// the bank nor the transmit queue is changed.
 Bytes Save_Phantom_Bank(int bank);
 // "Save As": asks for a file and writes the current bank there; a written file becomes the
 // bank's file and the bank is no longer changed. True when written.

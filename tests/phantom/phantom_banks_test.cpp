@@ -166,6 +166,72 @@ TEST_F(PhantomBanksTest, TheBankSwitchAsksWithYesNoAndCancelUnderAnEmptyTitle)
     EXPECT_EQ(mPhantomBank, 1) << "No goes on to the bank chosen without saving";
 }
 
+// A save builds the bank's file from a copy: cancelled, failed or written, the bank keeps its
+// empty slots (a dump sends nothing for them), and a set waiting in the transmit queue stays.
+TEST_F(PhantomBanksTest, ASaveLeavesTheBanksEmptySlotsAndTheTransmitQueueAlone)
+{
+    struct Case {
+        const char* what;
+        std::function<void(PhanSnd*)> save;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Save As cancelled",
+         [this](PhanSnd* w) {
+             Answer(std::nullopt);
+             w->_FileSaveAs_Action();
+         },
+         false},
+        {"Save As into a folder that is not there",
+         [this](PhanSnd* w) {
+             Answer(Path("no/such/folder/bank.syx"));
+             w->_FileSaveAs_Action();
+         },
+         false},
+        {"saved on leaving, without a file",
+         [this](PhanSnd* w) {
+             questions.replies = {ZZZZZ::Reply::Yes};
+             w->pathList->SetListIndex(1);
+         },
+         false},
+        {"Save As written",
+         [this](PhanSnd* w) {
+             Answer(Path("kept.syx"));
+             w->_FileSaveAs_Action();
+         },
+         true},
+    };
+    const std::set<int> held = {0, 5, 127};
+    PhanSnd* w = Window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearPhantomBank(0);
+        for (int slot : held) ASSERT_TRUE(PutProgram(0, slot, *Make(slot, "HELD")));
+        w->_MidiDumpBanktoBank_Action(1);
+        ASSERT_TRUE(Q_Declar::Q_BANK_Q);
+        const std::vector<Bytes> queued = *Q_Declar::Q_BANK_Q;
+        ASSERT_EQ(queued.size(), held.size());
+        c.save(w);
+        ASSERT_EQ(mPhantomBank, 0);
+        EXPECT_EQ(*Q_Declar::Q_BANK_Q, queued) << "the Transmit window's set is not replaced";
+        for (int s = 0; s < 128; ++s) {
+            ASSERT_EQ(SlotHoldsProgram(0, s), held.count(s) == 1) << s;
+            if (!held.count(s)) ASSERT_EQ(w->LPrGrid->Cell(s, 1), "") << s;
+        }
+        EXPECT_EQ(PhantomBankChg[0], !c.written);
+        w->_MidiDumpBanktoBank_Action(1);
+        EXPECT_EQ(Q_Declar::Q_BANK_Q->size(), held.size()) << "empty slots send nothing";
+        if (c.written) {
+            // The file holds all 128 slots, the initial program in those the bank leaves empty.
+            const Bytes file = TestEnv::ReadFile(Path("kept.syx"));
+            ASSERT_EQ(file.size(), 32256u);
+            EXPECT_EQ(RUV_Format::Describe(file.substr(252, 252)).name, "INITIAL PRG     ");
+            EXPECT_EQ(RUV_Format::Describe(file.substr(5 * 252, 252)).name, Records::Name("HELD"));
+        }
+    }
+    delete M_TRN::existing();
+}
+
 TEST_F(PhantomBanksTest, ASaveThatCannotBeWrittenKeepsTheChangedBankShown)
 {
     PhanSnd* w = Window();  // bank 1 without a file
