@@ -81,12 +81,16 @@ void ReadWritePHAN(const std::string& mode)
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
         QTextStream in(&file);
         int bank = 0;
+        std::string missing;  // every entry that names no file, told once
         while (!in.atEnd() && bank < 100) {
             const std::string line = in.readLine().toStdString();
-            LogPhantomPath(UsablePath(line) ? line : std::string(), bank);
+            const bool bound = UsablePath(line) && IsFile(line);
+            if (!bound && !line.empty()) missing += "\n" + line;
+            LogPhantomPath(bound ? line : std::string(), bank);
             ++bank;
         }
         if (bank == 0) LogPhantomPath("", 0);  // an empty file reads as one blank line
+        if (!missing.empty()) PlainBox::Show("Cannot locate file: " + missing);
     } else if (mode == "W") {
         std::string text;
         for (const std::string& path : BankPaths)

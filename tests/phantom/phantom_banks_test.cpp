@@ -40,7 +40,7 @@ protected:
 
 TEST_F(PhantomBanksTest, ListFileBindsByLineChecksEachEntryAndClosesUpWhenWritten)
 {
-    const std::string a = Path("a.syx"), b = Path("b.syx");
+    const std::string a = Fixture("a.syx", "x"), b = Fixture("b.syx", "x");
     WriteList(a + "\n\n" + b + "\r\nrelative/bank.syx\n" + std::string("/bad\x01name") + "\n");
     ReadWritePHAN("R");
     EXPECT_EQ(BankPaths[0], a);
@@ -52,20 +52,28 @@ TEST_F(PhantomBanksTest, ListFileBindsByLineChecksEachEntryAndClosesUpWhenWritte
     EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), a + "\n" + b + "\n");
 }
 
-
-TEST_F(PhantomBanksTest, AMissingBankFileIsToldAndUnboundAndTheWindowStillOpens)
+// Every entry of the list file is checked as it is read, not when its bank is first chosen: the
+// entries that name no file are told once, together, and unbound.
+TEST_F(PhantomBanksTest, MissingBankFilesAreToldOnceOnReadingAndUnbound)
 {
-    const std::string gone = Path("gone.syx");
-    WriteList(gone + "\n" + Path("") + "\n");  // the second line names a folder
+    const std::string gone = Path("gone.syx"), later = Path("later.syx");
+    const std::string kept = BankFile("kept.syx", 9, 0);
+    WriteList(gone + "\n" + Path("") + "\n" + kept + "\n" + later + "\n");  // the second line names a folder
     PhanSnd* w = Window();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "Cannot locate file: \n" + gone);
-    EXPECT_EQ(BankPaths[0], "");
-    EXPECT_EQ(w->pathList->Cell(0, 2), "");
+    EXPECT_EQ(told[0], "Cannot locate file: \n" + gone + "\n" + Path("") + "\n" + later);
+    for (int bank : {0, 1, 3}) {
+        EXPECT_EQ(BankPaths[bank], "") << bank;
+        EXPECT_EQ(w->pathList->Cell(bank, 2), "") << bank;
+    }
+    EXPECT_EQ(BankPaths[2], kept);
     EXPECT_TRUE(w->isVisible());
-    w->pathList->SetListIndex(1);
-    ASSERT_EQ(told.size(), 2u) << "a folder is not opened as a bank file";
-    EXPECT_EQ(BankPaths[1], "");
+    for (int bank : {1, 3, 2}) w->pathList->SetListIndex(bank);
+    EXPECT_EQ(told.size(), 1u) << "nothing is told again when the banks are chosen";
+    EXPECT_EQ(w->LPrGrid->Cell(4, 1), Records::Name("P4"));
+    // The list file written at closing keeps the file that is there, and only it.
+    w->close();
+    EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), kept + "\n");
 }
 
 TEST_F(PhantomBanksTest, ShowingABoundBankReadsItsFileWithNamesAndLeavesItUnchanged)
