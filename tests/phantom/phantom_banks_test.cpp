@@ -240,6 +240,42 @@ TEST_F(PhantomBanksTest, ASaveLeavesTheBanksEmptySlotsAndTheTransmitQueueAlone)
     delete M_TRN::existing();
 }
 
+// "Dump Bank to": each program that goes out is kept in the editor's bank under the name the
+// main window's list then shows; empty slots, and a transmit that is never started, change nothing.
+TEST_F(PhantomBanksTest, DumpedProgramsAreKeptInTheEditorsBankAsTheyGoOut)
+{
+    PhanSnd* w = Window();
+    const std::set<int> held = {2, 64, 127};
+    for (int slot : held) ASSERT_TRUE(PutProgram(0, slot, *Make(5000 + slot, "DUMPED " + std::to_string(slot))));
+    std::vector<Q_Declar::ProgramRef> before(Q_Declar::RVZ_PROG[1].begin(), Q_Declar::RVZ_PROG[1].end());
+    // Queued but never started: the synthesizer got nothing, so the editor's bank stays.
+    w->_MidiDumpBanktoBank_Action(1);
+    delete M_TRN::existing();
+    for (int s = 0; s < 128; ++s) ASSERT_EQ(Q_Declar::RVZ_PROG[1][s], before[s]) << s;
+
+    w->_MidiDumpBanktoBank_Action(1);
+    M_TRN* transmit = M_TRN::existing();
+    ASSERT_NE(transmit, nullptr);
+    transmit->PaceByWire = false;
+    transmit->Period = 0;
+    transmit->StartCom->click();
+    ASSERT_TRUE(WaitUntil([] { return !Q_Declar::Receive_ON; }, 10000));
+    for (int s = 0; s < 128; ++s) {
+        SCOPED_TRACE(s);
+        const auto& slot = Q_Declar::RVZ_PROG[1][s];
+        if (!held.count(s)) {
+            EXPECT_EQ(slot, before[s]) << "a slot not sent keeps its record";
+            continue;
+        }
+        ASSERT_TRUE(slot && slot->OK());
+        EXPECT_EQ(slot->Data, PHANP[0][s]->Data);
+        EXPECT_EQ(slot->Name, PHANP[0][s]->Name);
+        EXPECT_NE(slot, PHANP[0][s]) << "a copy: a later change of the phantom slot stays there";
+    }
+    for (int b : {0, 2, 3}) EXPECT_EQ(Q_Declar::RVZ_PROG[b][64]->Name, Records::Name("BANK" + std::to_string(b)));
+    delete M_TRN::existing();
+}
+
 TEST_F(PhantomBanksTest, ASaveThatCannotBeWrittenKeepsTheChangedBankShown)
 {
     PhanSnd* w = Window();  // bank 1 without a file
