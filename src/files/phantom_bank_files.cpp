@@ -210,15 +210,23 @@ Bytes Save_Phantom_Bank(int bank)
     return image;
 }
 
-bool SaveCurrentBankAs()
+namespace {
+
+bool SaveBankAs(int bank)
 {
-    const int bank = PhantomBank;
     Q_Declar::FILEMANFileName.clear();
-    if (!Files_Module::F_SAVE(8, "", bank, {})) return false;
+    if (!Files_Module::F_SAVE(FileKind::PhantomBank, "", bank, {})) return false;
     LogPhantomPath(Q_Declar::FILEMANFileName, bank);
     if (bank == mPhantomBank) PhantomPath = Q_Declar::FILEMANFileName;
     PhantomBankChg[bank] = false;
     return true;
+}
+
+}  // namespace
+
+bool SaveCurrentBankAs()
+{
+    return SaveBankAs(PhantomBank);
 }
 
 bool SaveBankToItsFile(int bank)
@@ -234,6 +242,41 @@ bool SaveBankToItsFile(int bank)
     PhantomBankChg[bank] = false;
     PlainBox::Show("Changes saved");
     return true;
+}
+
+bool ShownBankChanged()
+{
+    if (!BankOK(mPhantomBank) || !PhantomBankChg[mPhantomBank]) return false;
+    for (int s = 0; s < 128; ++s)
+        if (SlotHoldsProgram(mPhantomBank, s)) return true;
+    return false;  // nothing in it to keep
+}
+
+std::string ShownBankCaption()
+{
+    if (!BankOK(mPhantomBank)) return {};
+    std::string caption = "phantom bank " + std::to_string(mPhantomBank + 1);
+    const std::string& path = BankPaths[mPhantomBank];
+    if (path.empty()) return caption;
+    Bytes name = RUV_FileL_Module::GetFileName(path);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return caption + " (" + name + ")";
+}
+
+bool SaveShownBank()
+{
+    if (!BankOK(mPhantomBank)) return true;
+    return BankPaths[mPhantomBank].empty() ? SaveBankAs(mPhantomBank) : SaveBankToItsFile(mPhantomBank);
+}
+
+void DiscardShownBank()
+{
+    if (BankOK(mPhantomBank)) PhantomBankChg[mPhantomBank] = false;
+}
+
+void LeaveShownBank()
+{
+    mPhantomBank = -1;
 }
 
 void LoadFromBankToPhantom(int synthBank, int bank)

@@ -43,6 +43,19 @@ bool SaveCurrentBankAs();
 // (or when there was nothing to write). The bank is then no longer changed.
 bool SaveBankToItsFile(int bank);
 
+// Unsaved work of the window: the bank the grid shows, while it holds changes no file keeps
+// (the changes of a bank that is not shown are gone anyway: a bank is read afresh from its file
+// whenever it is shown).
+bool ShownBankChanged();
+// The shown bank as the user knows it: "phantom bank 3 (MY BANK)", or "phantom bank 3" without a file.
+std::string ShownBankCaption();
+// Saves the shown bank: to its file when it has one, else through "Save As". True when written.
+bool SaveShownBank();
+// The shown bank's changes are let go: nothing asks to save them any more.
+void DiscardShownBank();
+// The window has closed: no bank is shown, and none holds unsaved work of the window.
+void LeaveShownBank();
+
 // The 128 programs of synthesizer bank 0-3 (the editor's copy) into the current phantom bank,
 // then kept in a file the user chooses; without a file the bank is put back as it was.
 void LoadFromBankToPhantom(int synthBank, int bank);

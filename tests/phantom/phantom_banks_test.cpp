@@ -276,6 +276,61 @@ TEST_F(PhantomBanksTest, DumpedProgramsAreKeptInTheEditorsBankAsTheyGoOut)
     delete M_TRN::existing();
 }
 
+// Closing the window while the bank it shows holds changes no file keeps asks once: Yes saves
+// (through Save As for a bank without a file), No lets them go, Cancel or a save that did not
+// happen keeps the window open. The next opening shows bank 1 afresh and asks nothing.
+TEST_F(PhantomBanksTest, ClosingTheWindowWithAChangedBankAsksToSaveLetGoOrStay)
+{
+    using ZZZZZ::Reply;
+    struct Case {
+        Reply answer;
+        std::optional<std::string> saveAs;
+        bool closes;
+        bool kept;
+    };
+    const Case cases[] = {{Reply::Cancel, std::nullopt, false, false},
+                          {Reply::Yes, std::nullopt, false, false},
+                          {Reply::No, std::nullopt, true, false},
+                          {Reply::Yes, Path("closed.syx"), true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.answer) << " " << c.saveAs.value_or("-"));
+        delete PhanSnd::existing();
+        QFile::remove(QString::fromStdString(ListFilePath()));
+        QFile::remove(QString::fromStdString(Path("closed.syx")));
+        questions.asked.clear();
+        QPointer<PhanSnd> w = Window();
+        PhantomProg = 3;
+        w->AddBT_Action();
+        questions.replies = {c.answer};
+        if (c.answer == Reply::Yes) Answer(c.saveAs);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(questions.asked.size(), 1u);
+        EXPECT_EQ(questions.asked[0], "Save changes in phantom bank 1?");
+        EXPECT_EQ(w.isNull(), c.closes);
+        if (!c.closes) {
+            ASSERT_FALSE(w.isNull());
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(mPhantomBank, 0);
+            EXPECT_TRUE(PhantomBankChg[0]);
+            EXPECT_TRUE(SlotHoldsProgram(0, 3));
+            continue;
+        }
+        questions.asked.clear();
+        Window();
+        EXPECT_TRUE(questions.asked.empty());
+        EXPECT_EQ(SlotHoldsProgram(0, 3), c.kept);
+        EXPECT_EQ(BankPaths[0], c.kept ? Path("closed.syx") : "");
+    }
+    // Nothing unsaved: closed without a question.
+    questions.asked.clear();
+    QPointer<PhanSnd> w = PhanSnd::existing();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(questions.asked.empty());
+}
+
 TEST_F(PhantomBanksTest, ASaveThatCannotBeWrittenKeepsTheChangedBankShown)
 {
     PhanSnd* w = Window();  // bank 1 without a file
