@@ -87,6 +87,7 @@ void App::InstallUserInterface()
                          [] { QApplication::beep(); }});
     ZZZZZ::InstallMessageBox(&MesQ::Show);
     ZZZZZ::InstallOpenBox(&MesQ::Open);
+    ZZZZZ::InstallQuestion(&MesQ::AskYesNoCancel);
     FilesUi::Install();
     BankManagerReach::Installed().ShowAbout = [] {
         About* about = About::get();

@@ -11,6 +11,7 @@
 #include "core/controller_map_file.h"
 #include "core/global_state.h"
 #include "core/program_library.h"
+#include "core/snapshots.h"
 #include "core/whole_file.h"
 #include "files/all_data_image.h"
 #include "files/combo_files.h"
@@ -107,6 +108,25 @@ void Reader(int kind, int bank, const Bytes& data)
     }
 }
 
+// Whether the library and the snapshot list hold changes no file keeps: a file read into
+// them adds what a file keeps, so a load leaves both as they were.
+struct UnsavedMarks {
+    bool library = Dude_Lib_Module::LibraryChanged;
+    bool snapshots = QSnapShots::Changed;
+    void Restore() const
+    {
+        Dude_Lib_Module::LibraryChanged = library;
+        QSnapShots::Changed = snapshots;
+    }
+};
+
+// A store written whole to a file holds no unsaved changes any more.
+void KeptInFile(int kind)
+{
+    if (kind == FileKind::Library) Dude_Lib_Module::LibraryChanged = false;
+    if (kind == FileKind::SnapshotsSave) QSnapShots::Changed = false;
+}
+
 }  // namespace
 
 void F_LOAD(int kind, const std::string& name, int bank, int)
@@ -122,7 +142,9 @@ void F_LOAD(int kind, const std::string& name, int bank, int)
         LoadNotice::WrongLength(RV_FileTypes::ForKind(kind)->Name, data.size());
         return;
     }
+    const UnsavedMarks marks;
     Reader(kind, bank, data);
+    marks.Restore();
 }
 
 bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data)
@@ -131,7 +153,9 @@ bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data)
     const Bytes image = Writer(kind, bank, data);
     if (image.empty()) return false;
     FILEMANData = image;
-    return SetFileDial(kind, 2, name);
+    if (!SetFileDial(kind, 2, name)) return false;
+    KeptInFile(kind);
+    return true;
 }
 
 std::string SafeFileName(const std::string& name)

@@ -13,6 +13,7 @@
 #include "controls/control_drawing.h"
 #include "controls/menu_items.h"
 #include "core/bank_manager_state.h"
+#include "core/message_box.h"
 #include "core/single_instance.h"
 #include "core/whole_file.h"
 #include "files/all_data_image.h"
@@ -565,7 +566,7 @@ void PhanSnd::mnufactcopy()
 void PhanSnd::_FileLoadRovovezBank_Action()
 {
     if (TabNo > 0) return;
-    Files_Module::F_LOAD(8, "", PhantomBank, 0);
+    Files_Module::F_LOAD(FileKind::PhantomBank, "", PhantomBank, 0);
 }
 
 void PhanSnd::_FileSaveAs_Action()
@@ -630,6 +631,16 @@ void PhanSnd::_MidiDumpBanktoBank_Action(int index)
 
 void PhanSnd::closeEvent(QCloseEvent* event)
 {
+    // The next opening shows bank 1 afresh from its file: changes of the shown bank that no file
+    // keeps are saved, let go or kept with the window open, as the user answers.
+    if (ShownBankChanged()) {
+        const ZZZZZ::Reply answer = ZZZZZ::AskYesNoCancel("Save changes in " + ShownBankCaption() + "?");
+        if (answer == ZZZZZ::Reply::Cancel || (answer == ZZZZZ::Reply::Yes && !SaveShownBank())) {
+            event->ignore();
+            return;
+        }
+    }
+    LeaveShownBank();
     ReadWritePHAN("W");
     display_.Detach();
     event->accept();

@@ -114,7 +114,10 @@ SNAP::SNAP()
     connect(SnGrid, &QTableWidget::itemDoubleClicked, this, [this] { SnGrid_DoubleClick(); });
     connect(SnGrid, &QTableWidget::cellChanged, this, &SNAP::SnGrid_CellTextChange);
     connect(SnGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { SnGrid_LostFocus(); });
-    RenameFollowUps::Installed().SnapshotRenamed = [this](int position) { SnapList(position); };
+    RenameFollowUps::Installed().SnapshotRenamed = [this](int position) {
+        QSnapShots::Changed = true;  // the rename dialog wrote the new name
+        SnapList(position);
+    };
 }
 
 SNAP::~SNAP()
@@ -202,7 +205,7 @@ void SNAP::RenameOne(const std::string& text)
     const int row = SnGrid->ListIndex();
     if (row < 0) return;
     const int index = RowNumber(row);
-    if (QSnapShots::HoldsProgram(index)) QSnapShots::SnapPrg[index]->Name = RUV_Midi_Module::Format_Name(text);
+    QSnapShots::SetName(index, RUV_Midi_Module::Format_Name(text));
 }
 
 void SNAP::SnGrid_LostFocus()

@@ -102,6 +102,7 @@ QueuedItem Describe(const Bytes& element)
         command(kProgramDumpLength) == 0x11) {
         item.kind = QueuedItem::Program;
         item.name = element.substr(kProgramDumpLength + 7, 16);
+        item.data = RUV_Zip::UnPackData(element.substr(7, kProgramDumpLength - 8));
     } else if (element.size() == kComboDumpLength && command(0) == 0x22) {
         item.kind = QueuedItem::Combo;
         const Bytes combo = RUV_Zip::UnPackData(element.substr(7, 92));

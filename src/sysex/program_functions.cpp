@@ -21,6 +21,19 @@ void PUSHpr(const Rovovez_Program& program, int bank, int number)
     Q_Declar::RVZ_PROG[bank][number] = copy;
 }
 
+void ProgramSent(int bank, int number, const Bytes& data, const Bytes& name)
+{
+    if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
+    Rovovez_Program sent;
+    sent.SetData(data);
+    sent.Name = name;
+    if (!sent.OK()) return;
+    const auto& held = Q_Declar::RVZ_PROG[bank][number];
+    if (!held || held->Data != sent.Data || held->Name != RUV_Midi_Module::Format_Name(name))
+        PUSHpr(sent, bank, number);
+    ProgramDisplay::SetBankListName(bank, number, name);
+}
+
 void Program_Display(const Rovovez_Program* program)
 {
     // An empty slot has nothing to show; the synthesizer's answer fills the edit buffer.

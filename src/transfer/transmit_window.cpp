@@ -12,7 +12,7 @@
 #include "midi/output_queue.h"
 #include "sysex/bank_queue.h"
 #include "sysex/combo_display.h"
-#include "sysex/program_display.h"
+#include "sysex/program_functions.h"
 #include "sysex/transfer_state.h"
 
 namespace {
@@ -194,7 +194,8 @@ void M_TRN::Timer1_Action()
     if (item.kind == Kind::Program && item.bank < 4 && item.number < 128) {
         Stat->setText(QString::fromLatin1("Transmiting Program: " + Letter(item.bank) + Three(item.number + 1) + " " +
                                           item.name));
-        ProgramDisplay::SetBankListName(item.bank, item.number, item.name);
+        // The synthesizer holds it now: so does the editor's bank, under the name the list shows.
+        Program_Functions::ProgramSent(item.bank, item.number, item.data, item.name);
     } else if (item.kind == Kind::Combo && item.bank < 3 && item.number < 128) {
         Stat->setText(
             QString::fromLatin1("Transmiting Combo: " + Letter(item.bank) + Three(item.number + 1) + " " + item.name));
