@@ -12,8 +12,8 @@
 #include "app/closing_windows.h"
 #include "core/user_notice.h"
 #include "files/startup_files.h"
-#include "mainwin/main_window.h"
 #include "files/unsaved_work.h"
+#include "mainwin/main_window.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_send.h"
 
@@ -47,11 +47,11 @@ bool StayAfterWorkingSetFailed(const std::string& reason)
 {
     std::fprintf(stderr, "Rovovez Pelvarin: the working set \"%s\" could not be written: %s\n",
                  Save_Module::Rovovez_Set_Path().c_str(), reason.c_str());
-    QMessageBox box(QMessageBox::Warning, "Rovovez Pelvarin",
-                    QString::fromStdString("The working set \"" + Save_Module::Rovovez_Set_Path() +
-                                           "\" could not be written: " + (reason.empty() ? "unknown error" : reason) +
-                                           "."),
-                    QMessageBox::NoButton);
+    QMessageBox box(
+        QMessageBox::Warning, "Rovovez Pelvarin",
+        QString::fromStdString("The working set \"" + Save_Module::Rovovez_Set_Path() +
+                               "\" could not be written: " + (reason.empty() ? "unknown error" : reason) + "."),
+        QMessageBox::NoButton);
     box.setInformativeText("Stay in the editor to save your data elsewhere (File > Save All Rovovez Data)?");
     QPushButton* stay = box.addButton("Stay in the Editor", QMessageBox::AcceptRole);
     box.addButton("Quit Anyway", QMessageBox::DestructiveRole);
