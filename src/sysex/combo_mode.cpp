@@ -45,6 +45,8 @@ void SetCurrentVoice(int voice)
     // The Sequencer windows show the current voice's sequences; filling their controls sends nothing.
     Q_Declar::EchoGuard guard;
     RUV_Prog_Module::Disp_Sequence();
+    // The wave window follows the wave the new voice's oscillator plays.
+    ProgramDisplay::ShowWaveName(Q_Declar::PRG_PAR[voice][Q_Declar::Cur_OSC == 14 ? 14 : 10]);
 }
 
 void ShowComboName(int bank, int number, const Bytes& name)

@@ -350,8 +350,9 @@ void WavTab::TellRomWave()
 
 void WavTab::Event_Activate()
 {
-    // Drawing not yet sent stays while it belongs to the wave the oscillator plays.
-    if (unsent_ && CurrentWave() == loadedWave_)
+    // Drawing not yet sent stays, with the wave it was drawn on, even when the oscillator now
+    // plays another wave: Send then stores it there.
+    if (unsent_)
         ShowOscillator();
     else
         Update_Me();
@@ -497,9 +498,15 @@ void WavTab::STUC_Action()
 
 // ---- Sending, clipboard, initial wave, request, user-wave bank
 
+int WavTab::WaveToSend()
+{
+    // Unsent drawing belongs to the wave it was drawn on, wherever the oscillator went since.
+    return unsent_ && loadedWave_ >= 0 ? loadedWave_ : CurrentWave();
+}
+
 void WavTab::Send_Update()
 {
-    const int w = CurrentWave();
+    const int w = WaveToSend();
     if (w < kFirstUserWave) {
         TellRomWave();
         return;
@@ -516,7 +523,7 @@ void WavTab::Send_Update()
 
 void WavTab::WaveDp_Upd()
 {
-    const int w = CurrentWave();
+    const int w = WaveToSend();
     if (w < kFirstUserWave) return;
     Q_Declar::RVZ_WAV[w] = RUV_Wave_Module::Get_Samples();
     ZZZZZ::Send_Write_Wave(Q_Declar::RVZ_WAV[w], w);
@@ -662,6 +669,9 @@ void WavTab::ShowWaveName(int waveNumber)
         UserW->setText(QString::fromStdString(PFGrid->Cell(waveNumber, 1)));
     else
         UserW->setText("---");
+    // The oscillator now plays another wave: the canvas shows it, unless it holds drawing not yet
+    // sent, which keeps its own wave.
+    if (!unsent_ && CurrentWave() != loadedWave_) LoadCurrentWave();
 }
 
 void WavTab::ShowThumbnail(int wave)

@@ -131,6 +131,8 @@ private:
     void MarkUnsent();
     // The shown samples changed by an edit; sends them when auto-send is on.
     void Edited(bool autoSend);
+    // The wave Send stores and sends: the one unsent drawing was made on, else the current wave.
+    int WaveToSend();
     static void TellRomWave();
 
     // The wave's stored samples (the one received last) become the samples shown.

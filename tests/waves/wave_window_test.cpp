@@ -12,7 +12,9 @@
 #include "core/key_state.h"
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
+#include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
+#include "sysex/parameter_entries.h"
 #include "sysex/status_line.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
@@ -235,12 +237,70 @@ TEST_F(WaveEditTest, ActivationKeepsUnsentDrawingOfTheWaveTheOscillatorPlays)
     EXPECT_TRUE(w->HasUnsentDrawing());
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], Shape(100));
 
-    // Another wave chosen meanwhile (in the program edit window): activation shows that one.
+    // Another wave chosen meanwhile (in the program edit window): the drawing stays with the wave
+    // it was drawn on, and Send stores it there.
+    Q_Declar::PRG_PAR[0][10] = 101;
+    w->Event_Activate();
+    EXPECT_EQ(Samples(), drawn);
+    EXPECT_TRUE(w->HasUnsentDrawing());
+    EXPECT_TRUE(sent.messages.empty());
+    w->ToolC_Action(6);  // Send
+    EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Dump(100, drawn)), ShapeChange(10, 100)}));
+    EXPECT_EQ(Q_Declar::RVZ_WAV[101], Shape(101));
+
+    // With nothing unsent, activation shows the wave the oscillator plays.
     Q_Declar::PRG_PAR[0][10] = 101;
     w->Event_Activate();
     EXPECT_EQ(Samples(), Shape(101));
-    EXPECT_FALSE(w->HasUnsentDrawing());
-    EXPECT_TRUE(sent.messages.empty());
+}
+
+// The oscillator's wave moved from elsewhere (the synthesizer's panel, another voice made
+// current): the canvas follows when it holds nothing unsent; unsent drawing keeps its wave and
+// Send never stores it into the wave the oscillator plays now.
+TEST_F(WaveEditTest, TheOscillatorsWaveMovedElsewhereNeverReceivesDrawingMadeForAnother)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    Q_Declar::PRG_PAR[1][10] = 120;
+    const auto fromSynthesizer = [](int wave) {
+        Q_Declar::EchoGuard guard;  // as incoming parameter changes are applied
+        RUV_Prog_Module::PRG_Parameter(10, wave);
+    };
+    struct Move {
+        const char* what;
+        std::function<void()> move;
+        int wave;  // what the oscillator plays afterwards
+    };
+    const std::vector<Move> moves = {
+        {"the synthesizer's shape change", [&] { fromSynthesizer(101); }, 101},
+        {"another voice made current", [] { RUV_Combo_Module::SetCurrentVoice(1); }, 120},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        Q_Declar::CUR_CHANNEL = 0;
+        Q_Declar::PRG_PAR[0][10] = 100;
+        w->Update_Me();
+        // Nothing unsent: the canvas shows the new wave at once.
+        m.move();
+        EXPECT_EQ(Samples(), Shape(m.wave));
+        EXPECT_EQ(w->UserW->text(), m.wave == 101 ? "RAM-06" : "RAM-25");
+
+        // Drawing on RAM-05, then the move: the drawing stays and goes to RAM-05.
+        Q_Declar::CUR_CHANNEL = 0;
+        Q_Declar::PRG_PAR[0][10] = 100;
+        w->Update_Me();
+        Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 0}});
+        const Bytes drawn = Samples();
+        sent.clear();
+        m.move();
+        EXPECT_EQ(Samples(), drawn);
+        EXPECT_TRUE(w->HasUnsentDrawing());
+        w->ToolC_Action(6);  // Send
+        ASSERT_FALSE(sent.messages.empty());
+        EXPECT_EQ(Hex(sent.messages[0]), Hex(Dump(100, drawn)));
+        EXPECT_EQ(Q_Declar::RVZ_WAV[100], drawn);
+        EXPECT_EQ(Q_Declar::RVZ_WAV[m.wave], Shape(m.wave));
+        Q_Declar::RVZ_WAV[100] = Shape(100);
+    }
 }
 
 TEST_F(WaveEditTest, WholeWaveTransforms)
