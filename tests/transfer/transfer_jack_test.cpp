@@ -234,7 +234,8 @@ TEST_F(TransferJackTest, StartAfterThePortWentAwayAndCameBackTellsTheUserOrReall
         EXPECT_TRUE(offersSetup);
         receive->PortNotice()->close();
     } else {
-        EXPECT_TRUE(WaitFor([&] { return receive->PBar->value() >= 3; }, 60000));
+        // The request the receive begins with reaches the synthesizer.
+        EXPECT_TRUE(WaitFor([&] { return synth->Heard(ProgramRequest(0, 0)); }, 10000));
     }
     receive->close();
 
