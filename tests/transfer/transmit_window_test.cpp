@@ -4,6 +4,10 @@
 
 #include "combos/combo_banks_panel.h"
 #include "files/plain_message.h"
+#include "midi/midi_backends.h"
+#include "midi/midi_osx_backend.h"
+#include "midi/midi_send.h"
+#include "midi/ui/midi_setup_window.h"
 #include "midi/output_queue.h"
 #include "sysex/bank_queue.h"
 #include "transfer/transfer_openers.h"
@@ -141,6 +145,48 @@ TEST_F(TransmitTest, TheOpenerRefusesASetWithAnIncompleteRecordAndChangesNothing
     EXPECT_EQ(Q_Declar::Q_BANK_Q->size(), 512u);
     EXPECT_TRUE(M_TRN::existing() && M_TRN::existing()->isVisible());
     PlainBox::SetRecorder(nullptr);
+}
+
+TEST_F(TransmitTest, StartWithoutAConnectedPortTellsTheUserOffersMidiSetupAndSendsNothing)
+{
+    // A MIDI system without the synthesizer's ports.
+    qputenv("RV_MIDI_API", "none");
+    Midi_Rovovez_Module::MACX = true;
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_FALSE(Midi_Module::SynthPortClosed().empty());
+
+    TransferWindows::OpenReceive(ReceiveType::ProgramBankA + 3);
+    M_REC* receive = M_REC::existing();
+    receive->StartCom->click();
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_FALSE(receive->TimerREC->isActive());
+    EXPECT_EQ(receive->Stat->text(), "Nothing sent: No MIDI output port to the synthesizer is connected");
+    ASSERT_TRUE(receive->PortNotice());
+    EXPECT_EQ(receive->PortNotice()->text(), "No MIDI output port to the synthesizer is connected: nothing was sent.\n"
+                                             "Connect the synthesizer (MIDI Setup), then press Start.");
+    receive->close();
+
+    TransferWindows::OpenTransmit(ReceiveType::AllProgramBanks);
+    M_TRN* transmit = M_TRN::existing();
+    transmit->Period = 0;
+    transmit->StartCom->click();
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_FALSE(transmit->Sending());
+    EXPECT_TRUE(transmit->StartCom->isEnabled());
+    EXPECT_EQ(transmit->PBar->value(), 0);
+    EXPECT_TRUE(sent.messages.empty());
+    ASSERT_TRUE(transmit->PortNotice());
+    // The notice's MIDI Setup button brings the MIDI Setup window.
+    QAbstractButton* setup = nullptr;
+    for (QAbstractButton* b : transmit->PortNotice()->buttons())
+        if (b->text() == "MIDI Setup") setup = b;
+    ASSERT_TRUE(setup);
+    setup->click();
+    EXPECT_TRUE(WaitUntil([] { return MIDI_IO::existing() && MIDI_IO::existing()->isVisible(); }));
+
+    delete MIDI_IO::existing();
+    Midi_OSX_Module::KillMidi_OSX();
+    Midi_Rovovez_Module::MACX = false;
 }
 
 TEST_F(TransmitTest, StatusAndListsFollowWhatEachElementCarries)
