@@ -7,8 +7,8 @@
 #include "midi/midi_backends.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_send.h"
-#include "midi/ui/midi_setup_window.h"
 #include "midi/output_queue.h"
+#include "midi/ui/midi_setup_window.h"
 #include "sysex/bank_queue.h"
 #include "transfer/transfer_openers.h"
 #include "transfer_fixture.h"
@@ -162,8 +162,9 @@ TEST_F(TransmitTest, StartWithoutAConnectedPortTellsTheUserOffersMidiSetupAndSen
     EXPECT_FALSE(receive->TimerREC->isActive());
     EXPECT_EQ(receive->Stat->text(), "Nothing sent: No MIDI output port to the synthesizer is connected");
     ASSERT_TRUE(receive->PortNotice());
-    EXPECT_EQ(receive->PortNotice()->text(), "No MIDI output port to the synthesizer is connected: nothing was sent.\n"
-                                             "Connect the synthesizer (MIDI Setup), then press Start.");
+    EXPECT_EQ(receive->PortNotice()->text(),
+              "No MIDI output port to the synthesizer is connected: nothing was sent.\n"
+              "Connect the synthesizer (MIDI Setup), then press Start.");
     receive->close();
 
     TransferWindows::OpenTransmit(ReceiveType::AllProgramBanks);
