@@ -43,6 +43,7 @@ public:
     void SetBankListName(int bank, int number, const Bytes& name16) override;
     void ShowSelection(int bank, int combo) override;
     void ShowEditedCombo(const std::string& slot, const Bytes& name) override;
+    bool ListedRow(int bank, int number, std::string& label, std::string& name) const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

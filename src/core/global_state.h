@@ -171,7 +171,12 @@ inline constexpr int ProgramBankA = 1;  // 1-4: program bank A-D (ProgramBankA +
 inline constexpr int ProgramBankD = 4;
 inline constexpr int UserWaves = 6;  // the 32 user wave shapes
 inline constexpr int AllProgramBanks = 7;
-inline constexpr int AllData = 8;     // wave shapes, then all program banks, then (four-voice model) all combo banks
+// All data. A receive takes the four program banks with their names, then on the four-voice
+// model the three combo banks; a wave-shape chain running under this code goes on to the
+// program banks under AllProgramBanks when its last shape is in. A transmit sends the four
+// program banks, then on the four-voice model the three combo banks under AllComboBanks; it
+// never sends the user wave shapes.
+inline constexpr int AllData = 8;
 inline constexpr int ComboBankA = 9;  // 9-11: combo bank A-C (ComboBankA + bank)
 inline constexpr int ComboBankC = 11;
 inline constexpr int AllComboBanks = 12;

@@ -307,7 +307,7 @@ void LoadFromBankToPhantom(int synthBank, int bank)
 void DumpPhantomBank(int synthBank, int bank)
 {
     if (synthBank < 0 || synthBank > 3 || !BankOK(bank)) return;
-    Q_Declar::Receive_TYPE = synthBank + 1;
+    Q_Declar::Receive_TYPE = ReceiveType::ProgramBankA + synthBank;
     Q_Declar::Q_BANK_Q = std::make_shared<std::vector<Bytes>>();
     for (int s = 0; s < 128; ++s)
         if (SlotHoldsProgram(bank, s)) RUV_Format::Format_Program_Set(*PHANP[bank][s], synthBank, s);

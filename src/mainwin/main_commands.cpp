@@ -15,7 +15,6 @@
 #include "core/snapshots.h"
 #include "files/factory_presets.h"
 #include "files/file_dispatcher.h"
-#include "files/plain_message.h"
 #include "files/ui/os_update_prompts.h"
 #include "files/ui/patch_view_window.h"
 #include "files/ui/preferences_window.h"
@@ -24,7 +23,6 @@
 #include "midi/ui/midi_setup_window.h"
 #include "progedit/program_window_links.h"
 #include "progedit/slot_commands.h"
-#include "sysex/bank_queue.h"
 #include "sysex/combo_module.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
@@ -59,14 +57,6 @@ Command HubLink(const char* name, std::function<void()> HubLinks::Entries::*entr
 {
     return {name, [entry] { (HubLinks::Installed().*entry)(); },
             [entry] { return static_cast<bool>(HubLinks::Installed().*entry); }};
-}
-
-// Checks every bank first: a bank with an incomplete record is refused and nothing changes.
-void Transmit(int code, int firstBank, int lastBank, bool (*complete)(int), const char* refusal)
-{
-    for (int b = firstBank; b <= lastBank; ++b)
-        if (!complete(b)) return PlainBox::Show(refusal);
-    TransferWindows::OpenTransmit(code);
 }
 
 using PC = ModPop::ProgramCommand;
@@ -116,12 +106,12 @@ std::vector<Command> Build()
         // MIDI
         {"meuMidiSet", [] { Midi_Module::Show_Midi_Setup(); }, {}},
         {"mueMainSet", [] { ShowInFront(Glb::get()); }, {}},
-        {"meuReceiveALL", [] { Receive(8); }, {}},
-        {"mueTransmitALL", [] { TransmitProgramBanks(8, 0, 3); }, {}},
+        {"meuReceiveALL", [] { TransferWindows::OpenReceive(ReceiveType::AllData); }, {}},
+        {"mueTransmitALL", [] { TransferWindows::OpenTransmit(ReceiveType::AllData); }, {}},
         // Combo
         {"ComboEditCombo", [] { ModPop::ComboListMenu(CC::OpenEditor, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
-        {"ReceiveBankAllComboBanks", [] { Receive(12); }, {}},
-        {"TransmitBankAllComboBanks", [] { TransmitComboBanks(12, 0, 2); }, {}},
+        {"ReceiveBankAllComboBanks", [] { TransferWindows::OpenReceive(ReceiveType::AllComboBanks); }, {}},
+        {"TransmitBankAllComboBanks", [] { TransferWindows::OpenTransmit(ReceiveType::AllComboBanks); }, {}},
         {"ComboLoadSingleCombo",
          [] { ModPop::ComboListMenu(CC::LoadFileIntoSlot, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
          {}},
@@ -130,8 +120,8 @@ std::vector<Command> Build()
          {}},
         // Program
         {"ProgramWriteProgram", &writesnd::Open, {}},
-        {"ReceiveBankAllProgramBanks", [] { Receive(7); }, {}},
-        {"TransmitBankAllProgramBanks", [] { TransmitProgramBanks(7, 0, 3); }, {}},
+        {"ReceiveBankAllProgramBanks", [] { TransferWindows::OpenReceive(ReceiveType::AllProgramBanks); }, {}},
+        {"TransmitBankAllProgramBanks", [] { TransferWindows::OpenTransmit(ReceiveType::AllProgramBanks); }, {}},
         {"ProgramLoadSingleProgram",
          [] { ModPop::ProgramListMenu(PC::LoadFileIntoSlot, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); },
          {}},
@@ -160,8 +150,8 @@ std::vector<Command> Build()
     };
     for (int b = 0; b < 4; ++b) {
         const auto& n = kProgramBank[b];
-        all.push_back({n[0], [b] { Receive(b + 1); }, {}});
-        all.push_back({n[1], [b] { TransmitProgramBanks(b + 1, b, b); }, {}});
+        all.push_back({n[0], [b] { TransferWindows::OpenReceive(ReceiveType::ProgramBankA + b); }, {}});
+        all.push_back({n[1], [b] { TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + b); }, {}});
         all.push_back({n[2], [b] { Files_Module::F_LOAD(kProgramBankFile, "", b, 0); }, {}});
         all.push_back({n[3], [b] { Files_Module::F_SAVE(kProgramBankFile, "", b, ""); }, {}});
         all.push_back({n[4], [b] { RUV_Initial_Module::initial_PRG_bank(b, true); }, {}});
@@ -176,8 +166,8 @@ std::vector<Command> Build()
     };
     for (int b = 0; b < 3; ++b) {
         const auto& n = kComboBank[b];
-        all.push_back({n[0], [b] { Receive(b + 9); }, {}});
-        all.push_back({n[1], [b] { TransmitComboBanks(b + 9, b, b); }, {}});
+        all.push_back({n[0], [b] { TransferWindows::OpenReceive(ReceiveType::ComboBankA + b); }, {}});
+        all.push_back({n[1], [b] { TransferWindows::OpenTransmit(ReceiveType::ComboBankA + b); }, {}});
         all.push_back({n[2], [b] { Files_Module::F_LOAD(kComboBankFile, "", b, 0); }, {}});
         all.push_back({n[3], [b] { Files_Module::F_SAVE(kComboBankFile, "", b, ""); }, {}});
         all.push_back({n[4], [b] { InitializeComboBank(b); }, {}});
@@ -198,21 +188,6 @@ const Command* Find(const QString& name)
     for (const Command& c : All())
         if (name == QLatin1String(c.name)) return &c;
     return nullptr;
-}
-
-void Receive(int code)
-{
-    TransferWindows::OpenReceive(code);
-}
-
-void TransmitProgramBanks(int code, int firstBank, int lastBank)
-{
-    Transmit(code, firstBank, lastBank, &RUV_Format::ProgramBankComplete, "Program Bank not complete!");
-}
-
-void TransmitComboBanks(int code, int firstBank, int lastBank)
-{
-    Transmit(code, firstBank, lastBank, &RUV_Format::ComboBankComplete, "Combo Bank not complete!");
 }
 
 void SaveSingleProgram()

@@ -150,6 +150,7 @@ bool KillMidi_OSX()
     currentDest.clear();
     currentSource.clear();
     currentSourceKBD.clear();
+    destLost = sourceLost = false;
     return written;
 }
 
@@ -174,6 +175,7 @@ void MIDI_OUT_OSX_ACTIVATE()
     if (!backend) return;
     Activate(backend->outport.get(), Midi_Module::MIDI_OUT_NUMBER, realDestinations, currentDest,
              Midi_Module::MIDI_OUT_STRING, Midi_Module::MIDIPORT_OUT_NAME, "outport");
+    destLost = false;
 }
 
 void MIDI_IN_OSX_ACTIVATE()
@@ -181,6 +183,7 @@ void MIDI_IN_OSX_ACTIVATE()
     if (!backend) return;
     Activate(backend->portIn.get(), Midi_Module::MIDI_IN_NUMBER, realSources, currentSource,
              Midi_Module::MIDI_IN_STRING, Midi_Module::MIDIPORT_IN_NAME, "inport");
+    sourceLost = false;
     // The controller port never listens to the synthesizer's own source.
     if (!currentSource.empty() && currentSource == currentSourceKBD) MIDI_KBD_OSX_DEACTIVATE();
 }
@@ -247,10 +250,29 @@ std::string MissingSynthPort()
     const auto listed = [](const std::vector<std::string>& names, const std::string& name) {
         return std::find(names.begin(), names.end(), name) != names.end();
     };
-    if (!currentDest.empty() && backend->outport && !listed(backend->outport->DestinationNames(), currentDest))
+    if (!currentDest.empty() && backend->outport && !listed(backend->outport->DestinationNames(), currentDest)) {
+        destLost = true;
         return DisplayName(currentDest);
-    if (!currentSource.empty() && backend->portIn && !listed(backend->portIn->SourceNames(), currentSource))
+    }
+    if (!currentSource.empty() && backend->portIn && !listed(backend->portIn->SourceNames(), currentSource)) {
+        sourceLost = true;
         return DisplayName(currentSource);
+    }
+    return {};
+}
+
+std::string SynthPortClosed()
+{
+    if (!backend) return {};
+    const auto quoted = [](const std::string& endpoint) { return "The MIDI port \"" + DisplayName(endpoint) + "\""; };
+    if (currentDest.empty() || !backend->outport || !backend->outport->IsOpen())
+        return "No MIDI output port to the synthesizer is connected";
+    if (currentSource.empty() || !backend->portIn || !backend->portIn->IsOpen())
+        return "No MIDI input port from the synthesizer is connected";
+    if (const std::string missing = MissingSynthPort(); !missing.empty())
+        return "The MIDI port \"" + missing + "\" has gone away";
+    if (destLost) return quoted(currentDest) + " went away and has not been connected again";
+    if (sourceLost) return quoted(currentSource) + " went away and has not been connected again";
     return {};
 }
 

@@ -88,6 +88,15 @@ std::string MissingSynthPort()
     return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::MissingSynthPort() : std::string();
 }
 
+std::string SynthPortClosed()
+{
+    if (Midi_Rovovez_Module::MACX) return Midi_OSX_Module::SynthPortClosed();
+    if (!Midi_PC_Module::Running()) return {};
+    if (!Midi_PC_Module::OutputOpen()) return "No MIDI output port to the synthesizer is connected";
+    if (!Midi_PC_Module::InputOpen()) return "No MIDI input port from the synthesizer is connected";
+    return {};
+}
+
 void Send_Short(bool copy, const Bytes& message)
 {
     if (message.empty()) return;

@@ -31,6 +31,12 @@ int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress p
 // lists; empty while the ports are there. Asks the platform each time: for a watch every few
 // hundred milliseconds during a long transfer, not for every message.
 std::string MissingSynthPort();
+// Why messages cannot pass between the editor and the synthesizer now, as a sentence without
+// its full stop naming the port: no output or input to the synthesizer connected, its port no
+// longer listed by the MIDI system, or gone away since it was connected and not connected
+// again. Empty while both ports are usable, and while no back end runs (nothing is known then).
+// Asks the platform, as MissingSynthPort does.
+std::string SynthPortClosed();
 }  // namespace Midi_Module
 
 namespace Midi_Rovovez_Module {

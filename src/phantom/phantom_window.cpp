@@ -26,7 +26,7 @@
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
 #include "sysex/program_functions.h"
-#include "transfer/transmit_window.h"
+#include "transfer/transfer_openers.h"
 
 using namespace Phantom_Module;
 
@@ -67,13 +67,6 @@ std::vector<int> SelectedRows(const Listbox* list)
     for (int r = 0; r < list->rowCount(); ++r)
         if (list->item(r, 0) && list->item(r, 0)->isSelected()) rows.push_back(r);
     return rows;
-}
-
-void ShowTransmit()
-{
-    M_TRN* transmit = M_TRN::get();
-    transmit->show();
-    transmit->raise();
 }
 
 void Silence()
@@ -624,7 +617,7 @@ void PhanSnd::_MidiDumpBanktoBank_Action(int index)
 {
     if (TabNo > 0) return;
     DumpPhantomBank(index, PhantomBank);
-    ShowTransmit();
+    TransferWindows::OpenTransmitQueued(ReceiveType::ProgramBankA + index);
 }
 
 // ---- Window events ----

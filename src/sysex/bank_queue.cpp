@@ -85,6 +85,13 @@ bool ComboBankComplete(int bank)
     return true;
 }
 
+bool WaveBankComplete()
+{
+    for (int n = 96; n <= 127; ++n)
+        if (Q_Declar::RVZ_WAV[n].size() != 256) return false;
+    return true;
+}
+
 Bytes QueueImage()
 {
     Bytes image;

@@ -42,4 +42,6 @@ QueuedItem Describe(const Bytes& element);
 // of combo bank 0-2 a whole combo (80 bytes): only such a bank is written to a file or sent.
 bool ProgramBankComplete(int bank);
 bool ComboBankComplete(int bank);
+// True when each of the 32 user wave shapes 96-127 holds its 256 bytes.
+bool WaveBankComplete();
 }  // namespace RUV_Format

@@ -7,6 +7,7 @@
 
 #include "core/display_registry.h"
 #include "core/global_state.h"
+#include "core/slot_label.h"
 #include "core/test_reset.h"
 #include "sysex/program_entry.h"
 
@@ -68,6 +69,17 @@ void SetBankListName(int bank, int number, const Bytes& name16)
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
     // A panel made later fills its lists from the banks.
     Displays<Banks>::Each([&](Banks& view) { view.SetBankListName(bank, number, name16); });
+}
+
+std::string ListedRow(int bank, int number)
+{
+    if (bank < 0 || bank > 3 || number < 0 || number > 127) return {};
+    std::string label = BankLists::SlotLabel(bank, number), name;
+    const auto& record = Q_Declar::RVZ_PROG[bank][number];
+    if (record) name = record->Name;
+    bool listed = false;
+    Displays<Banks>::Each([&](Banks& view) { listed = listed || view.ListedRow(bank, number, label, name); });
+    return label + "  " + name;
 }
 
 void ShowSelection(int bank, int program)

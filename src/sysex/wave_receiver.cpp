@@ -38,14 +38,18 @@ void Wave_Dump(const Bytes& message)
 
     ReceiveProgress::SetBar(n + 1);
     const int type = Q_Declar::Receive_TYPE;
-    if (type != ReceiveType::UserWaves) return;
+    if (type != ReceiveType::UserWaves && type != ReceiveType::AllData) return;
     if (n < 127) {
         ReceiveProgress::SetStatus("Receiving Wave Shape: " + std::to_string(n + 1));
         ReceiveProgress::FireReq(DumpRequest::WaveShape, 0, n + 1);
-    } else {
-        // The window stays open with the result; nothing is awaited any more.
+    } else if (type == ReceiveType::UserWaves) {
         ReceiveProgress::SetStatus("Bank Wave Bank Received");
-        ReceiveProgress::Finish();
+        ReceiveProgress::Close();
+    } else {
+        // All data goes on with the program banks, asked for at once.
+        Q_Declar::Receive_TYPE = ReceiveType::AllProgramBanks;
+        ReceiveProgress::SetStatus("Requesting All Program Banks ");
+        ReceiveProgress::AskNow(DumpRequest::Program, 0, 0);
     }
 }
 

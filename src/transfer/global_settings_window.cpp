@@ -407,5 +407,4 @@ void Glb::ShowAll()
     for (int n : {5, 7, 9, 12, 13, 22, 23, 24, 25, 27}) SelectRow(qSc[n], p[n]);
     for (int n : {6, 8, 18, 19, 20, 21, 26}) Check(qSk[n], p[n]);
     BankPRG->setText(BankCaption(Q_Declar::Cur_SBn));
-    BankCMB->setText(BankCaption(Q_Declar::Cur_CBn));
 }

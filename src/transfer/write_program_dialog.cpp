@@ -9,6 +9,7 @@
 #include "controls/escape_key.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
+#include "core/slot_label.h"
 #include "midi/key_notes.h"
 #include "skin/window_fonts.h"
 #include "sysex/key_entry.h"
@@ -81,10 +82,9 @@ void writesnd::Open()
     w->activateWindow();
 }
 
-Bytes writesnd::SlotName(int bank, int slot) const
+std::string writesnd::ListedRow(int bank, int slot) const
 {
-    const auto& record = Q_Declar::RVZ_PROG[bank][slot];
-    return record ? record->Name : Bytes();
+    return ProgramDisplay::ListedRow(bank, slot);
 }
 
 int writesnd::CurrentSlot() const
@@ -117,8 +117,11 @@ void writesnd::oks_Action()
     ZZZZZ::Send_Write_Program(*record, bank, slot);
     ProgramDisplay::SetBankListName(bank, slot, name);
     RUV_Midi_Module::Send_Write_Name(name, bank, slot);
+    // The labels that pair a slot with the name show the slot written to.
+    const std::string written = BankLists::SlotLabel(bank, slot) + "  ";
+    ProgramDisplay::ShowCurrentSlot(written);
     ProgramDisplay::ShowCurrentName(name);
-    ProgramDisplay::ProgramWindowSetName(voice, "", name);
+    ProgramDisplay::ProgramWindowSetName(voice, written, name);
     Q_Declar::SoundName[voice] = name;
     close();
 }

@@ -25,15 +25,13 @@
 #include "midi/ui/midi_setup_window.h"
 #include "skin/skin_pictures.h"
 #include "skin/window_fonts.h"
-#include "sysex/bank_queue.h"
 #include "sysex/dump_requests.h"
 #include "sysex/key_entry.h"
 #include "sysex/object_senders.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/wave_samples.h"
 #include "sysex/wave_thumbnails.h"
-#include "transfer/receive_window.h"
-#include "transfer/transmit_window.h"
+#include "transfer/transfer_openers.h"
 
 namespace {
 
@@ -581,16 +579,13 @@ bool WavTab::_FileLoadPresetWaveShapeBank_Action()
 
 bool WavTab::_MidiReceiveUserWaveShapeBank_Action()
 {
-    Q_Declar::Receive_TYPE = ReceiveType::UserWaves;
-    M_REC::get()->show();
+    TransferWindows::OpenReceive(ReceiveType::UserWaves);
     return true;
 }
 
 bool WavTab::_MidiTransmitUserWaveShapeBank_Action()
 {
-    Q_Declar::Receive_TYPE = ReceiveType::UserWaves;
-    RUV_Format::Format_Wave_Bank(true);
-    M_TRN::get()->show();
+    TransferWindows::OpenTransmit(ReceiveType::UserWaves);
     return true;
 }
 

@@ -161,6 +161,18 @@ TEST_F(CommandTest, ATransmitOfABankWithAnIncompleteRecordIsRefusedAndChangesNot
     // The complete banks still go.
     Choose("TransmitBankProgramBankC");
     EXPECT_EQ(Queue().size(), 128u);
+    delete M_TRN::existing();
+
+    // All data of the four-voice model goes on with the combo banks: it is refused for them too.
+    Q_Declar::RVZ_PROG[3][100] = std::make_shared<Rovovez_Program>(*Q_Declar::RVZ_PROG[3][99]);
+    plainMessages.clear();
+    sent.clear();
+    Q_Declar::Receive_TYPE = 0;
+    Choose("mueTransmitALL");
+    EXPECT_EQ(plainMessages, std::vector<std::string>{"Combo Bank not complete!"});
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+    EXPECT_EQ(M_TRN::existing(), nullptr);
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 TEST_F(CommandTest, EditProgramBankFilesLoadIntoTheChosenBankAndSaveOnlyCompleteBanks)

@@ -98,16 +98,16 @@ public:
     void Fire_Req(int type, int first, int second) override { requests.push_back({type, first, second}); }
     void SetBar(int value) override { bar = value; }
     void SetStatus(const std::string& text) override { status = text; }
+    void AskNow(int type, int first, int second) override { asked.push_back({type, first, second}); }
     void CloseReceive() override { closed = true; }
-    void ReceiveFinished() override { finished = true; }
 
     std::vector<int> thumbnails;
     std::vector<int> canvasShows;  // the waves offered to the canvas
     std::vector<std::array<int, 3>> requests;
+    std::vector<std::array<int, 3>> asked;  // at once
     int bar = -1;
     std::string status;
     bool closed = false;
-    bool finished = false;
 
 private:
     DisplayLink<WaveDisplay::Thumbnails> thumbs_;
@@ -193,32 +193,39 @@ TEST_F(WaveDumpTest, ABulkReceiveStoresTheWavesAndKeepsTheWaveBeingEdited)
     RUV_Wave_Module::Wave_Dump(DumpOf(127, Shape(9)));
     EXPECT_EQ(views.bar, 128);
     EXPECT_EQ(views.status, "Bank Wave Bank Received");
-    // The receive ends with its window left open, and nothing is awaited any more.
-    EXPECT_TRUE(views.finished);
-    EXPECT_FALSE(views.closed);
+    // The receive ends and its window closes, as after a program or combo bank.
+    EXPECT_TRUE(views.closed);
     EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
     EXPECT_EQ(ReceiveChain::Pending().type, 0);
     EXPECT_EQ(views.requests.size(), 1u);
     EXPECT_EQ(Get_Samples(), editing);
     EXPECT_TRUE(sent.messages.empty());  // the next request leaves from the Receive window
 }
 
-TEST_F(WaveDumpTest, AnAllDataReceiveTakesNoWaveShapes)
+TEST_F(WaveDumpTest, AWaveChainUnderAllDataHandsOverToTheProgramBanks)
 {
-    // All data comes as the program banks and then the combos: a wave shape moves no chain, even
-    // one that answers the request awaited.
     Q_Declar::Receive_ON = true;
     Q_Declar::Receive_TYPE = 8;
-    ReceiveChain::Expect(11, 0, 127);
-    RUV_Wave_Module::Wave_Dump(DumpOf(127, Shape(4)));
-    EXPECT_EQ(Q_Declar::Receive_TYPE, 8);
-    EXPECT_TRUE(views.requests.empty());
-    EXPECT_TRUE(views.status.empty());
-    EXPECT_FALSE(views.closed || views.finished);
-    EXPECT_TRUE(sent.messages.empty());
+    ReceiveChain::Expect(11, 0, 126);
+    RUV_Wave_Module::Wave_Dump(DumpOf(126, Shape(4)));
+    EXPECT_EQ(views.status, "Receiving Wave Shape: 127");
+    EXPECT_EQ(views.requests, (std::vector<std::array<int, 3>>{{11, 0, 127}}));
 
-    // The chain waits for a program: a wave dump meanwhile is not taken.
-    ReceiveChain::Expect(5, 0, 0);
+    // The last shape: all program banks follow, the first program asked for at once.
+    ReceiveChain::Expect(11, 0, 127);
+    RUV_Wave_Module::Wave_Dump(DumpOf(127, Shape(5)));
+    EXPECT_EQ(Q_Declar::RVZ_WAV[127], Shape(5));
+    EXPECT_EQ(views.bar, 128);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 7);
+    EXPECT_EQ(views.status, "Requesting All Program Banks ");
+    EXPECT_EQ(views.asked, (std::vector<std::array<int, 3>>{{5, 0, 0}}));
+    EXPECT_EQ(views.requests.size(), 1u);
+    EXPECT_EQ(ReceiveChain::Pending(), (ReceiveChain::Request{5, 0, 0}));
+    EXPECT_TRUE(Q_Declar::Receive_ON);
+    EXPECT_FALSE(views.closed);
+
+    // The chain waits for a program now: a wave dump meanwhile is not taken.
     Q_Declar::RVZ_WAV[100] = "old";
     RUV_Wave_Module::Wave_Dump(DumpOf(100, Shape(5)));
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], "old");

@@ -133,6 +133,15 @@ TEST_F(WaveWindowTest, MenuItemsHaveTheirShortcutsAndRunTheirCommands)
     ASSERT_TRUE(M_TRN::existing());
     delete M_TRN::existing();
     EXPECT_EQ(sent.messages.size(), 1u);  // neither bank command sends by itself
+    // A user wave without its shape: the bank is refused as the bank file is, and nothing opens.
+    Q_Declar::Receive_TYPE = 0;
+    Q_Declar::RVZ_WAV[120].clear();
+    MenuItem(w, "MidiTransmitUserWaveShapeBank")->trigger();
+    EXPECT_EQ(told, std::vector<std::string>{"Wave Bank not complete!"});
+    EXPECT_EQ(M_TRN::existing(), nullptr);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+    Q_Declar::RVZ_WAV[120] = WaveTest::Shape(120);
+    told.clear();
     MenuItem(w, "MidiMidiSetup")->trigger();
     EXPECT_TRUE(MIDI_IO::existing());
 
