@@ -170,14 +170,21 @@ void M_REC::TimerREC_Action()
     askedFor_ = ReceiveChain::Pending();
     if (asking_) return;
     asking_ = true;
-    ZZZZZ::MOKBoxOpen(this, "Data not received or received incomplete - request again?", [this](int answer) {
-        asking_ = false;
-        if (answer != 1 || !Q_Declar::Receive_ON) return;
-        // The reply may have come while the question was open, and the chain moved on.
-        if (!(ReceiveChain::Pending() == askedFor_)) return;
-        ReceiveChain::Ask(askedFor_.type, askedFor_.first, askedFor_.second);
-        TimerREC->start();
-    });
+    // The answer may come after the window is gone (it is made again on the next use).
+    ZZZZZ::MOKBoxOpen(this, "Data not received or received incomplete - request again?",
+                      [self = QPointer<M_REC>(this)](int answer) {
+                          if (self) self->WatchdogAnswered(answer);
+                      });
+}
+
+void M_REC::WatchdogAnswered(int answer)
+{
+    asking_ = false;
+    if (answer != 1 || !Q_Declar::Receive_ON) return;
+    // The reply may have come while the question was open, and the chain moved on.
+    if (!(ReceiveChain::Pending() == askedFor_)) return;
+    ReceiveChain::Ask(askedFor_.type, askedFor_.first, askedFor_.second);
+    TimerREC->start();
 }
 
 std::vector<std::string> M_REC::Incomplete() const

@@ -38,6 +38,8 @@ public:
     // meanwhile goes on as usual, and OK sends the request again only if the receive still
     // waits for that same reply.
     void TimerREC_Action();
+    // The watchdog question's answer: OK asks again for the reply the receive still waits for.
+    void WatchdogAnswered(int answer);
     bool Asking() const { return asking_; }
     // Whether a paced request waits in the output queue.
     bool RequestWaiting() const;

@@ -327,6 +327,26 @@ TEST_F(ReceiverTest, AReplyThatComesWhileTheWatchdogAsksMovesOnAndOKThenAsksNoth
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][3]->Data, synth.programs[0][3]);
 }
 
+// The watchdog's question is not modal: its answer may come after the Receive window has gone.
+TEST_F(ReceiverTest, AWatchdogAnswerAfterTheWindowHasGoneDoesNothing)
+{
+    FakeSynth synth;
+    synth.alter = [](const Bytes&) { return Bytes(); };  // nothing answers
+    ZZZZZ::Answered answer;
+    const auto previous = ZZZZZ::InstallOpenBox(
+        [&](QObject*, const std::string&, ZZZZZ::Answered answered) { answer = std::move(answered); });
+    QPointer<M_REC> window = StartReceive(1);
+    window->TimerREC_Action();
+    ASSERT_TRUE(answer);
+    delete window.data();
+    ASSERT_FALSE(window);
+    const std::size_t requests = synth.received.size();
+    answer(1);
+    synth.Pump([] { return false; }, 50);
+    EXPECT_EQ(synth.received.size(), requests);
+    ZZZZZ::InstallOpenBox(previous);
+}
+
 TEST_F(ReceiverTest, ACombosReceivedOutsideABulkReceiveBecomesTheComboEditBuffer)
 {
     Q_Declar::ROVOVEZ_TYPE = 11;
