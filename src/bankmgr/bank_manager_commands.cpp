@@ -450,7 +450,7 @@ bool MBANK::PasteIntoBank()
     // Where the question points, whatever moves while it is open.
     const int bank = shownBank_;
     const int first = PrGrid->FirstSelected();
-    const int n = Q_Declar::COPY_PROG_COUNT;
+    const int n = ProgramClipboard::Count();
     if (first < 0 || n <= 0) return false;
     std::string question;
     if (n == 1)

@@ -27,6 +27,7 @@
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
+#include "sysex/program_clipboard.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/transfer_openers.h"
 #include "transfer/write_program_dialog.h"
@@ -84,7 +85,7 @@ std::vector<Command> Build()
         // Edit
         {"meuCopyP",
          [] {
-             Q_Declar::COPY_PROG_COUNT = 0;
+             ProgramClipboard::Clear();
              ModPop::ProgramListMenu(PC::CopyBankProgram, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
          },
          {}},

@@ -25,6 +25,7 @@
 #include "midi/midi_state.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
+#include "sysex/program_clipboard.h"
 #include "sysex/program_functions.h"
 #include "transfer/transfer_openers.h"
 
@@ -49,16 +50,6 @@ QString Qs(const Bytes& b)
 std::string Slot3(int slot)
 {
     return TextLines::ThreeDigits(slot + 1);
-}
-
-// The "Paste" item: the clipboard's first and last names.
-QString PasteCaption()
-{
-    const int n = Q_Declar::COPY_PROG_COUNT;
-    auto name = [](int i) { return Q_Declar::PROGRAMCOPY[i] ? Qs(Q_Declar::PROGRAMCOPY[i]->Name) : QString(); };
-    if (n <= 0) return "Paste";
-    if (n == 1) return "Paste " + name(0);
-    return "Paste " + name(0) + "..." + name(n - 1);
 }
 
 std::vector<int> SelectedRows(const Listbox* list)
@@ -412,7 +403,7 @@ std::vector<std::pair<int, QString>> PhanSnd::LPrGrid_MenuItems() const
     const QString name = holds ? Qs(PHANP[PhantomBank][slot]->Name) : QString();
     const QString number = QString::fromStdString(LPrGrid->Cell(slot, 0));
     return {{1, holds ? "Copy " + name : "Copy"},
-            {2, PasteCaption()},
+            {2, Qs(ProgramClipboard::PasteCaption())},
             {3, holds ? "Rename " + number + " " + name : "Rename"},
             {0, "-"},
             {4, "Initialize " + number}};
@@ -545,13 +536,8 @@ QString PhanSnd::FPrGrid_MenuItem() const
 void PhanSnd::mnufactcopy()
 {
     if (FactProg < 0 || FactProg > 127 || !FactP[FactProg] || !FactP[FactProg]->OK()) return;
-    Q_Declar::COPY_PROG_COUNT = 0;
-    for (int i = 0; i < FPrGrid->rowCount() && i < 128; ++i) {
-        auto program = std::make_shared<Rovovez_Program>();
-        if (FactP[i]) program->CopyFrom(*FactP[i]);
-        program->Name = RUV_Midi_Module::Format_Name(program->Name);
-        Q_Declar::PROGRAMCOPY[Q_Declar::COPY_PROG_COUNT++] = program;
-    }
+    ProgramClipboard::Clear();
+    for (int i = 0; i < FPrGrid->rowCount() && i < 128; ++i) ProgramClipboard::Append(FactP[i].get());
 }
 
 // ---- Menu commands ----
