@@ -341,11 +341,8 @@ void Morpher::Command2_Click(int index)
             SetHeight(CompactHeight());
             break;
         case 3: {
-            auto base = std::make_shared<Rovovez_Program>();
-            base->Collect_PRG();
-            const int voice = Q_Declar::CUR_CHANNEL;
-            base->Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[voice]);
-            MorpherModule::MRH = base;
+            MorpherModule::MRH =
+                std::make_shared<Rovovez_Program>(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
             ShowMorphLabel();
             MorphFun(1);
             break;

@@ -28,6 +28,7 @@
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_clipboard.h"
+#include "sysex/program_functions.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/transfer_openers.h"
 #include "transfer/write_program_dialog.h"
@@ -193,18 +194,13 @@ const Command* Find(const QString& name)
 
 void SaveSingleProgram()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
+    const Rovovez_Program program = Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL);
     Files_Module::F_SAVE(kSingleProgramFile, ModPop::Trimmed(program.Name), 0, program.Data);
 }
 
 void AddSnapshot()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    QSnapShots::AddSnapShot(program);
+    QSnapShots::AddSnapShot(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
 }
 
 void InitializeComboBank(int bank)
@@ -216,13 +212,6 @@ void InitializeComboBank(int bank)
         Q_Declar::BULL = RUV_Initial_Module::Initial_CMB(*combo);
         RUV_Combo_Module::ShowComboName(bank, n, combo->Name);
     }
-}
-
-void SendEditBuffer()
-{
-    Rovovez_Program program;
-    program.Collect_PRG();
-    ZZZZZ::Send_Edit_Program(program.Data, Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
 }
 
 }  // namespace MainCommands

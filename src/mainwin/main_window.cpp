@@ -28,6 +28,7 @@
 #include "sysex/dump_requests.h"
 #include "sysex/key_entry.h"
 #include "sysex/program_display.h"
+#include "sysex/program_entry.h"
 #include "sysex/sysex_messages.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/write_combo_dialog.h"
@@ -332,7 +333,7 @@ void QMQ::ToolBr_Action(int index)
             RUV_Midi_Module::Dump_Reqest(6, 0, 0);
             break;
         case 10:
-            MainCommands::SendEditBuffer();
+            RUV_Prog_Module::Send_Current_Sound();
             break;
         default:
             break;

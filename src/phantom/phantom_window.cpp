@@ -431,10 +431,7 @@ void PhanSnd::LPrGrid_ContextualMenuAction(int tag)
 
 void PhanSnd::AddBT_Action()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    auto record = std::make_shared<Rovovez_Program>(program);
+    auto record = std::make_shared<Rovovez_Program>(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
     PHANP[PhantomBank][PhantomProg] = record;
     PhantomBankChg[PhantomBank] = true;
     if (PhantomBank == mPhantomBank) PhanShowName(PhantomProg, record->Name);

@@ -132,7 +132,7 @@ void PRKBarCon::ButC_Click(int index)
             }
             break;
         case 1:
-            ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, 0, 0);
+            ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, Q_Declar::CUR_CHANNEL, 0);
             break;
         case 2:
             if (window) window->PasteMe();

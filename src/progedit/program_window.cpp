@@ -26,6 +26,7 @@
 #include "sysex/combo_module.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
+#include "sysex/program_functions.h"
 #include "sysex/sequencer_steps.h"
 
 namespace {
@@ -136,7 +137,7 @@ bool PRGS::RunCommand(const QString& itemName)
         {"FileProgramLibrarian", [&] { ShowOther(links.ShowBankManager, "Rovovez Bank Manager"); }},
         {"FilePhantomBanks", [&] { ShowOther(links.ShowPhantomBanks, "Phantom Program Banks"); }},
         {"FileClose", [this] { hide(); }},
-        {"EditCopy", [] { ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, 0, 0); }},
+        {"EditCopy", [this] { ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, cc_x, 0); }},
         {"EditPaste", [this] { PasteMe(); }},
         {"EditInit", [this] { _EditInit_Action(); }},
         {"EditWrite", [&] { ShowOther(links.ShowWriteProgram, "Write Program to Rovovez"); }},
@@ -175,9 +176,7 @@ void PRGS::_FileLoadSingleProgram_Action()
 
 void PRGS::_FileSaveSingleProgram_Action()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
+    const Rovovez_Program program = Program_Functions::VoiceProgram(cc_x);
     Files_Module::F_SAVE(11, ModPop::Trimmed(program.Name), 0, program.Data);
 }
 
@@ -190,10 +189,7 @@ void PRGS::_EditInit_Action()
 
 void PRGS::_ProgramAddSnapshot_Action()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    QSnapShots::AddSnapShot(program);
+    QSnapShots::AddSnapShot(Program_Functions::VoiceProgram(cc_x));
 }
 
 void PRGS::_ProgramWaveShapes_Action()

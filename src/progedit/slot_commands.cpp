@@ -125,13 +125,9 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
         case CopySnapshot:
             ProgramClipboard::CopySnapshot(slot);
             break;
-        case CopyEditBuffer: {
-            Rovovez_Program copy;
-            copy.Collect_PRG();
-            copy.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-            ProgramClipboard::CopyOnly(copy);
+        case CopyEditBuffer:
+            if (bank >= 0 && bank <= 3) ProgramClipboard::CopyOnly(Program_Functions::VoiceProgram(bank));
             break;
-        }
         case PasteIntoEditWindow:
             if (PRGS* window = PrgWin[Q_Declar::CUR_CHANNEL]) window->PasteMe();
             break;

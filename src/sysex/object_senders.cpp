@@ -92,11 +92,9 @@ namespace RUV_Prog_Module {
 
 void Send_Current_Sound()
 {
-    Rovovez_Program current;
-    current.Collect_PRG();
     // A copy: the send renames the voice while it reads the name.
-    const Bytes name = Q_Declar::SoundName[Q_Declar::CUR_CHANNEL];
-    ZZZZZ::Send_Edit_Program(current.GetData(), name);
+    const Rovovez_Program current = Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL);
+    ZZZZZ::Send_Edit_Program(current.Data, current.Name);
 }
 
 }  // namespace RUV_Prog_Module
