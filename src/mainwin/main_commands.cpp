@@ -15,6 +15,7 @@
 #include "core/snapshots.h"
 #include "files/factory_presets.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "files/ui/os_update_prompts.h"
 #include "files/ui/patch_view_window.h"
 #include "files/ui/preferences_window.h"
@@ -35,11 +36,6 @@
 
 namespace MainCommands {
 namespace {
-
-constexpr int kAllData = 6;
-constexpr int kComboBankFile = 3;
-constexpr int kProgramBankFile = 9;
-constexpr int kSingleProgramFile = 11;
 
 void ShowInFront(QWidget* window)
 {
@@ -69,8 +65,8 @@ std::vector<Command> Build()
     using PL = ProgramWindowLinks::Entries;
     std::vector<Command> all = {
         // File
-        {"FileLoadAllRovovezData", [] { Files_Module::F_LOAD(kAllData, "", 0, 0); }, {}},
-        {"FileSaveAllRovovezData", [] { Files_Module::F_SAVE(kAllData, "", 0, ""); }, {}},
+        {"FileLoadAllRovovezData", [] { Files_Module::F_LOAD(FileKind::AllData, "", 0, 0); }, {}},
+        {"FileSaveAllRovovezData", [] { Files_Module::F_SAVE(FileKind::AllData, "", 0, ""); }, {}},
         {"LoadFactoryRovovez", [] { FactoryPresets::Load("presetrvl.rvl"); }, {}},
         {"LoadFactoryRovovezP", [] { FactoryPresets::Load("RackPresets.rvl"); }, {}},
         {"LoadFactoryPresetsPolyRovovezKbd", [] { FactoryPresets::Load("KeyPresets.rvl"); }, {}},
@@ -154,8 +150,8 @@ std::vector<Command> Build()
         const auto& n = kProgramBank[b];
         all.push_back({n[0], [b] { TransferWindows::OpenReceive(ReceiveType::ProgramBankA + b); }, {}});
         all.push_back({n[1], [b] { TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + b); }, {}});
-        all.push_back({n[2], [b] { Files_Module::F_LOAD(kProgramBankFile, "", b, 0); }, {}});
-        all.push_back({n[3], [b] { Files_Module::F_SAVE(kProgramBankFile, "", b, ""); }, {}});
+        all.push_back({n[2], [b] { Files_Module::F_LOAD(FileKind::ProgramBank, "", b, 0); }, {}});
+        all.push_back({n[3], [b] { Files_Module::F_SAVE(FileKind::ProgramBank, "", b, ""); }, {}});
         all.push_back({n[4], [b] { RUV_Initial_Module::initial_PRG_bank(b, true); }, {}});
     }
     static const char* const kComboBank[3][5] = {
@@ -170,8 +166,8 @@ std::vector<Command> Build()
         const auto& n = kComboBank[b];
         all.push_back({n[0], [b] { TransferWindows::OpenReceive(ReceiveType::ComboBankA + b); }, {}});
         all.push_back({n[1], [b] { TransferWindows::OpenTransmit(ReceiveType::ComboBankA + b); }, {}});
-        all.push_back({n[2], [b] { Files_Module::F_LOAD(kComboBankFile, "", b, 0); }, {}});
-        all.push_back({n[3], [b] { Files_Module::F_SAVE(kComboBankFile, "", b, ""); }, {}});
+        all.push_back({n[2], [b] { Files_Module::F_LOAD(FileKind::ComboBank, "", b, 0); }, {}});
+        all.push_back({n[3], [b] { Files_Module::F_SAVE(FileKind::ComboBank, "", b, ""); }, {}});
         all.push_back({n[4], [b] { InitializeComboBank(b); }, {}});
     }
     return all;
@@ -195,7 +191,7 @@ const Command* Find(const QString& name)
 void SaveSingleProgram()
 {
     const Rovovez_Program program = Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL);
-    Files_Module::F_SAVE(kSingleProgramFile, ModPop::Trimmed(program.Name), 0, program.Data);
+    Files_Module::F_SAVE(FileKind::SingleProgram, ModPop::Trimmed(program.Name), 0, program.Data);
 }
 
 void AddSnapshot()

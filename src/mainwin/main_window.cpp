@@ -330,7 +330,7 @@ void QMQ::ToolBr_Action(int index)
             _ComboWriteCombo_Action();
             break;
         case 9:
-            RUV_Midi_Module::Dump_Reqest(6, 0, 0);
+            RUV_Midi_Module::Dump_Reqest(DumpRequest::EditBuffer, 0, 0);
             break;
         case 10:
             RUV_Prog_Module::Send_Current_Sound();

@@ -14,6 +14,7 @@
 #include "controls/escape_key.h"
 #include "core/single_instance.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "files/text_lines.h"
 #include "midi/midi_state.h"
 #include "sysex/key_entry.h"
@@ -283,8 +284,8 @@ void SNAP::SendOne()
 
 void SNAP::PushFile_Command(int tag)
 {
-    if (tag == 1) Files_Module::F_SAVE(14, "", 0, {});
-    if (tag == 2) Files_Module::F_LOAD(13, "", 0, 0);
+    if (tag == 1) Files_Module::F_SAVE(FileKind::SnapshotsSave, "", 0, {});
+    if (tag == 2) Files_Module::F_LOAD(FileKind::SnapshotsLoad, "", 0, 0);
     if (tag == 3) {
         QSnapShots::ClearSnapShots();
         SnGrid->setRowCount(0);

@@ -138,7 +138,7 @@ void PRKBarCon::ButC_Click(int index)
             if (window) window->PasteMe();
             break;
         case 3:
-            RUV_Midi_Module::Dump_Reqest(6, 0, 0);
+            RUV_Midi_Module::Dump_Reqest(DumpRequest::EditBuffer, 0, 0);
             break;
         case 4:
             RUV_Prog_Module::Send_Current_Sound();

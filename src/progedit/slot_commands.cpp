@@ -14,6 +14,7 @@
 #include "core/snapshots.h"
 #include "files/combo_files.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "files/program_files.h"
 #include "progedit/program_window.h"
 #include "progedit/program_window_links.h"
@@ -26,9 +27,6 @@
 
 namespace ModPop {
 namespace {
-
-constexpr int kSingleProgramFile = 11;
-constexpr int kSingleComboFile = 4;
 
 bool ProgramSlot(int bank, int slot)
 {
@@ -138,11 +136,11 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
             if (!ProgramSlot(bank, slot)) break;
             const auto& program = Q_Declar::RVZ_PROG[bank][slot];
             if (program && program->OK())
-                Files_Module::F_SAVE(kSingleProgramFile, Trimmed(program->Name), 0, program->Data);
+                Files_Module::F_SAVE(FileKind::SingleProgram, Trimmed(program->Name), 0, program->Data);
             break;
         }
         case LoadFileIntoSlot:
-            if (ProgramSlot(bank, slot) && LoadSingleFile(kSingleProgramFile))
+            if (ProgramSlot(bank, slot) && LoadSingleFile(FileKind::SingleProgram))
                 Load_Module::Zap_Program_File(bank, slot, true);
             break;
         case InitializeSlot: {
@@ -168,7 +166,7 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
                 Program_Functions::Program_Edit_Display(*program, true);
             break;
         case LoadFileIntoEditBuffer:
-            if (LoadSingleFile(kSingleProgramFile))
+            if (LoadSingleFile(FileKind::SingleProgram))
                 Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, false);
             break;
     }
@@ -207,11 +205,12 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
         case SaveToFile: {
             if (!ComboSlot(bank, slot)) break;
             const auto& combo = Q_Declar::RVZ_COMB[bank][slot];
-            if (combo && combo->Data.size() == 80) Files_Module::F_SAVE(kSingleComboFile, combo->Name, 0, combo->Data);
+            if (combo && combo->Data.size() == 80)
+                Files_Module::F_SAVE(FileKind::SingleCombo, combo->Name, 0, combo->Data);
             break;
         }
         case LoadFileIntoSlot:
-            if (ComboSlot(bank, slot) && LoadSingleFile(kSingleComboFile))
+            if (ComboSlot(bank, slot) && LoadSingleFile(FileKind::SingleCombo))
                 Load_Module::Zap_Combo_File(bank, slot, true);
             break;
         case InitializeSlot: {
@@ -238,11 +237,11 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
             break;
         case SaveEditBufferToFile: {
             const Rovovez_Combis combo = ComboFromEditBuffer();
-            Files_Module::F_SAVE(kSingleComboFile, combo.Name, 0, combo.Data);
+            Files_Module::F_SAVE(FileKind::SingleCombo, combo.Name, 0, combo.Data);
             break;
         }
         case LoadFileIntoEditBuffer:
-            if (LoadSingleFile(kSingleComboFile))
+            if (LoadSingleFile(FileKind::SingleCombo))
                 Load_Module::Zap_Combo_File(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr, false);
             break;
     }

@@ -13,6 +13,7 @@
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "midi/input_targets.h"
 #include "params/sequence_template.h"
 #include "sequencer/sequencer_edit_window.h"
@@ -327,13 +328,13 @@ void SeqF::LBGrid_CellClick(int row, int column)
 void SeqF::LoadFrom_Click()
 {
     Q_Declar::GONOT = false;
-    Files_Module::F_LOAD(12, "", 0, 0);
+    Files_Module::F_LOAD(FileKind::SequenceTemplates, "", 0, 0);
 }
 
 void SeqF::SaveList_Click()
 {
     Q_Declar::GONOT = false;
-    Files_Module::F_SAVE(12, "", 0, "");
+    Files_Module::F_SAVE(FileKind::SequenceTemplates, "", 0, "");
 }
 
 void SeqF::DrawMode_Click(int mode)
