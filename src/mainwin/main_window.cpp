@@ -257,7 +257,6 @@ void QMQ::Event_Open()
         RVSmPic->show();
     }
     RUV_Combo_Module::Change_MODE(0);
-    Q_Declar::GONOT = false;
     PRGX->move(PRGX->x(), Additions_Module::TopBar);
 }
 

@@ -61,7 +61,6 @@ SeqFun::SeqFun() : QWidget(nullptr, Qt::Tool)
     for (const auto& f : functions)
         connect(f.button, &QPushButton::clicked, this, [this, fn = f.fn] { RunFunction(static_cast<int>(fn)); });
     connect(Undo, &QPushButton::clicked, this, [this] {
-        Q_Declar::GONOT = false;
         SeqFunctions::Undo();
         ShowUndo();
     });
@@ -106,7 +105,6 @@ void SeqFun::TakeChoices()
 
 void SeqFun::RunFunction(int function)
 {
-    Q_Declar::GONOT = false;
     TakeChoices();
     SeqFunctions::Run(static_cast<Function>(function), FillValue->value());
     ShowUndo();

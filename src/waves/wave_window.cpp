@@ -297,8 +297,7 @@ void WavTab::Event_Open()
     ModeG_Action(0);
 
     Q_Declar::Win_WavTab = 1;
-    const bool guard = Q_Declar::GONOT;
-    Q_Declar::GONOT = true;
+    Q_Declar::EchoGuard guard;
     for (int n = 0; n < 128; ++n) {
         PFGrid->AddRow("");
         PFGrid->SetCell(n, 1,
@@ -306,7 +305,6 @@ void WavTab::Event_Open()
         PFGrid->SetCellTag(n, 1, n);
         PFGrid->SetRowPicture(n, Q_Declar::WSPIC[n]);
     }
-    Q_Declar::GONOT = guard;
 }
 
 int WavTab::CurrentWave()

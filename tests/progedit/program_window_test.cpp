@@ -319,8 +319,7 @@ TEST_F(ProgramWindowTest, CommandsThatOpenOtherWindowsOrSayTheyCannot)
     Choose(win, "GeneticsProgramGenetics");
     EXPECT_EQ(win->PRKBar->Stat->Caption(), "Program Genetics: not available");
 
-    // The Sequencer: filled without sending, the guard left clear, the window shown.
-    Q_Declar::GONOT = true;
+    // The Sequencer: filled without sending, the guard put back, the window shown.
     Choose(win, "ProgramSequencer");
     EXPECT_FALSE(Q_Declar::GONOT);
     EXPECT_EQ(Q_Declar::Win_SeqF, 1);
