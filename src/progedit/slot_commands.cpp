@@ -147,8 +147,7 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
             if (!ProgramSlot(bank, slot)) break;
             Rovovez_Program program;
             RUV_Initial_Module::Initial_PRG(program);
-            ZZZZZ::Send_Write_Program(program, bank, slot);
-            RUV_Midi_Module::Send_Write_Name(program.Name, bank, slot);
+            RUV_Prog_Module::Write_Program_To_Slot(program, bank, slot);
             break;
         }
         case InitializeEditBuffer:
