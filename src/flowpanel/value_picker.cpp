@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "controls/control_drawing.h"
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "sysex/parameter_entries.h"
@@ -58,9 +59,7 @@ void ComboWin::ShowMe(const std::string& kind, int number, int x, int y)
         }
     }
     move(x - width(), y);
-    show();
-    raise();
-    activateWindow();
+    WindowFront::Show(this);
 }
 
 void ComboWin::CombB_Change()

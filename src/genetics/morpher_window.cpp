@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 
+#include "controls/window_front.h"
 #include "core/controller_map.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
@@ -50,9 +51,7 @@ Morpher* Morpher::existing()
 void Morpher::Show()
 {
     Morpher* w = get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(w);
     // Activation may come later or not at all (the window was in front already).
     w->Event_Activate();
 }

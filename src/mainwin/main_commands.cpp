@@ -8,6 +8,7 @@
 
 #include "bankmgr/bank_manager_window.h"
 #include "ccmap/ccmap_windows.h"
+#include "controls/window_front.h"
 #include "core/combo_record.h"
 #include "core/global_state.h"
 #include "core/product_page.h"
@@ -37,13 +38,6 @@
 namespace MainCommands {
 namespace {
 
-void ShowInFront(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 // A command that opens a window through a link: available while the link is installed.
 Command Link(const char* name, std::function<void()> ProgramWindowLinks::Entries::*entry)
 {
@@ -70,10 +64,10 @@ std::vector<Command> Build()
         {"LoadFactoryRovovez", [] { FactoryPresets::Load("presetrvl.rvl"); }, {}},
         {"LoadFactoryRovovezP", [] { FactoryPresets::Load("RackPresets.rvl"); }, {}},
         {"LoadFactoryPresetsPolyRovovezKbd", [] { FactoryPresets::Load("KeyPresets.rvl"); }, {}},
-        {"FileProgramPhantomBanks", [] { ShowInFront(MBANK::get()); }, {}},
+        {"FileProgramPhantomBanks", [] { WindowFront::Show(MBANK::get()); }, {}},
         Link("FilePhantomBanks", &PL::ShowPhantomBanks),
-        {"FilePatchView", [] { ShowInFront(PatchView::get()); }, {}},
-        {"FilePreferences", [] { ShowInFront(PrefWin::get()); }, {}},
+        {"FilePatchView", [] { WindowFront::Show(PatchView::get()); }, {}},
+        {"FilePreferences", [] { WindowFront::Show(PrefWin::get()); }, {}},
         HubLink("FileQuit", &HubLinks::Entries::RequestQuit),
         // Help
         {"HelpTarvelloHelp", [] { QDesktopServices::openUrl(QUrl(ProductPage::kAddress)); }, {}},
@@ -103,7 +97,7 @@ std::vector<Command> Build()
          {}},
         // MIDI
         {"meuMidiSet", [] { Midi_Module::Show_Midi_Setup(); }, {}},
-        {"mueMainSet", [] { ShowInFront(Glb::get()); }, {}},
+        {"mueMainSet", [] { WindowFront::Show(Glb::get()); }, {}},
         {"meuReceiveALL", [] { TransferWindows::OpenReceive(ReceiveType::AllData); }, {}},
         {"mueTransmitALL", [] { TransferWindows::OpenTransmit(ReceiveType::AllData); }, {}},
         // Combo

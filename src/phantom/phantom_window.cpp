@@ -12,6 +12,7 @@
 #include "bankmgr/rename_window.h"
 #include "controls/control_drawing.h"
 #include "controls/menu_items.h"
+#include "controls/window_front.h"
 #include "core/bank_manager_state.h"
 #include "core/message_box.h"
 #include "core/single_instance.h"
@@ -132,10 +133,7 @@ PhanSnd* PhanSnd::existing()
 
 void PhanSnd::ShowWindow()
 {
-    PhanSnd* window = get();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowFront::Show(get());
 }
 
 PhanSnd::PhanSnd()

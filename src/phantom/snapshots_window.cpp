@@ -12,6 +12,7 @@
 #include "bankmgr/rename_window.h"
 #include "controls/control_drawing.h"
 #include "controls/escape_key.h"
+#include "controls/window_front.h"
 #include "core/single_instance.h"
 #include "files/file_dispatcher.h"
 #include "files/file_types.h"
@@ -43,10 +44,7 @@ SNAP* SNAP::existing()
 
 void SNAP::ShowWindow()
 {
-    SNAP* window = get();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowFront::Show(get());
 }
 
 SNAP::SNAP()

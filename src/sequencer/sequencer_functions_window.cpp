@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "sysex/key_entry.h"
@@ -91,9 +92,7 @@ void SeqFun::ShowOn(int sequence)
     Sequence->setCurrentIndex(sequence);
     TakeChoices();
     ShowUndo();
-    show();
-    raise();
-    activateWindow();
+    WindowFront::Show(this);
 }
 
 void SeqFun::TakeChoices()

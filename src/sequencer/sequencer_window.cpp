@@ -9,6 +9,7 @@
 #include "controls/painted_list_box.h"
 #include "controls/push_buttons.h"
 #include "controls/sequencer_parameter_control.h"
+#include "controls/window_front.h"
 #include "controls/window_opacity.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
@@ -179,9 +180,7 @@ SeqF* SeqF::get()
 void SeqF::Open()
 {
     AdoptOwner();
-    show();
-    raise();
-    activateWindow();
+    WindowFront::Show(this);
 }
 
 void SeqF::AdoptOwner()

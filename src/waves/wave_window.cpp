@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "controls/menu_items.h"
+#include "controls/window_front.h"
 #include "core/copy_wave.h"
 #include "core/global_state.h"
 #include "core/message_box.h"
@@ -128,9 +129,7 @@ void WavTab::Show(int osc)
 {
     Q_Declar::Cur_OSC = osc == 14 ? 14 : 10;
     WavTab* w = get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(w);
     // Activation may come later or not at all (the window was in front already).
     w->Event_Activate();
 }
