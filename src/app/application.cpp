@@ -15,6 +15,7 @@
 #include "app/splash_window.h"
 #include "app/window_links.h"
 #include "bankmgr/bank_manager_window.h"
+#include "controls/window_front.h"
 #include "core/app_folders.h"
 #include "core/message_box.h"
 #include "core/user_notice.h"
@@ -132,13 +133,7 @@ int Run(int modelCode, int argc, char** argv)
     // One editor per settings folder: a second one would write over the first one's work at quit.
     InstanceGuard guard(AppFolders::SettingsFolder());
     if (!SingleEditor::Claim(guard)) return 0;
-    guard.OnAskedToComeForward([] {
-        if (QMQ* main = QMQ::existing()) {
-            main->show();
-            main->raise();
-            main->activateWindow();
-        }
-    });
+    guard.OnAskedToComeForward([] { WindowFront::Show(QMQ::existing()); });
     if (AppMenuBar::IsGlobal()) MenuBarApp::get();
 
     try {

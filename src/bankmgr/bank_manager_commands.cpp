@@ -6,6 +6,7 @@
 #include "bankmgr/bank_manager_window.h"
 #include "bankmgr/rename_window.h"
 #include "bankmgr/transfer_status_window.h"
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/message_box.h"
 #include "files/file_dispatcher.h"
@@ -410,9 +411,7 @@ void MBANK::AddMenuHandlers()
     });
     AddHandler("mnuAFT", [this] {
         New_Declarations::CopyFromTopToLib();
-        show();
-        raise();
-        activateWindow();
+        WindowFront::Show(this);
         return true;
     });
     AddHandler("mnuRC", [this] {
@@ -450,7 +449,7 @@ bool MBANK::PasteIntoBank()
     // Where the question points, whatever moves while it is open.
     const int bank = shownBank_;
     const int first = PrGrid->FirstSelected();
-    const int n = Q_Declar::COPY_PROG_COUNT;
+    const int n = ProgramClipboard::Count();
     if (first < 0 || n <= 0) return false;
     std::string question;
     if (n == 1)

@@ -5,6 +5,7 @@
 
 #include "ccmap/map_lists.h"
 #include "ccmap/mapping_window.h"
+#include "controls/window_front.h"
 #include "core/controller_map.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
@@ -22,9 +23,7 @@ MapPicker::MapPicker(const char* title, int width, int height)
 void MapPicker::ShowPicker()
 {
     if (QTableWidgetItem* item = list_->currentItem(); item && list_->ListIndex() >= 0) list_->scrollToItem(item);
-    show();
-    raise();
-    activateWindow();
+    WindowFront::Show(this);
 }
 
 bool MapPicker::event(QEvent* event)

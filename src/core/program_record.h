@@ -16,5 +16,9 @@ public:
     void SendnDisplay();
     void SetData(const Bytes& block) { Data = block; }
     Bytes GetData() const { return Data; }
+    // Fills the record from voice 0-3's edit buffers (steps above their maximum are lowered
+    // there too); for any other voice the record holds no program.
+    void Collect_PRG(int voice);
+    // The same for the current voice (Q_Declar::CUR_CHANNEL); code that shows a voice passes it.
     void Collect_PRG();
 };

@@ -22,6 +22,7 @@
 #include "sysex/bank_queue.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
+#include "sysex/program_clipboard.h"
 
 namespace Phantom_Module {
 namespace {
@@ -335,13 +336,13 @@ bool LoadTopOffspring()
 
 void PasteIntoCurrentSlot()
 {
-    if (!Q_Declar::PROGRAMCOPY[0]) return;
+    if (!ProgramClipboard::Entry(0)) return;
     const int bank = PhantomBank;
-    for (int i = 0; i < Q_Declar::COPY_PROG_COUNT; ++i) {
-        const int slot = PhantomProg + i;
+    const std::vector<Rovovez_Program> entries = ProgramClipboard::Snapshot();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int slot = PhantomProg + static_cast<int>(i);
         if (slot > 127) break;
-        auto program = std::make_shared<Rovovez_Program>();
-        if (const auto& entry = Q_Declar::PROGRAMCOPY[i]) program->CopyFrom(*entry);
+        auto program = std::make_shared<Rovovez_Program>(entries[i]);
         PHANP[bank][slot] = program;
         PhantomBankChg[bank] = true;
         if (bank == mPhantomBank) PhanAddToList(slot, program->Name);
@@ -351,14 +352,8 @@ void PasteIntoCurrentSlot()
 void CopySlots(const std::vector<int>& chosen)
 {
     if (!SlotHoldsProgram(PhantomBank, PhantomProg)) return;
-    Q_Declar::COPY_PROG_COUNT = 0;
-    for (int slot : chosen) {
-        if (slot < 0 || slot > 127) continue;
-        auto program = std::make_shared<Rovovez_Program>();
-        if (const auto& source = PHANP[PhantomBank][slot]) program->CopyFrom(*source);
-        program->Name = RUV_Midi_Module::Format_Name(program->Name);
-        Q_Declar::PROGRAMCOPY[Q_Declar::COPY_PROG_COUNT++] = program;
-    }
+    ProgramClipboard::Clear();
+    for (int slot : chosen) ProgramClipboard::CopyPhantomProgram(PhantomBank, slot);
 }
 
 void InitializeCurrentSlot()

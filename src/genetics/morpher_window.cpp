@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 
+#include "controls/window_front.h"
 #include "core/controller_map.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
@@ -50,9 +51,7 @@ Morpher* Morpher::existing()
 void Morpher::Show()
 {
     Morpher* w = get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(w);
     // Activation may come later or not at all (the window was in front already).
     w->Event_Activate();
 }
@@ -341,11 +340,8 @@ void Morpher::Command2_Click(int index)
             SetHeight(CompactHeight());
             break;
         case 3: {
-            auto base = std::make_shared<Rovovez_Program>();
-            base->Collect_PRG();
-            const int voice = Q_Declar::CUR_CHANNEL;
-            base->Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[voice]);
-            MorpherModule::MRH = base;
+            MorpherModule::MRH =
+                std::make_shared<Rovovez_Program>(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
             ShowMorphLabel();
             MorphFun(1);
             break;

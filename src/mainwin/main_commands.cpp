@@ -8,6 +8,7 @@
 
 #include "bankmgr/bank_manager_window.h"
 #include "ccmap/ccmap_windows.h"
+#include "controls/window_front.h"
 #include "core/combo_record.h"
 #include "core/global_state.h"
 #include "core/product_page.h"
@@ -15,6 +16,7 @@
 #include "core/snapshots.h"
 #include "files/factory_presets.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "files/ui/os_update_prompts.h"
 #include "files/ui/patch_view_window.h"
 #include "files/ui/preferences_window.h"
@@ -27,24 +29,14 @@
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
+#include "sysex/program_clipboard.h"
+#include "sysex/program_functions.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/transfer_openers.h"
 #include "transfer/write_program_dialog.h"
 
 namespace MainCommands {
 namespace {
-
-constexpr int kAllData = 6;
-constexpr int kComboBankFile = 3;
-constexpr int kProgramBankFile = 9;
-constexpr int kSingleProgramFile = 11;
-
-void ShowInFront(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 // A command that opens a window through a link: available while the link is installed.
 Command Link(const char* name, std::function<void()> ProgramWindowLinks::Entries::*entry)
@@ -67,15 +59,15 @@ std::vector<Command> Build()
     using PL = ProgramWindowLinks::Entries;
     std::vector<Command> all = {
         // File
-        {"FileLoadAllRovovezData", [] { Files_Module::F_LOAD(kAllData, "", 0, 0); }, {}},
-        {"FileSaveAllRovovezData", [] { Files_Module::F_SAVE(kAllData, "", 0, ""); }, {}},
+        {"FileLoadAllRovovezData", [] { Files_Module::F_LOAD(FileKind::AllData, "", 0, 0); }, {}},
+        {"FileSaveAllRovovezData", [] { Files_Module::F_SAVE(FileKind::AllData, "", 0, ""); }, {}},
         {"LoadFactoryRovovez", [] { FactoryPresets::Load("presetrvl.rvl"); }, {}},
         {"LoadFactoryRovovezP", [] { FactoryPresets::Load("RackPresets.rvl"); }, {}},
         {"LoadFactoryPresetsPolyRovovezKbd", [] { FactoryPresets::Load("KeyPresets.rvl"); }, {}},
-        {"FileProgramPhantomBanks", [] { ShowInFront(MBANK::get()); }, {}},
+        {"FileProgramPhantomBanks", [] { WindowFront::Show(MBANK::get()); }, {}},
         Link("FilePhantomBanks", &PL::ShowPhantomBanks),
-        {"FilePatchView", [] { ShowInFront(PatchView::get()); }, {}},
-        {"FilePreferences", [] { ShowInFront(PrefWin::get()); }, {}},
+        {"FilePatchView", [] { WindowFront::Show(PatchView::get()); }, {}},
+        {"FilePreferences", [] { WindowFront::Show(PrefWin::get()); }, {}},
         HubLink("FileQuit", &HubLinks::Entries::RequestQuit),
         // Help
         {"HelpTarvelloHelp", [] { QDesktopServices::openUrl(QUrl(ProductPage::kAddress)); }, {}},
@@ -84,7 +76,7 @@ std::vector<Command> Build()
         // Edit
         {"meuCopyP",
          [] {
-             Q_Declar::COPY_PROG_COUNT = 0;
+             ProgramClipboard::Clear();
              ModPop::ProgramListMenu(PC::CopyBankProgram, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
          },
          {}},
@@ -105,7 +97,7 @@ std::vector<Command> Build()
          {}},
         // MIDI
         {"meuMidiSet", [] { Midi_Module::Show_Midi_Setup(); }, {}},
-        {"mueMainSet", [] { ShowInFront(Glb::get()); }, {}},
+        {"mueMainSet", [] { WindowFront::Show(Glb::get()); }, {}},
         {"meuReceiveALL", [] { TransferWindows::OpenReceive(ReceiveType::AllData); }, {}},
         {"mueTransmitALL", [] { TransferWindows::OpenTransmit(ReceiveType::AllData); }, {}},
         // Combo
@@ -152,8 +144,8 @@ std::vector<Command> Build()
         const auto& n = kProgramBank[b];
         all.push_back({n[0], [b] { TransferWindows::OpenReceive(ReceiveType::ProgramBankA + b); }, {}});
         all.push_back({n[1], [b] { TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + b); }, {}});
-        all.push_back({n[2], [b] { Files_Module::F_LOAD(kProgramBankFile, "", b, 0); }, {}});
-        all.push_back({n[3], [b] { Files_Module::F_SAVE(kProgramBankFile, "", b, ""); }, {}});
+        all.push_back({n[2], [b] { Files_Module::F_LOAD(FileKind::ProgramBank, "", b, 0); }, {}});
+        all.push_back({n[3], [b] { Files_Module::F_SAVE(FileKind::ProgramBank, "", b, ""); }, {}});
         all.push_back({n[4], [b] { RUV_Initial_Module::initial_PRG_bank(b, true); }, {}});
     }
     static const char* const kComboBank[3][5] = {
@@ -168,8 +160,8 @@ std::vector<Command> Build()
         const auto& n = kComboBank[b];
         all.push_back({n[0], [b] { TransferWindows::OpenReceive(ReceiveType::ComboBankA + b); }, {}});
         all.push_back({n[1], [b] { TransferWindows::OpenTransmit(ReceiveType::ComboBankA + b); }, {}});
-        all.push_back({n[2], [b] { Files_Module::F_LOAD(kComboBankFile, "", b, 0); }, {}});
-        all.push_back({n[3], [b] { Files_Module::F_SAVE(kComboBankFile, "", b, ""); }, {}});
+        all.push_back({n[2], [b] { Files_Module::F_LOAD(FileKind::ComboBank, "", b, 0); }, {}});
+        all.push_back({n[3], [b] { Files_Module::F_SAVE(FileKind::ComboBank, "", b, ""); }, {}});
         all.push_back({n[4], [b] { InitializeComboBank(b); }, {}});
     }
     return all;
@@ -192,18 +184,13 @@ const Command* Find(const QString& name)
 
 void SaveSingleProgram()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    Files_Module::F_SAVE(kSingleProgramFile, ModPop::Trimmed(program.Name), 0, program.Data);
+    const Rovovez_Program program = Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL);
+    Files_Module::F_SAVE(FileKind::SingleProgram, ModPop::Trimmed(program.Name), 0, program.Data);
 }
 
 void AddSnapshot()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    QSnapShots::AddSnapShot(program);
+    QSnapShots::AddSnapShot(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
 }
 
 void InitializeComboBank(int bank)
@@ -215,13 +202,6 @@ void InitializeComboBank(int bank)
         Q_Declar::BULL = RUV_Initial_Module::Initial_CMB(*combo);
         RUV_Combo_Module::ShowComboName(bank, n, combo->Name);
     }
-}
-
-void SendEditBuffer()
-{
-    Rovovez_Program program;
-    program.Collect_PRG();
-    ZZZZZ::Send_Edit_Program(program.Data, Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
 }
 
 }  // namespace MainCommands

@@ -26,7 +26,5 @@ void SaveSingleProgram();
 void AddSnapshot();
 // The 128 combos of combo bank 0-2 become the initial combo, in the editor only.
 void InitializeComboBank(int bank);
-// The current voice's edit buffer to the synthesizer's edit buffer ("Send" of the tool bar).
-void SendEditBuffer();
 
 }  // namespace MainCommands

@@ -14,6 +14,7 @@
 #include "core/snapshots.h"
 #include "core/test_reset.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "flowpanel/flow_panel.h"
 #include "flowpanel/zoom_window.h"
 #include "midi/key_notes.h"
@@ -26,6 +27,7 @@
 #include "sysex/combo_module.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
+#include "sysex/program_functions.h"
 #include "sysex/sequencer_steps.h"
 
 namespace {
@@ -136,7 +138,7 @@ bool PRGS::RunCommand(const QString& itemName)
         {"FileProgramLibrarian", [&] { ShowOther(links.ShowBankManager, "Rovovez Bank Manager"); }},
         {"FilePhantomBanks", [&] { ShowOther(links.ShowPhantomBanks, "Phantom Program Banks"); }},
         {"FileClose", [this] { hide(); }},
-        {"EditCopy", [] { ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, 0, 0); }},
+        {"EditCopy", [this] { ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, cc_x, 0); }},
         {"EditPaste", [this] { PasteMe(); }},
         {"EditInit", [this] { _EditInit_Action(); }},
         {"EditWrite", [&] { ShowOther(links.ShowWriteProgram, "Write Program to Rovovez"); }},
@@ -175,10 +177,8 @@ void PRGS::_FileLoadSingleProgram_Action()
 
 void PRGS::_FileSaveSingleProgram_Action()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    Files_Module::F_SAVE(11, ModPop::Trimmed(program.Name), 0, program.Data);
+    const Rovovez_Program program = Program_Functions::VoiceProgram(cc_x);
+    Files_Module::F_SAVE(FileKind::SingleProgram, ModPop::Trimmed(program.Name), 0, program.Data);
 }
 
 void PRGS::_EditInit_Action()
@@ -190,10 +190,7 @@ void PRGS::_EditInit_Action()
 
 void PRGS::_ProgramAddSnapshot_Action()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    QSnapShots::AddSnapShot(program);
+    QSnapShots::AddSnapShot(Program_Functions::VoiceProgram(cc_x));
 }
 
 void PRGS::_ProgramWaveShapes_Action()

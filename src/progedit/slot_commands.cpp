@@ -14,6 +14,7 @@
 #include "core/snapshots.h"
 #include "files/combo_files.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "files/program_files.h"
 #include "progedit/program_window.h"
 #include "progedit/program_window_links.h"
@@ -21,14 +22,11 @@
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
+#include "sysex/program_clipboard.h"
 #include "sysex/program_functions.h"
 
 namespace ModPop {
 namespace {
-
-constexpr int kSingleProgramFile = 11;
-constexpr int kSingleComboFile = 4;
-constexpr int kClipboardEntries = 10001;
 
 bool ProgramSlot(int bank, int slot)
 {
@@ -37,58 +35,6 @@ bool ProgramSlot(int bank, int slot)
 bool ComboSlot(int bank, int slot)
 {
     return bank >= 0 && bank <= 2 && slot >= 0 && slot <= 127;
-}
-
-// The entry a copy command reads (empty where the store holds no program there), or
-// nullptr for an address outside the store.
-const Q_Declar::ProgramRef* CopySource(ProgramCommand command, int bank, int slot)
-{
-    switch (command) {
-        case ProgramCommand::CopyBankProgram:
-            return ProgramSlot(bank, slot) ? &Q_Declar::RVZ_PROG[bank][slot] : nullptr;
-        case ProgramCommand::CopyPhantomProgram:
-            return bank >= 0 && bank < 100 && slot >= 0 && slot <= 127 ? &Phantom_Module::PHANP[bank][slot] : nullptr;
-        case ProgramCommand::CopyLibraryProgram:
-            return bank >= 0 && bank < 32 && slot >= 0 && slot < Dude_Lib_Module::kCategoryCapacity
-                       ? &Dude_Lib_Module::LIB_PRG[bank][slot]
-                       : nullptr;
-        case ProgramCommand::CopySnapshot:
-            return slot >= 0 && slot < static_cast<int>(QSnapShots::SnapPrg.size()) ? &QSnapShots::SnapPrg[slot]
-                                                                                    : nullptr;
-        default:
-            return nullptr;
-    }
-}
-
-// Appends a copy of the program (an empty record for an empty slot, so that a paste keeps
-// the rows' places) to the program clipboard.
-void CopyProgram(const Rovovez_Program* source)
-{
-    const int at = Q_Declar::COPY_PROG_COUNT;
-    if (at < 0 || at >= kClipboardEntries) return;
-    auto copy = std::make_shared<Rovovez_Program>();
-    if (source) {
-        copy->CopyFrom(*source);
-        copy->Name = RUV_Midi_Module::Format_Name(source->Name);
-    }
-    Q_Declar::PROGRAMCOPY[at] = copy;
-    Q_Declar::COPY_PROG_COUNT = at + 1;
-}
-
-void PasteClipboardIntoBank(int bank, int first)
-{
-    if (bank < 0 || bank > 3) return;
-    // The clipboard as it stands now: what the writes below change does not reach the loop.
-    const int count = std::clamp(Q_Declar::COPY_PROG_COUNT, 0, kClipboardEntries);
-    const std::vector<Q_Declar::ProgramRef> entries(Q_Declar::PROGRAMCOPY.begin(),
-                                                    Q_Declar::PROGRAMCOPY.begin() + count);
-    for (int i = 0; i < count; ++i) {
-        const int target = first + i;
-        const auto& entry = entries[static_cast<std::size_t>(i)];
-        if (!entry || !entry->OK() || target < 0 || target > 127) continue;
-        ZZZZZ::Send_Write_Program(*entry, bank, target);
-        RUV_Midi_Module::Send_Write_Name(entry->Name, bank, target);
-    }
 }
 
 // Asks for a single program or combo file; true when one was read.
@@ -166,42 +112,42 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
     using enum ProgramCommand;
     switch (command) {
         case CopyBankProgram:
+            ProgramClipboard::CopyBankProgram(bank, slot);
+            break;
         case CopyPhantomProgram:
+            ProgramClipboard::CopyPhantomProgram(bank, slot);
+            break;
         case CopyLibraryProgram:
+            ProgramClipboard::CopyLibraryProgram(bank, slot);
+            break;
         case CopySnapshot:
-            if (const Q_Declar::ProgramRef* source = CopySource(command, bank, slot)) CopyProgram(source->get());
+            ProgramClipboard::CopySnapshot(slot);
             break;
-        case CopyEditBuffer: {
-            auto copy = std::make_shared<Rovovez_Program>();
-            copy->Collect_PRG();
-            copy->Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-            Q_Declar::PROGRAMCOPY[0] = copy;
-            Q_Declar::COPY_PROG_COUNT = 1;
+        case CopyEditBuffer:
+            if (bank >= 0 && bank <= 3) ProgramClipboard::CopyOnly(Program_Functions::VoiceProgram(bank));
             break;
-        }
         case PasteIntoEditWindow:
             if (PRGS* window = PrgWin[Q_Declar::CUR_CHANNEL]) window->PasteMe();
             break;
         case PasteIntoBank:
-            PasteClipboardIntoBank(bank, slot);
+            ProgramClipboard::PasteIntoBank(bank, slot);
             break;
         case SaveToFile: {
             if (!ProgramSlot(bank, slot)) break;
             const auto& program = Q_Declar::RVZ_PROG[bank][slot];
             if (program && program->OK())
-                Files_Module::F_SAVE(kSingleProgramFile, Trimmed(program->Name), 0, program->Data);
+                Files_Module::F_SAVE(FileKind::SingleProgram, Trimmed(program->Name), 0, program->Data);
             break;
         }
         case LoadFileIntoSlot:
-            if (ProgramSlot(bank, slot) && LoadSingleFile(kSingleProgramFile))
+            if (ProgramSlot(bank, slot) && LoadSingleFile(FileKind::SingleProgram))
                 Load_Module::Zap_Program_File(bank, slot, true);
             break;
         case InitializeSlot: {
             if (!ProgramSlot(bank, slot)) break;
             Rovovez_Program program;
             RUV_Initial_Module::Initial_PRG(program);
-            ZZZZZ::Send_Write_Program(program, bank, slot);
-            RUV_Midi_Module::Send_Write_Name(program.Name, bank, slot);
+            RUV_Prog_Module::Write_Program_To_Slot(program, bank, slot);
             break;
         }
         case InitializeEditBuffer:
@@ -219,7 +165,7 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
                 Program_Functions::Program_Edit_Display(*program, true);
             break;
         case LoadFileIntoEditBuffer:
-            if (LoadSingleFile(kSingleProgramFile))
+            if (LoadSingleFile(FileKind::SingleProgram))
                 Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, false);
             break;
     }
@@ -231,7 +177,7 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
     switch (command) {
         case CopyBankCombo: {
             const int at = Q_Declar::COPY_COMB_COUNT;
-            if (!ComboSlot(bank, slot) || at < 0 || at >= kClipboardEntries) break;
+            if (!ComboSlot(bank, slot) || at < 0 || at >= static_cast<int>(Q_Declar::COMBOCOPY.size())) break;
             // A copy of its own: later changes to the slot do not reach the clipboard.
             auto copy = std::make_shared<Rovovez_Combis>();
             if (const auto& source = Q_Declar::RVZ_COMB[bank][slot]) {
@@ -258,11 +204,12 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
         case SaveToFile: {
             if (!ComboSlot(bank, slot)) break;
             const auto& combo = Q_Declar::RVZ_COMB[bank][slot];
-            if (combo && combo->Data.size() == 80) Files_Module::F_SAVE(kSingleComboFile, combo->Name, 0, combo->Data);
+            if (combo && combo->Data.size() == 80)
+                Files_Module::F_SAVE(FileKind::SingleCombo, combo->Name, 0, combo->Data);
             break;
         }
         case LoadFileIntoSlot:
-            if (ComboSlot(bank, slot) && LoadSingleFile(kSingleComboFile))
+            if (ComboSlot(bank, slot) && LoadSingleFile(FileKind::SingleCombo))
                 Load_Module::Zap_Combo_File(bank, slot, true);
             break;
         case InitializeSlot: {
@@ -289,11 +236,11 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
             break;
         case SaveEditBufferToFile: {
             const Rovovez_Combis combo = ComboFromEditBuffer();
-            Files_Module::F_SAVE(kSingleComboFile, combo.Name, 0, combo.Data);
+            Files_Module::F_SAVE(FileKind::SingleCombo, combo.Name, 0, combo.Data);
             break;
         }
         case LoadFileIntoEditBuffer:
-            if (LoadSingleFile(kSingleComboFile))
+            if (LoadSingleFile(FileKind::SingleCombo))
                 Load_Module::Zap_Combo_File(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr, false);
             break;
     }
@@ -301,7 +248,7 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
 
 std::vector<SlotMenuItem> ProgramSlotMenu(const Bytes& name)
 {
-    const auto& first = Q_Declar::PROGRAMCOPY[0];
+    const Rovovez_Program* first = ProgramClipboard::Entry(0);
     const std::string paste = first && first->OK() ? "Paste " + Trimmed(first->Name) : "Paste Program";
     return SlotMenu(name, paste, "Load Program", "Initialize ");
 }
@@ -326,7 +273,7 @@ void ProgramSlotAction(SlotAction action, int bank, int slot)
 {
     switch (action) {
         case SlotAction::Copy:
-            Q_Declar::COPY_PROG_COUNT = 0;
+            ProgramClipboard::Clear();
             return ProgramListMenu(ProgramCommand::CopyBankProgram, bank, slot);
         case SlotAction::Paste:
             return ProgramListMenu(ProgramCommand::PasteIntoBank, bank, slot);

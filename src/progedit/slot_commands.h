@@ -15,7 +15,7 @@ namespace ModPop {
 // The commands on one program, with the store their bank and slot address.
 enum class ProgramCommand {
     CopyBankProgram,         // program bank 0-3, slot: appended to the program clipboard
-    CopyEditBuffer,          // none: the current voice's edit buffer, alone in the clipboard
+    CopyEditBuffer,          // voice 0-3 (as bank): that voice's edit buffer, alone in the clipboard
     PasteIntoEditWindow,     // none: clipboard entry 0 into the current voice's program window
     PasteIntoBank,           // program bank, first slot: the whole clipboard, stopping at slot 127
     SaveToFile,              // program bank, slot: a single-program file

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "sysex/key_entry.h"
@@ -61,7 +62,6 @@ SeqFun::SeqFun() : QWidget(nullptr, Qt::Tool)
     for (const auto& f : functions)
         connect(f.button, &QPushButton::clicked, this, [this, fn = f.fn] { RunFunction(static_cast<int>(fn)); });
     connect(Undo, &QPushButton::clicked, this, [this] {
-        Q_Declar::GONOT = false;
         SeqFunctions::Undo();
         ShowUndo();
     });
@@ -92,9 +92,7 @@ void SeqFun::ShowOn(int sequence)
     Sequence->setCurrentIndex(sequence);
     TakeChoices();
     ShowUndo();
-    show();
-    raise();
-    activateWindow();
+    WindowFront::Show(this);
 }
 
 void SeqFun::TakeChoices()
@@ -106,7 +104,6 @@ void SeqFun::TakeChoices()
 
 void SeqFun::RunFunction(int function)
 {
-    Q_Declar::GONOT = false;
     TakeChoices();
     SeqFunctions::Run(static_cast<Function>(function), FillValue->value());
     ShowUndo();

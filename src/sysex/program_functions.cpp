@@ -11,6 +11,14 @@
 
 namespace Program_Functions {
 
+Rovovez_Program VoiceProgram(int voice)
+{
+    Rovovez_Program program;
+    program.Collect_PRG(voice);
+    if (voice >= 0 && voice <= 3) program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[voice]);
+    return program;
+}
+
 void PUSHpr(const Rovovez_Program& program, int bank, int number)
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return;

@@ -1,10 +1,12 @@
 // Program_Functions: storing a program into a bank slot, and putting a program into the edit buffer and its window.
 #pragma once
 #include "core/bytes.h"
-
-class Rovovez_Program;
+#include "core/program_record.h"
 
 namespace Program_Functions {
+// Voice 0-3's edit state as a program record, named with the voice's name fitted to 16 bytes
+// (category 0). The caller names the voice: a window passes the one it shows.
+Rovovez_Program VoiceProgram(int voice);
 // Q_Declar::RVZ_PROG(bank, number) becomes a copy of program, named with its name fitted to 16 bytes.
 void PUSHpr(const Rovovez_Program& program, int bank, int number);
 // A program that went out to the synthesizer's (bank 0-3, number): the editor's bank holds the

@@ -26,7 +26,6 @@ std::mt19937 generator = MakeGenerator();
 // Sends every step of sequence seq of voice v whose value differs from wanted.
 void SendChanged(int v, int seq, const std::array<int, 16>& wanted)
 {
-    Q_Declar::GONOT = false;
     const auto& steps = Q_Declar::SEQ_PAR[v];
     for (int s = 0; s < 16; ++s) {
         const int step = seq * 16 + s;
@@ -144,7 +143,6 @@ bool StepEntry::Enter(int value)
     if (!IsValue(value)) return false;
     sequence = std::clamp(sequence, 0, 3);
     step = std::clamp(step, 0, 15);
-    Q_Declar::GONOT = false;
     RUV_Seq_Module::SEQ_Parameter(sequence * 16 + step, value);
     step = (step + 1) % 16;
     return true;

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "controls/menu_items.h"
+#include "controls/window_front.h"
 #include "core/copy_wave.h"
 #include "core/global_state.h"
 #include "core/message_box.h"
@@ -128,9 +129,7 @@ void WavTab::Show(int osc)
 {
     Q_Declar::Cur_OSC = osc == 14 ? 14 : 10;
     WavTab* w = get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(w);
     // Activation may come later or not at all (the window was in front already).
     w->Event_Activate();
 }
@@ -297,8 +296,7 @@ void WavTab::Event_Open()
     ModeG_Action(0);
 
     Q_Declar::Win_WavTab = 1;
-    const bool guard = Q_Declar::GONOT;
-    Q_Declar::GONOT = true;
+    Q_Declar::EchoGuard guard;
     for (int n = 0; n < 128; ++n) {
         PFGrid->AddRow("");
         PFGrid->SetCell(n, 1,
@@ -306,7 +304,6 @@ void WavTab::Event_Open()
         PFGrid->SetCellTag(n, 1, n);
         PFGrid->SetRowPicture(n, Q_Declar::WSPIC[n]);
     }
-    Q_Declar::GONOT = guard;
 }
 
 int WavTab::CurrentWave()

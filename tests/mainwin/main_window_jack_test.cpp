@@ -56,7 +56,7 @@ protected:
         return WaitFor(
             [&] {
                 Rovovez_Program buffer;
-                buffer.Collect_PRG();
+                buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
                 return buffer.Data.substr(0, 128) == data.substr(0, 128);
             },
             8000);
@@ -101,7 +101,7 @@ TEST_F(MainWindowOnJack, ASelectedProgramIsEditedAndWrittenToAnotherSlot)
         w->PRGX->SelectPrg(3, 9);
     }
     Rovovez_Program edited;
-    edited.Collect_PRG();
+    edited.Collect_PRG(Q_Declar::CUR_CHANNEL);
     synth->ClearReceived();
     Choose("meuPasteP");
     ASSERT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }, 8000));

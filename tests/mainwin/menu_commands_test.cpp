@@ -209,7 +209,7 @@ TEST_F(CommandTest, InitializeFillsOneBankWithTheInitialProgramInTheEditorOnly)
     Open();
     FlowTest::FillVoice(0, 4);
     Rovovez_Program buffer;
-    buffer.Collect_PRG();
+    buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
     const std::vector<std::string> bankA = MainTest::Names(*w->PRGX->PrgGrd[0]);
     Choose("InitializeProgramBankB");
     Rovovez_Program initial;
@@ -221,7 +221,7 @@ TEST_F(CommandTest, InitializeFillsOneBankWithTheInitialProgramInTheEditorOnly)
     }
     EXPECT_EQ(MainTest::Names(*w->PRGX->PrgGrd[0]), bankA);
     Rovovez_Program after;
-    after.Collect_PRG();
+    after.Collect_PRG(Q_Declar::CUR_CHANNEL);
     EXPECT_EQ(after.Data, buffer.Data);
     EXPECT_TRUE(sent.messages.empty());
 }
@@ -232,7 +232,7 @@ TEST_F(CommandTest, SingleProgramsLoadIntoTheCurrentSlotAndSaveFromTheEditBuffer
     const std::string path = TestEnv::SettingsDir() + "/one.rvp";
     FlowTest::FillVoice(0, 6);
     Rovovez_Program buffer;
-    buffer.Collect_PRG();
+    buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
     struct NameCase {
         const char* soundName;
         const char* suggested;

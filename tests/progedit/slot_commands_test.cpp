@@ -98,6 +98,7 @@ TEST_F(SlotCommandTest, CopiesOfEveryStoreAreOwnRecordsWithFittedNames)
 {
     Phantom_Module::PHANP[7][3] = Program(900, "PHANTOM NAME THAT IS LONG");
     Dude_Lib_Module::LIB_PRG[5][2] = Program(901, "LIB");
+    Dude_Lib_Module::LIB_SIZE[5] = 3;
     QSnapShots::AddSnapShot(*Program(902, "S0"));
     QSnapShots::AddSnapShot(*Program(903, "S1"));
     QSnapShots::AddSnapShot(*Program(904, "S2"));
@@ -109,6 +110,7 @@ TEST_F(SlotCommandTest, CopiesOfEveryStoreAreOwnRecordsWithFittedNames)
     ModPop::ProgramListMenu(ProgramCommand::CopySnapshot, 3, 4);  // the bank is not used
     ModPop::ProgramListMenu(ProgramCommand::CopyBankProgram, 0, 9);
     ModPop::ProgramListMenu(ProgramCommand::CopyPhantomProgram, 100, 0);  // no such store: nothing
+    ModPop::ProgramListMenu(ProgramCommand::CopyLibraryProgram, 5, 3);    // beyond the category's end
     ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 4);
     EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Name, RUV_Midi_Module::Format_Name("PHANTOM NAME THAT IS LONG"));
     EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Data, Phantom_Module::PHANP[7][3]->Data);

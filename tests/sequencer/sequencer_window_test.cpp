@@ -154,7 +154,8 @@ TEST_F(SequencerWindowTest, StepRowPressesAndDragsSendOneChangePerStep)
 {
     RUV_Prog_Module::Disp_Sequence();
     SeqClass* row = w->SeqC[1];
-    Q_Declar::GONOT = true;  // left set by an earlier dispatch: a press still sends
+    RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 00 F7"));  // an earlier dispatch: a press still sends
+    sent.clear();
     // Slider mode: the press takes step 2 (x 56-82) and a drag changes only that step.
     Press(row, 60, 117 - 50);
     Drag(row, 200, 117 - 60);
@@ -202,13 +203,11 @@ TEST_F(SequencerWindowTest, ResetButtonOfAStepCyclesThroughTheMarkersBackToItsVa
 TEST_F(SequencerWindowTest, ParameterControlsAndButtonsSendWhatTheyStandFor)
 {
     RUV_Prog_Module::Disp_Sequence();
-    Q_Declar::GONOT = true;
     w->ParV_ValueChanged(66, 140);
     EXPECT_EQ(SentHex(), std::vector<std::string>{"F0 01 20 01 01 42 0C 08 F7"});
     EXPECT_EQ(w->ParV[66]->mValue, 140);
 
     sent.clear();
-    Q_Declar::GONOT = true;
     Midi_Rovovez_Module::songpos = 33;
     Click(w->ButtR[2], 5, 5, 5, 5);
     EXPECT_EQ(SentHex(), std::vector<std::string>{"F0 01 20 01 04 F7"});
@@ -242,7 +241,6 @@ TEST_F(SequencerWindowTest, LabelsAndMenuFieldsOpenThePickerAndMenusWhereTheyWer
     links.ValueMenu = [&](int n, int x, int y) {
         opened.push_back("menu " + std::to_string(n) + " " + std::to_string(x) + " " + std::to_string(y));
     };
-    Q_Declar::GONOT = true;
     Click(w->SeqC[2], 28 * 5 + 3, 133, 28 * 5 + 3, 133);  // label of step 6 of sequence 3
     const QPoint label = w->SeqC[2]->mapToGlobal(QPoint(28 * 5 + 3, 133));
     Press(w->ParV[58], 10, 5);

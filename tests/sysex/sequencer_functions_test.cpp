@@ -101,7 +101,8 @@ TEST_F(SequencerFunctionsTest, ChangedStepsAreSentOneByOneAndUndoPutsThemBack)
     Q_Declar::SeqFunSeq = 1;
     Q_Declar::SeqFunFrom = 2;
     Q_Declar::SeqFunTo = 4;
-    Q_Declar::GONOT = true;  // left set by an earlier dispatch: a function still sends
+    RUV_Midi_Module::MidiExclRec(SysexTest::GlobalDump({}));  // an earlier dispatch: a function still sends
+    sent.clear();
     SeqFunctions::Run(Function::Fill, 3);
     // Steps 2 and 4 change (18, 20); step 3 already holds 3 and is not sent.
     EXPECT_EQ(SentHex(), (std::vector<std::string>{"F0 01 20 01 08 12 03 00 F7", "F0 01 20 01 08 14 03 00 F7"}));
