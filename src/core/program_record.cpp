@@ -29,8 +29,3 @@ void Rovovez_Program::Collect_PRG(int voice)
     }
     SetData(out);
 }
-
-void Rovovez_Program::Collect_PRG()
-{
-    Collect_PRG(Q_Declar::CUR_CHANNEL);
-}

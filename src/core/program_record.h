@@ -19,6 +19,4 @@ public:
     // Fills the record from voice 0-3's edit buffers (steps above their maximum are lowered
     // there too); for any other voice the record holds no program.
     void Collect_PRG(int voice);
-    // The same for the current voice (Q_Declar::CUR_CHANNEL); code that shows a voice passes it.
-    void Collect_PRG();
 };

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "files/plain_message.h"
 #include "sysex/bank_queue.h"
@@ -12,13 +13,6 @@
 
 namespace TransferWindows {
 namespace {
-
-void ShowWindow(TransferWindow* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 struct BankRange {
     int first = 0, last = -1;  // none when last < first
@@ -61,7 +55,7 @@ bool OpenReceive(int code)
 {
     if (!TransferState::Known(code)) return false;
     Q_Declar::Receive_TYPE = code;
-    ShowWindow(M_REC::get());
+    WindowFront::Show(M_REC::get());
     return true;
 }
 
@@ -83,7 +77,7 @@ bool OpenTransmit(int code)
         for (int b = set.combos.first; b <= set.combos.last; ++b, fresh = false)
             RUV_Format::Format_Combo_Bank(b, fresh);
     if (set.waves) RUV_Format::Format_Wave_Bank(true);
-    ShowWindow(M_TRN::get());
+    WindowFront::Show(M_TRN::get());
     return true;
 }
 
@@ -91,7 +85,7 @@ bool OpenTransmitQueued(int code)
 {
     if (code < ReceiveType::ProgramBankA || code > ReceiveType::ProgramBankD) return false;
     Q_Declar::Receive_TYPE = code;
-    ShowWindow(M_TRN::get());
+    WindowFront::Show(M_TRN::get());
     return true;
 }
 

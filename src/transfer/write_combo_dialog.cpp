@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "core/slot_label.h"
@@ -65,10 +66,7 @@ void WriteCmb::ForgetInstance()
 
 void WriteCmb::Open()
 {
-    WriteCmb* w = get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(get());
 }
 
 std::string WriteCmb::ListedRow(int bank, int slot) const

@@ -1,4 +1,4 @@
-// writesnd: the "Write Program to Rovovez" dialog: the current voice's program, under a new
+// writesnd: the "Write Program to Rovovez" dialog: the shown voice's program, under a new
 // name, into a chosen slot of the synthesizer and of the editor's banks.
 #pragma once
 #include "transfer/write_dialog.h"
@@ -26,4 +26,5 @@ protected:
 
 private:
     writesnd();
+    int voice_ = 0;  // the voice whose program and name the dialog shows, taken at activation
 };

@@ -115,6 +115,26 @@ TEST_F(WriteProgramTest, OKStoresSendsAndRenamesEverywhereThenCloses)
     EXPECT_EQ(writesnd::existing(), nullptr);
 }
 
+// The dialog writes the voice whose name it showed, even when the current voice moves while it
+// is open (the combo editor, the synthesizer's voice select).
+TEST_F(WriteProgramTest, OKWritesTheVoiceTheDialogShowedNotTheOneCurrentNow)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    writesnd* w = Open();
+    EXPECT_EQ(Latin1(w->sper->text()), "MY PATCH        ");
+    for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[3][i] = 1;
+    Q_Declar::SoundName[3] = "OTHER VOICE     ";
+    Q_Declar::CUR_CHANNEL = 3;
+    w->Combo2->setCurrentIndex(0);
+    w->BankCombo->SetListIndex(4);
+    w->oks->click();
+    ASSERT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(RUV_Zip::UnPackData(sent.messages[0].substr(7, 220)), edit);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][4]->Data, edit);
+    EXPECT_EQ(Q_Declar::SoundName[1], "MY PATCH        ");
+    EXPECT_EQ(Q_Declar::SoundName[3], "OTHER VOICE     ");
+}
+
 TEST_F(WriteProgramTest, NamesAreFittedToSixteenBytes)
 {
     const std::pair<const char*, Bytes> cases[] = {
