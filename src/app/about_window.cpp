@@ -1,6 +1,7 @@
 // About: layout, backdrop and the two clickable captions.
 #include "app/about_window.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,6 +52,13 @@ About* About::existing()
 void About::done(int result)
 {
     QDialog::done(result);
+    ReleaseInstance(this);
+}
+
+void About::closeEvent(QCloseEvent* event)
+{
+    // A close request (the quit's, the system's) lets the window go as a click does.
+    event->accept();
     ReleaseInstance(this);
 }
 

@@ -26,13 +26,13 @@ public:
     void Event_Open();
 
 protected:
-    // Closing destroys the window; the accessor then makes a new one.
+    // Closing (a click, or Escape) destroys the window; the accessor then makes a new one.
     void done(int result) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A click on the picture or the help caption closes the window; Escape does not.
-    void reject() override {}
+    // A request to close the window (the quit's, the system's) closes it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     About();

@@ -9,17 +9,21 @@
 
 #include "app/about_window.h"
 #include "app/app_menu_bar.h"
+#include "app/instance_guard.h"
 #include "app/message_box_window.h"
 #include "app/quit_sequence.h"
 #include "app/splash_window.h"
 #include "app/window_links.h"
 #include "bankmgr/bank_manager_window.h"
-#include "genetics/genetics_window.h"
+#include "controls/window_front.h"
+#include "core/app_folders.h"
 #include "core/message_box.h"
 #include "core/user_notice.h"
 #include "files/file_types.h"
 #include "files/ui/files_ui.h"
+#include "genetics/genetics_window.h"
 #include "keyboard/keyboard_windows.h"
+#include "mainwin/hub_links.h"
 #include "mainwin/main_window.h"
 #include "midi/output_queue.h"
 
@@ -47,17 +51,32 @@ bool App::Event_CancelClose()
     return Migration_Module::QuitApp();
 }
 
-bool App::event(QEvent* event)
+namespace {
+// Every way of quitting (File > Quit, the last window closed, the system) reaches the
+// application as its Quit event. Once confirmed the editor ends, whatever windows are open:
+// the framework's own handling would stop at the first window that hides instead of closing.
+class QuitRequests : public QObject
 {
-    // Every way of quitting (menu, last window closed, the system) arrives here.
-    if (event->type() == QEvent::Quit && Event_CancelClose()) {
-        event->ignore();
-        // Quitting was refused: make sure the user is not left without a window.
-        if (!QMQ::get()->isVisible()) QMQ::get()->show();
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != QCoreApplication::instance() || event->type() != QEvent::Quit) return false;
+        if (App::Event_CancelClose()) {
+            event->ignore();
+            // Quitting was refused: make sure the user is not left without a window.
+            if (QMQ* main = QMQ::existing(); main && !main->isVisible()) main->show();
+            return true;
+        }
+        event->accept();
+        if (const auto& end = HubLinks::Installed().EndApplication)
+            end();
+        else
+            QCoreApplication::exit(0);
         return true;
     }
-    return QApplication::event(event);
-}
+};
+}  // namespace
 
 void App::InstallUserInterface()
 {
@@ -69,6 +88,7 @@ void App::InstallUserInterface()
                          [] { QApplication::beep(); }});
     ZZZZZ::InstallMessageBox(&MesQ::Show);
     ZZZZZ::InstallOpenBox(&MesQ::Open);
+    ZZZZZ::InstallQuestion(&MesQ::AskYesNoCancel);
     FilesUi::Install();
     BankManagerReach::Installed().ShowAbout = [] {
         About* about = About::get();
@@ -79,6 +99,11 @@ void App::InstallUserInterface()
     BankManagerReach::Installed().ShowGenetics = &SndMut::Show;
     KeyboardWindows::Install();
     WindowLinks::Install();
+    static QPointer<QuitRequests> quitRequests;
+    if (!quitRequests) {
+        quitRequests = new QuitRequests(qApp);
+        qApp->installEventFilter(quitRequests);
+    }
 }
 
 bool App::_VoiceMenu_Action()
@@ -105,6 +130,10 @@ int Run(int modelCode, int argc, char** argv)
     QApplication::setApplicationName("Rovovez Pelvarin");
     QApplication::setApplicationVersion(RV_VERSION);
     App::InstallUserInterface();
+    // One editor per settings folder: a second one would write over the first one's work at quit.
+    InstanceGuard guard(AppFolders::SettingsFolder());
+    if (!SingleEditor::Claim(guard)) return 0;
+    guard.OnAskedToComeForward([] { WindowFront::Show(QMQ::existing()); });
     if (AppMenuBar::IsGlobal()) MenuBarApp::get();
 
     try {

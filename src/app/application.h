@@ -23,15 +23,12 @@ public:
     static void PreLoad_CCCol();
     // Installs what the core shows the user through: the warning box and alert sound of
     // UserNotice, the message box of ZZZZZ::MOKBox/MqBOX, the file dialogs and plain box,
-    // and the links through which windows open the windows above them or reach the shell
-    // (About, quitting).
+    // the links through which windows open the windows above them or reach the shell
+    // (About, quitting), and the handling of the application's quit requests.
     static void InstallUserInterface();
     static void Load_Knob_PH();
 
     bool notify(QObject* receiver, QEvent* event) override;
-
-protected:
-    bool event(QEvent* event) override;
 };
 
 namespace RovovezEdition {

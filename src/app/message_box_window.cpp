@@ -1,6 +1,8 @@
 // MesQ: layout of the message box and the two functions that show it.
 #include "app/message_box_window.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 
 #include "core/global_state.h"
@@ -83,4 +85,17 @@ void MesQ::Open(QObject* owner, const std::string& message, ZZZZZ::Answered answ
         if (answered) answered(button);
     });
     box->open();
+}
+
+ZZZZZ::Reply MesQ::AskYesNoCancel(const std::string& message)
+{
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, "", QString::fromStdString(message),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
+    box->setDefaultButton(QMessageBox::Yes);
+    const int button = box->exec();
+    if (box) delete box.data();
+    if (button == QMessageBox::Yes) return ZZZZZ::Reply::Yes;
+    if (button == QMessageBox::No) return ZZZZZ::Reply::No;
+    return ZZZZZ::Reply::Cancel;
 }

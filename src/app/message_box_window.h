@@ -28,6 +28,9 @@ public:
     // ZZZZZ::MOKBoxOpen shows (ZZZZZ::InstallOpenBox). It is deleted when it closes, or
     // with owner.
     static void Open(QObject* owner, const std::string& message, ZZZZZ::Answered answered);
+    // The framework's question with Yes, No and Cancel and an empty title, over the active
+    // window until answered: what ZZZZZ::AskYesNoCancel shows (ZZZZZ::InstallQuestion).
+    static ZZZZZ::Reply AskYesNoCancel(const std::string& message);
 
 protected:
     // The box answers only through its buttons: Escape does nothing, and a

@@ -7,9 +7,13 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "app/closing_windows.h"
 #include "core/user_notice.h"
 #include "files/startup_files.h"
+#include "files/unsaved_work.h"
+#include "mainwin/main_window.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_send.h"
 
@@ -43,11 +47,11 @@ bool StayAfterWorkingSetFailed(const std::string& reason)
 {
     std::fprintf(stderr, "Rovovez Pelvarin: the working set \"%s\" could not be written: %s\n",
                  Save_Module::Rovovez_Set_Path().c_str(), reason.c_str());
-    QMessageBox box(QMessageBox::Warning, "Rovovez Pelvarin",
-                    QString::fromStdString("The working set \"" + Save_Module::Rovovez_Set_Path() +
-                                           "\" could not be written: " + (reason.empty() ? "unknown error" : reason) +
-                                           "."),
-                    QMessageBox::NoButton);
+    QMessageBox box(
+        QMessageBox::Warning, "Rovovez Pelvarin",
+        QString::fromStdString("The working set \"" + Save_Module::Rovovez_Set_Path() +
+                               "\" could not be written: " + (reason.empty() ? "unknown error" : reason) + "."),
+        QMessageBox::NoButton);
     box.setInformativeText("Stay in the editor to save your data elsewhere (File > Save All Rovovez Data)?");
     QPushButton* stay = box.addButton("Stay in the Editor", QMessageBox::AcceptRole);
     box.addButton("Quit Anyway", QMessageBox::DestructiveRole);
@@ -56,14 +60,37 @@ bool StayAfterWorkingSetFailed(const std::string& reason)
     return box.clickedButton() == stay;
 }
 
+// Asks whether to quit; true: quit. Work that no file keeps (the library, the snapshots, the
+// phantom bank shown) is named in the same question, which then offers to save it first, to
+// let it go, or to stay; a save that did not happen keeps the editor open.
+bool QuitConfirmed()
+{
+    QMessageBox question(QMessageBox::Question, "Rovovez Pelvarin", "Are you sure you want to exit?",
+                         QMessageBox::Yes | QMessageBox::No);
+    const std::vector<std::string> unsaved = UnsavedWork::Pending();
+    if (unsaved.empty()) return question.exec() == QMessageBox::Yes;
+    question.setStandardButtons(QMessageBox::NoButton);
+    question.setInformativeText(QString::fromStdString("Not saved yet: " + UnsavedWork::Listed(unsaved) + "."));
+    QPushButton* save = question.addButton("Save and Quit", QMessageBox::AcceptRole);
+    QPushButton* discard = question.addButton("Quit Without Saving", QMessageBox::DestructiveRole);
+    QPushButton* stay = question.addButton("Stay in the Editor", QMessageBox::RejectRole);
+    question.setDefaultButton(save);
+    question.setEscapeButton(stay);
+    question.exec();
+    if (question.clickedButton() == save) return UnsavedWork::SaveAll();
+    if (question.clickedButton() != discard) return false;
+    UnsavedWork::DiscardAll();
+    return true;
+}
+
 }  // namespace
 
 bool QuitApp()
 {
     if (QUITED) return false;
-    QMessageBox question(QMessageBox::Question, "Rovovez Pelvarin", "Are you sure you want to exit?",
-                         QMessageBox::Yes | QMessageBox::No);
-    if (question.exec() != QMessageBox::Yes) return true;
+    if (!QuitConfirmed()) return true;
+    // Open windows go first; one that will not close keeps the editor running, nothing written.
+    if (!ClosingWindows::LetGo(QMQ::existing())) return true;
 
     // Set first, so that a failing write cannot bring the question back.
     QUITED = true;
@@ -78,8 +105,10 @@ bool QuitApp()
         QUITED = false;
         return true;
     }
+    // The MIDI settings file, written as MIDI shuts down, reports its own failure too.
     WriteStep("MIDI settings file", [] {
-        return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::KillMidi_OSX() : Midi_PC_Module::KillMidi_PC();
+        (void)(Midi_Rovovez_Module::MACX ? Midi_OSX_Module::KillMidi_OSX() : Midi_PC_Module::KillMidi_PC());
+        return true;
     });
     return false;
 }

@@ -9,6 +9,7 @@
 #include "bankmgr/rename_window.h"
 #include "ccmap/ccmap_windows.h"
 #include "combos/rename_dialog.h"
+#include "controls/window_front.h"
 #include "flowpanel/flow_links.h"
 #include "flowpanel/value_menus.h"
 #include "flowpanel/value_picker.h"
@@ -27,25 +28,16 @@
 #include "waves/wave_window.h"
 
 namespace WindowLinks {
-namespace {
-template <class W>
-void ShowInFront(W* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-}  // namespace
-
 void Install()
 {
-    FlowLinks::Installed().ShowSequencer = [] { ShowInFront(SeqF::get()); };
+    FlowLinks::Installed().ShowSequencer = [] { SeqF::get()->Open(); };
     auto& seq = SequencerLinks::Installed();
+    seq.Owner = [] { return static_cast<QWidget*>(QMQ::existing()); };
     seq.StepValuePicker = [](int step, int x, int y) { ComboWin::get()->ShowMe("S", step, x, y); };
     seq.DestinationMenu = [](int n) { New_Declarations::MenuDestination(0, 0, n); };
     seq.ValueMenu = [](int n, int x, int y) { Menu_Module::PopUpPar(n, x, y); };
     auto& links = ProgramWindowLinks::Installed();
-    links.ShowBankManager = [] { ShowInFront(MBANK::get()); };
+    links.ShowBankManager = [] { WindowFront::Show(MBANK::get()); };
     // Always on oscillator 3's wave shape, whichever it showed before.
     links.ShowWaveShapes = [](QWidget*) { WavTab::Show(10); };
     links.ShowWriteProgram = [] { writesnd::Open(); };
@@ -66,7 +58,7 @@ void Install()
     GeneticsReach::Installed().ShowPhantomBanks = [] { PhanSnd::ShowWindow(); };
 
     auto& hub = HubLinks::Installed();
-    hub.ShowAbout = [] { ShowInFront(About::get()); };
+    hub.ShowAbout = [] { WindowFront::Show(About::get()); };
     hub.RequestQuit = [] { QCoreApplication::quit(); };
     hub.CancelClose = [] { return Migration_Module::QuitApp(); };
     hub.EndApplication = [] { QCoreApplication::exit(0); };

@@ -6,6 +6,7 @@
 #include "bankmgr/bank_manager_window.h"
 #include "bankmgr/rename_window.h"
 #include "bankmgr/transfer_status_window.h"
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/message_box.h"
 #include "files/file_dispatcher.h"
@@ -15,8 +16,7 @@
 #include "sysex/initial_data.h"
 #include "sysex/program_clipboard.h"
 #include "sysex/program_functions.h"
-#include "transfer/receive_window.h"
-#include "transfer/transmit_window.h"
+#include "transfer/transfer_openers.h"
 
 using namespace Dude_Lib_Module;
 using New_Declarations::drag_prg;
@@ -111,16 +111,18 @@ void MBANK::WriteLibrarySelectionToBank(int bank, int first, bool withStatus)
 
 QMimeData* MBANK::PrGrid_DragRow(int)
 {
-    const int bank = Q_Declar::Cur_SBn;
-    if (bank < 0 || bank > 3) return nullptr;
+    const int bank = shownBank_;
     drag_prg_count = 0;
+    bool lastTaken = false;
     for (int row : PrGrid->SelectedRows()) {
         const int slot = std::atoi(PrGrid->Cell(row, 2).c_str());
         const auto& program = Q_Declar::RVZ_PROG[bank][std::clamp(slot, 0, 127)];
-        Q_Declar::BULL = program && New_Declarations::DragProgram(*program);
+        lastTaken = program && New_Declarations::DragProgram(*program);
+        Q_Declar::BULL = lastTaken;
     }
-    // Slots without a program are left out; the drag goes ahead with the programs there are.
-    if (drag_prg_count == 0) return nullptr;
+    // Slots without a program are left out, but the drag goes ahead only when the last
+    // selected slot held one.
+    if (!lastTaken) return nullptr;
     return New_Declarations::NewDragItem(New_Declarations::kBankPreset);
 }
 
@@ -159,8 +161,9 @@ void MBANK::LbGrid_DropObject(const QMimeData* item)
 void MBANK::PrGrid_DropObject(const QMimeData* item)
 {
     const std::string tag = New_Declarations::DragTag(item);
-    const int bank = Q_Declar::Cur_SBn, s = Cur_InBank;
-    if (!drag_prg[0] || bank < 0 || bank > 3 || s < 0 || s > 127) return;
+    // The bank and slot shown when the program arrives, whatever moves during the question.
+    const int bank = shownBank_, s = Cur_InBank;
+    if (!drag_prg[0] || s < 0 || s > 127) return;
     if (tag == New_Declarations::kTopOffspring || tag == New_Declarations::kTheKid) {
         RUV_Prog_Module::Write_Program_To_Slot(*drag_prg[0], bank, s);
         return;
@@ -223,10 +226,10 @@ void MBANK::ButB_Action(int index)
             Libra_AddCurrent();
             break;
         case 1:
-            Files_Module::F_LOAD(FileKind::ProgramBank, "", Q_Declar::Cur_SBn, 0);
+            Files_Module::F_LOAD(FileKind::ProgramBank, "", shownBank_, 0);
             break;
         case 2:
-            Files_Module::F_SAVE(FileKind::ProgramBank, "", Q_Declar::Cur_SBn, "");
+            Files_Module::F_SAVE(FileKind::ProgramBank, "", shownBank_, "");
             break;
         case 3:
             ReceiveShownBank();
@@ -251,8 +254,8 @@ void MBANK::ButB_Action(int index)
 void MBANK::PushB1_Action()
 {
     if (NoGo) return;
-    const int bank = Q_Declar::Cur_SBn, slot = Q_Declar::Cur_SPr;
-    if (bank < 0 || bank > 3 || slot < 0 || slot > 127 || !Q_Declar::RVZ_PROG[bank][slot]) return;
+    const int bank = shownBank_, slot = Cur_InBank;
+    if (slot < 0 || slot > 127 || !Q_Declar::RVZ_PROG[bank][slot]) return;
     Program_Functions::Program_Edit_Display(*Q_Declar::RVZ_PROG[bank][slot], true);
 }
 
@@ -266,23 +269,12 @@ void MBANK::PushB2_Action()
 
 void MBANK::ReceiveShownBank()
 {
-    const int bank = Q_Declar::Cur_SBn;
-    if (bank < 0 || bank > 3) return;
-    Q_Declar::Receive_TYPE = bank + 1;
-    M_REC* receive = M_REC::get();
-    receive->show();
-    receive->raise();
+    TransferWindows::OpenReceive(ReceiveType::ProgramBankA + shownBank_);
 }
 
 void MBANK::TransmitShownBank()
 {
-    const int bank = Q_Declar::Cur_SBn;
-    if (bank < 0 || bank > 3) return;
-    Q_Declar::Receive_TYPE = bank + 1;
-    RUV_Format::Format_Program_Bank(bank, true);
-    M_TRN* transmit = M_TRN::get();
-    transmit->show();
-    transmit->raise();
+    TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + shownBank_);
 }
 
 // ---- Renaming ----
@@ -290,8 +282,8 @@ void MBANK::TransmitShownBank()
 void MBANK::RenameB()
 {
     if (PrGrid->ListCount() == 0 || PrGrid->FirstSelected() < 0) return;
-    const int bank = Q_Declar::Cur_SBn, slot = Q_Declar::Cur_SPr;
-    if (bank < 0 || bank > 3 || slot < 0 || slot > 127) return;
+    const int bank = shownBank_, slot = Cur_InBank;
+    if (slot < 0 || slot > 127) return;
     const auto& program = Q_Declar::RVZ_PROG[bank][slot];
     renwin::get()->Set_Rename("PB", bank, slot, "", program ? program->Name : Bytes(), this);
 }
@@ -338,27 +330,26 @@ void MBANK::AddMenuHandlers()
 {
     AddHandler("mnuCopy", [this] {
         ProgramClipboard::Clear();
-        for (int row : PrGrid->SelectedRows()) ProgramClipboard::CopyBankProgram(Q_Declar::Cur_SBn, row);
+        for (int row : PrGrid->SelectedRows()) ProgramClipboard::CopyBankProgram(shownBank_, row);
         return true;
     });
     AddHandler("mnuPaste", [this] { return PasteIntoBank(); });
     AddHandler("mnuRen", [this] {
         if (PrGrid->ListCount() == 0 || PrGrid->FirstSelected() < 0) return false;
-        renwin::RenameProgramSlot(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, this);
+        renwin::RenameProgramSlot(shownBank_, Cur_InBank, this);
         return true;
     });
-    AddHandler("mnuIni", [] { return false; });
     AddHandler("EditEditProgramFromBank", [this] {
         PushB1_Action();
         return true;
     });
     AddHandler("BankNewBank", [this] { return NewBank(); });
-    AddHandler("mnuLUD", [] {
-        Files_Module::F_LOAD(FileKind::ProgramBank, "", Q_Declar::Cur_SBn, 0);
+    AddHandler("mnuLUD", [this] {
+        Files_Module::F_LOAD(FileKind::ProgramBank, "", shownBank_, 0);
         return true;
     });
-    AddHandler("mnuSUD", [] {
-        Files_Module::F_SAVE(FileKind::ProgramBank, "", Q_Declar::Cur_SBn, "");
+    AddHandler("mnuSUD", [this] {
+        Files_Module::F_SAVE(FileKind::ProgramBank, "", shownBank_, "");
         return true;
     });
     AddHandler("CloseMenu", [this] {
@@ -420,9 +411,7 @@ void MBANK::AddMenuHandlers()
     });
     AddHandler("mnuAFT", [this] {
         New_Declarations::CopyFromTopToLib();
-        show();
-        raise();
-        activateWindow();
+        WindowFront::Show(this);
         return true;
     });
     AddHandler("mnuRC", [this] {
@@ -457,8 +446,10 @@ void MBANK::AddMenuHandlers()
 
 bool MBANK::PasteIntoBank()
 {
+    // Where the question points, whatever moves while it is open.
+    const int bank = shownBank_;
     const int first = PrGrid->FirstSelected();
-    const int n = Q_Declar::COPY_PROG_COUNT;
+    const int n = ProgramClipboard::Count();
     if (first < 0 || n <= 0) return false;
     std::string question;
     if (n == 1)
@@ -469,25 +460,26 @@ bool MBANK::PasteIntoBank()
     ZZZZZ::MOKBox(question);
     // Only OK writes: the programs there stay with any other answer.
     if (ZZZZZ::OKselect != 1) return true;
-    ProgramClipboard::PasteIntoBank(FindOutBank(), first);
+    ProgramClipboard::PasteIntoBank(bank, first);
     return true;
 }
 
 bool MBANK::NewBank()
 {
+    // The bank the question is about: the one shown when it was asked.
+    const int bank = shownBank_;
     ZZZZZ::MOKBox("Would you like to save changes to the Rovovez Bank?");
     if (ZZZZZ::OKselect == 0) return false;
     // Saving first means the bank is kept somewhere: a save that did not happen keeps it here.
-    if (ZZZZZ::OKselect == 1 && !Files_Module::F_SAVE(FileKind::ProgramBank, "", Q_Declar::Cur_SBn, "")) return false;
-    RUV_Initial_Module::initial_PRG_bank(Q_Declar::Cur_SBn, true);
-    New_Declarations::Bank_DisplayAll();
+    if (ZZZZZ::OKselect == 1 && !Files_Module::F_SAVE(FileKind::ProgramBank, "", bank, "")) return false;
+    RUV_Initial_Module::initial_PRG_bank(bank, true);
+    ShowBank(bank);
     return true;
 }
 
 void MBANK::LibraryFromUserBank()
 {
-    const int bank = Q_Declar::Cur_SBn;
-    if (bank < 0 || bank > 3) return;
+    const int bank = shownBank_;
     std::vector<const Rovovez_Program*> programs;
     for (int slot = 0; slot < 128; ++slot) programs.push_back(Q_Declar::RVZ_PROG[bank][slot].get());
     LbGrid->hide();

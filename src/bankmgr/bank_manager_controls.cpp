@@ -1,10 +1,12 @@
 // The bank manager's control classes: labels that take drops and presses, lists that drag and drop programs.
 #include "bankmgr/bank_manager_controls.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "controls/control_drawing.h"
@@ -148,6 +150,55 @@ void MBankList::startDrag(Qt::DropActions)
     drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 
+void MBankList::mousePressEvent(QMouseEvent* event)
+{
+    List_BoxClass::mousePressEvent(event);
+    pressedRow_ = -1;
+    dragged_ = false;
+    if (event->button() != Qt::LeftButton) return;
+    const QModelIndex at = indexAt(event->position().toPoint());
+    // The press has selected its row (or kept a selection of several rows it lies in).
+    if (at.isValid() && selectionModel() && selectionModel()->isSelected(at)) {
+        pressedRow_ = at.row();
+        pressedAt_ = event->position().toPoint();
+    }
+}
+
+void MBankList::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressedRow_ < 0 || !(event->buttons() & Qt::LeftButton)) {
+        List_BoxClass::mouseMoveEvent(event);
+        return;
+    }
+    // A move from a pressed row drags the selected rows; it never sweeps a selection (which
+    // would scroll the list along with the pointer).
+    if ((event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    pressedRow_ = -1;
+    dragged_ = true;
+    startDrag(Qt::CopyAction);
+    setState(NoState);
+    stopAutoScroll();
+}
+
+void MBankList::mouseReleaseEvent(QMouseEvent* event)
+{
+    pressedRow_ = -1;
+    if (dragged_) {
+        // The rows stay selected as they were dragged.
+        dragged_ = false;
+        event->accept();
+        return;
+    }
+    List_BoxClass::mouseReleaseEvent(event);
+}
+
+void MBankList::updateGeometries()
+{
+    List_BoxClass::updateGeometries();
+    // Columns beyond the list's width stay out of view.
+    horizontalScrollBar()->setRange(0, 0);
+}
+
 void MBankList::dragEnterEvent(QDragEnterEvent* event)
 {
     AcceptIfTaken(event, accepts);
@@ -185,6 +236,7 @@ void MBankCanvas::paintEvent(QPaintEvent*)
 
 void MBankCanvas::mousePressEvent(QMouseEvent* event)
 {
+    setFocus(Qt::MouseFocusReason);
     if (mouseDown) mouseDown(event->position().toPoint().x(), event->position().toPoint().y());
     QWidget::mousePressEvent(event);
 }

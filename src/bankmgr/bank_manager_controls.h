@@ -52,6 +52,8 @@ protected:
 
 // The bank list and the library list: several rows selectable, rows dragged out as program
 // drags, program drags dropped in; typed keys that the list does not use go to the window.
+// A press on any row, selected or not, may start a drag (the press selects it first); the
+// list never scrolls sideways, its first column always in view.
 class MBankList : public List_BoxClass
 {
     Q_OBJECT
@@ -77,10 +79,19 @@ signals:
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void updateGeometries() override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int pressedRow_ = -1;  // the row a left press went down on, while it may still become a drag
+    QPoint pressedAt_;
+    bool dragged_ = false;  // the press became a drag: its release selects nothing
 };
 
 // The content area of the bank manager: it paints the window's ground and hands presses

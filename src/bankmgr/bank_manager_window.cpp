@@ -4,10 +4,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QPainter>
 #include <algorithm>
-#include <cctype>
 
 #include "bankmgr/bank_manager_menu.h"
 #include "controls/control_drawing.h"
@@ -99,7 +99,10 @@ void MBANK::Layout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     Canvas = new MBankCanvas(this);
-    Canvas->setFocusPolicy(Qt::StrongFocus);
+    // The ground takes the focus from a press on itself only (MBankCanvas): a press on a
+    // button that takes no focus leaves it where it is, so the category name being edited
+    // keeps it while its window's buttons are pressed.
+    Canvas->setFocusPolicy(Qt::TabFocus);
     Canvas->paint = [this](QPainter& g) { Event_Paint(g); };
     Canvas->mouseDown = [this](int x, int y) { Event_MouseDown(x, y); };
     setCentralWidget(Canvas);
@@ -277,38 +280,46 @@ void MBANK::Event_Open()
     CatN[0]->setText("Library (unassigned)");
     ResizeMe();
     // The library as it stands (loaded or filled before the window existed), and the
-    // bank lists' names as they change.
+    // bank lists' names and selection as they change.
     libraryDisplay_.Attach(this);
     bankDisplay_.Attach(this);
     namesDisplay_.Attach(this);
+    // A new window starts on the current program; from then on it follows the selection as
+    // it is shown (ShowSelection), never the shared values moved behind its back.
+    ShowBank(std::clamp(Q_Declar::Cur_SBn, 0, 3));
+    HighlightSlot(std::clamp(Q_Declar::Cur_SPr, 0, 127));
 }
 
 void MBANK::Event_Activate()
 {
-    PrGrid->hide();
-    New_Declarations::Bank_DisplayAll();
-    PrGrid->show();
-    {
-        Q_Declar::EchoGuard guard;
-        PrGrid->SetListIndex(Q_Declar::Cur_SPr);
-    }
+    // The bank and row shown already follow every selection shown elsewhere; the names are
+    // brought up to date in place, so that a press that activates the window keeps its row.
+    RefreshShownNames();
     UpdateMenuEnabling();
     Canvas->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void MBANK::DisplayAll()
+void MBANK::ShowBank(int b)
 {
-    const int b = Q_Declar::Cur_SBn;
     if (b < 0 || b > 3) return;
     const QString t = BankMenu->actions().value(b) ? BankMenu->actions().value(b)->text() : QString();
     const QString letter = t.isEmpty() ? QString(QChar('A' + b)) : t.right(1);
-    PrGrid->DeleteAllRows();
-    PrGrid->setRowCount(128);
-    for (int r = 0; r < 128; ++r) {
-        const auto& program = Q_Declar::RVZ_PROG[b][r];
-        PrGrid->setItem(r, 1, new QTableWidgetItem(program ? Latin1(program->Name) : QString()));
-        PrGrid->setItem(r, 0, new QTableWidgetItem(letter + ThreeDigits(r + 1)));
-        PrGrid->setItem(r, 2, new QTableWidgetItem(QString::number(r)));
+    if (b == shownBank_ && PrGrid->rowCount() == 128) {
+        // The same bank again (after a load or a new bank): the rows and the highlight stay.
+        RefreshShownNames();
+    } else {
+        shownBank_ = b;
+        const QSignalBlocker quiet(PrGrid);
+        PrGrid->setUpdatesEnabled(false);
+        PrGrid->DeleteAllRows();
+        PrGrid->setRowCount(128);
+        for (int r = 0; r < 128; ++r) {
+            const auto& program = Q_Declar::RVZ_PROG[b][r];
+            PrGrid->setItem(r, 1, new QTableWidgetItem(program ? Latin1(program->Name) : QString()));
+            PrGrid->setItem(r, 0, new QTableWidgetItem(letter + ThreeDigits(r + 1)));
+            PrGrid->setItem(r, 2, new QTableWidgetItem(QString::number(r)));
+        }
+        PrGrid->setUpdatesEnabled(true);
     }
     BankBut->setText(t);
     MenuBank* menu = Menu();
@@ -321,33 +332,49 @@ void MBANK::DisplayAll()
 
 void MBANK::RefreshNames(int bank)
 {
-    if (PrGrid->rowCount() != 128 || FindOutBank() != bank) return;
+    if (bank == shownBank_) RefreshShownNames();
+}
+
+void MBANK::RefreshShownNames()
+{
+    if (PrGrid->rowCount() != 128) return;
     for (int r = 0; r < 128; ++r) {
-        const auto& program = Q_Declar::RVZ_PROG[bank][r];
-        if (QTableWidgetItem* item = PrGrid->item(r, 1)) item->setText(program ? Latin1(program->Name) : QString());
+        const auto& program = Q_Declar::RVZ_PROG[shownBank_][r];
+        const QString name = program ? Latin1(program->Name) : QString();
+        QTableWidgetItem* item = PrGrid->item(r, 1);
+        if (item && item->text() != name) item->setText(name);
     }
 }
 
 void MBANK::SetBankListName(int bank, int number, const Bytes& name16)
 {
-    if (PrGrid->rowCount() != 128 || FindOutBank() != bank || number < 0 || number > 127) return;
+    if (PrGrid->rowCount() != 128 || bank != shownBank_ || number < 0 || number > 127) return;
     if (QTableWidgetItem* item = PrGrid->item(number, 1)) item->setText(Latin1(name16));
 }
 
-int MBANK::FindOutBank() const
+void MBANK::ShowSelection(int bank, int program)
 {
-    const std::string label = PrGrid->Cell(0, 0);
-    if (label.empty()) return 0;
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(label[0])));
-    return letter >= 'a' && letter <= 'd' ? letter - 'a' : 0;
+    if (bank < 0 || bank > 3 || program < 0 || program > 127) return;
+    ShowBank(bank);
+    HighlightSlot(program);
+}
+
+void MBANK::HighlightSlot(int program)
+{
+    if (program < 0 || program > 127 || PrGrid->rowCount() != 128) return;
+    Cur_InBank = program;
+    if (PrGrid->FirstSelected() == program) return;
+    Q_Declar::EchoGuard guard;
+    PrGrid->SetListIndex(program);
+    PrGrid->scrollTo(PrGrid->model()->index(program, 0));
 }
 
 void MBANK::BankBut_Action(int row)
 {
     if (row < 0 || row > 3) return;
     Q_Declar::Cur_SBn = row;
-    New_Declarations::Bank_DisplayAll();
-    BankBut->setText(BankMenu->actions().value(row)->text());
+    // Another bank shows with no row highlighted until one is chosen.
+    ShowBank(row);
 }
 
 void MBANK::PrGrid_Change()
@@ -372,12 +399,11 @@ void MBANK::Change_BankSelection(int row)
     if (p < 0 || p > 127) return;
     Q_Declar::Cur_SPr = p;
     Cur_InBank = p;
-    const int bank = Q_Declar::Cur_SBn;
+    const int bank = shownBank_;
     if (!AutoBLD->Value) {
         MidiInputTargets::SelectPrg(bank, p);
         return;
     }
-    if (bank < 0 || bank > 3) return;
     const auto& program = Q_Declar::RVZ_PROG[bank][p];
     if (!program || program->Data.empty()) return;
     Q_Declar::EchoGuard guard;
@@ -576,7 +602,9 @@ bool MBANK::eventFilter(QObject* watched, QEvent* event)
     if (watched == Canvas && event->type() == QEvent::Resize) ResizeMe();
     if (watched == EditCat) {
         if (event->type() == QEvent::FocusIn) EditCat_GotFocus();
-        if (event->type() == QEvent::FocusOut) EditCat_LostFocus();
+        // A menu opening takes the focus only while it is open.
+        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            EditCat_LostFocus();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -57,7 +57,9 @@ public:
     QMenu* BankMenu = nullptr;            // the bank selector's rows
 
     // Window properties.
-    int Cur_InBank = 0;  // program of the bank row last selected
+    // The program of the highlighted bank row (the one last selected here or shown as selected
+    // elsewhere): the first slot the window writes into.
+    int Cur_InBank = 0;
     int Cur_MoveTo = 0;  // category beside which the move arrow stands
     bool NoGo = false;   // the category name editor has the focus
     int RenTxTNo = 0;    // category whose name is being edited
@@ -70,8 +72,8 @@ public:
     bool Event_KeyDown(QKeyEvent* event);
 
     void ResizeMe();
-    // The bank (0-3) the bank list shows, from the letter of its first slot label.
-    int FindOutBank() const;
+    // The bank (0-3) the bank list shows: the bank every command of the window acts on.
+    int FindOutBank() const { return shownBank_; }
     void Change_BankSelection(int row);
     void Change_LibSelection(int row);
     void BankBut_Action(int row);
@@ -122,12 +124,14 @@ public:
     void ShowCategory(int cat) override;
     void ShowCount(int cat) override;
     void ShowEntryName(int position) override;
-    void DisplayAll() override;
+    void ShowBank(int bank) override;
     void RefreshNames(int bank) override;
     void ShowCurrentName(const Bytes&) override {}
     void ShowCurrentSlot(const std::string&) override {}
     void SetBankListName(int bank, int number, const Bytes& name16) override;
-    void ShowSelection(int, int) override {}
+    // A program selected elsewhere (the main window, the synthesizer): the list shows its bank
+    // and highlights it, and the window's commands act on it from then on.
+    void ShowSelection(int bank, int program) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -142,6 +146,11 @@ private:
     void AddMenuHandlers();
     void AddHandler(const std::string& codeName, std::function<bool()> handler,
                     std::function<bool()> available = nullptr);
+    // Highlights the row of program (keeping a selection of several rows that starts there)
+    // without auditioning it, and makes it the window's slot.
+    void HighlightSlot(int program);
+    // The names of the shown bank, row by row, as the bank holds them now.
+    void RefreshShownNames();
 
     // Bank and library commands shared by menus, arrows and drops.
     void AppendToCategory(const std::vector<const Rovovez_Program*>& programs, int cat);
@@ -160,6 +169,7 @@ private:
         std::function<bool()> available;  // empty: always
     };
     std::map<std::string, Handler> handlers_;
+    int shownBank_ = 0;  // the bank the list shows
     DisplayLink<Dude_Lib_Module::View> libraryDisplay_;
     DisplayLink<New_Declarations::BankView> bankDisplay_;
     DisplayLink<ProgramDisplay::Banks> namesDisplay_;

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 
+#include "controls/synth_name_field.h"
 #include "core/global_state.h"
 #include "core/phantom_banks.h"
 #include "core/program_library.h"
@@ -62,6 +63,7 @@ renwin::renwin()
     EText = new QLineEdit(this);
     EText->setGeometry(42, 20, 209, 23);
     EText->setFont(WindowFonts::System(12));
+    SynthNames::TakeOnlyPrintable(EText);
     connect(PushButton1, &QPushButton::clicked, this, &renwin::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &renwin::PushButton2_Action);
 }
@@ -95,7 +97,7 @@ void renwin::Set_Rename(const std::string& kind, int bank, int slot, const std::
 
 void renwin::PushButton2_Action()
 {
-    const Bytes fitted = RUV_Midi_Module::Format_Name(EText->text().toLatin1().toStdString());
+    const Bytes fitted = RUV_Midi_Module::Format_Name(SynthNames::Printable(EText->text()));
     const int bank = BankX, slot = ProgX;
     if (Typex == "PB" && bank >= 0 && bank <= 3 && slot >= 0 && slot <= 127) {
         // Stores the name, shows it in the bank lists and writes it into the synthesizer.

@@ -3,25 +3,17 @@
 
 #include "ccmap/mapping_window.h"
 #include "ccmap/sliders_window.h"
+#include "controls/window_front.h"
 
 namespace CcMapWindows {
-namespace {
-void Front(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-}  // namespace
-
 void ShowControllerMap()
 {
-    Front(CntSetup::get());
+    WindowFront::Show(CntSetup::get());
 }
 
 void ShowCCSliders()
 {
-    Front(CCEmu::get());
+    WindowFront::Show(CCEmu::get());
 }
 
 }  // namespace CcMapWindows

@@ -15,6 +15,11 @@ std::string Three(int n)
     return text;
 }
 
+std::string TargetNumber(int target)
+{
+    return Three(target - 1);
+}
+
 Listbox* Make(QWidget* parent, const QStringList& headings, const std::vector<int>& widths, bool gridLines)
 {
     auto* list = new Listbox(parent, static_cast<int>(headings.size()));

@@ -14,6 +14,7 @@
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "files/working_set.h"
 #include "midi/midi_state.h"
 #include "skin/window_fonts.h"
@@ -102,7 +103,7 @@ void CntSetup::Event_Open()
 {
     OnF = {"-", "ON"};
     CntParList[0] = "     -";
-    for (int i = 0; i <= 192; ++i) CntParList[i + 1] = MapLists::Three(i) + " " + Q_Declar::SndLab[i];
+    for (int i = 0; i <= 192; ++i) CntParList[i + 1] = MapLists::TargetNumber(i + 1) + " " + Q_Declar::SndLab[i];
     Display_cnt();
     Check1->setChecked(Midi_Module::CCMapActive);
 }
@@ -211,12 +212,12 @@ void CntSetup::mnuF_Click(int command)
 {
     switch (command) {
         case 0:
-            Files_Module::F_LOAD(90, "", 0, 0);
+            Files_Module::F_LOAD(FileKind::ControllerMapLoad, "", 0, 0);
             // A map just loaded is shown at once (a refused file leaves the grid as the map is).
             Display_cnt();
             break;
         case 1:
-            Files_Module::F_SAVE(91, "", 0, "");
+            Files_Module::F_SAVE(FileKind::ControllerMapSave, "", 0, "");
             break;
         case 2:
             cc_map_module::ClearMap();

@@ -5,6 +5,7 @@
 
 #include "ccmap/map_lists.h"
 #include "ccmap/mapping_window.h"
+#include "controls/window_front.h"
 #include "core/controller_map.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
@@ -22,9 +23,7 @@ MapPicker::MapPicker(const char* title, int width, int height)
 void MapPicker::ShowPicker()
 {
     if (QTableWidgetItem* item = list_->currentItem(); item && list_->ListIndex() >= 0) list_->scrollToItem(item);
-    show();
-    raise();
-    activateWindow();
+    WindowFront::Show(this);
 }
 
 bool MapPicker::event(QEvent* event)
@@ -71,7 +70,7 @@ ParSelect::ParSelect() : MapPicker("Parameter Select", 210, 376)
     CntPar->AddRow("");
     CntPar->SetCell(0, 1, "    -");
     for (int r = 1; r <= CNtMapModule::kMaxTarget; ++r) {
-        CntPar->AddRow(MapLists::Three(r));
+        CntPar->AddRow(MapLists::TargetNumber(r));
         CntPar->SetCell(r, 1, Q_Declar::SndLab[r - 1]);
     }
     CntPar->resize(width() - 2, height() - 2);

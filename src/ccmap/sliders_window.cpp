@@ -101,7 +101,7 @@ void CCEmu::Event_Open()
     VScroll1->setMaximum(cc_map_module::kFixedCount - kRows);
     VScroll1_Change();
     chan->setCurrentIndex(ChnI);
-    RUV_Midi_Module::Dump_Reqest(14, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    RUV_Midi_Module::Dump_Reqest(DumpRequest::Globals, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
 void CCEmu::VScroll1_Change()

@@ -108,6 +108,16 @@ void CRXCon::SetBankListName(int bank, int number, const Bytes& name16)
     CmbGrd[bank]->SetCell(number, 1, name16);
 }
 
+bool CRXCon::ListedRow(int bank, int number, std::string& label, std::string& name) const
+{
+    if (bank < 0 || bank > 2) return false;
+    const Listbox* list = CmbGrd[static_cast<std::size_t>(bank)];
+    if (number < 0 || number >= list->rowCount()) return false;
+    label = list->Cell(number, 0);
+    name = list->Cell(number, 1);
+    return true;
+}
+
 void CRXCon::ShowSelection(int bank, int combo)
 {
     for (int b = 0; b < 3; ++b)
@@ -146,9 +156,9 @@ void CRXCon::CmbGrd_CellClick(int bank, int row, bool contextual)
     ModPop::SetQMQCMenuC(record ? record->Name : Bytes(), bank, row);
 }
 
-void CRXCon::Pop_action(const std::string& choice)
+void CRXCon::Pop_action(ModPop::SlotAction action)
 {
-    ModPop::ComboSlotAction(choice, menuBn, menuPr);
+    ModPop::ComboSlotAction(action, menuBn, menuPr);
 }
 
 void CRXCon::CurCmbT_Click()
@@ -158,7 +168,7 @@ void CRXCon::CurCmbT_Click()
 
 void CRXCon::PRBEDITPC_Click()
 {
-    ModPop::ComboListMenu(11, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+    ModPop::ComboListMenu(ModPop::ComboCommand::OpenEditor, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
 }
 
 void CRXCon::ResizeMe()

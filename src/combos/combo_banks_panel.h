@@ -10,6 +10,7 @@
 #include "controls/listbox.h"
 #include "controls/push_buttons.h"
 #include "core/display_registry.h"
+#include "progedit/slot_commands.h"
 #include "sysex/combo_display.h"
 
 class CRXCon : public QWidget, public ComboDisplay::Banks
@@ -33,8 +34,8 @@ public:
     void SelectCmb(int bank, int combo);
     // A press on row of list bank: contextual opens the slot's menu, plain selects the combo.
     void CmbGrd_CellClick(int bank, int row, bool contextual);
-    // Runs a context-menu item by its first letter on (menuBn, menuPr).
-    void Pop_action(const std::string& choice);
+    // Runs a context-menu action on the slot clicked last (menuBn, menuPr).
+    void Pop_action(ModPop::SlotAction action);
     void CurCmbT_Click();
     void PRBEDITPC_Click();
     void ResizeMe();
@@ -42,6 +43,7 @@ public:
     void SetBankListName(int bank, int number, const Bytes& name16) override;
     void ShowSelection(int bank, int combo) override;
     void ShowEditedCombo(const std::string& slot, const Bytes& name) override;
+    bool ListedRow(int bank, int number, std::string& label, std::string& name) const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

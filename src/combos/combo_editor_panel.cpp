@@ -309,19 +309,19 @@ void CEditCon::CurCmbT_Click()
 
 bool CEditCon::_EditCopyCombo_Action()
 {
-    ModPop::ComboListMenu(2, 0, 0);
+    ModPop::ComboListMenu(ModPop::ComboCommand::CopyEditBuffer, 0, 0);
     return false;
 }
 
 bool CEditCon::_EditPasteCombo_Action()
 {
-    ModPop::ComboListMenu(3, 0, 0);
+    ModPop::ComboListMenu(ModPop::ComboCommand::PasteIntoEditBuffer, 0, 0);
     return false;
 }
 
 bool CEditCon::_EditInitialCombo_Action()
 {
-    ModPop::ComboListMenu(8, 0, 0);
+    ModPop::ComboListMenu(ModPop::ComboCommand::InitializeEditBuffer, 0, 0);
     return false;
 }
 

@@ -1,6 +1,10 @@
 // renEV: the rename dialog of the edit buffers' program and combo names.
 #include "combos/rename_dialog.h"
 
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "controls/synth_name_field.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "sysex/combo_display.h"
@@ -35,6 +39,7 @@ renEV::renEV()
     SText->setGeometry(47, 8, 209, 20);
     EText = new QLineEdit(this);
     EText->setGeometry(47, 25, 209, 23);
+    SynthNames::TakeOnlyPrintable(EText);
     connect(PushButton1, &QPushButton::clicked, this, &renEV::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &renEV::PushButton2_Action);
     connect(EText, &QLineEdit::returnPressed, this, &renEV::PushButton2_Action);
@@ -43,18 +48,19 @@ renEV::renEV()
 void renEV::Set_Rename(const std::string& kind, const std::string& name, QWidget*)
 {
     typex = kind;
+    voice = std::clamp(Q_Declar::CUR_CHANNEL, 0, 3);
     EText->setText(QString::fromLatin1(name.c_str()).trimmed());
     open();
 }
 
 void renEV::PushButton2_Action()
 {
-    const Bytes name = RUV_Midi_Module::Format_Name(EText->text().toLatin1().toStdString());
+    const Bytes name = RUV_Midi_Module::Format_Name(SynthNames::Printable(EText->text()));
     if (typex == "PR") {
-        const int voice = Q_Declar::CUR_CHANNEL;
         if (Q_Declar::Win_PrgM[voice] == 1) ProgramDisplay::ProgramWindowSetName(voice, "", name);
         Q_Declar::SoundName[voice] = name;
-        ProgramDisplay::ShowCurrentName(name);
+        // The bank panel's label shows the current voice's name.
+        if (voice == Q_Declar::CUR_CHANNEL) ProgramDisplay::ShowCurrentName(name);
     } else if (typex == "CB") {
         ComboDisplay::ShowEditedName(name);
     }
@@ -64,4 +70,13 @@ void renEV::PushButton2_Action()
 void renEV::PushButton1_Action()
 {
     close();
+}
+
+void renEV::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -21,12 +21,19 @@ public:
     QLabel* SText = nullptr;
     QLineEdit* EText = nullptr;
     std::string typex;  // "PR" or "CB"
+    int voice = 0;      // "PR": the voice whose program the dialog renames
 
-    // Keeps the kind, puts the name without its surrounding blanks into the field and opens the
-    // dialog (it returns at once).
+    // Keeps the kind (and for "PR" the current voice, which OK renames even when another voice
+    // became current meanwhile), puts the name without its surrounding blanks into the field
+    // and opens the dialog (it returns at once). The field takes only what the synthesizer can
+    // show.
     void Set_Rename(const std::string& kind, const std::string& name, QWidget* parent);
     void PushButton2_Action();
     void PushButton1_Action();
+
+protected:
+    // Escape does not choose Cancel: only Cancel, OK or the close button end the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     renEV();

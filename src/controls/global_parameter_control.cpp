@@ -35,6 +35,9 @@ void ParameterCLass::Event_Open()
     }
     Value = Min;
     SetMinMax(Min, Max);
+    // The value box shows the text of the value from the start, before any value arrives.
+    if (CntType == HSliderLook || CntType == VSliderLook)
+        ValueLabel = ControlTexts::GlobalValue(Index, static_cast<int>(Value));
     Re_paint();
 }
 

@@ -62,9 +62,10 @@ void InitCat()
     Dude_Lib_Module::CatLabelsSet = true;
 }
 
-void Bank_DisplayAll()
+void Bank_DisplayAll(int bank)
 {
-    Displays<BankView>::Each([](BankView& v) { v.DisplayAll(); });
+    if (bank < 0 || bank > 3) return;
+    Displays<BankView>::Each([bank](BankView& v) { v.ShowBank(bank); });
 }
 
 void Bank_RefreshNames(int bank)

@@ -53,8 +53,9 @@ void InitCat();
 class BankView
 {
 public:
-    // Fills the list with bank Q_Declar::Cur_SBn and names that bank in the captions.
-    virtual void DisplayAll() = 0;
+    // Fills the list with bank (0-3) and names that bank in the captions; the bank shown is
+    // from then on the one the window's commands act on.
+    virtual void ShowBank(int bank) = 0;
     // The names of bank were replaced: the list shows them when it shows that bank.
     virtual void RefreshNames(int bank) = 0;
     static void Joined(BankView&) {}
@@ -63,8 +64,8 @@ protected:
     ~BankView() = default;
 };
 
-// Shows bank Q_Declar::Cur_SBn in the bank manager, when it exists.
-void Bank_DisplayAll();
+// Shows bank (0-3) in the bank manager, when it exists.
+void Bank_DisplayAll(int bank);
 // Rewrites the names of bank in the bank manager's list, when it shows that bank.
 void Bank_RefreshNames(int bank);
 

@@ -42,8 +42,8 @@ inline std::array<Bytes, 4> SoundName;
 inline std::array<int, 41> MAIN_PAR{};
 
 // 3. Current selection
-inline int CUR_CHANNEL = 0;  // voice 0-3; written, checked, by RUV_Combo_Module::Change_CHANNEL and by
-                             // the activation of a program edit window (its own voice)
+inline int CUR_CHANNEL = 0;  // voice 0-3; written, checked, only by RUV_Combo_Module::SetCurrentVoice
+                             // (Change_CHANNEL, the activation of a program edit window)
 inline int Cur_SBn = 0;
 inline int Cur_SPr = 0;
 inline int Cur_CBn = 0;
@@ -130,7 +130,15 @@ inline int GrMode = 0;
 inline int SeqFunSeq = 0;
 inline int SeqFunFrom = 0;
 inline int SeqFunTo = 0;
-inline std::shared_ptr<std::vector<int>> SeqFunUndo;
+// What the last Sequencer Functions function changed, for its one Undo: the mode and voice it
+// ran on, the sequence and its 16 values before.
+struct SeqFunUndoRecord {
+    int mode = 0;
+    int voice = 0;
+    int sequence = 0;
+    std::array<int, 16> steps{};
+};
+inline std::shared_ptr<SeqFunUndoRecord> SeqFunUndo;
 
 // 11. Settings values and scratch variables
 inline std::array<std::string, 41> sss;
@@ -163,7 +171,12 @@ inline constexpr int ProgramBankA = 1;  // 1-4: program bank A-D (ProgramBankA +
 inline constexpr int ProgramBankD = 4;
 inline constexpr int UserWaves = 6;  // the 32 user wave shapes
 inline constexpr int AllProgramBanks = 7;
-inline constexpr int AllData = 8;     // wave shapes, then all program banks, then (four-voice model) all combo banks
+// All data. A receive takes the four program banks with their names, then on the four-voice
+// model the three combo banks; a wave-shape chain running under this code goes on to the
+// program banks under AllProgramBanks when its last shape is in. A transmit sends the four
+// program banks, then on the four-voice model the three combo banks under AllComboBanks; it
+// never sends the user wave shapes.
+inline constexpr int AllData = 8;
 inline constexpr int ComboBankA = 9;  // 9-11: combo bank A-C (ComboBankA + bank)
 inline constexpr int ComboBankC = 11;
 inline constexpr int AllComboBanks = 12;

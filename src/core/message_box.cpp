@@ -9,7 +9,8 @@ namespace ZZZZZ {
 namespace {
 MessageBoxHandler installed;
 OpenBoxHandler installedOpen;
-}
+QuestionHandler installedQuestion;
+}  // namespace
 
 void MOKBox(const std::string& message)
 {
@@ -37,6 +38,17 @@ void MOKBoxOpen(QObject* owner, const std::string& message, Answered answered)
 OpenBoxHandler InstallOpenBox(OpenBoxHandler handler)
 {
     return std::exchange(installedOpen, std::move(handler));
+}
+
+Reply AskYesNoCancel(const std::string& message)
+{
+    const QuestionHandler ask = installedQuestion;
+    return ask ? ask(message) : Reply::Cancel;
+}
+
+QuestionHandler InstallQuestion(QuestionHandler handler)
+{
+    return std::exchange(installedQuestion, std::move(handler));
 }
 
 }  // namespace ZZZZZ

@@ -1,4 +1,5 @@
-// The editor's own modal message box: one text, buttons Cancel, NO and OK.
+// The editor's own modal message box (one text, buttons Cancel, NO and OK) and the framework's
+// Yes/No/Cancel question.
 #pragma once
 #include <functional>
 #include <string>
@@ -30,4 +31,13 @@ void MOKBoxOpen(QObject* owner, const std::string& message, Answered answered);
 using OpenBoxHandler = std::function<void(QObject* owner, const std::string& message, Answered answered)>;
 // Returns the handler replaced.
 OpenBoxHandler InstallOpenBox(OpenBoxHandler handler);
+
+// The framework's question: message with the buttons Yes, No and Cancel and an empty title,
+// shown modally; it returns the button that closed it (closed any other way: Cancel). With no
+// handler installed nothing is shown and the answer is Cancel.
+enum class Reply { Yes, No, Cancel };
+Reply AskYesNoCancel(const std::string& message);
+using QuestionHandler = std::function<Reply(const std::string& message)>;
+// Returns the handler replaced.
+QuestionHandler InstallQuestion(QuestionHandler handler);
 }  // namespace ZZZZZ

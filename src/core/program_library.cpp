@@ -38,6 +38,7 @@ AddResult Append(const Rovovez_Program& program, int cat)
     entry->Cat = cat;
     LIB_PRG[cat][size] = std::move(entry);
     ++size;
+    LibraryChanged = true;
     return AddResult::Added;
 }
 
@@ -49,11 +50,13 @@ bool Remove(int position, int cat)
     for (int q = position; q < last; ++q) entries[q] = std::move(entries[q + 1]);
     entries[last].reset();
     LIB_SIZE[cat] = last;
+    LibraryChanged = true;
     return true;
 }
 
 void Empty(int cat)
 {
+    if (LIB_SIZE[cat] > 0) LibraryChanged = true;
     for (int i = 0; i < LIB_SIZE[cat] && i < kCategoryCapacity; ++i) LIB_PRG[cat][i].reset();
     LIB_SIZE[cat] = 0;
 }
@@ -130,6 +133,7 @@ void Libra_SetName(int position, int cat, const Bytes& name)
 {
     if (!IsCategory(cat) || position < 0 || position >= LIB_SIZE[cat] || !LIB_PRG[cat][position]) return;
     LIB_PRG[cat][position]->Name = name;
+    LibraryChanged = true;
     if (cat == Cur_Cat) Show([position](View& v) { v.ShowEntryName(position); });
 }
 
@@ -143,6 +147,7 @@ bool HoldsPrograms()
 void EmptyLibrary()
 {
     for (int c = 0; c < 32; ++c) Empty(c);
+    LibraryChanged = false;
     Libra_DispNumsInCat();
     Libra_DisplayCat(Cur_Cat);
 }
@@ -150,6 +155,7 @@ void EmptyLibrary()
 void ClearLibrary()
 {
     for (int c = 0; c < 32; ++c) Empty(c);
+    LibraryChanged = false;
     Cur_Cat = 0;
     Cur_InLib = 0;
     DragPosition = 0;

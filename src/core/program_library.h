@@ -20,6 +20,9 @@ inline std::array<std::string, 32> CatLabel;
 // The names hold a set: read from the preferences file, or the defaults. An empty name is then
 // a name like any other (only names never set get the defaults).
 inline bool CatLabelsSet = false;
+// The library holds changes that no library file keeps: set by every change of its entries,
+// cleared once it was written to a file or emptied.
+inline bool LibraryChanged = false;
 inline int Cur_InLib = 0;     // position of the library row last selected
 inline int DragPosition = 0;  // position of the library row last dragged
 
@@ -72,9 +75,11 @@ void Libra_SetName(int position, int cat, const Bytes& name);
 // Whether any category holds a program.
 bool HoldsPrograms();
 
-// Empties every category and shows it; the current category and the names stay.
+// Empties every category and shows it; the current category and the names stay. An empty
+// library holds nothing to save.
 void EmptyLibrary();
-// Empties the library (entries, counts, current category) without showing it; names stay.
+// Empties the library (entries, counts, current category, changed flag) without showing it;
+// names stay.
 void ClearLibrary();
 
 // Back to the start of the run for the tests' reset (core/test_reset.h).

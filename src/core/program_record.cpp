@@ -1,4 +1,4 @@
-// Rovovez_Program: copying and collecting a program from the current voice's edit buffers.
+// Rovovez_Program: copying and collecting a program from a voice's edit buffers.
 #include "core/program_record.h"
 
 #include "core/global_state.h"
@@ -10,9 +10,13 @@ void Rovovez_Program::CopyFrom(const Rovovez_Program& source)
     Name = source.Name;
 }
 
-void Rovovez_Program::Collect_PRG()
+void Rovovez_Program::Collect_PRG(int voice)
 {
-    const int v = Q_Declar::CUR_CHANNEL;
+    if (voice < 0 || voice > 3) {
+        Data.clear();
+        return;
+    }
+    const int v = voice;
     Bytes out;
     out.reserve(192);
     for (int i = 0; i < 128; ++i) out += ByteOf(Q_Declar::PRG_PAR[v][i]);

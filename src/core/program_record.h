@@ -16,5 +16,7 @@ public:
     void SendnDisplay();
     void SetData(const Bytes& block) { Data = block; }
     Bytes GetData() const { return Data; }
-    void Collect_PRG();
+    // Fills the record from voice 0-3's edit buffers (steps above their maximum are lowered
+    // there too); for any other voice the record holds no program.
+    void Collect_PRG(int voice);
 };

@@ -1,6 +1,7 @@
 // InstanceSlot: where each single-instance window keeps its one instance
 // (null until its accessor creates it, and again once the window is destroyed).
 #pragma once
+#include <QObject>
 #include <QPointer>
 
 #include "core/test_reset.h"

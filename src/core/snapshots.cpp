@@ -16,6 +16,7 @@ void AddSnapShot(const Rovovez_Program& program)
     SnapPrg[SnapPrgCount] = entry;
     const int index = SnapPrgCount;
     ++SnapPrgCount;
+    Changed = true;
     if (Q_Declar::Win_Open_SN == 1) Displays<View>::Each([index](View& view) { view.SnapshotAdded(index); });
     UserNotice::Beep();
 }
@@ -24,6 +25,15 @@ void ClearSnapShots()
 {
     SnapPrg.clear();
     SnapPrgCount = 0;
+    Changed = false;
+}
+
+bool SetName(int index, const Bytes& name)
+{
+    if (!HoldsProgram(index)) return false;
+    SnapPrg[index]->Name = name;
+    Changed = true;
+    return true;
 }
 
 bool HoldsProgram(int index)

@@ -9,6 +9,9 @@ namespace QSnapShots {
 
 inline std::vector<Q_Declar::ProgramRef> SnapPrg;  // entries 0 .. SnapPrgCount - 1
 inline int SnapPrgCount = 0;
+// The list holds snapshots or names that no snapshot file keeps: set by adding and renaming,
+// cleared once the list was written to a file or emptied.
+inline bool Changed = false;
 
 // The Snapshots window's list, once that window has opened (Q_Declar::Win_Open_SN).
 class View
@@ -25,6 +28,8 @@ protected:
 void AddSnapShot(const Rovovez_Program& program);
 // Empties the list.
 void ClearSnapShots();
+// The snapshot at index (holding a program) is named name; false for any other index.
+bool SetName(int index, const Bytes& name);
 // True for an index inside the list whose snapshot holds a whole program.
 bool HoldsProgram(int index);
 

@@ -4,10 +4,23 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <csignal>
 
 #include "core/user_notice.h"
 
 namespace Migration_Module {
+
+namespace {
+// A write beyond the process's file-size limit must fail like any other (write() then reports
+// EFBIG) instead of raising the signal that ends the process.
+void FailWritesPastTheSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+}  // namespace
 
 bool Write_File(const std::string& path, const Bytes& data, std::string* error)
 {
@@ -16,14 +29,23 @@ bool Write_File(const std::string& path, const Bytes& data, std::string* error)
         return false;
     };
     if (path.empty()) return fail(QStringLiteral("no file name was given"));
+    FailWritesPastTheSizeLimit();
     QSaveFile file(QString::fromStdString(path));
     // Unbuffered, so that a short write (disk full, size limit) shows in
     // write()'s result: a buffered one can be committed cut short.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
-    if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
+    // A write cut short by a full disk or the size limit reports no reason of its own: the
+    // next write of the rest is refused with the system's reason.
+    const char* at = data.data();
+    for (qint64 left = static_cast<qint64>(data.size()); left > 0;) {
+        const qint64 written = file.write(at, left);
+        if (written <= 0) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return fail(why);
+        }
+        at += written;
+        left -= written;
     }
     if (!file.commit()) return fail(file.errorString());
     return true;
@@ -56,14 +78,26 @@ Bytes Open_File(const std::string& path)
     return Read_File(path).data;
 }
 
-FileRead Read_File(const std::string& path)
+FileRead Read_File(const std::string& path, std::uint64_t largest)
 {
     FileRead read;
     const QString name = QString::fromStdString(path);
-    if (path.empty() || !QFileInfo::exists(name)) return read;
+    if (path.empty()) return read;
+    const QFileInfo info(name);
+    if (!info.exists()) return read;
     read.result = FileRead::Result::Failed;
-    if (QFileInfo(name).isDir()) {
+    // Decided before the file is opened: opening a pipe waits for a writer.
+    if (info.isDir()) {
         read.error = "it is a folder";
+        return read;
+    }
+    if (!info.isFile()) {
+        read.error = "it is not a regular file";
+        return read;
+    }
+    read.size = static_cast<std::uint64_t>(info.size());
+    if (read.size > largest) {
+        read.result = FileRead::Result::TooLarge;
         return read;
     }
     QFile file(name);
@@ -71,13 +105,27 @@ FileRead Read_File(const std::string& path)
         read.error = file.errorString().toStdString();
         return read;
     }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        read.error = file.errorString().toStdString();
-        return read;
+    // In pieces, never more than one byte past the limit: the file may have grown since.
+    constexpr qint64 kPiece = 1 << 20;
+    read.data.reserve(static_cast<std::size_t>(read.size));
+    while (true) {
+        const std::uint64_t room = largest - std::min<std::uint64_t>(largest, read.data.size());
+        const QByteArray piece = file.read(room >= kPiece ? kPiece : static_cast<qint64>(room) + 1);
+        if (file.error() != QFileDevice::NoError) {
+            read.data.clear();
+            read.error = file.errorString().toStdString();
+            return read;
+        }
+        if (piece.isEmpty()) break;
+        read.data.append(piece.constData(), static_cast<std::size_t>(piece.size()));
+        if (read.data.size() > largest) {
+            read.data.clear();
+            read.result = FileRead::Result::TooLarge;
+            return read;
+        }
     }
     read.result = FileRead::Result::Read;
-    read.data.assign(content.constData(), static_cast<std::size_t>(content.size()));
+    read.size = read.data.size();
     return read;
 }
 

@@ -1,6 +1,8 @@
 // Whole-file helpers: write or read a file's entire content by its native path.
 #pragma once
 #include <QFileInfo>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/bytes.h"
@@ -26,10 +28,15 @@ Bytes Open_File(const std::string& path);
 
 // A whole-file read that tells a file that is not there from one that could not be read.
 struct FileRead {
-    enum class Result { Read, Missing, Failed };
+    enum class Result { Read, Missing, Failed, TooLarge };
     Result result = Result::Missing;
-    Bytes data;         // the content (Read)
-    std::string error;  // why it could not be read (Failed)
+    Bytes data;              // the content (Read)
+    std::string error;       // why it could not be read (Failed)
+    std::uint64_t size = 0;  // the file's length (Read, TooLarge)
 };
-FileRead Read_File(const std::string& path);
+inline constexpr std::uint64_t kAnySize = std::numeric_limits<std::uint64_t>::max();
+// Reads only regular files: a folder, pipe, socket or device fails before it is opened (a pipe
+// would wait for a writer, a device could go on for ever). A file longer than largest is
+// refused (TooLarge) before anything is read.
+FileRead Read_File(const std::string& path, std::uint64_t largest = kAnySize);
 }  // namespace ZZZZZ

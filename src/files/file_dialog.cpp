@@ -2,7 +2,6 @@
 #include "core/global_state.h"
 #include "core/test_reset.h"
 #include "files/file_dispatcher.h"
-#include "midi/midi_send.h"
 
 namespace Files_Module {
 namespace {
@@ -38,14 +37,9 @@ bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName
     else if (Dialogs())
         chosen = Dialogs()(mode, title, type, suggestedName);
     if (!chosen || chosen->empty()) return false;
-    Q_Declar::FILEMANFileName = *chosen;
-    if (mode == 2 && Midi_Rovovez_Module::MACX) {
-        // A name without one of the editor's extensions gets the kind's own.
-        const std::string& path = Q_Declar::FILEMANFileName;
-        const std::size_t n = DefExt.size();
-        const std::string tail = path.size() >= n ? path.substr(path.size() - n) : path;
-        if (!CheckExtensions(tail)) Q_Declar::FILEMANFileName += DefExt;
-    }
+    // A name without one of the editor's extensions gets the kind's own (the platform's save
+    // dialog has completed it already, before asking about an existing file).
+    Q_Declar::FILEMANFileName = mode == 2 ? CompletedSavePath(*chosen, DefExt) : *chosen;
     return true;
 }
 

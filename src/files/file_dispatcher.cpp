@@ -10,6 +10,8 @@
 #include "core/controller_map.h"
 #include "core/controller_map_file.h"
 #include "core/global_state.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
 #include "core/whole_file.h"
 #include "files/all_data_image.h"
 #include "files/combo_files.h"
@@ -19,6 +21,8 @@
 #include "files/program_files.h"
 #include "files/sequence_template_files.h"
 #include "files/wave_files.h"
+#include "midi/midi_send.h"
+#include "params/sequence_template.h"
 
 namespace Files_Module {
 namespace {
@@ -104,6 +108,25 @@ void Reader(int kind, int bank, const Bytes& data)
     }
 }
 
+// Whether the library and the snapshot list hold changes no file keeps: a file read into
+// them adds what a file keeps, so a load leaves both as they were.
+struct UnsavedMarks {
+    bool library = Dude_Lib_Module::LibraryChanged;
+    bool snapshots = QSnapShots::Changed;
+    void Restore() const
+    {
+        Dude_Lib_Module::LibraryChanged = library;
+        QSnapShots::Changed = snapshots;
+    }
+};
+
+// A store written whole to a file holds no unsaved changes any more.
+void KeptInFile(int kind)
+{
+    if (kind == FileKind::Library) Dude_Lib_Module::LibraryChanged = false;
+    if (kind == FileKind::SnapshotsSave) QSnapShots::Changed = false;
+}
+
 }  // namespace
 
 void F_LOAD(int kind, const std::string& name, int bank, int)
@@ -119,7 +142,9 @@ void F_LOAD(int kind, const std::string& name, int bank, int)
         LoadNotice::WrongLength(RV_FileTypes::ForKind(kind)->Name, data.size());
         return;
     }
+    const UnsavedMarks marks;
     Reader(kind, bank, data);
+    marks.Restore();
 }
 
 bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data)
@@ -128,7 +153,9 @@ bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data)
     const Bytes image = Writer(kind, bank, data);
     if (image.empty()) return false;
     FILEMANData = image;
-    return SetFileDial(kind, 2, name);
+    if (!SetFileDial(kind, 2, name)) return false;
+    KeptInFile(kind);
+    return true;
 }
 
 std::string SafeFileName(const std::string& name)
@@ -161,7 +188,11 @@ bool SetFileDial(int kind, int mode, const std::string& name)
         Q_Declar::FILEMANDialogTitle = "Load " + type->Name;
         FILEMANData.clear();
         if (!ShowMeOpen(1, *type, "")) return false;
-        ZZZZZ::FileRead read = ZZZZZ::Read_File(Q_Declar::FILEMANFileName);
+        ZZZZZ::FileRead read = ZZZZZ::Read_File(Q_Declar::FILEMANFileName, LargestFile(kind));
+        if (read.result == ZZZZZ::FileRead::Result::TooLarge) {
+            LoadNotice::WrongLength(type->Name, static_cast<std::size_t>(read.size));
+            return false;
+        }
         if (read.result != ZZZZZ::FileRead::Result::Read) {
             // A file that vanished after it was chosen, or one that cannot be read.
             LoadNotice::Unreadable(Q_Declar::FILEMANFileName,
@@ -172,6 +203,41 @@ bool SetFileDial(int kind, int mode, const std::string& name)
         return true;
     }
     return false;
+}
+
+std::uint64_t LargestFile(int kind)
+{
+    constexpr std::uint64_t kTemplates = Dude_Lib_Module::kCategoryCapacity;
+    switch (kind) {
+        case FileKind::ComboBank:
+            return 128 * 100 + 1;  // SysEx form with a leading byte
+        case FileKind::SingleCombo:
+            return 100 + 1;
+        case FileKind::AllData:
+            return 145408 + 1;
+        case FileKind::PhantomBank:
+        case FileKind::ProgramBank:
+            return 128 * 192 + 128 * 252;  // raw form followed by the SysEx form
+        case FileKind::Library:
+        case FileKind::SnapshotsLoad:
+        case FileKind::SnapshotsSave:
+            return std::uint64_t{32} * Dude_Lib_Module::kCategoryCapacity * LibRecord::kSize;
+        case FileKind::SingleProgram:
+            return 252 + 1;  // program dump and name message with a leading byte
+        case FileKind::SequenceTemplates:
+            return kTemplates * SeqTemplateRecord::kSize;
+        case FileKind::SysexUpdate:
+            return 4 << 20;  // over 20 minutes of sending on a MIDI cable
+        case FileKind::WaveBank:
+            return 32 * 300 + 1;
+        case FileKind::WaveTemplates:
+            return kTemplates * (16 + 256);
+        case FileKind::ControllerMapLoad:
+        case FileKind::ControllerMapSave:
+            return 128 * 7;
+        default:
+            return 0;
+    }
 }
 
 Bytes Load_File(const std::string& path)
@@ -186,6 +252,14 @@ bool CheckExtensions(const std::string& extension)
     std::string lower = extension;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return std::any_of(std::begin(known), std::end(known), [&](const char* k) { return lower == k; });
+}
+
+std::string CompletedSavePath(const std::string& path, const std::string& defaultExtension)
+{
+    if (!Midi_Rovovez_Module::MACX) return path;
+    const std::size_t n = defaultExtension.size();
+    const std::string tail = path.size() >= n ? path.substr(path.size() - n) : path;
+    return CheckExtensions(tail) ? path : path + defaultExtension;
 }
 
 }  // namespace Files_Module

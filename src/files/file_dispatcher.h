@@ -1,5 +1,6 @@
 // Files_Module: the one load/save dispatcher every window calls with a file-kind code.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,18 +38,29 @@ bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data);
 // and dots.
 std::string SafeFileName(const std::string& name);
 
-// The dialog step. Load mode (1): true when a file was chosen and read; its bytes are
-// then in FILEMANData (a file that cannot be read is told to the user and gives false). Save mode (2): true when FILEMANData was written to the
-// chosen file; a failed write is reported to the user and gives false.
+// The dialog step. Load mode (1): true when a file was chosen and read; its bytes are then in
+// FILEMANData. A file that cannot be read, is not a regular file or is longer than LargestFile
+// of the kind is told to the user, unread, and gives false. Save mode (2): true when FILEMANData
+// was written to the chosen file (completed with CompletedSavePath); a failed write is reported
+// to the user and gives false.
 bool SetFileDial(int kind, int mode, const std::string& name);
 // Shows the Open (1) or Save (2) dialog with the type as filter; true when a
 // file was chosen, its native path then in Q_Declar::FILEMANFileName.
 bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName);
 
+// The longest file a load of the kind can make use of: a longer one is refused before it is read.
+// Kinds whose lists have no fixed length (templates, snapshots) take as many records as the
+// library holds in one category, or in all (library and snapshot files share one type).
+std::uint64_t LargestFile(int kind);
+
 // Whole content of a file; "" when the path names no file or the file is empty.
 Bytes Load_File(const std::string& path);
 // True for one of the editor's known extensions, letter case ignored.
 bool CheckExtensions(const std::string& extension);
+// The path a save dialog's choice is written to: with the Mac setting a name that does not end
+// in a known extension gets defaultExtension appended; otherwise the path as chosen. A path
+// completed once stays as it is.
+std::string CompletedSavePath(const std::string& path, const std::string& defaultExtension);
 
 // Test seam: answers the file dialogs in place of the user. Gets the mode, the
 // title, the type and the suggested name; returns the chosen path, or nothing

@@ -11,6 +11,7 @@
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
 #include "sysex/name_messages.h"
+#include "sysex/program_functions.h"
 
 namespace Dude_Lib_Module {
 namespace {
@@ -34,9 +35,7 @@ void TellCategoryFull(int cat, int notAdded, const char* verb)
 
 void Libra_AddCurrent()
 {
-    Rovovez_Program current;
-    current.Collect_PRG();
-    current.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
+    const Rovovez_Program current = Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL);
     if (Libra_AddItem(current, Cur_Cat) == AddResult::Full) TellCategoryFull(Cur_Cat, 1);
 }
 

@@ -1,6 +1,8 @@
 // Library and snapshot files: 15-byte name, category byte, 192 program bytes per record.
 #include "files/library_files.h"
 
+#include <array>
+
 #include "core/global_state.h"
 #include "core/program_library.h"
 #include "core/snapshots.h"
@@ -108,15 +110,16 @@ namespace RUV_FileL_Module {
 void Load_Library_File(const Bytes& data)
 {
     if (data.empty()) return;
+    // Records of a full category are passed over, the others still go into theirs; each full
+    // category is told once with what it could not take.
+    std::array<std::size_t, 32> notLoaded{};
     for (std::size_t at = 0; at + LibRecord::kSize <= data.size(); at += LibRecord::kSize) {
         const Rovovez_Program program = FromRecord(data, at);
-        if (!AddToLibrary(program.Cat, program)) {
-            // The category is full: the records read so far stay, the rest of the file is left.
-            TellCategoryFull(program.Cat, (data.size() - at) / LibRecord::kSize);
-            break;
-        }
+        if (!AddToLibrary(program.Cat, program)) ++notLoaded[static_cast<std::size_t>(program.Cat)];
     }
     RedrawLibrary();
+    for (int c = 0; c < 32; ++c)
+        if (notLoaded[static_cast<std::size_t>(c)] > 0) TellCategoryFull(c, notLoaded[static_cast<std::size_t>(c)]);
     if (data.size() < LibRecord::kSize) LoadNotice::NothingFound("program", "Rovovez Program Library");
 }
 

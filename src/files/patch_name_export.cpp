@@ -28,6 +28,12 @@ Bytes Letter(int bank)
     return Bytes(1, static_cast<char>(65 + bank));
 }
 
+// The line under the "Invalid Path" message: the file and why it could not be written.
+std::string WriteFailure(const std::string& path, const std::string& why)
+{
+    return "\n\"" + path + "\" could not be written (" + why + ").";
+}
+
 }  // namespace
 
 Bytes CubPSHead()
@@ -76,8 +82,9 @@ bool CreateCubFile(Bytes& script, bool announce)
 {
     script = CreateCubScr();
     const std::string& path = Q_Declar::CubasePatchFileName;
-    if (!Migration_Module::Write_File(path, script)) {
-        PlainBox::Show("Invalid Path\nUse PatchView's File Menu to set new path to Cubase script");
+    if (std::string why; !Migration_Module::Write_File(path, script, &why)) {
+        PlainBox::Show("Invalid Path\nUse PatchView's File Menu to set new path to Cubase script" +
+                       WriteFailure(path, why));
         return false;
     }
     if (announce) PlainBox::Show("Cubase script created in: \n" + path);
@@ -121,8 +128,9 @@ Bytes CreateCakeFile()
 {
     const Bytes text = CreateCakeScr();
     const std::string& path = Q_Declar::CakePatchFileName;
-    if (!Migration_Module::Write_File(path, text)) {
-        PlainBox::Show("Invalid Path\nUse PatchView's File Menu to set new path to Cakewalk INS");
+    if (std::string why; !Migration_Module::Write_File(path, text, &why)) {
+        PlainBox::Show("Invalid Path\nUse PatchView's File Menu to set new path to Cakewalk INS" +
+                       WriteFailure(path, why));
         return text;
     }
     PlainBox::Show("Cakewalk Instrument File created in: \n" + path);

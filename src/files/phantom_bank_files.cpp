@@ -22,6 +22,7 @@
 #include "sysex/bank_queue.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
+#include "sysex/program_clipboard.h"
 
 namespace Phantom_Module {
 namespace {
@@ -46,16 +47,21 @@ bool IsFile(const std::string& path)
     return info.exists() && info.isFile();
 }
 
+Q_Declar::ProgramRef InitialProgram()
+{
+    auto program = std::make_shared<Rovovez_Program>();
+    Q_Declar::BULL = RUV_Initial_Module::Initial_PRG(*program);
+    return program;
+}
+
 // Fills the empty slots of the bank with the initial program; true when one was filled.
 bool FillEmptySlots(int bank)
 {
     bool filled = false;
     for (int s = 0; s < 128; ++s) {
         if (SlotHoldsProgram(bank, s)) continue;
-        auto program = std::make_shared<Rovovez_Program>();
-        Q_Declar::BULL = RUV_Initial_Module::Initial_PRG(*program);
-        PHANP[bank][s] = program;
-        if (bank == mPhantomBank) PhanAddToList(s, program->Name);
+        PHANP[bank][s] = InitialProgram();
+        if (bank == mPhantomBank) PhanAddToList(s, PHANP[bank][s]->Name);
         filled = true;
     }
     if (filled) PhantomBankChg[bank] = true;
@@ -76,12 +82,16 @@ void ReadWritePHAN(const std::string& mode)
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
         QTextStream in(&file);
         int bank = 0;
+        std::string missing;  // every entry that names no file, told once
         while (!in.atEnd() && bank < 100) {
             const std::string line = in.readLine().toStdString();
-            LogPhantomPath(UsablePath(line) ? line : std::string(), bank);
+            const bool bound = UsablePath(line) && IsFile(line);
+            if (!bound && !line.empty()) missing += "\n" + line;
+            LogPhantomPath(bound ? line : std::string(), bank);
             ++bank;
         }
         if (bank == 0) LogPhantomPath("", 0);  // an empty file reads as one blank line
+        if (!missing.empty()) PlainBox::Show("Cannot locate file: " + missing);
     } else if (mode == "W") {
         std::string text;
         for (const std::string& path : BankPaths)
@@ -103,9 +113,8 @@ void ChangePhanBank(int bank)
     if (bank == mPhantomBank) return;
     if (PhantomBankChg[mPhantomBank]) {
         const Bytes fileName = RUV_FileL_Module::GetFileName(BankPaths[mPhantomBank]);
-        ZZZZZ::MqBOX("Save changes in the bank " + fileName);
-        const int answer = ZZZZZ::OKselect;
-        if (answer == 0 || (answer == 1 && !SaveBankToItsFile(mPhantomBank))) {
+        const ZZZZZ::Reply answer = ZZZZZ::AskYesNoCancel("Save changes in the bank " + fileName);
+        if (answer == ZZZZZ::Reply::Cancel || (answer == ZZZZZ::Reply::Yes && !SaveBankToItsFile(mPhantomBank))) {
             PhantomBank = mPhantomBank;
             const int shown = mPhantomBank;
             Displays<View>::Each([shown](View& view) { view.SelectBankRow(shown); });
@@ -189,20 +198,36 @@ Bytes Save_Phantom_Bank(int bank)
         PlainBox::Show("Nothing to save.");
         return {};
     }
-    FillEmptySlots(bank);
-    RUV_Format::Format_Program_List(PHANP[bank], bank, true);
-    return RUV_Format::QueueImage();
+    // The file holds the initial program in every empty slot, the bank itself stays as it is: a
+    // save that is cancelled or fails changes nothing, and empty slots still send nothing.
+    auto programs = PHANP[bank];
+    for (int s = 0; s < 128; ++s)
+        if (!SlotHoldsProgram(bank, s)) programs[s] = InitialProgram();
+    // Built beside the transmit queue, which may hold a set the Transmit window has yet to send.
+    const auto queued = Q_Declar::Q_BANK_Q;
+    RUV_Format::Format_Program_List(programs, bank, true);
+    Bytes image = RUV_Format::QueueImage();
+    Q_Declar::Q_BANK_Q = queued;
+    return image;
 }
 
-bool SaveCurrentBankAs()
+namespace {
+
+bool SaveBankAs(int bank)
 {
-    const int bank = PhantomBank;
     Q_Declar::FILEMANFileName.clear();
-    if (!Files_Module::F_SAVE(8, "", bank, {})) return false;
+    if (!Files_Module::F_SAVE(FileKind::PhantomBank, "", bank, {})) return false;
     LogPhantomPath(Q_Declar::FILEMANFileName, bank);
     if (bank == mPhantomBank) PhantomPath = Q_Declar::FILEMANFileName;
     PhantomBankChg[bank] = false;
     return true;
+}
+
+}  // namespace
+
+bool SaveCurrentBankAs()
+{
+    return SaveBankAs(PhantomBank);
 }
 
 bool SaveBankToItsFile(int bank)
@@ -218,6 +243,41 @@ bool SaveBankToItsFile(int bank)
     PhantomBankChg[bank] = false;
     PlainBox::Show("Changes saved");
     return true;
+}
+
+bool ShownBankChanged()
+{
+    if (!BankOK(mPhantomBank) || !PhantomBankChg[mPhantomBank]) return false;
+    for (int s = 0; s < 128; ++s)
+        if (SlotHoldsProgram(mPhantomBank, s)) return true;
+    return false;  // nothing in it to keep
+}
+
+std::string ShownBankCaption()
+{
+    if (!BankOK(mPhantomBank)) return {};
+    std::string caption = "phantom bank " + std::to_string(mPhantomBank + 1);
+    const std::string& path = BankPaths[mPhantomBank];
+    if (path.empty()) return caption;
+    Bytes name = RUV_FileL_Module::GetFileName(path);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return caption + " (" + name + ")";
+}
+
+bool SaveShownBank()
+{
+    if (!BankOK(mPhantomBank)) return true;
+    return BankPaths[mPhantomBank].empty() ? SaveBankAs(mPhantomBank) : SaveBankToItsFile(mPhantomBank);
+}
+
+void DiscardShownBank()
+{
+    if (BankOK(mPhantomBank)) PhantomBankChg[mPhantomBank] = false;
+}
+
+void LeaveShownBank()
+{
+    mPhantomBank = -1;
 }
 
 void LoadFromBankToPhantom(int synthBank, int bank)
@@ -248,7 +308,7 @@ void LoadFromBankToPhantom(int synthBank, int bank)
 void DumpPhantomBank(int synthBank, int bank)
 {
     if (synthBank < 0 || synthBank > 3 || !BankOK(bank)) return;
-    Q_Declar::Receive_TYPE = synthBank + 1;
+    Q_Declar::Receive_TYPE = ReceiveType::ProgramBankA + synthBank;
     Q_Declar::Q_BANK_Q = std::make_shared<std::vector<Bytes>>();
     for (int s = 0; s < 128; ++s)
         if (SlotHoldsProgram(bank, s)) RUV_Format::Format_Program_Set(*PHANP[bank][s], synthBank, s);
@@ -276,13 +336,13 @@ bool LoadTopOffspring()
 
 void PasteIntoCurrentSlot()
 {
-    if (!Q_Declar::PROGRAMCOPY[0]) return;
+    if (!ProgramClipboard::Entry(0)) return;
     const int bank = PhantomBank;
-    for (int i = 0; i < Q_Declar::COPY_PROG_COUNT; ++i) {
-        const int slot = PhantomProg + i;
+    const std::vector<Rovovez_Program> entries = ProgramClipboard::Snapshot();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int slot = PhantomProg + static_cast<int>(i);
         if (slot > 127) break;
-        auto program = std::make_shared<Rovovez_Program>();
-        if (const auto& entry = Q_Declar::PROGRAMCOPY[i]) program->CopyFrom(*entry);
+        auto program = std::make_shared<Rovovez_Program>(entries[i]);
         PHANP[bank][slot] = program;
         PhantomBankChg[bank] = true;
         if (bank == mPhantomBank) PhanAddToList(slot, program->Name);
@@ -292,14 +352,8 @@ void PasteIntoCurrentSlot()
 void CopySlots(const std::vector<int>& chosen)
 {
     if (!SlotHoldsProgram(PhantomBank, PhantomProg)) return;
-    Q_Declar::COPY_PROG_COUNT = 0;
-    for (int slot : chosen) {
-        if (slot < 0 || slot > 127) continue;
-        auto program = std::make_shared<Rovovez_Program>();
-        if (const auto& source = PHANP[PhantomBank][slot]) program->CopyFrom(*source);
-        program->Name = RUV_Midi_Module::Format_Name(program->Name);
-        Q_Declar::PROGRAMCOPY[Q_Declar::COPY_PROG_COUNT++] = program;
-    }
+    ProgramClipboard::Clear();
+    for (int slot : chosen) ProgramClipboard::CopyPhantomProgram(PhantomBank, slot);
 }
 
 void InitializeCurrentSlot()

@@ -32,8 +32,9 @@ Bytes PhantomDefaultName(int bank, int slot);
 
 // Every empty slot of the current bank gets the initial program; the bank is then changed.
 void InstertInitialPrograms();
-// The 32,256-byte SysEx bank file of phantom bank 0-99 (empty slots filled with the initial
-// program first), or "" after "Nothing to save." when the bank holds no program.
+// The 32,256-byte SysEx bank file of phantom bank 0-99, with the initial program in the slots
+// the bank leaves empty, or "" after "Nothing to save." when the bank holds no program. Neither
+// the bank nor the transmit queue is changed.
 Bytes Save_Phantom_Bank(int bank);
 // "Save As": asks for a file and writes the current bank there; a written file becomes the
 // bank's file and the bank is no longer changed. True when written.
@@ -41,6 +42,19 @@ bool SaveCurrentBankAs();
 // Writes the bank to the file it is bound to and tells the user the outcome; true when written
 // (or when there was nothing to write). The bank is then no longer changed.
 bool SaveBankToItsFile(int bank);
+
+// Unsaved work of the window: the bank the grid shows, while it holds changes no file keeps
+// (the changes of a bank that is not shown are gone anyway: a bank is read afresh from its file
+// whenever it is shown).
+bool ShownBankChanged();
+// The shown bank as the user knows it: "phantom bank 3 (MY BANK)", or "phantom bank 3" without a file.
+std::string ShownBankCaption();
+// Saves the shown bank: to its file when it has one, else through "Save As". True when written.
+bool SaveShownBank();
+// The shown bank's changes are let go: nothing asks to save them any more.
+void DiscardShownBank();
+// The window has closed: no bank is shown, and none holds unsaved work of the window.
+void LeaveShownBank();
 
 // The 128 programs of synthesizer bank 0-3 (the editor's copy) into the current phantom bank,
 // then kept in a file the user chooses; without a file the bank is put back as it was.

@@ -3,6 +3,7 @@
 
 #include <QColor>
 
+#include "core/bank_manager_state.h"
 #include "core/global_state.h"
 #include "core/program_library.h"
 #include "core/whole_file.h"
@@ -13,6 +14,7 @@ namespace Pref_Module {
 namespace {
 
 constexpr std::size_t kBufferLines = 101;
+constexpr std::size_t kFirstCategoryLine = 27;  // 6 colours and 21 control settings before
 
 // A control setting as read; false when it is out of its range.
 bool InRange(int entry, int v)
@@ -38,8 +40,7 @@ Bytes ColourText(const QVariant& v)
 void Read(const std::string& path)
 {
     const Bytes content = ZZZZZ::Open_File(path);
-    if (content.empty()) return;
-    std::vector<Bytes> lines = TextLines::Split(content);
+    std::vector<Bytes> lines = content.empty() ? std::vector<Bytes>() : TextLines::Split(content);
     if (lines.size() > kBufferLines) lines.resize(kBufferLines);
     for (std::size_t i = 0; i < 6 && i < lines.size(); ++i)
         PrefColor[i] = QByteArray(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
@@ -49,11 +50,15 @@ void Read(const std::string& path)
         const int v = TextLines::LeadingNumber(line);
         if (InRange(static_cast<int>(i), v)) Pref_Control[i] = v;
     }
-    for (std::size_t i = 0; i < 32 && 27 + i < lines.size(); ++i) Dude_Lib_Module::CatLabel[i] = lines[27 + i];
-    // Names as the user left them, empty ones included. A file written before any name was set
-    // holds 32 empty lines: that is no names at all.
-    for (std::size_t i = 27; i < lines.size() && i < 59; ++i)
-        if (!lines[i].empty()) Dude_Lib_Module::CatLabelsSet = true;
+    if (lines.size() > kFirstCategoryLine) {
+        // The names as the user left them, empty ones included.
+        for (std::size_t i = 0; i < 32 && kFirstCategoryLine + i < lines.size(); ++i)
+            Dude_Lib_Module::CatLabel[i] = lines[kFirstCategoryLine + i];
+        Dude_Lib_Module::CatLabelsSet = true;
+    } else if (!Dude_Lib_Module::CatLabelsSet) {
+        // No file, or one without names: the default names, which the file then keeps.
+        New_Declarations::InitCat();
+    }
 }
 
 Bytes Image()

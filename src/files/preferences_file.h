@@ -29,8 +29,10 @@ void SetDefaults();
 std::string PrefIniName();
 // "R" reads the file, "W" rewrites it; anything else, or a model code other
 // than 10 and 11, does nothing. Settings read are kept within their ranges; a
-// missing line leaves its value as it was. When "W" cannot write, the old file
-// stays, the user is told, and the result is false.
+// missing line leaves its value as it was. The category names are taken as the
+// file holds them, empty ones included; a missing file, or one without names,
+// gives the default names where none were set. When "W" cannot write, the old
+// file stays, the user is told, and the result is false.
 bool ReadWritePref(const std::string& mode);
 
 }  // namespace Pref_Module

@@ -17,6 +17,7 @@
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
 #include "sysex/packing.h"
+#include "sysex/program_clipboard.h"
 #include "sysex/program_entry.h"
 #include "sysex/sysex_messages.h"
 
@@ -128,7 +129,7 @@ void Load_Program_Bank_File(const Bytes& data, int bank)
         Q_Declar::RVZ_PROG[bank][i] = prog;
         RUV_Prog_Module::BankList(bank, i, prog->Name);
     }
-    New_Declarations::Bank_DisplayAll();
+    New_Declarations::Bank_DisplayAll(bank);
 }
 
 void Filter_Program_Single(const Bytes& data, const Bytes& fileName)
@@ -198,8 +199,7 @@ void Zap_Program_File(int bank, int number, bool intoSlot)
         Rovovez_Program program;
         program.SetData(data);
         program.Name = name;
-        ZZZZZ::Send_Write_Program(program, bank, number);
-        RUV_Midi_Module::Send_Write_Name(name, bank, number);
+        RUV_Prog_Module::Write_Program_To_Slot(program, bank, number);
     } else {
         ZZZZZ::Send_Edit_Program(data, name);
     }

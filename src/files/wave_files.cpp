@@ -41,9 +41,7 @@ namespace Save_Module {
 
 Bytes Save_Wave_Bank()
 {
-    bool complete = true;
-    for (int w = 96; w < 128; ++w) complete = complete && Q_Declar::RVZ_WAV[w].size() == 256;
-    if (!complete) {
+    if (!RUV_Format::WaveBankComplete()) {
         PlainBox::Show("Wave Bank not complete!");
         return {};
     }

@@ -98,17 +98,16 @@ int Paramflow::Findzone(int x, int y)
 
 void Paramflow::ShowSeq()
 {
-    Q_Declar::GONOT = true;
     Q_Declar::Win_SeqF = 1;
-    RUV_Prog_Module::Disp_Sequence();
-    Q_Declar::GONOT = false;
+    {
+        Q_Declar::EchoGuard guard;
+        RUV_Prog_Module::Disp_Sequence();
+    }
     FlowLinks::ShowSequencer();
 }
 
 void Paramflow::ShowMenu(int slot)
 {
-    // The choice is sent, whatever the guard held before.
-    Q_Declar::GONOT = false;
     if (IsSource(slot)) {
         New_Declarations::MenuSource(0, 0, slot);
     } else if (IsDestination(slot)) {

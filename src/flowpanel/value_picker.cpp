@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "controls/control_drawing.h"
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "sysex/parameter_entries.h"
@@ -46,19 +47,19 @@ ComboWin* ComboWin::existing()
 void ComboWin::ShowMe(const std::string& kind, int number, int x, int y)
 {
     PIndex = number;
-    Q_Declar::GONOT = true;
-    CombB->clear();
-    TyPeX = kind;
-    if (kind == "S" && number >= 0 && number <= 63) {
-        for (int r = 0; r <= 100; ++r) CombB->addItem(QString::number(r));
-        const int s = Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL][number];
-        CombB->setCurrentIndex(s >= 0 && s < 101 ? s : -1);
+    {
+        // Filling the list is not a choice: nothing is sent.
+        Q_Declar::EchoGuard guard;
+        CombB->clear();
+        TyPeX = kind;
+        if (kind == "S" && number >= 0 && number <= 63) {
+            for (int r = 0; r <= 100; ++r) CombB->addItem(QString::number(r));
+            const int s = Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL][number];
+            CombB->setCurrentIndex(s >= 0 && s < 101 ? s : -1);
+        }
     }
-    Q_Declar::GONOT = false;
     move(x - width(), y);
-    show();
-    raise();
-    activateWindow();
+    WindowFront::Show(this);
 }
 
 void ComboWin::CombB_Change()

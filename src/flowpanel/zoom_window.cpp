@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "controls/window_front.h"
 #include "core/single_instance.h"
 #include "flowpanel/flow_layout.h"
 #include "midi/key_notes.h"
@@ -39,9 +40,7 @@ void Flash::ShowMe(int section)
     setWindowTitle(QString::fromLatin1(s.title));
     PF->move(-s.zoomLeft, -s.zoomTop);
     setFixedSize(s.zoomWidth, s.zoomHeight);
-    show();
-    raise();
-    activateWindow();
+    WindowFront::Show(this);
 }
 
 void Flash::ShowParameter(int n, int value)

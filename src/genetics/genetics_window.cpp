@@ -12,6 +12,7 @@
 
 #include "bankmgr/bank_manager_window.h"
 #include "controls/menu_items.h"
+#include "controls/window_front.h"
 #include "core/bank_manager_state.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
@@ -125,9 +126,7 @@ SndMut* SndMut::existing()
 void SndMut::Show()
 {
     SndMut* w = get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(w);
 }
 
 void SndMut::BuildMenuBar()
@@ -603,9 +602,7 @@ bool SndMut::_FileQuit_Action()
 bool SndMut::_FileRovovezBankManagerLibrarian_Action()
 {
     MBANK* w = MBANK::get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(w);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 
+#include "controls/window_front.h"
 #include "core/controller_map.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
@@ -50,9 +51,7 @@ Morpher* Morpher::existing()
 void Morpher::Show()
 {
     Morpher* w = get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(w);
     // Activation may come later or not at all (the window was in front already).
     w->Event_Activate();
 }
@@ -239,7 +238,12 @@ void Morpher::MorphFun(int mode)
     if (mode != 1) return;
     if (MphBn < 0 || MphBn > 3 || MphPr < 0 || MphPr > 127) return;
     const auto& target = Q_Declar::RVZ_PROG[MphBn][MphPr];
-    if (!MorpherModule::MRH || !target) return;
+    if (!target || !target->OK()) {
+        // An empty slot is no target: no steps, so the slider sends nothing.
+        MorpherModule::Morphers = {};
+        return;
+    }
+    if (!MorpherModule::MRH) return;
     const auto steps = MorpherModule::MorphSteps(*MorpherModule::MRH, *target, ExcFPar);
     for (int i = 0; i < MorpherModule::kSteps; ++i) MorpherModule::Morphers[i] = steps[i];
 }
@@ -275,13 +279,13 @@ void Morpher::qSv_Change()
     const int v = qSv->value();
     if (v == SlidTag) return;
     PerLab->setText(QString("%1 %").arg(v));
-    if (v >= 0 && v < MorpherModule::kSteps && MorpherModule::Morphers[v]) {
-        const Rovovez_Program step = *MorpherModule::Morphers[v];
-        if (CB1->isChecked())
-            Program_Functions::Program_Edit_Display(step, false);
-        else
-            ZZZZZ::Send_Edit_Program(step.Data, step.Name);
-    }
+    // Without steps (an empty target) nothing is sent, and the step last sent stays the last.
+    if (v < 0 || v >= MorpherModule::kSteps || !MorpherModule::Morphers[v]) return;
+    const Rovovez_Program step = *MorpherModule::Morphers[v];
+    if (CB1->isChecked())
+        Program_Functions::Program_Edit_Display(step, false);
+    else
+        ZZZZZ::Send_Edit_Program(step.Data, step.Name);
     SlidTag = v;
 }
 
@@ -302,9 +306,9 @@ void Morpher::BankX_Click(int bank)
         const QSignalBlocker block(PrGrid);
         PrGrid->clear();
         for (int n = 0; n < 128; ++n) {
-            auto& slot = Q_Declar::RVZ_PROG[bank][n];
-            if (!slot) slot = std::make_shared<Rovovez_Program>();
-            const Bytes& name = slot->Name;
+            // An empty slot is listed without a name and stays empty.
+            const auto& slot = Q_Declar::RVZ_PROG[bank][n];
+            const Bytes name = slot ? slot->Name : Bytes();
             PrGrid->addItem(QString("%1%2  %3")
                                 .arg(QChar('A' + bank))
                                 .arg(n + 1, 3, 10, QChar('0'))
@@ -336,11 +340,8 @@ void Morpher::Command2_Click(int index)
             SetHeight(CompactHeight());
             break;
         case 3: {
-            auto base = std::make_shared<Rovovez_Program>();
-            base->Collect_PRG();
-            const int voice = Q_Declar::CUR_CHANNEL;
-            base->Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[voice]);
-            MorpherModule::MRH = base;
+            MorpherModule::MRH =
+                std::make_shared<Rovovez_Program>(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
             ShowMorphLabel();
             MorphFun(1);
             break;

@@ -1,6 +1,7 @@
 // KeyboardWindows: the status pop-up installed for the typed keys, and the V-Piano's opener.
 #include "keyboard/keyboard_windows.h"
 
+#include "controls/window_front.h"
 #include "keyboard/status_popup.h"
 #include "keyboard/vpiano_window.h"
 #include "midi/key_notes.h"
@@ -16,10 +17,7 @@ void Install()
 
 void ShowVPiano()
 {
-    VPiano* window = VPiano::get();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowFront::Show(VPiano::get());
 }
 
 }  // namespace KeyboardWindows

@@ -3,6 +3,7 @@
 
 #include <QEvent>
 
+#include "controls/window_front.h"
 #include "controls/window_opacity.h"
 #include "core/bank_manager_state.h"
 #include "core/single_instance.h"
@@ -49,9 +50,7 @@ void TransWin::ShowMe(QWidget* window, int index)
         New_Declarations::TransPar[index] > 0)
         Slider1->setValue(New_Declarations::TransPar[index]);
     StaticT->setText(QString::number(Slider1->value()) + " %");
-    show();
-    raise();
-    activateWindow();
+    WindowFront::Show(this);
 }
 
 void TransWin::Slider1_ValueChanged(int value)

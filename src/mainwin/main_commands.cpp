@@ -8,6 +8,7 @@
 
 #include "bankmgr/bank_manager_window.h"
 #include "ccmap/ccmap_windows.h"
+#include "controls/window_front.h"
 #include "core/combo_record.h"
 #include "core/global_state.h"
 #include "core/product_page.h"
@@ -15,7 +16,7 @@
 #include "core/snapshots.h"
 #include "files/factory_presets.h"
 #include "files/file_dispatcher.h"
-#include "files/plain_message.h"
+#include "files/file_types.h"
 #include "files/ui/os_update_prompts.h"
 #include "files/ui/patch_view_window.h"
 #include "files/ui/preferences_window.h"
@@ -24,29 +25,18 @@
 #include "midi/ui/midi_setup_window.h"
 #include "progedit/program_window_links.h"
 #include "progedit/slot_commands.h"
-#include "sysex/bank_queue.h"
 #include "sysex/combo_module.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
+#include "sysex/program_clipboard.h"
+#include "sysex/program_functions.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/transfer_openers.h"
 #include "transfer/write_program_dialog.h"
 
 namespace MainCommands {
 namespace {
-
-constexpr int kAllData = 6;
-constexpr int kComboBankFile = 3;
-constexpr int kProgramBankFile = 9;
-constexpr int kSingleProgramFile = 11;
-
-void ShowInFront(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 // A command that opens a window through a link: available while the link is installed.
 Command Link(const char* name, std::function<void()> ProgramWindowLinks::Entries::*entry)
@@ -61,28 +51,23 @@ Command HubLink(const char* name, std::function<void()> HubLinks::Entries::*entr
             [entry] { return static_cast<bool>(HubLinks::Installed().*entry); }};
 }
 
-// Checks every bank first: a bank with an incomplete record is refused and nothing changes.
-void Transmit(int code, int firstBank, int lastBank, bool (*complete)(int), const char* refusal)
-{
-    for (int b = firstBank; b <= lastBank; ++b)
-        if (!complete(b)) return PlainBox::Show(refusal);
-    TransferWindows::OpenTransmit(code);
-}
+using PC = ModPop::ProgramCommand;
+using CC = ModPop::ComboCommand;
 
 std::vector<Command> Build()
 {
     using PL = ProgramWindowLinks::Entries;
     std::vector<Command> all = {
         // File
-        {"FileLoadAllRovovezData", [] { Files_Module::F_LOAD(kAllData, "", 0, 0); }, {}},
-        {"FileSaveAllRovovezData", [] { Files_Module::F_SAVE(kAllData, "", 0, ""); }, {}},
+        {"FileLoadAllRovovezData", [] { Files_Module::F_LOAD(FileKind::AllData, "", 0, 0); }, {}},
+        {"FileSaveAllRovovezData", [] { Files_Module::F_SAVE(FileKind::AllData, "", 0, ""); }, {}},
         {"LoadFactoryRovovez", [] { FactoryPresets::Load("presetrvl.rvl"); }, {}},
         {"LoadFactoryRovovezP", [] { FactoryPresets::Load("RackPresets.rvl"); }, {}},
         {"LoadFactoryPresetsPolyRovovezKbd", [] { FactoryPresets::Load("KeyPresets.rvl"); }, {}},
-        {"FileProgramPhantomBanks", [] { ShowInFront(MBANK::get()); }, {}},
+        {"FileProgramPhantomBanks", [] { WindowFront::Show(MBANK::get()); }, {}},
         Link("FilePhantomBanks", &PL::ShowPhantomBanks),
-        {"FilePatchView", [] { ShowInFront(PatchView::get()); }, {}},
-        {"FilePreferences", [] { ShowInFront(PrefWin::get()); }, {}},
+        {"FilePatchView", [] { WindowFront::Show(PatchView::get()); }, {}},
+        {"FilePreferences", [] { WindowFront::Show(PrefWin::get()); }, {}},
         HubLink("FileQuit", &HubLinks::Entries::RequestQuit),
         // Help
         {"HelpTarvelloHelp", [] { QDesktopServices::openUrl(QUrl(ProductPage::kAddress)); }, {}},
@@ -91,39 +76,47 @@ std::vector<Command> Build()
         // Edit
         {"meuCopyP",
          [] {
-             Q_Declar::COPY_PROG_COUNT = 0;
-             ModPop::ProgramListMenu(1, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+             ProgramClipboard::Clear();
+             ModPop::ProgramListMenu(PC::CopyBankProgram, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
          },
          {}},
-        {"meuPasteP", [] { ModPop::ProgramListMenu(4, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
-        {"meuRenP", [] { ModPop::ProgramListMenu(9, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); },
+        {"meuPasteP", [] { ModPop::ProgramListMenu(PC::PasteIntoBank, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
+        {"meuRenP", [] { ModPop::ProgramListMenu(PC::RenameSlot, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); },
          [] { return static_cast<bool>(ProgramWindowLinks::Installed().RenameSlot); }},
-        {"meuIniP", [] { ModPop::ProgramListMenu(7, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
+        {"meuIniP", [] { ModPop::ProgramListMenu(PC::InitializeSlot, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
         {"EditCopyCombo",
          [] {
              Q_Declar::COPY_COMB_COUNT = 0;
-             ModPop::ComboListMenu(1, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+             ModPop::ComboListMenu(CC::CopyBankCombo, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
          },
          {}},
-        {"EditRenameCombo", [] { ModPop::ComboListMenu(9, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
+        {"EditRenameCombo", [] { ModPop::ComboListMenu(CC::RenameSlot, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
          [] { return static_cast<bool>(ProgramWindowLinks::Installed().RenameSlot); }},
-        {"EditInitialCombo", [] { ModPop::ComboListMenu(7, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
+        {"EditInitialCombo",
+         [] { ModPop::ComboListMenu(CC::InitializeSlot, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
+         {}},
         // MIDI
         {"meuMidiSet", [] { Midi_Module::Show_Midi_Setup(); }, {}},
-        {"mueMainSet", [] { ShowInFront(Glb::get()); }, {}},
-        {"meuReceiveALL", [] { Receive(8); }, {}},
-        {"mueTransmitALL", [] { TransmitProgramBanks(8, 0, 3); }, {}},
+        {"mueMainSet", [] { WindowFront::Show(Glb::get()); }, {}},
+        {"meuReceiveALL", [] { TransferWindows::OpenReceive(ReceiveType::AllData); }, {}},
+        {"mueTransmitALL", [] { TransferWindows::OpenTransmit(ReceiveType::AllData); }, {}},
         // Combo
-        {"ComboEditCombo", [] { ModPop::ComboListMenu(11, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
-        {"ReceiveBankAllComboBanks", [] { Receive(12); }, {}},
-        {"TransmitBankAllComboBanks", [] { TransmitComboBanks(12, 0, 2); }, {}},
-        {"ComboLoadSingleCombo", [] { ModPop::ComboListMenu(6, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
-        {"ComboSaveSingleCombo", [] { ModPop::ComboListMenu(5, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
+        {"ComboEditCombo", [] { ModPop::ComboListMenu(CC::OpenEditor, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); }, {}},
+        {"ReceiveBankAllComboBanks", [] { TransferWindows::OpenReceive(ReceiveType::AllComboBanks); }, {}},
+        {"TransmitBankAllComboBanks", [] { TransferWindows::OpenTransmit(ReceiveType::AllComboBanks); }, {}},
+        {"ComboLoadSingleCombo",
+         [] { ModPop::ComboListMenu(CC::LoadFileIntoSlot, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
+         {}},
+        {"ComboSaveSingleCombo",
+         [] { ModPop::ComboListMenu(CC::SaveToFile, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); },
+         {}},
         // Program
         {"ProgramWriteProgram", &writesnd::Open, {}},
-        {"ReceiveBankAllProgramBanks", [] { Receive(7); }, {}},
-        {"TransmitBankAllProgramBanks", [] { TransmitProgramBanks(7, 0, 3); }, {}},
-        {"ProgramLoadSingleProgram", [] { ModPop::ProgramListMenu(6, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
+        {"ReceiveBankAllProgramBanks", [] { TransferWindows::OpenReceive(ReceiveType::AllProgramBanks); }, {}},
+        {"TransmitBankAllProgramBanks", [] { TransferWindows::OpenTransmit(ReceiveType::AllProgramBanks); }, {}},
+        {"ProgramLoadSingleProgram",
+         [] { ModPop::ProgramListMenu(PC::LoadFileIntoSlot, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); },
+         {}},
         {"ProgramSaveSingleProgram", &SaveSingleProgram, {}},
         // Options
         Link("OptionsProgramGenetics", &PL::ShowGenetics),
@@ -149,10 +142,10 @@ std::vector<Command> Build()
     };
     for (int b = 0; b < 4; ++b) {
         const auto& n = kProgramBank[b];
-        all.push_back({n[0], [b] { Receive(b + 1); }, {}});
-        all.push_back({n[1], [b] { TransmitProgramBanks(b + 1, b, b); }, {}});
-        all.push_back({n[2], [b] { Files_Module::F_LOAD(kProgramBankFile, "", b, 0); }, {}});
-        all.push_back({n[3], [b] { Files_Module::F_SAVE(kProgramBankFile, "", b, ""); }, {}});
+        all.push_back({n[0], [b] { TransferWindows::OpenReceive(ReceiveType::ProgramBankA + b); }, {}});
+        all.push_back({n[1], [b] { TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + b); }, {}});
+        all.push_back({n[2], [b] { Files_Module::F_LOAD(FileKind::ProgramBank, "", b, 0); }, {}});
+        all.push_back({n[3], [b] { Files_Module::F_SAVE(FileKind::ProgramBank, "", b, ""); }, {}});
         all.push_back({n[4], [b] { RUV_Initial_Module::initial_PRG_bank(b, true); }, {}});
     }
     static const char* const kComboBank[3][5] = {
@@ -165,10 +158,10 @@ std::vector<Command> Build()
     };
     for (int b = 0; b < 3; ++b) {
         const auto& n = kComboBank[b];
-        all.push_back({n[0], [b] { Receive(b + 9); }, {}});
-        all.push_back({n[1], [b] { TransmitComboBanks(b + 9, b, b); }, {}});
-        all.push_back({n[2], [b] { Files_Module::F_LOAD(kComboBankFile, "", b, 0); }, {}});
-        all.push_back({n[3], [b] { Files_Module::F_SAVE(kComboBankFile, "", b, ""); }, {}});
+        all.push_back({n[0], [b] { TransferWindows::OpenReceive(ReceiveType::ComboBankA + b); }, {}});
+        all.push_back({n[1], [b] { TransferWindows::OpenTransmit(ReceiveType::ComboBankA + b); }, {}});
+        all.push_back({n[2], [b] { Files_Module::F_LOAD(FileKind::ComboBank, "", b, 0); }, {}});
+        all.push_back({n[3], [b] { Files_Module::F_SAVE(FileKind::ComboBank, "", b, ""); }, {}});
         all.push_back({n[4], [b] { InitializeComboBank(b); }, {}});
     }
     return all;
@@ -189,35 +182,15 @@ const Command* Find(const QString& name)
     return nullptr;
 }
 
-void Receive(int code)
-{
-    TransferWindows::OpenReceive(code);
-}
-
-void TransmitProgramBanks(int code, int firstBank, int lastBank)
-{
-    Transmit(code, firstBank, lastBank, &RUV_Format::ProgramBankComplete, "Program Bank not complete!");
-}
-
-void TransmitComboBanks(int code, int firstBank, int lastBank)
-{
-    Transmit(code, firstBank, lastBank, &RUV_Format::ComboBankComplete, "Combo Bank not complete!");
-}
-
 void SaveSingleProgram()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    Files_Module::F_SAVE(kSingleProgramFile, ModPop::Trimmed(program.Name), 0, program.Data);
+    const Rovovez_Program program = Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL);
+    Files_Module::F_SAVE(FileKind::SingleProgram, ModPop::Trimmed(program.Name), 0, program.Data);
 }
 
 void AddSnapshot()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    QSnapShots::AddSnapShot(program);
+    QSnapShots::AddSnapShot(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
 }
 
 void InitializeComboBank(int bank)
@@ -229,13 +202,6 @@ void InitializeComboBank(int bank)
         Q_Declar::BULL = RUV_Initial_Module::Initial_CMB(*combo);
         RUV_Combo_Module::ShowComboName(bank, n, combo->Name);
     }
-}
-
-void SendEditBuffer()
-{
-    Rovovez_Program program;
-    program.Collect_PRG();
-    ZZZZZ::Send_Edit_Program(program.Data, Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
 }
 
 }  // namespace MainCommands

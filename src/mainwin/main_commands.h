@@ -20,22 +20,11 @@ const std::vector<Command>& All();
 // The command of that name; nullptr for none.
 const Command* Find(const QString& name);
 
-// Receive Bank and Receive All Data: the transfer code (1-4 program bank A-D, 7 all program
-// banks, 8 all data, 9-11 combo bank A-C, 12 all combo banks), then the Receive window.
-void Receive(int code);
-// Transmit: with every program (or combo) of the banks complete, the transfer code, the queue
-// of those banks as they are now, then the Transmit window. A bank with an incomplete record is
-// refused with the bank writer's message ("Program Bank not complete!", "Combo Bank not
-// complete!") and nothing changes.
-void TransmitProgramBanks(int code, int firstBank, int lastBank);
-void TransmitComboBanks(int code, int firstBank, int lastBank);
 // The current voice's edit buffer as a single-program file, suggested under its name.
 void SaveSingleProgram();
 // The current voice's edit buffer, named as it is, added to the snapshot list.
 void AddSnapshot();
 // The 128 combos of combo bank 0-2 become the initial combo, in the editor only.
 void InitializeComboBank(int bank);
-// The current voice's edit buffer to the synthesizer's edit buffer ("Send" of the tool bar).
-void SendEditBuffer();
 
 }  // namespace MainCommands

@@ -28,6 +28,7 @@
 #include "sysex/dump_requests.h"
 #include "sysex/key_entry.h"
 #include "sysex/program_display.h"
+#include "sysex/program_entry.h"
 #include "sysex/sysex_messages.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/write_combo_dialog.h"
@@ -256,7 +257,6 @@ void QMQ::Event_Open()
         RVSmPic->show();
     }
     RUV_Combo_Module::Change_MODE(0);
-    Q_Declar::GONOT = false;
     PRGX->move(PRGX->x(), Additions_Module::TopBar);
 }
 
@@ -329,10 +329,10 @@ void QMQ::ToolBr_Action(int index)
             _ComboWriteCombo_Action();
             break;
         case 9:
-            RUV_Midi_Module::Dump_Reqest(6, 0, 0);
+            RUV_Midi_Module::Dump_Reqest(DumpRequest::EditBuffer, 0, 0);
             break;
         case 10:
-            MainCommands::SendEditBuffer();
+            RUV_Prog_Module::Send_Current_Sound();
             break;
         default:
             break;
@@ -453,8 +453,9 @@ void QMQ::RegisterComboPanels()
     for (const char* name : kComboPanelCommands)
         if (const MainCommands::Command* c = MainCommands::Find(name))
             router_.Register(CRGX, MenuRouter::Owner::BankPanel, name, c->run, c->available);
-    router_.Register(CRGX, MenuRouter::Owner::BankPanel, "EditPasteCombo",
-                     [] { ModPop::ComboListMenu(4, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr); });
+    router_.Register(CRGX, MenuRouter::Owner::BankPanel, "EditPasteCombo", [] {
+        ModPop::ComboListMenu(ModPop::ComboCommand::PasteIntoSlot, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+    });
     CBEdit->AddMenuHandlers(router_);
 }
 
@@ -466,7 +467,9 @@ void QMQ::_ProgramEditProgram_Action()
 
 void QMQ::_EditPasteCombo_Action()
 {
-    ModPop::ComboListMenu(CRGX->isVisible() ? 4 : 3, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+    using ModPop::ComboCommand;
+    ModPop::ComboListMenu(CRGX->isVisible() ? ComboCommand::PasteIntoSlot : ComboCommand::PasteIntoEditBuffer,
+                          Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
 }
 
 void QMQ::_ComboWriteCombo_Action()

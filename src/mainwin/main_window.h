@@ -56,7 +56,8 @@ public:
 
     // Arranges the panels for view 0 program banks, 1 combo banks, 2 combo editor over the
     // program banks, 3 combo banks beside the combo editor (2 becomes 3 on a screen wider than
-    // both); then ResizeMe. Other values only refit the panels.
+    // both); then ResizeMe. Other values only refit the panels. The window then grows, never
+    // shrinks, until the panels shown fit its width, as far as the screen allows.
     void Switch_Mode(int mode);
     // Fits the scroll bar and the shown bank panels to the window's size.
     void ResizeMe();
@@ -118,6 +119,7 @@ private:
     void RefreshEnabled(MainMenuBar* bar);
     void RegisterCommands();
     void RegisterComboPanels();
+    void GrowToFitPanels();
 
     QWidget* content_ = nullptr;
     MenuRouter router_;

@@ -23,7 +23,6 @@
 #include "sysex/parameter_entries.h"
 #include "sysex/program_functions.h"
 
-
 namespace {
 
 constexpr int kLeft[4] = {10, 215, 420, 625};
@@ -254,7 +253,7 @@ void PRXCon::SelectPrg(int bank, int program)
     Program_Functions::Program_Display(Q_Declar::RVZ_PROG[bank][program].get());
     // The four-voice model wants a moment between the selection and the request.
     if (Q_Declar::ROVOVEZ_TYPE == 11) Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
-    RUV_Midi_Module::Dump_Reqest(5, bank, program);
+    RUV_Midi_Module::Dump_Reqest(DumpRequest::Program, bank, program);
 }
 
 void PRXCon::PrgGrd_CellClick(int list, int row, int /*column*/, bool contextual)
@@ -284,7 +283,7 @@ void PRXCon::PRBEDITPC_Click()
 
 void PRXCon::_ProgramEditProgram_Action()
 {
-    ModPop::ProgramListMenu(11, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::EditCurrent, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
 void PRXCon::AddMenuHandlers(MenuRouter& router)
@@ -308,6 +307,16 @@ void PRXCon::ShowCurrentSlot(const std::string& text)
 void PRXCon::SetBankListName(int bank, int number, const Bytes& name16)
 {
     if (bank >= 0 && bank < 4) PrgGrd[static_cast<std::size_t>(bank)]->SetCell(number, 1, name16);
+}
+
+bool PRXCon::ListedRow(int bank, int number, std::string& label, std::string& name) const
+{
+    if (bank < 0 || bank > 3) return false;
+    const PrgGrdList* list = PrgGrd[static_cast<std::size_t>(bank)];
+    if (number < 0 || number >= list->rowCount()) return false;
+    label = list->Cell(number, 0);
+    name = list->Cell(number, 1);
+    return true;
 }
 
 void PRXCon::ShowSelection(int bank, int program)

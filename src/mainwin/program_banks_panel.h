@@ -78,6 +78,7 @@ public:
     void ShowCurrentSlot(const std::string& text) override;
     void SetBankListName(int bank, int number, const Bytes& name16) override;
     void ShowSelection(int bank, int program) override;
+    bool ListedRow(int bank, int number, std::string& label, std::string& name) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

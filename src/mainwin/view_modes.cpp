@@ -1,5 +1,8 @@
 // QMQ::Switch_Mode and QMQ::ResizeMe: where the three panels stand in each view, and how the
 // bank panels follow the window's height.
+#include <QScreen>
+#include <algorithm>
+
 #include "combos/combo_banks_panel.h"
 #include "combos/combo_editor_panel.h"
 #include "core/global_state.h"
@@ -63,6 +66,28 @@ void QMQ::Switch_Mode(int mode)
             break;
     }
     ResizeMe();
+    GrowToFitPanels();
+}
+
+void QMQ::GrowToFitPanels()
+{
+    int right = 0;
+    for (QWidget* panel : {static_cast<QWidget*>(PRGX), static_cast<QWidget*>(CRGX), static_cast<QWidget*>(CBEdit)})
+        if (panel->isVisibleTo(this)) right = std::max(right, panel->x() + panel->width());
+    const QScreen* shownOn = screen();
+    const int screenWidth =
+        Q_Declar::ScreenRes > 0 ? Q_Declar::ScreenRes : (shownOn ? shownOn->availableGeometry().width() : 0);
+    // What the window's frame and the area around the content take of the screen's width.
+    const int around = (frameGeometry().width() - width()) + (width() - content_->width());
+    const int wanted = std::min(right, screenWidth - around);
+    if (wanted <= content_->width()) return;
+    resize(width() + wanted - content_->width(), height());
+    // Grown past the screen's right edge: moved left as far as needed.
+    if (!shownOn) return;
+    const QRect screenArea = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.right() > screenArea.right())
+        move(std::max(screenArea.left(), screenArea.right() + 1 - frame.width()), y());
 }
 
 void QMQ::ResizeMe()

@@ -19,8 +19,6 @@ bool KillMidi_OSX();
 void Reopen();
 // Looks at the three ports: see MidiPortRound.
 MidiPortRound WatchPorts();
-// Why a message to the synthesizer's output cannot leave now (one sentence); empty while it can.
-std::string OutputProblem();
 }  // namespace Midi_OSX_Module
 
 namespace Midi_PC_Module {
@@ -28,5 +26,4 @@ void Initialize_Midi_PC();
 bool KillMidi_PC();
 void Reopen();
 MidiPortRound WatchPorts();
-std::string OutputProblem();
 }  // namespace Midi_PC_Module

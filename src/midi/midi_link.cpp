@@ -50,28 +50,17 @@ void Tell(const std::string& status, const std::string& setupStatus)
     MidiSetupReach::SetStatus(setupStatus);
 }
 
-std::string Sentence(std::string text)
+std::string Capitalised(std::string text)
 {
     if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text + ".";
+    return text;
 }
 
-std::string BackEndProblem()
-{
-    return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::OutputProblem() : Midi_PC_Module::OutputProblem();
-}
-
-// Works out the problem anew and tells the listeners when it changed.
+// Works out why nothing can pass anew and tells the listeners when it changed.
 void Update()
 {
     Watch& w = W();
-    std::string problem;
-    if (!w.running)
-        problem = "MIDI is not running.";
-    else if (w.serverLost)
-        problem = Sentence(ServerGoneText(w.serverAnswering));
-    else
-        problem = BackEndProblem();
+    const std::string problem = w.running ? Midi_Module::SynthPortClosed() : std::string();
     if (problem == w.problem) return;
     w.problem = problem;
     auto listeners = w.listeners;  // a listener may remove itself
@@ -185,15 +174,14 @@ void CheckNow()
     Round();
 }
 
-std::string Problem()
-{
-    Update();
-    return W().problem;
-}
-
 bool ServerLost()
 {
     return W().serverLost;
+}
+
+std::string ServerLostText()
+{
+    return W().serverLost ? Capitalised(ServerGoneText(W().serverAnswering)) : std::string();
 }
 
 std::atomic<std::uint64_t>& LostCounter()

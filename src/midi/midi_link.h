@@ -22,15 +22,15 @@ bool Running();
 // One round of the watch now (the timer's work; tests).
 void CheckNow();
 
-// Why a message to the synthesizer cannot leave now, as one sentence; empty while it can.
-std::string Problem();
-// Whether the MIDI server of this run went away or stopped answering.
+// Whether the MIDI server of this run went away or stopped answering, and that as a sentence
+// (without its full stop) for Midi_Module::SynthPortClosed.
 bool ServerLost();
+std::string ServerLostText();
 
 // Messages to the synthesizer's output that could not leave (any thread counts).
 std::atomic<std::uint64_t>& LostCounter();
 
-// Run on the main thread each time Problem() changes.
+// Run on the main thread each time Midi_Module::SynthPortClosed() changes as the watch sees it.
 int AddListener(std::function<void()> listener);
 void RemoveListener(int id);
 

@@ -28,8 +28,9 @@ struct Backend {
     std::unique_ptr<MidiPlatform::Input> destVO;     // outportVIR
     MidiInPortKbdClass keyboard;
     MidiInVirtual virtualIn;
-    // Ports the link watch found without their endpoint, until they are open on it again.
-    bool outMissing = false, inMissing = false, kbdMissing = false;
+    // The controller port was found without its endpoint, until it is open on it again (the
+    // synthesizer's ports: destLost, sourceLost).
+    bool kbdMissing = false;
 };
 std::unique_ptr<Backend> backend;
 
@@ -69,8 +70,7 @@ bool CopyAllowed(int status)
 void ToDestination(const Bytes& message)
 {
     // A message for an endpoint that went away would leave into nowhere: it is counted instead.
-    if (backend && backend->outport && !currentDest.empty() && !backend->outMissing &&
-        backend->outport->ConnectedTo(currentDest))
+    if (backend && backend->outport && !currentDest.empty() && !destLost && backend->outport->ConnectedTo(currentDest))
         backend->outport->Send(message);
     else
         ++MidiLink::LostCounter();
@@ -191,6 +191,7 @@ void Close()
     currentDest.clear();
     currentSource.clear();
     currentSourceKBD.clear();
+    destLost = sourceLost = false;
 }
 }  // namespace
 
@@ -242,10 +243,10 @@ MidiPortRound WatchPorts()
         void (*activate)();
     };
     Role roles[] = {
-        {MIDI_OUT_STRING, currentDest, destinations, realDestinations, backend->outMissing,
+        {MIDI_OUT_STRING, currentDest, destinations, realDestinations, destLost,
          [] { return backend->outport && backend->outport->ConnectedTo(currentDest); }, MIDI_OUT_NUMBER,
          MIDI_OUT_OSX_ACTIVATE},
-        {MIDI_IN_STRING, currentSource, sources, realSources, backend->inMissing,
+        {MIDI_IN_STRING, currentSource, sources, realSources, sourceLost,
          [] { return backend->portIn && backend->portIn->ConnectedTo(currentSource); }, MIDI_IN_NUMBER,
          MIDI_IN_OSX_ACTIVATE},
         {MIDI_KBD_STRING, currentSourceKBD, sources, realSources, backend->kbdMissing,
@@ -257,7 +258,7 @@ MidiPortRound WatchPorts()
         if (!backend || role.saved.empty()) continue;
         const bool listed = !role.current.empty() && Listed(role.endpoints, role.current);
         if (listed && !role.missing && role.connected()) continue;
-        if (!role.current.empty() && !listed && !role.missing) {
+        if (!role.current.empty() && !listed) {
             role.missing = true;
             round.gone.push_back(role.saved);
         }
@@ -283,19 +284,6 @@ MidiPortRound WatchPorts()
     return round;
 }
 
-std::string OutputProblem()
-{
-    using namespace Midi_Module;
-    if (!backend) return "MIDI is not running.";
-    if (!NoMidiSystem.empty()) return "There is no MIDI system. " + NoMidiSystem;
-    if (currentDest.empty() || !backend->outport || !backend->outport->IsOpen())
-        return MIDI_OUT_STRING.empty() ? "No MIDI OUT port is chosen (MIDI Setup)."
-                                       : "The MIDI OUT port \"" + MIDI_OUT_STRING + "\" is not there.";
-    if (backend->outMissing || !Listed(Listable(backend->outport->DestinationNames()), currentDest))
-        return "The MIDI port \"" + MIDI_OUT_STRING + "\" has gone away.";
-    return "";
-}
-
 void CreateVSource()
 {
     if (!backend || !MidiPlatform::HasVirtualPorts(backend->api)) return;
@@ -317,6 +305,7 @@ void MIDI_OUT_OSX_ACTIVATE()
     if (!backend) return;
     Activate(backend->outport.get(), Midi_Module::MIDI_OUT_NUMBER, realDestinations, currentDest,
              Midi_Module::MIDI_OUT_STRING, Midi_Module::MIDIPORT_OUT_NAME, "outport");
+    destLost = false;
 }
 
 void MIDI_IN_OSX_ACTIVATE()
@@ -324,6 +313,7 @@ void MIDI_IN_OSX_ACTIVATE()
     if (!backend) return;
     Activate(backend->portIn.get(), Midi_Module::MIDI_IN_NUMBER, realSources, currentSource,
              Midi_Module::MIDI_IN_STRING, Midi_Module::MIDIPORT_IN_NAME, "inport");
+    sourceLost = false;
     // The controller port never listens to the synthesizer's own source.
     if (!currentSource.empty() && currentSource == currentSourceKBD) MIDI_KBD_OSX_DEACTIVATE();
 }
@@ -390,10 +380,29 @@ std::string MissingSynthPort()
     const auto listed = [](const std::vector<std::string>& names, const std::string& name) {
         return std::find(names.begin(), names.end(), name) != names.end();
     };
-    if (!currentDest.empty() && backend->outport && !listed(backend->outport->DestinationNames(), currentDest))
+    if (!currentDest.empty() && backend->outport && !listed(backend->outport->DestinationNames(), currentDest)) {
+        destLost = true;
         return DisplayName(currentDest);
-    if (!currentSource.empty() && backend->portIn && !listed(backend->portIn->SourceNames(), currentSource))
+    }
+    if (!currentSource.empty() && backend->portIn && !listed(backend->portIn->SourceNames(), currentSource)) {
+        sourceLost = true;
         return DisplayName(currentSource);
+    }
+    return {};
+}
+
+std::string SynthPortClosed()
+{
+    if (!backend) return {};
+    const auto quoted = [](const std::string& endpoint) { return "The MIDI port \"" + DisplayName(endpoint) + "\""; };
+    if (currentDest.empty() || !backend->outport || !backend->outport->IsOpen())
+        return "No MIDI output port to the synthesizer is connected";
+    if (currentSource.empty() || !backend->portIn || !backend->portIn->IsOpen())
+        return "No MIDI input port from the synthesizer is connected";
+    if (const std::string missing = MissingSynthPort(); !missing.empty())
+        return "The MIDI port \"" + missing + "\" has gone away";
+    if (destLost) return quoted(currentDest) + " went away and has not been connected again";
+    if (sourceLost) return quoted(currentSource) + " went away and has not been connected again";
     return {};
 }
 
@@ -402,9 +411,9 @@ bool PortConnected(bool output)
     if (!backend) return false;
     // A platform that cannot tell its connections still tells whether the endpoint is listed.
     if (output)
-        return !currentDest.empty() && backend->outport && !backend->outMissing &&
+        return !currentDest.empty() && backend->outport && !destLost &&
                Listed(backend->outport->DestinationNames(), currentDest) && backend->outport->ConnectedTo(currentDest);
-    return !currentSource.empty() && backend->portIn && !backend->inMissing &&
+    return !currentSource.empty() && backend->portIn && !sourceLost &&
            Listed(backend->portIn->SourceNames(), currentSource) && backend->portIn->ConnectedTo(currentSource);
 }
 

@@ -23,6 +23,10 @@ inline std::vector<std::string> realDestinations;
 inline std::vector<std::string> realSources;
 // The endpoints the three ports are on; empty while closed.
 inline std::string currentDest, currentSource, currentSourceKBD;
+// Set when the synthesizer's endpoint was seen missing: the platform dropped the connection,
+// which stays dropped when an endpoint of that name comes back, until the port is connected
+// again (activated).
+inline bool destLost = false, sourceLost = false;
 
 bool Running();
 
@@ -49,10 +53,12 @@ void MSBSetupDestinations();
 void MSBSetupSources();
 // The display name of the synthesizer's chosen output or input endpoint when the platform no
 // longer lists it (the device was unplugged, the other application quit); empty while both are
-// there or none is chosen.
+// there or none is chosen. Marks the missing one lost.
 std::string MissingSynthPort();
 // Whether the synthesizer's output (or input) port is open and still connected to its endpoint.
 bool PortConnected(bool output);
+// Why messages to and from the synthesizer cannot pass now (see Midi_Module::SynthPortClosed).
+std::string SynthPortClosed();
 
 // Display name of a platform port: model ":" name, reduced to ":" name where the platform
 // has no model.

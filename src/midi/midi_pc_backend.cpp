@@ -199,7 +199,7 @@ MidiPortRound WatchPorts()
         if (!backend || role.saved.empty()) continue;
         const bool listed = !role.at.empty() && Listed(role.list, role.at);
         if (listed && !role.missing && role.connected()) continue;
-        if (!role.at.empty() && !listed && !role.missing) {
+        if (!role.at.empty() && !listed) {
             role.missing = true;
             round.gone.push_back(role.saved);
         }
@@ -216,17 +216,21 @@ MidiPortRound WatchPorts()
     return round;
 }
 
-std::string OutputProblem()
+std::string SynthPortClosed()
 {
     using namespace Midi_Module;
-    if (!backend) return "MIDI is not running.";
-    if (!NoMidiSystem.empty()) return "There is no MIDI system. " + NoMidiSystem;
-    if (backend->outAt.empty() || !OutputOpen())
-        return MIDI_OUT_STRING.empty() ? "No MIDI OUT port is chosen (MIDI Setup)."
-                                       : "The MIDI OUT port \"" + MIDI_OUT_STRING + "\" is not there.";
-    if (backend->outMissing || !Listed(backend->listerOut->DestinationNames(), backend->outAt))
-        return "The MIDI port \"" + MIDI_OUT_STRING + "\" has gone away.";
-    return "";
+    if (!backend) return {};
+    if (!OutputOpen()) return "No MIDI output port to the synthesizer is connected";
+    if (!InputOpen()) return "No MIDI input port from the synthesizer is connected";
+    if (!Listed(backend->listerOut->DestinationNames(), backend->outAt))
+        return "The MIDI port \"" + MIDI_OUT_STRING + "\" has gone away";
+    if (!Listed(backend->listerIn->SourceNames(), backend->inAt))
+        return "The MIDI port \"" + MIDI_IN_STRING + "\" has gone away";
+    if (backend->outMissing)
+        return "The MIDI port \"" + MIDI_OUT_STRING + "\" went away and has not been connected again";
+    if (backend->inMissing)
+        return "The MIDI port \"" + MIDI_IN_STRING + "\" went away and has not been connected again";
+    return {};
 }
 
 void GetDeviceNamesPC()

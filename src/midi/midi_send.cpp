@@ -89,9 +89,11 @@ std::string MissingSynthPort()
     return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::MissingSynthPort() : std::string();
 }
 
-std::string SynthUnreachable()
+std::string SynthPortClosed()
 {
-    return MidiLink::Problem();
+    // A MIDI server that went away, or does not answer, closes every port at once.
+    if (MidiLink::ServerLost()) return MidiLink::ServerLostText();
+    return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::SynthPortClosed() : Midi_PC_Module::SynthPortClosed();
 }
 
 std::uint64_t LostSends()

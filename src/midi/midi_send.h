@@ -33,17 +33,20 @@ int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress p
 // platform each time: for a watch every few hundred milliseconds during a long transfer, not
 // for every message.
 std::string MissingSynthPort();
-
-// Why a message to the synthesizer cannot leave now, as one sentence for the user (its MIDI OUT
-// port is not chosen, not there or gone, the MIDI server went away or does not answer); empty
-// while messages can leave. A transfer asks it before it starts and when a listener runs.
-std::string SynthUnreachable();
+// Why messages cannot pass between the editor and the synthesizer now, as a sentence without
+// its full stop naming the port or the MIDI server: no output or input to the synthesizer
+// connected, its port no longer listed by the MIDI system, or gone away since it was connected
+// and not connected again; or the MIDI server went away or does not answer. Empty while both
+// ports are usable, and while no back end runs (nothing is known then). Asks the platform, as
+// MissingSynthPort does.
+std::string SynthPortClosed();
 // How many messages for the synthesizer could not leave since the start of the run (no port,
 // a closed or lost port, a MIDI server gone or not answering). A caller compares the count
 // before and after its sends to know whether all of them left.
 std::uint64_t LostSends();
-// Runs on the main thread each time SynthUnreachable() changes (the server or a port went
-// away, or the editor reconnected); returns an id for RemoveLinkListener.
+// Runs on the main thread each time SynthPortClosed() changes as the transport sees it (the
+// server or a port went away, or the editor connected them again); returns an id for
+// RemoveLinkListener.
 int AddLinkListener(std::function<void()> listener);
 void RemoveLinkListener(int id);
 }  // namespace Midi_Module

@@ -129,8 +129,8 @@ bool Write()
 
     QByteArray content;
     for (int i = 1; i <= 25; ++i) content += lines[i].toUtf8() + '\n';
-    // The quit reports a failure, naming the file.
-    return Migration_Module::Write_File(MidiSettingsFile::Path(), content.toStdString());
+    // A failure is told to the user, with the file and the reason.
+    return Migration_Module::Save_File(MidiSettingsFile::Path(), content.toStdString());
 }
 
 }  // namespace

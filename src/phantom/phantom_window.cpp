@@ -12,7 +12,9 @@
 #include "bankmgr/rename_window.h"
 #include "controls/control_drawing.h"
 #include "controls/menu_items.h"
+#include "controls/window_front.h"
 #include "core/bank_manager_state.h"
+#include "core/message_box.h"
 #include "core/single_instance.h"
 #include "core/whole_file.h"
 #include "files/all_data_image.h"
@@ -24,8 +26,9 @@
 #include "midi/midi_state.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
+#include "sysex/program_clipboard.h"
 #include "sysex/program_functions.h"
-#include "transfer/transmit_window.h"
+#include "transfer/transfer_openers.h"
 
 using namespace Phantom_Module;
 
@@ -50,29 +53,12 @@ std::string Slot3(int slot)
     return TextLines::ThreeDigits(slot + 1);
 }
 
-// The "Paste" item: the clipboard's first and last names.
-QString PasteCaption()
-{
-    const int n = Q_Declar::COPY_PROG_COUNT;
-    auto name = [](int i) { return Q_Declar::PROGRAMCOPY[i] ? Qs(Q_Declar::PROGRAMCOPY[i]->Name) : QString(); };
-    if (n <= 0) return "Paste";
-    if (n == 1) return "Paste " + name(0);
-    return "Paste " + name(0) + "..." + name(n - 1);
-}
-
 std::vector<int> SelectedRows(const Listbox* list)
 {
     std::vector<int> rows;
     for (int r = 0; r < list->rowCount(); ++r)
         if (list->item(r, 0) && list->item(r, 0)->isSelected()) rows.push_back(r);
     return rows;
-}
-
-void ShowTransmit()
-{
-    M_TRN* transmit = M_TRN::get();
-    transmit->show();
-    transmit->raise();
 }
 
 void Silence()
@@ -147,10 +133,7 @@ PhanSnd* PhanSnd::existing()
 
 void PhanSnd::ShowWindow()
 {
-    PhanSnd* window = get();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowFront::Show(get());
 }
 
 PhanSnd::PhanSnd()
@@ -418,7 +401,7 @@ std::vector<std::pair<int, QString>> PhanSnd::LPrGrid_MenuItems() const
     const QString name = holds ? Qs(PHANP[PhantomBank][slot]->Name) : QString();
     const QString number = QString::fromStdString(LPrGrid->Cell(slot, 0));
     return {{1, holds ? "Copy " + name : "Copy"},
-            {2, PasteCaption()},
+            {2, Qs(ProgramClipboard::PasteCaption())},
             {3, holds ? "Rename " + number + " " + name : "Rename"},
             {0, "-"},
             {4, "Initialize " + number}};
@@ -446,10 +429,7 @@ void PhanSnd::LPrGrid_ContextualMenuAction(int tag)
 
 void PhanSnd::AddBT_Action()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    auto record = std::make_shared<Rovovez_Program>(program);
+    auto record = std::make_shared<Rovovez_Program>(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
     PHANP[PhantomBank][PhantomProg] = record;
     PhantomBankChg[PhantomBank] = true;
     if (PhantomBank == mPhantomBank) PhanShowName(PhantomProg, record->Name);
@@ -551,13 +531,8 @@ QString PhanSnd::FPrGrid_MenuItem() const
 void PhanSnd::mnufactcopy()
 {
     if (FactProg < 0 || FactProg > 127 || !FactP[FactProg] || !FactP[FactProg]->OK()) return;
-    Q_Declar::COPY_PROG_COUNT = 0;
-    for (int i = 0; i < FPrGrid->rowCount() && i < 128; ++i) {
-        auto program = std::make_shared<Rovovez_Program>();
-        if (FactP[i]) program->CopyFrom(*FactP[i]);
-        program->Name = RUV_Midi_Module::Format_Name(program->Name);
-        Q_Declar::PROGRAMCOPY[Q_Declar::COPY_PROG_COUNT++] = program;
-    }
+    ProgramClipboard::Clear();
+    for (int i = 0; i < FPrGrid->rowCount() && i < 128; ++i) ProgramClipboard::Append(FactP[i].get());
 }
 
 // ---- Menu commands ----
@@ -565,7 +540,7 @@ void PhanSnd::mnufactcopy()
 void PhanSnd::_FileLoadRovovezBank_Action()
 {
     if (TabNo > 0) return;
-    Files_Module::F_LOAD(8, "", PhantomBank, 0);
+    Files_Module::F_LOAD(FileKind::PhantomBank, "", PhantomBank, 0);
 }
 
 void PhanSnd::_FileSaveAs_Action()
@@ -623,13 +598,23 @@ void PhanSnd::_MidiDumpBanktoBank_Action(int index)
 {
     if (TabNo > 0) return;
     DumpPhantomBank(index, PhantomBank);
-    ShowTransmit();
+    TransferWindows::OpenTransmitQueued(ReceiveType::ProgramBankA + index);
 }
 
 // ---- Window events ----
 
 void PhanSnd::closeEvent(QCloseEvent* event)
 {
+    // The next opening shows bank 1 afresh from its file: changes of the shown bank that no file
+    // keeps are saved, let go or kept with the window open, as the user answers.
+    if (ShownBankChanged()) {
+        const ZZZZZ::Reply answer = ZZZZZ::AskYesNoCancel("Save changes in " + ShownBankCaption() + "?");
+        if (answer == ZZZZZ::Reply::Cancel || (answer == ZZZZZ::Reply::Yes && !SaveShownBank())) {
+            event->ignore();
+            return;
+        }
+    }
+    LeaveShownBank();
     ReadWritePHAN("W");
     display_.Detach();
     event->accept();

@@ -105,13 +105,10 @@ void SendListPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
 {
     const auto* list = qobject_cast<const SendList*>(parent());
     const bool dark = ControlDraw::IsDarkMode();
+    // The background first: the row's fill and the send mark; the selection highlight and the
+    // cell's text ("->" in the send column) are drawn over it.
     if (!dark)
         painter->fillRect(option.rect, list && list->UniformRows ? QColor(0x24, 0x24, 0x24) : RowFill(index.row()));
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     if (list && index.column() == list->SendColumn()) {
         const int end = list->SendRowsEnd ? list->SendRowsEnd() : -1;
         if (end < 0 || index.row() < end) {
@@ -119,6 +116,11 @@ void SendListPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
             if (!mark.isNull()) painter->drawImage(option.rect.topLeft() + QPoint(2, 2), mark);
         }
     }
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 }
 
 namespace {

@@ -11,12 +11,16 @@
 
 #include "bankmgr/rename_window.h"
 #include "controls/control_drawing.h"
+#include "controls/escape_key.h"
+#include "controls/window_front.h"
 #include "core/single_instance.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "files/text_lines.h"
 #include "midi/midi_state.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
+#include "sysex/program_clipboard.h"
 #include "sysex/program_functions.h"
 
 namespace {
@@ -40,10 +44,7 @@ SNAP* SNAP::existing()
 
 void SNAP::ShowWindow()
 {
-    SNAP* window = get();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowFront::Show(get());
 }
 
 SNAP::SNAP()
@@ -60,6 +61,7 @@ SNAP::SNAP()
     resize(387, 389);
     setFocusPolicy(Qt::StrongFocus);
     KeyPianoEntry::PlayKeysOf(this);
+    EscapeKey::Closes(this, [this] { close(); });
 
     SnGrid = new SendList(content, {"No.", "Program", "Category", "Send"}, 3);
     SnGrid->setGeometry(8, 27, 371, 355);
@@ -112,7 +114,10 @@ SNAP::SNAP()
     connect(SnGrid, &QTableWidget::itemDoubleClicked, this, [this] { SnGrid_DoubleClick(); });
     connect(SnGrid, &QTableWidget::cellChanged, this, &SNAP::SnGrid_CellTextChange);
     connect(SnGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { SnGrid_LostFocus(); });
-    RenameFollowUps::Installed().SnapshotRenamed = [this](int position) { SnapList(position); };
+    RenameFollowUps::Installed().SnapshotRenamed = [this](int position) {
+        QSnapShots::Changed = true;  // the rename dialog wrote the new name
+        SnapList(position);
+    };
 }
 
 SNAP::~SNAP()
@@ -200,7 +205,7 @@ void SNAP::RenameOne(const std::string& text)
     const int row = SnGrid->ListIndex();
     if (row < 0) return;
     const int index = RowNumber(row);
-    if (QSnapShots::HoldsProgram(index)) QSnapShots::SnapPrg[index]->Name = RUV_Midi_Module::Format_Name(text);
+    QSnapShots::SetName(index, RUV_Midi_Module::Format_Name(text));
 }
 
 void SNAP::SnGrid_LostFocus()
@@ -216,11 +221,7 @@ std::vector<std::pair<int, QString>> SNAP::SnGrid_MenuItems() const
     const QString label = holds ? QString::fromStdString(TextLines::ThreeDigits(CurSnap + 1)) + " " +
                                       Qs(QSnapShots::SnapPrg[CurSnap]->Name)
                                 : QString();
-    QString paste = "Paste";
-    const int n = Q_Declar::COPY_PROG_COUNT;
-    auto name = [](int i) { return Q_Declar::PROGRAMCOPY[i] ? Qs(Q_Declar::PROGRAMCOPY[i]->Name) : QString(); };
-    if (n == 1) paste = "Paste " + name(0);
-    if (n > 1) paste = "Paste " + name(0) + "..." + name(n - 1);
+    const QString paste = Qs(ProgramClipboard::PasteCaption());
     return {{1, holds ? "Copy " + label : "Copy"}, {2, paste}, {3, holds ? "Rename " + label : "Rename"}};
 }
 
@@ -234,36 +235,23 @@ void SNAP::SnGrid_ContextualMenuAction(int tag)
 void SNAP::mnuCopy()
 {
     if (!QSnapShots::HoldsProgram(CurSnap)) return;
-    Q_Declar::COPY_PROG_COUNT = 0;
-    for (int row = 0; row < SnGrid->rowCount(); ++row) {
-        if (!SnGrid->item(row, 0) || !SnGrid->item(row, 0)->isSelected()) continue;
-        const int index = RowNumber(row);
-        if (index < 0 || index >= QSnapShots::SnapPrgCount) continue;
-        auto program = std::make_shared<Rovovez_Program>();
-        if (QSnapShots::SnapPrg[index]) program->CopyFrom(*QSnapShots::SnapPrg[index]);
-        program->Name = RUV_Midi_Module::Format_Name(program->Name);
-        Q_Declar::PROGRAMCOPY[Q_Declar::COPY_PROG_COUNT++] = program;
-    }
+    ProgramClipboard::Clear();
+    for (int row = 0; row < SnGrid->rowCount(); ++row)
+        if (SnGrid->item(row, 0) && SnGrid->item(row, 0)->isSelected()) ProgramClipboard::CopySnapshot(RowNumber(row));
 }
 
 void SNAP::mnuCopyNamed()
 {
     if (!QSnapShots::HoldsProgram(CurSnap)) return;
-    auto program = std::make_shared<Rovovez_Program>();
-    program->CopyFrom(*QSnapShots::SnapPrg[CurSnap]);
-    program->Name = RUV_Midi_Module::Format_Name(program->Name);
-    Q_Declar::COPY_PROG_COUNT = 0;
-    Q_Declar::PROGRAMCOPY[Q_Declar::COPY_PROG_COUNT++] = program;
+    ProgramClipboard::Clear();
+    ProgramClipboard::CopySnapshot(CurSnap);
 }
 
 void SNAP::mnuPaste()
 {
-    if (!Q_Declar::PROGRAMCOPY[0]) return;
+    if (!ProgramClipboard::Entry(0)) return;
     // Copies first: what is appended cannot change the clipboard while it is read.
-    std::vector<Rovovez_Program> programs;
-    for (int i = 0; i < Q_Declar::COPY_PROG_COUNT; ++i)
-        programs.push_back(Q_Declar::PROGRAMCOPY[i] ? *Q_Declar::PROGRAMCOPY[i] : Rovovez_Program());
-    for (const auto& program : programs) QSnapShots::AddSnapShot(program);
+    for (const Rovovez_Program& program : ProgramClipboard::Snapshot()) QSnapShots::AddSnapShot(program);
 }
 
 void SNAP::mnuRename()
@@ -294,8 +282,8 @@ void SNAP::SendOne()
 
 void SNAP::PushFile_Command(int tag)
 {
-    if (tag == 1) Files_Module::F_SAVE(14, "", 0, {});
-    if (tag == 2) Files_Module::F_LOAD(13, "", 0, 0);
+    if (tag == 1) Files_Module::F_SAVE(FileKind::SnapshotsSave, "", 0, {});
+    if (tag == 2) Files_Module::F_LOAD(FileKind::SnapshotsLoad, "", 0, 0);
     if (tag == 3) {
         QSnapShots::ClearSnapShots();
         SnGrid->setRowCount(0);

@@ -132,13 +132,13 @@ void PRKBarCon::ButC_Click(int index)
             }
             break;
         case 1:
-            ModPop::ProgramListMenu(2, 0, 0);
+            ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, Q_Declar::CUR_CHANNEL, 0);
             break;
         case 2:
             if (window) window->PasteMe();
             break;
         case 3:
-            RUV_Midi_Module::Dump_Reqest(6, 0, 0);
+            RUV_Midi_Module::Dump_Reqest(DumpRequest::EditBuffer, 0, 0);
             break;
         case 4:
             RUV_Prog_Module::Send_Current_Sound();

@@ -14,6 +14,7 @@
 #include "core/snapshots.h"
 #include "core/test_reset.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "flowpanel/flow_panel.h"
 #include "flowpanel/zoom_window.h"
 #include "midi/key_notes.h"
@@ -23,8 +24,10 @@
 #include "progedit/slot_commands.h"
 #include "progedit/window_menus.h"
 #include "skin/section_menu.h"
+#include "sysex/combo_module.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
+#include "sysex/program_functions.h"
 #include "sysex/sequencer_steps.h"
 
 namespace {
@@ -135,7 +138,7 @@ bool PRGS::RunCommand(const QString& itemName)
         {"FileProgramLibrarian", [&] { ShowOther(links.ShowBankManager, "Rovovez Bank Manager"); }},
         {"FilePhantomBanks", [&] { ShowOther(links.ShowPhantomBanks, "Phantom Program Banks"); }},
         {"FileClose", [this] { hide(); }},
-        {"EditCopy", [] { ModPop::ProgramListMenu(2, 0, 0); }},
+        {"EditCopy", [this] { ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, cc_x, 0); }},
         {"EditPaste", [this] { PasteMe(); }},
         {"EditInit", [this] { _EditInit_Action(); }},
         {"EditWrite", [&] { ShowOther(links.ShowWriteProgram, "Write Program to Rovovez"); }},
@@ -168,16 +171,14 @@ bool PRGS::RunCommand(const QString& itemName)
 
 void PRGS::_FileLoadSingleProgram_Action()
 {
-    ModPop::ProgramListMenu(20, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::LoadFileIntoEditBuffer, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
     Disp_Sound();
 }
 
 void PRGS::_FileSaveSingleProgram_Action()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    Files_Module::F_SAVE(11, ModPop::Trimmed(program.Name), 0, program.Data);
+    const Rovovez_Program program = Program_Functions::VoiceProgram(cc_x);
+    Files_Module::F_SAVE(FileKind::SingleProgram, ModPop::Trimmed(program.Name), 0, program.Data);
 }
 
 void PRGS::_EditInit_Action()
@@ -189,10 +190,7 @@ void PRGS::_EditInit_Action()
 
 void PRGS::_ProgramAddSnapshot_Action()
 {
-    Rovovez_Program program;
-    program.Collect_PRG();
-    program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-    QSnapShots::AddSnapShot(program);
+    QSnapShots::AddSnapShot(Program_Functions::VoiceProgram(cc_x));
 }
 
 void PRGS::_ProgramWaveShapes_Action()
@@ -241,8 +239,9 @@ void PRGS::changeEvent(QEvent* event)
 void PRGS::Event_Activate()
 {
     if (cc_x < 0 || cc_x > 3) return;
-    // The activated window's voice becomes the current one (Change_CHANNEL is the codec's way).
-    Q_Declar::CUR_CHANNEL = cc_x;
+    // The activated window's voice becomes the current one; the synthesizer is not told
+    // (Change_CHANNEL is the codec's way), the windows that show the current voice follow.
+    RUV_Combo_Module::SetCurrentVoice(cc_x);
     Q_Declar::Win_PrgM[cc_x] = 1;
     setWindowTitle(Q_Declar::CUR_MODE == 1 ? QString("Instrument %1").arg(Q_Declar::CUR_CHANNEL + 1)
                                            : QString("Program Edit"));
@@ -347,6 +346,18 @@ void PRGS::ShowVoiceProgram(int voice, const Bytes& name)
     for (int k = 1; k <= 3; ++k) PRKC->EnvC[k]->CC_X = voice;
     Disp_Sound();
     SetName("", name);
+}
+
+void PRGS::FollowProgram(int voice, const Bytes& name)
+{
+    ShowVoiceProgram(voice, name);
+    if (isVisible() && !isMinimized()) return;
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 void PRGS::SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes& name)

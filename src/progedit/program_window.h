@@ -52,6 +52,7 @@ public:
     void ShowStep(int step) override;
     void ShowParameter(int n, int value) override;
     void ShowVoiceProgram(int voice, const Bytes& name) override;
+    void FollowProgram(int voice, const Bytes& name) override;
     void SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes& name) override;
     void HideWindow() override;
 

@@ -2,6 +2,7 @@
 // the slot context menus.
 #include "progedit/slot_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/snapshots.h"
 #include "files/combo_files.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "files/program_files.h"
 #include "progedit/program_window.h"
 #include "progedit/program_window_links.h"
@@ -20,14 +22,11 @@
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
+#include "sysex/program_clipboard.h"
 #include "sysex/program_functions.h"
 
 namespace ModPop {
 namespace {
-
-constexpr int kSingleProgramFile = 11;
-constexpr int kSingleComboFile = 4;
-constexpr int kClipboardEntries = 10001;
 
 bool ProgramSlot(int bank, int slot)
 {
@@ -36,58 +35,6 @@ bool ProgramSlot(int bank, int slot)
 bool ComboSlot(int bank, int slot)
 {
     return bank >= 0 && bank <= 2 && slot >= 0 && slot <= 127;
-}
-
-// The entry a copy command reads (empty where the store holds no program there), or
-// nullptr for an address outside the store.
-const Q_Declar::ProgramRef* CopySource(int code, int bank, int slot)
-{
-    switch (code) {
-        case 1:
-            return ProgramSlot(bank, slot) ? &Q_Declar::RVZ_PROG[bank][slot] : nullptr;
-        case 13:
-            return bank >= 0 && bank < 100 && slot >= 0 && slot <= 127 ? &Phantom_Module::PHANP[bank][slot] : nullptr;
-        case 14:
-            return bank >= 0 && bank < 32 && slot >= 0 && slot < Dude_Lib_Module::kCategoryCapacity
-                       ? &Dude_Lib_Module::LIB_PRG[bank][slot]
-                       : nullptr;
-        case 15:
-            return slot >= 0 && slot < static_cast<int>(QSnapShots::SnapPrg.size()) ? &QSnapShots::SnapPrg[slot]
-                                                                                    : nullptr;
-        default:
-            return nullptr;
-    }
-}
-
-// Appends a copy of the program (an empty record for an empty slot, so that a paste keeps
-// the rows' places) to the program clipboard.
-void CopyProgram(const Rovovez_Program* source)
-{
-    const int at = Q_Declar::COPY_PROG_COUNT;
-    if (at < 0 || at >= kClipboardEntries) return;
-    auto copy = std::make_shared<Rovovez_Program>();
-    if (source) {
-        copy->CopyFrom(*source);
-        copy->Name = RUV_Midi_Module::Format_Name(source->Name);
-    }
-    Q_Declar::PROGRAMCOPY[at] = copy;
-    Q_Declar::COPY_PROG_COUNT = at + 1;
-}
-
-void PasteIntoBank(int bank, int first)
-{
-    if (bank < 0 || bank > 3) return;
-    // The clipboard as it stands now: what the writes below change does not reach the loop.
-    const int count = std::clamp(Q_Declar::COPY_PROG_COUNT, 0, kClipboardEntries);
-    const std::vector<Q_Declar::ProgramRef> entries(Q_Declar::PROGRAMCOPY.begin(),
-                                                    Q_Declar::PROGRAMCOPY.begin() + count);
-    for (int i = 0; i < count; ++i) {
-        const int target = first + i;
-        const auto& entry = entries[static_cast<std::size_t>(i)];
-        if (!entry || !entry->OK() || target < 0 || target > 127) continue;
-        ZZZZZ::Send_Write_Program(*entry, bank, target);
-        RUV_Midi_Module::Send_Write_Name(entry->Name, bank, target);
-    }
 }
 
 // Asks for a single program or combo file; true when one was read.
@@ -129,37 +76,19 @@ const Q_Declar::ComboRef& FirstCopiedCombo()
     return Q_Declar::COMBOCOPY[0];
 }
 
-// Pops a slot's context menu up at the mouse; the text of the item chosen, "" for none.
-std::string PopSlotMenu(const Bytes& name, const std::string& paste, const char* load, const char* initialize)
+// The items of a slot's context menu; paste names what pasting would bring.
+std::vector<SlotMenuItem> SlotMenu(const Bytes& name, const std::string& paste, const char* load,
+                                   const char* initialize)
 {
     const std::string shown = Trimmed(name);
-    const std::vector<std::string> items = {"Copy " + shown, paste, "Rename " + shown, "-", "Save " + shown, load, "-",
-                                            initialize};
-    const int chosen = Migration_Module::PopClickMenu(items, 0, 0);
-    return chosen >= 0 && chosen < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(chosen)] : "";
-}
-
-// The slot command of a context-menu item, by its first character (the same codes for
-// programs and combos): copy (a new copy) 1, paste 4, initialise 7, rename 9, save 5, load 6;
-// 0 for any other.
-int SlotMenuCommand(const std::string& item)
-{
-    switch (item.empty() ? '\0' : item[0]) {
-        case 'C':
-            return 1;
-        case 'P':
-            return 4;
-        case 'I':
-            return 7;
-        case 'R':
-            return 9;
-        case 'S':
-            return 5;
-        case 'L':
-            return 6;
-        default:
-            return 0;
-    }
+    return {{"Copy " + shown, SlotAction::Copy},
+            {paste, SlotAction::Paste},
+            {"Rename " + shown, SlotAction::Rename},
+            {"-", std::nullopt},
+            {"Save " + shown, SlotAction::Save},
+            {load, SlotAction::Load},
+            {"-", std::nullopt},
+            {initialize, SlotAction::Initialize}};
 }
 
 }  // namespace
@@ -178,77 +107,77 @@ std::string RenamePrompt(int bank, int slot)
     return text;
 }
 
-void ProgramListMenu(int code, int bank, int slot)
+void ProgramListMenu(ProgramCommand command, int bank, int slot)
 {
-    switch (code) {
-        case 1:
-        case 13:
-        case 14:
-        case 15:
-            if (const Q_Declar::ProgramRef* source = CopySource(code, bank, slot)) CopyProgram(source->get());
+    using enum ProgramCommand;
+    switch (command) {
+        case CopyBankProgram:
+            ProgramClipboard::CopyBankProgram(bank, slot);
             break;
-        case 2: {
-            auto copy = std::make_shared<Rovovez_Program>();
-            copy->Collect_PRG();
-            copy->Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[Q_Declar::CUR_CHANNEL]);
-            Q_Declar::PROGRAMCOPY[0] = copy;
-            Q_Declar::COPY_PROG_COUNT = 1;
+        case CopyPhantomProgram:
+            ProgramClipboard::CopyPhantomProgram(bank, slot);
             break;
-        }
-        case 3:
+        case CopyLibraryProgram:
+            ProgramClipboard::CopyLibraryProgram(bank, slot);
+            break;
+        case CopySnapshot:
+            ProgramClipboard::CopySnapshot(slot);
+            break;
+        case CopyEditBuffer:
+            if (bank >= 0 && bank <= 3) ProgramClipboard::CopyOnly(Program_Functions::VoiceProgram(bank));
+            break;
+        case PasteIntoEditWindow:
             if (PRGS* window = PrgWin[Q_Declar::CUR_CHANNEL]) window->PasteMe();
             break;
-        case 4:
-            PasteIntoBank(bank, slot);
+        case PasteIntoBank:
+            ProgramClipboard::PasteIntoBank(bank, slot);
             break;
-        case 5: {
+        case SaveToFile: {
             if (!ProgramSlot(bank, slot)) break;
             const auto& program = Q_Declar::RVZ_PROG[bank][slot];
             if (program && program->OK())
-                Files_Module::F_SAVE(kSingleProgramFile, Trimmed(program->Name), 0, program->Data);
+                Files_Module::F_SAVE(FileKind::SingleProgram, Trimmed(program->Name), 0, program->Data);
             break;
         }
-        case 6:
-            if (ProgramSlot(bank, slot) && LoadSingleFile(kSingleProgramFile))
+        case LoadFileIntoSlot:
+            if (ProgramSlot(bank, slot) && LoadSingleFile(FileKind::SingleProgram))
                 Load_Module::Zap_Program_File(bank, slot, true);
             break;
-        case 7: {
+        case InitializeSlot: {
             if (!ProgramSlot(bank, slot)) break;
             Rovovez_Program program;
             RUV_Initial_Module::Initial_PRG(program);
-            ZZZZZ::Send_Write_Program(program, bank, slot);
-            RUV_Midi_Module::Send_Write_Name(program.Name, bank, slot);
+            RUV_Prog_Module::Write_Program_To_Slot(program, bank, slot);
             break;
         }
-        case 8:
+        case InitializeEditBuffer:
             Window_Menus::Menu_Init_Program_Single();
             break;
-        case 9:
+        case RenameSlot:
             if (ProgramSlot(bank, slot)) {
                 const auto& program = Q_Declar::RVZ_PROG[bank][slot];
                 Rename("PB", bank, slot, program ? program->Name : Bytes());
             }
             break;
-        case 11:
+        case EditCurrent:
             if (!ProgramSlot(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr)) break;
             if (const auto& program = Q_Declar::RVZ_PROG[Q_Declar::Cur_SBn][Q_Declar::Cur_SPr])
                 Program_Functions::Program_Edit_Display(*program, true);
             break;
-        case 20:
-            if (LoadSingleFile(kSingleProgramFile))
+        case LoadFileIntoEditBuffer:
+            if (LoadSingleFile(FileKind::SingleProgram))
                 Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, false);
-            break;
-        default:
             break;
     }
 }
 
-void ComboListMenu(int code, int bank, int slot)
+void ComboListMenu(ComboCommand command, int bank, int slot)
 {
-    switch (code) {
-        case 1: {
+    using enum ComboCommand;
+    switch (command) {
+        case CopyBankCombo: {
             const int at = Q_Declar::COPY_COMB_COUNT;
-            if (!ComboSlot(bank, slot) || at < 0 || at >= kClipboardEntries) break;
+            if (!ComboSlot(bank, slot) || at < 0 || at >= static_cast<int>(Q_Declar::COMBOCOPY.size())) break;
             // A copy of its own: later changes to the slot do not reach the clipboard.
             auto copy = std::make_shared<Rovovez_Combis>();
             if (const auto& source = Q_Declar::RVZ_COMB[bank][slot]) {
@@ -260,86 +189,132 @@ void ComboListMenu(int code, int bank, int slot)
             Q_Declar::COPY_COMB_COUNT = at + 1;
             break;
         }
-        case 2:
+        case CopyEditBuffer:
             Q_Declar::COMBOCOPY[0] = std::make_shared<Rovovez_Combis>(ComboFromEditBuffer());
             Q_Declar::COPY_COMB_COUNT = 1;
             break;
-        case 3:
+        case PasteIntoEditBuffer:
             if (const auto& first = FirstCopiedCombo(); first && first->OK)
                 ZZZZZ::Send_Edit_Combo(first->Data, first->Name, true);
             break;
-        case 4:
+        case PasteIntoSlot:
             if (const auto& first = FirstCopiedCombo(); first && first->OK && ComboSlot(bank, slot))
                 ZZZZZ::Send_Write_Combo(*first, bank, slot);
             break;
-        case 5: {
+        case SaveToFile: {
             if (!ComboSlot(bank, slot)) break;
             const auto& combo = Q_Declar::RVZ_COMB[bank][slot];
-            if (combo && combo->Data.size() == 80) Files_Module::F_SAVE(kSingleComboFile, combo->Name, 0, combo->Data);
+            if (combo && combo->Data.size() == 80)
+                Files_Module::F_SAVE(FileKind::SingleCombo, combo->Name, 0, combo->Data);
             break;
         }
-        case 6:
-            if (ComboSlot(bank, slot) && LoadSingleFile(kSingleComboFile))
+        case LoadFileIntoSlot:
+            if (ComboSlot(bank, slot) && LoadSingleFile(FileKind::SingleCombo))
                 Load_Module::Zap_Combo_File(bank, slot, true);
             break;
-        case 7: {
+        case InitializeSlot: {
             if (!ComboSlot(bank, slot)) break;
             Rovovez_Combis combo;
             RUV_Initial_Module::Initial_CMB(combo);
             ZZZZZ::Send_Write_Combo(combo, bank, slot);
             break;
         }
-        case 8: {
+        case InitializeEditBuffer: {
             Rovovez_Combis combo;
             RUV_Initial_Module::Initial_CMB(combo);
             ZZZZZ::Send_Edit_Combo(combo.Data, "Initial Combo   ", true);
             break;
         }
-        case 9:
+        case RenameSlot:
             if (ComboSlot(bank, slot)) {
                 const auto& combo = Q_Declar::RVZ_COMB[bank][slot];
                 Rename("CB", bank, slot, combo ? combo->Name : Bytes());
             }
             break;
-        case 11:
+        case OpenEditor:
             if (auto& switchMode = ProgramWindowLinks::Installed().SwitchMode) switchMode(2);
             break;
-        case 12: {
+        case SaveEditBufferToFile: {
             const Rovovez_Combis combo = ComboFromEditBuffer();
-            Files_Module::F_SAVE(kSingleComboFile, combo.Name, 0, combo.Data);
+            Files_Module::F_SAVE(FileKind::SingleCombo, combo.Name, 0, combo.Data);
             break;
         }
-        case 20:
-            if (LoadSingleFile(kSingleComboFile))
+        case LoadFileIntoEditBuffer:
+            if (LoadSingleFile(FileKind::SingleCombo))
                 Load_Module::Zap_Combo_File(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr, false);
             break;
-        default:
-            break;
+    }
+}
+
+std::vector<SlotMenuItem> ProgramSlotMenu(const Bytes& name)
+{
+    const Rovovez_Program* first = ProgramClipboard::Entry(0);
+    const std::string paste = first && first->OK() ? "Paste " + Trimmed(first->Name) : "Paste Program";
+    return SlotMenu(name, paste, "Load Program", "Initialize ");
+}
+
+std::vector<SlotMenuItem> ComboSlotMenu(const Bytes& name)
+{
+    const auto& first = FirstCopiedCombo();
+    const std::string paste = first && first->OK ? "Paste " + Trimmed(first->Name) : "Paste Combo";
+    return SlotMenu(name, paste, "Load Combo", "Initialize");
+}
+
+std::optional<SlotAction> PopSlotMenu(const std::vector<SlotMenuItem>& items)
+{
+    std::vector<std::string> captions;
+    for (const SlotMenuItem& item : items) captions.push_back(item.action ? item.caption : "-");
+    const int chosen = Migration_Module::PopClickMenu(captions, 0, 0);
+    if (chosen < 0 || chosen >= static_cast<int>(items.size())) return std::nullopt;
+    return items[static_cast<std::size_t>(chosen)].action;
+}
+
+void ProgramSlotAction(SlotAction action, int bank, int slot)
+{
+    switch (action) {
+        case SlotAction::Copy:
+            ProgramClipboard::Clear();
+            return ProgramListMenu(ProgramCommand::CopyBankProgram, bank, slot);
+        case SlotAction::Paste:
+            return ProgramListMenu(ProgramCommand::PasteIntoBank, bank, slot);
+        case SlotAction::Rename:
+            return ProgramListMenu(ProgramCommand::RenameSlot, bank, slot);
+        case SlotAction::Save:
+            return ProgramListMenu(ProgramCommand::SaveToFile, bank, slot);
+        case SlotAction::Load:
+            return ProgramListMenu(ProgramCommand::LoadFileIntoSlot, bank, slot);
+        case SlotAction::Initialize:
+            return ProgramListMenu(ProgramCommand::InitializeSlot, bank, slot);
+    }
+}
+
+void ComboSlotAction(SlotAction action, int bank, int slot)
+{
+    switch (action) {
+        case SlotAction::Copy:
+            Q_Declar::COPY_COMB_COUNT = 0;
+            return ComboListMenu(ComboCommand::CopyBankCombo, bank, slot);
+        case SlotAction::Paste:
+            return ComboListMenu(ComboCommand::PasteIntoSlot, bank, slot);
+        case SlotAction::Rename:
+            return ComboListMenu(ComboCommand::RenameSlot, bank, slot);
+        case SlotAction::Save:
+            return ComboListMenu(ComboCommand::SaveToFile, bank, slot);
+        case SlotAction::Load:
+            return ComboListMenu(ComboCommand::LoadFileIntoSlot, bank, slot);
+        case SlotAction::Initialize:
+            return ComboListMenu(ComboCommand::InitializeSlot, bank, slot);
     }
 }
 
 void SetQMQCMenuP(const Bytes& name, int bank, int slot)
 {
-    const auto& first = Q_Declar::PROGRAMCOPY[0];
-    const std::string paste = first && first->OK() ? "Paste " + Trimmed(first->Name) : "Paste Program";
-    const std::string chosen = PopSlotMenu(name, paste, "Load Program", "Initialize ");
-    const int code = SlotMenuCommand(chosen);
-    if (code == 1) Q_Declar::COPY_PROG_COUNT = 0;
-    if (code != 0) ProgramListMenu(code, bank, slot);
+    if (const auto action = PopSlotMenu(ProgramSlotMenu(name))) ProgramSlotAction(*action, bank, slot);
 }
 
 void SetQMQCMenuC(const Bytes& name, int bank, int slot)
 {
-    const auto& first = FirstCopiedCombo();
-    const std::string paste = first && first->OK ? "Paste " + Trimmed(first->Name) : "Paste Combo";
-    ComboSlotAction(PopSlotMenu(name, paste, "Load Combo", "Initialize"), bank, slot);
-}
-
-void ComboSlotAction(const std::string& item, int bank, int slot)
-{
-    const int code = SlotMenuCommand(item);
-    if (code == 1) Q_Declar::COPY_COMB_COUNT = 0;
-    if (code != 0) ComboListMenu(code, bank, slot);
+    if (const auto action = PopSlotMenu(ComboSlotMenu(name))) ComboSlotAction(*action, bank, slot);
 }
 
 }  // namespace ModPop

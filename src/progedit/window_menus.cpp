@@ -5,6 +5,7 @@
 #include "core/program_record.h"
 #include "sysex/initial_data.h"
 #include "sysex/object_senders.h"
+#include "sysex/program_clipboard.h"
 
 namespace Window_Menus {
 
@@ -17,7 +18,7 @@ void Menu_Init_Program_Single()
 
 void Menu_Paste_Program_Edit_Single()
 {
-    const auto& first = Q_Declar::PROGRAMCOPY[0];
+    const Rovovez_Program* first = ProgramClipboard::Entry(0);
     if (first && first->OK()) ZZZZZ::Send_Edit_Program(first->Data, first->Name);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "keyboard/grand_piano.h"
@@ -97,9 +98,7 @@ void SeqEdit::ShowOn(int sequence)
     entry_.step = 0;
     SequenceName->setText(QString("Sequence %1").arg(sequence + 1));
     ShowAll();
-    show();
-    raise();
-    activateWindow();
+    WindowFront::Show(this);
 }
 
 void SeqEdit::ChangeByKey(int note)

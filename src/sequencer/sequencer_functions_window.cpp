@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "sysex/key_entry.h"
@@ -47,10 +48,10 @@ SeqFun::SeqFun() : QWidget(nullptr, Qt::Tool)
     grid->addWidget(ShiftRight, 1, 1);
     grid->addWidget(Reverse, 2, 0);
     grid->addWidget(Invert, 2, 1);
-    grid->addWidget(Randomise, 3, 0);
-    grid->addWidget(Undo, 3, 1);
+    grid->addWidget(Randomise, 3, 0, 1, 2);
     grid->addWidget(Fill, 4, 0);
     grid->addWidget(FillValue, 4, 1);
+    grid->addWidget(Undo, 5, 0, 1, 2);  // wide enough to name the voice it goes back to
 
     const struct {
         QPushButton* button;
@@ -61,13 +62,13 @@ SeqFun::SeqFun() : QWidget(nullptr, Qt::Tool)
     for (const auto& f : functions)
         connect(f.button, &QPushButton::clicked, this, [this, fn = f.fn] { RunFunction(static_cast<int>(fn)); });
     connect(Undo, &QPushButton::clicked, this, [this] {
-        Q_Declar::GONOT = false;
         SeqFunctions::Undo();
         ShowUndo();
     });
     ShowUndo();
     // Letter keys typed here play the synthesizer (not while a number is being typed).
     KeyPianoEntry::PlayKeysOf(this);
+    display_.Attach(this);
 }
 
 SeqFun* SeqFun::get()
@@ -91,9 +92,7 @@ void SeqFun::ShowOn(int sequence)
     Sequence->setCurrentIndex(sequence);
     TakeChoices();
     ShowUndo();
-    show();
-    raise();
-    activateWindow();
+    WindowFront::Show(this);
 }
 
 void SeqFun::TakeChoices()
@@ -105,7 +104,6 @@ void SeqFun::TakeChoices()
 
 void SeqFun::RunFunction(int function)
 {
-    Q_Declar::GONOT = false;
     TakeChoices();
     SeqFunctions::Run(static_cast<Function>(function), FillValue->value());
     ShowUndo();
@@ -113,7 +111,19 @@ void SeqFun::RunFunction(int function)
 
 void SeqFun::ShowUndo()
 {
-    Undo->setEnabled(SeqFunctions::CanUndo());
+    const int voice = SeqFunctions::UndoVoice();
+    Undo->setEnabled(voice >= 0);
+    Undo->setText(voice >= 0 && Q_Declar::CUR_MODE == 1 ? QString("Undo Instrument %1").arg(voice + 1) : "Undo");
+}
+
+void SeqFun::ShowAll()
+{
+    ShowUndo();
+}
+
+void SeqFun::HideSequencer()
+{
+    hide();
 }
 
 void SeqFun::closeEvent(QCloseEvent* event)

@@ -3,14 +3,18 @@
 #include <QWidget>
 #include <array>
 
+#include "core/display_registry.h"
+#include "sysex/program_display.h"
+
 class QComboBox;
 class QPushButton;
 class QSpinBox;
 
 // Works on sequence Q_Declar::SeqFunSeq, steps Q_Declar::SeqFunFrom..SeqFunTo (shown 1-16)
-// of the current voice. Each function keeps the sequence's values for one Undo, which is
-// forgotten when the window closes.
-class SeqFun : public QWidget
+// of the current voice. Each function keeps the sequence's values for one Undo, which puts
+// them back into the voice they came from (named on the button in combo mode) and is
+// forgotten when the window closes. It hides with the Sequencer window on a mode change.
+class SeqFun : public QWidget, public ProgramDisplay::Sequencer
 {
     Q_OBJECT
 public:
@@ -32,6 +36,11 @@ public:
     QPushButton* Randomise = nullptr;
     QPushButton* Undo = nullptr;
 
+    void ShowControl(int, int) override {}
+    void ShowStep(int) override {}
+    void ShowAll() override;  // the voice changed: Undo may name another voice, or be gone
+    void HideSequencer() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -42,4 +51,6 @@ private:
     void RunFunction(int function);
     void TakeChoices();
     void ShowUndo();
+
+    DisplayLink<ProgramDisplay::Sequencer> display_;
 };

@@ -29,4 +29,9 @@ void ValueMenu(int parameter, int x, int y)
     StatusLine::Set(" Value menu: not available");
 }
 
+QWidget* Owner()
+{
+    return Installed().Owner ? Installed().Owner() : nullptr;
+}
+
 }  // namespace SequencerLinks

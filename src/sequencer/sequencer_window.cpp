@@ -9,10 +9,12 @@
 #include "controls/painted_list_box.h"
 #include "controls/push_buttons.h"
 #include "controls/sequencer_parameter_control.h"
+#include "controls/window_front.h"
 #include "controls/window_opacity.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "files/file_dispatcher.h"
+#include "files/file_types.h"
 #include "midi/input_targets.h"
 #include "params/sequence_template.h"
 #include "sequencer/sequencer_edit_window.h"
@@ -168,8 +170,25 @@ void SeqF::BuildTemplateArea()
 
 SeqF* SeqF::get()
 {
-    if (!InstanceSlot<SeqF>()) InstanceSlot<SeqF>() = new SeqF;
+    if (!InstanceSlot<SeqF>()) {
+        InstanceSlot<SeqF>() = new SeqF;
+        InstanceSlot<SeqF>()->AdoptOwner();
+    }
     return InstanceSlot<SeqF>();
+}
+
+void SeqF::Open()
+{
+    AdoptOwner();
+    WindowFront::Show(this);
+}
+
+void SeqF::AdoptOwner()
+{
+    QWidget* owner = SequencerLinks::Owner();
+    if (!owner || owner == this || parentWidget() == owner) return;
+    // A window of its owner's: it stays in front of it and goes with it.
+    setParent(owner, windowFlags() | Qt::Window);
 }
 
 SeqF* SeqF::existing()
@@ -249,13 +268,11 @@ void SeqF::ShowSeqTemplates()
 
 void SeqF::ParV_ValueChanged(int index, int value)
 {
-    Q_Declar::GONOT = false;
     RUV_Prog_Module::PRG_Parameter(index, value);
 }
 
 void SeqF::ParV_ShowMenu(int index)
 {
-    Q_Declar::GONOT = false;
     if (index == 67) {
         const QPoint at = ParV[67]->mapToGlobal(QPoint(0, 0));
         SequencerLinks::ValueMenu(67, at.x(), at.y());
@@ -267,38 +284,32 @@ void SeqF::ParV_ShowMenu(int index)
 void SeqF::SeqC_Label_Click(int row, int step, int x, int y)
 {
     if (row < 0 || row > 3 || step < 0 || step > 15) return;
-    Q_Declar::GONOT = false;
     const QPoint at = SeqC[row]->mapToGlobal(QPoint(x, y));
     SequencerLinks::StepValuePicker(row * 16 + step, at.x(), at.y());
 }
 
 void SeqF::SeqC_StepChange(int row, int step, int value)
 {
-    Q_Declar::GONOT = false;
     RUV_Seq_Module::SEQ_Parameter(row * 16 + step, value);
 }
 
 void SeqF::ButtR_Click(int)
 {
-    Q_Declar::GONOT = false;
     RUV_Midi_Module::SEQ_COM_reset();
 }
 
 void SeqF::ButtF_Click(int row)
 {
-    Q_Declar::GONOT = false;
     SeqFun::get()->ShowOn(row);
 }
 
 void SeqF::ButtE_Click(int row)
 {
-    Q_Declar::GONOT = false;
     SeqEdit::get()->ShowOn(row);
 }
 
 void SeqF::LBGrid_CellClick(int row, int column)
 {
-    Q_Declar::GONOT = false;
     if (column != 2 || !Q_Declar::SEQ_COL || row < 0 || row >= static_cast<int>(Q_Declar::SEQ_COL->size())) return;
     // Copied: applying the template may replace the list (never today, but nothing relies on it).
     const Bytes record = (*Q_Declar::SEQ_COL)[static_cast<std::size_t>(row)];
@@ -307,14 +318,12 @@ void SeqF::LBGrid_CellClick(int row, int column)
 
 void SeqF::LoadFrom_Click()
 {
-    Q_Declar::GONOT = false;
-    Files_Module::F_LOAD(12, "", 0, 0);
+    Files_Module::F_LOAD(FileKind::SequenceTemplates, "", 0, 0);
 }
 
 void SeqF::SaveList_Click()
 {
-    Q_Declar::GONOT = false;
-    Files_Module::F_SAVE(12, "", 0, "");
+    Files_Module::F_SAVE(FileKind::SequenceTemplates, "", 0, "");
 }
 
 void SeqF::DrawMode_Click(int mode)

@@ -23,9 +23,11 @@ class SeqF : public QWidget, public ProgramDisplay::Sequencer, public LoaderDisp
 {
     Q_OBJECT
 public:
-    // The single instance, created hidden on first use.
+    // The single instance, created hidden on first use, belonging to the installed owner.
     static SeqF* get();
     static SeqF* existing();
+    // Shows the window in front, as its owner's own (SequencerLinks::Owner).
+    void Open();
 
     static constexpr int kWidth = 831;
     static constexpr int kHeight = 617;
@@ -35,12 +37,12 @@ public:
     std::array<Parameter_SEQ*, 128> ParV{};
     std::array<SeqClass*, 4> SeqC{};
     std::array<MoonPanelClass*, 4> Panels{};
-    std::array<ButtonClass*, 4> ButtR{};  // "RESET": the sequencer reset
-    std::array<ButtonClass*, 4> ButtF{};  // "FUNCTIONS": Sequencer Functions on that sequence
-    std::array<ButtonClass*, 4> ButtE{};  // "EDIT": Sequencer Edit on that sequence
-    List_BoxClass* LBGrid = nullptr;      // templates: number, name, "->"
-    ButtonClass* LoadFrom = nullptr;      // "Load From..."
-    ButtonClass* SaveList = nullptr;      // "Save"
+    std::array<ButtonClass*, 4> ButtR{};     // "RESET": the sequencer reset
+    std::array<ButtonClass*, 4> ButtF{};     // "FUNCTIONS": Sequencer Functions on that sequence
+    std::array<ButtonClass*, 4> ButtE{};     // "EDIT": Sequencer Edit on that sequence
+    List_BoxClass* LBGrid = nullptr;         // templates: number, name, "->"
+    ButtonClass* LoadFrom = nullptr;         // "Load From..."
+    ButtonClass* SaveList = nullptr;         // "Save"
     std::array<ButtonClass*, 2> DrawMode{};  // "SLIDERS", "PEN": Q_Declar::GrMode
 
     // Redraws the slider of step 0-63 from the current voice's edit buffer.
@@ -83,6 +85,7 @@ private:
     void BuildTemplateArea();
     void AddTemplateRow(const Bytes& name);
     void ShowDrawMode();
+    void AdoptOwner();
 
     RunnerMarks* marks_ = nullptr;
     DisplayLink<ProgramDisplay::Sequencer> display_;

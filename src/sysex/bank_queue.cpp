@@ -85,6 +85,13 @@ bool ComboBankComplete(int bank)
     return true;
 }
 
+bool WaveBankComplete()
+{
+    for (int n = 96; n <= 127; ++n)
+        if (Q_Declar::RVZ_WAV[n].size() != 256) return false;
+    return true;
+}
+
 Bytes QueueImage()
 {
     Bytes image;
@@ -102,6 +109,7 @@ QueuedItem Describe(const Bytes& element)
         command(kProgramDumpLength) == 0x11) {
         item.kind = QueuedItem::Program;
         item.name = element.substr(kProgramDumpLength + 7, 16);
+        item.data = RUV_Zip::UnPackData(element.substr(7, kProgramDumpLength - 8));
     } else if (element.size() == kComboDumpLength && command(0) == 0x22) {
         item.kind = QueuedItem::Combo;
         const Bytes combo = RUV_Zip::UnPackData(element.substr(7, 92));

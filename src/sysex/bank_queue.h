@@ -35,10 +35,13 @@ struct QueuedItem {
     int bank = 0;  // 0 for wave shapes
     int number = 0;
     Bytes name;  // 16 bytes for programs and combos
+    Bytes data;  // the 192 program bytes of a program
 };
 QueuedItem Describe(const Bytes& element);
 // True when every slot of program bank 0-3 holds a whole program (192 bytes), or every slot
 // of combo bank 0-2 a whole combo (80 bytes): only such a bank is written to a file or sent.
 bool ProgramBankComplete(int bank);
 bool ComboBankComplete(int bank);
+// True when each of the 32 user wave shapes 96-127 holds its 256 bytes.
+bool WaveBankComplete();
 }  // namespace RUV_Format

@@ -6,8 +6,10 @@
 #include <optional>
 #include <utility>
 
+#include "core/combo_record.h"
 #include "core/display_registry.h"
 #include "core/global_state.h"
+#include "core/slot_label.h"
 #include "core/test_reset.h"
 
 namespace {
@@ -66,6 +68,17 @@ void SetBankListName(int bank, int number, const Bytes& name16)
 {
     if (bank < 0 || bank > 2 || number < 0 || number > 127) return;
     Displays<Banks>::Each([&](Banks& view) { view.SetBankListName(bank, number, name16); });
+}
+
+std::string ListedRow(int bank, int number)
+{
+    if (bank < 0 || bank > 2 || number < 0 || number > 127) return {};
+    std::string label = BankLists::SlotLabel(bank, number), name;
+    const auto& record = Q_Declar::RVZ_COMB[bank][number];
+    if (record) name = record->Name;
+    bool listed = false;
+    Displays<Banks>::Each([&](Banks& view) { listed = listed || view.ListedRow(bank, number, label, name); });
+    return label + "  " + name;
 }
 
 void ShowSelection(int bank, int combo)

@@ -1,5 +1,7 @@
 // What the combo codec shows: the combo-banks panel (names, selection) and the combo editor.
 #pragma once
+#include <string>
+
 #include "core/bytes.h"
 
 // Windows register the matching view with Displays<View> (core/display_registry.h).
@@ -13,6 +15,12 @@ public:
     virtual void ShowSelection(int bank, int combo) = 0;
     // Its name and slot labels of the combo being edited.
     virtual void ShowEditedCombo(const std::string& /*slot*/, const Bytes& /*name*/) {}
+    // The slot label and the name a row of its combo bank lists shows; false for a view that
+    // shows no such list.
+    virtual bool ListedRow(int /*bank*/, int /*number*/, std::string& /*label*/, std::string& /*name*/) const
+    {
+        return false;
+    }
     // Shows the last selection made before the panel existed (names come from the records).
     static void Joined(Banks& view);
 
@@ -41,6 +49,9 @@ protected:
 };
 
 void SetBankListName(int bank, int number, const Bytes& name16);
+// The row of slot (bank 0-2, number 0-127) as the combo-banks panel's list shows it: the slot
+// label, two blanks and the name. Without the panel: the label and the stored combo's name.
+std::string ListedRow(int bank, int number);
 // Marks (bank 0-2, combo 0-127) as the current combo: Q_Declar::Cur_CBn and Cur_CPr and the
 // lists follow; nothing is sent. A slot that does not exist changes nothing.
 void ShowSelection(int bank, int combo);

@@ -5,6 +5,7 @@
 #include "sysex/combo_module.h"
 #include "sysex/mode_display.h"
 #include "sysex/program_display.h"
+#include "sysex/program_entry.h"
 #include "sysex/sysex_messages.h"
 
 namespace RUV_Combo_Module {
@@ -25,7 +26,7 @@ void Change_CHANNEL(int voice)
 {
     // The edit-buffer code indexes by the current voice unchecked: it is checked where it changes.
     if (voice < 0 || voice > 3) return;
-    Q_Declar::CUR_CHANNEL = voice;
+    SetCurrentVoice(voice);
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
     ComboDisplay::ShowVoice(voice);
     // The program-banks panel follows the voice's program without asking the synthesizer for it.
@@ -35,6 +36,17 @@ void Change_CHANNEL(int voice)
         if (const auto& record = Q_Declar::RVZ_PROG[bank][program]) ProgramDisplay::ShowCurrentName(record->Name);
         ProgramDisplay::ShowSelection(bank, program);
     }
+}
+
+void SetCurrentVoice(int voice)
+{
+    if (voice < 0 || voice > 3 || voice == Q_Declar::CUR_CHANNEL) return;
+    Q_Declar::CUR_CHANNEL = voice;
+    // The Sequencer windows show the current voice's sequences; filling their controls sends nothing.
+    Q_Declar::EchoGuard guard;
+    RUV_Prog_Module::Disp_Sequence();
+    // The wave window follows the wave the new voice's oscillator plays.
+    ProgramDisplay::ShowWaveName(Q_Declar::PRG_PAR[voice][Q_Declar::Cur_OSC == 14 ? 14 : 10]);
 }
 
 void ShowComboName(int bank, int number, const Bytes& name)

@@ -12,6 +12,10 @@ void SendCombPar(int voice, int parameter, int value);
 void Change_MODE(int mode);
 // Makes voice 0-3 current; unless the echo guard is set the synthesizer follows (51).
 void Change_CHANNEL(int voice);
+// Makes voice 0-3 the current voice, telling the synthesizer nothing (Change_CHANNEL and the
+// activation of a program edit window both come here). When the voice changes, the sequencer
+// wrap and the Sequencer windows follow the new voice's edit buffer.
+void SetCurrentVoice(int voice);
 // Combo dump (100 bytes) or combo edit-buffer dump (98 bytes) received.
 void Combi_Dump(const Bytes& message);
 // Shows a combo slot's name in the combo-banks panel.

@@ -23,9 +23,6 @@ void MapCC(int channel, int controller, int value, bool passedOn)
     }
     if (!Midi_Module::CCMapActive) return;
 
-    // The user's rows always send, whatever guard the caller holds; it is put back afterwards.
-    const bool found = Q_Declar::GONOT;
-    Q_Declar::GONOT = false;
     using namespace CNtMapModule;
     for (int r = 0; r < 128; ++r) {
         if (CCMapNo[r] != controller || CCMapOn[r] != 1 || CCMapCh[r] != channel) continue;
@@ -34,7 +31,6 @@ void MapCC(int channel, int controller, int value, bool passedOn)
             if (t > 0 && t <= kMaxTarget) Send_CCMapPar(Q_Declar::CUR_CHANNEL, t - 1, value);
         }
     }
-    Q_Declar::GONOT = found;
 }
 
 void Send_CCMapPar(int, int parameter, int value)

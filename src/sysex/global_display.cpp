@@ -36,8 +36,8 @@ void Display_Main()
     // The selection follows the synthesizer's program when either the bank or the program differs
     // (MAIN_PAR only ever holds values its parameters can take, so the slot exists).
     if (p[0] != Q_Declar::Cur_SPr || p[1] != Q_Declar::Cur_SBn) ProgramDisplay::ShowSelection(p[1], p[0]);
-    // The dump carries the combo bank but not the combo number: only the bank follows.
-    if (p[15] != Q_Declar::Cur_CBn) ComboDisplay::ShowSelection(p[15], Q_Declar::Cur_CPr);
+    // The dump's combo bank (global 15) is only recorded: the editor's current combo bank
+    // follows global 17 and the user's choice in the Global Settings window.
     EachOpenWindow([](GlobalDisplay::View& w) { w.ShowAll(); });
 }
 

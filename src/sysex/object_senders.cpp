@@ -35,14 +35,8 @@ void Send_Edit_Program(const Bytes& data, const Bytes& name)
         StatusLine::ShowRejected("incomplete program");
         return;
     }
-    const int v = Q_Declar::CUR_CHANNEL;
-    RUV_Prog_Module::Set_Program_Par(data);
-    const Bytes packed = RUV_Zip::PackData(data);
-    const Bytes fitted = RUV_Midi_Module::Format_Name(name);
-    Q_Declar::SoundName[v] = fitted;
-    ProgramDisplay::ShowCurrentName(fitted);
-    ProgramDisplay::ProgramWindowSetName(v, "", fitted);
-    const Bytes message = RUV_SysexMessage::EditBufferDumpMessage(packed);
+    Program_Functions::Set_Edit_Program(data, name);
+    const Bytes message = RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(data));
     Midi_Module::Send_sysex(true, message);
     RUV_Prog_Module::SendingLoopBack(true);
     RUV_Prog_Module::Sound_Dump(message);
@@ -92,11 +86,9 @@ namespace RUV_Prog_Module {
 
 void Send_Current_Sound()
 {
-    Rovovez_Program current;
-    current.Collect_PRG();
     // A copy: the send renames the voice while it reads the name.
-    const Bytes name = Q_Declar::SoundName[Q_Declar::CUR_CHANNEL];
-    ZZZZZ::Send_Edit_Program(current.GetData(), name);
+    const Rovovez_Program current = Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL);
+    ZZZZZ::Send_Edit_Program(current.Data, current.Name);
 }
 
 }  // namespace RUV_Prog_Module

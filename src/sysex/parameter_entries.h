@@ -9,7 +9,10 @@ void PRG_Parameter(int parameter, int value);
 }
 namespace RUV_Seq_Module {
 void SEQ_Parameter(int step, int value);
-}
+// The same for voice 0-3, current or not (values put back where they came from); the
+// Sequencer windows, which show the current voice, show it only when it is the current one.
+void SEQ_VoiceParameter(int voice, int step, int value);
+}  // namespace RUV_Seq_Module
 namespace RUV_Main {
 void MAIN_Parameter(int parameter, int value);
 }

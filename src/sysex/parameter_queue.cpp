@@ -73,7 +73,8 @@ void DrainParameters()
 {
     if (!Par_ON) return;
     Par_ON = false;
-    Q_Declar::GONOT = true;
+    // What the synthesizer changed is shown, never sent back.
+    Q_Declar::EchoGuard guard;
     Entries();
     while (PRMC && PRMC->Count > 0) {
         const int kind = PRMC->T[0], voice = PRMC->A[0], number = PRMC->B[0], value = PRMC->C[0];
@@ -94,11 +95,7 @@ void DrainParameters()
             default:
                 break;
         }
-        // An entry may clear the guard on its way (mode and voice switches do); the rest of
-        // the batch must still send nothing.
-        Q_Declar::GONOT = true;
     }
-    Q_Declar::GONOT = false;
 }
 
 }  // namespace Midi_Rovovez_Module

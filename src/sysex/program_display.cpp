@@ -7,6 +7,7 @@
 
 #include "core/display_registry.h"
 #include "core/global_state.h"
+#include "core/slot_label.h"
 #include "core/test_reset.h"
 #include "sysex/program_entry.h"
 
@@ -70,6 +71,17 @@ void SetBankListName(int bank, int number, const Bytes& name16)
     Displays<Banks>::Each([&](Banks& view) { view.SetBankListName(bank, number, name16); });
 }
 
+std::string ListedRow(int bank, int number)
+{
+    if (bank < 0 || bank > 3 || number < 0 || number > 127) return {};
+    std::string label = BankLists::SlotLabel(bank, number), name;
+    const auto& record = Q_Declar::RVZ_PROG[bank][number];
+    if (record) name = record->Name;
+    bool listed = false;
+    Displays<Banks>::Each([&](Banks& view) { listed = listed || view.ListedRow(bank, number, label, name); });
+    return label + "  " + name;
+}
+
 void ShowSelection(int bank, int program)
 {
     if (bank < 0 || bank > 3 || program < 0 || program > 127) return;
@@ -117,6 +129,11 @@ bool ProgramWindowShowProgram(int voice, const Bytes& name)
     return true;
 }
 
+void ProgramWindowFollow(int voice, const Bytes& name)
+{
+    EachOpenVoiceWindow(voice, [&](Voice& w) { w.FollowProgram(voice, name); });
+}
+
 void SequencerShowStep(int step)
 {
     Displays<Sequencer>::Each([&](Sequencer& view) { view.ShowStep(step); });
@@ -149,7 +166,8 @@ bool SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes
 
 void CleanSound()
 {
-    for (int voice = 0; voice < 4; ++voice) EachOpenVoiceWindow(voice, [](ProgramDisplay::Voice& w) { w.HideWindow(); });
+    for (int voice = 0; voice < 4; ++voice)
+        EachOpenVoiceWindow(voice, [](ProgramDisplay::Voice& w) { w.HideWindow(); });
 }
 
 }  // namespace ModPop

@@ -18,6 +18,12 @@ public:
     virtual void ShowCurrentSlot(const std::string& text) = 0;
     virtual void SetBankListName(int bank, int number, const Bytes& name16) = 0;
     virtual void ShowSelection(int bank, int program) = 0;
+    // The slot label and the name a row of its list of all four banks shows; false for a view
+    // that shows no such list.
+    virtual bool ListedRow(int /*bank*/, int /*number*/, std::string& /*label*/, std::string& /*name*/) const
+    {
+        return false;
+    }
     // Shows the last name, slot text and selection shown before the panel existed (the lists
     // themselves are built from the program records).
     static void Joined(Banks& view);
@@ -42,6 +48,9 @@ public:
     // Becomes the window of that voice, redraws everything from its edit buffers when redraw
     // is set, shows slotLabel and name as SetName does, and is brought into view.
     virtual void SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes& name) = 0;
+    // Becomes the window of that voice and redraws everything under name; a hidden window is
+    // shown again, but neither raised over the window the user works in nor given the focus.
+    virtual void FollowProgram(int voice, const Bytes& name) = 0;
     // Hides the window (it stays open: it goes on following its voice).
     virtual void HideWindow() = 0;
     // The program edit windows are made at start-up and draw themselves when shown.
@@ -92,6 +101,9 @@ protected:
 void ShowCurrentName(const Bytes& name);                          // current-program name label
 void ShowCurrentSlot(const std::string& text);                    // slot label ("A001  ")
 void SetBankListName(int bank, int number, const Bytes& name16);  // bank lists
+// The row of slot (bank 0-3, number 0-127) as the program-banks panel's list shows it: the slot
+// label, two blanks and the name. Without the panel: the label and the stored program's name.
+std::string ListedRow(int bank, int number);
 // Marks (bank 0-3, program 0-127) as the current program: Q_Declar::Cur_SBn and Cur_SPr and
 // the lists follow; nothing is sent. A slot that does not exist changes nothing.
 void ShowSelection(int bank, int program);
@@ -103,6 +115,8 @@ void ProgramWindowShowStep(int voice, int step);
 // The window of voice becomes open and shows that voice's program under name; false when
 // the voice has no window.
 bool ProgramWindowShowProgram(int voice, const Bytes& name);
+// The open window of voice follows a program selected elsewhere (Voice::FollowProgram).
+void ProgramWindowFollow(int voice, const Bytes& name);
 void SequencerShowStep(int step);  // when the Sequencer window exists
 void SequencerShowAll();           // while the Sequencer window is open
 void SequencerHide();              // the editor changes between program and combo mode

@@ -11,6 +11,14 @@
 
 namespace Program_Functions {
 
+Rovovez_Program VoiceProgram(int voice)
+{
+    Rovovez_Program program;
+    program.Collect_PRG(voice);
+    if (voice >= 0 && voice <= 3) program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[voice]);
+    return program;
+}
+
 void PUSHpr(const Rovovez_Program& program, int bank, int number)
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
@@ -21,13 +29,27 @@ void PUSHpr(const Rovovez_Program& program, int bank, int number)
     Q_Declar::RVZ_PROG[bank][number] = copy;
 }
 
+void ProgramSent(int bank, int number, const Bytes& data, const Bytes& name)
+{
+    if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
+    Rovovez_Program sent;
+    sent.SetData(data);
+    sent.Name = name;
+    if (!sent.OK()) return;
+    const auto& held = Q_Declar::RVZ_PROG[bank][number];
+    if (!held || held->Data != sent.Data || held->Name != RUV_Midi_Module::Format_Name(name))
+        PUSHpr(sent, bank, number);
+    ProgramDisplay::SetBankListName(bank, number, name);
+}
+
 void Program_Display(const Rovovez_Program* program)
 {
     // An empty slot has nothing to show; the synthesizer's answer fills the edit buffer.
     if (!program || !program->OK()) return;
     const int v = Q_Declar::CUR_CHANNEL;
     Set_Edit_Program(program->Data, program->Name);
-    if (Q_Declar::Win_PrgM[v] > 0) ModPop::SoundShow(v, true, "", RUV_Midi_Module::Format_Name(program->Name));
+    // The window follows where the program was selected; it does not come over that window.
+    ProgramDisplay::ProgramWindowFollow(v, RUV_Midi_Module::Format_Name(program->Name));
 }
 
 void Set_Edit_Program(const Bytes& data, const Bytes& name)

@@ -1,12 +1,18 @@
 // Program_Functions: storing a program into a bank slot, and putting a program into the edit buffer and its window.
 #pragma once
 #include "core/bytes.h"
-
-class Rovovez_Program;
+#include "core/program_record.h"
 
 namespace Program_Functions {
+// Voice 0-3's edit state as a program record, named with the voice's name fitted to 16 bytes
+// (category 0). The caller names the voice: a window passes the one it shows.
+Rovovez_Program VoiceProgram(int voice);
 // Q_Declar::RVZ_PROG(bank, number) becomes a copy of program, named with its name fitted to 16 bytes.
 void PUSHpr(const Rovovez_Program& program, int bank, int number);
+// A program that went out to the synthesizer's (bank 0-3, number): the editor's bank holds the
+// same from now on (a slot that holds it already keeps its record), and the bank lists show its
+// name. Anything but a whole program changes nothing.
+void ProgramSent(int bank, int number, const Bytes& data, const Bytes& name);
 // A stored program becomes the current voice's edit state and name; a program edit window
 // shown before is redrawn and brought back into view; nothing is sent. An empty record does nothing.
 void Program_Display(const Rovovez_Program* program);

@@ -13,6 +13,12 @@ void FireReq(int type, int first, int second)
     Displays<View>::Each([&](View& w) { w.Fire_Req(type, first, second); });
 }
 
+void AskNow(int type, int first, int second)
+{
+    ReceiveChain::Expect(type, first, second);
+    Displays<View>::Each([&](View& w) { w.AskNow(type, first, second); });
+}
+
 void SetBar(int value)
 {
     Displays<View>::Each([&](View& w) { w.SetBar(value); });
@@ -26,12 +32,6 @@ void SetStatus(const std::string& text)
 void Close()
 {
     Displays<View>::Each([](View& w) { w.CloseReceive(); });
-    TransferState::Idle();
-}
-
-void Finish()
-{
-    Displays<View>::Each([](View& w) { w.ReceiveFinished(); });
     TransferState::Idle();
 }
 

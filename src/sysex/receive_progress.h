@@ -10,11 +10,12 @@ class View
 {
 public:
     virtual void Fire_Req(int type, int first, int second) = 0;  // next request, after the window's pause
+    // The next request, sent at once (a hand-over from one chain to the next) and guarded by the
+    // window's watchdog as every request is.
+    virtual void AskNow(int type, int first, int second) = 0;
     virtual void SetBar(int value) = 0;
     virtual void SetStatus(const std::string& text) = 0;
     virtual void CloseReceive() = 0;
-    // The receive has ended with the window left open: no request is pending any more.
-    virtual void ReceiveFinished() = 0;
     static void Joined(View&) {}
 
 protected:
@@ -22,10 +23,9 @@ protected:
 };
 
 void FireReq(int type, int first, int second);  // next request, after the window's pause
+void AskNow(int type, int first, int second);   // next request, sent at once
 void SetBar(int value);
 void SetStatus(const std::string& text);
-// Both end the receive (the transfer state goes back to idle): Close closes the window,
-// Finish leaves it open with its last texts.
+// Ends the receive (the transfer state goes back to idle) and closes the window.
 void Close();
-void Finish();
 }  // namespace ReceiveProgress

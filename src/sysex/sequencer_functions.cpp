@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <vector>
 
 #include "core/global_state.h"
 #include "sysex/parameter_entries.h"
@@ -24,14 +23,13 @@ std::mt19937 MakeGenerator()
 
 std::mt19937 generator = MakeGenerator();
 
-// Sends every step of sequence seq whose value differs from wanted.
-void SendChanged(int seq, const std::array<int, 16>& wanted)
+// Sends every step of sequence seq of voice v whose value differs from wanted.
+void SendChanged(int v, int seq, const std::array<int, 16>& wanted)
 {
-    Q_Declar::GONOT = false;
-    const auto& steps = Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL];
+    const auto& steps = Q_Declar::SEQ_PAR[v];
     for (int s = 0; s < 16; ++s) {
         const int step = seq * 16 + s;
-        if (steps[step] != wanted[s]) RUV_Seq_Module::SEQ_Parameter(step, wanted[s]);
+        if (steps[step] != wanted[s]) RUV_Seq_Module::SEQ_VoiceParameter(v, step, wanted[s]);
     }
 }
 
@@ -42,10 +40,18 @@ std::array<int, 16> Row(int seq)
     return row;
 }
 
+// Whether the kept values can go back to the voice they came from: in combo mode every voice
+// is reached by its voice select; in program mode the synthesizer's one edit buffer holds the
+// current voice's program only, and another mode holds other programs.
+bool Reachable(const Q_Declar::SeqFunUndoRecord& kept)
+{
+    if (kept.mode != Q_Declar::CUR_MODE || kept.voice < 0 || kept.voice > 3) return false;
+    return Q_Declar::CUR_MODE == 1 || kept.voice == Q_Declar::CUR_CHANNEL;
+}
+
 }  // namespace
 
-std::array<int, 16> Transform(std::array<int, 16> row, int from, int to, Function fn, int fillValue,
-                              std::mt19937& rng)
+std::array<int, 16> Transform(std::array<int, 16> row, int from, int to, Function fn, int fillValue, std::mt19937& rng)
 {
     from = std::clamp(from, 0, 15);
     to = std::clamp(to, 0, 15);
@@ -81,17 +87,25 @@ std::array<int, 16> Transform(std::array<int, 16> row, int from, int to, Functio
 void Run(Function fn, int fillValue)
 {
     const int seq = std::clamp(Q_Declar::SeqFunSeq, 0, 3);
-    const std::array<int, 16> before = Row(seq);
-    auto kept = std::make_shared<std::vector<int>>();
-    kept->push_back(seq);
-    kept->insert(kept->end(), before.begin(), before.end());
+    auto kept = std::make_shared<Q_Declar::SeqFunUndoRecord>();
+    kept->mode = Q_Declar::CUR_MODE;
+    kept->voice = Q_Declar::CUR_CHANNEL;
+    kept->sequence = seq;
+    kept->steps = Row(seq);
     Q_Declar::SeqFunUndo = kept;
-    SendChanged(seq, Transform(before, Q_Declar::SeqFunFrom, Q_Declar::SeqFunTo, fn, fillValue, generator));
+    SendChanged(kept->voice, seq,
+                Transform(kept->steps, Q_Declar::SeqFunFrom, Q_Declar::SeqFunTo, fn, fillValue, generator));
 }
 
 bool CanUndo()
 {
-    return Q_Declar::SeqFunUndo && Q_Declar::SeqFunUndo->size() == 17;
+    if (Q_Declar::SeqFunUndo && !Reachable(*Q_Declar::SeqFunUndo)) Q_Declar::SeqFunUndo.reset();
+    return static_cast<bool>(Q_Declar::SeqFunUndo);
+}
+
+int UndoVoice()
+{
+    return CanUndo() ? Q_Declar::SeqFunUndo->voice : -1;
 }
 
 bool Undo()
@@ -99,9 +113,7 @@ bool Undo()
     if (!CanUndo()) return false;
     const auto kept = Q_Declar::SeqFunUndo;
     Q_Declar::SeqFunUndo.reset();
-    std::array<int, 16> row{};
-    std::copy(kept->begin() + 1, kept->end(), row.begin());
-    SendChanged(std::clamp((*kept)[0], 0, 3), row);
+    SendChanged(kept->voice, std::clamp(kept->sequence, 0, 3), kept->steps);
     return true;
 }
 
@@ -131,7 +143,6 @@ bool StepEntry::Enter(int value)
     if (!IsValue(value)) return false;
     sequence = std::clamp(sequence, 0, 3);
     step = std::clamp(step, 0, 15);
-    Q_Declar::GONOT = false;
     RUV_Seq_Module::SEQ_Parameter(sequence * 16 + step, value);
     step = (step + 1) % 16;
     return true;

@@ -13,18 +13,22 @@ enum class Function { ShiftLeft, ShiftRight, Reverse, Invert, Fill, Randomise };
 // 0-15). Shifts rotate the range by one step and reverse mirrors it, markers (101 reset, 102
 // off) included; invert (100 - v), fill (with fillValue, 0-100) and randomise (0-100 drawn from
 // rng) change only steps holding 0-100. A fill value outside 0-100 changes nothing.
-std::array<int, 16> Transform(std::array<int, 16> row, int from, int to, Function fn, int fillValue,
-                              std::mt19937& rng);
+std::array<int, 16> Transform(std::array<int, 16> row, int from, int to, Function fn, int fillValue, std::mt19937& rng);
 
 // Runs fn over Q_Declar::SeqFunFrom..SeqFunTo of sequence Q_Declar::SeqFunSeq of the current
-// voice: the sequence's values are first kept in Q_Declar::SeqFunUndo, then each step whose
-// value changes is one ordinary step change (RUV_Seq_Module::SEQ_Parameter: shown and sent at
-// once); an unchanged step is not sent. The echo guard is cleared first.
+// voice: the sequence's values are first kept in Q_Declar::SeqFunUndo with the mode and voice
+// they belong to, then each step whose value changes is one ordinary step change
+// (RUV_Seq_Module::SEQ_Parameter: shown and sent at once); an unchanged step is not sent. The
+// echo guard is cleared first.
 void Run(Function fn, int fillValue = 0);
-// Puts back the values kept by the last Run (each step that differs is one step change) and
-// forgets them; false when there is nothing to undo.
+// Puts back the values kept by the last Run into the voice they came from, current or not
+// (each step that differs is one step change), and forgets them; false when there is nothing
+// to undo. Values that can no longer reach their voice (the mode changed, or in program mode
+// another voice became current) are forgotten instead.
 bool Undo();
 bool CanUndo();
+// The voice Undo writes to, -1 when there is nothing to undo.
+int UndoVoice();
 // Forgets what Undo would put back (the Sequencer Functions window closed).
 void ReleaseUndo();
 // The generator randomise draws from; seeded from the clock at start, reseeded by tests.

@@ -5,8 +5,8 @@
 
 #include "core/display_registry.h"
 #include "core/global_state.h"
-#include "params/sequence_template.h"
 #include "midi/midi_send.h"
+#include "params/sequence_template.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/parameter_senders.h"
 #include "sysex/program_display.h"
@@ -27,9 +27,8 @@ bool Refuse(int step, int value)
 
 }  // namespace
 
-void StoreAndSend(int step, int value)
+void StoreAndSend(int v, int step, int value)
 {
-    const int v = Q_Declar::CUR_CHANNEL;
     Q_Declar::SEQ_PAR[v][step] = value;
     if (Q_Declar::GONOT) return;
     if (Q_Declar::CUR_MODE != 1) {
@@ -45,20 +44,25 @@ void StoreAndSend(int step, int value)
 
 void SEQ_Parameter(int step, int value)
 {
-    if (Refuse(step, value)) return;
-    const int v = Q_Declar::CUR_CHANNEL;
+    SEQ_VoiceParameter(Q_Declar::CUR_CHANNEL, step, value);
+}
+
+void SEQ_VoiceParameter(int v, int step, int value)
+{
+    if (v < 0 || v > 3 || Refuse(step, value)) return;
+    const bool current = v == Q_Declar::CUR_CHANNEL;
     Q_Declar::SEQ_PAR[v][step] = value;
-    SetClockRes(v);
+    if (current) SetClockRes(v);
     ProgramDisplay::ProgramWindowShowStep(v, step);
     StatusLine::Set(" " + Q_Declar::SndLab[128 + step] + " = " + std::to_string(value));
-    ProgramDisplay::SequencerShowStep(step);
-    StoreAndSend(step, value);
+    if (current) ProgramDisplay::SequencerShowStep(step);
+    StoreAndSend(v, step, value);
 }
 
 void SEQ_ParamBulk(int step, int value)
 {
     if (Refuse(step, value)) return;
-    StoreAndSend(step, value);
+    StoreAndSend(Q_Declar::CUR_CHANNEL, step, value);
     ProgramDisplay::SequencerShowStep(step);
 }
 

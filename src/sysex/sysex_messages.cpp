@@ -2,6 +2,7 @@
 #include "sysex/sysex_messages.h"
 
 #include "core/global_state.h"
+#include "sysex/dump_requests.h"
 
 namespace RUV_SysexMessage {
 
@@ -69,17 +70,17 @@ Bytes NameMessage(int bank, int number, const Bytes& name16)
 Bytes Request(int type, int first, int second)
 {
     switch (type) {
-        case 5:
+        case DumpRequest::Program:
             return Frame(ProgramRequest, MakeBytes({first, second}));
-        case 6:
+        case DumpRequest::EditBuffer:
             return Frame(EditBufferRequest, {});
-        case 11:
+        case DumpRequest::WaveShape:
             return Frame(WaveRequest, ByteOf(second));
-        case 14:
+        case DumpRequest::Globals:
             return Frame(GlobalRequest, {});
-        case 16:
+        case DumpRequest::ProgramName:
             return Frame(NameRequest, MakeBytes({first, second}));
-        case 33:
+        case DumpRequest::Combo:
             return Frame(ComboRequest, MakeBytes({first, second}));
         default:
             return {};

@@ -11,10 +11,10 @@ void ShowThumbnail(int wave)
     Displays<Thumbnails>::Each([wave](Thumbnails& view) { view.ShowThumbnail(wave); });
 }
 
-void ShowReceivedWave()
+void ShowReceivedWave(int wave)
 {
     if (Q_Declar::Win_WavTab <= 0) return;
-    Displays<Canvas>::Each([](Canvas& view) { view.ShowReceivedWave(); });
+    Displays<Canvas>::Each([wave](Canvas& view) { view.ShowReceivedWave(wave); });
 }
 
 }  // namespace WaveDisplay

@@ -21,8 +21,9 @@ protected:
 class Canvas
 {
 public:
-    // Q_Declar::Sample now holds a wave from outside the window (a received dump): draw it.
-    virtual void ShowReceivedWave() = 0;
+    // Wave 0-127 was received outside a bulk receive and is stored in Q_Declar::RVZ_WAV, its
+    // thumbnail redrawn; Q_Declar::Sample is left as it was.
+    virtual void ShowReceivedWave(int wave) = 0;
     static void Joined(Canvas&) {}
 
 protected:
@@ -30,6 +31,6 @@ protected:
 };
 
 void ShowThumbnail(int wave);
-void ShowReceivedWave();  // while the Wave Shape window exists
+void ShowReceivedWave(int wave);  // while the Wave Shape window exists
 
 }  // namespace WaveDisplay

@@ -24,30 +24,32 @@ void Wave_Dump(const Bytes& message)
     }
     if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(DumpRequest::WaveShape, 0, n)) return;
     Q_Declar::RVZ_WAV[n] = RUV_Zip::UnPackData(m.substr(6, 293));
-    if (!Q_Declar::Receive_ON) {
-        // Received on its own (asked for by the Wave Shape window, or sent unasked): the
-        // received shape becomes the wave shown and edited.
-        RUV_Wave_Module::LittleWave(n);
-        WaveDisplay::ShowReceivedWave();
-        return;
-    }
-
-    // Within a bulk receive the canvas is not redrawn, so the wave being edited stays what
-    // it shows: the shapes are stored and their thumbnails redrawn around it.
+    // The shape is stored and its thumbnail redrawn around the wave being edited: the shown
+    // samples stay what they are.
     const auto editing = Q_Declar::Sample;
     RUV_Wave_Module::LittleWave(n);
     Q_Declar::Sample = editing;
+    if (!Q_Declar::Receive_ON) {
+        // Received on its own (asked for by the Wave Shape window, or sent unasked): the
+        // window decides whether its canvas shows it (within a bulk receive it never does).
+        WaveDisplay::ShowReceivedWave(n);
+        return;
+    }
 
     ReceiveProgress::SetBar(n + 1);
     const int type = Q_Declar::Receive_TYPE;
-    if (type != ReceiveType::UserWaves) return;
+    if (type != ReceiveType::UserWaves && type != ReceiveType::AllData) return;
     if (n < 127) {
         ReceiveProgress::SetStatus("Receiving Wave Shape: " + std::to_string(n + 1));
         ReceiveProgress::FireReq(DumpRequest::WaveShape, 0, n + 1);
-    } else {
-        // The window stays open with the result; nothing is awaited any more.
+    } else if (type == ReceiveType::UserWaves) {
         ReceiveProgress::SetStatus("Bank Wave Bank Received");
-        ReceiveProgress::Finish();
+        ReceiveProgress::Close();
+    } else {
+        // All data goes on with the program banks, asked for at once.
+        Q_Declar::Receive_TYPE = ReceiveType::AllProgramBanks;
+        ReceiveProgress::SetStatus("Requesting All Program Banks ");
+        ReceiveProgress::AskNow(DumpRequest::Program, 0, 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "controls/canvas_control.h"
 #include "controls/control_drawing.h"
 #include "controls/global_parameter_control.h"
+#include "controls/window_front.h"
 #include "core/bank_manager_state.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
@@ -258,10 +259,7 @@ Glb* Glb::existing()
 
 void Glb::Open()
 {
-    Glb* w = get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(get());
 }
 
 void Glb::qSc_Change(int n)
@@ -407,5 +405,4 @@ void Glb::ShowAll()
     for (int n : {5, 7, 9, 12, 13, 22, 23, 24, 25, 27}) SelectRow(qSc[n], p[n]);
     for (int n : {6, 8, 18, 19, 20, 21, 26}) Check(qSk[n], p[n]);
     BankPRG->setText(BankCaption(Q_Declar::Cur_SBn));
-    BankCMB->setText(BankCaption(Q_Declar::Cur_CBn));
 }

@@ -69,6 +69,7 @@ void M_REC::Event_Activate()
     TransferState::RaiseReceiveDelays();
     const int code = Q_Declar::Receive_TYPE;
     if (!TransferState::Known(code)) return;
+    shownCode_ = code;
     SType->setText(QString::fromStdString(TransferState::ReceiveCaption(code)));
     PresetDelay(*DelayOf(code));
 }
@@ -113,37 +114,45 @@ void M_REC::CloseReceive()
     close();
 }
 
-void M_REC::ReceiveFinished()
+void M_REC::AskNow(int type, int first, int second)
 {
+    FireReq = type;
+    FireHH = first;
+    FireLL = second;
     DropPacedRequest();
-    TimerREC->stop();
-    WatchPorts(false);
+    TimerREC->start();
+    ReceiveChain::Ask(type, first, second);
 }
 
 void M_REC::StartCom_Action()
 {
     Stat->setText("Check Midi Communication");
-    Q_Declar::Receive_ON = true;
-    PBar->setMaximum(128);
+    // The code is back to none once a receive has ended: Start begins the shown one again.
+    if (!TransferState::Known(Q_Declar::Receive_TYPE) && TransferState::Known(shownCode_))
+        Q_Declar::Receive_TYPE = shownCode_;
     using namespace ReceiveType;
     const int code = Q_Declar::Receive_TYPE;
     if (!TransferState::Known(code)) return;
+    // A request that cannot leave is not made: the user is told why instead of a silent wait.
+    if (!PortsReady()) return;
+    Q_Declar::Receive_ON = true;
+    PBar->setMaximum(128);
     WatchPorts(true);
     if (code >= ProgramBankA && code <= ProgramBankD) {
         Stat->setText(QString("Requesting Program Bank ") + QChar('A' + code - ProgramBankA));
-        ReceiveChain::Ask(DumpRequest::Program, code - ProgramBankA, 0);
+        AskNow(DumpRequest::Program, code - ProgramBankA, 0);
     } else if (code == UserWaves) {
         Stat->setText("Requesting WaveShape Bank ");
-        ReceiveChain::Ask(DumpRequest::WaveShape, 0, 96);
+        AskNow(DumpRequest::WaveShape, 0, 96);
     } else if (code == AllProgramBanks || code == AllData) {
         Stat->setText("Requesting All Program Banks ");
-        ReceiveChain::Ask(DumpRequest::Program, 0, 0);
+        AskNow(DumpRequest::Program, 0, 0);
     } else if (code >= ComboBankA && code <= ComboBankC) {
         Stat->setText(QString("Requesting Combo Bank ") + QChar('A' + code - ComboBankA));
-        ReceiveChain::Ask(DumpRequest::Combo, code - ComboBankA, 0);
+        AskNow(DumpRequest::Combo, code - ComboBankA, 0);
     } else if (code == AllComboBanks) {
         Stat->setText("Requesting All Combo Banks ");
-        ReceiveChain::Ask(DumpRequest::Combo, 0, 0);
+        AskNow(DumpRequest::Combo, 0, 0);
     }
 }
 
@@ -161,14 +170,21 @@ void M_REC::TimerREC_Action()
     askedFor_ = ReceiveChain::Pending();
     if (asking_) return;
     asking_ = true;
-    ZZZZZ::MOKBoxOpen(this, "Data not received or received incomplete - request again?", [this](int answer) {
-        asking_ = false;
-        if (answer != 1 || !Q_Declar::Receive_ON) return;
-        // The reply may have come while the question was open, and the chain moved on.
-        if (!(ReceiveChain::Pending() == askedFor_)) return;
-        ReceiveChain::Ask(askedFor_.type, askedFor_.first, askedFor_.second);
-        TimerREC->start();
-    });
+    // The answer may come after the window is gone (it is made again on the next use).
+    ZZZZZ::MOKBoxOpen(this, "Data not received or received incomplete - request again?",
+                      [self = QPointer<M_REC>(this)](int answer) {
+                          if (self) self->WatchdogAnswered(answer);
+                      });
+}
+
+void M_REC::WatchdogAnswered(int answer)
+{
+    asking_ = false;
+    if (answer != 1 || !Q_Declar::Receive_ON) return;
+    // The reply may have come while the question was open, and the chain moved on.
+    if (!(ReceiveChain::Pending() == askedFor_)) return;
+    ReceiveChain::Ask(askedFor_.type, askedFor_.first, askedFor_.second);
+    TimerREC->start();
 }
 
 std::vector<std::string> M_REC::Incomplete() const
@@ -206,7 +222,7 @@ std::vector<std::string> M_REC::Incomplete() const
     return banks;
 }
 
-void M_REC::PortVanished(const std::string& port)
+void M_REC::PortVanished(const std::string& why)
 {
     const std::vector<std::string> banks = Incomplete();
     DropPacedRequest();
@@ -214,8 +230,8 @@ void M_REC::PortVanished(const std::string& port)
     // Nothing that still arrives is taken for part of this receive.
     Q_Declar::Receive_ON = false;
     ReceiveChain::Clear();
-    Stat->setText(QString::fromStdString("Stopped: MIDI port " + port + " is gone"));
-    TellPortGone(port, "receive", banks);
+    Stat->setText(QString::fromStdString("Stopped: " + why));
+    TellPortGone(why, "receive", banks);
 }
 
 void M_REC::Event_Close()

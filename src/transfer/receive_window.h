@@ -21,11 +21,16 @@ public:
     // Stores the next request and sends it after the pause (Period) through the output queue;
     // the watchdog is stopped until it goes out.
     void Fire_Req(int type, int first, int second) override;
+    // Sends the request at once and starts the watchdog: the first request of a chain, and a
+    // hand-over from one chain to the next.
+    void AskNow(int type, int first, int second) override;
     void SetBar(int value) override;
     void SetStatus(const std::string& text) override;
     void CloseReceive() override;
-    void ReceiveFinished() override;
-    // Start: sends the first request of the receive chosen by Q_Declar::Receive_TYPE.
+    // Start: sends the first request of the receive chosen by Q_Declar::Receive_TYPE, or of the
+    // one the window was shown for when the code has been reset since. Nothing is busy and
+    // nothing is sent for a code that names no receive, or while the synthesizer's ports cannot
+    // carry it (the user is told).
     void StartCom_Action();
     // The paced request goes out: the watchdog starts, then the request is sent.
     void Timer1_Action();
@@ -33,6 +38,8 @@ public:
     // meanwhile goes on as usual, and OK sends the request again only if the receive still
     // waits for that same reply.
     void TimerREC_Action();
+    // The watchdog question's answer: OK asks again for the reply the receive still waits for.
+    void WatchdogAnswered(int answer);
     bool Asking() const { return asking_; }
     // Whether a paced request waits in the output queue.
     bool RequestWaiting() const;
@@ -41,7 +48,7 @@ public:
 protected:
     void Event_Close() override;
     int* DelayOf(int code) const override;
-    void PortVanished(const std::string& port) override;
+    void PortVanished(const std::string& why) override;
 
 private:
     M_REC();
@@ -50,6 +57,7 @@ private:
     std::vector<std::string> Incomplete() const;
     DisplayLink<ReceiveProgress::View> display_;
     bool asking_ = false;
+    int shownCode_ = 0;  // the receive the window was last shown for
     ReceiveChain::Request askedFor_;
     int pacedRequest_ = 0;  // the output queue's transfer of the paced request
 };

@@ -7,6 +7,7 @@
 
 #include "core/global_state.h"
 #include "midi/midi_send.h"
+#include "midi/ui/midi_setup_window.h"
 #include "skin/window_fonts.h"
 #include "sysex/transfer_state.h"
 #include "transfer/fit_captions.h"
@@ -70,10 +71,10 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     portWatch_ = new QTimer(this);
     portWatch_->setInterval(kPortWatchMs);
     connect(portWatch_, &QTimer::timeout, this, [this] {
-        const std::string missing = Midi_Module::MissingSynthPort();
-        if (missing.empty()) return PortsPresent();
+        const std::string why = Midi_Module::SynthPortClosed();
+        if (why.empty()) return PortsPresent();
         portWatch_->stop();
-        PortVanished(missing);
+        PortVanished(why);
     });
     connect(HScroll1, &QSlider::valueChanged, this, &TransferWindow::HScroll1_ValueChanged);
     connect(PushButton1, &QPushButton::clicked, this, &TransferWindow::PushButton1_Action);
@@ -108,20 +109,37 @@ void TransferWindow::WatchPorts(bool on)
         portWatch_->stop();
 }
 
-void TransferWindow::TellPortGone(const std::string& port, const std::string& what,
+void TransferWindow::TellPortGone(const std::string& why, const std::string& what,
                                   const std::vector<std::string>& incomplete)
 {
-    std::string text = "The MIDI port \"" + port + "\" has gone away: the " + what + " stopped.";
+    std::string text = why + ": the " + what + " stopped.";
     if (!incomplete.empty()) {
         text += "\nLeft incomplete: ";
         for (std::size_t i = 0; i < incomplete.size(); ++i) text += (i ? ", " : "") + incomplete[i];
         text += ".";
     }
     text += "\nConnect the synthesizer again (MIDI Setup), then press Start to begin anew.";
+    ShowPortNotice(text);
+}
+
+bool TransferWindow::PortsReady()
+{
+    const std::string why = Midi_Module::SynthPortClosed();
+    if (why.empty()) return true;
+    Stat->setText(QString::fromStdString("Nothing sent: " + why));
+    ShowPortNotice(why + ": nothing was sent.\nConnect the synthesizer (MIDI Setup), then press Start.");
+    return false;
+}
+
+void TransferWindow::ShowPortNotice(const std::string& text)
+{
     if (portNotice_) portNotice_->close();
     portNotice_ =
         new QMessageBox(QMessageBox::Warning, windowTitle(), QString::fromStdString(text), QMessageBox::Ok, this);
     portNotice_->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* setup = portNotice_->addButton("MIDI Setup", QMessageBox::ActionRole);
+    // MIDI Setup comes up in front once the notice is gone.
+    connect(setup, &QPushButton::clicked, this, [] { QTimer::singleShot(0, [] { Midi_Module::Show_Midi_Setup(); }); });
     portNotice_->open();
 }
 

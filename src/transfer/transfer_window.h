@@ -32,7 +32,8 @@ public:
     // Stores the slider's value as the delay of the running code, shows it and takes its period.
     void HScroll1_ValueChanged();
     void PushButton1_Action();
-    // The notice shown when a port went away mid-transfer, while it is open.
+    // The notice shown when the synthesizer's port is closed at Start or went away mid-transfer,
+    // while it is open.
     QMessageBox* PortNotice() const { return portNotice_; }
 
     struct Place {
@@ -56,14 +57,18 @@ protected:
     void PresetDelay(int value);
 
     // While on, checks the synthesizer's ports every half second; PortVanished runs once when
-    // one is gone (the watch is off by then).
+    // messages can no longer pass (the watch is off by then), with the reason as
+    // Midi_Module::SynthPortClosed gives it.
     void WatchPorts(bool on);
-    virtual void PortVanished(const std::string& port) = 0;
+    virtual void PortVanished(const std::string& why) = 0;
     // After each check that found the ports there.
     virtual void PortsPresent() {}
-    // Tells the user, without waiting for the answer, that the transfer stopped because the
-    // port went away, and which parts it left incomplete.
-    void TellPortGone(const std::string& port, const std::string& what, const std::vector<std::string>& incomplete);
+    // Tells the user, without waiting for the answer, that the transfer stopped because messages
+    // can no longer pass, and which parts it left incomplete.
+    void TellPortGone(const std::string& why, const std::string& what, const std::vector<std::string>& incomplete);
+    // Whether messages can pass to and from the synthesizer now. When they cannot, Start says so
+    // in the status line and in a notice that offers MIDI Setup, and nothing is sent.
+    bool PortsReady();
 
     // Runs once when the window closes, however it is closed (Close, the close box, Escape, the
     // code); the window is then gone for its openers.
@@ -77,6 +82,8 @@ protected:
 
 private:
     void CloseOnce();
+    // The notice of a port problem: its text, OK, and a button that opens MIDI Setup.
+    void ShowPortNotice(const std::string& text);
     bool closed_ = false;
     QTimer* portWatch_ = nullptr;
     QPointer<QMessageBox> portNotice_;

@@ -12,7 +12,7 @@
 #include "midi/output_queue.h"
 #include "sysex/bank_queue.h"
 #include "sysex/combo_display.h"
-#include "sysex/program_display.h"
+#include "sysex/program_functions.h"
 #include "sysex/transfer_state.h"
 
 namespace {
@@ -119,35 +119,47 @@ void M_TRN::Event_Activate()
 void M_TRN::StartCom_Click()
 {
     if (updating_) return;
-    if (Q_Declar::Update_ON > 0) {
-        SType->setText(LoadedText());
-        Stat->setText("Transmiting... DO NOT TURN OFF YOUR ROVOVEZ!");
-        StartCom->setEnabled(false);
-        Q_Declar::Update_ON = 0;
-        updating_ = true;
-        WatchPorts(true);
-        QPointer<M_TRN> self(this);
-        const int generation = ++generation_;
-        const int id = RUV_FileL_Module::SendBigSysex([self, generation](bool) {
-            if (!self || self->generation_ != generation) return;
-            self->updating_ = false;
-            self->sending_ = 0;
-            self->close();
-        });
-        if (updating_) sending_ = id;
-        return;
-    }
+    if (Q_Declar::Update_ON > 0)
+        StartUpdate();
+    else
+        StartSet();
+}
 
+void M_TRN::StartUpdate()
+{
+    SType->setText(LoadedText());
+    // The file stays loaded for a Start once the synthesizer is connected.
+    if (!PortsReady()) return;
+    Stat->setText("Transmiting... DO NOT TURN OFF YOUR ROVOVEZ!");
+    StartCom->setEnabled(false);
+    Q_Declar::Update_ON = 0;
+    updating_ = true;
+    WatchPorts(true);
+    QPointer<M_TRN> self(this);
+    const int generation = ++generation_;
+    const int id = RUV_FileL_Module::SendBigSysex([self, generation](bool) {
+        if (!self || self->generation_ != generation) return;
+        self->updating_ = false;
+        self->sending_ = 0;
+        self->close();
+    });
+    if (updating_) sending_ = id;
+}
+
+void M_TRN::StartSet()
+{
     StopSending();
     code_ = Q_Declar::Receive_TYPE;
+    Stat->setText("Check Midi Communication");
+    if (!TransferState::Known(code_)) return;
+    // A set that cannot leave is not started: the user is told why, and nothing reports it sent.
+    if (!PortsReady()) return;
     Q_Declar::Receive_ON = true;
     TRNINcR = 1;
     confirmed_ = 0;
-    Stat->setText("Check Midi Communication");
     set_ = Q_Declar::Q_BANK_Q ? *Q_Declar::Q_BANK_Q : std::vector<Bytes>();
     PBar->setMaximum(static_cast<int>(set_.size()) + 1);
     PBar->setValue(0);
-    if (!TransferState::Known(code_)) return;
     StartCom->setEnabled(false);
     WatchPorts(true);
 
@@ -194,7 +206,8 @@ void M_TRN::Timer1_Action()
     if (item.kind == Kind::Program && item.bank < 4 && item.number < 128) {
         Stat->setText(QString::fromLatin1("Transmiting Program: " + Letter(item.bank) + Three(item.number + 1) + " " +
                                           item.name));
-        ProgramDisplay::SetBankListName(item.bank, item.number, item.name);
+        // The synthesizer holds it now: so does the editor's bank, under the name the list shows.
+        Program_Functions::ProgramSent(item.bank, item.number, item.data, item.name);
     } else if (item.kind == Kind::Combo && item.bank < 3 && item.number < 128) {
         Stat->setText(
             QString::fromLatin1("Transmiting Combo: " + Letter(item.bank) + Three(item.number + 1) + " " + item.name));
@@ -226,28 +239,25 @@ void M_TRN::SendPart(std::size_t element, std::size_t part)
 void M_TRN::EndOfSet()
 {
     using namespace ReceiveType;
+    // What went out to a port that is gone, or went away meanwhile, never reached the
+    // synthesizer: the set is not reported sent.
+    if (const std::string why = Midi_Module::SynthPortClosed(); !why.empty()) {
+        WatchPorts(false);
+        PortVanished(why);
+        return;
+    }
     StartCom->setEnabled(true);
     Stat->setText(QString::fromStdString(EndText(code_)));
     PBar->setValue(0);
-    if (code_ == AllData) {
-        // The program banks are followed by the user wave shapes, and on the four-voice model
-        // then by the combo banks.
-        if (Q_Declar::ROVOVEZ_TYPE == 11) PolyAll = 11;
-        Q_Declar::Receive_TYPE = UserWaves;
-        RUV_Format::Format_Wave_Bank(true);
-        StartCom_Click();
+    if (code_ == AllData && Q_Declar::ROVOVEZ_TYPE == 11) {
+        // All data goes on with the combo banks on the four-voice model; the user wave shapes
+        // are never part of it.
+        Q_Declar::Receive_TYPE = AllComboBanks;
+        for (int b = 0; b < 3; ++b) RUV_Format::Format_Combo_Bank(b, b == 0);
+        StartSet();
         return;
     }
     if (code_ == UserWaves) {
-        if (PolyAll == 11) {
-            PolyAll = 0;
-            Q_Declar::Receive_TYPE = AllComboBanks;
-            RUV_Format::Format_Combo_Bank(0, true);
-            RUV_Format::Format_Combo_Bank(1, false);
-            RUV_Format::Format_Combo_Bank(2, false);
-            StartCom_Click();
-            return;
-        }
         close();
         return;
     }
@@ -277,15 +287,13 @@ std::vector<std::string> M_TRN::Incomplete() const
     };
     for (std::size_t i = static_cast<std::size_t>(std::max(confirmed_, 0)); i < set_.size(); ++i)
         add(SetName(RUV_Format::Describe(set_[i])));
-    // The sets an all-data transmit would still have queued.
-    if (code_ == ReceiveType::AllData) add("User Wave Shapes");
-    if ((code_ == ReceiveType::AllData && Q_Declar::ROVOVEZ_TYPE == 11) ||
-        (code_ == ReceiveType::UserWaves && PolyAll == 11))
+    // The combo banks that all data would still have queued on the four-voice model.
+    if (code_ == ReceiveType::AllData && Q_Declar::ROVOVEZ_TYPE == 11)
         for (int b = 0; b < 3; ++b) add("Combo Bank " + Letter(b));
     return sets;
 }
 
-void M_TRN::PortVanished(const std::string& port)
+void M_TRN::PortVanished(const std::string& why)
 {
     if (updating_) {
         const int id = sending_;
@@ -294,16 +302,16 @@ void M_TRN::PortVanished(const std::string& port)
         sending_ = 0;
         if (id) OutputQueue::get().Cancel(id);
         StartCom->setEnabled(false);
-        Stat->setText(QString::fromStdString("Stopped: MIDI port " + port + " is gone"));
-        TellPortGone(port, "update", {"the update file (send it again)"});
+        Stat->setText(QString::fromStdString("Stopped: " + why));
+        TellPortGone(why, "update", {"the update file (send it again)"});
         return;
     }
     const std::vector<std::string> sets = Incomplete();
     StopSending();
     Q_Declar::Receive_ON = false;
     StartCom->setEnabled(true);
-    Stat->setText(QString::fromStdString("Stopped: MIDI port " + port + " is gone"));
-    TellPortGone(port, "transmit", sets);
+    Stat->setText(QString::fromStdString("Stopped: " + why));
+    TellPortGone(why, "transmit", sets);
 }
 
 void M_TRN::Event_Close()

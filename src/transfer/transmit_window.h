@@ -15,14 +15,17 @@ public:
     static M_TRN* existing();
 
     int TRNINcR = 0;  // number of the next queue element to send, from 1
-    int PolyAll = 0;  // 11: an all-data transmit goes on with the combo banks after the wave shapes
     // Each element waits for the one before to pass a MIDI cable (3,125 bytes a second) before
     // its period starts; tests of the sequence alone turn it off.
     bool PaceByWire = true;
 
-    // Start: in update mode sends the loaded update file; otherwise sends the queue
-    // (Q_Declar::Q_BANK_Q) from its first element, one element per period through the output queue.
+    // Start: the update in update mode (Q_Declar::Update_ON), else the set.
     void StartCom_Click();
+    // Sends the loaded update file whole, then closes the window.
+    void StartUpdate();
+    // Sends the queue (Q_Declar::Q_BANK_Q) under the code from its first element, one element
+    // per period through the output queue. The hand-over of all data starts the next set here.
+    void StartSet();
     // One element: status, list row, the send, progress. Run by the output queue in its turn.
     void Timer1_Action();
     void Event_Open();
@@ -34,7 +37,7 @@ protected:
     void Event_Close() override;
     bool MayClose() const override { return !updating_; }
     int* DelayOf(int code) const override;
-    void PortVanished(const std::string& port) override;
+    void PortVanished(const std::string& why) override;
     void PortsPresent() override;
 
 private:

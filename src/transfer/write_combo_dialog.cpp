@@ -3,8 +3,10 @@
 
 #include <memory>
 
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
+#include "core/slot_label.h"
 #include "skin/window_fonts.h"
 #include "sysex/combo_display.h"
 #include "sysex/name_messages.h"
@@ -64,16 +66,12 @@ void WriteCmb::ForgetInstance()
 
 void WriteCmb::Open()
 {
-    WriteCmb* w = get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(get());
 }
 
-Bytes WriteCmb::SlotName(int bank, int slot) const
+std::string WriteCmb::ListedRow(int bank, int slot) const
 {
-    const auto& record = Q_Declar::RVZ_COMB[bank][slot];
-    return record ? record->Name : Bytes();
+    return ComboDisplay::ListedRow(bank, slot);
 }
 
 int WriteCmb::CurrentSlot() const
@@ -104,6 +102,8 @@ void WriteCmb::oks_Action()
     record->Name = name;
     ZZZZZ::Send_Write_Combo(*record, bank, slot);
     ComboDisplay::SetBankListName(bank, slot, name);
+    // The editor's slot label shows the slot written to, beside the new name.
+    ComboDisplay::ShowEditedSlot(BankLists::SlotLabel(bank, slot) + " ");
     ComboDisplay::ShowEditedName(name);
     close();
 }

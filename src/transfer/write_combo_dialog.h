@@ -18,7 +18,7 @@ public:
     void Event_Activate() override;
 
 protected:
-    Bytes SlotName(int bank, int slot) const override;
+    std::string ListedRow(int bank, int slot) const override;
     int CurrentSlot() const override;
     void ForgetInstance() override;
 

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include "core/slot_label.h"
 #include "transfer/fit_captions.h"
 
 WriteDialog::WriteDialog(const char* title, int bankCount, const Layout& layout)
@@ -74,8 +73,8 @@ void WriteDialog::Combo2_Change()
     const int bank = Combo2->currentIndex();
     BankCombo->DeleteAllRows();
     if (bank < 0) return;
-    for (int slot = 0; slot < 128; ++slot)
-        BankCombo->AddRow(BankLists::SlotLabel(bank, slot) + "  " + SlotName(bank, slot));
+    // The rows mirror the main window's list, whatever the records hold.
+    for (int slot = 0; slot < 128; ++slot) BankCombo->AddRow(ListedRow(bank, slot));
     BankCombo->SetListIndex(CurrentSlot());
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 #include "controls/painted_list_box.h"
 #include "core/bytes.h"
@@ -15,7 +16,7 @@ class WriteDialog : public QDialog
     Q_OBJECT
 public:
     QPushButton* oks = nullptr;          // "OK", pressed by Return
-    QPushButton* scl = nullptr;          // "Cancel"; Escape presses nothing
+    QPushButton* scl = nullptr;          // "Cancel"; Escape presses it in Write Program only
     QComboBox* Combo2 = nullptr;         // destination bank
     QLineEdit* sper = nullptr;           // new name
     QLabel* Label3 = nullptr;            // "New Name:"
@@ -45,8 +46,9 @@ public:
 protected:
     // bankCount banks "BANK A" ... in the destination menu.
     WriteDialog(const char* title, int bankCount, const Layout& layout);
-    // The name the main window's list shows for a slot of the bank.
-    virtual Bytes SlotName(int bank, int slot) const = 0;
+    // The row of a slot of the bank as the main window's list shows it: slot label, two blanks,
+    // name.
+    virtual std::string ListedRow(int bank, int slot) const = 0;
     // The current slot number, selected after every refill.
     virtual int CurrentSlot() const = 0;
     // The name typed, as bytes.

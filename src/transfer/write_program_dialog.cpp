@@ -3,17 +3,22 @@
 
 #include <QKeyEvent>
 #include <QResizeEvent>
-#include <memory>
+#include <algorithm>
 
 #include "controls/canvas_control.h"
+#include "controls/escape_key.h"
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
+#include "core/slot_label.h"
 #include "midi/key_notes.h"
 #include "skin/window_fonts.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
+#include "sysex/program_clipboard.h"
 #include "sysex/program_display.h"
+#include "sysex/program_functions.h"
 
 namespace {
 
@@ -53,6 +58,7 @@ writesnd::writesnd() : WriteDialog("Write Program to Rovovez", 4, ProgramLayout(
     setMinimumSize(400, 64);
     setMaximumSize(500, 32000);
     setFocusPolicy(Qt::StrongFocus);
+    EscapeKey::Presses(this, scl);
 }
 
 writesnd* writesnd::get()
@@ -73,16 +79,12 @@ void writesnd::ForgetInstance()
 
 void writesnd::Open()
 {
-    writesnd* w = get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(get());
 }
 
-Bytes writesnd::SlotName(int bank, int slot) const
+std::string writesnd::ListedRow(int bank, int slot) const
 {
-    const auto& record = Q_Declar::RVZ_PROG[bank][slot];
-    return record ? record->Name : Bytes();
+    return ProgramDisplay::ListedRow(bank, slot);
 }
 
 int writesnd::CurrentSlot() const
@@ -92,7 +94,9 @@ int writesnd::CurrentSlot() const
 
 void writesnd::Event_Activate()
 {
-    const Bytes& name = Q_Declar::SoundName[Q_Declar::CUR_CHANNEL];
+    // The dialog writes the voice whose name it shows, wherever the current voice goes meanwhile.
+    voice_ = std::clamp(Q_Declar::CUR_CHANNEL, 0, 3);
+    const Bytes& name = Q_Declar::SoundName[voice_];
     sper->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
     Combo2->setCurrentIndex(Q_Declar::Cur_SBn);
     // Typed keys play notes until the user moves into the name field or the list.
@@ -106,17 +110,16 @@ void writesnd::oks_Action()
     const int slot = BankCombo->ListIndex();
     if (bank < 0 || bank > 3 || slot < 0 || slot > 127) return;
     const Bytes name = Q_Declar::NameStr;
-    const int voice = Q_Declar::CUR_CHANNEL;
+    const int voice = voice_;
 
-    auto record = std::make_shared<Rovovez_Program>();
-    record->Collect_PRG();
-    record->Name = name;
-    Q_Declar::RVZ_PROG[bank][slot] = record;
-    ZZZZZ::Send_Write_Program(*record, bank, slot);
-    ProgramDisplay::SetBankListName(bank, slot, name);
-    RUV_Midi_Module::Send_Write_Name(name, bank, slot);
+    Rovovez_Program record = Program_Functions::VoiceProgram(voice);
+    record.Name = name;
+    RUV_Prog_Module::Write_Program_To_Slot(record, bank, slot);
+    // The labels that pair a slot with the name show the slot written to.
+    const std::string written = BankLists::SlotLabel(bank, slot) + "  ";
+    ProgramDisplay::ShowCurrentSlot(written);
     ProgramDisplay::ShowCurrentName(name);
-    ProgramDisplay::ProgramWindowSetName(voice, "", name);
+    ProgramDisplay::ProgramWindowSetName(voice, written, name);
     Q_Declar::SoundName[voice] = name;
     close();
 }

@@ -1,4 +1,4 @@
-// writesnd: the "Write Program to Rovovez" dialog: the current voice's program, under a new
+// writesnd: the "Write Program to Rovovez" dialog: the shown voice's program, under a new
 // name, into a chosen slot of the synthesizer and of the editor's banks.
 #pragma once
 #include "transfer/write_dialog.h"
@@ -18,7 +18,7 @@ public:
     void Event_Activate() override;
 
 protected:
-    Bytes SlotName(int bank, int slot) const override;
+    std::string ListedRow(int bank, int slot) const override;
     int CurrentSlot() const override;
     void ForgetInstance() override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -26,4 +26,5 @@ protected:
 
 private:
     writesnd();
+    int voice_ = 0;  // the voice whose program and name the dialog shows, taken at activation
 };

@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "controls/menu_items.h"
+#include "controls/window_front.h"
 #include "core/copy_wave.h"
 #include "core/global_state.h"
+#include "core/message_box.h"
 #include "core/single_instance.h"
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
@@ -24,15 +26,13 @@
 #include "midi/ui/midi_setup_window.h"
 #include "skin/skin_pictures.h"
 #include "skin/window_fonts.h"
-#include "sysex/bank_queue.h"
 #include "sysex/dump_requests.h"
 #include "sysex/key_entry.h"
 #include "sysex/object_senders.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/wave_samples.h"
 #include "sysex/wave_thumbnails.h"
-#include "transfer/receive_window.h"
-#include "transfer/transmit_window.h"
+#include "transfer/transfer_openers.h"
 
 namespace {
 
@@ -129,9 +129,7 @@ void WavTab::Show(int osc)
 {
     Q_Declar::Cur_OSC = osc == 14 ? 14 : 10;
     WavTab* w = get();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowFront::Show(w);
     // Activation may come later or not at all (the window was in front already).
     w->Event_Activate();
 }
@@ -278,7 +276,7 @@ void WavTab::BuildControls(QWidget* panel)
     WaveC->move(3, 37);
     connect(WaveC, &WaveClass::DispSampleNo, SampleNo, &QLabel::setText);
     connect(WaveC, &WaveClass::DispSampVal, SampVal, &QLabel::setText);
-    connect(WaveC, &WaveClass::Drawn, this, [this] { unsent_ = true; });
+    connect(WaveC, &WaveClass::Drawn, this, [this] { MarkUnsent(); });
     connect(WaveC, &WaveClass::StrokeEnded, this, [this] {
         if (SWvCheck->isChecked()) Send_Update();
     });
@@ -298,8 +296,7 @@ void WavTab::Event_Open()
     ModeG_Action(0);
 
     Q_Declar::Win_WavTab = 1;
-    const bool guard = Q_Declar::GONOT;
-    Q_Declar::GONOT = true;
+    Q_Declar::EchoGuard guard;
     for (int n = 0; n < 128; ++n) {
         PFGrid->AddRow("");
         PFGrid->SetCell(n, 1,
@@ -307,7 +304,6 @@ void WavTab::Event_Open()
         PFGrid->SetCellTag(n, 1, n);
         PFGrid->SetRowPicture(n, Q_Declar::WSPIC[n]);
     }
-    Q_Declar::GONOT = guard;
 }
 
 int WavTab::CurrentWave()
@@ -326,9 +322,16 @@ void WavTab::LoadCurrentWave()
     WaveC->BigWave();
 }
 
-void WavTab::Edited(bool autoSend)
+void WavTab::MarkUnsent()
 {
     unsent_ = true;
+    // Drawing made after a Get is newer than its answer, which then counts as unasked.
+    requested_ = -1;
+}
+
+void WavTab::Edited(bool autoSend)
+{
+    MarkUnsent();
     WaveC->BigWave();
     if (autoSend && SWvCheck->isChecked()) Send_Update();
 }
@@ -342,8 +345,9 @@ void WavTab::TellRomWave()
 
 void WavTab::Event_Activate()
 {
-    // Drawing not yet sent stays while it belongs to the wave the oscillator plays.
-    if (unsent_ && CurrentWave() == loadedWave_)
+    // Drawing not yet sent stays, with the wave it was drawn on, even when the oscillator now
+    // plays another wave: Send then stores it there.
+    if (unsent_)
         ShowOscillator();
     else
         Update_Me();
@@ -421,15 +425,9 @@ void WavTab::OscB_Action()
 
 void WavTab::Update_Me()
 {
+    // The wave list's selection and the user-wave label stay as they are: they move when a
+    // wave is chosen in the list or the oscillator's wave changes.
     ShowOscillator();
-    const int w = CurrentWave();
-    // The list and the label show the wave the oscillator plays (a selection set here chooses
-    // nothing).
-    const bool guard = Q_Declar::GONOT;
-    Q_Declar::GONOT = true;
-    PFGrid->SetListIndex(w);
-    Q_Declar::GONOT = guard;
-    ShowWaveName(w);
     LoadCurrentWave();
 }
 
@@ -495,9 +493,15 @@ void WavTab::STUC_Action()
 
 // ---- Sending, clipboard, initial wave, request, user-wave bank
 
+int WavTab::WaveToSend()
+{
+    // Unsent drawing belongs to the wave it was drawn on, wherever the oscillator went since.
+    return unsent_ && loadedWave_ >= 0 ? loadedWave_ : CurrentWave();
+}
+
 void WavTab::Send_Update()
 {
-    const int w = CurrentWave();
+    const int w = WaveToSend();
     if (w < kFirstUserWave) {
         TellRomWave();
         return;
@@ -514,7 +518,7 @@ void WavTab::Send_Update()
 
 void WavTab::WaveDp_Upd()
 {
-    const int w = CurrentWave();
+    const int w = WaveToSend();
     if (w < kFirstUserWave) return;
     Q_Declar::RVZ_WAV[w] = RUV_Wave_Module::Get_Samples();
     ZZZZZ::Send_Write_Wave(Q_Declar::RVZ_WAV[w], w);
@@ -522,10 +526,10 @@ void WavTab::WaveDp_Upd()
 
 void WavTab::mnuINIT_click()
 {
-    // Through the Presets list, so that RESET runs even when it is the selected row.
+    // Through the Presets list, so that RESET runs even when it is the selected row; RESET
+    // sends the wave once when auto-send is on.
     WaveMenu->SetListIndex(-1);
     WaveMenu->SetListIndex(0);
-    if (SWvCheck->isChecked()) Send_Update();
 }
 
 void WavTab::mnuCopy_Click()
@@ -545,7 +549,9 @@ void WavTab::mnupaste_click()
 void WavTab::mnuGet_click()
 {
     const int w = CurrentWave();
-    if (w >= 0) RUV_Midi_Module::Dump_Reqest(DumpRequest::WaveShape, 0, w);
+    if (w < 0) return;
+    requested_ = w;
+    RUV_Midi_Module::Dump_Reqest(DumpRequest::WaveShape, 0, w);
 }
 
 void WavTab::mnuLoad_click()
@@ -570,16 +576,13 @@ bool WavTab::_FileLoadPresetWaveShapeBank_Action()
 
 bool WavTab::_MidiReceiveUserWaveShapeBank_Action()
 {
-    Q_Declar::Receive_TYPE = ReceiveType::UserWaves;
-    M_REC::get()->show();
+    TransferWindows::OpenReceive(ReceiveType::UserWaves);
     return true;
 }
 
 bool WavTab::_MidiTransmitUserWaveShapeBank_Action()
 {
-    Q_Declar::Receive_TYPE = ReceiveType::UserWaves;
-    RUV_Format::Format_Wave_Bank(true);
-    M_TRN::get()->show();
+    TransferWindows::OpenTransmit(ReceiveType::UserWaves);
     return true;
 }
 
@@ -658,6 +661,9 @@ void WavTab::ShowWaveName(int waveNumber)
         UserW->setText(QString::fromStdString(PFGrid->Cell(waveNumber, 1)));
     else
         UserW->setText("---");
+    // The oscillator now plays another wave: the canvas shows it, unless it holds drawing not yet
+    // sent, which keeps its own wave.
+    if (!unsent_ && CurrentWave() != loadedWave_) LoadCurrentWave();
 }
 
 void WavTab::ShowThumbnail(int wave)
@@ -665,12 +671,34 @@ void WavTab::ShowThumbnail(int wave)
     if (wave >= 0 && wave <= 127) PFGrid->SetRowPicture(wave, Q_Declar::WSPIC[wave]);
 }
 
-void WavTab::ShowReceivedWave()
+void WavTab::ShowReceivedWave(int wave)
 {
-    // The received wave replaces what was shown; it is stored already.
+    const bool asked = wave == requested_;
+    if (asked) requested_ = -1;
+    // Another wave's dump is stored and its thumbnail renewed: the canvas is not its place.
+    if (wave < 0 || wave != loadedWave_) return;
+    if (!unsent_ || asked) return ShowStoredWave(wave);
+    AskAboutReceivedWave(wave);
+}
+
+void WavTab::ShowStoredWave(int wave)
+{
+    RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[wave]);
+    loadedWave_ = wave;
     unsent_ = false;
-    loadedWave_ = -1;
     WaveC->BigWave();
+}
+
+void WavTab::AskAboutReceivedWave(int wave)
+{
+    if (asking_) return;  // the answer takes the wave as it is stored then
+    asking_ = true;
+    const std::string name = PFGrid->Cell(wave, 1);
+    ZZZZZ::MOKBoxOpen(this, name + " has arrived from the synthesizer. Show it instead of your unsent drawing?",
+                      [this, wave](int button) {
+                          asking_ = false;
+                          if (button == 1 && wave == loadedWave_ && unsent_) ShowStoredWave(wave);
+                      });
 }
 
 void WavTab::Display_Template()

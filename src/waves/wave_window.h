@@ -108,7 +108,9 @@ public:
     // Displays.
     void ShowWaveName(int waveNumber) override;
     void ShowThumbnail(int wave) override;
-    void ShowReceivedWave() override;
+    // A received wave replaces what the canvas shows only when it is the wave shown, and
+    // unsent drawing only when it was asked for (Get) or the user says so.
+    void ShowReceivedWave(int wave) override;
     void Display_Template() override;
 
 protected:
@@ -125,12 +127,23 @@ private:
     void ShowOscillator();
     // Loads the stored current wave into the shown samples.
     void LoadCurrentWave();
+    // The shown samples hold drawing not yet sent.
+    void MarkUnsent();
     // The shown samples changed by an edit; sends them when auto-send is on.
     void Edited(bool autoSend);
+    // The wave Send stores and sends: the one unsent drawing was made on, else the current wave.
+    int WaveToSend();
     static void TellRomWave();
+
+    // The wave's stored samples (the one received last) become the samples shown.
+    void ShowStoredWave(int wave);
+    // Asks whether the wave received replaces unsent drawing of it.
+    void AskAboutReceivedWave(int wave);
 
     int loadedWave_ = -1;  // the wave the shown samples were loaded from
     bool unsent_ = false;
+    int requested_ = -1;   // the wave Get asked for, until it arrives
+    bool asking_ = false;  // the question about a received wave is open
     DisplayLink<ProgramDisplay::Waves> nameLink_;
     DisplayLink<WaveDisplay::Thumbnails> thumbnailLink_;
     DisplayLink<WaveDisplay::Canvas> canvasLink_;

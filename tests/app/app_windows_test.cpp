@@ -138,15 +138,25 @@ TEST_F(AboutTest, LinkOpensThePageAndStaysOpenWhileClicksElsewhereClose)
     EXPECT_TRUE(about->isVisible());
     Click(about->Labver);  // a caption without an action
     EXPECT_TRUE(about->isVisible());
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(about, &esc);
-    EXPECT_TRUE(about->isVisible());
     Click(about, {200, 20});  // on the picture
     EXPECT_FALSE(about->isVisible());
 
     about = About::get();
     about->show();
     Click(about->StaticText1);
+    EXPECT_FALSE(about->isVisible());
+
+    // Escape closes it too (it has no close button).
+    about = About::get();
+    about->show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(about, &esc);
+    EXPECT_FALSE(about->isVisible());
+
+    // A request to close it, as the quit makes, closes it too.
+    about = About::get();
+    about->show();
+    EXPECT_TRUE(about->close());
     EXPECT_FALSE(about->isVisible());
 }
 

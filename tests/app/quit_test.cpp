@@ -2,18 +2,38 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
+#include "app/about_window.h"
 #include "app/application.h"
 #include "app/quit_sequence.h"
+#include "app/splash_window.h"
+#include "bankmgr/bank_manager_window.h"
+#include "ccmap/sliders_window.h"
 #include "core/global_state.h"
+#include "files/ui/preferences_window.h"
+#include "genetics/genetics_window.h"
+#include "genetics/morpher_window.h"
+#include "keyboard/vpiano_window.h"
+#include "mainwin/hub_links.h"
+#include "mainwin/main_window.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_send.h"
+#include "midi/ui/midi_setup_window.h"
+#include "phantom/snapshots_window.h"
+#include "progedit/program_window.h"
+#include "startup_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
+#include "waves/wave_window.h"
 
 namespace {
 
@@ -81,7 +101,7 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
     const struct {
         const char* blocked;  // this path is made a folder, so it cannot become a file
         const char* notice;   // words of the report
-    } cases[] = {{"settings", "rovov.ini"}, {"working set", "rovovez.dat"}, {"midi", "MIDI settings"}};
+    } cases[] = {{"settings", "rovov.ini"}, {"working set", "rovovez.dat"}, {"midi", "ruvroved.ini"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blocked);
         TestEnv::ClearFolders();
@@ -150,6 +170,133 @@ TEST_F(QuitTest, AnUnwritableWorkingSetNamesFileAndReasonAndTheUserMayStay)
     EXPECT_TRUE(Migration_Module::QUITED);
     EXPECT_FALSE(Midi_OSX_Module::Running());
     EXPECT_FALSE(TestEnv::ReadFile(midiFile).empty());
+}
+
+// Quitting with the editor's windows open: a full start, then every window that hides
+// instead of closing, plus two that close. File > Quit and Yes must end the editor with its
+// files written, whatever window the framework would have offered to close first.
+class QuitWithWindowsTest : public StartupFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        Migration_Module::QUITED = false;
+        Q_Declar::RUVKEY = 1;
+        App::Event_Open(10);
+        intr* splash = intr::get();
+        splash->Timer3->stop();
+        for (int tick = 0; tick < 4; ++tick) splash->Timer3_Action();
+        ASSERT_TRUE(QMQ::existing() && QMQ::existing()->isVisible());
+        ASSERT_TRUE(ModPop::PrgWin[0]);
+    }
+    void TearDown() override
+    {
+        HubLinks::Installed().EndApplication = savedEnd_;
+        Migration_Module::QUITED = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != QMQ::existing()) w->hide();
+        StartupFixture::TearDown();
+    }
+    static std::vector<QPointer<QWidget>> OpenEveryWindow()
+    {
+        MBANK::get()->show();
+        WavTab::Show(10);
+        ModPop::PrgWin[0]->show();
+        MIDI_IO::get()->show();
+        CCEmu::get()->show();
+        Morpher::Show();
+        SndMut::Show();
+        VPiano::get()->show();
+        SNAP::ShowWindow();
+        PrefWin::get()->show();
+        About::get()->show();
+        std::vector<QPointer<QWidget>> open = {MBANK::get(), WavTab::get(),  ModPop::PrgWin[0], MIDI_IO::get(),
+                                               CCEmu::get(), Morpher::get(), SndMut::get(),     VPiano::get(),
+                                               SNAP::get(),  PrefWin::get(), About::get()};
+        for (const auto& w : open) EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
+        return open;
+    }
+    // Runs the application's event loop, asks File > Quit from it and returns whether the
+    // editor ended (the loop ends either way).
+    bool QuitFromTheMenu()
+    {
+        QAction* quit = nullptr;
+        for (QAction* top : QMQ::existing()->menuBar()->actions())
+            if (top->menu() && top->text().remove('&') == "File") {
+                emit top->menu()->aboutToShow();
+                for (QAction* item : top->menu()->actions())
+                    if (item->text() == "Quit") quit = item;
+            }
+        EXPECT_TRUE(quit);
+        if (!quit) return false;
+        bool ended = false;
+        savedEnd_ = HubLinks::Installed().EndApplication;
+        HubLinks::Installed().EndApplication = [&ended] {
+            ended = true;
+            QCoreApplication::exit(0);
+        };
+        QTimer::singleShot(0, quit, [quit, &ended] {
+            quit->trigger();
+            if (!ended) QCoreApplication::exit(1);  // the request came back with the editor still running
+        });
+        const int status = QApplication::exec();
+        HubLinks::Installed().EndApplication = savedEnd_;
+        return ended && status == 0;
+    }
+    static bool Written(const std::string& path) { return !TestEnv::ReadFile(path).empty(); }
+
+    std::function<void()> savedEnd_;
+};
+
+TEST_F(QuitWithWindowsTest, QuitEndsTheEditorWhateverWindowsAreOpen)
+{
+    const std::vector<QPointer<QWidget>> open = OpenEveryWindow();
+    ModalAnswer::ClickNext("Yes");
+    EXPECT_TRUE(QuitFromTheMenu());
+    EXPECT_TRUE(Migration_Module::QUITED);
+    EXPECT_TRUE(Written(TestEnv::SettingsDir() + "/rovov.ini"));
+    EXPECT_EQ(TestEnv::ReadFile(TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat").size(), 145408u);
+    EXPECT_TRUE(Written(TestEnv::SettingsDir() + "/ruvroved.ini"));
+    for (const auto& w : open)
+        if (w) EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();  // closed, hidden or gone
+}
+
+// A window that stays open when asked to close keeps the editor running: it comes to the front,
+// nothing is written, and the next request asks again.
+TEST_F(QuitWithWindowsTest, AWindowThatWillNotCloseKeepsTheEditorRunning)
+{
+    class Busy : public QWidget
+    {
+    public:
+        bool refuse = true;
+        int asked = 0;
+
+    protected:
+        void closeEvent(QCloseEvent* event) override
+        {
+            ++asked;
+            if (refuse) event->ignore();
+        }
+    };
+    OpenEveryWindow();
+    Busy busy;
+    busy.show();
+
+    ModalAnswer::ClickNext("Yes");
+    EXPECT_FALSE(QuitFromTheMenu());
+    EXPECT_EQ(busy.asked, 1);
+    EXPECT_TRUE(busy.isVisible());
+    EXPECT_TRUE(QMQ::existing()->isVisible());
+    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_FALSE(Written(TestEnv::SettingsDir() + "/rovov.ini"));
+    EXPECT_FALSE(Written(TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat"));
+
+    busy.refuse = false;
+    ModalAnswer::ClickNext("Yes");
+    EXPECT_TRUE(QuitFromTheMenu());
+    EXPECT_EQ(busy.asked, 2);
+    EXPECT_TRUE(Written(TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "genetics/genetics_window.h"
 #include "genetics/morpher_window.h"
 #include "keyboard/vpiano_window.h"
+#include "mainwin/main_window.h"
 #include "phantom/phantom_window.h"
 #include "phantom/snapshots_window.h"
 #include "progedit/program_menu_bar.h"
@@ -21,6 +22,7 @@
 #include "progedit/program_window.h"
 #include "progedit/program_window_links.h"
 #include "progedit/slot_commands.h"
+#include "sequencer/sequencer_window.h"
 #include "transfer/write_program_dialog.h"
 #include "waves/wave_window.h"
 
@@ -110,12 +112,24 @@ TEST_F(WindowLinksTest, PhantomBanksAndSnapshotsOpenFromTheProgramEditAndGenetic
     delete SndMut::existing();
 }
 
+TEST_F(WindowLinksTest, TheSequencerOpensAsTheMainWindowsOwn)
+{
+    QMQ* main = QMQ::get();
+    Choose("ProgramSequencer");
+    SeqF* sequencer = SeqF::existing();
+    ASSERT_NE(sequencer, nullptr);
+    EXPECT_EQ(sequencer->parentWidget(), main);
+    EXPECT_TRUE(sequencer->isWindow());
+    EXPECT_TRUE(sequencer->isVisible());
+    delete sequencer;
+}
+
 TEST_F(WindowLinksTest, RenameOfAProgramSlotOpensTheRenameDialogOnThatSlot)
 {
     auto program = std::make_shared<Rovovez_Program>();
     program->Name = "  Brass Pad     ";
     Q_Declar::RVZ_PROG[1][6] = program;
-    ModPop::ProgramListMenu(9, 1, 6);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::RenameSlot, 1, 6);
     renwin* dialog = renwin::existing();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Typex, "PB");

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QMouseEvent>
 #include <memory>
 
 #include "bankmgr/rename_window.h"
@@ -14,6 +15,13 @@
 #include "midi/input_targets.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
+
+// Events from the window system are "spontaneous": only those move the focus on a press. The
+// application lets this function deliver a synthesized event the same way.
+bool qt_sendSpontaneousEvent(QObject* receiver, QEvent* event)
+{
+    return QCoreApplication::sendSpontaneousEvent(receiver, event);
+}
 
 namespace {
 
@@ -143,4 +151,20 @@ std::vector<std::string> BankManagerTest::SentSlots() const
         found.push_back(text);
     }
     return found;
+}
+
+void BankManagerTest::SystemMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held, Qt::NoModifier);
+    qt_sendSpontaneousEvent(target, &e);
+}
+
+void BankManagerTest::Activate(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    for (int i = 0; i < 50 && !window->isActiveWindow(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(window->isActiveWindow());
 }

@@ -1,6 +1,7 @@
 // Shared fixture of the bank manager tests: a fresh editor with full banks, no bank manager
 // window yet, scripted file dialogs and message boxes, recorded notices and sent messages.
 #pragma once
+#include <QEvent>
 #include <QMimeData>
 #include <deque>
 #include <memory>
@@ -33,6 +34,11 @@ protected:
     static bool Drop(QWidget* target, QMimeData* item);
     // A drag item that no drag of this editor made.
     static QMimeData* ForeignItem(const std::string& text);
+    // A mouse event as the window system hands it over: a press first gives the focus to the
+    // widget under it that takes focus by clicking, then reaches the widget.
+    static void SystemMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons held);
+    // Shows the window and waits until it is the active window.
+    static void Activate(QWidget* window);
     // The programs of the sent messages, as (command, bank, slot) of each program and name message.
     std::vector<std::string> SentSlots() const;
     // How many SysEx messages of that command were sent.

@@ -6,11 +6,13 @@
 #include "bankmgr/bank_manager_window.h"
 #include "core/bank_manager_state.h"
 #include "core/program_library.h"
+#include "midi/input_targets.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
 #include "midi/private_jack_server.h"
 #include "midi/sim_synth.h"
 #include "sysex/packing.h"
+#include "sysex/program_display.h"
 #include "sysex/sysex_messages.h"
 
 namespace {
@@ -48,6 +50,7 @@ protected:
     {
         delete MBANK::existing();
         Dude_Lib_Module::ClearLibrary();
+        MidiInputTargets::Installed() = {};
         MidiTest::TearDown();
         synth.reset();
         qputenv("RV_MIDI_API", "none");
@@ -88,6 +91,68 @@ TEST_F(BankManagerJackTest, ALibraryProgramDroppedOnASlotIsWrittenThereAndNowher
     EXPECT_EQ(synth->Received(), (std::vector<Bytes>{program, name}));
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, data);
     EXPECT_EQ(w->PrGrid->Cell(9, 1), "Warm Pad        ");
+}
+
+TEST_F(BankManagerJackTest, TheSynthesizerChoosingAnotherBankMidWayMovesNoWriteThere)
+{
+    Bytes data(192, '\0');
+    for (int i = 0; i < 192; ++i) data[i] = static_cast<char>((i * 3 + 1) & 0x7F);
+    Rovovez_Program lead;
+    lead.SetData(data);
+    lead.Name = "Solo Lead       ";
+    Dude_Lib_Module::AddPresetToLibLg(lead, 2);
+    Q_Declar::Cur_SBn = 0;
+    Q_Declar::Cur_SPr = 0;
+    MBANK* w = MBANK::get();
+    w->CatN_MouseDown(2);
+    w->LbGrid->SetListIndex(0);
+    w->PrGrid->SetListIndex(10);  // A011, where the user looks
+    Pause(200);
+
+    // The synthesizer's own panel chooses C051; no window here shows it.
+    synth->Say(MakeBytes({0xB0, 32, 2}));
+    synth->Say(MakeBytes({0xC0, 50}));
+    ASSERT_TRUE(WaitFor([] { return Q_Declar::Cur_SBn == 2 && Q_Declar::Cur_SPr == 50; }, 8000));
+    EXPECT_EQ(w->PrGrid->Cell(0, 0), "A001");
+    synth->ClearReceived();
+
+    auto dropLibraryProgram = [&] {
+        QMimeData* item = w->LbGrid_DragRow(0);
+        ASSERT_NE(item, nullptr);
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->PrGrid->viewport(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->PrGrid->viewport(), &drop);
+        delete item;
+    };
+    auto writtenTo = [&](int bank, int slot) {
+        return std::vector<Bytes>{
+            RUV_SysexMessage::ProgramDumpMessage(bank, slot, RUV_Zip::PackData(data)),
+            FromHex("F0 01 20 01 11") + MakeBytes({bank, slot}) + "Solo Lead       " + FromHex("F7")};
+    };
+    dropLibraryProgram();
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }, 8000));
+    Pause(300);  // nothing further arrives
+    EXPECT_EQ(synth->Received(), writtenTo(0, 10));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][10]->Data, data);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][10]->Name, "OLD NAME        ");
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][50]->Name, "OLD NAME        ");
+
+    // Once a window shows the synthesizer's choice (as the main window does), the bank
+    // manager shows it too, and the next drop lands in the row now shown: D021.
+    MidiInputTargets::Installed().SelectPrg = [](int bank, int program) {
+        ProgramDisplay::ShowSelection(bank, program);
+    };
+    synth->ClearReceived();
+    synth->Say(MakeBytes({0xB0, 32, 3}));
+    synth->Say(MakeBytes({0xC0, 20}));
+    ASSERT_TRUE(WaitFor([&] { return w->PrGrid->Cell(0, 0) == "D001" && w->PrGrid->FirstSelected() == 20; }, 8000));
+    dropLibraryProgram();
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }, 8000));
+    Pause(300);
+    EXPECT_EQ(synth->Received(), writtenTo(3, 20));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][20]->Name, "OLD NAME        ");
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(CommandsTest, ReceiveAndTransmitOpenTheTransferWindowsForTheShownBank)
     ASSERT_NE(M_TRN::existing(), nullptr);
     EXPECT_TRUE(sent->messages.empty());
 
-    Q_Declar::Cur_SBn = 2;
+    w->BankMenu->actions().at(2)->trigger();
     Run(w, "mnuRC");
     EXPECT_EQ(Q_Declar::Receive_TYPE, 3);
 }
@@ -231,8 +231,8 @@ TEST_F(CommandsTest, AddCurrentProgramAndTheEditButtons)
     EXPECT_EQ(U8(LIB_PRG[5][1]->Data, 42), 42);
     EXPECT_EQ(w->LbGrid->rowCount(), 2);
 
-    Q_Declar::Cur_SBn = 3;
-    Q_Declar::Cur_SPr = 17;
+    w->BankMenu->actions().at(3)->trigger();
+    Select(w->PrGrid, {17});
     sent->clear();
     w->PushB1->click();
     EXPECT_EQ(SentCount(0x03), 1);
@@ -307,7 +307,9 @@ TEST_F(CommandsTest, PasteWithoutASlotOrAClipboardDoesNothing)
     Select(w->PrGrid, {});
     EXPECT_FALSE(Run(w, "mnuPaste"));
     EXPECT_TRUE(box->messages.empty());
-    EXPECT_FALSE(Run(w, "mnuIni"));
+    w->UpdateMenuEnabling();
+    EXPECT_FALSE(w->Menu()->Item("mnuIni")->isEnabled());
+    EXPECT_FALSE(w->RunMenuCommand("mnuIni"));
     EXPECT_TRUE(sent->messages.empty());
 }
 
@@ -423,6 +425,28 @@ TEST_F(CommandsTest, CommandsThatFillAFullCategorySayWhatDidNotGoIn)
     w->ArrowToLib_Action();
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[1], "Library category \"Percussion\" is full - 2 program(s) were not added.");
+}
+
+TEST_F(CommandsTest, ALibraryFileFillsTheCategoriesWithRoomAndTellsWhichWereFull)
+{
+    Rovovez_Program filler;
+    filler.SetData(Records::Program(1));
+    for (int cat : {2, 9})
+        for (int i = 0; i < kCategoryCapacity; ++i) AddPresetToLibLg(filler, cat);
+    MBANK* w = WithLibrary(0, 4);
+    Bytes file;
+    const std::pair<const char*, int> records[] = {{"A", 4}, {"X", 2}, {"B", 4}, {"Y", 9}, {"Z", 2}, {"C", 5}};
+    for (const auto& [name, cat] : records) file += LibRecord::Of(Records::Name(name), cat, Records::Program(cat));
+    Answer(Fixture("mixed.rls", file));
+    w->ButB[5]->click();
+    EXPECT_EQ(LibNames(4), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(LibNames(5), (std::vector<std::string>{"C"}));
+    EXPECT_EQ(LIB_SIZE[2], kCategoryCapacity);
+    EXPECT_EQ(LIB_SIZE[9], kCategoryCapacity);
+    EXPECT_EQ(told, (std::vector<std::string>{"Library category \"Organs\" is full - 2 program(s) were not loaded.",
+                                              "Library category \"Wind\" is full - 1 program(s) were not loaded."}));
+    EXPECT_EQ(w->CatNu[5]->text(), "(1)");
+    EXPECT_EQ(w->LbGrid->rowCount(), 2);
 }
 
 TEST_F(CommandsTest, ClearCategoryAndRenameCategoryWorkOnTheCurrentCategory)

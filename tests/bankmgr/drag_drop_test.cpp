@@ -1,5 +1,12 @@
 // Drag and drop between the bank list, the library list, the category rows and the genetics
 // window's lists: what each drop takes, what it writes and sends, and what it refuses.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
 #include "bank_manager_fixture.h"
 #include "bankmgr/transfer_status_window.h"
 #include "core/bank_manager_state.h"
@@ -64,14 +71,19 @@ TEST_F(DragDropTest, DragsThatStartOnlyWithAProgramAndTheBufferCopiesTheyMake)
 {
     MBANK* w = Window();
     Q_Declar::RVZ_PROG[0][2]->Data.clear();
-    Select(w->PrGrid, {1, 2});
-    std::unique_ptr<QMimeData> item(w->PrGrid_DragRow(1));
-    ASSERT_TRUE(item);
-    EXPECT_EQ(New_Declarations::drag_prg_count, 1);  // the empty slot is left out
-    Select(w->PrGrid, {2});
-    EXPECT_EQ(w->PrGrid_DragRow(2), nullptr);
-    Select(w->PrGrid, {});
-    EXPECT_EQ(w->PrGrid_DragRow(0), nullptr);
+    // From the bank list a drag starts only when the last selected slot holds a program; an
+    // empty slot before it is left out of the buffer.
+    const struct {
+        std::vector<int> rows;
+        int buffered;  // -1: no drag
+    } cases[] = {{{1, 2}, -1}, {{2}, -1}, {{}, -1}, {{2, 3}, 1}, {{1, 3}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.rows));
+        Select(w->PrGrid, c.rows);
+        std::unique_ptr<QMimeData> item(w->PrGrid_DragRow(c.rows.empty() ? 0 : c.rows.front()));
+        EXPECT_EQ(item != nullptr, c.buffered >= 0);
+        if (item) EXPECT_EQ(New_Declarations::drag_prg_count, c.buffered);
+    }
 
     Rovovez_Program incomplete;
     incomplete.SetData(Bytes(191, 'x'));
@@ -89,6 +101,57 @@ TEST_F(DragDropTest, DragsThatStartOnlyWithAProgramAndTheBufferCopiesTheyMake)
     EXPECT_EQ(New_Declarations::drag_prg_count, 1);  // only the row dragged
     EXPECT_EQ(DragPosition, 1);
     EXPECT_EQ(New_Declarations::drag_prg[0]->Name, Records::Name("TWO"));
+}
+
+TEST_F(DragDropTest, APressOnAnyRowMayStartADragAndTheBankListNeverScrollsSideways)
+{
+    MBANK* w = Window();
+    std::vector<int> dragged;
+    w->PrGrid->dragRow = [&](int row) {
+        dragged.push_back(row);
+        return nullptr;
+    };
+    QWidget* view = w->PrGrid->viewport();
+    auto gesture = [&](int row, QPoint by) {
+        const QPoint at = w->PrGrid->visualRect(w->PrGrid->model()->index(row, 1)).center();
+        auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(p), QPointF(view->mapToGlobal(p)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(view, &e);
+        };
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        send(QEvent::MouseMove, at + by / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, at + by, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at + by, Qt::NoButton);
+        QApplication::processEvents();
+    };
+
+    // An unselected row pressed and dragged towards the right edge: the press selects it and
+    // the move drags it, the list stays where it was.
+    Select(w->PrGrid, {2});
+    gesture(7, QPoint(view->width(), 40));
+    EXPECT_EQ(dragged, std::vector<int>{7});
+    EXPECT_EQ(w->PrGrid->SelectedRows(), std::vector<int>{7});
+    // From a row of several selected ones: all of them stay selected for the drag.
+    dragged.clear();
+    Select(w->PrGrid, {1, 2, 3});
+    gesture(2, QPoint(-60, 0));
+    EXPECT_EQ(dragged, std::vector<int>{2});
+    EXPECT_EQ(w->PrGrid->SelectedRows(), (std::vector<int>{1, 2, 3}));
+
+    // Nothing moves the list sideways: the slot labels stay in view.
+    QScrollBar* sideways = w->PrGrid->horizontalScrollBar();
+    sideways->setValue(300);
+    w->PrGrid->scrollTo(w->PrGrid->model()->index(40, 2));
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(w->PrGrid, &right);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(-120, 0),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    w->BankMenu->actions().at(1)->trigger();
+    EXPECT_EQ(sideways->value(), 0);
+    EXPECT_EQ(w->PrGrid->visualRect(w->PrGrid->model()->index(0, 0)).left(), 0);
+    EXPECT_EQ(w->PrGrid->Cell(0, 0), "B001");
 }
 
 TEST_F(DragDropTest, DropsThatTakeNothingAreRefused)

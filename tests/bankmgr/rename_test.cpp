@@ -63,6 +63,28 @@ TEST_F(RenameTest, BankProgramRenameStoresTheFittedNameAndWritesIt)
     EXPECT_EQ(sent->messages[0], FromHex("F0 01 20 01 11 01 06") + "Lead" + Bytes(12, ' ') + FromHex("F7"));
 }
 
+// The synthesizer shows printable 7-bit characters only: whatever else is typed or pasted never
+// reaches the name, so the lists and the synthesizer read the same name.
+TEST_F(RenameTest, OnlyWhatTheSynthesizerCanShowBecomesTheName)
+{
+    Q_Declar::Cur_SBn = 0;
+    Q_Declar::Cur_SPr = 2;
+    MBANK* w = Window();
+    ASSERT_TRUE(w->RunMenuCommand("mnuRen"));
+    renwin* dialog = renwin::existing();
+    ASSERT_NE(dialog, nullptr);
+    dialog->EText->setText("");
+    dialog->EText->insert(QString::fromUtf8("B\u00e4ss \u2192 Lead\t!"));
+    EXPECT_EQ(dialog->EText->text(), "Bss  Lead!");
+    sent->clear();
+    Answer(QString::fromUtf8("Caf\u00e9 \u00dcber"));
+    const Bytes expected = "Caf ber" + Bytes(9, ' ');
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][2]->Name, expected);
+    EXPECT_EQ(w->PrGrid->Cell(2, 1), expected);
+    ASSERT_EQ(sent->messages.size(), 1u);
+    EXPECT_EQ(sent->messages[0], FromHex("F0 01 20 01 11 00 02") + expected + FromHex("F7"));
+}
+
 TEST_F(RenameTest, NamesAreFittedToSixteenBytes)
 {
     struct Case {

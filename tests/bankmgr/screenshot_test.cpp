@@ -1,8 +1,12 @@
-// The bank manager with a loaded library, drawn to a picture in either edition. Set
-// RV_SCREENSHOT_DIR to keep the pictures (bank_manager_rovovez.png, bank_manager_dadirazazev.png).
+// The bank manager with a loaded library, drawn to a picture in either edition, and after a
+// drag out of its bank list. Set RV_SCREENSHOT_DIR to keep the pictures (bank_manager_rovovez.png,
+// bank_manager_dadirazazev.png, bank_manager_after_drag.png).
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
 
 #include "bank_manager_fixture.h"
 #include "core/global_state.h"
@@ -53,5 +57,40 @@ TEST_P(BankManagerLookTest, ShowsTheLoadedLibraryBesideTheBank)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BankManagerLookTest, ::testing::Values(10, 11));
+
+// A row pressed and dragged out past the list's right edge, and another bank chosen: the slot
+// labels stay in view (bank_manager_after_drag.png).
+TEST_F(BankManagerTest, AfterADragOutOfTheBankListItsSlotLabelsStayInView)
+{
+    Q_Declar::Cur_SBn = 0;
+    MBANK* w = Window();
+    int dragged = -1;
+    w->PrGrid->dragRow = [&](int row) {
+        dragged = row;
+        return nullptr;  // the platform's drag itself is not part of this picture
+    };
+    QWidget* view = w->PrGrid->viewport();
+    const QPoint at = w->PrGrid->visualRect(w->PrGrid->model()->index(6, 1)).center();
+    const QPoint out(view->width() + 80, at.y() + 30);
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(view->mapToGlobal(p)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, out, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, out, Qt::LeftButton, Qt::NoButton);
+    w->BankMenu->actions().at(2)->trigger();
+    Select(w->PrGrid, {6});
+    QApplication::processEvents();
+    EXPECT_EQ(dragged, 6);
+
+    const QImage shot = w->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(w->PrGrid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(w->PrGrid->visualRect(w->PrGrid->model()->index(6, 0)).left(), 0);
+    const QByteArray dir = qgetenv("RV_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath("bank_manager_after_drag.png")));
+}
 
 }  // namespace

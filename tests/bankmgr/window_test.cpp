@@ -2,6 +2,7 @@
 // selections and auditions, the move arrow's rows, painting, hiding and the menu bar.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "core/program_library.h"
 #include "midi/input_targets.h"
 #include "midi/key_notes.h"
+#include "sysex/program_display.h"
 #include "sysex/program_entry.h"
 
 namespace {
@@ -92,13 +94,14 @@ TEST_F(WindowTest, ActivationShowsTheCurrentBankAndProgramWithoutSending)
     EXPECT_EQ(w->Menu()->Item("mnuRC")->text(), "Receive Program Bank C");
     EXPECT_TRUE(sent->messages.empty());
 
-    // The main window moves on while the bank manager is behind it: the next activation follows.
-    Q_Declar::Cur_SBn = 0;
-    Q_Declar::Cur_SPr = 3;
+    // The main window moves on while the bank manager is behind it: the bank manager follows,
+    // and still shows it when it comes to the front.
+    ProgramDisplay::ShowSelection(0, 3);
     w->Event_Activate();
     EXPECT_EQ(w->PrGrid->Cell(0, 0), "A001");
     EXPECT_EQ(w->PrGrid->FirstSelected(), 3);
     EXPECT_EQ(w->FindOutBank(), 0);
+    EXPECT_EQ(w->Menu()->Item("mnuRC")->text(), "Receive Program Bank A");
     EXPECT_TRUE(sent->messages.empty());
 }
 
@@ -249,6 +252,40 @@ TEST_F(WindowTest, ClosingHidesItAndItKeepsFollowingRenames)
     EXPECT_TRUE(w->AutoLAA->Value);
 }
 
+TEST_F(WindowTest, TheBankEditDoesNothingWhileACategoryNameIsBeingEdited)
+{
+    MBANK* w = Window();
+    Activate(w);
+    Select(w->PrGrid, {3});
+    w->RunMenuCommand("mnuRenCat");
+    ASSERT_TRUE(w->EditCat->hasFocus());
+    sent->clear();
+    auto clickEdit = [&] {
+        const QPoint mid = w->PushB1->rect().center();
+        SystemMouse(w->PushB1, QEvent::MouseButtonPress, mid, Qt::LeftButton);
+        SystemMouse(w->PushB1, QEvent::MouseButtonRelease, mid, Qt::NoButton);
+    };
+    // The press reaches the window before the button: the name stays in editing, Edit does nothing.
+    clickEdit();
+    EXPECT_TRUE(sent->messages.empty());
+    EXPECT_TRUE(w->EditCat->isVisible());
+    EXPECT_TRUE(w->EditCat->hasFocus());
+    // A menu takes the focus only while it is open: its Edit item does nothing either.
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(w->EditCat, &toMenu);
+    w->Menu()->Item("EditEditProgramFromBank")->trigger();
+    EXPECT_TRUE(sent->messages.empty());
+    EXPECT_TRUE(w->EditCat->isVisible());
+
+    // A press on the window's ground ends the editing; then Edit edits.
+    SystemMouse(w->Canvas, QEvent::MouseButtonPress, QPoint(300, 500), Qt::LeftButton);
+    SystemMouse(w->Canvas, QEvent::MouseButtonRelease, QPoint(300, 500), Qt::NoButton);
+    EXPECT_FALSE(w->EditCat->isVisible());
+    clickEdit();
+    EXPECT_EQ(SentCount(0x03), 1);
+    EXPECT_EQ(Q_Declar::SoundName[0], Records::Name("A4 NAME"));
+}
+
 TEST_F(WindowTest, TypedKeysPlayTheComputerKeyboardPiano)
 {
     Key_Piano_Module::MIDIVolume = 100;
@@ -278,7 +315,7 @@ TEST_F(WindowTest, MenuBarItemsShortcutsAndEnabling)
         {"mnuCopy", "Copy", "Ctrl+C", true},
         {"mnuPaste", "Paste", "Ctrl+V", true},
         {"mnuRen", "Rename", "Ctrl+N", true},
-        {"mnuIni", "Initialize", "Ctrl+I", true},
+        {"mnuIni", "Initialize", "Ctrl+I", false},  // it has nothing to do
         {"EditEditProgramFromBank", "Edit Program From Bank", "Ctrl+E", true},
         {"BankNewBank", "New Bank", "", true},
         {"CloseMenu", "Close", "Ctrl+W", true},
@@ -297,7 +334,7 @@ TEST_F(WindowTest, MenuBarItemsShortcutsAndEnabling)
         {"mnuLFUB", "Load From User Bank Data", "", true},
         {"mnuAFT", "Add From Top Offspring", "", true},
         {"OptionsGenetics", "Program Genetics", "Ctrl+G", true},  // the shell installs its opener
-        {"OptionsPiano", "V-Piano", "Ctrl+P", true},  // the shell installs its opener
+        {"OptionsPiano", "V-Piano", "Ctrl+P", true},              // the shell installs its opener
         {"FileAbout", "About", "", true},
         {"mnuUOS", "Rovovez OS Update", "", true},
     };

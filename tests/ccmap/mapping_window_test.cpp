@@ -97,6 +97,22 @@ TEST_F(MappingWindowTest, GridShowsEveryRowOfTheMap)
     EXPECT_FALSE(shot.isNull());
 }
 
+TEST_F(MappingWindowTest, ATargetReadsTheSameInThePickerAndTheGrid)
+{
+    CcMapWindows::ShowControllerMap();
+    w()->PrGrid_Click(2, 4);
+    ParSelect* targets = ParSelect::existing();
+    ASSERT_TRUE(targets);
+    // Every choice: the grid shows the row of the picker that was clicked, number and name.
+    for (int r = 1; r <= 192; ++r) {
+        emit targets->CntPar->cellClicked(r, 1);
+        ASSERT_EQ(w()->PrGrid->Cell(2, 4), targets->CntPar->Cell(r, 0) + " " + targets->CntPar->Cell(r, 1)) << r;
+    }
+    // The number is the parameter's own: the first program parameter 000, the last step 191.
+    EXPECT_EQ(targets->CntPar->Cell(1, 0), "000");
+    EXPECT_EQ(targets->CntPar->Cell(192, 0), "191");
+}
+
 TEST_F(MappingWindowTest, ClicksEditTheRowTheyWereMadeIn)
 {
     CCMapNo[3] = 64;

@@ -1,5 +1,7 @@
 // The combo banks panel: plain and contextual clicks, what a selection sends, the context menu's
 // items and commands, the rename dialog of the edit buffers' names, and the panel's sizes.
+#include <QKeyEvent>
+
 #include "combo_fixture.h"
 #include "progedit/program_window_links.h"
 #include "sysex/combo_display.h"
@@ -45,16 +47,15 @@ TEST_F(ComboBanksTest, ContextMenuItemsActOnTheClickedSlotNotTheCurrentOne)
     banks->menuBn = 2;  // the slot the context menu was opened on
     banks->menuPr = 9;
     SentLog sent;
-    banks->Pop_action("Initialize");
+    banks->Pop_action(ModPop::SlotAction::Initialize);
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0].substr(4, 3), HexBytes("22 02 09")) << "written into the synthesizer's slot C010";
     EXPECT_EQ(Q_Declar::RVZ_COMB[2][9]->Name, "INITIAL COMBO   ");
     EXPECT_EQ(Q_Declar::RVZ_COMB[0][1]->Name, "COMBO A001      ");
-    // A copy starts the combo clipboard afresh with the clicked slot; other items do nothing.
+    // A copy starts the combo clipboard afresh with the clicked slot.
     Q_Declar::COPY_COMB_COUNT = 3;
     banks->menuPr = 4;
-    banks->Pop_action("Copy COMBO C004");
-    banks->Pop_action("-");
+    banks->Pop_action(ModPop::SlotAction::Copy);
     ASSERT_EQ(Q_Declar::COPY_COMB_COUNT, 1);
     EXPECT_EQ(Q_Declar::COMBOCOPY[0]->Name, "COMBO C004      ");
     EXPECT_EQ(sent.messages.size(), 1u);
@@ -113,6 +114,40 @@ TEST_F(RenameEditBufferTest, ComboAndProgramNamesAreFittedAndOnlyTheLabelsChange
     renEV::existing()->PushButton1_Action();
     EXPECT_EQ(editor->CurCmbT->Caption(), "0123456789ABCDEF");
     EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(RenameEditBufferTest, RenamesTheVoiceItOpenedForWithWhatTheSynthesizerShows)
+{
+    Q_Declar::CUR_CHANNEL = 1;
+    Q_Declar::SoundName[1] = "BASS            ";
+    Q_Declar::SoundName[3] = "OTHER VOICE     ";
+    renEV::get()->Set_Rename("PR", "BASS", nullptr);
+    renEV* dialog = renEV::existing();
+    ASSERT_TRUE(dialog);
+    Q_Declar::CUR_CHANNEL = 3;  // the synthesizer selects another voice meanwhile
+    dialog->EText->selectAll();
+    dialog->EText->insert(QString::fromUtf8("Caf\u00e9 Bass \u2192 2"));  // typed or pasted
+    EXPECT_EQ(dialog->EText->text().toStdString(), "Caf Bass  2");
+    dialog->PushButton2->click();
+    EXPECT_EQ(Q_Declar::SoundName[1], "Caf Bass  2     ");
+    EXPECT_EQ(Q_Declar::SoundName[3], "OTHER VOICE     ");
+}
+
+TEST_F(RenameEditBufferTest, EscapeDoesNotCancel)
+{
+    banks->CurCmbT->setText("Keep");
+    banks->CurCmbT_Click();
+    renEV* dialog = renEV::existing();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    for (QWidget* focus : {static_cast<QWidget*>(dialog->EText), static_cast<QWidget*>(dialog)}) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &escape);
+        QApplication::processEvents();
+        ASSERT_EQ(renEV::existing(), dialog);
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    dialog->PushButton1->click();
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ protected:
 
 TEST_F(RecordsTest, CollectKeepsParametersAndLowersOnlyStepsAboveTheirMaximum)
 {
-    Q_Declar::CUR_CHANNEL = 2;
     Q_Declar::PRG_PAR[2][0] = 200;  // no limit on program parameters
     Q_Declar::PRG_PAR[2][127] = 5;
     Q_Declar::SEQ_PAR[2][0] = 102;   // sequence 1 may be off
@@ -30,7 +29,7 @@ TEST_F(RecordsTest, CollectKeepsParametersAndLowersOnlyStepsAboveTheirMaximum)
     Rovovez_Program p;
     p.Name = "KEEP";
     p.Cat = 7;
-    p.Collect_PRG();
+    p.Collect_PRG(2);  // the voice given, whichever is current
     ASSERT_TRUE(p.OK());
     EXPECT_EQ(U8(p.Data, 0), 200);
     EXPECT_EQ(U8(p.Data, 127), 5);

@@ -1,6 +1,9 @@
 // Load/save dispatcher: dialogs and titles per kind, the 10-byte rule, names
 // from paths, extensions, failed writes, and every kind saved and loaded back.
 #include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "core/controller_map.h"
@@ -13,6 +16,7 @@
 #include "files/file_types.h"
 #include "files_fixture.h"
 #include "midi/midi_send.h"
+#include "support/named_pipe.h"
 #include "support/test_env.h"
 #include "support/user_answers.h"
 
@@ -144,6 +148,8 @@ TEST_F(DispatcherTest, FilesThatReachNoReaderAreTold)
     for (int r = 0; r < 128; ++r) map += MakeBytes({r, 0, r == 9 ? 193 : 1, 0, 0, 0, 1});  // one target too high
     Fixture("wide._cc", map);
     QDir(QString::fromStdString(dir.path().toStdString())).mkdir("folder.rbp");
+    NamedPipe pipe(Path("pipe.rwt"), Bytes(300, 'p'));  // what a reader of the pipe would get
+    ASSERT_TRUE(pipe.Made());
     struct Case {
         int kind;
         const char* file;
@@ -156,6 +162,7 @@ TEST_F(DispatcherTest, FilesThatReachNoReaderAreTold)
         {9, "empty.rbp", "The file \"empty.rbp\" is empty - nothing was loaded."},
         {9, "missing.rbp", "The file \"missing.rbp\" could not be read (it is not there) - nothing was loaded."},
         {9, "folder.rbp", "The file \"folder.rbp\" could not be read (it is a folder) - nothing was loaded."},
+        {17, "pipe.rwt", "The file \"pipe.rwt\" could not be read (it is not a regular file) - nothing was loaded."},
         {90, "ten.rwt", "This is not a CC Map file (10 bytes) - nothing was loaded."},
         {90, "wide._cc", "This CC Map file holds values out of range - nothing was loaded."},
     };
@@ -170,6 +177,52 @@ TEST_F(DispatcherTest, FilesThatReachNoReaderAreTold)
     EXPECT_FALSE(Q_Declar::RVZ_WLIB);
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][0], bankA);
     EXPECT_EQ(CNtMapModule::CCMapNo[0], mapped);
+}
+
+// A file longer than its kind can use is refused by its length before it is read, with the
+// notice of any length the kind does not take, and nothing changes. (The readers that take any
+// length, all-data image, library, snapshots and templates, filled memory with such a file.)
+// A file of the longest length is still loaded.
+TEST_F(DispatcherTest, FilesLongerThanTheirKindCanUseAreRefusedUnread)
+{
+    auto sparse = [this](const std::string& file, std::uint64_t size) {
+        QFile f(QString::fromStdString(Path(file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(static_cast<qint64>(size)));
+    };
+    const Bytes programB5 = Q_Declar::RVZ_PROG[1][5]->Data;
+    const Bytes wave100 = Q_Declar::RVZ_WAV[100];
+    const int mapped = CNtMapModule::CCMapNo[0] = 42;
+    for (int kind : {3, 4, 6, 8, 9, 10, 11, 12, 13, 15, 16, 17, 90}) {
+        SCOPED_TRACE(kind);
+        const std::uint64_t size = Files_Module::LargestFile(kind) + 1;
+        const std::string file = "long" + std::to_string(kind);
+        sparse(file, size);
+        told.clear();
+        Answer(Path(file));
+        // The operating-system update reads through the dialog step itself.
+        if (kind == 15)
+            EXPECT_FALSE(Files_Module::SetFileDial(kind, 1, ""));
+        else
+            Files_Module::F_LOAD(kind, "", kind == 8 ? Phantom_Module::PhantomBank : 0, 0);
+        EXPECT_EQ(told, std::vector<std::string>{"This is not a " + RV_FileTypes::ForKind(kind)->Name + " file (" +
+                                                 std::to_string(size) + " bytes) - nothing was loaded."});
+        QFile::remove(QString::fromStdString(Path(file)));
+    }
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, programB5);
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], wave100);
+    EXPECT_EQ(CNtMapModule::CCMapNo[0], mapped);
+    EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[0], 0);
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+    EXPECT_FALSE(Q_Declar::RVZ_WLIB);
+    EXPECT_FALSE(Q_Declar::SEQ_COL);
+
+    sparse("longest.rwt", Files_Module::LargestFile(17));
+    told.clear();
+    LoadFrom(17, "longest.rwt");
+    EXPECT_TRUE(told.empty());
+    ASSERT_TRUE(Q_Declar::RVZ_WLIB);
+    EXPECT_EQ(Q_Declar::RVZ_WLIB->size(), Files_Module::LargestFile(17) / 272);
 }
 
 TEST_F(DispatcherTest, WriterThatRefusesOpensNoDialog)
@@ -195,7 +248,9 @@ TEST_F(DispatcherTest, FailedSaveKeepsTheOldFileAndTellsTheUser)
         Answer(Path("bank.rbp"));
         EXPECT_FALSE(Files_Module::F_SAVE(9, "", 1, ""));
     }
-    EXPECT_EQ(notices.texts.size(), 1u);
+    // The file and the system's reason for a write cut short (as by a full disk).
+    EXPECT_EQ(notices.texts, std::vector<std::string>{"The file \"" + Path("bank.rbp") + "\" could not be written (" +
+                                                      std::strerror(EFBIG) + ")."});
     EXPECT_EQ(TestEnv::ReadFile(Path("bank.rbp")), old);
 }
 

@@ -138,21 +138,31 @@ TEST_F(LibraryCommandsTest, CategoryNamesOfThePreferencesFileAreKeptEvenWhenEmpt
         for (const auto& n : names) text += n + "\n";
         TestEnv::WriteFile(path, text);
     };
-    // No file, a file without names, a file whose 32 names are all empty: no names.
-    Pref_Module::ReadWritePref("R");
-    EXPECT_FALSE(CatLabelsSet);
+    auto read = [] {
+        CatLabelsSet = false;
+        CatLabel = {};
+        Pref_Module::ReadWritePref("R");
+    };
+    // No file, or a file without names: the default names, which the next write keeps.
+    read();
+    EXPECT_TRUE(CatLabelsSet);
+    EXPECT_EQ(CatLabel[1], "Piano");
+    Pref_Module::ReadWritePref("W");
+    EXPECT_EQ(TextLines::Split(TestEnv::ReadFile(path)).at(28), "Piano");
     write({});
-    Pref_Module::ReadWritePref("R");
-    EXPECT_FALSE(CatLabelsSet);
+    read();
+    EXPECT_EQ(CatLabel[1], "Piano");
+    // A file whose 32 names are all empty: the names are empty.
     write(std::vector<std::string>(32, ""));
-    Pref_Module::ReadWritePref("R");
-    EXPECT_FALSE(CatLabelsSet);
+    read();
+    EXPECT_TRUE(CatLabelsSet);
+    EXPECT_EQ(CatLabel, (std::array<std::string, 32>{}));
     // The user's names, the first of them empty.
     std::vector<std::string> names(32, "x");
     names[0] = "";
     names[4] = "Keys";
     write(names);
-    Pref_Module::ReadWritePref("R");
+    read();
     EXPECT_TRUE(CatLabelsSet);
     EXPECT_EQ(CatLabel[0], "");
     EXPECT_EQ(CatLabel[4], "Keys");

@@ -135,8 +135,10 @@ TEST_F(LibraryFilesTest, FullCategoryKeepsWhatFitsAndSaysSo)
     Load_Module::Filter_Library(file);
     EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[4], Dude_Lib_Module::kCategoryCapacity);
     EXPECT_EQ(Entry(4, Dude_Lib_Module::kCategoryCapacity - 1).Name.substr(0, 2), "N0");
-    EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[6], 0);  // the load ended at the full category
+    // The records of the full category are passed over; the rest still go into theirs.
+    EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[6], 1);
     ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("2 program(s) were not loaded"), std::string::npos) << told[0];
 }
 
 TEST_F(LibraryFilesTest, SnapshotsAppendAndRoundTrip)

@@ -1,5 +1,7 @@
 // Cubase and Cakewalk name-list exports: exact line structure, names written
 // byte for byte, and what the user is told.
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "core/global_state.h"
@@ -108,9 +110,13 @@ TEST_F(ExportsTest, InvalidPathsAreReportedAndTheTextStillComesBack)
     EXPECT_FALSE(CubCake::CreateCubFile(script, false));
     EXPECT_EQ(script, CubCake::CreateCubScr());
     EXPECT_EQ(CubCake::CreateCakeFile(), CubCake::CreateCakeScr());
+    // Under the message, the file and the system's reason.
+    const std::string why = std::strerror(ENOENT);
     ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[0], "Invalid Path\nUse PatchView's File Menu to set new path to Cubase script");
-    EXPECT_EQ(told[1], "Invalid Path\nUse PatchView's File Menu to set new path to Cakewalk INS");
+    EXPECT_EQ(told[0], "Invalid Path\nUse PatchView's File Menu to set new path to Cubase script\n\"" +
+                           Path("no folder/cub.txt") + "\" could not be written (" + why + ").");
+    EXPECT_EQ(told[1], "Invalid Path\nUse PatchView's File Menu to set new path to Cakewalk INS\n\"" +
+                           Path("no folder/cake.ins") + "\" could not be written (" + why + ").");
 }
 
 TEST_F(ExportsTest, FailedWriteKeepsThePreviousFile)
@@ -123,7 +129,8 @@ TEST_F(ExportsTest, FailedWriteKeepsThePreviousFile)
     }
     EXPECT_EQ(TestEnv::ReadFile(Path("cake.ins")), "previous export");
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].substr(0, 12), "Invalid Path");
+    EXPECT_EQ(told[0], "Invalid Path\nUse PatchView's File Menu to set new path to Cakewalk INS\n\"" +
+                           Path("cake.ins") + "\" could not be written (" + std::strerror(EFBIG) + ").");
 }
 
 }  // namespace

@@ -225,10 +225,9 @@ TEST_F(FlowEditTest, EnvelopeHandlesDragAtFullSizeOnly)
     EXPECT_FALSE(graph.Down);  // the release let go of the handle
 }
 
-TEST_F(FlowEditTest, ValueMenusSetTheChosenValueEvenUnderAStuckGuard)
+TEST_F(FlowEditTest, ValueMenusSetAndSendTheChosenValue)
 {
     Load(62, 0);
-    Q_Declar::GONOT = true;
     QStringList shown;
     ChooseInMenu({"RIGHT"}, &shown);
     FlowTest::Press(panel.get(), At(62, 10, 9));
@@ -283,7 +282,6 @@ TEST_F(FlowEditTest, SourceAndDestinationMenusSetModulationRouting)
 
 TEST_F(FlowEditTest, APressOnTheSequencerRowsOpensTheSequencerWithoutSending)
 {
-    Q_Declar::GONOT = true;
     FlowTest::Press(panel.get(), {300, 600});
     FlowTest::Release(panel.get(), {300, 600});
     EXPECT_EQ(Q_Declar::Win_SeqF, 1);

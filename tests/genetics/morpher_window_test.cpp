@@ -131,6 +131,36 @@ TEST_F(MorpherWindowTest, BoxesFollowTheirFlagsAndOscillatorsOnlyExcludesTheOthe
     EXPECT_TRUE(w->Q_A[4]->isChecked());
 }
 
+TEST_F(MorpherWindowTest, EmptySlotsStayEmptyAndAuditionNothing)
+{
+    Morpher* w = Morpher::get();
+    Q_Declar::RVZ_PROG[3][0] = nullptr;
+    Q_Declar::RVZ_PROG[3][1] = nullptr;
+    Q_Declar::RVZ_PROG[3][2] = std::make_shared<Rovovez_Program>();  // a record without a program
+    SentLog sent;
+    w->qSv->setValue(37);
+    ASSERT_EQ(EditDumps(sent.messages).size(), 1u);
+
+    // Bank D's first slot is empty: listed without a name, left empty, nothing auditioned.
+    w->BankX_Click(3);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[3][0], nullptr);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[3][1], nullptr);
+    EXPECT_EQ(w->PrGrid->itemText(0).toStdString(), "D001  ");
+    EXPECT_EQ(w->PrGrid->itemText(3).toStdString(), "D004  " + Q_Declar::RVZ_PROG[3][3]->Name);
+    EXPECT_EQ(EditDumps(sent.messages).size(), 1u);
+    // Nor does the slider send a step of an empty target, or of a record without a program.
+    w->qSv->setValue(50);
+    w->PrGrid->setCurrentIndex(2);
+    w->qSv->setValue(60);
+    EXPECT_EQ(EditDumps(sent.messages).size(), 1u);
+
+    // A program as target: its step 100 is sent at once.
+    w->PrGrid->setCurrentIndex(3);
+    ASSERT_EQ(EditDumps(sent.messages).size(), 2u);
+    EXPECT_EQ(EditDumps(sent.messages)[1], EditDump(*MorpherModule::Morphers[100]));
+    EXPECT_EQ(U8(MorpherModule::Morphers[100]->Data, 5), U8(Q_Declar::RVZ_PROG[3][3]->Data, 5));
+}
+
 TEST_F(MorpherWindowTest, HeightsAndHidingKeepTheState)
 {
     Morpher* w = Morpher::get();

@@ -105,16 +105,18 @@ TEST_F(GlobalTest, SelectionFollowsWhenBankOrProgramDiffers)
     }
     EXPECT_TRUE(sent.messages.empty());
 
-    // The combo bank follows; the combo number, which the dump does not carry, stays.
-    Q_Declar::Cur_CBn = 0;
-    Q_Declar::Cur_CPr = 17;
-    Q_Declar::MAIN_PAR[16] = 99;
+    // The dump's combo bank (global 15) is recorded only: the editor's current combo and the
+    // combo lists' selection stay where the user put them.
+    ComboDisplay::ShowSelection(0, 17);
     auto values = Defaults();
     values[15] = 2;
     MidiExclRec(GlobalDump(values));
-    EXPECT_EQ(Q_Declar::Cur_CBn, 2);
+    EXPECT_EQ(Q_Declar::MAIN_PAR[15], 2);
+    EXPECT_EQ(Q_Declar::Cur_CBn, 0);
     EXPECT_EQ(Q_Declar::Cur_CPr, 17);
-    EXPECT_EQ(QMQ::get()->CRGX->CmbGrd[2]->ListIndex(), 17);
+    EXPECT_EQ(QMQ::get()->CRGX->CmbGrd[0]->ListIndex(), 17);
+    EXPECT_EQ(QMQ::get()->CRGX->CmbGrd[2]->ListIndex(), -1);
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 TEST_F(GlobalTest, OpenWindowShowsTheDump)

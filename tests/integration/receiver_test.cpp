@@ -7,9 +7,11 @@
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
 #include "support/ui/modal_answer.h"
+#include "sysex/dump_requests.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_entry.h"
 #include "sysex/sysex_fixture.h"
+#include "sysex/transfer_state.h"
 #include "sysex/wave_receiver.h"
 #include "transfer/receive_window.h"
 
@@ -325,6 +327,26 @@ TEST_F(ReceiverTest, AReplyThatComesWhileTheWatchdogAsksMovesOnAndOKThenAsksNoth
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][3]->Data, synth.programs[0][3]);
 }
 
+// The watchdog's question is not modal: its answer may come after the Receive window has gone.
+TEST_F(ReceiverTest, AWatchdogAnswerAfterTheWindowHasGoneDoesNothing)
+{
+    FakeSynth synth;
+    synth.alter = [](const Bytes&) { return Bytes(); };  // nothing answers
+    ZZZZZ::Answered answer;
+    const auto previous = ZZZZZ::InstallOpenBox(
+        [&](QObject*, const std::string&, ZZZZZ::Answered answered) { answer = std::move(answered); });
+    QPointer<M_REC> window = StartReceive(1);
+    window->TimerREC_Action();
+    ASSERT_TRUE(answer);
+    delete window.data();
+    ASSERT_FALSE(window);
+    const std::size_t requests = synth.received.size();
+    answer(1);
+    synth.Pump([] { return false; }, 50);
+    EXPECT_EQ(synth.received.size(), requests);
+    ZZZZZ::InstallOpenBox(previous);
+}
+
 TEST_F(ReceiverTest, ACombosReceivedOutsideABulkReceiveBecomesTheComboEditBuffer)
 {
     Q_Declar::ROVOVEZ_TYPE = 11;
@@ -360,6 +382,86 @@ TEST_F(ReceiverTest, WaveDumpsAreStoredWithTheirThumbnailAndDriveTheWaveReceive)
     ASSERT_EQ(synth.received.size(), 32u);
     EXPECT_EQ(Hex(synth.received[0]), "F0 01 20 01 0B 60 F7");
     EXPECT_EQ(Hex(synth.received[31]), "F0 01 20 01 0B 7F F7");
+    // The window closes after the wave bank as after a program or combo bank.
+    EXPECT_EQ(M_REC::existing(), nullptr);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+}
+
+TEST_F(ReceiverTest, StartChecksTheCodeBeforeItSetsAnythingBusyAndBeginsTheShownReceiveAgain)
+{
+    FakeSynth synth;
+    // No receive chosen: nothing busy, nothing asked, so every dump is still taken as an answer.
+    M_REC* w = StartReceive(0);
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_EQ(w->Stat->text(), "Check Midi Communication");
+    EXPECT_TRUE(synth.received.empty());
+
+    // A receive shown, then its code reset, as the end or the stop of a receive does: Start
+    // begins the receive the window shows again.
+    Q_Declar::Receive_TYPE = ReceiveType::UserWaves;
+    w->Event_Activate();
+    TransferState::Idle();
+    w->StartCom_Action();
+    EXPECT_TRUE(Q_Declar::Receive_ON);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, ReceiveType::UserWaves);
+    EXPECT_EQ(w->Stat->text(), "Requesting WaveShape Bank ");
+    ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
+    EXPECT_EQ(synth.received.size(), 32u);
+    EXPECT_EQ(Q_Declar::RVZ_WAV[127], synth.waves[127]);
+}
+
+TEST_F(ReceiverTest, TheFirstRequestIsGuardedByTheWatchdogLikeEveryOther)
+{
+    FakeSynth synth;
+    int dropped = 0;
+    synth.alter = [&](const Bytes& reply) {
+        // The answer to the very first request is lost (a port not yet carrying after start-up).
+        if (dropped++ == 0) return Bytes();
+        return reply;
+    };
+    M_REC* w = StartReceive(ReceiveType::ComboBankA + 2);
+    EXPECT_TRUE(w->TimerREC->isActive());
+    ASSERT_TRUE(synth.Pump([&] { return dropped > 0; }));
+    EXPECT_FALSE(synth.Pump([] { return !Q_Declar::Receive_ON; }, 300));  // nothing comes
+    EXPECT_TRUE(w->TimerREC->isActive());
+
+    ModalAnswer::ClickNext("OK");
+    w->TimerREC_Action();
+    ASSERT_TRUE(synth.Pump([&] { return synth.received.size() >= 2; }));
+    EXPECT_EQ(synth.received[1], synth.received[0]);
+    EXPECT_EQ(Hex(synth.received[0]), "F0 01 20 01 21 02 00 F7");
+    ASSERT_TRUE(synth.Pump([] { return !Q_Declar::Receive_ON; }));
+    EXPECT_EQ(Q_Declar::RVZ_COMB[2][0]->Data, synth.combos[2][0]);
+    EXPECT_EQ(Q_Declar::RVZ_COMB[2][127]->Data, synth.combos[2][127]);
+}
+
+TEST_F(ReceiverTest, AWaveChainUnderAllDataGoesOnToAllProgramBanks)
+{
+    FakeSynth synth;
+    std::vector<std::string> statuses;
+    // The wave chain of all data, begun from its first user shape.
+    Q_Declar::Receive_TYPE = ReceiveType::AllData;
+    const QPointer<M_REC> w = M_REC::get();
+    w->Period = 0;
+    w->TimerREC->setInterval(600000);
+    Q_Declar::Receive_ON = true;
+    w->AskNow(DumpRequest::WaveShape, 0, 96);
+    ASSERT_TRUE(synth.Pump(
+        [&] {
+            if (w && (statuses.empty() || statuses.back() != w->Stat->text().toStdString()))
+                statuses.push_back(w->Stat->text().toStdString());
+            return !Q_Declar::Receive_ON;
+        },
+        10000));
+    for (int n = 96; n < 128; ++n) EXPECT_EQ(Q_Declar::RVZ_WAV[n], synth.waves[n]) << n;
+    for (int b = 0; b < 4; ++b) EXPECT_EQ(Q_Declar::RVZ_PROG[b][127]->Name, synth.names[b][127]) << b;
+    // 32 wave requests, then the program banks asked for from A001 on.
+    ASSERT_EQ(synth.received.size(), 32u + 4u * 256u);
+    EXPECT_EQ(Hex(synth.received[31]), "F0 01 20 01 0B 7F F7");
+    EXPECT_EQ(Hex(synth.received[32]), "F0 01 20 01 05 00 00 F7");
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Requesting All Program Banks "), statuses.end());
+    EXPECT_EQ(statuses.back(), "Received: Bank A-B-C-D");
+    EXPECT_EQ(M_REC::existing(), nullptr);
 }
 
 }  // namespace

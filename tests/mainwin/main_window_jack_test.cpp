@@ -3,9 +3,9 @@
 // selection.
 #include "flowpanel/flow_panel.h"
 #include "mainwin/main_window_fixture.h"
-#include "midi/private_jack_server.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
+#include "midi/private_jack_server.h"
 #include "midi/sim_synth.h"
 #include "sysex/packing.h"
 #include "sysex/status_line.h"
@@ -56,7 +56,7 @@ protected:
         return WaitFor(
             [&] {
                 Rovovez_Program buffer;
-                buffer.Collect_PRG();
+                buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
                 return buffer.Data.substr(0, 128) == data.substr(0, 128);
             },
             8000);
@@ -95,13 +95,13 @@ TEST_F(MainWindowOnJack, ASelectedProgramIsEditedAndWrittenToAnotherSlot)
 
     // Copied from the edit buffer and written into D010 from the main window's Edit menu: the
     // synthesizer gets the edited program and its name for that slot.
-    ModPop::ProgramListMenu(2, 0, 0);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, 0, 0);
     {
         Q_Declar::EchoGuard guard;  // the slot is only marked, as the bank manager does
         w->PRGX->SelectPrg(3, 9);
     }
     Rovovez_Program edited;
-    edited.Collect_PRG();
+    edited.Collect_PRG(Q_Declar::CUR_CHANNEL);
     synth->ClearReceived();
     Choose("meuPasteP");
     ASSERT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }, 8000));

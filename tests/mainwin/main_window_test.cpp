@@ -4,13 +4,13 @@
 
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
+#include "keyboard/vpiano_window.h"
 #include "mainwin/main_window_fixture.h"
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
 #include "progedit/program_top_bar.h"
 #include "sysex/packing.h"
 #include "sysex/status_line.h"
-#include "keyboard/vpiano_window.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/write_combo_dialog.h"
 #include "transfer/write_program_dialog.h"
@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, SendPutsTheEditBufferIntoTheSynthesizersEditBuffer)
     Open();
     FlowTest::FillVoice(0, 5);
     Rovovez_Program program;
-    program.Collect_PRG();
+    program.Collect_PRG(Q_Declar::CUR_CHANNEL);
     w->ToolBr_Action(10);
     // (The codec then asks for the slot's name, as after any edit-buffer dump.)
     ASSERT_GE(sent.messages.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, SnapAddsTheEditBufferUnderItsNameFittedToSixteen)
     QSnapShots::ClearSnapShots();
     FlowTest::FillVoice(0, 2);
     Rovovez_Program expected;
-    expected.Collect_PRG();
+    expected.Collect_PRG(Q_Declar::CUR_CHANNEL);
     Q_Declar::SoundName[0] = "TWENTY BYTES OF NAME";
     w->PButt->click();
     w->PButt->click();

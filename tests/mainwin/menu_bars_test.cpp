@@ -211,7 +211,7 @@ TEST_F(MenuBarTest, EditProgramReachesThePanelWhileItIsShownAndTheWindowOtherwis
     w->PRGX->SelectPrg(2, 3);
     FlowTest::FillVoice(0, 9);
     Rovovez_Program buffer;
-    buffer.Collect_PRG();
+    buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
     sent.clear();
     // Combo banks alone: the window's Edit Program shows the edit buffer as it is, sending nothing.
     RUV_Combo_Module::Change_MODE(1);
@@ -219,7 +219,7 @@ TEST_F(MenuBarTest, EditProgramReachesThePanelWhileItIsShownAndTheWindowOtherwis
     Choose("ProgramEditProgram");
     EXPECT_TRUE(sent.messages.empty());
     Rovovez_Program after;
-    after.Collect_PRG();
+    after.Collect_PRG(Q_Declar::CUR_CHANNEL);
     EXPECT_EQ(after.Data, buffer.Data);
     EXPECT_TRUE(win->isVisible());
     // Program banks shown: the panel's Edit Program sends the selected slot to the edit buffer.
@@ -229,7 +229,7 @@ TEST_F(MenuBarTest, EditProgramReachesThePanelWhileItIsShownAndTheWindowOtherwis
     Choose("ProgramEditProgram");
     ASSERT_GE(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0].substr(0, 5), FromHex("F0 01 20 01 03"));
-    after.Collect_PRG();
+    after.Collect_PRG(Q_Declar::CUR_CHANNEL);
     EXPECT_EQ(after.Data, Q_Declar::RVZ_PROG[2][3]->Data);
     EXPECT_TRUE(win->isVisible());
 }

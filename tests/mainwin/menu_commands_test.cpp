@@ -161,6 +161,18 @@ TEST_F(CommandTest, ATransmitOfABankWithAnIncompleteRecordIsRefusedAndChangesNot
     // The complete banks still go.
     Choose("TransmitBankProgramBankC");
     EXPECT_EQ(Queue().size(), 128u);
+    delete M_TRN::existing();
+
+    // All data of the four-voice model goes on with the combo banks: it is refused for them too.
+    Q_Declar::RVZ_PROG[3][100] = std::make_shared<Rovovez_Program>(*Q_Declar::RVZ_PROG[3][99]);
+    plainMessages.clear();
+    sent.clear();
+    Q_Declar::Receive_TYPE = 0;
+    Choose("mueTransmitALL");
+    EXPECT_EQ(plainMessages, std::vector<std::string>{"Combo Bank not complete!"});
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+    EXPECT_EQ(M_TRN::existing(), nullptr);
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 TEST_F(CommandTest, EditProgramBankFilesLoadIntoTheChosenBankAndSaveOnlyCompleteBanks)
@@ -197,7 +209,7 @@ TEST_F(CommandTest, InitializeFillsOneBankWithTheInitialProgramInTheEditorOnly)
     Open();
     FlowTest::FillVoice(0, 4);
     Rovovez_Program buffer;
-    buffer.Collect_PRG();
+    buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
     const std::vector<std::string> bankA = MainTest::Names(*w->PRGX->PrgGrd[0]);
     Choose("InitializeProgramBankB");
     Rovovez_Program initial;
@@ -209,7 +221,7 @@ TEST_F(CommandTest, InitializeFillsOneBankWithTheInitialProgramInTheEditorOnly)
     }
     EXPECT_EQ(MainTest::Names(*w->PRGX->PrgGrd[0]), bankA);
     Rovovez_Program after;
-    after.Collect_PRG();
+    after.Collect_PRG(Q_Declar::CUR_CHANNEL);
     EXPECT_EQ(after.Data, buffer.Data);
     EXPECT_TRUE(sent.messages.empty());
 }
@@ -220,7 +232,7 @@ TEST_F(CommandTest, SingleProgramsLoadIntoTheCurrentSlotAndSaveFromTheEditBuffer
     const std::string path = TestEnv::SettingsDir() + "/one.rvp";
     FlowTest::FillVoice(0, 6);
     Rovovez_Program buffer;
-    buffer.Collect_PRG();
+    buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
     struct NameCase {
         const char* soundName;
         const char* suggested;

@@ -79,7 +79,7 @@ TEST_F(PanelTest, AClickSelectsTellsTheSynthesizerShowsTheStoredCopyAndAsksForTh
         EXPECT_EQ(Sent(), ProgramModeSelection(1, 4));
     }
     Rovovez_Program buffer;
-    buffer.Collect_PRG();
+    buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
     EXPECT_EQ(buffer.Data.substr(0, 128), stored.substr(0, 128));
     EXPECT_EQ(w->PRGX->CurSndT->Caption(), Q_Declar::RVZ_PROG[1][4]->Name);
     // The slot label waits for the synthesizer's answer.

@@ -2,6 +2,7 @@
 // view 2 on a wide screen, the scroll bar, and how the panels follow the window's height.
 #include "combos/combo_banks_panel.h"
 #include "mainwin/main_window_fixture.h"
+#include "support/ui/screenshot.h"
 
 namespace {
 
@@ -63,6 +64,41 @@ TEST_F(ViewTest, EachViewPlacesShowsAndParksThePanels)
         EXPECT_EQ(w->ScrollP->isVisible(), c.scrollBar);
         EXPECT_EQ(w->ScrollP->geometry(), QRect(0, h - 14, w->Content()->width(), 14));
     }
+}
+
+TEST_F(ViewTest, TheWindowGrowsToShowThePanelsOfTheViewWithinTheScreen)
+{
+    const int around = w->width() - w->Content()->width();
+    w->resize(1005, w->height());  // the layout's width
+    QApplication::processEvents();
+    struct Step {
+        int mode, screen, width;
+    };
+    const Step steps[] = {
+        {0, 1920, 1005},       // the program banks fit
+        {1, 1920, 1005},       // so do the combo banks
+        {2, 1920, 625 + 936},  // combo banks, combo editor and program banks side by side
+        {0, 1920, 625 + 936},  // never narrower again
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "view " << step.mode);
+        Q_Declar::ScreenRes = step.screen;
+        w->Switch_Mode(step.mode);
+        QApplication::processEvents();
+        EXPECT_EQ(w->Content()->width(), step.width);
+        EXPECT_EQ(w->ScrollP->width(), step.width);
+        if (step.mode == 2) Screenshot::Take(w, "main_window_combo_editor_grown");
+    }
+
+    // On a screen narrower than the view, as wide as the screen allows.
+    w->resize(1005 + around, w->height());
+    QApplication::processEvents();
+    Q_Declar::ScreenRes = 1280;
+    w->Switch_Mode(1);
+    w->Switch_Mode(3);
+    QApplication::processEvents();
+    EXPECT_EQ(w->frameGeometry().width(), 1280);
+    EXPECT_GE(w->frameGeometry().left(), w->screen()->availableGeometry().left());
 }
 
 TEST_F(ViewTest, ResizingChangesOnlyTheBankPanelsHeights)

@@ -1,11 +1,18 @@
 // Phantom banks: the list file, the bank switch and its save question, bank files in and out,
 // and the commands that change a bank (each leaves it changed until a save succeeded).
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <set>
 
+#include "app/message_box_window.h"
 #include "bankmgr/rename_window.h"
 #include "core/bank_manager_state.h"
 #include "phantom_fixture.h"
 #include "support/test_env.h"
+#include "support/ui/modal_answer.h"
 #include "sysex/bank_queue.h"
 #include "sysex/packing.h"
 #include "sysex/sysex_messages.h"
@@ -33,7 +40,7 @@ protected:
 
 TEST_F(PhantomBanksTest, ListFileBindsByLineChecksEachEntryAndClosesUpWhenWritten)
 {
-    const std::string a = Path("a.syx"), b = Path("b.syx");
+    const std::string a = Fixture("a.syx", "x"), b = Fixture("b.syx", "x");
     WriteList(a + "\n\n" + b + "\r\nrelative/bank.syx\n" + std::string("/bad\x01name") + "\n");
     ReadWritePHAN("R");
     EXPECT_EQ(BankPaths[0], a);
@@ -45,19 +52,28 @@ TEST_F(PhantomBanksTest, ListFileBindsByLineChecksEachEntryAndClosesUpWhenWritte
     EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), a + "\n" + b + "\n");
 }
 
-TEST_F(PhantomBanksTest, AMissingBankFileIsToldAndUnboundAndTheWindowStillOpens)
+// Every entry of the list file is checked as it is read, not when its bank is first chosen: the
+// entries that name no file are told once, together, and unbound.
+TEST_F(PhantomBanksTest, MissingBankFilesAreToldOnceOnReadingAndUnbound)
 {
-    const std::string gone = Path("gone.syx");
-    WriteList(gone + "\n" + Path("") + "\n");  // the second line names a folder
+    const std::string gone = Path("gone.syx"), later = Path("later.syx");
+    const std::string kept = BankFile("kept.syx", 9, 0);
+    WriteList(gone + "\n" + Path("") + "\n" + kept + "\n" + later + "\n");  // the second line names a folder
     PhanSnd* w = Window();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "Cannot locate file: \n" + gone);
-    EXPECT_EQ(BankPaths[0], "");
-    EXPECT_EQ(w->pathList->Cell(0, 2), "");
+    EXPECT_EQ(told[0], "Cannot locate file: \n" + gone + "\n" + Path("") + "\n" + later);
+    for (int bank : {0, 1, 3}) {
+        EXPECT_EQ(BankPaths[bank], "") << bank;
+        EXPECT_EQ(w->pathList->Cell(bank, 2), "") << bank;
+    }
+    EXPECT_EQ(BankPaths[2], kept);
     EXPECT_TRUE(w->isVisible());
-    w->pathList->SetListIndex(1);
-    ASSERT_EQ(told.size(), 2u) << "a folder is not opened as a bank file";
-    EXPECT_EQ(BankPaths[1], "");
+    for (int bank : {1, 3, 2}) w->pathList->SetListIndex(bank);
+    EXPECT_EQ(told.size(), 1u) << "nothing is told again when the banks are chosen";
+    EXPECT_EQ(w->LPrGrid->Cell(4, 1), Records::Name("P4"));
+    // The list file written at closing keeps the file that is there, and only it.
+    w->close();
+    EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), kept + "\n");
 }
 
 TEST_F(PhantomBanksTest, ShowingABoundBankReadsItsFileWithNamesAndLeavesItUnchanged)
@@ -77,22 +93,23 @@ TEST_F(PhantomBanksTest, LeavingAChangedBankAsksAndOnlyASuccessfulSaveLetsItGo)
 {
     const std::string first = BankFile("first.syx", 9, 0);
     const std::string later = Path("later.syx");
+    using ZZZZZ::Reply;
     struct Case {
-        int button;
+        Reply answer;
         bool rebind;  // bound to another file (Save As) before the switch
         int shownAfter;
         bool changedAfter;
         const char* message;
     };
-    const Case cases[] = {{0, false, 0, true, nullptr},
-                          {2, false, 1, true, nullptr},
-                          {1, false, 1, false, "Changes saved"},
-                          {1, true, 1, false, "Changes saved"}};
+    const Case cases[] = {{Reply::Cancel, false, 0, true, nullptr},
+                          {Reply::No, false, 1, true, nullptr},
+                          {Reply::Yes, false, 1, false, "Changes saved"},
+                          {Reply::Yes, true, 1, false, "Changes saved"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(static_cast<int>(c.answer));
         delete PhanSnd::existing();
         told.clear();
-        boxes.messages.clear();
+        questions.asked.clear();
         BankFile("first.syx", 9, 0);
         QFile::remove(QString::fromStdString(later));
         WriteList(first + "\n");
@@ -107,10 +124,10 @@ TEST_F(PhantomBanksTest, LeavingAChangedBankAsksAndOnlyASuccessfulSaveLetsItGo)
         PhantomProg = 3;
         w->mnuPaste();
         ASSERT_TRUE(PhantomBankChg[0]);
-        boxes.buttons = {c.button};
+        questions.replies = {c.answer};
         w->pathList->SetListIndex(1);
-        ASSERT_EQ(boxes.messages.size(), 1u);
-        EXPECT_EQ(boxes.messages[0],
+        ASSERT_EQ(questions.asked.size(), 1u);
+        EXPECT_EQ(questions.asked[0],
                   "Save changes in the bank " + Bytes(c.rebind ? Records::Name("later") : Records::Name("first")));
         EXPECT_EQ(mPhantomBank, c.shownAfter);
         EXPECT_EQ(w->pathList->ListIndex(), c.shownAfter);
@@ -124,8 +141,194 @@ TEST_F(PhantomBanksTest, LeavingAChangedBankAsksAndOnlyASuccessfulSaveLetsItGo)
             EXPECT_NE(written.find(Records::Name("PASTED")), Bytes::npos);
             if (c.rebind) EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
         }
-        if (c.button == 2) EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
+        if (c.answer == Reply::No) EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
     }
+}
+
+// The bank switch asks the framework's question: Yes, No and Cancel under an empty title.
+TEST_F(PhantomBanksTest, TheBankSwitchAsksWithYesNoAndCancelUnderAnEmptyTitle)
+{
+    const ZZZZZ::QuestionHandler scripted = ZZZZZ::InstallQuestion(&MesQ::AskYesNoCancel);
+    PhanSnd* w = Window();
+    PhantomProg = 0;
+    w->AddBT_Action();
+    struct Seen {
+        QString title = "not asked", text;
+        QStringList buttons;
+    };
+    const auto seen = std::make_shared<Seen>();
+    ModalAnswer::Next([seen](QWidget* box) {
+        seen->title = box->windowTitle();
+        if (auto* question = qobject_cast<QMessageBox*>(box)) {
+            seen->text = question->text();
+            for (QAbstractButton* button : question->buttons()) seen->buttons << button->text().remove('&');
+        }
+        if (!ModalAnswer::Click(box, "No")) qobject_cast<QDialog*>(box)->reject();
+    });
+    w->pathList->SetListIndex(1);
+    ZZZZZ::InstallQuestion(scripted);
+    EXPECT_EQ(seen->title, "");
+    EXPECT_EQ(seen->text.toStdString(), "Save changes in the bank " + std::string(16, ' '));
+    seen->buttons.sort();
+    EXPECT_EQ(seen->buttons, QStringList({"Cancel", "No", "Yes"}));
+    EXPECT_EQ(mPhantomBank, 1) << "No goes on to the bank chosen without saving";
+}
+
+// A save builds the bank's file from a copy: cancelled, failed or written, the bank keeps its
+// empty slots (a dump sends nothing for them), and a set waiting in the transmit queue stays.
+TEST_F(PhantomBanksTest, ASaveLeavesTheBanksEmptySlotsAndTheTransmitQueueAlone)
+{
+    struct Case {
+        const char* what;
+        std::function<void(PhanSnd*)> save;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Save As cancelled",
+         [this](PhanSnd* w) {
+             Answer(std::nullopt);
+             w->_FileSaveAs_Action();
+         },
+         false},
+        {"Save As into a folder that is not there",
+         [this](PhanSnd* w) {
+             Answer(Path("no/such/folder/bank.syx"));
+             w->_FileSaveAs_Action();
+         },
+         false},
+        {"saved on leaving, without a file",
+         [this](PhanSnd* w) {
+             questions.replies = {ZZZZZ::Reply::Yes};
+             w->pathList->SetListIndex(1);
+         },
+         false},
+        {"Save As written",
+         [this](PhanSnd* w) {
+             Answer(Path("kept.syx"));
+             w->_FileSaveAs_Action();
+         },
+         true},
+    };
+    const std::set<int> held = {0, 5, 127};
+    PhanSnd* w = Window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearPhantomBank(0);
+        for (int slot : held) ASSERT_TRUE(PutProgram(0, slot, *Make(slot, "HELD")));
+        w->_MidiDumpBanktoBank_Action(1);
+        ASSERT_TRUE(Q_Declar::Q_BANK_Q);
+        const std::vector<Bytes> queued = *Q_Declar::Q_BANK_Q;
+        ASSERT_EQ(queued.size(), held.size());
+        c.save(w);
+        ASSERT_EQ(mPhantomBank, 0);
+        EXPECT_EQ(*Q_Declar::Q_BANK_Q, queued) << "the Transmit window's set is not replaced";
+        for (int s = 0; s < 128; ++s) {
+            ASSERT_EQ(SlotHoldsProgram(0, s), held.count(s) == 1) << s;
+            if (!held.count(s)) ASSERT_EQ(w->LPrGrid->Cell(s, 1), "") << s;
+        }
+        EXPECT_EQ(PhantomBankChg[0], !c.written);
+        w->_MidiDumpBanktoBank_Action(1);
+        EXPECT_EQ(Q_Declar::Q_BANK_Q->size(), held.size()) << "empty slots send nothing";
+        if (c.written) {
+            // The file holds all 128 slots, the initial program in those the bank leaves empty.
+            const Bytes file = TestEnv::ReadFile(Path("kept.syx"));
+            ASSERT_EQ(file.size(), 32256u);
+            EXPECT_EQ(RUV_Format::Describe(file.substr(252, 252)).name, "INITIAL PRG     ");
+            EXPECT_EQ(RUV_Format::Describe(file.substr(5 * 252, 252)).name, Records::Name("HELD"));
+        }
+    }
+    delete M_TRN::existing();
+}
+
+// "Dump Bank to": each program that goes out is kept in the editor's bank under the name the
+// main window's list then shows; empty slots, and a transmit that is never started, change nothing.
+TEST_F(PhantomBanksTest, DumpedProgramsAreKeptInTheEditorsBankAsTheyGoOut)
+{
+    PhanSnd* w = Window();
+    const std::set<int> held = {2, 64, 127};
+    for (int slot : held) ASSERT_TRUE(PutProgram(0, slot, *Make(5000 + slot, "DUMPED " + std::to_string(slot))));
+    std::vector<Q_Declar::ProgramRef> before(Q_Declar::RVZ_PROG[1].begin(), Q_Declar::RVZ_PROG[1].end());
+    // Queued but never started: the synthesizer got nothing, so the editor's bank stays.
+    w->_MidiDumpBanktoBank_Action(1);
+    delete M_TRN::existing();
+    for (int s = 0; s < 128; ++s) ASSERT_EQ(Q_Declar::RVZ_PROG[1][s], before[s]) << s;
+
+    w->_MidiDumpBanktoBank_Action(1);
+    M_TRN* transmit = M_TRN::existing();
+    ASSERT_NE(transmit, nullptr);
+    transmit->PaceByWire = false;
+    transmit->Period = 0;
+    transmit->StartCom->click();
+    ASSERT_TRUE(WaitUntil([] { return !Q_Declar::Receive_ON; }, 10000));
+    for (int s = 0; s < 128; ++s) {
+        SCOPED_TRACE(s);
+        const auto& slot = Q_Declar::RVZ_PROG[1][s];
+        if (!held.count(s)) {
+            EXPECT_EQ(slot, before[s]) << "a slot not sent keeps its record";
+            continue;
+        }
+        ASSERT_TRUE(slot && slot->OK());
+        EXPECT_EQ(slot->Data, PHANP[0][s]->Data);
+        EXPECT_EQ(slot->Name, PHANP[0][s]->Name);
+        EXPECT_NE(slot, PHANP[0][s]) << "a copy: a later change of the phantom slot stays there";
+    }
+    for (int b : {0, 2, 3}) EXPECT_EQ(Q_Declar::RVZ_PROG[b][64]->Name, Records::Name("BANK" + std::to_string(b)));
+    delete M_TRN::existing();
+}
+
+// Closing the window while the bank it shows holds changes no file keeps asks once: Yes saves
+// (through Save As for a bank without a file), No lets them go, Cancel or a save that did not
+// happen keeps the window open. The next opening shows bank 1 afresh and asks nothing.
+TEST_F(PhantomBanksTest, ClosingTheWindowWithAChangedBankAsksToSaveLetGoOrStay)
+{
+    using ZZZZZ::Reply;
+    struct Case {
+        Reply answer;
+        std::optional<std::string> saveAs;
+        bool closes;
+        bool kept;
+    };
+    const Case cases[] = {{Reply::Cancel, std::nullopt, false, false},
+                          {Reply::Yes, std::nullopt, false, false},
+                          {Reply::No, std::nullopt, true, false},
+                          {Reply::Yes, Path("closed.syx"), true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.answer) << " " << c.saveAs.value_or("-"));
+        delete PhanSnd::existing();
+        QFile::remove(QString::fromStdString(ListFilePath()));
+        QFile::remove(QString::fromStdString(Path("closed.syx")));
+        questions.asked.clear();
+        QPointer<PhanSnd> w = Window();
+        PhantomProg = 3;
+        w->AddBT_Action();
+        questions.replies = {c.answer};
+        if (c.answer == Reply::Yes) Answer(c.saveAs);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(questions.asked.size(), 1u);
+        EXPECT_EQ(questions.asked[0], "Save changes in phantom bank 1?");
+        EXPECT_EQ(w.isNull(), c.closes);
+        if (!c.closes) {
+            ASSERT_FALSE(w.isNull());
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(mPhantomBank, 0);
+            EXPECT_TRUE(PhantomBankChg[0]);
+            EXPECT_TRUE(SlotHoldsProgram(0, 3));
+            continue;
+        }
+        questions.asked.clear();
+        Window();
+        EXPECT_TRUE(questions.asked.empty());
+        EXPECT_EQ(SlotHoldsProgram(0, 3), c.kept);
+        EXPECT_EQ(BankPaths[0], c.kept ? Path("closed.syx") : "");
+    }
+    // Nothing unsaved: closed without a question.
+    questions.asked.clear();
+    QPointer<PhanSnd> w = PhanSnd::existing();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(questions.asked.empty());
 }
 
 TEST_F(PhantomBanksTest, ASaveThatCannotBeWrittenKeepsTheChangedBankShown)
@@ -134,7 +337,7 @@ TEST_F(PhantomBanksTest, ASaveThatCannotBeWrittenKeepsTheChangedBankShown)
     PhantomProg = 0;
     w->AddBT_Action();
     ASSERT_TRUE(PhantomBankChg[0]);
-    boxes.buttons = {1};
+    questions.replies = {ZZZZZ::Reply::Yes};
     w->pathList->SetListIndex(2);
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), " Bad file path - changes NOT saved!");

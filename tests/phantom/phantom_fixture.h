@@ -2,9 +2,13 @@
 // message boxes, no phantom window, and programs to put into banks.
 #pragma once
 #include <QApplication>
+#include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/global_state.h"
+#include "core/message_box.h"
 #include "core/phantom_banks.h"
 #include "core/snapshots.h"
 #include "files/files_fixture.h"
@@ -12,6 +16,32 @@
 #include "phantom/phantom_window.h"
 #include "phantom/snapshots_window.h"
 #include "support/user_answers.h"
+
+// Answers ZZZZZ::AskYesNoCancel while it lives: each question takes the next reply of the script
+// (Cancel once the script is used up); every question asked is recorded.
+class ScriptedQuestion
+{
+public:
+    ScriptedQuestion()
+    {
+        previous_ = ZZZZZ::InstallQuestion([this](const std::string& message) {
+            asked.push_back(message);
+            if (replies.empty()) return ZZZZZ::Reply::Cancel;
+            const ZZZZZ::Reply reply = replies.front();
+            replies.pop_front();
+            return reply;
+        });
+    }
+    ~ScriptedQuestion() { ZZZZZ::InstallQuestion(previous_); }
+    ScriptedQuestion(const ScriptedQuestion&) = delete;
+    ScriptedQuestion& operator=(const ScriptedQuestion&) = delete;
+
+    std::deque<ZZZZZ::Reply> replies;
+    std::vector<std::string> asked;
+
+private:
+    ZZZZZ::QuestionHandler previous_;
+};
 
 class PhantomTest : public FilesTest
 {
@@ -54,5 +84,6 @@ protected:
         return w;
     }
     ScriptedMessageBox boxes;
+    ScriptedQuestion questions;
     NoticeLog notices;
 };

@@ -1,5 +1,7 @@
 // The snapshot list and the "Snapshots" window: rows that follow the list, auditions, the
 // context menu's copy, paste and rename, and the File pop-up's save, load and clear.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "bankmgr/rename_window.h"
@@ -26,6 +28,14 @@ TEST_F(SnapshotsTest, RowsFollowTheListFromTheFirstOpeningOnAlsoWhileHidden)
     EXPECT_EQ(w->SnGrid->Cell(1, 1), Records::Name("TWO"));
     w->close();
     EXPECT_TRUE(SNAP::existing()) << "closing only hides it";
+    // Escape closes it as its close button does, wherever the focus is.
+    for (QWidget* focus : {static_cast<QWidget*>(w->SnGrid), static_cast<QWidget*>(w)}) {
+        w->show();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &escape);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(SNAP::existing(), w);
+    }
     Add(3, "THREE");
     ASSERT_EQ(w->SnGrid->rowCount(), 3);
     EXPECT_EQ(w->SnGrid->Cell(2, 1), Records::Name("THREE"));

@@ -1,6 +1,8 @@
 // Putting programs into the program edit windows: shown with or without a redraw, shown
 // stored programs, sends with and without showing, hiding at a mode change, and the
 // single-voice model.
+#include <QApplication>
+
 #include "core/single_instance.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window_fixture.h"
@@ -70,7 +72,7 @@ TEST_F(ProgramDisplayTest, EditDisplaySendsAndShowsOnlyWhenAsked)
     Q_Declar::Cur_SBn = 1;
     Q_Declar::Cur_SPr = 2;
     Q_Declar::RVZ_PROG[1][2] = Program(12, "BANK B 3");
-    ModPop::ProgramListMenu(11, 0, 0);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::EditCurrent, 0, 0);
     ASSERT_FALSE(sent.messages.empty());
     EXPECT_EQ(sent.messages[0].size(), 226u);
     EXPECT_TRUE(win->isVisible());
@@ -78,8 +80,33 @@ TEST_F(ProgramDisplayTest, EditDisplaySendsAndShowsOnlyWhenAsked)
     // An empty slot sends nothing.
     sent.clear();
     Q_Declar::RVZ_PROG[1][2] = std::make_shared<Rovovez_Program>();
-    ModPop::ProgramListMenu(11, 0, 0);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::EditCurrent, 0, 0);
     EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(ProgramDisplayTest, AStoredProgramSelectedInAnotherWindowLeavesThatWindowInFront)
+{
+    ModPop::SoundShow(0, true, "", "X");
+    // The window the user works in (the bank manager, say), in front.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    for (int i = 0; i < 50 && !other.isActiveWindow(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(other.isActiveWindow());
+
+    const auto chosen = Program(7, "CHOSEN");
+    Program_Functions::Program_Display(chosen.get());
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    EXPECT_TRUE(other.isActiveWindow());
+    EXPECT_EQ(win->PRKC->Value[10], U8(chosen->Data, 10));
+    EXPECT_EQ(win->PRKBar->CurSndT->Caption(), "CHOSEN          ");
+    // Hidden, it comes back (asking the window system not to activate it, which the
+    // offscreen platform of the tests does all the same).
+    win->hide();
+    Program_Functions::Program_Display(Program(8, "AGAIN").get());
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(win->PRKBar->CurSndT->Caption(), "AGAIN           ");
 }
 
 TEST_F(ProgramDisplayTest, PastingTheEditBufferUsesTheFirstCopyOnly)
@@ -87,9 +114,9 @@ TEST_F(ProgramDisplayTest, PastingTheEditBufferUsesTheFirstCopyOnly)
     Q_Declar::COPY_PROG_COUNT = 0;
     Q_Declar::RVZ_PROG[0][0] = Program(1, "FIRST");
     Q_Declar::RVZ_PROG[0][1] = Program(2, "SECOND");
-    ModPop::ProgramListMenu(1, 0, 0);
-    ModPop::ProgramListMenu(1, 0, 1);
-    ModPop::ProgramListMenu(3, 0, 0);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyBankProgram, 0, 0);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyBankProgram, 0, 1);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::PasteIntoEditWindow, 0, 0);
     ASSERT_FALSE(sent.messages.empty());
     EXPECT_EQ(Q_Declar::SoundName[0], "FIRST           ");
     EXPECT_EQ(Q_Declar::PRG_PAR[0][0], U8(Q_Declar::RVZ_PROG[0][0]->Data, 0));

@@ -1,6 +1,7 @@
 // The program edit window: its layout and zoom, activation, names, redraw, keys, and what
 // each of its commands and top-bar buttons sends and changes.
 #include <QKeyEvent>
+#include <functional>
 
 #include "core/key_piano.h"
 #include "core/key_state.h"
@@ -11,9 +12,12 @@
 #include "progedit/program_menu_bar.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window_fixture.h"
+#include "progedit/slot_commands.h"
 #include "sequencer/sequencer_run_control.h"
 #include "sequencer/sequencer_window.h"
+#include "sequencer/step_row.h"
 #include "skin/section_menu.h"
+#include "sysex/combo_module.h"
 #include "sysex/initial_data.h"
 #include "sysex/packing.h"
 #include "sysex/parameter_entries.h"
@@ -114,10 +118,14 @@ TEST_F(ProgramWindowTest, ActivationMakesItsVoiceCurrentAndHidesTheZoom)
 {
     MakeWindows(11);
     Q_Declar::CUR_MODE = 1;
+    SeqF* sequencer = SeqF::get();  // showing voice 1
+    Q_Declar::SEQ_PAR[2][3] = 88;
     Activate(ModPop::PrgWin[2]);
     EXPECT_EQ(Q_Declar::CUR_CHANNEL, 2);
     EXPECT_EQ(Q_Declar::Win_PrgM[2], 1);
     EXPECT_EQ(ModPop::PrgWin[2]->windowTitle(), "Instrument 3");
+    EXPECT_EQ(sequencer->SeqC[0]->Shown(3), 88);  // the Sequencer window follows the voice
+    delete sequencer;
     Q_Declar::CUR_MODE = 0;
     Activate(ModPop::PrgWin[1]);
     EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
@@ -311,8 +319,7 @@ TEST_F(ProgramWindowTest, CommandsThatOpenOtherWindowsOrSayTheyCannot)
     Choose(win, "GeneticsProgramGenetics");
     EXPECT_EQ(win->PRKBar->Stat->Caption(), "Program Genetics: not available");
 
-    // The Sequencer: filled without sending, the guard left clear, the window shown.
-    Q_Declar::GONOT = true;
+    // The Sequencer: filled without sending, the guard put back, the window shown.
     Choose(win, "ProgramSequencer");
     EXPECT_FALSE(Q_Declar::GONOT);
     EXPECT_EQ(Q_Declar::Win_SeqF, 1);
@@ -403,6 +410,45 @@ TEST_F(ProgramWindowTest, WithFourVoicesTheButtonsActOnTheVoiceActivatedLast)
     ModPop::PrgWin[0]->PRKBar->ButC_Click(4);  // the bar of window 0, the voice of window 2
     ASSERT_FALSE(sent.messages.empty());
     EXPECT_EQ(Hex(sent.messages[0]), EditBufferDump(EditState(2)));
+}
+
+TEST_F(ProgramWindowTest, WithFourVoicesTheMenusTakeTheVoiceTheWindowShows)
+{
+    MakeWindows(11);
+    Q_Declar::CUR_MODE = 1;
+    for (int v = 0; v < 4; ++v) {
+        FlowTest::FillVoice(v, v + 1);
+        Q_Declar::SoundName[v] = "VOICE " + std::to_string(v) + Bytes(8, ' ');
+    }
+    PRGS* shown = ModPop::PrgWin[1];
+    const Bytes state = EditState(1);
+    const std::string path = TestEnv::SettingsDir() + "/voice.rvp";
+    AnswerDialogs(path);
+    // What each command made of the edit buffer: its data and name.
+    const struct {
+        const char* item;
+        std::function<std::pair<Bytes, Bytes>()> made;
+    } cases[] = {
+        {"ProgramAddSnapshot",
+         [] {
+             const auto& last = QSnapShots::SnapPrg[static_cast<std::size_t>(QSnapShots::SnapPrgCount - 1)];
+             return std::pair(last->Data, last->Name);
+         }},
+        {"EditCopy", [] { return std::pair(Q_Declar::PROGRAMCOPY[0]->Data, Q_Declar::PROGRAMCOPY[0]->Name); }},
+        {"FileSaveSingleProgram",
+         [&] { return std::pair(TestEnv::ReadFile(path), Bytes(dialogNames.empty() ? "" : dialogNames.back())); }},
+    };
+    for (const auto& c : cases) {
+        Activate(shown);
+        // The synthesizer selects voice 3 while this window still shows voice 1.
+        RUV_Combo_Module::SetCurrentVoice(3);
+        ASSERT_EQ(Q_Declar::CUR_CHANNEL, 3);
+        Choose(shown, c.item);
+        const auto [data, name] = c.made();
+        const Bytes expected = c.item == std::string("FileSaveSingleProgram") ? FromHex(EditBufferDump(state)) : state;
+        EXPECT_TRUE(data == expected) << c.item << " took another voice's edit buffer";
+        EXPECT_EQ(ModPop::Trimmed(name), "VOICE 1") << c.item;
+    }
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include "core/snapshots.h"
 #include "midi/midi_send.h"
 #include "progedit/program_window_fixture.h"
+#include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 
 namespace {
 
+using ModPop::ComboCommand;
+using ModPop::ProgramCommand;
 using ProgramTest::Program;
 
 using FlowTest::ChooseInMenu;
@@ -59,10 +62,10 @@ protected:
 TEST_F(SlotCommandTest, PasteIntoABankStopsAtItsEndAndSkipsNothingElse)
 {
     Q_Declar::COPY_PROG_COUNT = 0;
-    for (int slot : {10, 11, 12}) ModPop::ProgramListMenu(1, 1, slot);
+    for (int slot : {10, 11, 12}) ModPop::ProgramListMenu(ProgramCommand::CopyBankProgram, 1, slot);
     ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 3);
     const auto bankB = Q_Declar::RVZ_PROG[1];
-    ModPop::ProgramListMenu(4, 0, 126);
+    ModPop::ProgramListMenu(ProgramCommand::PasteIntoBank, 0, 126);
     EXPECT_EQ(Sends(), (std::vector<std::string>{"02 00 7E", "11 00 7E", "02 00 7F", "11 00 7F"}));
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][126]->Data, Q_Declar::RVZ_PROG[1][10]->Data);
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][127]->Data, Q_Declar::RVZ_PROG[1][11]->Data);
@@ -71,20 +74,20 @@ TEST_F(SlotCommandTest, PasteIntoABankStopsAtItsEndAndSkipsNothingElse)
     // Nothing is pasted from a clipboard whose count is 0, whatever entry 0 still holds.
     sent.clear();
     Q_Declar::COPY_PROG_COUNT = 0;
-    ModPop::ProgramListMenu(4, 2, 0);
+    ModPop::ProgramListMenu(ProgramCommand::PasteIntoBank, 2, 0);
     EXPECT_TRUE(sent.messages.empty());
 }
 
 TEST_F(SlotCommandTest, PasteWorksOnTheClipboardAsItWasWhenItStarted)
 {
     Q_Declar::COPY_PROG_COUNT = 0;
-    for (int slot : {0, 1, 2}) ModPop::ProgramListMenu(1, 3, slot);
+    for (int slot : {0, 1, 2}) ModPop::ProgramListMenu(ProgramCommand::CopyBankProgram, 3, slot);
     // A copy started while the paste runs does not cut it short or change what it pastes.
     const int tap = MidiTap::AddListener([](const Bytes&, bool) {
         Q_Declar::COPY_PROG_COUNT = 0;
         Q_Declar::PROGRAMCOPY[2] = nullptr;
     });
-    ModPop::ProgramListMenu(4, 0, 20);
+    ModPop::ProgramListMenu(ProgramCommand::PasteIntoBank, 0, 20);
     MidiTap::RemoveListener(tap);
     EXPECT_EQ(Sends(),
               (std::vector<std::string>{"02 00 14", "11 00 14", "02 00 15", "11 00 15", "02 00 16", "11 00 16"}));
@@ -95,19 +98,19 @@ TEST_F(SlotCommandTest, CopiesOfEveryStoreAreOwnRecordsWithFittedNames)
 {
     Phantom_Module::PHANP[7][3] = Program(900, "PHANTOM NAME THAT IS LONG");
     Dude_Lib_Module::LIB_PRG[5][2] = Program(901, "LIB");
+    Dude_Lib_Module::LIB_SIZE[5] = 3;
     QSnapShots::AddSnapShot(*Program(902, "S0"));
     QSnapShots::AddSnapShot(*Program(903, "S1"));
     QSnapShots::AddSnapShot(*Program(904, "S2"));
     QSnapShots::AddSnapShot(*Program(905, "S3"));
     QSnapShots::AddSnapShot(*Program(906, "SNAP FOUR"));
     Q_Declar::COPY_PROG_COUNT = 0;
-    ModPop::ProgramListMenu(13, 7, 3);
-    ModPop::ProgramListMenu(14, 5, 2);
-    ModPop::ProgramListMenu(15, 3, 4);  // the bank is not used
-    ModPop::ProgramListMenu(1, 0, 9);
-    ModPop::ProgramListMenu(10, 0, 9);
-    ModPop::ProgramListMenu(99, 0, 9);
-    ModPop::ProgramListMenu(13, 100, 0);  // no such store: nothing
+    ModPop::ProgramListMenu(ProgramCommand::CopyPhantomProgram, 7, 3);
+    ModPop::ProgramListMenu(ProgramCommand::CopyLibraryProgram, 5, 2);
+    ModPop::ProgramListMenu(ProgramCommand::CopySnapshot, 3, 4);  // the bank is not used
+    ModPop::ProgramListMenu(ProgramCommand::CopyBankProgram, 0, 9);
+    ModPop::ProgramListMenu(ProgramCommand::CopyPhantomProgram, 100, 0);  // no such store: nothing
+    ModPop::ProgramListMenu(ProgramCommand::CopyLibraryProgram, 5, 3);    // beyond the category's end
     ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 4);
     EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Name, RUV_Midi_Module::Format_Name("PHANTOM NAME THAT IS LONG"));
     EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Data, Phantom_Module::PHANP[7][3]->Data);
@@ -120,7 +123,7 @@ TEST_F(SlotCommandTest, CopiesOfEveryStoreAreOwnRecordsWithFittedNames)
 
 TEST_F(SlotCommandTest, InitialiseAndRenameActOnTheSlotGiven)
 {
-    ModPop::ProgramListMenu(7, 2, 9);
+    ModPop::ProgramListMenu(ProgramCommand::InitializeSlot, 2, 9);
     EXPECT_EQ(Sends(), (std::vector<std::string>{"02 02 09", "11 02 09"}));
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][9]->Data, RUV_Initial_Module::InitialRecord());
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][9]->Name, "INITIAL PRG     ");
@@ -132,12 +135,12 @@ TEST_F(SlotCommandTest, InitialiseAndRenameActOnTheSlotGiven)
                                                      const Bytes& n) {
         kind = k, bank = b, slot = s, prompt = p, name = n;
     };
-    ModPop::ProgramListMenu(9, 2, 9);
+    ModPop::ProgramListMenu(ProgramCommand::RenameSlot, 2, 9);
     EXPECT_EQ(kind, "PB");
     EXPECT_EQ(prompt, "Bank C: 010");
     EXPECT_EQ(std::make_pair(bank, slot), std::make_pair(2, 9));
     EXPECT_EQ(name, "INITIAL PRG     ");
-    ModPop::ComboListMenu(9, 1, 127);
+    ModPop::ComboListMenu(ComboCommand::RenameSlot, 1, 127);
     EXPECT_EQ(kind, "CB");
     EXPECT_EQ(prompt, "Bank B: 128");
 }
@@ -147,8 +150,8 @@ TEST_F(SlotCommandTest, SavingSuggestsTheTrimmedProgramAndComboName)
     Q_Declar::RVZ_PROG[0][3]->Name = "WARM PAD        ";
     Q_Declar::RVZ_COMB[0][3]->Name = "SPLIT KEYS      ";
     AnswerDialogs(std::nullopt);  // cancelled: nothing written
-    ModPop::ProgramListMenu(5, 0, 3);
-    ModPop::ComboListMenu(5, 0, 3);
+    ModPop::ProgramListMenu(ProgramCommand::SaveToFile, 0, 3);
+    ModPop::ComboListMenu(ComboCommand::SaveToFile, 0, 3);
     // The save dialog offers names a file can hold: no trailing blanks.
     EXPECT_EQ(dialogNames, (std::vector<std::string>{"WARM PAD", "SPLIT KEYS"}));
 }
@@ -159,17 +162,17 @@ TEST_F(SlotCommandTest, LoadingAFileWritesTheSlotAndACancelledLoadNothing)
     for (int i = 0; i < 192; ++i) data += ByteOf(i % 90);
     const std::string path = TestEnv::WriteFile(TestEnv::SettingsDir() + "/brass.rvp", data);
     AnswerDialogs(std::nullopt);
-    ModPop::ProgramListMenu(6, 1, 4);
+    ModPop::ProgramListMenu(ProgramCommand::LoadFileIntoSlot, 1, 4);
     EXPECT_TRUE(sent.messages.empty());
     AnswerDialogs(path);
-    ModPop::ProgramListMenu(6, 1, 4);
+    ModPop::ProgramListMenu(ProgramCommand::LoadFileIntoSlot, 1, 4);
     EXPECT_EQ(Sends(), (std::vector<std::string>{"02 01 04", "11 01 04"}));
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][4]->Data, data);
     // A cancel after a load does not write the earlier file's program again.
     sent.clear();
     AnswerDialogs(std::nullopt);
-    ModPop::ProgramListMenu(6, 1, 5);
-    ModPop::ProgramListMenu(20, 0, 0);
+    ModPop::ProgramListMenu(ProgramCommand::LoadFileIntoSlot, 1, 5);
+    ModPop::ProgramListMenu(ProgramCommand::LoadFileIntoEditBuffer, 0, 0);
     EXPECT_TRUE(sent.messages.empty());
 }
 
@@ -183,7 +186,7 @@ TEST_F(SlotCommandTest, ProgramContextMenuNamesTheClipboardAndActsOnTheClickedSl
     EXPECT_TRUE(sent.messages.empty());  // nothing to paste
 
     Q_Declar::SoundName[0] = "Pad";
-    ModPop::ProgramListMenu(2, 0, 0);
+    ModPop::ProgramListMenu(ProgramCommand::CopyEditBuffer, 0, 0);
     ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 1);
     EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Name, "Pad             ");
     shown.clear();
@@ -204,6 +207,143 @@ TEST_F(SlotCommandTest, ProgramContextMenuNamesTheClipboardAndActsOnTheClickedSl
     EXPECT_TRUE(sent.messages.empty());
 }
 
+// One row per item of a slot's context menu: its caption, a caption that begins with another
+// item's letter, and what choosing it on slot B010 does (messages sent, what the slot then
+// holds, the clipboard, the rename dialog, the file dialogs with their suggested names).
+struct SlotMenuRow {
+    ModPop::SlotAction action;
+    const char* caption;
+    const char* renamed;
+    std::vector<std::string> outcome;
+};
+
+class SlotMenuTest : public SlotCommandTest
+{
+protected:
+    static constexpr int kBank = 1, kSlot = 9;
+
+    void SetUp() override
+    {
+        SlotCommandTest::SetUp();
+        for (int i = 0; i < 192; ++i) fileProgram += ByteOf(i % 90);
+        fileCombo = Combo(77, "FROM FILE")->Data;
+        ProgramWindowLinks::Installed().RenameSlot = [this](const std::string& kind, int bank, int slot,
+                                                            const std::string& prompt, const Bytes&) {
+            renamed = kind + " " + prompt + " " + std::to_string(bank) + "/" + std::to_string(slot);
+        };
+    }
+    // The slot, the clipboards and the file as each row starts.
+    void Reset()
+    {
+        Q_Declar::RVZ_PROG[kBank][kSlot] = Program(500, "SLOT");
+        Q_Declar::RVZ_COMB[kBank][kSlot] = Combo(500, "SLOT COMBO");
+        Q_Declar::PROGRAMCOPY[0] = Program(999, "CLIP");
+        Q_Declar::COPY_PROG_COUNT = 1;
+        Q_Declar::COMBOCOPY[0] = Combo(999, "CLIP");
+        Q_Declar::COMBOCOPY[0]->OK = true;
+        Q_Declar::COPY_COMB_COUNT = 1;
+        sent.clear();
+        dialogNames.clear();
+        renamed.clear();
+        AnswerDialogs(TestEnv::WriteFile(TestEnv::SettingsDir() + "/slot.file", program ? fileProgram : fileCombo));
+    }
+    std::vector<std::string> Outcome() const
+    {
+        std::vector<std::string> facts = Sends();
+        const Bytes held =
+            program ? Q_Declar::RVZ_PROG[kBank][kSlot]->Data : Q_Declar::RVZ_COMB[kBank][kSlot]->Data.substr(0, 64);
+        const Bytes clip = program ? Q_Declar::PROGRAMCOPY[0]->Data : Q_Declar::COMBOCOPY[0]->Data.substr(0, 64);
+        const Bytes copied = program ? Program(999, "")->Data : Combo(999, "")->Data.substr(0, 64);
+        Rovovez_Combis initialCombo;
+        RUV_Initial_Module::Initial_CMB(initialCombo);
+        if (held == copied) facts.push_back("slot: clipboard");
+        if (held == (program ? fileProgram : fileCombo.substr(0, 64))) facts.push_back("slot: file");
+        if (held == (program ? RUV_Initial_Module::InitialRecord() : initialCombo.Data.substr(0, 64)))
+            facts.push_back("slot: initial");
+        if ((program ? Q_Declar::COPY_PROG_COUNT : Q_Declar::COPY_COMB_COUNT) == 1 && clip == held && clip != copied)
+            facts.push_back("clipboard: slot");
+        if (!renamed.empty()) facts.push_back("rename " + renamed);
+        for (const std::string& name : dialogNames) facts.push_back("dialog '" + name + "'");
+        return facts;
+    }
+    // Chooses caption in items popped up for slot B010 and runs the action chosen.
+    void Choose(const std::vector<ModPop::SlotMenuItem>& items, const char* caption)
+    {
+        ChooseInMenu({caption});
+        const auto action = ModPop::PopSlotMenu(items);
+        ASSERT_TRUE(action) << caption;
+        if (program)
+            ModPop::ProgramSlotAction(*action, kBank, kSlot);
+        else
+            ModPop::ComboSlotAction(*action, kBank, kSlot);
+    }
+
+    bool program = true;
+    Bytes fileProgram, fileCombo;
+    std::string renamed;
+};
+
+const std::vector<SlotMenuRow> kProgramMenuRows = {
+    {ModPop::SlotAction::Copy, "Copy LEAD", "Put on clipboard", {"clipboard: slot"}},
+    {ModPop::SlotAction::Paste, "Paste CLIP", "Copy clipboard in", {"02 01 09", "11 01 09", "slot: clipboard"}},
+    {ModPop::SlotAction::Rename, "Rename LEAD", "Save a new name", {"rename PB Bank B: 010 1/9"}},
+    {ModPop::SlotAction::Save, "Save LEAD", "Record to file", {"dialog 'SLOT'"}},
+    {ModPop::SlotAction::Load, "Load Program", "Insert from file", {"02 01 09", "11 01 09", "slot: file", "dialog ''"}},
+    {ModPop::SlotAction::Initialize, "Initialize ", "Load initial program", {"02 01 09", "11 01 09", "slot: initial"}},
+};
+
+const std::vector<SlotMenuRow> kComboMenuRows = {
+    {ModPop::SlotAction::Copy, "Copy LEAD", "Put on clipboard", {"clipboard: slot"}},
+    {ModPop::SlotAction::Paste, "Paste CLIP", "Copy clipboard in", {"22 01 09", "slot: clipboard"}},
+    {ModPop::SlotAction::Rename, "Rename LEAD", "Save a new name", {"rename CB Bank B: 010 1/9"}},
+    {ModPop::SlotAction::Save, "Save LEAD", "Record to file", {"dialog 'SLOT COMBO'"}},
+    {ModPop::SlotAction::Load, "Load Combo", "Insert from file", {"22 01 09", "slot: file", "dialog ''"}},
+    {ModPop::SlotAction::Initialize, "Initialize", "Load initial program", {"22 01 09", "slot: initial"}},
+};
+
+TEST_F(SlotMenuTest, EveryItemOfTheSlotMenusRunsItsCommandOnTheClickedSlot)
+{
+    for (bool programs : {true, false}) {
+        program = programs;
+        for (const SlotMenuRow& row : programs ? kProgramMenuRows : kComboMenuRows) {
+            SCOPED_TRACE(std::string(programs ? "program " : "combo ") + row.caption);
+            Reset();
+            ChooseInMenu({row.caption});
+            if (programs)
+                ModPop::SetQMQCMenuP("  LEAD ", kBank, kSlot);
+            else
+                ModPop::SetQMQCMenuC("  LEAD ", kBank, kSlot);
+            EXPECT_EQ(Outcome(), row.outcome);
+        }
+    }
+}
+
+TEST_F(SlotMenuTest, ARenamedItemKeepsItsCommand)
+{
+    // Each caption now begins with the letter of another item, and one of them is lower case.
+    for (bool programs : {true, false}) {
+        program = programs;
+        const auto& rows = programs ? kProgramMenuRows : kComboMenuRows;
+        for (const SlotMenuRow& row : rows) {
+            SCOPED_TRACE(std::string(programs ? "program " : "combo ") + row.renamed);
+            Reset();
+            std::vector<ModPop::SlotMenuItem> items =
+                programs ? ModPop::ProgramSlotMenu("LEAD") : ModPop::ComboSlotMenu("LEAD");
+            for (ModPop::SlotMenuItem& item : items)
+                for (const SlotMenuRow& other : rows)
+                    if (item.action == other.action) item.caption = other.renamed;
+            Choose(items, row.renamed);
+            EXPECT_EQ(Outcome(), row.outcome);
+        }
+    }
+    // A separator is never a choice, whatever its caption.
+    const std::vector<ModPop::SlotMenuItem> items = {{"Copy", std::nullopt}, {"Paste", ModPop::SlotAction::Paste}};
+    QStringList shown;
+    ChooseInMenu({"Paste"}, &shown);
+    EXPECT_EQ(ModPop::PopSlotMenu(items), ModPop::SlotAction::Paste);
+    EXPECT_EQ(shown, (QStringList{"", "Paste"}));
+}
+
 TEST_F(SlotCommandTest, CombosAreCopiedByValueAndLoadedIntoTheClickedSlot)
 {
     const Bytes copied = Q_Declar::RVZ_COMB[0][5]->Data;
@@ -216,7 +356,7 @@ TEST_F(SlotCommandTest, CombosAreCopiedByValueAndLoadedIntoTheClickedSlot)
     EXPECT_TRUE(Q_Declar::COMBOCOPY[0]->OK);
 
     // The source slot initialised afterwards: the paste still gives the combo copied.
-    ModPop::ComboListMenu(7, 0, 5);
+    ModPop::ComboListMenu(ComboCommand::InitializeSlot, 0, 5);
     EXPECT_NE(Q_Declar::RVZ_COMB[0][5]->Data, copied);
     sent.clear();
     ChooseInMenu({"Paste COMBO"});
@@ -242,19 +382,19 @@ TEST_F(SlotCommandTest, ComboEditBufferCommands)
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 16; ++c) Q_Declar::CMB_PAR[r][c] = (r + c) % 8;
     ProgramWindowLinks::Installed().ComboEditorName = [] { return Bytes("LIVE SET"); };
-    ModPop::ComboListMenu(2, 0, 0);
+    ModPop::ComboListMenu(ComboCommand::CopyEditBuffer, 0, 0);
     ASSERT_EQ(Q_Declar::COPY_COMB_COUNT, 1);
     EXPECT_EQ(Q_Declar::COMBOCOPY[0]->Name, "LIVE SET        ");
     EXPECT_EQ(U8(Q_Declar::COMBOCOPY[0]->Data, 17), (1 + 1) % 8);
-    ModPop::ComboListMenu(3, 0, 0);  // the copy to the combo edit buffer
-    ModPop::ComboListMenu(8, 0, 0);  // the initial combo to it
+    ModPop::ComboListMenu(ComboCommand::PasteIntoEditBuffer, 0, 0);   // the copy to the combo edit buffer
+    ModPop::ComboListMenu(ComboCommand::InitializeEditBuffer, 0, 0);  // the initial combo to it
     ASSERT_EQ(sent.messages.size(), 2u);
     for (const Bytes& m : sent.messages) EXPECT_EQ(U8(m, 4), 0x37);
     EXPECT_EQ(Q_Declar::CMB_PAR[4][0], 'I');  // "Initial Combo   "
 
     int mode = -1;
     ProgramWindowLinks::Installed().SwitchMode = [&](int m) { mode = m; };
-    ModPop::ComboListMenu(11, 0, 0);
+    ModPop::ComboListMenu(ComboCommand::OpenEditor, 0, 0);
     EXPECT_EQ(mode, 2);
 }
 

@@ -5,6 +5,7 @@
 #include <QSpinBox>
 
 #include "sequencer_fixture.h"
+#include "sysex/combo_module.h"
 #include "sysex/sequencer_functions.h"
 
 namespace {
@@ -46,6 +47,39 @@ TEST_F(FunctionsWindowTest, ButtonsRunOverTheChosenRangeAndUndoFollows)
     f->close();
     EXPECT_FALSE(SeqFunctions::CanUndo());
     EXPECT_EQ(SeqFun::existing(), f);
+}
+
+TEST_F(FunctionsWindowTest, UndoNamesAndReachesTheVoiceItCameFromAfterAVoiceChange)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    Q_Declar::CUR_MODE = 1;
+    Q_Declar::SEQ_PAR[1] = Q_Declar::SEQ_PAR[0];
+    RUV_Combo_Module::Change_CHANNEL(1);
+    SeqFun* f = SeqFun::get();
+    f->ShowOn(0);
+    f->To->setValue(2);
+    f->FillValue->setValue(9);
+    f->Fill->click();
+    EXPECT_EQ(f->Undo->text(), "Undo Instrument 2");
+
+    RUV_Combo_Module::Change_CHANNEL(3);  // another row of the combo editor
+    EXPECT_TRUE(f->Undo->isEnabled());
+    EXPECT_EQ(f->Undo->text(), "Undo Instrument 2");
+    sent.clear();
+    f->Undo->click();
+    // Steps 1 and 2 held 0 and 7 (step x 7 mod 101).
+    EXPECT_EQ(SentHex(), (std::vector<std::string>{"F0 01 20 01 51 01 F7", "F0 01 20 01 08 00 00 00 F7",
+                                                   "F0 01 20 01 51 01 F7", "F0 01 20 01 08 01 07 00 F7"}));
+    EXPECT_EQ(Q_Declar::SEQ_PAR[1][1], 7);
+    EXPECT_EQ(Q_Declar::SEQ_PAR[3][1], 0);
+    EXPECT_EQ(f->Undo->text(), "Undo");
+    EXPECT_FALSE(f->Undo->isEnabled());
+
+    // A mode change hides the window with the Sequencer window, and its Undo is gone.
+    f->Fill->click();
+    RUV_Combo_Module::Change_MODE(0);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(SeqFunctions::CanUndo());
 }
 
 TEST_F(FunctionsWindowTest, ShiftsMoveMarkersAndRandomiseKeepsThemWithinLimits)

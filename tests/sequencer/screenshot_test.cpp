@@ -1,8 +1,12 @@
 // The three sequencer windows as drawn with a known program (written to RV_SHOTS_DIR when set).
+#include "support/ui/screenshot.h"
+
+#include <QPushButton>
+
 #include "core/bank_manager_state.h"
 #include "files/sequence_template_files.h"
 #include "sequencer_fixture.h"
-#include "support/ui/screenshot.h"
+#include "sysex/combo_module.h"
 #include "sysex/program_entry.h"
 
 namespace {
@@ -37,6 +41,13 @@ TEST_F(SequencerShotTest, WindowsWithAKnownProgram)
 
     SeqFun::get()->ShowOn(1);
     EXPECT_FALSE(Screenshot::Take(SeqFun::get(), "sequencer_functions").isNull());
+    // In combo mode, after a function on voice 1 and a change to voice 2, Undo names its voice.
+    Q_Declar::CUR_MODE = 1;
+    SeqFun::get()->Invert->click();
+    RUV_Combo_Module::Change_CHANNEL(1);
+    EXPECT_EQ(SeqFun::get()->Undo->text(), "Undo Instrument 1");
+    EXPECT_FALSE(Screenshot::Take(SeqFun::get(), "sequencer_functions_undo").isNull());
+    Q_Declar::CUR_MODE = 0;
     SeqEdit::get()->ShowOn(0);
     SeqEdit::get()->SelectStep(3);
     EXPECT_FALSE(Screenshot::Take(SeqEdit::get(), "sequencer_edit").isNull());

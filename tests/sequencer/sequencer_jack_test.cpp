@@ -1,11 +1,16 @@
 // End to end on JACK: the Sequencer windows edit, run and stop the simulated synthesizer's
-// sequencer, and notes the synthesizer plays enter steps in Sequencer Edit.
+// sequencer, notes the synthesizer plays enter steps in Sequencer Edit, and a voice the
+// synthesizer selects mid-way neither takes an Undo nor hides from the windows.
+#include <QPushButton>
+#include <QSpinBox>
+
 #include "controls/control_test_support.h"
 #include "controls/push_buttons.h"
 #include "core/clock_divide.h"
 #include "midi/jack_fixture.h"
 #include "midi/midi_platform.h"
 #include "sequencer/sequencer_edit_window.h"
+#include "sequencer/sequencer_functions_window.h"
 #include "sequencer/sequencer_run_control.h"
 #include "sequencer/sequencer_window.h"
 #include "sequencer/step_row.h"
@@ -14,6 +19,13 @@
 namespace {
 
 using SequencerJackTest = JackTest;
+
+void DeleteSequencerWindows()
+{
+    delete SeqFun::existing();
+    delete SeqEdit::existing();
+    delete SeqF::existing();
+}
 
 TEST_F(SequencerJackTest, StepEditsRunStopAndStepEntryReachTheSynthesizer)
 {
@@ -61,6 +73,46 @@ TEST_F(SequencerJackTest, StepEditsRunStopAndStepEntryReachTheSynthesizer)
     EXPECT_TRUE(WaitFor([&] { return w->RunnerStep() == 2; }, 8000));
     delete e;
     delete w;
+    Midi_OSX_Module::KillMidi_OSX();
+}
+
+TEST_F(SequencerJackTest, AVoiceTheSynthesizerSelectsMidWayDoesNotTakeTheUndo)
+{
+    DeleteSequencerWindows();
+    Flow_Graf_Module::MakeSeqBack();
+    for (int s = 0; s < 64; ++s) Q_Declar::SP_Max[128 + s] = s < 16 ? 102 : 101;
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    Q_Declar::CUR_MODE = 1;
+    for (int v = 0; v < 4; ++v)
+        for (int s = 0; s < 16; ++s) Q_Declar::SEQ_PAR[v][s] = 10 * v + s;
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    SeqF* w = SeqF::get();
+    w->show();
+
+    // Fill steps 1-2 of voice 1's first sequence with 9.
+    SeqFun* f = SeqFun::get();
+    f->ShowOn(0);
+    f->To->setValue(2);
+    f->FillValue->setValue(9);
+    f->Fill->click();
+    // The synthesizer selects voice 3 (a press on its panel).
+    synth->Say(FromHex("F0 01 20 01 51 02 F7"));
+    ASSERT_TRUE(WaitFor([] { return Q_Declar::CUR_CHANNEL == 2; }, 8000));
+    EXPECT_EQ(w->SeqC[0]->Shown(1), 21);  // the window shows voice 3 now
+
+    f->Undo->click();
+    ASSERT_TRUE(SynthHeard(FromHex("F0 01 20 01 08 01 01 00 F7")));
+    std::vector<std::string> heard;
+    for (const Bytes& m : synth->Received()) heard.push_back(Hex(m));
+    EXPECT_EQ(heard, (std::vector<std::string>{"F0 01 20 01 51 00 F7", "F0 01 20 01 08 00 09 00 F7",
+                                               "F0 01 20 01 51 00 F7", "F0 01 20 01 08 01 09 00 F7",
+                                               "F0 01 20 01 51 00 F7", "F0 01 20 01 08 00 00 00 F7",
+                                               "F0 01 20 01 51 00 F7", "F0 01 20 01 08 01 01 00 F7"}));
+    EXPECT_EQ(Q_Declar::SEQ_PAR[0][1], 1);
+    EXPECT_EQ(Q_Declar::SEQ_PAR[2][1], 21);
+    DeleteSequencerWindows();
     Midi_OSX_Module::KillMidi_OSX();
 }
 

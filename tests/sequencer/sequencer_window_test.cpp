@@ -2,7 +2,9 @@
 // list, the play-position marker against a stream of clocks, and hiding on a mode change.
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegion>
+#include <functional>
 
 #include "controls/group_panel.h"
 #include "controls/painted_list_box.h"
@@ -16,6 +18,7 @@
 #include "sequencer_fixture.h"
 #include "support/test_env.h"
 #include "sysex/combo_module.h"
+#include "sysex/dispatcher.h"
 #include "sysex/program_entry.h"
 #include "sysex/sequencer_steps.h"
 
@@ -45,12 +48,11 @@ TEST_F(SequencerWindowTest, LayoutKeepsTheFixedPlacesAndNothingOverlaps)
     EXPECT_EQ(Q_Declar::Win_SeqF, 1);
     const struct {
         int n, x, y, width, height;
-    } fixed[] = {{56, 12, 52, 97, 18},  {57, 12, 204, 97, 18},  {58, 12, 356, 97, 18},
+    } fixed[] = {{56, 12, 52, 97, 18},  {57, 12, 204, 97, 18}, {58, 12, 356, 97, 18},
                  {59, 12, 508, 97, 18}, {66, 704, 57, 86, 64}, {67, 585, 87, 107, 32}};
     for (const auto& f : fixed) {
         ASSERT_NE(w->ParV[f.n], nullptr);
-        EXPECT_EQ(QRect(w->ParV[f.n]->mapTo(w, QPoint(0, 0)), w->ParV[f.n]->size()),
-                  QRect(f.x, f.y, f.width, f.height))
+        EXPECT_EQ(QRect(w->ParV[f.n]->mapTo(w, QPoint(0, 0)), w->ParV[f.n]->size()), QRect(f.x, f.y, f.width, f.height))
             << f.n;
         EXPECT_EQ(w->ParV[f.n]->focusPolicy(), Qt::NoFocus);
     }
@@ -99,11 +101,61 @@ TEST_F(SequencerWindowTest, RowsAndControlsShowTheCurrentVoice)
     EXPECT_TRUE(sent.messages.size() == 2u);  // the two changes above, nothing for the redraws
 }
 
+TEST_F(SequencerWindowTest, EveryVoiceChangeRedrawsTheSequencerAndEditWindows)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    Q_Declar::CUR_MODE = 1;
+    for (int v = 0; v < 4; ++v) {
+        for (int s = 0; s < 64; ++s) Q_Declar::SEQ_PAR[v][s] = (s * 7 + v * 13) % 101;
+        Q_Declar::PRG_PAR[v][66] = 100 + 10 * v;
+    }
+    Q_Declar::SEQ_PAR[2][5] = 101;  // voice 3's first sequence wraps after step 6
+    RUV_Prog_Module::Disp_Sequence();
+    SeqEdit* e = SeqEdit::get();
+    e->ShowOn(1);
+
+    const struct {
+        const char* trigger;
+        std::function<void()> change;
+        int voice;
+        const char* voiceSelect;  // what the change itself sends
+    } cases[] = {
+        {"the combo editor's row", [] { RUV_Combo_Module::Change_CHANNEL(2); }, 2, "F0 01 20 01 51 02 F7"},
+        {"the synthesizer's voice select", [] { RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 03 F7")); }, 3,
+         nullptr},
+        {"the combo editor's row again", [] { RUV_Combo_Module::Change_CHANNEL(0); }, 0, "F0 01 20 01 51 00 F7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        sent.clear();
+        c.change();
+        ASSERT_EQ(Q_Declar::CUR_CHANNEL, c.voice);
+        for (int s : {0, 5, 17, 40, 63}) EXPECT_EQ(w->SeqC[s / 16]->Shown(s % 16), Q_Declar::SEQ_PAR[c.voice][s]) << s;
+        EXPECT_EQ(w->ParV[66]->mValue, 100 + 10 * c.voice);
+        EXPECT_EQ(Q_Declar::ClockRes, c.voice == 2 ? 5 : 17);
+        for (int s : {0, 9})
+            EXPECT_EQ(e->StepButtons[s]->text(), QString("%1\n%2").arg(s + 1).arg(QString::fromStdString(
+                                                     Q_Declar::KeyListSeq(Q_Declar::SEQ_PAR[c.voice][16 + s]))));
+
+        // A press on step 1 at height 50 goes to the voice shown, and shows there.
+        Press(w->SeqC[0], 5, 117 - 50);
+        Release(w->SeqC[0], 5, 117 - 50);
+        EXPECT_EQ(Q_Declar::SEQ_PAR[c.voice][0], 50);
+        EXPECT_EQ(w->SeqC[0]->Shown(0), 50);
+        std::vector<std::string> expected;
+        if (c.voiceSelect) expected.push_back(c.voiceSelect);
+        expected.push_back("F0 01 20 01 51 0" + std::to_string(c.voice) + " F7");
+        expected.push_back("F0 01 20 01 08 00 02 03 F7");
+        EXPECT_EQ(SentHex(), expected);
+    }
+}
+
 TEST_F(SequencerWindowTest, StepRowPressesAndDragsSendOneChangePerStep)
 {
     RUV_Prog_Module::Disp_Sequence();
     SeqClass* row = w->SeqC[1];
-    Q_Declar::GONOT = true;  // left set by an earlier dispatch: a press still sends
+    RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 00 F7"));  // an earlier dispatch: a press still sends
+    sent.clear();
     // Slider mode: the press takes step 2 (x 56-82) and a drag changes only that step.
     Press(row, 60, 117 - 50);
     Drag(row, 200, 117 - 60);
@@ -151,13 +203,11 @@ TEST_F(SequencerWindowTest, ResetButtonOfAStepCyclesThroughTheMarkersBackToItsVa
 TEST_F(SequencerWindowTest, ParameterControlsAndButtonsSendWhatTheyStandFor)
 {
     RUV_Prog_Module::Disp_Sequence();
-    Q_Declar::GONOT = true;
     w->ParV_ValueChanged(66, 140);
     EXPECT_EQ(SentHex(), std::vector<std::string>{"F0 01 20 01 01 42 0C 08 F7"});
     EXPECT_EQ(w->ParV[66]->mValue, 140);
 
     sent.clear();
-    Q_Declar::GONOT = true;
     Midi_Rovovez_Module::songpos = 33;
     Click(w->ButtR[2], 5, 5, 5, 5);
     EXPECT_EQ(SentHex(), std::vector<std::string>{"F0 01 20 01 04 F7"});
@@ -191,7 +241,6 @@ TEST_F(SequencerWindowTest, LabelsAndMenuFieldsOpenThePickerAndMenusWhereTheyWer
     links.ValueMenu = [&](int n, int x, int y) {
         opened.push_back("menu " + std::to_string(n) + " " + std::to_string(x) + " " + std::to_string(y));
     };
-    Q_Declar::GONOT = true;
     Click(w->SeqC[2], 28 * 5 + 3, 133, 28 * 5 + 3, 133);  // label of step 6 of sequence 3
     const QPoint label = w->SeqC[2]->mapToGlobal(QPoint(28 * 5 + 3, 133));
     Press(w->ParV[58], 10, 5);
@@ -267,9 +316,9 @@ TEST_F(SequencerWindowTest, MarkerFollowsTheClocksForEachClockDivide)
 {
     w->show();
     const struct {
-        int divide;   // clock-divide setting
-        int reset;    // first step of sequence 1 holding reset, -1 none
-        int clocks;   // clocks sent
+        int divide;              // clock-divide setting
+        int reset;               // first step of sequence 1 holding reset, -1 none
+        int clocks;              // clocks sent
         std::vector<int> every;  // marker place after clocks 1, 1 + stride, 1 + 2 x stride, ...
         int stride;
     } cases[] = {
@@ -300,6 +349,32 @@ TEST_F(SequencerWindowTest, MarkerFollowsTheClocksForEachClockDivide)
     EXPECT_EQ(shot.pixelColor(row.x() + 12 + 28 * place + 1, row.y() - 6 + 2), QColor(0xFF, 0, 0));
     const int left = (place + 15) % 16;
     EXPECT_EQ(shot.pixelColor(row.x() + 12 + 28 * left + 1, row.y() - 6 + 2), QColor(0x80, 0x80, 0x80));
+}
+
+TEST_F(SequencerWindowTest, OpensAsItsOwnersWindowWhenItHasOne)
+{
+    struct Restore {
+        SequencerLinks::Entries saved = SequencerLinks::Installed();
+        ~Restore() { SequencerLinks::Installed() = saved; }
+    } restore;
+    w->Open();  // no owner installed: a window of its own
+    EXPECT_EQ(w->parentWidget(), nullptr);
+    w->hide();
+
+    QWidget owner;
+    SequencerLinks::Installed().Owner = [&owner] { return &owner; };
+    // Made before its owner was there, it becomes the owner's as it opens.
+    w->Open();
+    EXPECT_EQ(w->parentWidget(), &owner);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_TRUE(w->isVisible());
+    // Made later, it is the owner's from the start, and still made hidden.
+    delete w;
+    w = SeqF::get();
+    EXPECT_EQ(w->parentWidget(), &owner);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_FALSE(w->isVisible());
+    SequencerTest::DeleteWindows();
 }
 
 TEST_F(SequencerWindowTest, ModeChangeHidesTheWindowAndNeverClosesIt)

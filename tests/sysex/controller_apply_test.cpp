@@ -123,13 +123,10 @@ TEST_F(MapCCTest, FixedMapShowsOnlyWhatTheSynthesizerAlsoGot)
     EXPECT_EQ(Q_Declar::PRG_PAR[0][16], 82);
     EXPECT_EQ(SentHex(), std::vector<std::string>{"F0 01 20 01 01 00 00 04 F7"});
     EXPECT_FALSE(Q_Declar::GONOT);
-    // Under a guard of its caller the rows still send, and the guard is put back.
+    // After a dump from the synthesizer, shown under the dispatcher's guard, the rows still send.
     sent.clear();
-    {
-        Q_Declar::EchoGuard outer;
-        cc_map_module::MapCC(0, 52, 64, true);
-        EXPECT_TRUE(Q_Declar::GONOT);
-    }
+    RUV_Midi_Module::MidiExclRec(SysexTest::GlobalDump({}));
+    cc_map_module::MapCC(0, 52, 64, true);
     EXPECT_EQ(sent.messages.size(), 1u);
 }
 

@@ -78,7 +78,7 @@ TEST_F(QueueTest, DrainAppliesABurstInOrderOnTheEventLoopUnderTheGuard)
     EXPECT_TRUE(sent.messages.empty());
 }
 
-TEST_F(QueueTest, DrainWithNothingFlaggedChangesNothingAndClearsAnEarlierGuard)
+TEST_F(QueueTest, DrainWithNothingFlaggedChangesNothingAndPutsTheGuardBackAsItFoundIt)
 {
     Midi_Rovovez_Module::PRMC->Add(1, 0, 5, 20);
     Midi_Rovovez_Module::Par_ON = false;
@@ -86,9 +86,13 @@ TEST_F(QueueTest, DrainWithNothingFlaggedChangesNothingAndClearsAnEarlierGuard)
     EXPECT_TRUE(applied.empty());
     EXPECT_EQ(Midi_Rovovez_Module::PRMC->Count, 1);
 
+    // Drained inside a guard of its caller: the guard is still held afterwards.
     Midi_Rovovez_Module::Par_ON = true;
-    Q_Declar::GONOT = true;
-    Midi_Rovovez_Module::DrainParameters();
+    {
+        Q_Declar::EchoGuard outer;
+        Midi_Rovovez_Module::DrainParameters();
+        EXPECT_TRUE(Q_Declar::GONOT);
+    }
     EXPECT_EQ(applied, std::vector<std::string>{"prg 5=20"});
     EXPECT_FALSE(Q_Declar::GONOT);
 }

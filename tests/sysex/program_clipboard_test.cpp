@@ -2,6 +2,7 @@
 // the program message before the name message of each slot.
 #include "sysex/program_clipboard.h"
 
+#include "core/phantom_banks.h"
 #include "core/program_library.h"
 #include "sysex_fixture.h"
 
@@ -40,6 +41,29 @@ TEST_F(ProgramClipboardTest, CopiesAreFittedAndIndependentOfTheirSources)
     EXPECT_NE(Q_Declar::PROGRAMCOPY[0]->Data[0], 99);
     ProgramClipboard::Clear();
     EXPECT_EQ(Q_Declar::COPY_PROG_COUNT, 0);
+}
+
+TEST_F(ProgramClipboardTest, AnEmptySourceKeepsItsPlaceAndAFullClipboardTakesNoMore)
+{
+    Phantom_Module::PHANP[3][1] = MakeProgram(5, "PH");
+    ProgramClipboard::Clear();
+    EXPECT_TRUE(ProgramClipboard::CopyPhantomProgram(3, 0));  // empty slot: an empty record
+    EXPECT_TRUE(ProgramClipboard::CopyPhantomProgram(3, 1));
+    EXPECT_FALSE(ProgramClipboard::CopySnapshot(0));  // no snapshot there
+    ASSERT_EQ(ProgramClipboard::Count(), 2);
+    EXPECT_FALSE(ProgramClipboard::Entry(0)->OK());
+    EXPECT_EQ(ProgramClipboard::PasteCaption(), "Paste " + Bytes(16, ' ') + "...PH" + Bytes(14, ' '));
+    // Pasted into a bank the empty place is skipped, and the program lands one slot on.
+    EXPECT_EQ(ProgramClipboard::PasteIntoBank(0, 40), 1);
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"2 0 41", "17 0 41"}));
+
+    Q_Declar::COPY_PROG_COUNT = ProgramClipboard::kCapacity - 1;
+    EXPECT_TRUE(ProgramClipboard::CopyBankProgram(1, 1));
+    EXPECT_FALSE(ProgramClipboard::CopyBankProgram(1, 2));
+    EXPECT_FALSE(ProgramClipboard::Append(nullptr));
+    EXPECT_EQ(ProgramClipboard::Count(), ProgramClipboard::kCapacity);
+    EXPECT_EQ(ProgramClipboard::Entry(ProgramClipboard::kCapacity - 1)->Data, Q_Declar::RVZ_PROG[1][1]->Data);
+    EXPECT_EQ(ProgramClipboard::Entry(ProgramClipboard::kCapacity), nullptr);
 }
 
 TEST_F(ProgramClipboardTest, PasteWritesFromTheFirstSlotUpToTheBanksEnd)

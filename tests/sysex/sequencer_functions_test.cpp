@@ -3,6 +3,7 @@
 #include "sysex/sequencer_functions.h"
 
 #include "params/sequence_template.h"
+#include "sysex/combo_module.h"
 #include "sysex/sequencer_steps.h"
 #include "sysex/sysex_fixture.h"
 
@@ -100,7 +101,8 @@ TEST_F(SequencerFunctionsTest, ChangedStepsAreSentOneByOneAndUndoPutsThemBack)
     Q_Declar::SeqFunSeq = 1;
     Q_Declar::SeqFunFrom = 2;
     Q_Declar::SeqFunTo = 4;
-    Q_Declar::GONOT = true;  // left set by an earlier dispatch: a function still sends
+    RUV_Midi_Module::MidiExclRec(SysexTest::GlobalDump({}));  // an earlier dispatch: a function still sends
+    sent.clear();
     SeqFunctions::Run(Function::Fill, 3);
     // Steps 2 and 4 change (18, 20); step 3 already holds 3 and is not sent.
     EXPECT_EQ(SentHex(), (std::vector<std::string>{"F0 01 20 01 08 12 03 00 F7", "F0 01 20 01 08 14 03 00 F7"}));
@@ -126,6 +128,47 @@ TEST_F(SequencerFunctionsTest, ChangedStepsAreSentOneByOneAndUndoPutsThemBack)
     EXPECT_FALSE(SeqFunctions::CanUndo());
 }
 
+TEST_F(SequencerFunctionsTest, UndoGoesBackToTheVoiceItsValuesCameFrom)
+{
+    Q_Declar::CUR_MODE = 1;
+    Q_Declar::CUR_CHANNEL = 1;
+    Steps(1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    Steps(2, 0, {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75});
+    Q_Declar::SeqFunSeq = 0;
+    Q_Declar::SeqFunFrom = 0;
+    Q_Declar::SeqFunTo = 1;
+    SeqFunctions::Run(Function::Fill, 40);
+    // The combo editor (or the synthesizer) makes voice 3 current before Undo.
+    RUV_Combo_Module::Change_CHANNEL(2);
+    sent.clear();
+    ASSERT_TRUE(SeqFunctions::CanUndo());
+    EXPECT_TRUE(SeqFunctions::Undo());
+    EXPECT_EQ(SentHex(), (std::vector<std::string>{"F0 01 20 01 51 01 F7", "F0 01 20 01 08 00 01 00 F7",
+                                                   "F0 01 20 01 51 01 F7", "F0 01 20 01 08 01 02 00 F7"}));
+    EXPECT_EQ(StepsOf(1, 0), (Row{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(StepsOf(2, 0), (Row{60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}));
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 2);
+
+    // Where the values cannot go back to their voice (the synthesizer's one edit buffer of
+    // program mode holds another voice's program), Undo is forgotten and sends nothing.
+    const struct {
+        int modeRun, voiceRun, modeUndo, voiceUndo;
+        bool undone;
+    } cases[] = {{1, 0, 0, 0, false}, {0, 0, 1, 0, false}, {0, 0, 0, 3, false}, {0, 2, 0, 2, true}};
+    for (const auto& c : cases) {
+        Q_Declar::CUR_MODE = c.modeRun;
+        Q_Declar::CUR_CHANNEL = c.voiceRun;
+        SeqFunctions::Run(Function::Fill, 30);
+        Q_Declar::CUR_MODE = c.modeUndo;
+        Q_Declar::CUR_CHANNEL = c.voiceUndo;
+        sent.clear();
+        EXPECT_EQ(SeqFunctions::CanUndo(), c.undone) << c.modeRun << c.voiceRun << c.modeUndo << c.voiceUndo;
+        EXPECT_EQ(SeqFunctions::Undo(), c.undone);
+        EXPECT_EQ(sent.messages.empty(), !c.undone);
+        EXPECT_FALSE(SeqFunctions::CanUndo());
+    }
+}
+
 TEST_F(SequencerFunctionsTest, FunctionsInComboModeReachTheCurrentAndSyncedVoices)
 {
     Q_Declar::CUR_MODE = 1;
@@ -149,8 +192,8 @@ TEST_F(SequencerFunctionsTest, StepEntryTakesNotesWithinRangeAndWrapsAfterTheLas
 {
     const struct {
         int note, octave, value;
-    } notes[] = {{24, -2, 0}, {25, -2, 2}, {74, -2, 100}, {75, -2, -1}, {23, -2, -1},
-                 {0, 0, 0},   {50, 0, 100}, {60, -5, 0},  {110, -5, 100}, {127, 0, -1}};
+    } notes[] = {{24, -2, 0}, {25, -2, 2},  {74, -2, 100}, {75, -2, -1},   {23, -2, -1},
+                 {0, 0, 0},   {50, 0, 100}, {60, -5, 0},   {110, -5, 100}, {127, 0, -1}};
     for (const auto& c : notes) EXPECT_EQ(SeqFunctions::NoteValue(c.note, c.octave), c.value) << c.note;
 
     SeqFunctions::StepEntry entry{2, 14};

@@ -94,20 +94,20 @@ public:
         receive_.Attach(this);
     }
     void ShowThumbnail(int wave) override { thumbnails.push_back(wave); }
-    void ShowReceivedWave() override { canvasShows.push_back(Q_Declar::Sample[0]); }
+    void ShowReceivedWave(int wave) override { canvasShows.push_back(wave); }
     void Fire_Req(int type, int first, int second) override { requests.push_back({type, first, second}); }
     void SetBar(int value) override { bar = value; }
     void SetStatus(const std::string& text) override { status = text; }
+    void AskNow(int type, int first, int second) override { asked.push_back({type, first, second}); }
     void CloseReceive() override { closed = true; }
-    void ReceiveFinished() override { finished = true; }
 
     std::vector<int> thumbnails;
-    std::vector<float> canvasShows;  // first sample shown each time
+    std::vector<int> canvasShows;  // the waves offered to the canvas
     std::vector<std::array<int, 3>> requests;
+    std::vector<std::array<int, 3>> asked;  // at once
     int bar = -1;
     std::string status;
     bool closed = false;
-    bool finished = false;
 
 private:
     DisplayLink<WaveDisplay::Thumbnails> thumbs_;
@@ -135,16 +135,19 @@ protected:
     WaveViews views;
 };
 
-TEST_F(WaveDumpTest, ADumpOnItsOwnIsStoredDrawnAndShownOnTheCanvas)
+TEST_F(WaveDumpTest, ADumpOnItsOwnIsStoredDrawnAndOfferedToTheCanvas)
 {
     Q_Declar::Win_WavTab = 1;
+    Set_Samples(Shape(0x1234));
+    const Bytes editing = Get_Samples();
     const Bytes shape = Shape(0x8000);                            // first sample -32768
     RUV_Wave_Module::Wave_Dump(DumpOf(5, shape).substr(0, 299));  // F7 missing: completed
     EXPECT_EQ(Q_Declar::RVZ_WAV[5], shape);                       // a ROM number is stored as it comes
     EXPECT_EQ(Q_Declar::WSPIC[5].size(), QSize(42, 18));
     EXPECT_EQ(views.thumbnails, std::vector<int>{5});
-    EXPECT_EQ(views.canvasShows, std::vector<float>{0.0f});
-    EXPECT_EQ(Get_Samples(), shape);
+    // The canvas's window decides whether it shows the wave: the samples being edited stay.
+    EXPECT_EQ(views.canvasShows, std::vector<int>{5});
+    EXPECT_EQ(Get_Samples(), editing);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(views.bar, -1);
 
@@ -190,32 +193,39 @@ TEST_F(WaveDumpTest, ABulkReceiveStoresTheWavesAndKeepsTheWaveBeingEdited)
     RUV_Wave_Module::Wave_Dump(DumpOf(127, Shape(9)));
     EXPECT_EQ(views.bar, 128);
     EXPECT_EQ(views.status, "Bank Wave Bank Received");
-    // The receive ends with its window left open, and nothing is awaited any more.
-    EXPECT_TRUE(views.finished);
-    EXPECT_FALSE(views.closed);
+    // The receive ends and its window closes, as after a program or combo bank.
+    EXPECT_TRUE(views.closed);
     EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
     EXPECT_EQ(ReceiveChain::Pending().type, 0);
     EXPECT_EQ(views.requests.size(), 1u);
     EXPECT_EQ(Get_Samples(), editing);
     EXPECT_TRUE(sent.messages.empty());  // the next request leaves from the Receive window
 }
 
-TEST_F(WaveDumpTest, AnAllDataReceiveTakesNoWaveShapes)
+TEST_F(WaveDumpTest, AWaveChainUnderAllDataHandsOverToTheProgramBanks)
 {
-    // All data comes as the program banks and then the combos: a wave shape moves no chain, even
-    // one that answers the request awaited.
     Q_Declar::Receive_ON = true;
     Q_Declar::Receive_TYPE = 8;
-    ReceiveChain::Expect(11, 0, 127);
-    RUV_Wave_Module::Wave_Dump(DumpOf(127, Shape(4)));
-    EXPECT_EQ(Q_Declar::Receive_TYPE, 8);
-    EXPECT_TRUE(views.requests.empty());
-    EXPECT_TRUE(views.status.empty());
-    EXPECT_FALSE(views.closed || views.finished);
-    EXPECT_TRUE(sent.messages.empty());
+    ReceiveChain::Expect(11, 0, 126);
+    RUV_Wave_Module::Wave_Dump(DumpOf(126, Shape(4)));
+    EXPECT_EQ(views.status, "Receiving Wave Shape: 127");
+    EXPECT_EQ(views.requests, (std::vector<std::array<int, 3>>{{11, 0, 127}}));
 
-    // The chain waits for a program: a wave dump meanwhile is not taken.
-    ReceiveChain::Expect(5, 0, 0);
+    // The last shape: all program banks follow, the first program asked for at once.
+    ReceiveChain::Expect(11, 0, 127);
+    RUV_Wave_Module::Wave_Dump(DumpOf(127, Shape(5)));
+    EXPECT_EQ(Q_Declar::RVZ_WAV[127], Shape(5));
+    EXPECT_EQ(views.bar, 128);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 7);
+    EXPECT_EQ(views.status, "Requesting All Program Banks ");
+    EXPECT_EQ(views.asked, (std::vector<std::array<int, 3>>{{5, 0, 0}}));
+    EXPECT_EQ(views.requests.size(), 1u);
+    EXPECT_EQ(ReceiveChain::Pending(), (ReceiveChain::Request{5, 0, 0}));
+    EXPECT_TRUE(Q_Declar::Receive_ON);
+    EXPECT_FALSE(views.closed);
+
+    // The chain waits for a program now: a wave dump meanwhile is not taken.
     Q_Declar::RVZ_WAV[100] = "old";
     RUV_Wave_Module::Wave_Dump(DumpOf(100, Shape(5)));
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], "old");

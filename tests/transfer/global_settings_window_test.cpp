@@ -218,11 +218,36 @@ TEST_F(GlobalSettingsTest, AReceivedDumpShowsEveryValueAndSendsNothingBack)
                                           {20, true}, {21, true}, {26, true}};
     for (const auto& [n, on] : boxes) EXPECT_EQ(w->qSk[n]->isChecked(), on) << n;
     EXPECT_EQ(w->BankPRG->text(), "Bank C");
-    EXPECT_EQ(w->BankCMB->text(), "Bank B");
+    // The dump's combo bank moves neither the editor's current combo bank nor its button.
+    EXPECT_EQ(w->BankCMB->text(), "Bank A");
+    EXPECT_EQ(Q_Declar::MAIN_PAR[15], 1);
+    EXPECT_EQ(Q_Declar::Cur_CBn, 0);
+    EXPECT_EQ(QMQ::get()->CRGX->CmbGrd[1]->ListIndex(), -1);
     EXPECT_EQ(Q_Declar::Cur_SBn, 2);
     EXPECT_EQ(Q_Declar::Cur_SPr, 12);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_FALSE(Q_Declar::GONOT);
+}
+
+TEST_F(GlobalSettingsTest, EveryValueBoxShowsItsValueTextBeforeAnyDumpArrives)
+{
+    // Each slider stands at its minimum with that value's text, on both models.
+    const struct {
+        int model;
+        std::vector<std::pair<int, const char*>> boxes;
+    } cases[] = {{10, {{0, "001"}, {2, "0"}, {3, "-36"}, {4, "20 BPM"}, {10, "0 dB"}, {11, "-50"}, {14, "ALL CHN"}}},
+                 {11, {{16, "001"}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        TransferTest::DropWindows();
+        Model(c.model, 1);
+        Glb::Open();
+        Glb* w = Glb::existing();
+        for (const auto& [n, text] : c.boxes) {
+            EXPECT_EQ(w->ParC[n]->Value, Q_Declar::SM_min[n]) << n;
+            EXPECT_EQ(w->ParC[n]->ValueLabel, text) << n;
+        }
+    }
 }
 
 TEST_F(GlobalSettingsTest, ValuesOutsideTheTablesAreShownAsNumbersAndSelectNothing)

@@ -72,15 +72,16 @@ TEST_F(TransferJackTest, TransmitsWhatTheSynthesizerReceivesByteForByte)
         ASSERT_TRUE(RunUntil([&] { return !w || (!w->Sending() && !Q_Declar::Receive_ON); }, 120000));
         Bytes handedOver;
         for (const Bytes& m : sent.messages) handedOver += m;
-        ASSERT_TRUE(handedOver == c.expected) << handedOver.size() << " bytes handed over, " << c.expected.size()
-                                              << " in the set";
+        ASSERT_TRUE(handedOver == c.expected)
+            << handedOver.size() << " bytes handed over, " << c.expected.size() << " in the set";
         RunUntil([&] { return synth->Received().size() >= sent.messages.size(); }, 10000);
         Pause(50);  // nothing more arrives
         const std::vector<Bytes> heard = synth->Received();
         std::size_t next = 0;
         for (const Bytes& m : heard) {
             while (next < sent.messages.size() && sent.messages[next] != m) ++next;
-            ASSERT_LT(next, sent.messages.size()) << "heard a message the editor did not send in this place: " << Hex(m);
+            ASSERT_LT(next, sent.messages.size())
+                << "heard a message the editor did not send in this place: " << Hex(m);
             ++next;
         }
         if (heard.size() < sent.messages.size())
@@ -198,6 +199,93 @@ TEST_F(TransferJackTest, APortGoingAwayStopsATransmitAndNamesTheBanksLeftIncompl
     w->PortNotice()->close();
     w->PushButton1->click();
     EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+}
+
+// The synthesizer's ports go away during a receive and come back under their names. Start then
+// either tells the user that nothing can pass (and sends nothing, reports nothing sent), or -
+// once the editor has connected the returned ports by itself - really reaches the synthesizer.
+// It never waits silently and never reports a set sent that did not arrive.
+TEST_F(TransferJackTest, StartAfterThePortWentAwayAndCameBackTellsTheUserOrReallyReachesTheSynthesizer)
+{
+    M_REC* receive = StartReceive(ReceiveType::ProgramBankA);
+    ASSERT_TRUE(WaitFor([&] { return receive->PBar->value() >= 3; }, 60000));
+    synth.reset();
+    ASSERT_TRUE(WaitFor([&] { return receive->PortNotice() != nullptr; }, 3000));
+    receive->PortNotice()->close();
+    synth = std::make_unique<SimSynth>();
+    ASSERT_TRUE(synth->ok());
+    ASSERT_TRUE(WaitFor([] { return Midi_Module::MissingSynthPort().empty(); }, 3000));  // listed again
+
+    auto told = [](TransferWindow* w, const char* sentence) {
+        return w->PortNotice() && w->PortNotice()->text().contains(sentence) &&
+               w->Stat->text().startsWith("Nothing sent: ");
+    };
+    sent.clear();
+    receive->StartCom->click();
+    if (told(receive, "nothing was sent")) {
+        EXPECT_TRUE(receive->PortNotice()->text().contains("went away and has not been connected again"));
+        EXPECT_FALSE(Q_Declar::Receive_ON);
+        EXPECT_FALSE(receive->TimerREC->isActive());
+        EXPECT_TRUE(sent.messages.empty());
+        // The notice offers MIDI Setup.
+        bool offersSetup = false;
+        for (QAbstractButton* b : receive->PortNotice()->buttons())
+            offersSetup = offersSetup || b->text() == "MIDI Setup";
+        EXPECT_TRUE(offersSetup);
+        receive->PortNotice()->close();
+    } else {
+        // The request the receive begins with reaches the synthesizer.
+        EXPECT_TRUE(WaitFor([&] { return synth->Heard(ProgramRequest(0, 0)); }, 10000));
+    }
+    receive->close();
+
+    // A transmit now: told, or the set arrives; "Sent!" only for what the synthesizer heard.
+    synth->ClearReceived();
+    sent.clear();
+    const QPointer<M_TRN> transmit = StartTransmit(ReceiveType::ProgramBankA + 1);
+    if (told(transmit, "nothing was sent")) {
+        EXPECT_FALSE(Q_Declar::Receive_ON);
+        EXPECT_FALSE(transmit->Sending());
+        EXPECT_TRUE(transmit->StartCom->isEnabled());
+        EXPECT_TRUE(sent.messages.empty());
+        transmit->PortNotice()->close();
+    } else {
+        ASSERT_TRUE(RunUntil([&] { return !transmit->Sending() && !Q_Declar::Receive_ON; }, 120000));
+    }
+    if (transmit->Stat->text() == "Program Bank B Sent!") {
+        RunUntil([&] { return synth->Received().size() >= sent.messages.size(); }, 10000);
+        EXPECT_GE(synth->Received().size() * 2, sent.messages.size());
+    }
+
+    // Connected again as MIDI Setup connects the chosen ports: the same Start goes through.
+    Midi_OSX_Module::GetDeviceNamesOSX();
+    Midi_Module::FindSavedPorts();
+    Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    Pause(100);
+    synth->ClearReceived();
+    transmit->Period = 11;
+    transmit->StartCom->click();
+    EXPECT_TRUE(Midi_Module::SynthPortClosed().empty());
+    ASSERT_TRUE(RunUntil([&] { return !transmit->Sending() && !Q_Declar::Receive_ON; }, 120000));
+    EXPECT_EQ(transmit->Stat->text().toStdString(), "Program Bank B Sent!");
+    RunUntil([&] { return synth->Received().size() >= 256; }, 10000);
+    EXPECT_GE(synth->Received().size(), 128u);
+    transmit->close();
+}
+
+// Ports that go away and come back while nothing runs: a receive started then never waits
+// silently - its first request is guarded by the watchdog, or it goes through.
+TEST_F(TransferJackTest, AReceiveStartedAfterThePortsCameBackWhileIdleNeverStallsSilently)
+{
+    synth.reset();
+    Pause(100);
+    synth = std::make_unique<SimSynth>();
+    ASSERT_TRUE(synth->ok());
+    ASSERT_TRUE(WaitFor([] { return Midi_Module::MissingSynthPort().empty(); }, 3000));
+    M_REC* receive = StartReceive(ReceiveType::ProgramBankA + 2);
+    EXPECT_TRUE(RunUntil([&] { return questions > 0 || receive->PBar->value() > 0 || receive->PortNotice(); }, 10000));
+    receive->close();
 }
 
 TEST_F(TransferJackTest, WritesAProgramAndAComboIntoTheChosenSlots)

@@ -77,6 +77,16 @@ TEST_F(TransferLookTest, GlobalSettingsOfBothEditions)
     }
 }
 
+TEST_F(TransferLookTest, GlobalSettingsJustOpenedBeforeAnyDump)
+{
+    Model(11, 1);
+    Glb::Open();
+    Glb* w = Glb::existing();
+    Shot(w, "global_settings_just_opened");
+    // Every value box has its text, though no dump has come.
+    for (int n : {0, 2, 3, 4, 10, 11, 14, 16}) EXPECT_FALSE(w->ParC[n]->ValueLabel.empty()) << n;
+}
+
 TEST_F(TransferLookTest, WriteDialogs)
 {
     Q_Declar::SoundName[0] = "WARM STRINGS    ";

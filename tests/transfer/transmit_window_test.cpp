@@ -3,7 +3,12 @@
 #include <QPointer>
 
 #include "combos/combo_banks_panel.h"
+#include "files/plain_message.h"
+#include "midi/midi_backends.h"
+#include "midi/midi_osx_backend.h"
+#include "midi/midi_send.h"
 #include "midi/output_queue.h"
+#include "midi/ui/midi_setup_window.h"
 #include "sysex/bank_queue.h"
 #include "transfer/transfer_openers.h"
 #include "transfer_fixture.h"
@@ -48,37 +53,141 @@ protected:
     }
 };
 
-TEST_F(TransmitTest, AllDataSendsProgramsThenWavesThenOnTheFourVoiceModelTheCombos)
+TEST_F(TransmitTest, AllDataSendsTheProgramBanksThenOnTheFourVoiceModelTheCombosButNeverTheWaves)
 {
     const Bytes programs = Image([] {
         for (int b = 0; b < 4; ++b) RUV_Format::Format_Program_Bank(b, b == 0);
     });
-    const Bytes waves = Image([] { RUV_Format::Format_Wave_Bank(true); });
     const Bytes combos = Image([] {
         for (int b = 0; b < 3; ++b) RUV_Format::Format_Combo_Bank(b, b == 0);
     });
+    auto noWaveDump = [this] {
+        for (const Bytes& m : sent.messages)
+            if (U8(m, 4) == 0x0A) return false;
+        return true;
+    };
 
-    // The mono model: the window closes after the wave shapes.
-    const QPointer<M_TRN> mono = Transmit(ReceiveType::AllData);
-    EXPECT_TRUE(Sent() == programs + waves);
-    EXPECT_EQ(sent.messages.size(), 512u * 2 + 32u);  // a program goes as its dump and its name
-    EXPECT_EQ(M_TRN::existing(), nullptr);
+    // The mono model ends after the program banks with their end text, the window left open.
+    M_TRN* mono = Transmit(ReceiveType::AllData);
+    EXPECT_TRUE(Sent() == programs);
+    EXPECT_EQ(sent.messages.size(), 512u * 2);  // a program goes as its dump and its name
+    EXPECT_TRUE(noWaveDump());
+    ASSERT_EQ(M_TRN::existing(), mono);
+    EXPECT_EQ(mono->Stat->text(), "Program Banks A - B - C - D Sent!");
+    EXPECT_EQ(mono->PBar->value(), 0);
+    EXPECT_TRUE(mono->StartCom->isEnabled());
     EXPECT_FALSE(Q_Declar::Receive_ON);
-    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
 
     TransferTest::DropWindows();
     sent.clear();
     Model(11, 1);
     M_TRN* poly = Transmit(ReceiveType::AllData);
-    EXPECT_TRUE(Sent() == programs + waves + combos);
+    EXPECT_TRUE(Sent() == programs + combos);
+    EXPECT_TRUE(noWaveDump());
     ASSERT_EQ(M_TRN::existing(), poly);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, ReceiveType::AllComboBanks);
     EXPECT_EQ(poly->Stat->text(), "Combo Banks A - B - C  Sent!");
-    EXPECT_EQ(poly->PolyAll, 0);
     EXPECT_EQ(poly->PBar->value(), 0);
     EXPECT_TRUE(poly->StartCom->isEnabled());
     // Ended: dumps that arrive now are ordinary answers again.
     EXPECT_FALSE(Q_Declar::Receive_ON);
     EXPECT_EQ(QMQ::get()->CRGX->CmbGrd[2]->Cell(127, 1), "COMBO           ");
+}
+
+TEST_F(TransmitTest, TheOpenerRefusesASetWithAnIncompleteRecordAndChangesNothing)
+{
+    std::vector<std::string> told;
+    PlainBox::SetRecorder([&](const std::string& text) { told.push_back(text); });
+    const auto programs = Q_Declar::RVZ_PROG;
+    const auto combos = Q_Declar::RVZ_COMB;
+    const auto waves = Q_Declar::RVZ_WAV;
+    auto emptyProgram = [](int bank, int n) { Q_Declar::RVZ_PROG[bank][n] = std::make_shared<Rovovez_Program>(); };
+    auto emptyCombo = [](int bank, int n) { Q_Declar::RVZ_COMB[bank][n] = std::make_shared<Rovovez_Combis>(); };
+    const struct {
+        int model, code;
+        std::function<void()> spoil;  // one record of the set left empty
+        const char* refusal;
+    } cases[] = {
+        {10, ReceiveType::ProgramBankA + 2, [&] { emptyProgram(2, 64); }, "Program Bank not complete!"},
+        {10, ReceiveType::AllProgramBanks, [&] { emptyProgram(3, 127); }, "Program Bank not complete!"},
+        {10, ReceiveType::AllData, [&] { emptyProgram(0, 0); }, "Program Bank not complete!"},
+        // All data of the four-voice model sends the combo banks too.
+        {11, ReceiveType::AllData, [&] { emptyCombo(2, 5); }, "Combo Bank not complete!"},
+        {11, ReceiveType::ComboBankA + 1, [&] { emptyCombo(1, 127); }, "Combo Bank not complete!"},
+        {11, ReceiveType::AllComboBanks, [] { Q_Declar::RVZ_COMB[0][9] = nullptr; }, "Combo Bank not complete!"},
+        {10, ReceiveType::UserWaves, [] { Q_Declar::RVZ_WAV[111].clear(); }, "Wave Bank not complete!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "model " << c.model << ", code " << c.code);
+        Q_Declar::RVZ_PROG = programs;
+        Q_Declar::RVZ_COMB = combos;
+        Q_Declar::RVZ_WAV = waves;
+        Model(c.model, 1);
+        c.spoil();
+        told.clear();
+        RUV_Format::Format_Program_Bank(1, true);
+        const std::vector<Bytes> before = *Q_Declar::Q_BANK_Q;
+        EXPECT_FALSE(TransferWindows::OpenTransmit(c.code));
+        EXPECT_EQ(told, std::vector<std::string>{c.refusal});
+        EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+        EXPECT_EQ(*Q_Declar::Q_BANK_Q, before);
+        EXPECT_EQ(M_TRN::existing(), nullptr);
+        EXPECT_TRUE(sent.messages.empty());
+    }
+    // On the mono model all data leaves the combo banks alone, so their state does not matter.
+    Q_Declar::RVZ_PROG = programs;
+    Q_Declar::RVZ_WAV = waves;
+    Model(10, 1);
+    Q_Declar::RVZ_COMB[0][0] = nullptr;
+    told.clear();
+    EXPECT_TRUE(TransferWindows::OpenTransmit(ReceiveType::AllData));
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(Q_Declar::Q_BANK_Q->size(), 512u);
+    EXPECT_TRUE(M_TRN::existing() && M_TRN::existing()->isVisible());
+    PlainBox::SetRecorder(nullptr);
+}
+
+TEST_F(TransmitTest, StartWithoutAConnectedPortTellsTheUserOffersMidiSetupAndSendsNothing)
+{
+    // A MIDI system without the synthesizer's ports.
+    qputenv("RV_MIDI_API", "none");
+    Midi_Rovovez_Module::MACX = true;
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_FALSE(Midi_Module::SynthPortClosed().empty());
+
+    TransferWindows::OpenReceive(ReceiveType::ProgramBankA + 3);
+    M_REC* receive = M_REC::existing();
+    receive->StartCom->click();
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_FALSE(receive->TimerREC->isActive());
+    EXPECT_EQ(receive->Stat->text(), "Nothing sent: No MIDI output port to the synthesizer is connected");
+    ASSERT_TRUE(receive->PortNotice());
+    EXPECT_EQ(receive->PortNotice()->text(),
+              "No MIDI output port to the synthesizer is connected: nothing was sent.\n"
+              "Connect the synthesizer (MIDI Setup), then press Start.");
+    receive->close();
+
+    TransferWindows::OpenTransmit(ReceiveType::AllProgramBanks);
+    M_TRN* transmit = M_TRN::existing();
+    transmit->Period = 0;
+    transmit->StartCom->click();
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_FALSE(transmit->Sending());
+    EXPECT_TRUE(transmit->StartCom->isEnabled());
+    EXPECT_EQ(transmit->PBar->value(), 0);
+    EXPECT_TRUE(sent.messages.empty());
+    ASSERT_TRUE(transmit->PortNotice());
+    // The notice's MIDI Setup button brings the MIDI Setup window.
+    QAbstractButton* setup = nullptr;
+    for (QAbstractButton* b : transmit->PortNotice()->buttons())
+        if (b->text() == "MIDI Setup") setup = b;
+    ASSERT_TRUE(setup);
+    setup->click();
+    EXPECT_TRUE(WaitUntil([] { return MIDI_IO::existing() && MIDI_IO::existing()->isVisible(); }));
+
+    delete MIDI_IO::existing();
+    Midi_OSX_Module::KillMidi_OSX();
+    Midi_Rovovez_Module::MACX = false;
 }
 
 TEST_F(TransmitTest, StatusAndListsFollowWhatEachElementCarries)

@@ -56,6 +56,9 @@ protected:
 
 TEST_F(WriteProgramTest, OpensOnTheVoicesNameAndTheCurrentSlot)
 {
+    // The main window's list names a slot otherwise than its record (a transmit of other
+    // programs wrote it): the dialog shows what the list shows.
+    QMQ::get()->PRGX->PrgGrd[2]->SetCell(3, 1, "LISTED NAME     ");
     writesnd* w = Open();
     EXPECT_EQ(Latin1(w->sper->text()), "MY PATCH        ");
     EXPECT_EQ(w->Combo2->count(), 4);
@@ -63,6 +66,7 @@ TEST_F(WriteProgramTest, OpensOnTheVoicesNameAndTheCurrentSlot)
     EXPECT_EQ(w->Combo2->currentIndex(), 2);
     ASSERT_EQ(w->BankCombo->ListCount(), 128);
     EXPECT_EQ(w->BankCombo->Cell(0, 0), "C001  OLD");
+    EXPECT_EQ(w->BankCombo->Cell(3, 0), "C004  LISTED NAME     ");
     EXPECT_EQ(w->BankCombo->Cell(127, 0), "C128  OLD");
     EXPECT_EQ(w->BankCombo->ListIndex(), 7);
     // Another bank: its slots, and the current slot number chosen again over the user's pick.
@@ -102,11 +106,33 @@ TEST_F(WriteProgramTest, OKStoresSendsAndRenamesEverywhereThenCloses)
     EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[1]->Cell(9, 1), name);
     EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), name);
     EXPECT_EQ(ModPop::PrgWin[1]->PRKBar->CurSndT->Caption(), name);
-    EXPECT_EQ(ModPop::PrgWin[1]->PRKBar->CurSndN->text(), "C008  ");
+    // The labels beside the new name show the slot written to.
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndN->text(), "B010  ");
+    EXPECT_EQ(ModPop::PrgWin[1]->PRKBar->CurSndN->text(), "B010  ");
     // The current slot stays where it was.
     EXPECT_EQ(Q_Declar::Cur_SBn, 2);
     EXPECT_EQ(Q_Declar::Cur_SPr, 7);
     EXPECT_EQ(writesnd::existing(), nullptr);
+}
+
+// The dialog writes the voice whose name it showed, even when the current voice moves while it
+// is open (the combo editor, the synthesizer's voice select).
+TEST_F(WriteProgramTest, OKWritesTheVoiceTheDialogShowedNotTheOneCurrentNow)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    writesnd* w = Open();
+    EXPECT_EQ(Latin1(w->sper->text()), "MY PATCH        ");
+    for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[3][i] = 1;
+    Q_Declar::SoundName[3] = "OTHER VOICE     ";
+    Q_Declar::CUR_CHANNEL = 3;
+    w->Combo2->setCurrentIndex(0);
+    w->BankCombo->SetListIndex(4);
+    w->oks->click();
+    ASSERT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(RUV_Zip::UnPackData(sent.messages[0].substr(7, 220)), edit);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][4]->Data, edit);
+    EXPECT_EQ(Q_Declar::SoundName[1], "MY PATCH        ");
+    EXPECT_EQ(Q_Declar::SoundName[3], "OTHER VOICE     ");
 }
 
 TEST_F(WriteProgramTest, NamesAreFittedToSixteenBytes)
@@ -135,10 +161,8 @@ TEST_F(WriteProgramTest, NothingIsWrittenWithoutASlotOnCancelOrEscape)
     const Bytes before = Q_Declar::RVZ_PROG[2][7]->Data;
     w->BankCombo->SetListIndex(-1);
     w->oks->click();
-    EXPECT_EQ(writesnd::existing(), w);  // stays open
-    ControlTest::Key(w, Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
-    w->scl->click();
+    EXPECT_EQ(writesnd::existing(), w);   // stays open
+    ControlTest::Key(w, Qt::Key_Escape);  // as Cancel
     EXPECT_EQ(writesnd::existing(), nullptr);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, before);
@@ -191,6 +215,7 @@ protected:
                 combo->SetData(Pattern(64, b * 128 + c) + "OLD COMBO       ");
                 combo->Name = "OLD COMBO       ";
                 Q_Declar::RVZ_COMB[b][c] = combo;
+                ComboDisplay::SetBankListName(b, c, combo->Name);  // as the lists show stored combos
             }
         for (int r = 0; r < 4; ++r)
             for (int p = 0; p < 16; ++p) Q_Declar::CMB_PAR[r][p] = (r * 16 + p * 3) % 100;
@@ -198,7 +223,6 @@ protected:
         ComboDisplay::ShowEditedName("MY COMBO        ");
         Q_Declar::Cur_CBn = 1;
         Q_Declar::Cur_CPr = 7;
-        QMQ::get()->CRGX->CmbGrd[2]->SetCell(5, 1, "OLD COMBO       ");
     }
     WriteCmb* Open()
     {
@@ -211,12 +235,14 @@ protected:
 
 TEST_F(WriteComboTest, OpensOnTheEditedNameAndTheCurrentComboSlot)
 {
+    QMQ::get()->CRGX->CmbGrd[1]->SetCell(3, 1, "SHOWN COMBO     ");
     WriteCmb* w = Open();
     EXPECT_EQ(w->size(), QSize(447, 102));
     EXPECT_EQ(Latin1(w->sper->text()), "MY COMBO        ");
     EXPECT_EQ(w->Combo2->count(), 3);
     EXPECT_EQ(w->Combo2->currentIndex(), 1);
     EXPECT_EQ(w->BankCombo->Cell(0, 0), "B001  OLD COMBO       ");
+    EXPECT_EQ(w->BankCombo->Cell(3, 0), "B004  SHOWN COMBO     ");
     EXPECT_EQ(w->BankCombo->ListIndex(), 7);
     w->BankCombo->SetListIndex(30);
     w->Combo2->setCurrentIndex(2);
@@ -254,6 +280,7 @@ TEST_F(WriteComboTest, OKSendsOneComboDumpCarryingTheNewName)
     EXPECT_EQ(Q_Declar::RVZ_COMB[2][5]->Name, name);
     EXPECT_EQ(QMQ::get()->CRGX->CmbGrd[2]->Cell(5, 1), name);
     EXPECT_EQ(ComboDisplay::EditedName(), name);
+    EXPECT_EQ(QMQ::get()->CRGX->CurCmbN->text(), "C006");
     EXPECT_EQ(Q_Declar::CMB_PAR[4][0], 'a');  // the edit buffer's name row is left alone
     EXPECT_EQ(Q_Declar::Cur_CBn, 1);
     EXPECT_EQ(Q_Declar::Cur_CPr, 7);

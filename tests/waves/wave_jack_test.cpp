@@ -1,5 +1,6 @@
 // End to end on JACK: a wave drawn in the Wave Shape window reaches the simulated synthesizer byte
-// for byte, and a wave asked for comes back into the window.
+// for byte, a wave asked for comes back into the window, and a wave the synthesizer sends unasked
+// never takes the place of the drawing.
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
 #include "midi/private_jack_server.h"
@@ -91,6 +92,34 @@ TEST_F(WaveJackTest, AWaveAskedForComesBackIntoTheWindow)
     EXPECT_EQ(RUV_Wave_Module::Get_Samples(), expected);
     EXPECT_EQ(w->PFGrid->RowPicture(101), Q_Declar::WSPIC[101]);
     EXPECT_FALSE(w->HasUnsentDrawing());
+}
+
+TEST_F(WaveJackTest, AWaveTheSynthesizerSendsUnaskedNeverGoesOutAsTheOscillatorsWave)
+{
+    WavTab::Show(10);  // oscillator 3 plays RAM-05
+    WavTab* w = WavTab::existing();
+    ControlTest::Press(w->WaveC, XOf(0), 10);
+    ControlTest::Drag(w->WaveC, XOf(127), 170);
+    ControlTest::Release(w->WaveC, XOf(127), 170);
+    const Bytes drawn = RUV_Wave_Module::Get_Samples();
+    ASSERT_TRUE(w->HasUnsentDrawing());
+
+    // Mid-way the synthesizer sends RAM-06 on its own (a dump made on its panel).
+    Bytes other;
+    for (int k = 0; k < 256; ++k) other += ByteOf((k * 7) & 0xFF);
+    synth->Say(SimSynth::WaveDump(101, other));
+    ASSERT_TRUE(WaitFor([&] { return Q_Declar::RVZ_WAV[101] == other; }, 8000));
+    EXPECT_EQ(w->PFGrid->RowPicture(101), Q_Declar::WSPIC[101]);
+    EXPECT_EQ(RUV_Wave_Module::Get_Samples(), drawn);
+    EXPECT_TRUE(w->HasUnsentDrawing());
+
+    w->ToolC_Action(6);  // Send
+    const auto heard = Heard(2);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], SimSynth::WaveDump(100, drawn));
+    EXPECT_EQ(Hex(heard[1]), WaveTest::ShapeChange(10, 100));
+    EXPECT_EQ(synth->Wave(100), drawn);
+    EXPECT_EQ(Q_Declar::RVZ_WAV[101], other);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "controls/control_test_support.h"
 #include "core/global_state.h"
+#include "core/message_box.h"
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
 #include "support/test_env.h"
@@ -72,6 +73,10 @@ protected:
         Q_Declar::PRG_PAR[0][10] = 100;  // oscillator 3 plays RAM-05
         Q_Declar::PRG_PAR[0][14] = 110;  // oscillator 4 plays RAM-15
         PlainBox::SetRecorder([this](const std::string& text) { told.push_back(text); });
+        previousBox_ = ZZZZZ::InstallOpenBox([this](QObject*, const std::string& text, ZZZZZ::Answered answered) {
+            asked.push_back(text);
+            answer = answered;
+        });
         Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType&, const std::string&) {
             dialogModes.push_back(mode);
             std::optional<std::string> answer;
@@ -87,6 +92,7 @@ protected:
         if (auto* w = WavTab::existing()) delete w;
         PlainBox::SetRecorder(nullptr);
         Files_Module::SetDialogHook(nullptr);
+        ZZZZZ::InstallOpenBox(previousBox_);
     }
 
     // Opens the window on oscillator 3 (10) or 4 (14) as the flow panel does.
@@ -115,6 +121,11 @@ protected:
 
     SentLog sent;
     std::vector<std::string> told;
+    std::vector<std::string> asked;  // questions of the editor's box, which stay open until answer runs
+    ZZZZZ::Answered answer;
     std::deque<std::optional<std::string>> answers;
     std::vector<int> dialogModes;
+
+private:
+    ZZZZZ::OpenBoxHandler previousBox_;
 };

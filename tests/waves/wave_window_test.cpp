@@ -6,12 +6,15 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "core/key_piano.h"
 #include "core/key_state.h"
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
+#include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
+#include "sysex/parameter_entries.h"
 #include "sysex/status_line.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
@@ -130,6 +133,15 @@ TEST_F(WaveWindowTest, MenuItemsHaveTheirShortcutsAndRunTheirCommands)
     ASSERT_TRUE(M_TRN::existing());
     delete M_TRN::existing();
     EXPECT_EQ(sent.messages.size(), 1u);  // neither bank command sends by itself
+    // A user wave without its shape: the bank is refused as the bank file is, and nothing opens.
+    Q_Declar::Receive_TYPE = 0;
+    Q_Declar::RVZ_WAV[120].clear();
+    MenuItem(w, "MidiTransmitUserWaveShapeBank")->trigger();
+    EXPECT_EQ(told, std::vector<std::string>{"Wave Bank not complete!"});
+    EXPECT_EQ(M_TRN::existing(), nullptr);
+    EXPECT_EQ(Q_Declar::Receive_TYPE, 0);
+    Q_Declar::RVZ_WAV[120] = WaveTest::Shape(120);
+    told.clear();
     MenuItem(w, "MidiMidiSetup")->trigger();
     EXPECT_TRUE(MIDI_IO::existing());
 
@@ -198,7 +210,12 @@ TEST_F(WaveWindowTest, TheOscillatorButtonSwitchesWaveAndSendGoesToThatOscillato
     EXPECT_EQ(w->OscB->text(), "OSC 4");
     EXPECT_EQ(w->windowTitle(), "Wave Shape Editor - OSC 4");
     EXPECT_EQ(Samples(), Shape(110));
-    EXPECT_EQ(w->PFGrid->ListIndex(), 110);
+    // The list's selection and the user-wave label stay as they were, on activation too.
+    EXPECT_EQ(w->PFGrid->ListIndex(), 100);
+    EXPECT_EQ(w->UserW->text(), "RAM-05");
+    w->Event_Activate();
+    EXPECT_EQ(w->PFGrid->ListIndex(), 100);
+    EXPECT_EQ(w->UserW->text(), "RAM-05");
     EXPECT_TRUE(sent.messages.empty());
 
     w->WaveC->BigWave();
@@ -229,12 +246,70 @@ TEST_F(WaveEditTest, ActivationKeepsUnsentDrawingOfTheWaveTheOscillatorPlays)
     EXPECT_TRUE(w->HasUnsentDrawing());
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], Shape(100));
 
-    // Another wave chosen meanwhile (in the program edit window): activation shows that one.
+    // Another wave chosen meanwhile (in the program edit window): the drawing stays with the wave
+    // it was drawn on, and Send stores it there.
+    Q_Declar::PRG_PAR[0][10] = 101;
+    w->Event_Activate();
+    EXPECT_EQ(Samples(), drawn);
+    EXPECT_TRUE(w->HasUnsentDrawing());
+    EXPECT_TRUE(sent.messages.empty());
+    w->ToolC_Action(6);  // Send
+    EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Dump(100, drawn)), ShapeChange(10, 100)}));
+    EXPECT_EQ(Q_Declar::RVZ_WAV[101], Shape(101));
+
+    // With nothing unsent, activation shows the wave the oscillator plays.
     Q_Declar::PRG_PAR[0][10] = 101;
     w->Event_Activate();
     EXPECT_EQ(Samples(), Shape(101));
-    EXPECT_FALSE(w->HasUnsentDrawing());
-    EXPECT_TRUE(sent.messages.empty());
+}
+
+// The oscillator's wave moved from elsewhere (the synthesizer's panel, another voice made
+// current): the canvas follows when it holds nothing unsent; unsent drawing keeps its wave and
+// Send never stores it into the wave the oscillator plays now.
+TEST_F(WaveEditTest, TheOscillatorsWaveMovedElsewhereNeverReceivesDrawingMadeForAnother)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    Q_Declar::PRG_PAR[1][10] = 120;
+    const auto fromSynthesizer = [](int wave) {
+        Q_Declar::EchoGuard guard;  // as incoming parameter changes are applied
+        RUV_Prog_Module::PRG_Parameter(10, wave);
+    };
+    struct Move {
+        const char* what;
+        std::function<void()> move;
+        int wave;  // what the oscillator plays afterwards
+    };
+    const std::vector<Move> moves = {
+        {"the synthesizer's shape change", [&] { fromSynthesizer(101); }, 101},
+        {"another voice made current", [] { RUV_Combo_Module::SetCurrentVoice(1); }, 120},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        Q_Declar::CUR_CHANNEL = 0;
+        Q_Declar::PRG_PAR[0][10] = 100;
+        w->Update_Me();
+        // Nothing unsent: the canvas shows the new wave at once.
+        m.move();
+        EXPECT_EQ(Samples(), Shape(m.wave));
+        EXPECT_EQ(w->UserW->text(), m.wave == 101 ? "RAM-06" : "RAM-25");
+
+        // Drawing on RAM-05, then the move: the drawing stays and goes to RAM-05.
+        Q_Declar::CUR_CHANNEL = 0;
+        Q_Declar::PRG_PAR[0][10] = 100;
+        w->Update_Me();
+        Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 0}});
+        const Bytes drawn = Samples();
+        sent.clear();
+        m.move();
+        EXPECT_EQ(Samples(), drawn);
+        EXPECT_TRUE(w->HasUnsentDrawing());
+        w->ToolC_Action(6);  // Send
+        ASSERT_FALSE(sent.messages.empty());
+        EXPECT_EQ(Hex(sent.messages[0]), Hex(Dump(100, drawn)));
+        EXPECT_EQ(Q_Declar::RVZ_WAV[100], drawn);
+        EXPECT_EQ(Q_Declar::RVZ_WAV[m.wave], Shape(m.wave));
+        Q_Declar::RVZ_WAV[100] = Shape(100);
+    }
 }
 
 TEST_F(WaveEditTest, WholeWaveTransforms)
@@ -265,14 +340,21 @@ TEST_F(WaveEditTest, WholeWaveTransforms)
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], Bytes(256, '\xFF'));
     EXPECT_FALSE(w->HasUnsentDrawing());
 
-    // "New" with RESET already chosen still resets, and with auto-send it is sent twice.
-    Stroke({{WaveTest::XOf(3), 0}, {WaveTest::XOf(9), 0}});
-    sent.clear();
+    // "New" and "Initial Wave Shape" with RESET already chosen still reset, and with auto-send
+    // the wave is sent once.
     w->SWvCheck->setChecked(true);
-    w->ToolC_Action(0);
-    EXPECT_EQ(Samples(), Bytes(256, '\xFF'));
     const std::string dump = Hex(Dump(100, Bytes(256, '\xFF')));
-    EXPECT_EQ(SentHex(), (std::vector<std::string>{dump, ShapeChange(10, 100), dump, ShapeChange(10, 100)}));
+    for (const auto& initial : std::vector<std::function<void()>>{
+             [this] { w->ToolC_Action(0); }, [this] { MenuItem(w, "EditInitialWaveShape")->trigger(); }}) {
+        w->SWvCheck->setChecked(false);
+        Stroke({{WaveTest::XOf(3), 0}, {WaveTest::XOf(9), 0}});
+        w->SWvCheck->setChecked(true);
+        sent.clear();
+        initial();
+        EXPECT_EQ(Samples(), Bytes(256, '\xFF'));
+        EXPECT_EQ(SentHex(), (std::vector<std::string>{dump, ShapeChange(10, 100)}));
+        EXPECT_FALSE(w->HasUnsentDrawing());
+    }
 }
 
 TEST_F(WaveEditTest, SendingStoresTheWaveAndRenewsItsThumbnail)
@@ -367,23 +449,63 @@ TEST_F(WaveEditTest, BanksReplaceTheUserWavesButNotTheWaveBeingEdited)
     EXPECT_TRUE(sent.messages.empty());
 }
 
-TEST_F(WaveEditTest, AReceivedDumpIsShownInTheListAndOnTheCanvas)
+TEST_F(WaveEditTest, AReceivedDumpShowsOnTheCanvasOnlyForTheWaveShownAndNeverReplacesDrawingUnasked)
 {
-    Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 0}});
-    const QImage canvasBefore = w->WaveC->Picture();
     Bytes flat;
     for (int k = 0; k < 128; ++k) flat += FromHex("00 00");
-    RUV_Midi_Module::MidiExclRec(Dump(100, flat));
-    EXPECT_EQ(Q_Declar::RVZ_WAV[100], flat);
-    EXPECT_EQ(Samples(), flat);
-    EXPECT_FALSE(w->HasUnsentDrawing());
-    EXPECT_EQ(w->PFGrid->RowPicture(100), Q_Declar::WSPIC[100]);
-    RUV_Wave_Module::WaveShapePic(flat);
-    EXPECT_EQ(Q_Declar::WSPIC[100], Q_Declar::WSTEMP);
-    EXPECT_NE(w->WaveC->Picture(), canvasBefore);
-    EXPECT_EQ(w->WaveC->Picture().pixel(200, 90), qRgb(0, 255, 255));  // the zero line
-    EXPECT_EQ(w->WaveC->Picture().pixel(200, 0), qRgb(0, 0, 0));
-    EXPECT_TRUE(sent.messages.empty());
+    enum Shows { Stored, Drawing, Received };
+    const struct {
+        const char* what;
+        const char* steps;  // before the dump: d draws, g asks for the wave shown (Get)
+        int wave, button;   // the question's answer: 0 Cancel, 1 OK, 2 NO; -1 none asked
+        Shows shows;
+    } cases[] = {
+        {"unasked, the wave shown", "", 100, -1, Received},
+        {"unasked, another wave", "", 101, -1, Stored},
+        {"unasked, another wave, drawing unsent", "d", 101, -1, Drawing},
+        {"unasked, the wave shown, drawing unsent, NO", "d", 100, 2, Drawing},
+        {"unasked, the wave shown, drawing unsent, Cancel", "d", 100, 0, Drawing},
+        {"unasked, the wave shown, drawing unsent, OK", "d", 100, 1, Received},
+        {"asked for by Get, drawing unsent", "dg", 100, -1, Received},
+        {"asked for by Get, then drawn", "gd", 100, 2, Drawing},
+        {"asked for by Get, another wave, drawing unsent", "dg", 101, -1, Drawing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Q_Declar::RVZ_WAV[100] = Shape(100);
+        Q_Declar::RVZ_WAV[101] = Shape(101);
+        w->Update_Me();
+        for (const char* step = c.steps; *step; ++step) {
+            if (*step == 'd') Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 0}});
+            if (*step == 'g') w->ToolC_Action(5);
+        }
+        const Bytes before = Samples();
+        const QImage canvasBefore = w->WaveC->Picture();
+        asked.clear();
+        RUV_Midi_Module::MidiExclRec(Dump(c.wave, flat));
+        // Stored and listed in any case.
+        EXPECT_EQ(Q_Declar::RVZ_WAV[c.wave], flat);
+        RUV_Wave_Module::WaveShapePic(flat);
+        EXPECT_EQ(Q_Declar::WSPIC[c.wave], Q_Declar::WSTEMP);
+        EXPECT_EQ(w->PFGrid->RowPicture(c.wave), Q_Declar::WSPIC[c.wave]);
+        ASSERT_EQ(asked.size(), c.button >= 0 ? 1u : 0u);
+        if (c.button >= 0) {
+            EXPECT_EQ(asked[0], "RAM-05 has arrived from the synthesizer. Show it instead of your unsent drawing?");
+            EXPECT_EQ(Samples(), before);  // nothing changes before the answer
+            answer(c.button);
+        }
+        const Bytes shown = c.shows == Received ? flat : before;
+        EXPECT_EQ(Samples(), shown);
+        EXPECT_EQ(w->HasUnsentDrawing(), c.shows == Drawing);
+        EXPECT_EQ(w->WaveC->Picture() == canvasBefore, c.shows != Received);
+        if (c.shows == Received) EXPECT_EQ(w->WaveC->Picture().pixel(200, 90), qRgb(0, 255, 255));  // the zero line
+        // Send stores and sends what the window shows, into the oscillator's wave.
+        sent.clear();
+        w->Send_Update();
+        EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Dump(100, shown)), ShapeChange(10, 100)}));
+        EXPECT_EQ(Q_Declar::RVZ_WAV[100], shown);
+        EXPECT_EQ(Q_Declar::RVZ_WAV[101], c.wave == 101 ? flat : Shape(101));
+    }
 }
 
 TEST_F(WaveEditTest, TypedKeysPlayTheSynthesizer)

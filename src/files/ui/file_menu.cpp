@@ -1,6 +1,7 @@
 // FileMenu: menu items that call the load/save dispatcher.
 #include "files/ui/file_menu.h"
 
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "files/combo_files.h"
 #include "files/file_dispatcher.h"
@@ -81,9 +82,7 @@ void Populate(QMenuBar* bar)
     });
     QAction* prefs = file->addAction("Preferences", [] {
         PrefWin* win = PrefWin::get();
-        win->show();
-        win->raise();
-        win->activateWindow();
+        WindowFront::Show(win);
     });
     prefs->setMenuRole(QAction::PreferencesRole);
     file->addSeparator();

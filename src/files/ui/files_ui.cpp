@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "files/file_dispatcher.h"
@@ -12,15 +13,60 @@
 namespace FilesUi {
 namespace {
 
+// The Save dialog completes the typed name with the kind's extension (when the editor would)
+// before it asks about an existing file, so the question is about the file that is written.
+class SaveDialog : public QFileDialog
+{
+public:
+    SaveDialog(const QString& title, const std::string& suggestedName, const ::FileType& type)
+        : QFileDialog(QApplication::activeWindow(), title, QString::fromStdString(suggestedName), type.DialogFilter()),
+          defaultExtension_(type.DefaultExtension())
+    {
+        setAcceptMode(AcceptSave);
+        setFileMode(AnyFile);
+        // Qt's own dialog, whose acceptance passes through accept() below.
+        setOptions(DontConfirmOverwrite | DontUseNativeDialog);
+    }
+    // The completed path of an accepted dialog.
+    const std::string& Chosen() const { return chosen_; }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty()) return;
+        const QFileInfo typed(files.first());
+        if (typed.isDir()) {
+            QFileDialog::accept();  // opens the folder
+            return;
+        }
+        const std::string completed = Files_Module::CompletedSavePath(
+            QDir::toNativeSeparators(typed.absoluteFilePath()).toStdString(), defaultExtension_);
+        const QFileInfo target(QString::fromStdString(completed));
+        if (target.exists() &&
+            QMessageBox::question(this, windowTitle(),
+                                  "\"" + target.fileName() + "\" already exists.\nDo you want to replace it?",
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        chosen_ = completed;
+        QFileDialog::accept();
+    }
+
+private:
+    std::string defaultExtension_;
+    std::string chosen_;
+};
+
 std::optional<std::string> PlatformDialog(int mode, const std::string& title, const FileType& type,
                                           const std::string& suggestedName)
 {
     const QString qTitle = QString::fromStdString(title);
-    const QString filter = type.DialogFilter();
-    const QString path = mode == 2
-                             ? QFileDialog::getSaveFileName(QApplication::activeWindow(), qTitle,
-                                                            QString::fromStdString(suggestedName), filter)
-                             : QFileDialog::getOpenFileName(QApplication::activeWindow(), qTitle, QString(), filter);
+    if (mode == 2) {
+        SaveDialog dialog(qTitle, suggestedName, type);
+        if (dialog.exec() != QDialog::Accepted || dialog.Chosen().empty()) return std::nullopt;
+        return dialog.Chosen();
+    }
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), qTitle, QString(), type.DialogFilter());
     if (path.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(path).toStdString();
 }

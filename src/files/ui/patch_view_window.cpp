@@ -150,7 +150,10 @@ QString PatchView::ShownText(const QByteArray& text)
 
 void PatchView::Command1_Action()
 {
-    if (Q_Declar::CubasePatchFileName.empty()) return;
+    if (Q_Declar::CubasePatchFileName.empty())
+        return Text1->setPlainText(
+            "No Cubase script written: choose where it goes with "
+            "\"File > Cubase Script Path...\" first.");
     Bytes script;
     Q_Declar::BULL = CubCake::CreateCubFile(script, true);
     Text1->setPlainText(ShownText(ToQBytes(script)));
@@ -158,7 +161,10 @@ void PatchView::Command1_Action()
 
 void PatchView::Command2_Action()
 {
-    if (Q_Declar::CakePatchFileName.empty()) return;
+    if (Q_Declar::CakePatchFileName.empty())
+        return Text1->setPlainText(
+            "No Cakewalk instrument file written: choose where it goes with "
+            "\"File > Cakewalk INS Path...\" first.");
     const Bytes text = CubCake::CreateCakeFile();
     Text1->setPlainText(ShownText(ToQBytes(text)));
 }

@@ -20,6 +20,7 @@ public:
     QPlainTextEdit* Text1 = nullptr;
 
     void BnkM_Action(int index);
+    // The exports; without a path chosen for one, the text area says which path is missing.
     void Command1_Action();
     void Command2_Action();
     // Keeps the text area's margins to the window's right and bottom edges.

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "controls/escape_key.h"
 #include "core/single_instance.h"
 #include "files/preferences_file.h"
 #include "skin/window_fonts.h"
@@ -54,6 +55,7 @@ PrefWin::PrefWin()
     PushButton1->setGeometry(361, 284, 80, 22);
     PushButton1->setAutoDefault(false);
     connect(PushButton1, &QPushButton::clicked, this, &PrefWin::PushButton1_Action);
+    EscapeKey::Presses(this, PushButton1);
 }
 
 PrefWin* PrefWin::get()

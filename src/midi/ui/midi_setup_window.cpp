@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "controls/escape_key.h"
 #include "core/global_state.h"
 #include "core/key_piano.h"
 #include "core/single_instance.h"
@@ -207,6 +208,7 @@ void MIDI_IO::BuildControls()
     Welcl->setFont(WindowFonts::System(11));
     Welcl->setDefault(true);
     Welcl->setAutoDefault(true);
+    EscapeKey::Presses(this, Welcl);
 
     // Captions_Open, CaptionsM_Open: the labels belong to the layer with virtual ports.
     for (int i : {0, 5, 6, 7, 8})

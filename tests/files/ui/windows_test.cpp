@@ -1,6 +1,8 @@
 // The "Patch View" and "Preferences" windows.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include "core/global_state.h"
@@ -53,10 +55,14 @@ TEST_F(WindowsTest, PatchViewExportsNeedTheirPathsAndCutLongTexts)
     PatchView* view = PatchView::get();
     view->BnkM[1]->click();
     const QString bankList = view->Text1->toPlainText();
+    // Without their paths the exports write nothing and say which path is missing.
     view->Command1->click();
+    EXPECT_TRUE(view->Text1->toPlainText().contains("Cubase Script Path")) << view->Text1->toPlainText().toStdString();
     view->Command2->click();
-    EXPECT_EQ(view->Text1->toPlainText(), bankList);  // no paths: nothing happens
+    EXPECT_TRUE(view->Text1->toPlainText().contains("Cakewalk INS Path")) << view->Text1->toPlainText().toStdString();
     EXPECT_TRUE(told.empty());
+    view->BnkM[1]->click();
+    EXPECT_EQ(view->Text1->toPlainText(), bankList);
 
     Q_Declar::CakePatchFileName = Path("inst.ins");
     view->Command2->click();
@@ -128,6 +134,18 @@ TEST_F(WindowsTest, PreferencesWindowSetsTheControlsAndWritesOnClose)
     EXPECT_EQ(lines[6], "-1");
     EXPECT_EQ(lines[7], "1");
     EXPECT_EQ(lines[8], "1");
+
+    // Escape closes the window as its button does, also while a box's text field has the focus.
+    win = PrefWin::get();
+    win->show();
+    win->Event_Activate();
+    win->ECcom[1]->setCurrentIndex(0);
+    win->ECcom[0]->lineEdit()->setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(win->ECcom[0]->lineEdit(), &escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(PrefWin::existing(), nullptr);
+    EXPECT_EQ(TextLines::Split(TestEnv::ReadFile(NewRejModule::app_App_Path() + "rovovprf.ini")).at(7), "0");
 
     // Any wheel setting but 1 shows as "Scroll Up", which makes it -1.
     Pref_Module::Pref_Control[0] = 5;

@@ -147,7 +147,7 @@ protected:
     {
         ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000)) << QMQ_Status();
         EXPECT_TRUE(status.Saw(" " + MidiLink::ReconnectedText(std::string(kSynthIn) + ", " + kSynthOut)));
-        EXPECT_EQ(Midi_Module::SynthUnreachable(), "");
+        EXPECT_EQ(Midi_Module::SynthPortClosed(), "");
         const Bytes change = Parameter(5, 77);
         Midi_Module::Send_sysex(true, change);
         EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }, 10000));
@@ -191,7 +191,7 @@ TEST_F(LinkTest, AServerKilledMidTransmitStopsItSaysWhyAndIsReconnectedWhenBack)
     EXPECT_FALSE(w->Sending());
     EXPECT_FALSE(Q_Declar::Receive_ON);
     EXPECT_NE(w->PortNotice()->text().toStdString().find("has gone away"), std::string::npos);
-    EXPECT_EQ(Midi_Module::SynthUnreachable(), "The JACK server has gone away.");
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server has gone away");
     EXPECT_TRUE(status.Saw(" OFF-LINE: the JACK server has gone away"));
     EXPECT_EQ(QMQ_Status().find("ON-LINE"), std::string::npos) << QMQ_Status();
     EXPECT_EQ(MidiSetupReach::Status(), "Not Connected: the JACK server has gone away");
@@ -237,7 +237,7 @@ TEST_F(LinkTest, AServerThatStopsAnsweringHoldsUpNeitherSendsNorTheQuit)
     const Bytes dump = SimSynth::ProgramDump(0, 2, Bytes(192, '\x22'));
     for (int i = 0; i < 90; ++i) Midi_Module::Send_sysex(true, dump);
     ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 30000));
-    EXPECT_EQ(Midi_Module::SynthUnreachable(), "The JACK server does not answer.");
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server does not answer");
     EXPECT_TRUE(status.Saw(" OFF-LINE: the JACK server does not answer"));
     SendWhileLost();
     EXPECT_TRUE(EventLoopAnswers());
@@ -260,8 +260,8 @@ TEST_F(LinkTest, TheSynthesizersPortsGoAndComeBackAndAreOpenedAgainByName)
     MIDI_IO* setup = MIDI_IO::existing();
     ASSERT_TRUE(setup);
     synth.reset();  // the synthesizer's application quits
-    ASSERT_TRUE(WaitFor([&] { return !Midi_Module::SynthUnreachable().empty(); }, 10000));
-    EXPECT_EQ(Midi_Module::SynthUnreachable(), std::string("The MIDI port \"") + kSynthIn + "\" has gone away.");
+    ASSERT_TRUE(WaitFor([&] { return !Midi_Module::SynthPortClosed().empty(); }, 10000));
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), std::string("The MIDI port \"") + kSynthIn + "\" has gone away");
     EXPECT_TRUE(WaitFor(
         [&] { return status.Saw(std::string(" OFF-LINE: the MIDI port \"") + kSynthIn + "\" has gone away"); }));
     const std::uint64_t before = Midi_Module::LostSends();

@@ -96,26 +96,27 @@ TEST_F(SetupWindowTest, WithoutVirtualPortsTheirTabIsEmptyAndCloseOnlyHides)
     EXPECT_EQ(Q_Declar::Win_MIDI_IO, 1);
 }
 
-TEST_F(SetupWindowTest, ReturnPressesDoneWhereverTheFocusIs)
+TEST_F(SetupWindowTest, ReturnAndEscapePressDoneWhereverTheFocusIs)
 {
-    for (bool virtualPorts : {true, false}) {
-        SCOPED_TRACE(virtualPorts);
-        Midi_Rovovez_Module::MACX = virtualPorts;
-        QPointer<MIDI_IO> w = MIDI_IO::get();
-        w->show();
-        for (QWidget* focus : std::initializer_list<QWidget*>{w->cbi, w->CheckMS, w}) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape})
+        for (bool virtualPorts : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "key " << key << " virtual ports " << virtualPorts);
+            Midi_Rovovez_Module::MACX = virtualPorts;
+            QPointer<MIDI_IO> w = MIDI_IO::get();
             w->show();
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(focus, &press);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (virtualPorts) {
-                EXPECT_FALSE(w);  // Done discards the window on that layer
-                break;
+            for (QWidget* focus : std::initializer_list<QWidget*>{w->cbi, w->CheckMS, w}) {
+                w->show();
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(focus, &press);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (virtualPorts) {
+                    EXPECT_FALSE(w);  // Done discards the window on that layer
+                    break;
+                }
+                EXPECT_FALSE(w->isVisible());
             }
-            EXPECT_FALSE(w->isVisible());
+            if (w) delete w.data();
         }
-        if (w) delete w.data();
-    }
 }
 
 TEST_F(SetupWindowTest, WithoutAMidiSystemTheWindowSaysWhyItsListsAreEmpty)
@@ -129,8 +130,9 @@ TEST_F(SetupWindowTest, WithoutAMidiSystemTheWindowSaysWhyItsListsAreEmpty)
     EXPECT_TRUE(w->Stat->text().startsWith("No MIDI system (tried ")) << w->Stat->text().toStdString();
     // Both read whole: nothing runs past the label.
     const QLabel* note = w->CaptionsM[1];
-    EXPECT_LE(note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, note->text()).height(),
-              note->height());
+    EXPECT_LE(
+        note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, note->text()).height(),
+        note->height());
     EXPECT_LE(w->Stat->fontMetrics().horizontalAdvance(w->Stat->text()), w->Stat->width());
 
     // Once MIDI works again the platform's own note is back.

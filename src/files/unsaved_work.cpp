@@ -1,0 +1,62 @@
+// UnsavedWork: the stores' changed marks, their savers and letting them go.
+#include "files/unsaved_work.h"
+
+#include "core/program_library.h"
+#include "core/snapshots.h"
+#include "files/file_dispatcher.h"
+#include "files/phantom_bank_files.h"
+
+namespace UnsavedWork {
+namespace {
+
+bool LibraryPending()
+{
+    return Dude_Lib_Module::LibraryChanged && Dude_Lib_Module::HoldsPrograms();
+}
+
+bool SnapshotsPending()
+{
+    if (!QSnapShots::Changed) return false;
+    for (int i = 0; i < QSnapShots::SnapPrgCount; ++i)
+        if (QSnapShots::HoldsProgram(i)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> Pending()
+{
+    std::vector<std::string> pending;
+    if (LibraryPending()) pending.push_back("the program library");
+    if (SnapshotsPending()) pending.push_back("the snapshot list");
+    if (Phantom_Module::ShownBankChanged()) pending.push_back(Phantom_Module::ShownBankCaption());
+    return pending;
+}
+
+std::string Listed(const std::vector<std::string>& captions)
+{
+    std::string text;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        if (i > 0) text += i + 1 == captions.size() ? " and " : ", ";
+        text += captions[i];
+    }
+    return text;
+}
+
+bool SaveAll()
+{
+    bool all = true;
+    if (LibraryPending()) all = Files_Module::F_SAVE(FileKind::Library, "", 0, "") && all;
+    if (SnapshotsPending()) all = Files_Module::F_SAVE(FileKind::SnapshotsSave, "", 0, "") && all;
+    if (Phantom_Module::ShownBankChanged()) all = Phantom_Module::SaveShownBank() && all;
+    return all;
+}
+
+void DiscardAll()
+{
+    Dude_Lib_Module::LibraryChanged = false;
+    QSnapShots::Changed = false;
+    Phantom_Module::DiscardShownBank();
+}
+
+}  // namespace UnsavedWork
