@@ -14,6 +14,7 @@
 #include "midi/midi_backends.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
+#include "midi/midi_state.h"
 #include "params/param_tables.h"
 #include "skin/additions_module.h"
 #include "skin/flow_graphics.h"
@@ -77,4 +78,8 @@ void App::Event_Open(int modelCode)
         Midi_OSX_Module::Initialize_Midi_OSX();
     else
         Midi_PC_Module::Initialize_Midi_PC();
+    // The synthesizer says who it is: its answer waits with the rest of the input until the
+    // windows exist, and the status line shows the connection from then on (no window has to
+    // be activated for it).
+    Midi_Module::POLL();
 }

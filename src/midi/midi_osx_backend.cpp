@@ -1,6 +1,7 @@
 // The back end with virtual ports: client, ports, endpoint lists, sending and the virtual output.
 #include "midi/midi_osx_backend.h"
 
+#include <QString>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -9,6 +10,8 @@
 #include "core/test_reset.h"
 #include "midi/controller_inputs.h"
 #include "midi/input_parser.h"
+#include "midi/jack_midi.h"
+#include "midi/midi_link.h"
 #include "midi/midi_notice.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_state.h"
@@ -25,6 +28,9 @@ struct Backend {
     std::unique_ptr<MidiPlatform::Input> destVO;     // outportVIR
     MidiInPortKbdClass keyboard;
     MidiInVirtual virtualIn;
+    // The controller port was found without its endpoint, until it is open on it again (the
+    // synthesizer's ports: destLost, sourceLost).
+    bool kbdMissing = false;
 };
 std::unique_ptr<Backend> backend;
 
@@ -63,7 +69,41 @@ bool CopyAllowed(int status)
 
 void ToDestination(const Bytes& message)
 {
-    if (backend && backend->outport && !currentDest.empty()) backend->outport->Send(message);
+    // A message for an endpoint that went away would leave into nowhere: it is counted instead.
+    if (backend && backend->outport && !currentDest.empty() && !destLost && backend->outport->ConnectedTo(currentDest))
+        backend->outport->Send(message);
+    else
+        ++MidiLink::LostCounter();
+}
+
+bool Listed(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Index of the last endpoint whose display name is the saved one (letter case aside), -1 when none.
+int FindByName(const std::vector<std::string>& endpoints, const std::string& saved)
+{
+    int found = -1;
+    const QString key = QString::fromStdString(saved);
+    for (std::size_t i = 0; i < endpoints.size(); ++i)
+        if (key.compare(QString::fromStdString(DisplayName(endpoints[i])), Qt::CaseInsensitive) == 0)
+            found = static_cast<int>(i);
+    return found;
+}
+
+// After a new listing, each open port's number is its endpoint's place in the new lists.
+void Renumber()
+{
+    using namespace Midi_Module;
+    auto place = [](const std::vector<std::string>& list, const std::string& endpoint, int& number) {
+        if (endpoint.empty()) return;
+        const auto it = std::find(list.begin(), list.end(), endpoint);
+        if (it != list.end()) number = static_cast<int>(it - list.begin());
+    };
+    place(realDestinations, currentDest, MIDI_OUT_NUMBER);
+    place(realSources, currentSource, MIDI_IN_NUMBER);
+    place(realSources, currentSourceKBD, MIDI_KBD_NUMBER);
 }
 
 void SendWithCopy(bool copy, const Bytes& message)
@@ -111,11 +151,11 @@ std::string DisplayName(const std::string& rawName)
     return ":" + MidiPlatform::StableName(rawName, api);
 }
 
-void Initialize_Midi_OSX()
+namespace {
+// Everything of the start-up after the settings file: ports, lists, the saved ports by name.
+void Open()
 {
     using namespace Midi_Module;
-    if (backend) KillMidi_OSX();
-    ReadWriteMidi("R");
     NoMidiSystem.clear();
     backend = std::make_unique<Backend>();
     backend->api = MidiPlatform::ChosenApi();
@@ -125,7 +165,7 @@ void Initialize_Midi_OSX()
     backend->portKbd = std::make_unique<MidiPlatform::Input>(kClientName, backend->api, [](const Bytes& m) {
         if (backend) backend->keyboard.Read({m});
     });
-    backend->outport = std::make_unique<MidiPlatform::Output>(kClientName, backend->api);
+    backend->outport = std::make_unique<MidiPlatform::Output>(kClientName, backend->api, &MidiLink::LostCounter());
     if (!backend->outport->ok() || !backend->portIn->ok() || !backend->portKbd->ok()) TellNoClient();
     CreateVSource();
     CreateVDest();
@@ -136,10 +176,11 @@ void Initialize_Midi_OSX()
     if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
 }
 
-bool KillMidi_OSX()
+// Closes every port without a wait: with JACK their clients close on the link thread, the
+// outputs once what they hold has left.
+void Close()
 {
-    if (!backend) return true;
-    const bool written = Midi_Module::ReadWriteMidi("W");
+    if (!backend) return;
     // Inputs first so nothing arrives while the rest goes; outputs let their last message leave.
     backend->portKbd.reset();
     backend->portIn.reset();
@@ -151,7 +192,96 @@ bool KillMidi_OSX()
     currentSource.clear();
     currentSourceKBD.clear();
     destLost = sourceLost = false;
+}
+}  // namespace
+
+void Initialize_Midi_OSX()
+{
+    if (backend) KillMidi_OSX();
+    Midi_Module::ReadWriteMidi("R");
+    Open();
+    // The start-up goes on once the ports are connected, so that the answer to a first request
+    // finds the input open; a server that does not answer holds it up no longer than this.
+    JackMidi::Settle(JackMidi::kFirstLookMs);
+    MidiLink::Start();
+}
+
+bool KillMidi_OSX()
+{
+    if (!backend) return true;
+    MidiLink::Stop();
+    const bool written = Midi_Module::ReadWriteMidi("W");
+    Close();
+    JackMidi::Close();
     return written;
+}
+
+void Reopen()
+{
+    if (!backend) return;
+    Close();
+    Open();
+}
+
+MidiPortRound WatchPorts()
+{
+    using namespace Midi_Module;
+    MidiPortRound round;
+    if (!backend) return round;
+    const std::vector<std::string> destinations =
+        backend->outport ? Listable(backend->outport->DestinationNames()) : std::vector<std::string>{};
+    const std::vector<std::string> sources =
+        backend->portIn ? Listable(backend->portIn->SourceNames()) : std::vector<std::string>{};
+    struct Role {
+        const std::string& saved;
+        const std::string& current;
+        const std::vector<std::string>& endpoints;
+        const std::vector<std::string>& list;  // the port's list as the activation reads it
+        bool& missing;
+        std::function<bool()> connected;
+        int& number;
+        void (*activate)();
+    };
+    Role roles[] = {
+        {MIDI_OUT_STRING, currentDest, destinations, realDestinations, destLost,
+         [] { return backend->outport && backend->outport->ConnectedTo(currentDest); }, MIDI_OUT_NUMBER,
+         MIDI_OUT_OSX_ACTIVATE},
+        {MIDI_IN_STRING, currentSource, sources, realSources, sourceLost,
+         [] { return backend->portIn && backend->portIn->ConnectedTo(currentSource); }, MIDI_IN_NUMBER,
+         MIDI_IN_OSX_ACTIVATE},
+        {MIDI_KBD_STRING, currentSourceKBD, sources, realSources, backend->kbdMissing,
+         [] { return backend->portKbd && backend->portKbd->ConnectedTo(currentSourceKBD); }, MIDI_KBD_NUMBER,
+         MIDI_KBD_OSX_ACTIVATE},
+    };
+    bool listedAnew = false;
+    for (Role& role : roles) {
+        if (!backend || role.saved.empty()) continue;
+        const bool listed = !role.current.empty() && Listed(role.endpoints, role.current);
+        if (listed && !role.missing && role.connected()) continue;
+        if (!role.current.empty() && !listed) {
+            role.missing = true;
+            round.gone.push_back(role.saved);
+        }
+        const int at = FindByName(role.endpoints, role.saved);
+        if (at < 0) continue;
+        // The controller port never listens to the synthesizer's own source.
+        if (&role.current == &currentSourceKBD && role.endpoints[at] == currentSource) continue;
+        // An endpoint of the saved name is there and the port is not on it: open it again.
+        if (!listedAnew) {
+            GetDeviceNamesOSX();
+            Renumber();
+            listedAnew = true;
+        }
+        const int number = FindByName(role.list, role.saved);
+        if (number < 0) continue;
+        const std::string saved = role.saved;
+        role.number = number;
+        role.activate();
+        if (!backend || role.current.empty()) continue;
+        role.missing = false;
+        round.back.push_back(saved);
+    }
+    return round;
 }
 
 void CreateVSource()
@@ -274,6 +404,17 @@ std::string SynthPortClosed()
     if (destLost) return quoted(currentDest) + " went away and has not been connected again";
     if (sourceLost) return quoted(currentSource) + " went away and has not been connected again";
     return {};
+}
+
+bool PortConnected(bool output)
+{
+    if (!backend) return false;
+    // A platform that cannot tell its connections still tells whether the endpoint is listed.
+    if (output)
+        return !currentDest.empty() && backend->outport && !destLost &&
+               Listed(backend->outport->DestinationNames(), currentDest) && backend->outport->ConnectedTo(currentDest);
+    return !currentSource.empty() && backend->portIn && !sourceLost &&
+           Listed(backend->portIn->SourceNames(), currentSource) && backend->portIn->ConnectedTo(currentSource);
 }
 
 void GetDeviceNamesOSX()

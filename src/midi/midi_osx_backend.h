@@ -55,6 +55,8 @@ void MSBSetupSources();
 // longer lists it (the device was unplugged, the other application quit); empty while both are
 // there or none is chosen. Marks the missing one lost.
 std::string MissingSynthPort();
+// Whether the synthesizer's output (or input) port is open and still connected to its endpoint.
+bool PortConnected(bool output);
 // Why messages to and from the synthesizer cannot pass now (see Midi_Module::SynthPortClosed).
 std::string SynthPortClosed();
 

@@ -1,6 +1,9 @@
 // The back end without virtual ports: device lists, the three ports, input events and sending.
 #include "midi/midi_pc_backend.h"
 
+#include <QString>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,6 +11,8 @@
 #include "midi/codec_link.h"
 #include "midi/input_parser.h"
 #include "midi/input_targets.h"
+#include "midi/jack_midi.h"
+#include "midi/midi_link.h"
 #include "midi/midi_notice.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_platform.h"
@@ -30,6 +35,9 @@ struct Backend {
     std::shared_ptr<Output> out;               // MIDI_PC_OUTPUT_OUT
     std::unique_ptr<Input> in;                 // MIDI_PC_INPUT_IN
     std::unique_ptr<Input> kbd;                // MIDI_PC_INPUT_KBD
+    std::string outAt, inAt, kbdAt;            // the platform names the three are open on
+    // Ports the link watch found without their endpoint, until they are open on it again.
+    bool outMissing = false, inMissing = false, kbdMissing = false;
 };
 std::unique_ptr<Backend> backend;
 
@@ -39,6 +47,11 @@ void Split(const Bytes& m, void (*shortEvent)(int, int, int), void (*longEvent)(
         longEvent(m);
     else
         shortEvent(U8(m, 0), m.size() > 1 ? U8(m, 1) : 0, m.size() > 2 ? U8(m, 2) : 0);
+}
+
+bool Listed(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 const std::string* PlatformName(const std::vector<std::string>& names, int number)
@@ -64,12 +77,23 @@ bool KeyboardOpen()
 {
     return backend && backend->kbd && backend->kbd->IsOpen();
 }
+bool PortConnected(bool output)
+{
+    if (!backend) return false;
+    // A platform that cannot tell its connections still tells whether the device is listed.
+    if (output)
+        return backend->out && !backend->outAt.empty() && !backend->outMissing &&
+               Listed(backend->listerOut->DestinationNames(), backend->outAt) &&
+               backend->out->ConnectedTo(backend->outAt);
+    return backend->in && !backend->inAt.empty() && !backend->inMissing &&
+           Listed(backend->listerIn->SourceNames(), backend->inAt) && backend->in->ConnectedTo(backend->inAt);
+}
 
-void Initialize_Midi_PC()
+namespace {
+// Everything of the start-up after the settings file: lists and the saved ports by name.
+void Open()
 {
     using namespace Midi_Module;
-    if (backend) KillMidi_PC();
-    ReadWriteMidi("R");
     NoMidiSystem.clear();
     MidiSetupReach::StartWinPolling();
     backend = std::make_unique<Backend>();
@@ -83,10 +107,9 @@ void Initialize_Midi_PC()
     if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_PC_ACTIVATE();
 }
 
-bool KillMidi_PC()
+void Close()
 {
-    if (!backend) return true;
-    const bool written = Midi_Module::ReadWriteMidi("W");
+    if (!backend) return;
     MIDI_IN_PC_DEACTIVATE();
     MIDI_OUT_PC_DEACTIVATE();
     MIDI_KBD_PC_DEACTIVATE();
@@ -96,7 +119,118 @@ bool KillMidi_PC()
     backend->listerIn.reset();
     backend->listerOut.reset();
     backend.reset();
+}
+
+// Index of the last port whose name is the saved one (letter case aside), -1 when none.
+int FindByName(const std::vector<std::string>& platformNames, const std::string& saved)
+{
+    int found = -1;
+    const QString key = QString::fromStdString(saved);
+    for (std::size_t i = 0; i < platformNames.size(); ++i)
+        if (key.compare(QString::fromStdString(MidiPlatform::StableName(platformNames[i], backend->api)),
+                        Qt::CaseInsensitive) == 0)
+            found = static_cast<int>(i);
+    return found;
+}
+}  // namespace
+
+void Initialize_Midi_PC()
+{
+    if (backend) KillMidi_PC();
+    Midi_Module::ReadWriteMidi("R");
+    Open();
+    // The start-up goes on once the ports are connected, so that the answer to a first request
+    // finds the input open; a server that does not answer holds it up no longer than this.
+    JackMidi::Settle(JackMidi::kFirstLookMs);
+    MidiLink::Start();
+}
+
+bool KillMidi_PC()
+{
+    if (!backend) return true;
+    MidiLink::Stop();
+    const bool written = Midi_Module::ReadWriteMidi("W");
+    Close();
+    JackMidi::Close();
     return written;
+}
+
+void Reopen()
+{
+    if (!backend) return;
+    Close();
+    Open();
+}
+
+MidiPortRound WatchPorts()
+{
+    using namespace Midi_Module;
+    MidiPortRound round;
+    if (!backend) return round;
+    GetDeviceNamesPC();
+    // The new listing may have moved the open ports: their numbers follow them.
+    auto place = [](const std::vector<std::string>& list, const std::string& at, int& number) {
+        const auto it = std::find(list.begin(), list.end(), at);
+        if (!at.empty() && it != list.end()) number = static_cast<int>(it - list.begin());
+    };
+    place(backend->outputs, backend->outAt, MIDI_OUT_NUMBER);
+    place(backend->inputs, backend->inAt, MIDI_IN_NUMBER);
+    place(backend->inputs, backend->kbdAt, MIDI_KBD_NUMBER);
+    struct Role {
+        const std::string& saved;
+        const std::string& at;
+        const std::vector<std::string>& list;
+        bool& missing;
+        std::function<bool()> connected;
+        int& number;
+        void (*activate)();
+    };
+    Role roles[] = {
+        {MIDI_OUT_STRING, backend->outAt, backend->outputs, backend->outMissing,
+         [] { return backend->out && backend->out->ConnectedTo(backend->outAt); }, MIDI_OUT_NUMBER,
+         MIDI_OUT_PC_ACTIVATE},
+        {MIDI_IN_STRING, backend->inAt, backend->inputs, backend->inMissing,
+         [] { return backend->in && backend->in->ConnectedTo(backend->inAt); }, MIDI_IN_NUMBER, MIDI_IN_PC_ACTIVATE},
+        {MIDI_KBD_STRING, backend->kbdAt, backend->inputs, backend->kbdMissing,
+         [] { return backend->kbd && backend->kbd->ConnectedTo(backend->kbdAt); }, MIDI_KBD_NUMBER,
+         MIDI_KBD_PC_ACTIVATE},
+    };
+    for (Role& role : roles) {
+        if (!backend || role.saved.empty()) continue;
+        const bool listed = !role.at.empty() && Listed(role.list, role.at);
+        if (listed && !role.missing && role.connected()) continue;
+        if (!role.at.empty() && !listed) {
+            role.missing = true;
+            round.gone.push_back(role.saved);
+        }
+        const int number = FindByName(role.list, role.saved);
+        if (number < 0) continue;
+        if (&role.at == &backend->kbdAt && role.list[number] == backend->inAt) continue;
+        const std::string saved = role.saved;
+        role.number = number;
+        role.activate();
+        if (!backend || role.at.empty()) continue;
+        role.missing = false;
+        round.back.push_back(saved);
+    }
+    return round;
+}
+
+std::string SynthPortClosed()
+{
+    using namespace Midi_Module;
+    if (!backend) return {};
+    if (!OutputOpen()) return "No MIDI output port to the synthesizer is connected";
+    if (!InputOpen()) return "No MIDI input port from the synthesizer is connected";
+    if (!Listed(backend->listerOut->DestinationNames(), backend->outAt))
+        return "The MIDI port \"" + MIDI_OUT_STRING + "\" has gone away";
+    if (!Listed(backend->listerIn->SourceNames(), backend->inAt))
+        return "The MIDI port \"" + MIDI_IN_STRING + "\" has gone away";
+    if (backend->outMissing)
+        return "The MIDI port \"" + MIDI_OUT_STRING + "\" went away and has not been connected again";
+    if (backend->inMissing)
+        return "The MIDI port \"" + MIDI_IN_STRING + "\" went away and has not been connected again";
+    return {};
 }
 
 void GetDeviceNamesPC()
@@ -127,9 +261,12 @@ void MIDI_OUT_PC_ACTIVATE()
     if (!backend) return;
     MIDI_OUT_PC_DEACTIVATE();
     if (MIDI_OUT_NUMBER < 0) return;
-    backend->out = std::make_shared<Output>("Rovovez Pelvarin", backend->api);
+    backend->out = std::make_shared<Output>("Rovovez Pelvarin", backend->api, &MidiLink::LostCounter());
     const std::string* name = PlatformName(backend->outputs, MIDI_OUT_NUMBER);
-    if (name && backend->out->Connect(*name, "outport")) MIDI_OUT_STRING = MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1];
+    if (name && backend->out->Connect(*name, "outport")) {
+        MIDI_OUT_STRING = MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1];
+        backend->outAt = *name;
+    }
 }
 
 void MIDI_IN_PC_ACTIVATE()
@@ -143,7 +280,10 @@ void MIDI_IN_PC_ACTIVATE()
         "Rovovez Pelvarin", backend->api, [](const Bytes& m) { Split(m, InputDeviceData, InputDeviceLongData); },
         65536);
     const std::string* name = PlatformName(backend->inputs, MIDI_IN_NUMBER);
-    if (name && backend->in->Connect(*name, "inport")) MIDI_IN_STRING = MIDIPORT_IN_NAME[MIDI_IN_NUMBER + 1];
+    if (name && backend->in->Connect(*name, "inport")) {
+        MIDI_IN_STRING = MIDIPORT_IN_NAME[MIDI_IN_NUMBER + 1];
+        backend->inAt = *name;
+    }
 }
 
 void MIDI_KBD_PC_ACTIVATE()
@@ -161,34 +301,47 @@ void MIDI_KBD_PC_ACTIVATE()
     // open now, and stay with it.
     backend->kbd->SetThru(backend->out);
     const std::string* name = PlatformName(backend->inputs, MIDI_KBD_NUMBER);
-    if (name && backend->kbd->Connect(*name, "inport")) MIDI_KBD_STRING = MIDIPORT_IN_NAME[MIDI_KBD_NUMBER + 1];
+    if (name && backend->kbd->Connect(*name, "inport")) {
+        MIDI_KBD_STRING = MIDIPORT_IN_NAME[MIDI_KBD_NUMBER + 1];
+        backend->kbdAt = *name;
+    }
 }
 
 void MIDI_OUT_PC_DEACTIVATE()
 {
-    if (backend && backend->out) backend->out->Disconnect();
+    if (!backend) return;
+    if (backend->out) backend->out->Disconnect();
+    backend->outAt.clear();
 }
 
 void MIDI_IN_PC_DEACTIVATE()
 {
-    if (backend && backend->in) backend->in->Disconnect();
+    if (!backend) return;
+    if (backend->in) backend->in->Disconnect();
+    backend->inAt.clear();
 }
 
 void MIDI_KBD_PC_DEACTIVATE()
 {
-    if (backend && backend->kbd) backend->kbd->Disconnect();
+    if (!backend) return;
+    if (backend->kbd) backend->kbd->Disconnect();
+    backend->kbdAt.clear();
 }
 
 void Idle() {}
 
 void SendData(const Bytes& message)
 {
-    if (backend && backend->out) backend->out->Send(message);
+    // A message for a port that went away would leave into nowhere: it is counted instead.
+    if (backend && backend->out && !backend->outMissing && backend->out->ConnectedTo(backend->outAt))
+        backend->out->Send(message);
+    else
+        ++MidiLink::LostCounter();
 }
 
 void SendMessage(const Bytes& message)
 {
-    if (backend && backend->out) backend->out->Send(message);
+    SendData(message);
 }
 
 void InputDeviceData(int status, int data1, int data2)

@@ -13,6 +13,10 @@ bool Running();
 bool OutputOpen();
 bool InputOpen();
 bool KeyboardOpen();
+// Whether the synthesizer's output (or input) port is open and still connected to its device.
+bool PortConnected(bool output);
+// Why messages to and from the synthesizer cannot pass now (see Midi_Module::SynthPortClosed).
+std::string SynthPortClosed();
 
 void GetDeviceNamesPC();
 void MIDI_OUT_PC_ACTIVATE();

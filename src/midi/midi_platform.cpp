@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
-#include <QThread>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <regex>
 #include <utility>
 
+#include "midi/jack_midi.h"
 #include "midi/output_queue.h"
 
 namespace MidiPlatform {
@@ -80,8 +80,9 @@ std::string NoClientHint(RtMidi::Api api)
         case RtMidi::LINUX_ALSA:
             return tried + ": load it (modprobe snd-seq), or start a JACK server and set RV_MIDI_API=jack.";
         case RtMidi::UNIX_JACK:
-            return tried + ", as there is no ALSA sequencer: start a JACK server (jackd), or load snd-seq and set "
-                           "RV_MIDI_API=alsa.";
+            return tried +
+                   ", as there is no ALSA sequencer: start a JACK server (jackd), or load snd-seq and set "
+                   "RV_MIDI_API=alsa.";
         case RtMidi::MACOSX_CORE:
             return tried + ": check the interfaces in Utilities/Audio MIDI Setup, then start the editor again.";
         case RtMidi::WINDOWS_MM:
@@ -204,22 +205,42 @@ void MessageRing::Read(std::size_t at, char* data, std::size_t length) const
     std::memcpy(data + first, buffer_, length - first);
 }
 
-// Lives on the main thread and takes the messages out of the ring there, in arrival order.
-class Input::Relay : public QObject
+namespace {
+// The object the platform's threads hand their wake-ups to; it lives on the main thread.
+QObject* MainThread()
+{
+    static QObject* object = [] {
+        auto* o = new QObject;
+        if (auto* app = QCoreApplication::instance()) o->moveToThread(app->thread());
+        return o;
+    }();
+    return object;
+}
+}  // namespace
+
+// Takes the messages out of the ring on the main thread, in arrival order. Shared with the
+// platform's input thread, which may still hold it a moment after the input went.
+class Input::Relay : public std::enable_shared_from_this<Relay>
 {
 public:
-    explicit Relay(Input* owner, Handler handler) : owner_(owner), handler_(std::move(handler))
-    {
-        if (auto* app = QCoreApplication::instance()) moveToThread(app->thread());
-    }
+    Relay(Input* owner, Handler handler) : owner_(owner), handler_(std::move(handler)) { MainThread(); }
     // Any thread.
     void Push(const unsigned char* data, std::size_t length)
     {
-        if (ring_.Push(data, length)) QMetaObject::invokeMethod(this, &Relay::Drain, Qt::QueuedConnection);
+        if (!ring_.Push(data, length)) return;
+        QMetaObject::invokeMethod(
+            MainThread(),
+            [self = weak_from_this()] {
+                if (auto relay = self.lock()) relay->Drain();
+            },
+            Qt::QueuedConnection);
     }
+    // Main thread: the input is gone, what it received stays unhandled.
+    void Detach() { owner_ = nullptr; }
+    bool Attached() const { return owner_ != nullptr; }
     void Handle(const Bytes& message)
     {
-        if (handler_) handler_(message);
+        if (owner_ && handler_) handler_(message);
     }
 
 private:
@@ -234,7 +255,7 @@ private:
 namespace {
 struct HeldInput {
     bool on = false;
-    std::deque<std::pair<QPointer<Input::Relay>, Bytes>> items;
+    std::deque<std::pair<std::weak_ptr<Input::Relay>, Bytes>> items;
     std::size_t dropped = 0;
 };
 HeldInput& Held()
@@ -261,7 +282,7 @@ std::size_t ReleaseInput()
     while (!held.items.empty()) {
         auto [relay, message] = std::move(held.items.front());
         held.items.pop_front();
-        if (relay) relay->Handle(message);
+        if (auto r = relay.lock()) r->Handle(message);
     }
     held.on = false;
     return std::exchange(held.dropped, 0);
@@ -270,11 +291,11 @@ std::size_t ReleaseInput()
 void Input::Relay::Drain()
 {
     ring_.Rearm();
-    QPointer<Relay> self(this);
+    auto self = shared_from_this();
     Bytes message;
     // A handler may close this input (a port change from a dialog it opens): stop then.
-    while (self && ring_.Pop(message)) Take(message);
-    if (!self) return;
+    while (owner_ && ring_.Pop(message)) Take(message);
+    if (!owner_) return;
     if (const std::size_t dropped = ring_.TakeDropped())
         std::fprintf(stderr, "Rovovez Pelvarin: %zu MIDI input messages dropped (arriving faster than taken)\n",
                      dropped);
@@ -288,31 +309,47 @@ void Input::Relay::Take(const Bytes& message)
     if (!held.on) {
         Handle(message);
     } else if (held.items.size() < kMaxHeldMessages) {
-        held.items.emplace_back(this, message);
+        held.items.emplace_back(weak_from_this(), message);
     } else {
         ++held.dropped;
     }
 }
 
+namespace {
+bool UsesJack(RtMidi::Api api)
+{
+    return api == RtMidi::UNIX_JACK && JackMidi::Built();
+}
+}  // namespace
+
 Input::Input(const std::string& clientName, RtMidi::Api api, Handler handler, unsigned bufferSize)
 {
-    relay_ = new Relay(this, std::move(handler));
+    relay_ = std::make_shared<Relay>(this, std::move(handler));
     if (api == RtMidi::RTMIDI_DUMMY) return;  // no MIDI system: a client without ports
+    if (UsesJack(api)) {
+        jack_ = std::make_unique<JackMidi::Port>(
+            clientName, JackMidi::Port::Kind::In,
+            [relay = relay_](const unsigned char* data, std::size_t length) { relay->Push(data, length); });
+        probe_.ok = jack_->ok();
+        return;
+    }
     in_ = probe_.Make<RtMidiIn>(api, clientName, 1024u);
     if (!in_) return;
     // SysEx and timing clock are part of what the synthesizer says.
     in_->ignoreTypes(false, false, true);
     if (bufferSize) in_->setBufferSize(bufferSize, 4);
-    in_->setCallback(&Input::Callback, relay_);
+    in_->setCallback(&Input::Callback, relay_.get());
 }
 
 Input::~Input()
 {
-    // The platform's input thread must be gone before the relay it writes to. Destroying the
-    // port closes it and stops that thread; cancelling the callback first would change what
-    // the thread reads while it may be calling through it.
+    // The platform's input thread must be done with the relay's owner before it goes.
+    // Destroying an RtMidi port closes it and stops that thread; cancelling the callback first
+    // would change what the thread reads while it may be calling through it. A JACK port
+    // closes on the link thread and keeps the relay until then, detached.
     in_.reset();
-    delete relay_;
+    jack_.reset();
+    relay_->Detach();
 }
 
 void Input::Callback(double, std::vector<unsigned char>* message, void* user)
@@ -328,19 +365,32 @@ void Input::Receive(const unsigned char* data, std::size_t length)
 
 std::vector<std::string> Input::SourceNames()
 {
+    if (jack_) return JackMidi::Sources();
     if (!in_) return {};
     return Names(*in_);
 }
 
 bool Input::Connect(const std::string& rawName, const std::string& portName)
 {
-    if (!in_) return false;
     Disconnect();
+    if (jack_) return jack_->Connect(rawName, portName);
+    if (!in_) return false;
     return OpenNamed(*in_, rawName, portName);
+}
+
+bool Input::ConnectedTo(const std::string& rawName) const
+{
+    if (jack_) return jack_->ConnectedTo(rawName);
+    return IsOpen();
 }
 
 bool Input::OpenVirtual(const std::string& name)
 {
+    if (jack_) {
+        Disconnect();
+        virtual_ = jack_->OpenVirtual(name);
+        return virtual_;
+    }
     if (!in_ || !HasVirtualPorts(in_->getCurrentApi())) return false;
     Disconnect();
     in_->openVirtualPort(name);
@@ -350,6 +400,7 @@ bool Input::OpenVirtual(const std::string& name)
 
 void Input::Disconnect()
 {
+    if (jack_) jack_->Disconnect();
     if (in_) in_->closePort();
     virtual_ = false;
 }
@@ -357,6 +408,7 @@ void Input::Disconnect()
 // RtMidi reports only the ports it connected as open, not virtual ones.
 bool Input::IsOpen() const
 {
+    if (jack_) return jack_->IsOpen();
     return in_ && (virtual_ || in_->isPortOpen());
 }
 
@@ -364,28 +416,43 @@ bool Input::IsOpen() const
 class Output::Port : public OutputPort
 {
 public:
-    explicit Port(std::unique_ptr<RtMidiOut> out) : out(std::move(out)) {}
+    Port(std::unique_ptr<RtMidiOut> out, std::atomic<std::uint64_t>* lost) : out(std::move(out)), lost(lost) {}
+    Port(std::unique_ptr<JackMidi::Port> jack, std::atomic<std::uint64_t>* lost) : jack(std::move(jack)), lost(lost) {}
     ~Port() override { Close(); }
     void Write(const Bytes& message) override
     {
-        if (out && IsOpen()) out->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
+        if (jack) {
+            jack->Send(reinterpret_cast<const unsigned char*>(message.data()), message.size());
+        } else if (out && IsOpen()) {
+            out->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
+        } else if (lost) {
+            lost->fetch_add(1);
+        }
     }
     void Close() override
     {
+        if (jack) jack->Disconnect();
         if (out && IsOpen()) out->closePort();
         isVirtual = false;
     }
     // RtMidi reports only the ports it connected as open, not virtual ones.
-    bool IsOpen() const { return out && (isVirtual || out->isPortOpen()); }
+    bool IsOpen() const
+    {
+        if (jack) return jack->IsOpen();
+        return out && (isVirtual || out->isPortOpen());
+    }
 
     std::unique_ptr<RtMidiOut> out;
+    std::unique_ptr<JackMidi::Port> jack;
+    std::atomic<std::uint64_t>* lost = nullptr;
     bool isVirtual = false;
 };
 
-Output::Output(const std::string& clientName, RtMidi::Api api) : clientName_(clientName), api_(api)
+Output::Output(const std::string& clientName, RtMidi::Api api, std::atomic<std::uint64_t>* lost)
+    : clientName_(clientName), api_(api), lost_(lost)
 {
     if (api == RtMidi::RTMIDI_DUMMY) return;
-    port_ = MakePort();
+    port_ = MakePort(nullptr);
 }
 
 Output::~Output()
@@ -393,20 +460,27 @@ Output::~Output()
     Release(false);
 }
 
-int Output::SettleMs(RtMidi::Api api)
+int Output::SettleMs(RtMidi::Api)
 {
-    return api == RtMidi::UNIX_JACK ? 250 : 0;
+    return 0;
 }
 
-std::shared_ptr<Output::Port> Output::MakePort()
+std::shared_ptr<Output::Port> Output::MakePort(const Port* after)
 {
+    if (UsesJack(api_)) {
+        auto jack = std::make_unique<JackMidi::Port>(clientName_, JackMidi::Port::Kind::Out, JackMidi::Port::Sink{},
+                                                     lost_, after ? after->jack.get() : nullptr);
+        probe_.ok = jack->ok();
+        return std::make_shared<Port>(std::move(jack), lost_);
+    }
     auto out = probe_.Make<RtMidiOut>(api_, clientName_);
     if (!out) return nullptr;
-    return std::make_shared<Port>(std::move(out));
+    return std::make_shared<Port>(std::move(out), lost_);
 }
 
 std::vector<std::string> Output::DestinationNames()
 {
+    if (UsesJack(api_)) return port_ ? JackMidi::Destinations() : std::vector<std::string>{};
     if (!port_) return {};
     return Names(*port_->out);
 }
@@ -415,7 +489,15 @@ bool Output::Connect(const std::string& rawName, const std::string& portName)
 {
     if (!port_) return false;
     Disconnect();
-    return port_ && OpenNamed(*port_->out, rawName, portName);
+    if (!port_) return false;
+    if (port_->jack) return port_->jack->Connect(rawName, portName);
+    return OpenNamed(*port_->out, rawName, portName);
+}
+
+bool Output::ConnectedTo(const std::string& rawName) const
+{
+    if (port_ && port_->jack) return port_->jack->ConnectedTo(rawName);
+    return IsOpen();
 }
 
 bool Output::OpenVirtual(const std::string& name)
@@ -423,6 +505,7 @@ bool Output::OpenVirtual(const std::string& name)
     if (!port_ || !HasVirtualPorts(api_)) return false;
     Disconnect();
     if (!port_) return false;
+    if (port_->jack) return port_->jack->OpenVirtual(name);
     port_->out->openVirtualPort(name);
     port_->isVirtual = true;
     return true;
@@ -435,12 +518,18 @@ void Output::Release(bool keepClient)
     const int settle = SettleMs(api_);
     const bool recent = settle > 0 && port_->lastWrite != OutputQueue::Clock::time_point{} &&
                         OutputQueue::Clock::now() - port_->lastWrite < std::chrono::milliseconds(settle);
-    if (!queue.Holds(port_.get()) && !recent) {
-        port_->Close();
+    std::shared_ptr<Port> old = std::move(port_);
+    if (!queue.Holds(old.get()) && !recent && !old->jack) {
+        // An RtMidi port closes at once and is opened again.
+        old->Close();
+        port_ = std::move(old);
         return;
     }
-    queue.CloseWhenDrained(std::move(port_), settle);
-    if (keepClient) port_ = MakePort();
+    if (keepClient) port_ = MakePort(old.get());
+    if (queue.Holds(old.get()) || recent)
+        queue.CloseWhenDrained(std::move(old), settle);
+    else
+        old->Close();
 }
 
 void Output::Disconnect()
@@ -455,7 +544,11 @@ bool Output::IsOpen() const
 
 void Output::Send(const Bytes& message)
 {
-    if (message.empty() || !IsOpen()) return;
+    if (message.empty()) return;
+    if (!IsOpen()) {
+        if (lost_) lost_->fetch_add(1);
+        return;
+    }
     OutputQueue::get().Write(port_, message);
 }
 

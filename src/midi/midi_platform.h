@@ -14,6 +14,13 @@
 
 #include "core/bytes.h"
 
+namespace JackMidi {
+class Port;
+}
+
+// Threads: everything here runs on the main thread, except Input::Receive and what the
+// platform's input thread does through it. With JACK, the platform's calls that wait for the
+// server run on JackMidi's link thread (midi/jack_midi.h), so none of these waits for it.
 namespace MidiPlatform {
 
 // The RtMidi API of this run. RV_MIDI_API (alsa, jack, core, winmm, or none for no MIDI at
@@ -97,6 +104,7 @@ public:
     class Relay;
     using Handler = std::function<void(const Bytes&)>;
     Input(const std::string& clientName, RtMidi::Api api, Handler handler, unsigned bufferSize = 0);
+    // Closes the port; what it received and did not hand on yet goes with it.
     ~Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
@@ -106,7 +114,12 @@ public:
     // The raw names of the sources present now, in the platform's order.
     std::vector<std::string> SourceNames();
     // Connects to the source of that raw name (first match); false when absent or refused.
+    // With JACK the connection is made on the link thread, shortly after.
     bool Connect(const std::string& rawName, const std::string& portName);
+    // Whether the connection to that source still stands (it is gone when the source went
+    // away, even if a source of that name came back since). Only JACK can tell; the other
+    // systems answer whether the port is open.
+    bool ConnectedTo(const std::string& rawName) const;
     // Offers a destination of that name to other applications.
     bool OpenVirtual(const std::string& name);
     void Disconnect();
@@ -124,17 +137,21 @@ private:
 
     ClientProbe probe_;
     std::unique_ptr<RtMidiIn> in_;
-    Relay* relay_ = nullptr;
+    std::unique_ptr<JackMidi::Port> jack_;
+    std::shared_ptr<Relay> relay_;
     std::shared_ptr<Output> thru_;
     bool virtual_ = false;
 };
 
 // One output port of a named client. Messages go out through the output queue
-// (midi/output_queue.h), in the order they were handed in.
+// (midi/output_queue.h), in the order they were handed in. With JACK a message is handed to
+// the port's buffer, which the server empties in its next cycle: the main thread never waits
+// for the server, and a message that cannot leave (the port closed, the server gone or not
+// answering) is counted in `lost` (optional; it must outlive the output).
 class Output
 {
 public:
-    Output(const std::string& clientName, RtMidi::Api api);
+    Output(const std::string& clientName, RtMidi::Api api, std::atomic<std::uint64_t>* lost = nullptr);
     ~Output();
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
@@ -142,28 +159,32 @@ public:
     bool ok() const { return probe_.ok; }
     std::vector<std::string> DestinationNames();
     bool Connect(const std::string& rawName, const std::string& portName);
+    // As Input::ConnectedTo.
+    bool ConnectedTo(const std::string& rawName) const;
     // Offers a source of that name to other applications.
     bool OpenVirtual(const std::string& name);
     // Closes the port, once what was sent to it has left: the output queue closes it when
     // the messages queued for it are out and the platform had time to hand the last one on;
-    // meanwhile this output goes on with a new client of its own.
+    // meanwhile this output goes on with a new client of its own, whose messages (with JACK)
+    // leave only once the old one has closed.
     void Disconnect();
     bool IsOpen() const;
     // Hands one message to the output queue; nothing when the port is closed or the message empty.
     void Send(const Bytes& message);
 
-    // How long a port must stay open after its last message so that it leaves: JACK hands
-    // messages over in its next processing cycle.
+    // How long a port must stay open after its last message so that it leaves (none: a JACK
+    // port lets out what it holds before it closes).
     static int SettleMs(RtMidi::Api api);
 
 private:
     class Port;
-    std::shared_ptr<Port> MakePort();
+    std::shared_ptr<Port> MakePort(const Port* after);
     // Closes the port now when nothing for it is pending, else hands it to the queue to close.
     void Release(bool keepClient);
 
     std::string clientName_;
     RtMidi::Api api_;
+    std::atomic<std::uint64_t>* lost_ = nullptr;
     ClientProbe probe_;
     std::shared_ptr<Port> port_;
 };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "midi/controller_inputs.h"
+#include "midi/midi_link.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_pc_backend.h"
 
@@ -90,11 +91,24 @@ std::string MissingSynthPort()
 
 std::string SynthPortClosed()
 {
-    if (Midi_Rovovez_Module::MACX) return Midi_OSX_Module::SynthPortClosed();
-    if (!Midi_PC_Module::Running()) return {};
-    if (!Midi_PC_Module::OutputOpen()) return "No MIDI output port to the synthesizer is connected";
-    if (!Midi_PC_Module::InputOpen()) return "No MIDI input port from the synthesizer is connected";
-    return {};
+    // A MIDI server that went away, or does not answer, closes every port at once.
+    if (MidiLink::ServerLost()) return MidiLink::ServerLostText();
+    return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::SynthPortClosed() : Midi_PC_Module::SynthPortClosed();
+}
+
+std::uint64_t LostSends()
+{
+    return MidiLink::LostCounter().load();
+}
+
+int AddLinkListener(std::function<void()> listener)
+{
+    return MidiLink::AddListener(std::move(listener));
+}
+
+void RemoveLinkListener(int id)
+{
+    MidiLink::RemoveListener(id);
 }
 
 void Send_Short(bool copy, const Bytes& message)

@@ -1,5 +1,6 @@
 // Midi_Module send interface: every message of the editor goes out through these three entries.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,15 +29,26 @@ struct PacedMessage {
 int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress progress = {},
               OutputQueue::Done done = {}, int pauseAfterLastMs = 0);
 // The display name of the synthesizer's port (output or input) that the MIDI system no longer
-// lists; empty while the ports are there. Asks the platform each time: for a watch every few
-// hundred milliseconds during a long transfer, not for every message.
+// lists (also when the MIDI server itself went away); empty while the ports are there. Asks the
+// platform each time: for a watch every few hundred milliseconds during a long transfer, not
+// for every message.
 std::string MissingSynthPort();
 // Why messages cannot pass between the editor and the synthesizer now, as a sentence without
-// its full stop naming the port: no output or input to the synthesizer connected, its port no
-// longer listed by the MIDI system, or gone away since it was connected and not connected
-// again. Empty while both ports are usable, and while no back end runs (nothing is known then).
-// Asks the platform, as MissingSynthPort does.
+// its full stop naming the port or the MIDI server: no output or input to the synthesizer
+// connected, its port no longer listed by the MIDI system, or gone away since it was connected
+// and not connected again; or the MIDI server went away or does not answer. Empty while both
+// ports are usable, and while no back end runs (nothing is known then). Asks the platform, as
+// MissingSynthPort does.
 std::string SynthPortClosed();
+// How many messages for the synthesizer could not leave since the start of the run (no port,
+// a closed or lost port, a MIDI server gone or not answering). A caller compares the count
+// before and after its sends to know whether all of them left.
+std::uint64_t LostSends();
+// Runs on the main thread each time SynthPortClosed() changes as the transport sees it (the
+// server or a port went away, or the editor connected them again); returns an id for
+// RemoveLinkListener.
+int AddLinkListener(std::function<void()> listener);
+void RemoveLinkListener(int id);
 }  // namespace Midi_Module
 
 namespace Midi_Rovovez_Module {

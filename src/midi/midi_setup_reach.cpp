@@ -44,6 +44,11 @@ std::string Status()
     return status;
 }
 
+void PortsChanged()
+{
+    Displays<View>::Each([](View& view) { view.PortsChanged(); });
+}
+
 }  // namespace MidiSetupReach
 
 namespace {

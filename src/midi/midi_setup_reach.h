@@ -10,6 +10,8 @@ class View
 {
 public:
     virtual void ShowStatus(const std::string& text) = 0;
+    // The port lists changed under the window (a port came back and was opened again).
+    virtual void PortsChanged() = 0;
     static void Joined(View& view);
 
 protected:
@@ -26,5 +28,7 @@ void StartWinPolling();
 // window made later shows it.
 void SetStatus(const std::string& text);
 std::string Status();
+// Tells the window that the port lists changed.
+void PortsChanged();
 
 }  // namespace MidiSetupReach

@@ -63,7 +63,8 @@ void ResetState();
 inline const bool resetJoinedTransport = TestReset::Join(TestReset::Phase::State, [] { ResetState(); });
 
 // Ask the synthesizer to identify itself; the MIDI Setup window shows "Not Connected" until it
-// answers (or, with no MIDI system, why there are no ports).
+// answers (or, with no MIDI system, why there are no ports). The request leaves once the ports
+// being connected are connected.
 void POLL();
 // All Notes Off on the 16 channels.
 void Set_Silence();

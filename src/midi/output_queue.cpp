@@ -4,7 +4,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <algorithm>
+
 #include "core/test_reset.h"
+#include "midi/jack_midi.h"
 
 namespace {
 // The timers count whole milliseconds: a message is due when less than half of one is left,
@@ -74,7 +76,10 @@ void OutputQueue::CloseWhenDrained(std::shared_ptr<OutputPort> port, int settleM
     };
     // A close waits for the messages before it, never for a pause after them.
     if (inAction_) return item.action();
-    Push(std::move(item));
+    // Not pumped from here: the port is being replaced by its owner, and a step due now would
+    // send in the middle of that. The queue goes on from the event loop.
+    items_.push_back(std::move(item));
+    if (!pumping_ && !pumpTimer_.isActive()) pumpTimer_.start(0);
 }
 
 bool OutputQueue::Holds(const OutputPort* port) const
@@ -121,8 +126,9 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
 void OutputQueue::Cancel(int transfer)
 {
     if (transfers_.find(transfer) == transfers_.end()) return;
-    items_.erase(std::remove_if(items_.begin(), items_.end(), [transfer](const Item& i) { return i.transfer == transfer; }),
-                 items_.end());
+    items_.erase(
+        std::remove_if(items_.begin(), items_.end(), [transfer](const Item& i) { return i.transfer == transfer; }),
+        items_.end());
     Finish(transfer, false);
 }
 
@@ -142,9 +148,11 @@ bool OutputQueue::Idle() const
 
 bool OutputQueue::WaitUntilIdle(int maxMs)
 {
-    if (Idle()) return true;
     QElapsedTimer waited;
     waited.start();
+    // The ports closed meanwhile finish closing on the link thread (with JACK), within the time.
+    const auto settled = [&] { return JackMidi::Settle(std::max<int>(0, maxMs - static_cast<int>(waited.elapsed()))); };
+    if (Idle()) return settled();
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(1);
@@ -153,7 +161,7 @@ bool OutputQueue::WaitUntilIdle(int maxMs)
     });
     poll.start();
     loop.exec();
-    return Idle();
+    return Idle() && settled();
 }
 
 void OutputQueue::Clear()
@@ -231,7 +239,5 @@ void OutputQueue::CloseDue()
 }
 
 namespace {
-const bool resetJoined = TestReset::Join(TestReset::Phase::Output, [] {
-    OutputQueue::get().Clear();
-});
+const bool resetJoined = TestReset::Join(TestReset::Phase::Output, [] { OutputQueue::get().Clear(); });
 }  // namespace

@@ -43,7 +43,7 @@ public:
     void Pause(int ms);
     // Closes the port once every message queued so far has left and settleMs have passed since
     // the last one written to it (the time a platform needs to hand it on). Later messages do
-    // not wait for the close.
+    // not wait for the close. Nothing queued is sent from inside this call.
     void CloseWhenDrained(std::shared_ptr<OutputPort> port, int settleMs);
     // Whether a message for the port still waits in the queue.
     bool Holds(const OutputPort* port) const;
@@ -65,7 +65,8 @@ public:
     // Nothing queued, no pause running and no port waiting to close.
     bool Idle() const;
     std::size_t Pending() const { return items_.size(); }
-    // Runs the event loop until the queue is idle or maxMs have passed; true when idle. Only
+    // Runs the event loop until the queue is idle and the ports closed meanwhile are closed (a
+    // JACK client closes on the link thread), or maxMs have passed; true when all is done. Only
     // for the end of the run (after the inputs are closed) and for tests.
     bool WaitUntilIdle(int maxMs);
     // Back to an empty queue at once: transfers end cancelled, waiting ports close now (tests).

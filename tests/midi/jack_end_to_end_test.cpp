@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -35,7 +36,8 @@ TEST_F(JackTest, OpensSavedPortsByNameAndTalksToTheSynth)
         std::vector<std::string> list(names.begin() + 1, names.begin() + 1 + count);
         return list;
     };
-    for (const auto& list : {offered(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT), offered(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT)})
+    for (const auto& list :
+         {offered(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT), offered(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT)})
         for (const std::string& name : list) EXPECT_EQ(name.find("Rovovez Pelvarin"), std::string::npos) << name;
     const auto ins = offered(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
     EXPECT_NE(std::find(ins.begin(), ins.end(), kSynthOut), ins.end());
@@ -170,6 +172,161 @@ TEST_F(JackTest, PortsCloseAndReopenWhileTheSynthStreamsClock)
     dispatched.clear();
     Midi_Module::POLL();
     EXPECT_TRUE(Dispatched(SimSynth::IdentityReply()));
+}
+
+// A server of its own that waits for every client at the end of each cycle: there, a message
+// that arrives broken or out of order was sent so by the editor. (A server that does not wait,
+// starved by a busy machine, lets a late reader see a buffer its writer already fills for the
+// next cycle; what such a reader takes apart is not the writer's doing.)
+class BusySessionTest : public JackTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server_.Start(QString("rvbusy-%1").arg(QCoreApplication::applicationPid()), 256, true));
+        JackTest::SetUp();
+    }
+    void TearDown() override
+    {
+        JackTest::TearDown();
+        OutputQueue::get().WaitUntilIdle(5000);  // the closed ports leave the server first
+        server_.Stop();
+    }
+
+private:
+    JackServer server_;
+};
+
+// What the synthesizer hears of a busy session: the editor's selections, parameter bursts, all
+// notes off, a paced transfer with the output port opened anew under it, and what two other
+// applications play through the editor at the same time (a controller keyboard, and a sequencer
+// on the virtual input). Every message must arrive whole, and each source's messages in the
+// order they were sent: two ports never write to the synthesizer in one cycle, the messages
+// passed on never get mixed into the editor's own, and a port change never drops a message.
+TEST_F(BusySessionTest, EveryMessageReachesTheSynthesizerWholeAndInOrder)
+{
+    SaveChoice(kSynthOut, kSynthIn, ":Keys:synth-out");
+    SimSynth keys("Keys");
+    ASSERT_TRUE(keys.ok());
+    keys.SetSilent(true);
+    synth->SetSilent(true);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_GE(Midi_Module::MIDI_KBD_NUMBER, 0);
+    JackPeer sequencer("Sequencer");
+    ASSERT_TRUE(
+        sequencer.SendTo(std::string(Midi_OSX_Module::kVirtualInputName) + ":" + Midi_OSX_Module::kVirtualInputName));
+    using namespace Midi_Module;
+    MC_NoteOn = MC_CCOn = true;
+    VF_SysexOn = VF_NoteOn = true;
+    Pause(200);  // new connections take effect from the server's next graph cycle
+
+    // The paced transfer runs beside the editor's other messages: each keeps its own order.
+    enum Source { Editor, Transfer, Keyboard, Sequencer };
+    auto sourceOf = [](const Bytes& m) {
+        const int s = U8(m, 0);
+        if ((s == 0xF0 && m.size() > 1 && U8(m, 1) == 0x7D) || s == 0x92) return Sequencer;
+        if (s == 0x91 || (s == 0xB1 && m.size() > 1 && U8(m, 1) == 7)) return Keyboard;
+        if (s == 0xF0 && m.size() > 4 && U8(m, 4) == 0x02) return Transfer;
+        return Editor;
+    };
+    auto parameter = [](int command, int n, int value) {
+        return MakeBytes({0xF0, 0x01, 0x20, 0x01, command, n & 0x7F, value % 16, value / 16 % 16, 0xF7});
+    };
+    // A machine busy elsewhere can make the server or a client miss a cycle, and with it a
+    // message: such a session is played again. A message that arrives broken, or out of order,
+    // fails at once.
+    std::string losses;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(5000));
+        Pause(100);
+        synth->ClearReceived();
+        const std::uint64_t lostBefore = Midi_Module::LostSends();
+        std::array<std::vector<Bytes>, 4> sent;
+        std::atomic<bool> go{false};
+        std::thread keyboard([&] {
+            while (!go) std::this_thread::yield();
+            for (int i = 0; i < 100; ++i) {
+                keys.Say(MakeBytes({0x91, i, 1 + i % 100}));
+                keys.Say(MakeBytes({0xB1, 7, i}));
+                std::this_thread::sleep_for(std::chrono::microseconds(700));
+            }
+        });
+        std::thread player([&] {
+            while (!go) std::this_thread::yield();
+            for (int i = 0; i < 60; ++i) {
+                sequencer.Send(MakeBytes({0xF0, 0x7D, i, i % 7, 0x11, 0x22, 0x33, 0xF7}));
+                sequencer.Send(MakeBytes({0x92, i, 100}));
+                std::this_thread::sleep_for(std::chrono::microseconds(1100));
+            }
+        });
+        for (int i = 0; i < 100; ++i) {
+            sent[Keyboard].push_back(MakeBytes({0x91, i, 1 + i % 100}));
+            sent[Keyboard].push_back(MakeBytes({0xB1, 7, i}));
+        }
+        for (int i = 0; i < 60; ++i) {
+            sent[Sequencer].push_back(MakeBytes({0xF0, 0x7D, i, i % 7, 0x11, 0x22, 0x33, 0xF7}));
+            sent[Sequencer].push_back(MakeBytes({0x92, i, 100}));
+        }
+        auto own = [&](const Bytes& m) {
+            Send_sysex(true, m);
+            sent[Editor].push_back(m);
+        };
+        go = true;
+        // A paced transfer runs under the rest.
+        std::vector<PacedMessage> dumps;
+        for (int n = 0; n < 40; ++n)
+            dumps.push_back({n % 3, SimSynth::ProgramDump(n % 4, n, synth->Program(n % 4, n))});
+        bool transferred = false;
+        SendPaced(dumps, {}, [&](bool) { transferred = true; });
+        for (const auto& d : dumps) sent[Transfer].push_back(d.message);
+        for (int round = 0; round < 12; ++round) {
+            own(parameter(0x09, 1, round % 4));  // a selection: bank, then program
+            own(parameter(0x09, 0, round * 10));
+            for (int n = 0; n < 16; ++n) own(parameter(0x01, n, round * 16 + n));  // a burst of changes
+            if (round % 4 == 0) {
+                Set_Silence();
+                for (int channel = 0; channel < 16; ++channel)
+                    sent[Editor].push_back(MakeBytes({0xB0 + channel, 123, 0}));
+            }
+            if (round % 3 == 1) {
+                // The output is opened anew while a message still waits for it in the queue.
+                PauseBeforeNext(3);
+                own(parameter(0x01, 100, round));
+                Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+                own(parameter(0x01, 101, round));
+            }
+            Pause(2);
+        }
+        keyboard.join();
+        player.join();
+        ASSERT_TRUE(WaitFor([&] { return transferred; }, 20000));
+        ASSERT_EQ(Midi_Module::LostSends() - lostBefore, 0u) << "the editor gave up messages it was handed";
+        std::size_t total = 0;
+        for (const auto& list : sent) total += list.size();
+        WaitFor([&] { return synth->Received().size() >= total; }, 10000);
+        Pause(200);  // nothing more arrives
+
+        std::array<std::vector<Bytes>, 4> heard;
+        for (const Bytes& m : synth->Received()) heard[sourceOf(m)].push_back(m);
+        std::size_t lost = 0;
+        for (int source : {Editor, Transfer, Keyboard, Sequencer}) {
+            SCOPED_TRACE(testing::Message() << "attempt " << attempt << ", source " << source);
+            // Whole and in order: what was heard is the sent list with (at most) some left out.
+            std::size_t next = 0;
+            for (const Bytes& m : heard[source]) {
+                const auto at = std::find(sent[source].begin() + next, sent[source].end(), m);
+                if (at == sent[source].end()) {
+                    const bool known = std::find(sent[source].begin(), sent[source].end(), m) != sent[source].end();
+                    FAIL() << (known ? "out of order: " : "not a message that was sent: ") << Hex(m);
+                }
+                next = static_cast<std::size_t>(at - sent[source].begin()) + 1;
+            }
+            lost += sent[source].size() - heard[source].size();
+        }
+        if (lost == 0) return;
+        losses += " attempt " + std::to_string(attempt) + ": " + std::to_string(lost) + " lost;";
+    }
+    ADD_FAILURE() << "every session lost messages:" << losses;
 }
 
 // The pacing on the wire, on a server of its own with a short period: a JACK period (64 frames

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "support/test_env.h"
 
@@ -166,6 +168,25 @@ TEST_F(OutputQueueTest, APortClosesAfterItsMessagesAndTheSettleTimeWithoutHoldin
     EXPECT_GE(Wire::Ms(old->closedAt - wire.entries[0].at), 59.5);
     EXPECT_FALSE(next->closed);
     EXPECT_FALSE(queue.Holds(old.get()));
+}
+
+TEST_F(OutputQueueTest, APortHandedOverToCloseSendsNothingFromInsideTheCall)
+{
+    // The owner replaces its port: it hands the old one over to close, then puts the new one in
+    // place. A step due meanwhile must not run in between and send through the old port.
+    auto old = Port("old"), next = Port("next");
+    std::shared_ptr<RecordingPort> current = old;
+    queue.Pause(5);
+    queue.Write(old, "queued");
+    queue.Transfer({{0, [&] { queue.Write(current, "step"); }}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));  // all of it is due; no event ran
+    queue.CloseWhenDrained(old, 0);
+    EXPECT_TRUE(wire.entries.empty());
+    current = next;
+    ASSERT_TRUE(Drained());
+    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"old:queued", "next:step"}));
+    EXPECT_TRUE(old->closed);
+    EXPECT_FALSE(next->closed);
 }
 
 TEST_F(OutputQueueTest, ClearEndsTransfersAndClosesWaitingPortsAtOnce)

@@ -1,6 +1,7 @@
 // PrivateJackServer: a JACK server (dummy driver) of one test run alone, for the end-to-end tests.
 #pragma once
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -12,33 +13,40 @@
 class JackServer
 {
 public:
-    // False without jackd or when it does not answer.
-    bool Start(const QString& name, int periodFrames)
+    // False without jackd or when it does not answer. A synchronous server waits for every
+    // client at the end of each cycle: a client late with its cycle delays the server instead
+    // of reading a buffer its writer already fills for the next one.
+    bool Start(const QString& name, int periodFrames, bool synchronous = false)
     {
-        const QString jackd = QStandardPaths::findExecutable("jackd");
-        if (jackd.isEmpty()) return false;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("JACK_NO_AUDIO_RESERVATION", "1");
-        server_.setProcessEnvironment(env);
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.setStandardOutputFile(QProcess::nullDevice());
-        server_.start(jackd,
-                      {"--no-realtime", "-n", name, "-d", "dummy", "-r", "48000", "-p", QString::number(periodFrames)});
-        if (!server_.waitForStarted(5000)) return false;
+        name_ = name;
+        period_ = periodFrames;
+        synchronous_ = synchronous;
+        if (!Launch()) return false;
         previous_ = qgetenv("JACK_DEFAULT_SERVER");
         qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
-        // Asked with jack_lsp: a client of ours refused while the server starts would leak in libjack.
-        const QString lsp = QStandardPaths::findExecutable("jack_lsp");
-        bool up = false;
-        for (int i = 0; i < 100 && !up && !lsp.isEmpty(); ++i) {
-            QProcess probe;
-            probe.setProcessChannelMode(QProcess::MergedChannels);
-            probe.start(lsp, {});
-            up = probe.waitForFinished(2000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-            if (!up) QThread::msleep(100);
+        if (!Answers()) {
+            Stop();
+            return false;
         }
-        if (!up) Stop();
-        return up;
+        return true;
+    }
+    // The server goes as if killed by the user: no goodbye to its clients.
+    void Kill()
+    {
+        if (server_.state() == QProcess::NotRunning) return;
+        ::kill(static_cast<pid_t>(server_.processId()), SIGKILL);
+        server_.waitForFinished(5000);
+        killed_ = true;
+    }
+    // Stops answering (and goes on again).
+    void Pause() { ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
+    void Resume() { ::kill(static_cast<pid_t>(server_.processId()), SIGCONT); }
+    // A killed server of the same name starts again (the clients made from then on use it).
+    bool Restart()
+    {
+        if (server_.state() != QProcess::NotRunning || !Launch()) return false;
+        killed_ = false;
+        return Answers();
     }
     // Ends the server and points new clients back at the server used before.
     void Stop()
@@ -47,15 +55,59 @@ public:
             qunsetenv("JACK_DEFAULT_SERVER");
         else
             qputenv("JACK_DEFAULT_SERVER", previous_);
+        // A killed server left its name in the machine's list of servers (room for eight):
+        // one of the same name takes the entry over and gives it back as it ends.
+        if (killed_ && Launch()) {
+            killed_ = false;
+            Answers();
+        }
         if (server_.state() == QProcess::NotRunning) return;
+        Resume();
         server_.terminate();
         if (!server_.waitForFinished(5000)) server_.kill();
         server_.waitForFinished(2000);
     }
 
 private:
+    bool Launch()
+    {
+        const QString jackd = QStandardPaths::findExecutable("jackd");
+        if (jackd.isEmpty()) return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("JACK_NO_AUDIO_RESERVATION", "1");
+        server_.setProcessEnvironment(env);
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.setStandardOutputFile(QProcess::nullDevice());
+        QStringList arguments{"--no-realtime",         "-n", name_, "-d", "dummy", "-r", "48000", "-p",
+                              QString::number(period_)};
+        if (synchronous_) arguments.insert(1, "-S");
+        server_.start(jackd, arguments);
+        return server_.waitForStarted(5000);
+    }
+    // Asked with jack_lsp: a client of ours refused while the server starts would leak in libjack.
+    bool Answers()
+    {
+        const QString lsp = QStandardPaths::findExecutable("jack_lsp");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("JACK_DEFAULT_SERVER", name_);
+        for (int i = 0; i < 100 && !lsp.isEmpty(); ++i) {
+            QProcess probe;
+            probe.setProcessEnvironment(env);
+            probe.setProcessChannelMode(QProcess::MergedChannels);
+            probe.start(lsp, {});
+            if (probe.waitForFinished(2000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
     QProcess server_;
     QByteArray previous_;
+    QString name_;
+    int period_ = 1024;
+    bool synchronous_ = false;
+    bool killed_ = false;
 };
 
 // The test run's own server (1024 frames a period) for the whole run. Without jackd the

@@ -253,6 +253,8 @@ void MIDI_IO::BuildControls()
     connect(cbi, &QTableWidget::itemSelectionChanged, this, &MIDI_IO::cbi_Change);
     connect(Cbo[0], &QTableWidget::itemSelectionChanged, this, [this] { Cbo_Change(0); });
     connect(cbk, &QTableWidget::itemSelectionChanged, this, &MIDI_IO::cbk_Change);
+    for (Listbox* list : {cbi, Cbo[0]})
+        connect(list, &QTableWidget::cellClicked, this, [this, list](int row, int) { RowClicked(list, row); });
     connect(MCEnable, &QCheckBox::toggled, this, &MIDI_IO::MCEnable_Action);
     connect(Welcl, &QPushButton::clicked, this, &QWidget::close);
     connect(TabPanel1, &QTabBar::currentChanged, this, [this](int) { ApplyTabVisibility(); });
@@ -322,7 +324,8 @@ void MIDI_IO::ShowMidiSystem()
 {
     // With no MIDI system the note says what was tried and what to do.
     const std::string& refused = Midi_Module::NoMidiSystem;
-    CaptionsM[1]->setText(QString::fromStdString(refused.empty() ? MidiPlatform::PlatformSetupNotes().caption : refused));
+    CaptionsM[1]->setText(
+        QString::fromStdString(refused.empty() ? MidiPlatform::PlatformSetupNotes().caption : refused));
 }
 
 void MIDI_IO::Event_Activate()
@@ -415,6 +418,21 @@ void MIDI_IO::Cbo_Change(int)
     POLL();
 }
 
+void MIDI_IO::RowClicked(Listbox* list, int row)
+{
+    using namespace Midi_Module;
+    if (Q_Declar::GONOT || row < 0 || row != list->ListIndex()) return;
+    const bool out = list == Cbo[0];
+    const bool connected =
+        Midi_Rovovez_Module::MACX ? Midi_OSX_Module::PortConnected(out) : Midi_PC_Module::PortConnected(out);
+    // Also when the selection changed with this click, which opened the port already.
+    if ((out ? MIDI_OUT_NUMBER : MIDI_IN_NUMBER) == row && connected) return;
+    if (out)
+        Cbo_Change(0);
+    else
+        cbi_Change();
+}
+
 void MIDI_IO::cbk_Change()
 {
     const int row = cbk->ListIndex();
@@ -467,6 +485,11 @@ void MIDI_IO::closeEvent(QCloseEvent* event)
 void MIDI_IO::ShowStatus(const std::string& text)
 {
     Stat->setText(QString::fromStdString(text));
+}
+
+void MIDI_IO::PortsChanged()
+{
+    DisplayDevices();
 }
 
 namespace Midi_Module {

@@ -63,6 +63,8 @@ public:
     void SelectTab(int index);
     // The status label.
     void ShowStatus(const std::string& text) override;
+    // The port lists changed under the window: they are shown anew.
+    void PortsChanged() override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -78,6 +80,9 @@ private:
     void Cbo_Change(int index);
     void cbk_Change();
     void MCEnable_Action();
+    // A click on a row whose port is not open on it (it went away and came back, say) opens it,
+    // although the selection did not change.
+    void RowClicked(Listbox* list, int row);
 
     std::array<std::vector<QWidget*>, 3> pages_;
     std::vector<QWidget*> hiddenByLayer_;

@@ -1,0 +1,877 @@
+// JackMidi: the link thread, the session with the server, and the clients' process callbacks.
+#include "midi/jack_midi.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+// The build defines RV_HAVE_JACK where it found JACK to link with.
+#if defined(RV_HAVE_JACK)
+#define RV_JACK 1
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <jack/ringbuffer.h>
+#endif
+
+namespace JackMidi {
+
+#if RV_JACK
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// The room for messages waiting to leave one output: far more than the paced output ever
+// holds, so a full buffer means that the server takes nothing any more.
+constexpr std::size_t kRingBytes = 1 << 18;
+// The events of one input cycle copied aside: their bytes and how many.
+constexpr std::size_t kStagingBytes = 1 << 17;
+constexpr std::size_t kStagingEvents = 1 << 14;
+constexpr const char* kListerName = "Rovovez Pelvarin Link";
+
+// The thread every call that waits for the server runs on, one task after the other. It is
+// never joined: at the end of the run it may still wait for a server that stopped answering.
+class Link
+{
+public:
+    Link()
+    {
+        std::thread([this] { Loop(); }).detach();
+    }
+    void Post(std::function<void()> task)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+    }
+    bool Idle()
+    {
+        std::lock_guard lock(mutex_);
+        return tasks_.empty() && !busy_;
+    }
+    bool WaitIdle(int ms)
+    {
+        std::unique_lock lock(mutex_);
+        return idle_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return tasks_.empty() && !busy_; });
+    }
+    // When the running task began (ms of the steady clock), 0 while none runs.
+    long long BusySince() const { return busySince_.load(); }
+
+private:
+    void Loop()
+    {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return !tasks_.empty(); });
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+                busy_ = true;
+            }
+            busySince_ = NowMs();
+            task();
+            task = nullptr;  // what it held goes here, on this thread
+            busySince_ = 0;
+            {
+                std::lock_guard lock(mutex_);
+                busy_ = false;
+            }
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::function<void()>> tasks_;
+    bool busy_ = false;
+    std::atomic<long long> busySince_{0};
+};
+
+Link& TheLink()
+{
+    static Link* link = new Link;  // lives until the process ends
+    return *link;
+}
+
+// The object the other threads hand their reports to; it lives on the main thread.
+std::atomic<QObject*> mainObject{nullptr};
+
+void MakeMainObject()
+{
+    if (mainObject.load()) return;
+    auto* object = new QObject;
+    if (auto* app = QCoreApplication::instance()) object->moveToThread(app->thread());
+    mainObject = object;
+}
+
+void ToMain(std::function<void()> fn)
+{
+    if (QObject* object = mainObject.load()) QMetaObject::invokeMethod(object, std::move(fn), Qt::QueuedConnection);
+}
+
+void Quiet(const char*) {}
+
+// A report of a server that went away: the session it belonged to.
+std::atomic<unsigned> lastDownSession{0};
+void SessionDown(unsigned session);
+
+void OnShutdown(jack_status_t, const char*, void* arg)
+{
+    const auto session = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(arg));
+    unsigned seen = lastDownSession.load();
+    while (seen < session && !lastDownSession.compare_exchange_weak(seen, session)) {
+    }
+    ToMain([session] { SessionDown(session); });
+}
+
+// The answer to one question for a server.
+struct Answer {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool answered = false;
+    bool applied = false;
+    jack_client_t* lister = nullptr;
+    unsigned session = 0;
+    std::string server;
+};
+
+struct Session {
+    Server state = Server::Unknown;
+    unsigned number = 0;  // of the session now, or of the last one
+    unsigned next = 0;    // numbers given to questions
+    std::string server;   // the server's name (JACK_DEFAULT_SERVER) when it was asked
+    jack_client_t* lister = nullptr;
+    std::shared_ptr<Answer> asking;  // the question in flight
+    std::function<void()> observer;
+    std::vector<std::weak_ptr<Port::State>> ports;
+    QTimer* watch = nullptr;
+};
+
+Session& S()
+{
+    static Session* session = new Session;
+    return *session;
+}
+
+std::string ServerName()
+{
+    const char* name = std::getenv("JACK_DEFAULT_SERVER");
+    return name && *name ? name : "default";
+}
+
+}  // namespace
+
+struct Port::State {
+    std::string clientName;
+    Kind kind = Kind::In;
+    Sink sink;
+    std::atomic<std::uint64_t>* lost = nullptr;
+    unsigned session = 0;
+    std::shared_ptr<State> after;  // output: leaves only once that one closed
+    jack_ringbuffer_t* ring = nullptr;
+
+    // Link thread only.
+    jack_client_t* client = nullptr;
+    std::string registered;
+
+    // Shared with the process thread.
+    std::atomic<jack_port_t*> port{nullptr};
+    std::atomic<bool> ready{false};   // output: connected, its messages may leave
+    std::atomic<bool> linked{false};  // the connection was made and is in the server's graph
+    std::atomic<bool> dead{false};    // nothing more goes through (session over, connection refused)
+    std::atomic<bool> closed{false};  // the client is closed (or never opened): no callback runs
+    std::atomic<std::uint64_t> cycles{0}, written{0}, taken{0};
+    std::atomic<std::uint64_t> lastTake{0};  // the cycle that took the last message
+    std::mutex nameMutex;
+    std::string fullName;  // of our port, once registered
+
+    // Input, the process thread's own: the events of one cycle copied aside.
+    struct Span {
+        const unsigned char* at;
+        std::size_t offset, size;
+    };
+    std::atomic<std::size_t> bufferBytes{0};  // the size of a MIDI port's buffer
+    std::vector<unsigned char> staging;
+    std::vector<Span> spans;
+
+    // Main thread only.
+    bool open = false;
+    bool refused = false;
+    std::string endpoint;
+    std::uint64_t seenCycles = 0;
+    long long seenAt = 0;
+
+    ~State()
+    {
+        if (ring) jack_ringbuffer_free(ring);
+    }
+    void Lose(std::uint64_t n)
+    {
+        if (lost && n) lost->fetch_add(n);
+    }
+    bool MayLeave() const
+    {
+        return ready.load(std::memory_order_acquire) && !dead.load(std::memory_order_acquire) &&
+               (!after || after->closed.load(std::memory_order_acquire));
+    }
+    std::string FullName()
+    {
+        std::lock_guard lock(nameMutex);
+        return fullName;
+    }
+};
+
+namespace {
+
+// Process callbacks, on JACK's thread of each client.
+int ProcessOut(jack_nframes_t frames, void* arg)
+{
+    auto* s = static_cast<Port::State*>(arg);
+    s->cycles.fetch_add(1, std::memory_order_relaxed);
+    jack_port_t* port = s->port.load(std::memory_order_acquire);
+    if (!port) return 0;
+    void* buffer = jack_port_get_buffer(port, frames);
+    if (!buffer) return 0;
+    jack_midi_clear_buffer(buffer);
+    if (!s->MayLeave()) return 0;
+    const std::size_t largest = jack_midi_max_event_size(buffer);
+    std::uint32_t length = 0;
+    // Each message was written whole, so its length tells that all of it is there.
+    while (jack_ringbuffer_read_space(s->ring) >= sizeof length) {
+        jack_ringbuffer_peek(s->ring, reinterpret_cast<char*>(&length), sizeof length);
+        if (length > largest) {  // never fits a buffer of this server
+            jack_ringbuffer_read_advance(s->ring, sizeof length + length);
+            s->Lose(1);
+            s->taken.fetch_add(1, std::memory_order_release);
+            continue;
+        }
+        jack_midi_data_t* at = jack_midi_event_reserve(buffer, 0, length);
+        if (!at) break;  // the rest leaves in the next cycle
+        jack_ringbuffer_read_advance(s->ring, sizeof length);
+        jack_ringbuffer_read(s->ring, reinterpret_cast<char*>(at), length);
+        s->lastTake.store(s->cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
+        s->taken.fetch_add(1, std::memory_order_release);
+    }
+    return 0;
+}
+
+// Input. The events are taken from the buffer the writer filled, which is its own: a writer
+// running late, or ahead of a reader that runs late (a server that does not wait for its clients,
+// on a busy machine), may be filling it anew while they are read. So every event is first copied
+// aside, and handed on only once the buffer is found unchanged afterwards; an event that would
+// lie outside the buffer is never read.
+int ProcessIn(jack_nframes_t frames, void* arg)
+{
+    auto* s = static_cast<Port::State*>(arg);
+    s->cycles.fetch_add(1, std::memory_order_relaxed);
+    jack_port_t* port = s->port.load(std::memory_order_acquire);
+    if (!port || !s->sink) return 0;
+    void* buffer = jack_port_get_buffer(port, frames);
+    if (!buffer) return 0;
+    const auto* first = static_cast<const unsigned char*>(buffer);
+    const std::size_t bytes = s->bufferBytes.load(std::memory_order_relaxed);
+    const unsigned char* end = bytes ? first + bytes : nullptr;
+    const std::uint32_t count = jack_midi_get_event_count(buffer);
+    std::size_t used = 0, taken = 0;
+    for (std::uint32_t i = 0; i < count && taken < s->spans.size(); ++i) {
+        jack_midi_event_t event;
+        if (jack_midi_event_get(&event, buffer, i) != 0) return 0;
+        if (!event.buffer || event.size == 0 || event.size > s->staging.size() - used ||
+            (end && (event.buffer < first || event.buffer + event.size > end)))
+            return 0;
+        std::memcpy(s->staging.data() + used, event.buffer, event.size);
+        s->spans[taken++] = {event.buffer, used, event.size};
+        used += event.size;
+    }
+    // Unchanged: the same events at the same places with the same bytes.
+    if (jack_midi_get_event_count(buffer) != count) return 0;
+    for (std::size_t i = 0; i < taken; ++i) {
+        const Port::State::Span& span = s->spans[i];
+        jack_midi_event_t event;
+        if (jack_midi_event_get(&event, buffer, static_cast<std::uint32_t>(i)) != 0 || event.buffer != span.at ||
+            event.size != span.size || std::memcmp(event.buffer, s->staging.data() + span.offset, span.size) != 0)
+            return 0;
+    }
+    for (std::size_t i = 0; i < taken; ++i) {
+        const unsigned char* data = s->staging.data() + s->spans[i].offset;
+        if (data[0] == 0xFE) continue;  // active sensing
+        s->sink(data, s->spans[i].size);
+    }
+    return 0;
+}
+
+// Link-thread tasks.
+void OpenClient(const std::shared_ptr<Port::State>& s)
+{
+    if (s->dead || s->closed || s->session <= lastDownSession.load()) {
+        s->closed = true;
+        return;
+    }
+    jack_client_t* client = jack_client_open(s->clientName.c_str(), JackNoStartServer, nullptr);
+    if (!client) {
+        s->dead = true;
+        s->closed = true;
+        return;
+    }
+    s->bufferBytes = jack_port_type_get_buffer_size(client, JACK_DEFAULT_MIDI_TYPE);
+    jack_set_process_callback(client, s->kind == Port::Kind::Out ? ProcessOut : ProcessIn, s.get());
+    jack_on_info_shutdown(client, OnShutdown, reinterpret_cast<void*>(static_cast<std::uintptr_t>(s->session)));
+    if (jack_activate(client) != 0) {
+        jack_client_close(client);
+        s->dead = true;
+        s->closed = true;
+        return;
+    }
+    s->client = client;
+}
+
+// Waits until what the output holds has left, or may not leave, or the time is up. A message
+// has left once the cycle that put it into the port's buffer is over: the ports it is
+// connected to read that buffer within the same cycle.
+void Drain(const std::shared_ptr<Port::State>& s, int ms)
+{
+    const long long until = NowMs() + ms;
+    auto held = [&s] { return s->written.load() > s->taken.load() || s->cycles.load() < s->lastTake.load() + 2; };
+    while (s->MayLeave() && held() && NowMs() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+bool Register(const std::shared_ptr<Port::State>& s, const std::string& name)
+{
+    if (!s->client || s->dead) return false;
+    if (s->port.load() && s->registered == name) return true;
+    if (jack_port_t* old = s->port.load()) {
+        // The process callback must be done with the old port before it goes.
+        jack_deactivate(s->client);
+        s->port = nullptr;
+        jack_port_unregister(s->client, old);
+        if (jack_activate(s->client) != 0) return false;
+    }
+    const unsigned long flags = s->kind == Port::Kind::In ? JackPortIsInput : JackPortIsOutput;
+    jack_port_t* port = jack_port_register(s->client, name.c_str(), JACK_DEFAULT_MIDI_TYPE, flags, 0);
+    if (!port) return false;
+    {
+        std::lock_guard lock(s->nameMutex);
+        s->fullName = jack_port_name(port);
+    }
+    s->registered = name;
+    s->port.store(port, std::memory_order_release);
+    return true;
+}
+
+void Refuse(const std::shared_ptr<Port::State>& s)
+{
+    s->dead = true;
+    if (s->kind == Port::Kind::Out) s->Lose(s->written.load() - s->taken.load());
+}
+
+void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpoint, const std::string& name)
+{
+    if (s->closed || s->dead) return;
+    if (!Register(s, name)) return Refuse(s);
+    jack_port_t* port = s->port.load();
+    jack_port_disconnect(s->client, port);
+    s->linked = false;
+    const std::string ours = s->FullName();
+    const int result = s->kind == Port::Kind::In ? jack_connect(s->client, endpoint.c_str(), ours.c_str())
+                                                 : jack_connect(s->client, ours.c_str(), endpoint.c_str());
+    if (result != 0 && result != EEXIST) return Refuse(s);
+    // The server takes a new connection into its graph from a next cycle on: until it is
+    // there, a message would leave into nothing.
+    const long long until = NowMs() + kStuckMs / 2;
+    while (!jack_port_connected_to(port, endpoint.c_str()) && NowMs() < until && !s->dead)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    s->linked = true;
+    s->ready = true;
+}
+
+void OpenVirtualPort(const std::shared_ptr<Port::State>& s, const std::string& name)
+{
+    if (s->closed || s->dead) return;
+    if (!Register(s, name)) return Refuse(s);
+    s->ready = true;
+}
+
+void DisconnectPort(const std::shared_ptr<Port::State>& s)
+{
+    if (s->closed || !s->client) return;
+    if (s->kind == Port::Kind::Out) Drain(s, kStuckMs);
+    s->ready = false;
+    s->linked = false;
+    if (jack_port_t* port = s->port.load()) jack_port_disconnect(s->client, port);
+}
+
+void CloseClient(const std::shared_ptr<Port::State>& s)
+{
+    if (s->closed) return;
+    if (s->client) {
+        if (s->kind == Port::Kind::Out) Drain(s, kStuckMs);
+        // Deactivated first: no process callback runs while the client goes.
+        jack_deactivate(s->client);
+        jack_client_close(s->client);
+        s->client = nullptr;
+    }
+    s->port = nullptr;
+    if (s->kind == Port::Kind::Out) s->Lose(s->written.load() - s->taken.load());
+    s->written = s->taken.load();
+    s->closed = true;
+}
+
+void CloseLister(jack_client_t* lister)
+{
+    jack_deactivate(lister);
+    jack_client_close(lister);
+}
+
+// Main thread.
+void Notify()
+{
+    if (S().observer) S().observer();
+}
+
+void SetState(Server state)
+{
+    if (S().state == state) return;
+    S().state = state;
+    Notify();
+}
+
+// Ends the session: its clients close on the link thread before anything new is opened.
+void EndSession(Server why)
+{
+    Session& s = S();
+    for (auto& weak : s.ports)
+        if (auto port = weak.lock()) {
+            port->dead = true;
+            TheLink().Post([port] { CloseClient(port); });
+        }
+    s.ports.clear();
+    if (jack_client_t* lister = std::exchange(s.lister, nullptr)) TheLink().Post([lister] { CloseLister(lister); });
+    if (s.watch) s.watch->stop();
+    SetState(why);
+}
+
+void SessionDown(unsigned session)
+{
+    if (session == S().number && S().state == Server::Up) EndSession(Server::Gone);
+}
+
+void Apply(const std::shared_ptr<Answer>& answer)
+{
+    std::lock_guard lock(answer->mutex);
+    if (!answer->answered || answer->applied) return;
+    answer->applied = true;
+    Session& s = S();
+    if (s.asking == answer) s.asking.reset();
+    // A session that was asked for while another server was meant is no use.
+    if (answer->lister && (answer->server != ServerName() || s.state == Server::Up)) {
+        jack_client_t* lister = answer->lister;
+        TheLink().Post([lister] { CloseLister(lister); });
+        return;
+    }
+    if (answer->lister) {
+        s.lister = answer->lister;
+        s.number = answer->session;
+        s.server = answer->server;
+        SetState(Server::Up);
+        return;
+    }
+    if (s.state == Server::Unknown || s.state == Server::Absent) {
+        const bool changed = s.state != Server::Absent;
+        s.state = Server::Absent;
+        if (changed) Notify();
+    }
+}
+
+std::shared_ptr<Answer> Ask()
+{
+    Session& s = S();
+    // A question to another server (the one named before) is left to come back unused.
+    if (s.asking && s.asking->server == ServerName()) return s.asking;
+    auto answer = std::make_shared<Answer>();
+    answer->session = ++s.next;
+    answer->server = ServerName();
+    s.asking = answer;
+    TheLink().Post([answer] {
+        jack_client_t* lister = jack_client_open(kListerName, JackNoStartServer, nullptr);
+        if (lister) {
+            jack_on_info_shutdown(lister, OnShutdown,
+                                  reinterpret_cast<void*>(static_cast<std::uintptr_t>(answer->session)));
+            if (jack_activate(lister) != 0) {
+                jack_client_close(lister);
+                lister = nullptr;
+            }
+        }
+        {
+            std::lock_guard lock(answer->mutex);
+            answer->lister = lister;
+            answer->answered = true;
+        }
+        answer->done.notify_all();
+        ToMain([answer] { Apply(answer); });
+    });
+    return answer;
+}
+
+void Setup()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    MakeMainObject();
+    // libjack reports every failed connection attempt on standard error; the editor says
+    // itself what it could not reach.
+    jack_set_error_function(Quiet);
+    jack_set_info_function(Quiet);
+}
+
+void Watch();
+
+void StartWatch()
+{
+    Session& s = S();
+    if (!s.watch) {
+        s.watch = new QTimer;
+        s.watch->setInterval(250);
+        QObject::connect(s.watch, &QTimer::timeout, [] { Watch(); });
+    }
+    if (!s.watch->isActive()) s.watch->start();
+}
+
+// Has the server stopped answering? A call to it, or a message that should leave, waiting
+// longer than kStuckMs says so.
+void Watch()
+{
+    Session& s = S();
+    if (s.state != Server::Up) return;
+    const long long now = NowMs();
+    const long long busy = TheLink().BusySince();
+    bool stuck = busy && now - busy > kStuckMs;
+    bool pending = busy != 0;
+    for (auto it = s.ports.begin(); it != s.ports.end();) {
+        auto port = it->lock();
+        if (!port || port->closed) {
+            it = s.ports.erase(it);
+            continue;
+        }
+        const std::uint64_t cycles = port->cycles.load();
+        if (port->kind == Port::Kind::Out && port->MayLeave() && port->written.load() > port->taken.load()) {
+            pending = true;
+            if (cycles == port->seenCycles && port->seenAt && now - port->seenAt > kStuckMs) stuck = true;
+            if (cycles != port->seenCycles || !port->seenAt) {
+                port->seenCycles = cycles;
+                port->seenAt = now;
+            }
+        } else {
+            port->seenCycles = cycles;
+            port->seenAt = 0;
+        }
+        ++it;
+    }
+    if (stuck) return EndSession(Server::NotAnswering);
+    if (!pending && s.ports.empty() && s.watch) s.watch->stop();
+}
+
+// Makes sure a session was asked for: the first time (or after the server's name changed) it
+// waits for the answer, at most kFirstLookMs. True while the session is up.
+bool EnsureSession()
+{
+    Setup();
+    Session& s = S();
+    if (s.state == Server::Up && s.server != ServerName()) EndSession(Server::Unknown);
+    if (s.state == Server::Unknown) {
+        auto answer = Ask();
+        {
+            std::unique_lock lock(answer->mutex);
+            answer->done.wait_for(lock, std::chrono::milliseconds(kFirstLookMs), [&] { return answer->answered; });
+        }
+        Apply(answer);
+        if (s.state == Server::Unknown && s.asking == answer) SetState(Server::NotAnswering);
+    }
+    return s.state == Server::Up;
+}
+
+std::vector<std::string> List(unsigned long flags)
+{
+    std::vector<std::string> names;
+    if (!EnsureSession() || !S().lister) return names;
+    if (const char** ports = jack_get_ports(S().lister, nullptr, JACK_DEFAULT_MIDI_TYPE, flags)) {
+        for (const char** p = ports; *p; ++p) names.emplace_back(*p);
+        jack_free(ports);
+    }
+    return names;
+}
+
+bool Listed(const std::string& name, Port::Kind kind)
+{
+    const auto names = kind == Port::Kind::In ? Sources() : Destinations();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+bool Built()
+{
+    return true;
+}
+
+Server State()
+{
+    return S().state;
+}
+
+void SetObserver(std::function<void()> observer)
+{
+    S().observer = std::move(observer);
+}
+
+std::vector<std::string> Sources()
+{
+    return List(JackPortIsOutput);
+}
+
+std::vector<std::string> Destinations()
+{
+    return List(JackPortIsInput);
+}
+
+std::vector<std::string> ConnectionsOf(const std::string& name)
+{
+    std::vector<std::string> names;
+    if (S().state != Server::Up || !S().lister) return names;
+    jack_port_t* port = jack_port_by_name(S().lister, name.c_str());
+    if (!port) return names;
+    if (const char** connections = jack_port_get_all_connections(S().lister, port)) {
+        for (const char** c = connections; *c; ++c) names.emplace_back(*c);
+        jack_free(connections);
+    }
+    return names;
+}
+
+void Probe()
+{
+    Setup();
+    if (S().state == Server::Up) return;
+    Ask();
+}
+
+void Close()
+{
+    // The ports were closed by their owners and let out what they hold first; only the
+    // session's own client is left.
+    Session& s = S();
+    if (jack_client_t* lister = std::exchange(s.lister, nullptr)) TheLink().Post([lister] { CloseLister(lister); });
+    SetState(Server::Unknown);
+}
+
+void WhenLinked(std::function<void()> fn)
+{
+    if (!fn) return;
+    if (TheLink().Idle()) return fn();
+    Setup();
+    TheLink().Post([fn = std::move(fn)]() mutable { ToMain(std::move(fn)); });
+}
+
+bool Settle(int maxMs)
+{
+    return TheLink().WaitIdle(maxMs);
+}
+
+Port::Port(const std::string& clientName, Kind kind, Sink sink, std::atomic<std::uint64_t>* lost, const Port* after)
+    : state_(std::make_shared<State>())
+{
+    State& s = *state_;
+    s.clientName = clientName;
+    s.kind = kind;
+    s.sink = std::move(sink);
+    s.lost = lost;
+    if (after) s.after = after->state_;
+    if (kind == Kind::Out) s.ring = jack_ringbuffer_create(kRingBytes);
+    if (kind == Kind::In) {
+        // Room for a whole buffer of any server: its events cannot take more than it holds.
+        s.staging.resize(kStagingBytes);
+        s.spans.resize(kStagingEvents);
+    }
+    if (!EnsureSession()) {
+        s.refused = S().state == Server::Absent;
+        s.dead = true;
+        s.closed = true;
+        return;
+    }
+    s.session = S().number;
+    S().ports.push_back(state_);
+    TheLink().Post([state = state_] { OpenClient(state); });
+}
+
+Port::~Port()
+{
+    if (!state_->closed) TheLink().Post([state = std::move(state_)] { CloseClient(state); });
+}
+
+bool Port::ok() const
+{
+    return !state_->refused;
+}
+
+bool Port::Connect(const std::string& endpoint, const std::string& portName)
+{
+    State& s = *state_;
+    if (s.dead || !Listed(endpoint, s.kind)) return false;
+    s.open = true;
+    s.endpoint = endpoint;
+    TheLink().Post([state = state_, endpoint, portName] { ConnectPort(state, endpoint, portName); });
+    return true;
+}
+
+bool Port::OpenVirtual(const std::string& name)
+{
+    State& s = *state_;
+    if (s.dead) return false;
+    s.open = true;
+    s.endpoint.clear();
+    TheLink().Post([state = state_, name] { OpenVirtualPort(state, name); });
+    return true;
+}
+
+void Port::Disconnect()
+{
+    State& s = *state_;
+    if (!s.open) return;
+    s.open = false;
+    s.endpoint.clear();
+    if (!s.closed) TheLink().Post([state = state_] { DisconnectPort(state); });
+}
+
+bool Port::IsOpen() const
+{
+    return state_->open && !state_->dead;
+}
+
+bool Port::ConnectedTo(const std::string& endpoint) const
+{
+    State& s = *state_;
+    if (!IsOpen() || s.endpoint != endpoint) return false;
+    if (!s.linked) return true;  // being made
+    const std::string ours = s.FullName();
+    const auto connections = ConnectionsOf(endpoint);
+    return std::find(connections.begin(), connections.end(), ours) != connections.end();
+}
+
+bool Port::Send(const unsigned char* data, std::size_t length)
+{
+    State& s = *state_;
+    if (s.kind != Kind::Out || !s.open || s.dead || !s.ring || length == 0) {
+        s.Lose(1);
+        return false;
+    }
+    const auto n = static_cast<std::uint32_t>(length);
+    if (jack_ringbuffer_write_space(s.ring) < sizeof n + length) {
+        s.Lose(1);
+        // Nothing leaves any more: the server stopped taking messages.
+        if (S().state == Server::Up && s.session == S().number) EndSession(Server::NotAnswering);
+        return false;
+    }
+    // Written in one piece, so the process callback never sees half a message.
+    jack_ringbuffer_data_t room[2];
+    jack_ringbuffer_get_write_vector(s.ring, room);
+    auto put = [&room](const unsigned char* from, std::size_t count, std::size_t at) {
+        const std::size_t first = at < room[0].len ? std::min(count, room[0].len - at) : 0;
+        if (first) std::memcpy(room[0].buf + at, from, first);
+        if (count > first) std::memcpy(room[1].buf + (at + first - room[0].len), from + first, count - first);
+    };
+    put(reinterpret_cast<const unsigned char*>(&n), sizeof n, 0);
+    put(data, length, sizeof n);
+    jack_ringbuffer_write_advance(s.ring, sizeof n + length);
+    s.written.fetch_add(1, std::memory_order_release);
+    StartWatch();
+    return true;
+}
+
+#else  // built without JACK
+
+struct Port::State {
+    std::atomic<std::uint64_t>* lost = nullptr;
+};
+
+bool Built()
+{
+    return false;
+}
+Server State()
+{
+    return Server::Absent;
+}
+void SetObserver(std::function<void()>) {}
+std::vector<std::string> Sources()
+{
+    return {};
+}
+std::vector<std::string> Destinations()
+{
+    return {};
+}
+std::vector<std::string> ConnectionsOf(const std::string&)
+{
+    return {};
+}
+void Probe() {}
+void Close() {}
+void WhenLinked(std::function<void()> fn)
+{
+    if (fn) fn();
+}
+bool Settle(int)
+{
+    return true;
+}
+Port::Port(const std::string&, Kind, Sink, std::atomic<std::uint64_t>* lost, const Port*)
+    : state_(std::make_shared<State>())
+{
+    state_->lost = lost;
+}
+Port::~Port() = default;
+bool Port::ok() const
+{
+    return false;
+}
+bool Port::Connect(const std::string&, const std::string&)
+{
+    return false;
+}
+bool Port::OpenVirtual(const std::string&)
+{
+    return false;
+}
+void Port::Disconnect() {}
+bool Port::IsOpen() const
+{
+    return false;
+}
+bool Port::ConnectedTo(const std::string&) const
+{
+    return false;
+}
+bool Port::Send(const unsigned char*, std::size_t)
+{
+    if (state_->lost) state_->lost->fetch_add(1);
+    return false;
+}
+
+#endif
+
+}  // namespace JackMidi

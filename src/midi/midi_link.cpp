@@ -1,0 +1,223 @@
+// MidiLink: the watch on the MIDI server and the synthesizer's ports, and the reconnection.
+#include "midi/midi_link.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "core/test_reset.h"
+#include "midi/codec_link.h"
+#include "midi/jack_midi.h"
+#include "midi/midi_backends.h"
+#include "midi/midi_platform.h"
+#include "midi/midi_send.h"
+#include "midi/midi_setup_reach.h"
+#include "midi/midi_state.h"
+
+namespace MidiLink {
+namespace {
+
+constexpr int kRoundMs = 1000;
+
+struct Watch {
+    bool running = false;
+    bool serverLost = false;
+    bool serverAnswering = true;
+    std::string problem;
+    std::vector<std::string> goneReported;  // saved names said to be gone, until they are back
+    std::map<int, std::function<void()>> listeners;
+    int nextId = 1;
+    QTimer* timer = nullptr;
+};
+
+Watch& W()
+{
+    static Watch watch;
+    return watch;
+}
+
+bool OnJack()
+{
+    return MidiPlatform::ChosenApi() == RtMidi::UNIX_JACK && JackMidi::Built();
+}
+
+void Tell(const std::string& status, const std::string& setupStatus)
+{
+    CodecLink::Status(status);
+    MidiSetupReach::SetStatus(setupStatus);
+}
+
+std::string Capitalised(std::string text)
+{
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// Works out why nothing can pass anew and tells the listeners when it changed.
+void Update()
+{
+    Watch& w = W();
+    const std::string problem = w.running ? Midi_Module::SynthPortClosed() : std::string();
+    if (problem == w.problem) return;
+    w.problem = problem;
+    auto listeners = w.listeners;  // a listener may remove itself
+    for (auto& [id, fn] : listeners) fn();
+}
+
+void SayBack(const std::vector<std::string>& ports)
+{
+    std::string list;
+    for (const auto& p : ports) list += (list.empty() ? "" : ", ") + p;
+    std::fprintf(stderr, "Rovovez Pelvarin: %s\n", ReconnectedText(list).c_str());
+    Tell(" " + ReconnectedText(list), ReconnectedText(list));
+    // The synthesizer says who it is, and the status line shows it.
+    Midi_Module::POLL();
+}
+
+void ServerChanged()
+{
+    Watch& w = W();
+    if (!w.running) return;
+    const JackMidi::Server state = JackMidi::State();
+    if (state == JackMidi::Server::Gone || state == JackMidi::Server::NotAnswering) {
+        if (w.serverLost) return;
+        w.serverLost = true;
+        w.serverAnswering = state == JackMidi::Server::Gone;
+        const std::string why = ServerGoneText(w.serverAnswering);
+        std::fprintf(stderr, "Rovovez Pelvarin: %s\n", why.c_str());
+        Tell(" OFF-LINE: " + why, "Not Connected: " + why);
+        Update();
+        return;
+    }
+    if (state != JackMidi::Server::Up || (!w.serverLost && Midi_Module::NoMidiSystem.empty())) return;
+    // A server answers again (or for the first time): the ports anew, by their saved names.
+    w.serverLost = false;
+    w.goneReported.clear();
+    if (Midi_Rovovez_Module::MACX)
+        Midi_OSX_Module::Reopen();
+    else
+        Midi_PC_Module::Reopen();
+    // The ports found again; one that is not there yet is opened by the watch once it is.
+    std::vector<std::string> ports;
+    if (Midi_Module::MIDI_OUT_NUMBER >= 0) ports.push_back(Midi_Module::MIDI_OUT_STRING);
+    if (Midi_Module::MIDI_IN_NUMBER >= 0) ports.push_back(Midi_Module::MIDI_IN_STRING);
+    SayBack(ports);
+    Update();
+}
+
+void Round()
+{
+    Watch& w = W();
+    if (!w.running) return;
+    if (OnJack() && JackMidi::State() != JackMidi::Server::Up) {
+        JackMidi::Probe();
+        return;
+    }
+    if (w.serverLost) return;
+    const MidiPortRound round =
+        Midi_Rovovez_Module::MACX ? Midi_OSX_Module::WatchPorts() : Midi_PC_Module::WatchPorts();
+    for (const auto& name : round.gone) {
+        if (std::find(w.goneReported.begin(), w.goneReported.end(), name) != w.goneReported.end()) continue;
+        w.goneReported.push_back(name);
+        const std::string why = "the MIDI port \"" + name + "\" has gone away";
+        std::fprintf(stderr, "Rovovez Pelvarin: %s\n", why.c_str());
+        Tell(" OFF-LINE: " + why, "Not Connected: " + why);
+    }
+    for (const auto& name : round.back) std::erase(w.goneReported, name);
+    if (!round.back.empty()) {
+        MidiSetupReach::PortsChanged();
+        SayBack(round.back);
+    }
+    Update();
+}
+
+}  // namespace
+
+void Start()
+{
+    Watch& w = W();
+    if (!w.timer) {
+        w.timer = new QTimer;
+        w.timer->setInterval(kRoundMs);
+        QObject::connect(w.timer, &QTimer::timeout, [] { Round(); });
+    }
+    w.running = true;
+    w.serverLost = false;
+    w.goneReported.clear();
+    JackMidi::SetObserver([] { ServerChanged(); });
+    w.timer->start();
+    ServerChanged();  // a server that did not answer the start-up's question
+    Update();
+}
+
+void Stop()
+{
+    Watch& w = W();
+    w.running = false;
+    w.serverLost = false;
+    w.goneReported.clear();
+    if (w.timer) w.timer->stop();
+    JackMidi::SetObserver(nullptr);
+    Update();
+}
+
+bool Running()
+{
+    return W().running;
+}
+
+void CheckNow()
+{
+    Round();
+}
+
+bool ServerLost()
+{
+    return W().serverLost;
+}
+
+std::string ServerLostText()
+{
+    return W().serverLost ? Capitalised(ServerGoneText(W().serverAnswering)) : std::string();
+}
+
+std::atomic<std::uint64_t>& LostCounter()
+{
+    static std::atomic<std::uint64_t> lost{0};
+    return lost;
+}
+
+int AddListener(std::function<void()> listener)
+{
+    Watch& w = W();
+    w.listeners[w.nextId] = std::move(listener);
+    return w.nextId++;
+}
+
+void RemoveListener(int id)
+{
+    W().listeners.erase(id);
+}
+
+std::string ServerGoneText(bool answering)
+{
+    const std::string server = "the " + MidiPlatform::SystemName(MidiPlatform::ChosenApi()) + " server";
+    return answering ? server + " has gone away" : server + " does not answer";
+}
+
+std::string ReconnectedText(const std::string& ports)
+{
+    return "MIDI reconnected: " + (ports.empty() ? std::string("the MIDI system answers again") : ports);
+}
+
+}  // namespace MidiLink
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    MidiLink::Stop();
+    MidiLink::LostCounter() = 0;
+});
+}  // namespace

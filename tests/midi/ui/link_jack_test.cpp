@@ -1,0 +1,342 @@
+// End to end on JACK: the server or the synthesizer's ports go away and come back, with the windows, quit and start-up.
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+#include "app/application.h"
+#include "app/quit_sequence.h"
+#include "app/splash_window.h"
+#include "core/display_registry.h"
+#include "core/message_box.h"
+#include "files/working_set.h"
+#include "mainwin/main_window.h"
+#include "midi/jack_fixture.h"
+#include "midi/jack_midi.h"
+#include "midi/midi_link.h"
+#include "midi/midi_platform.h"
+#include "midi/midi_settings_file.h"
+#include "midi/midi_setup_reach.h"
+#include "midi/private_jack_server.h"
+#include "midi/ui/midi_window_fixture.h"
+#include "params/param_tables.h"
+#include "progedit/program_window.h"
+#include "support/ui/modal_answer.h"
+#include "transfer/receive_window.h"
+#include "transfer/transfer_openers.h"
+#include "transfer/transmit_window.h"
+
+namespace {
+
+// Every text the main window's status line is given, in order.
+class StatusRecord : public StatusLine::View
+{
+public:
+    StatusRecord() { link_.Attach(this); }
+    void ShowStatus(const std::string& text) override { texts.push_back(text); }
+    bool Saw(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
+    std::vector<std::string> texts;
+
+private:
+    DisplayLink<StatusLine::View> link_;
+};
+
+// A press and release of the left button on a row of a list, as the user clicks it.
+void ClickRow(Listbox* list, int row)
+{
+    const QPointF at = list->visualRect(list->model()->index(row, 1)).center();
+    const QPointF global = list->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->viewport(), &press);
+    QCoreApplication::sendEvent(list->viewport(), &release);
+}
+
+Bytes Parameter(int n, int value)
+{
+    return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x01, n, value % 16, value / 16, 0xF7});
+}
+
+// The editor with its synthesizer on a JACK server of the test's own, which the test kills,
+// stops and starts again.
+class LinkTest : public MidiWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MidiWindowTest::SetUp();
+        server_ = std::make_unique<JackServer>();
+        const bool up = server_->Start(QString("rvlink-%1").arg(QCoreApplication::applicationPid()), 256);
+        if (!up) server_.reset();
+        RV_SKIP_OR_FAIL_WITHOUT_JACK(up);
+        qputenv("RV_MIDI_API", "jack");
+        Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
+        Q_Declar::ROVOVEZ_TYPE = 10;
+        Q_Declar::RUVKEY = 1;
+        for (int b = 0; b < 4; ++b)
+            for (int p = 0; p < 128; ++p) {
+                auto program = std::make_shared<Rovovez_Program>();
+                program->SetData(SimSynth::WithinLimits(Bytes(192, static_cast<char>((b * 128 + p) % 90))));
+                program->Name = "EDITOR          ";
+                Q_Declar::RVZ_PROG[b][p] = program;
+            }
+        QLoadStr::LoadStrings();
+        RUV_Labels_Module::LoadQMicroPar();
+        RUV_Labels_Module::LOAD_MAIN_DESC();
+        QMQ::get();
+        // The receive's watchdog question, should it come (a reply lost by a starved server), is
+        // answered OK: the request goes again, as a user would have it.
+        previousBox_ = ZZZZZ::InstallOpenBox([](QObject*, const std::string&, ZZZZZ::Answered answered) {
+            QTimer::singleShot(0, [answered] { answered(1); });
+        });
+        synth = std::make_unique<SimSynth>();
+        ASSERT_TRUE(synth->ok());
+        TestEnv::WriteFile(MidiSettingsFile::Path(), std::string("0\n0\n0\n") + kSynthOut + "\n\n" + kSynthIn + "\n");
+        Midi_OSX_Module::Initialize_Midi_OSX();
+        ASSERT_TRUE(WaitUntilConnected(*synth));
+    }
+    void TearDown() override
+    {
+        ZZZZZ::InstallOpenBox(previousBox_);
+        delete M_TRN::existing();
+        delete M_REC::existing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Migration_Module::QUITED = false;
+        MidiWindowTest::TearDown();
+        if (server_) server_->Resume();
+        JackMidi::Settle(20000);
+        synth.reset();
+        if (server_) server_->Stop();
+        qputenv("RV_MIDI_API", "none");
+    }
+
+    // The server goes the way a killed one does. The synthesizer's clients (of this process) go
+    // with it before the editor makes new ones: in one process, libjack frees the clients of a
+    // server that went away once another client is made.
+    void KillServer()
+    {
+        server_->Kill();
+        synth.reset();
+        ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 20000));
+        ASSERT_TRUE(JackMidi::Settle(20000));
+    }
+    void RestartServer()
+    {
+        ASSERT_TRUE(server_->Restart());
+        synth = std::make_unique<SimSynth>();
+        ASSERT_TRUE(synth->ok());
+    }
+    // Events are still handled: a timer due now fires.
+    static bool EventLoopAnswers()
+    {
+        bool fired = false;
+        QTimer::singleShot(0, [&fired] { fired = true; });
+        return WaitFor([&fired] { return fired; }, 10000);
+    }
+    // Some 20 KB for the synthesizer (more than the platform library's JACK buffer of 16 KB,
+    // which it waited on for good once its server was gone): every send returns, and each
+    // message is counted as one that could not leave.
+    static void SendWhileLost()
+    {
+        const std::uint64_t before = Midi_Module::LostSends();
+        const Bytes dump = SimSynth::ProgramDump(0, 1, Bytes(192, '\x11'));
+        for (int i = 0; i < 90; ++i) Midi_Module::Send_sysex(true, dump);
+        EXPECT_EQ(Midi_Module::LostSends() - before, 90u);
+    }
+    void ExpectReconnected(const StatusRecord& status)
+    {
+        ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000)) << QMQ_Status();
+        EXPECT_TRUE(status.Saw(" " + MidiLink::ReconnectedText(std::string(kSynthIn) + ", " + kSynthOut)));
+        EXPECT_EQ(Midi_Module::SynthPortClosed(), "");
+        const Bytes change = Parameter(5, 77);
+        Midi_Module::Send_sysex(true, change);
+        EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }, 10000));
+    }
+    static QPointer<M_TRN> StartTransmit()
+    {
+        TransferWindows::OpenTransmit(1);
+        QPointer<M_TRN> w = M_TRN::existing();
+        WaitFor([&w] { return w && w->isActiveWindow(); }, 500);
+        w->Period = 11;
+        w->PaceByWire = false;
+        w->StartCom->click();
+        return w;
+    }
+    static QPointer<M_REC> StartReceive()
+    {
+        TransferWindows::OpenReceive(1);
+        QPointer<M_REC> w = M_REC::existing();
+        WaitFor([&w] { return w && w->isActiveWindow(); }, 500);
+        w->Period = 1;
+        w->StartCom->click();
+        return w;
+    }
+
+    std::unique_ptr<JackServer> server_;
+    std::unique_ptr<SimSynth> synth;
+
+private:
+    ZZZZZ::OpenBoxHandler previousBox_;
+};
+
+TEST_F(LinkTest, AServerKilledMidTransmitStopsItSaysWhyAndIsReconnectedWhenBack)
+{
+    StatusRecord status;
+    const QPointer<M_TRN> w = StartTransmit();
+    ASSERT_TRUE(WaitFor([&] { return synth->Received().size() >= 5; }, 20000));
+    KillServer();
+
+    // The transmit stops and says so; the status lines no longer say ON-LINE.
+    ASSERT_TRUE(WaitFor([&] { return w && w->PortNotice(); }, 20000));
+    EXPECT_FALSE(w->Sending());
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_NE(w->PortNotice()->text().toStdString().find("has gone away"), std::string::npos);
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server has gone away");
+    EXPECT_TRUE(status.Saw(" OFF-LINE: the JACK server has gone away"));
+    EXPECT_EQ(QMQ_Status().find("ON-LINE"), std::string::npos) << QMQ_Status();
+    EXPECT_EQ(MidiSetupReach::Status(), "Not Connected: the JACK server has gone away");
+    SendWhileLost();
+    EXPECT_TRUE(EventLoopAnswers());
+
+    // A server of the same name again: the saved ports by name, and the editor says so.
+    RestartServer();
+    ExpectReconnected(status);
+    EXPECT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
+    EXPECT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
+}
+
+TEST_F(LinkTest, AServerKilledMidReceiveStopsItSaysWhyAndAReceiveAfterTheReconnectCompletes)
+{
+    StatusRecord status;
+    const QPointer<M_REC> w = StartReceive();
+    ASSERT_TRUE(WaitFor([&] { return synth->Received().size() >= 6; }, 20000));
+    KillServer();
+
+    ASSERT_TRUE(WaitFor([&] { return w && w->PortNotice(); }, 20000));
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_NE(w->PortNotice()->text().toStdString().find("has gone away"), std::string::npos);
+    EXPECT_TRUE(status.Saw(" OFF-LINE: the JACK server has gone away"));
+    SendWhileLost();
+    EXPECT_TRUE(EventLoopAnswers());
+
+    RestartServer();
+    ExpectReconnected(status);
+    // Start again: every request leaves and the whole bank arrives.
+    w->PortNotice()->close();
+    w->StartCom->click();
+    ASSERT_TRUE(WaitFor([] { return !Q_Declar::Receive_ON; }, 60000));
+    for (int n = 0; n < 128; ++n) EXPECT_EQ(Q_Declar::RVZ_PROG[0][n]->Data, synth->Program(0, n)) << n;
+}
+
+TEST_F(LinkTest, AServerThatStopsAnsweringHoldsUpNeitherSendsNorTheQuit)
+{
+    StatusRecord status;
+    server_->Pause();
+    // These wait to leave, and every send returns; the server takes none of them, and after a
+    // while the editor says that it does not answer.
+    const Bytes dump = SimSynth::ProgramDump(0, 2, Bytes(192, '\x22'));
+    for (int i = 0; i < 90; ++i) Midi_Module::Send_sysex(true, dump);
+    ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 30000));
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server does not answer");
+    EXPECT_TRUE(status.Saw(" OFF-LINE: the JACK server does not answer"));
+    SendWhileLost();
+    EXPECT_TRUE(EventLoopAnswers());
+
+    // Quit: the three files are written, and the ports are given up without waiting for the server.
+    ModalAnswer::ClickNext("Yes");
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_FALSE(Midi_OSX_Module::Running());
+    const std::string settings = TestEnv::ReadFile(MidiSettingsFile::Path());
+    EXPECT_NE(settings.find(std::string("\n") + kSynthOut + "\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find(std::string("\n") + kSynthIn + "\n"), std::string::npos) << settings;
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Save_Module::Rovovez_Set_Path())));
+    EXPECT_TRUE(EventLoopAnswers());
+}
+
+TEST_F(LinkTest, TheSynthesizersPortsGoAndComeBackAndAreOpenedAgainByName)
+{
+    StatusRecord status;
+    Midi_Module::Show_Midi_Setup();
+    MIDI_IO* setup = MIDI_IO::existing();
+    ASSERT_TRUE(setup);
+    synth.reset();  // the synthesizer's application quits
+    ASSERT_TRUE(WaitFor([&] { return !Midi_Module::SynthPortClosed().empty(); }, 10000));
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), std::string("The MIDI port \"") + kSynthIn + "\" has gone away");
+    EXPECT_TRUE(WaitFor(
+        [&] { return status.Saw(std::string(" OFF-LINE: the MIDI port \"") + kSynthIn + "\" has gone away"); }));
+    const std::uint64_t before = Midi_Module::LostSends();
+    Midi_Module::Send_sysex(true, Parameter(1, 2));
+    EXPECT_EQ(Midi_Module::LostSends() - before, 1u);
+
+    synth = std::make_unique<SimSynth>();  // and starts again
+    ExpectReconnected(status);
+    // MIDI Setup shows the lists anew, its rows on the ports open now.
+    using namespace Midi_Module;
+    EXPECT_EQ(setup->Cbo[0]->ListIndex(), MIDI_OUT_NUMBER);
+    EXPECT_EQ(setup->cbi->ListIndex(), MIDI_IN_NUMBER);
+    EXPECT_EQ(setup->Cbo[0]->Cell(MIDI_OUT_NUMBER, 1), kSynthIn);
+    EXPECT_EQ(setup->cbi->Cell(MIDI_IN_NUMBER, 1), kSynthOut);
+
+    // A receive started now gets every program of the bank.
+    synth->ClearReceived();
+    const QPointer<M_REC> w = StartReceive();
+    ASSERT_TRUE(WaitFor([] { return !Q_Declar::Receive_ON; }, 60000))
+        << synth->Received().size() << " heard; " << (w ? w->Stat->text().toStdString() : "no window");
+    for (int n = 0; n < 128; ++n) EXPECT_EQ(Q_Declar::RVZ_PROG[0][n]->Data, synth->Program(0, n)) << n;
+}
+
+TEST_F(LinkTest, AClickOnTheHighlightedRowOpensThePortOnItAgain)
+{
+    MidiLink::Stop();  // the user reconnects here, not the watch
+    Midi_Module::Show_Midi_Setup();
+    MIDI_IO* setup = MIDI_IO::existing();
+    ASSERT_TRUE(setup);
+    using namespace Midi_Module;
+    ASSERT_TRUE(WaitFor([&] { return setup->Cbo[0]->ListIndex() == MIDI_OUT_NUMBER; }));
+    synth.reset();
+    synth = std::make_unique<SimSynth>();  // gone and back: nothing connects the editor to it
+    ASSERT_TRUE(
+        WaitFor([] { return !Midi_OSX_Module::PortConnected(true) && !Midi_OSX_Module::PortConnected(false); }));
+
+    for (Listbox* list : {setup->Cbo[0], setup->cbi}) {
+        const int row = list->ListIndex();
+        ASSERT_GE(row, 0);
+        ClickRow(list, row);
+    }
+    EXPECT_EQ(setup->Cbo[0]->Cell(MIDI_OUT_NUMBER, 1), kSynthIn);
+    ASSERT_TRUE(WaitUntilConnected(*synth));  // requests leave and answers come back
+    const Bytes change = Parameter(9, 3);
+    Send_sysex(true, change);
+    EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }, 10000));
+}
+
+TEST_F(LinkTest, TheStartUpAsksTheSynthesizerWhoItIsAndTheStatusLineShowsTheAnswer)
+{
+    Midi_OSX_Module::KillMidi_OSX();
+    delete QMQ::existing();
+    StatusLine::Set("-");
+    std::vector<Bytes> sent;
+    const int tap = MidiTap::AddListener([&sent](const Bytes& m, bool) { sent.push_back(m); });
+    App::Event_Open(10);
+    MidiTap::RemoveListener(tap);
+    // Asked as MIDI starts; the answer waits with the rest of the input until the windows exist.
+    EXPECT_NE(std::find(sent.begin(), sent.end(), FromHex("F0 7E 7F 06 01 F7")), sent.end());
+    intr* splash = intr::get();
+    splash->Timer3->stop();
+    for (int tick = 0; tick < 3; ++tick) splash->Timer3_Action();
+    ASSERT_TRUE(QMQ::existing());
+    ASSERT_FALSE(MidiPlatform::InputHeld());
+    EXPECT_TRUE(WaitFor([] { return QMQ::existing()->StatA->text() == "ON-LINE ROVOVEZ"; }, 20000))
+        << QMQ::existing()->StatA->text().toStdString();
+    EXPECT_EQ(MidiSetupReach::Status(), " RUV - Rovovez Rom Software Version : MAIN 3.1 / VOICE 0.2 / DSP 0.1");
+    EXPECT_EQ(MIDI_IO::existing(), nullptr);  // MIDI Setup was never needed
+
+    for (auto& window : ModPop::PrgWin) {
+        delete window;
+        window = nullptr;
+    }
+    delete intr::existing();
+    QMQ::existing()->hide();
+}
+
+}  // namespace
