@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 mode="${1:-run}"
 
 packages=(build-essential cmake ninja-build pkg-config ccache python3 qt6-base-dev librtmidi-dev
-          libgtest-dev libgmock-dev jackd2 fonts-dejavu-core clang libclang-rt-14-dev lld)
+          libgtest-dev libgmock-dev jackd2 libjack-jackd2-dev fonts-dejavu-core clang libclang-rt-14-dev lld)
 missing=()
 for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
 if ((${#missing[@]})); then
@@ -31,7 +31,7 @@ case "$mode" in
     cmake --build build-test -j "$jobs"
     jack_pid=""
     if ! jack_lsp >/dev/null 2>&1; then
-      JACK_NO_AUDIO_RESERVATION=1 jackd --no-realtime -d dummy -r 48000 -p 1024 >build-test/jackd.log 2>&1 &
+      JACK_NO_AUDIO_RESERVATION=1 jackd -S --no-realtime -d dummy -r 48000 -p 1024 >build-test/jackd.log 2>&1 &
       jack_pid=$!
       for _ in $(seq 1 50); do jack_lsp >/dev/null 2>&1 && break; sleep 0.2; done
       if ! jack_lsp >/dev/null 2>&1; then

@@ -183,7 +183,7 @@ class BusySessionTest : public JackTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server_.Start(QString("rvbusy-%1").arg(QCoreApplication::applicationPid()), 256, true));
+        ASSERT_TRUE(server_.Start(QString("rvbusy-%1").arg(QCoreApplication::applicationPid()), 256));
         JackTest::SetUp();
     }
     void TearDown() override

@@ -2,8 +2,10 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -13,14 +15,14 @@
 class JackServer
 {
 public:
-    // False without jackd or when it does not answer. A synchronous server waits for every
-    // client at the end of each cycle: a client late with its cycle delays the server instead
-    // of reading a buffer its writer already fills for the next one.
-    bool Start(const QString& name, int periodFrames, bool synchronous = false)
+    // False without jackd or when it does not answer. The server is synchronous: it waits for
+    // every client at the end of each cycle, so a client late with its cycle delays the server
+    // instead of reading a buffer its writer already fills for the next one, and a message lost
+    // on it is the editor's fault, not the server's.
+    bool Start(const QString& name, int periodFrames)
     {
         name_ = name;
         period_ = periodFrames;
-        synchronous_ = synchronous;
         if (!Launch()) return false;
         previous_ = qgetenv("JACK_DEFAULT_SERVER");
         qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
@@ -76,11 +78,13 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("JACK_NO_AUDIO_RESERVATION", "1");
         server_.setProcessEnvironment(env);
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Its output goes to a file: a server holding the test's own output open would keep the
+        // test runner waiting for it after a crashed test. And it ends with the test process.
         server_.setStandardOutputFile(QProcess::nullDevice());
-        QStringList arguments{"--no-realtime",         "-n", name_, "-d", "dummy", "-r", "48000", "-p",
-                              QString::number(period_)};
-        if (synchronous_) arguments.insert(1, "-S");
+        server_.setStandardErrorFile(QDir::temp().filePath(name_ + ".jackd.log"), QIODevice::Append);
+        server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        const QStringList arguments{"-S", "--no-realtime",         "-n", name_, "-d", "dummy", "-r", "48000",
+                                    "-p", QString::number(period_)};
         server_.start(jackd, arguments);
         return server_.waitForStarted(5000);
     }
@@ -106,7 +110,6 @@ private:
     QByteArray previous_;
     QString name_;
     int period_ = 1024;
-    bool synchronous_ = false;
     bool killed_ = false;
 };
 

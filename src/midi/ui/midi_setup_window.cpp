@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "controls/escape_key.h"
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/key_piano.h"
 #include "core/single_instance.h"
@@ -496,10 +497,7 @@ namespace Midi_Module {
 
 void Show_Midi_Setup()
 {
-    MIDI_IO* window = MIDI_IO::get();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowFront::Show(MIDI_IO::get());
 }
 
 }  // namespace Midi_Module
