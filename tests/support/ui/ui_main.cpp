@@ -4,10 +4,38 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QHash>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/application.h"
 #include "support/test_env.h"
+
+namespace {
+// A modal box no test answers would hold the suite until the runner's time limit, and say
+// nothing of why. One left open for half a minute fails the test it belongs to, with its text,
+// and is closed so that the run goes on.
+void CloseForgottenBoxes()
+{
+    static QHash<QDialog*, int> openSeconds;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (!dialog || !dialog->isVisible() || dialog->windowModality() != Qt::ApplicationModal) {
+            if (dialog) openSeconds.remove(dialog);
+            continue;
+        }
+        if (++openSeconds[dialog] < 30) continue;
+        openSeconds.remove(dialog);
+        const auto* box = qobject_cast<QMessageBox*>(dialog);
+        ADD_FAILURE() << "a modal \"" << dialog->windowTitle().toStdString() << "\" stayed open with no answer"
+                      << (box ? ": " + box->text().toStdString() : std::string());
+        dialog->reject();
+    }
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,6 +46,9 @@ int main(int argc, char** argv)
     qputenv("RV_MIDI_API", "none");
     QApplication app(argc, argv);
     App::InstallUserInterface();
+    QTimer forgottenBoxes;
+    QObject::connect(&forgottenBoxes, &QTimer::timeout, &CloseForgottenBoxes);
+    forgottenBoxes.start(1000);
     ::testing::InitGoogleTest(&argc, argv);
     TestEnv::ResetBeforeEachTest();
     return RUN_ALL_TESTS();
