@@ -79,10 +79,11 @@ private:
         env.insert("JACK_NO_AUDIO_RESERVATION", "1");
         server_.setProcessEnvironment(env);
         // Its output goes to a file: a server holding the test's own output open would keep the
-        // test runner waiting for it after a crashed test. And it ends with the test process.
+        // test runner waiting for it after a crashed test. And it ends with the test process, as
+        // asked to (a killed one would keep its entry in the machine's list of eight servers).
         server_.setStandardOutputFile(QProcess::nullDevice());
         server_.setStandardErrorFile(QDir::temp().filePath(name_ + ".jackd.log"), QIODevice::Append);
-        server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         const QStringList arguments{"-S", "--no-realtime",         "-n", name_, "-d", "dummy", "-r", "48000",
                                     "-p", QString::number(period_)};
         server_.start(jackd, arguments);
