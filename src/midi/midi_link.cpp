@@ -213,6 +213,71 @@ std::string ReconnectedText(const std::string& ports)
     return "MIDI reconnected: " + (ports.empty() ? std::string("the MIDI system answers again") : ports);
 }
 
+void BeginBackEnd(const std::function<void()>& open)
+{
+    Midi_Module::ReadWriteMidi("R");
+    open();
+    // The start-up goes on once the ports are connected, so that the answer to a first request
+    // finds the input open.
+    JackMidi::Settle(JackMidi::kFirstLookMs);
+    Start();
+}
+
+bool EndBackEnd(const std::function<void()>& close)
+{
+    Stop();
+    const bool written = Midi_Module::ReadWriteMidi("W");
+    close();
+    JackMidi::Close();
+    return written;
+}
+
+MidiPortRound WatchRoles(std::vector<PortRole>& roles, const std::function<bool()>& alive,
+                         const std::function<int(const std::vector<std::string>&, const std::string&)>& find,
+                         const std::function<void()>& relist)
+{
+    MidiPortRound round;
+    bool relisted = false;
+    for (PortRole& role : roles) {
+        if (!alive() || role.saved.empty()) continue;
+        const bool listed = !role.at.empty() &&
+                            std::find(role.endpoints.begin(), role.endpoints.end(), role.at) != role.endpoints.end();
+        if (listed && !role.missing && role.connected()) continue;
+        if (!role.at.empty() && !listed) {
+            role.missing = true;
+            round.gone.push_back(role.saved);
+        }
+        const int at = find(role.endpoints, role.saved);
+        if (at < 0) continue;
+        if (role.never && role.endpoints[static_cast<std::size_t>(at)] == *role.never) continue;
+        // An endpoint of the saved name is there and the port is not on it: open it again.
+        if (!relisted) {
+            relist();
+            relisted = true;
+        }
+        const int number = find(role.numbering, role.saved);
+        if (number < 0) continue;
+        const std::string saved = role.saved;
+        role.number = number;
+        role.activate();
+        if (!alive() || role.at.empty()) continue;
+        role.missing = false;
+        round.back.push_back(saved);
+    }
+    return round;
+}
+
+std::string SynthPortText(const SynthSide& output, const SynthSide& input)
+{
+    if (!output.open) return "No MIDI output port to the synthesizer is connected";
+    if (!input.open) return "No MIDI input port from the synthesizer is connected";
+    for (const SynthSide* side : {&output, &input})
+        if (!side->listed) return "The MIDI port \"" + side->name + "\" has gone away";
+    for (const SynthSide* side : {&output, &input})
+        if (side->missing) return "The MIDI port \"" + side->name + "\" went away and has not been connected again";
+    return {};
+}
+
 }  // namespace MidiLink
 
 namespace {

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "midi/midi_backends.h"
 
 // Main thread only. A back end starts the watch at its start-up and stops it at its shut-down.
 // While it runs, once a second (and at once when the MIDI server reports):
@@ -37,5 +40,45 @@ void RemoveListener(int id);
 // The texts the watch shows.
 std::string ServerGoneText(bool answering);
 std::string ReconnectedText(const std::string& ports);
+
+// What the two back ends do alike.
+// Start-up after the back end's own lists: the settings file is read, open() opens the ports,
+// their connections settle (a server that does not answer holds this up for at most
+// JackMidi::kFirstLookMs) and the watch starts.
+void BeginBackEnd(const std::function<void()>& open);
+// Shut-down: the watch stops, the settings file is written, close() gives the ports up and the
+// JACK session ends without waiting for the server. False when the file could not be written.
+bool EndBackEnd(const std::function<void()>& close);
+
+// One of the three ports a back end keeps on the endpoint of its saved name.
+struct PortRole {
+    const std::string& saved;                   // its saved name; empty: none chosen
+    const std::string& at;                      // the endpoint it is open on; empty: none
+    const std::vector<std::string>& endpoints;  // the endpoints of its direction listed now
+    const std::vector<std::string>& numbering;  // the list its activation numbers ports by
+    bool& missing;                              // its endpoint went away, not open on it again
+    std::function<bool()> connected;            // connected to `at` now
+    int& number;                                // the number its activation opens
+    void (*activate)();
+    const std::string* never = nullptr;  // an endpoint it never opens on
+};
+// One round over the roles: a role whose endpoint is no longer listed is gone; one whose saved
+// name is listed while it is not connected there is opened on it again. relist() runs once,
+// before the first port is opened again; find() is the back end's search by saved name (-1:
+// none); alive() whether the back end still runs (an activation may end it).
+MidiPortRound WatchRoles(std::vector<PortRole>& roles, const std::function<bool()>& alive,
+                         const std::function<int(const std::vector<std::string>&, const std::string&)>& find,
+                         const std::function<void()>& relist);
+
+// The synthesizer's output or input as Midi_Module::SynthPortClosed() looks at it.
+struct SynthSide {
+    bool open = false;     // a port is open on a chosen endpoint
+    bool listed = false;   // that endpoint is listed now
+    bool missing = false;  // it went away and the port has not been opened on it again
+    std::string name;      // the name the user knows the endpoint by
+};
+// Why nothing can pass to and from the synthesizer (empty when it can), in one sentence
+// without its full stop.
+std::string SynthPortText(const SynthSide& output, const SynthSide& input);
 
 }  // namespace MidiLink

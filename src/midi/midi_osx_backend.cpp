@@ -198,22 +198,13 @@ void Close()
 void Initialize_Midi_OSX()
 {
     if (backend) KillMidi_OSX();
-    Midi_Module::ReadWriteMidi("R");
-    Open();
-    // The start-up goes on once the ports are connected, so that the answer to a first request
-    // finds the input open; a server that does not answer holds it up no longer than this.
-    JackMidi::Settle(JackMidi::kFirstLookMs);
-    MidiLink::Start();
+    MidiLink::BeginBackEnd(&Open);
 }
 
 bool KillMidi_OSX()
 {
     if (!backend) return true;
-    MidiLink::Stop();
-    const bool written = Midi_Module::ReadWriteMidi("W");
-    Close();
-    JackMidi::Close();
-    return written;
+    return MidiLink::EndBackEnd(&Close);
 }
 
 void Reopen()
@@ -226,62 +217,29 @@ void Reopen()
 MidiPortRound WatchPorts()
 {
     using namespace Midi_Module;
-    MidiPortRound round;
-    if (!backend) return round;
+    if (!backend) return {};
     const std::vector<std::string> destinations =
         backend->outport ? Listable(backend->outport->DestinationNames()) : std::vector<std::string>{};
     const std::vector<std::string> sources =
         backend->portIn ? Listable(backend->portIn->SourceNames()) : std::vector<std::string>{};
-    struct Role {
-        const std::string& saved;
-        const std::string& current;
-        const std::vector<std::string>& endpoints;
-        const std::vector<std::string>& list;  // the port's list as the activation reads it
-        bool& missing;
-        std::function<bool()> connected;
-        int& number;
-        void (*activate)();
-    };
-    Role roles[] = {
+    std::vector<MidiLink::PortRole> roles{
         {MIDI_OUT_STRING, currentDest, destinations, realDestinations, destLost,
          [] { return backend->outport && backend->outport->ConnectedTo(currentDest); }, MIDI_OUT_NUMBER,
          MIDI_OUT_OSX_ACTIVATE},
         {MIDI_IN_STRING, currentSource, sources, realSources, sourceLost,
          [] { return backend->portIn && backend->portIn->ConnectedTo(currentSource); }, MIDI_IN_NUMBER,
          MIDI_IN_OSX_ACTIVATE},
+        // The controller port never listens to the synthesizer's own source.
         {MIDI_KBD_STRING, currentSourceKBD, sources, realSources, backend->kbdMissing,
          [] { return backend->portKbd && backend->portKbd->ConnectedTo(currentSourceKBD); }, MIDI_KBD_NUMBER,
-         MIDI_KBD_OSX_ACTIVATE},
+         MIDI_KBD_OSX_ACTIVATE, &currentSource},
     };
-    bool listedAnew = false;
-    for (Role& role : roles) {
-        if (!backend || role.saved.empty()) continue;
-        const bool listed = !role.current.empty() && Listed(role.endpoints, role.current);
-        if (listed && !role.missing && role.connected()) continue;
-        if (!role.current.empty() && !listed) {
-            role.missing = true;
-            round.gone.push_back(role.saved);
-        }
-        const int at = FindByName(role.endpoints, role.saved);
-        if (at < 0) continue;
-        // The controller port never listens to the synthesizer's own source.
-        if (&role.current == &currentSourceKBD && role.endpoints[at] == currentSource) continue;
-        // An endpoint of the saved name is there and the port is not on it: open it again.
-        if (!listedAnew) {
+    return MidiLink::WatchRoles(
+        roles, [] { return backend != nullptr; }, &FindByName,
+        [] {
             GetDeviceNamesOSX();
             Renumber();
-            listedAnew = true;
-        }
-        const int number = FindByName(role.list, role.saved);
-        if (number < 0) continue;
-        const std::string saved = role.saved;
-        role.number = number;
-        role.activate();
-        if (!backend || role.current.empty()) continue;
-        role.missing = false;
-        round.back.push_back(saved);
-    }
-    return round;
+        });
 }
 
 void CreateVSource()
@@ -394,16 +352,19 @@ std::string MissingSynthPort()
 std::string SynthPortClosed()
 {
     if (!backend) return {};
-    const auto quoted = [](const std::string& endpoint) { return "The MIDI port \"" + DisplayName(endpoint) + "\""; };
-    if (currentDest.empty() || !backend->outport || !backend->outport->IsOpen())
-        return "No MIDI output port to the synthesizer is connected";
-    if (currentSource.empty() || !backend->portIn || !backend->portIn->IsOpen())
-        return "No MIDI input port from the synthesizer is connected";
-    if (const std::string missing = MissingSynthPort(); !missing.empty())
-        return "The MIDI port \"" + missing + "\" has gone away";
-    if (destLost) return quoted(currentDest) + " went away and has not been connected again";
-    if (sourceLost) return quoted(currentSource) + " went away and has not been connected again";
-    return {};
+    MidiLink::SynthSide output, input;
+    output.open = !currentDest.empty() && backend->outport && backend->outport->IsOpen();
+    input.open = !currentSource.empty() && backend->portIn && backend->portIn->IsOpen();
+    output.listed = output.open && Listed(backend->outport->DestinationNames(), currentDest);
+    input.listed = input.open && Listed(backend->portIn->SourceNames(), currentSource);
+    // An endpoint seen gone stays lost until its port is opened on it again.
+    if (output.open && !output.listed) destLost = true;
+    if (input.open && !input.listed) sourceLost = true;
+    output.missing = destLost;
+    input.missing = sourceLost;
+    output.name = DisplayName(currentDest);
+    input.name = DisplayName(currentSource);
+    return MidiLink::SynthPortText(output, input);
 }
 
 bool PortConnected(bool output)

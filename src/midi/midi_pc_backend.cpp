@@ -137,22 +137,13 @@ int FindByName(const std::vector<std::string>& platformNames, const std::string&
 void Initialize_Midi_PC()
 {
     if (backend) KillMidi_PC();
-    Midi_Module::ReadWriteMidi("R");
-    Open();
-    // The start-up goes on once the ports are connected, so that the answer to a first request
-    // finds the input open; a server that does not answer holds it up no longer than this.
-    JackMidi::Settle(JackMidi::kFirstLookMs);
-    MidiLink::Start();
+    MidiLink::BeginBackEnd(&Open);
 }
 
 bool KillMidi_PC()
 {
     if (!backend) return true;
-    MidiLink::Stop();
-    const bool written = Midi_Module::ReadWriteMidi("W");
-    Close();
-    JackMidi::Close();
-    return written;
+    return MidiLink::EndBackEnd(&Close);
 }
 
 void Reopen()
@@ -165,8 +156,7 @@ void Reopen()
 MidiPortRound WatchPorts()
 {
     using namespace Midi_Module;
-    MidiPortRound round;
-    if (!backend) return round;
+    if (!backend) return {};
     GetDeviceNamesPC();
     // The new listing may have moved the open ports: their numbers follow them.
     auto place = [](const std::vector<std::string>& list, const std::string& at, int& number) {
@@ -176,61 +166,35 @@ MidiPortRound WatchPorts()
     place(backend->outputs, backend->outAt, MIDI_OUT_NUMBER);
     place(backend->inputs, backend->inAt, MIDI_IN_NUMBER);
     place(backend->inputs, backend->kbdAt, MIDI_KBD_NUMBER);
-    struct Role {
-        const std::string& saved;
-        const std::string& at;
-        const std::vector<std::string>& list;
-        bool& missing;
-        std::function<bool()> connected;
-        int& number;
-        void (*activate)();
-    };
-    Role roles[] = {
-        {MIDI_OUT_STRING, backend->outAt, backend->outputs, backend->outMissing,
+    std::vector<MidiLink::PortRole> roles{
+        {MIDI_OUT_STRING, backend->outAt, backend->outputs, backend->outputs, backend->outMissing,
          [] { return backend->out && backend->out->ConnectedTo(backend->outAt); }, MIDI_OUT_NUMBER,
          MIDI_OUT_PC_ACTIVATE},
-        {MIDI_IN_STRING, backend->inAt, backend->inputs, backend->inMissing,
+        {MIDI_IN_STRING, backend->inAt, backend->inputs, backend->inputs, backend->inMissing,
          [] { return backend->in && backend->in->ConnectedTo(backend->inAt); }, MIDI_IN_NUMBER, MIDI_IN_PC_ACTIVATE},
-        {MIDI_KBD_STRING, backend->kbdAt, backend->inputs, backend->kbdMissing,
+        // The controller port never listens to the synthesizer's own source.
+        {MIDI_KBD_STRING, backend->kbdAt, backend->inputs, backend->inputs, backend->kbdMissing,
          [] { return backend->kbd && backend->kbd->ConnectedTo(backend->kbdAt); }, MIDI_KBD_NUMBER,
-         MIDI_KBD_PC_ACTIVATE},
+         MIDI_KBD_PC_ACTIVATE, &backend->inAt},
     };
-    for (Role& role : roles) {
-        if (!backend || role.saved.empty()) continue;
-        const bool listed = !role.at.empty() && Listed(role.list, role.at);
-        if (listed && !role.missing && role.connected()) continue;
-        if (!role.at.empty() && !listed) {
-            role.missing = true;
-            round.gone.push_back(role.saved);
-        }
-        const int number = FindByName(role.list, role.saved);
-        if (number < 0) continue;
-        if (&role.at == &backend->kbdAt && role.list[number] == backend->inAt) continue;
-        const std::string saved = role.saved;
-        role.number = number;
-        role.activate();
-        if (!backend || role.at.empty()) continue;
-        role.missing = false;
-        round.back.push_back(saved);
-    }
-    return round;
+    return MidiLink::WatchRoles(
+        roles, [] { return backend != nullptr; }, &FindByName, [] {});
 }
 
 std::string SynthPortClosed()
 {
     using namespace Midi_Module;
     if (!backend) return {};
-    if (!OutputOpen()) return "No MIDI output port to the synthesizer is connected";
-    if (!InputOpen()) return "No MIDI input port from the synthesizer is connected";
-    if (!Listed(backend->listerOut->DestinationNames(), backend->outAt))
-        return "The MIDI port \"" + MIDI_OUT_STRING + "\" has gone away";
-    if (!Listed(backend->listerIn->SourceNames(), backend->inAt))
-        return "The MIDI port \"" + MIDI_IN_STRING + "\" has gone away";
-    if (backend->outMissing)
-        return "The MIDI port \"" + MIDI_OUT_STRING + "\" went away and has not been connected again";
-    if (backend->inMissing)
-        return "The MIDI port \"" + MIDI_IN_STRING + "\" went away and has not been connected again";
-    return {};
+    MidiLink::SynthSide output, input;
+    output.open = OutputOpen();
+    input.open = InputOpen();
+    output.listed = Listed(backend->listerOut->DestinationNames(), backend->outAt);
+    input.listed = Listed(backend->listerIn->SourceNames(), backend->inAt);
+    output.missing = backend->outMissing;
+    input.missing = backend->inMissing;
+    output.name = MIDI_OUT_STRING;
+    input.name = MIDI_IN_STRING;
+    return MidiLink::SynthPortText(output, input);
 }
 
 void GetDeviceNamesPC()
