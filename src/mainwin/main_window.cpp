@@ -352,7 +352,11 @@ void QMQ::ScrollP_ValueChanged(int value)
 
 void QMQ::ShowStatus(const std::string& text)
 {
-    StatA->setText(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+    // The line is narrow: a longer text ends in "..." and shows whole as the line's tip.
+    const QString whole = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    const QString shown = StatA->fontMetrics().elidedText(whole, Qt::ElideRight, StatA->width());
+    StatA->setText(shown);
+    StatA->setToolTip(shown == whole ? QString() : whole);
 }
 
 // ---- menu bars ----

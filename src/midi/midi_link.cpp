@@ -210,7 +210,8 @@ std::string ServerGoneText(bool answering)
 
 std::string ReconnectedText(const std::string& ports)
 {
-    return "MIDI reconnected: " + (ports.empty() ? std::string("the MIDI system answers again") : ports);
+    const std::string server = "the " + MidiPlatform::SystemName(MidiPlatform::ChosenApi()) + " server is back";
+    return "MIDI reconnected: " + (ports.empty() ? server : ports);
 }
 
 void BeginBackEnd(const std::function<void()>& open)

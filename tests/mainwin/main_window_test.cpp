@@ -50,6 +50,23 @@ TEST_F(MainWindowTest, TitleAndToolBarFollowTheEdition)
     }
 }
 
+TEST_F(MainWindowTest, AStatusTooLongForTheLineEndsInDotsAndShowsWholeAsItsTip)
+{
+    Open();
+    const std::string longText =
+        "MIDI reconnected: :Rovovez Desktop:Rovovez Desktop MIDI 1, :Rovovez Desktop:Rovovez "
+        "Desktop MIDI 1";
+    w->ShowStatus(longText);
+    const QString shown = w->StatA->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(w->StatA->fontMetrics().horizontalAdvance(shown), w->StatA->width());
+    EXPECT_EQ(w->StatA->toolTip().toStdString(), longText);
+    // A text that fits shows as it is, without a tip.
+    w->ShowStatus("ON-LINE ROVOVEZ");
+    EXPECT_EQ(w->StatA->text(), "ON-LINE ROVOVEZ");
+    EXPECT_TRUE(w->StatA->toolTip().isEmpty());
+}
+
 TEST_F(MainWindowTest, EveryActivationAsksTheSynthesizerWhoItIs)
 {
     Open();
