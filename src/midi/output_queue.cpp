@@ -13,9 +13,9 @@ namespace {
 // so that it leaves within half a millisecond of its time either way.
 constexpr auto kHalfMs = std::chrono::microseconds(500);
 
-int MsUntil(OutputQueue::Clock::time_point at)
+int MsUntil(OutputQueue::Clock::time_point now, OutputQueue::Clock::time_point at)
 {
-    const auto left = std::chrono::round<std::chrono::milliseconds>(at - OutputQueue::Clock::now()).count();
+    const auto left = std::chrono::round<std::chrono::milliseconds>(at - now).count();
     return static_cast<int>(std::max<long long>(left, 0));
 }
 }  // namespace
@@ -191,7 +191,7 @@ void OutputQueue::Pump()
     while (!items_.empty()) {
         const auto now = Clock::now();
         if (notBefore_ - now >= kHalfMs) {
-            Arm(pumpTimer_, notBefore_);
+            pumpWakes_ = Arm(pumpTimer_, notBefore_);
             break;
         }
         Item item = std::move(items_.front());
@@ -214,9 +214,12 @@ void OutputQueue::Pump()
     pumping_ = false;
 }
 
-void OutputQueue::Arm(QTimer& timer, Clock::time_point at)
+OutputQueue::Clock::time_point OutputQueue::Arm(QTimer& timer, Clock::time_point at)
 {
-    timer.start(MsUntil(at));
+    const auto now = Clock::now();
+    const int ms = MsUntil(now, at);
+    timer.start(ms);
+    return now + std::chrono::milliseconds(ms);
 }
 
 void OutputQueue::CloseDue()

@@ -65,6 +65,10 @@ public:
     // Nothing queued, no pause running and no port waiting to close.
     bool Idle() const;
     std::size_t Pending() const { return items_.size(); }
+    // When the next queued item may leave (a time already passed when nothing holds it back).
+    Clock::time_point Due() const { return notBefore_; }
+    // When the timer that lets the queue go on fires; Clock::time_point::max() while it is not set.
+    Clock::time_point WakesAt() const { return pumpTimer_.isActive() ? pumpWakes_ : Clock::time_point::max(); }
     // Runs the event loop until the queue is idle and the ports closed meanwhile are closed (a
     // JACK client closes on the link thread), or maxMs have passed; true when all is done. Only
     // for the end of the run (after the inputs are closed) and for tests.
@@ -94,7 +98,8 @@ private:
 
     void Push(Item item);
     void Pump();
-    void Arm(QTimer& timer, Clock::time_point at);
+    // Sets the timer to fire at `at` (never later); returns when it fires.
+    Clock::time_point Arm(QTimer& timer, Clock::time_point at);
     void CloseDue();
     void Finish(int transfer, bool completed);
 
@@ -102,6 +107,7 @@ private:
     std::vector<Closing> closing_;
     std::map<int, TransferState> transfers_;
     Clock::time_point notBefore_{};
+    Clock::time_point pumpWakes_{};
     bool pumping_ = false;
     bool inAction_ = false;
     int nextTransfer_ = 1;
