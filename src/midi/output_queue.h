@@ -38,9 +38,10 @@ public:
 
     // One message to a port, after everything queued before it.
     void Write(std::shared_ptr<OutputPort> port, const Bytes& message);
-    // The next message leaves no earlier than ms after this point of the queue is reached
-    // (after the message before it left).
+    // The next message leaves no earlier than this long after this point of the queue is
+    // reached (after the message before it left), to the microsecond.
     void Pause(int ms);
+    void Pause(std::chrono::microseconds length);
     // Closes the port once every message queued so far has left and settleMs have passed since
     // the last one written to it (the time a platform needs to hand it on). Later messages do
     // not wait for the close. Nothing queued is sent from inside this call.
@@ -55,6 +56,9 @@ public:
     struct Step {
         int pauseBeforeMs = 0;
         std::function<void()> send;
+        // When set, the pause runs from this moment (the arrival of the reply the step answers)
+        // instead of from when the queue reaches it.
+        Clock::time_point pauseFrom{};
     };
     using Progress = std::function<void(std::size_t sent, std::size_t total)>;
     using Done = std::function<void(bool completed)>;
@@ -82,7 +86,8 @@ private:
         enum Kind { Message, Wait, Action } kind = Message;
         std::shared_ptr<OutputPort> port;
         Bytes message;
-        int ms = 0;
+        Clock::duration wait{};
+        Clock::time_point from{};  // the wait runs from here; unset: from when it is reached
         std::function<void()> action;
         int transfer = 0;
     };
@@ -98,7 +103,8 @@ private:
 
     void Push(Item item);
     void Pump();
-    // Sets the timer to fire at `at` (never later); returns when it fires.
+    // Sets the timer to fire at `at`, or up to a millisecond before it (it counts whole ones),
+    // never after it; returns when it fires.
     Clock::time_point Arm(QTimer& timer, Clock::time_point at);
     void CloseDue();
     void Finish(int transfer, bool completed);
