@@ -54,16 +54,14 @@ public:
     {
         return Open(in_, synthOut) && Open(out_, synthIn);
     }
-    // The time from the first request to the arrival of the last reply, or nothing when a
-    // reply did not come.
-    std::optional<Clock::duration> ReceiveBank(int bank)
+    // Takes the bank; false when a reply did not come.
+    bool ReceiveBank(int bank)
     {
         {
             std::lock_guard lock(mutex_);
             replies_.clear();
         }
-        const Clock::time_point first = Clock::now();
-        Clock::time_point replied = first;
+        Clock::time_point replied{};
         for (int p = 0; p < 128; ++p) {
             for (const int command : {0x05, 0x10}) {  // the program, then its name
                 if (p > 0 || command != 0x05) std::this_thread::sleep_until(replied + kRequestDelay);
@@ -78,13 +76,16 @@ public:
                 out_.sendMessage(&request);
                 std::unique_lock lock(mutex_);
                 if (!arrived_.wait_for(lock, std::chrono::seconds(2), [this] { return !replies_.empty(); }))
-                    return std::nullopt;
+                    return false;
                 replied = replies_.front();
                 replies_.pop_front();
             }
         }
-        return replied - first;
+        lastReply_ = replied;
+        return true;
     }
+    // When the last reply arrived.
+    Clock::time_point LastReply() const { return lastReply_; }
 
 private:
     static bool Open(RtMidi& port, const std::string& name)
@@ -113,6 +114,7 @@ private:
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::deque<Clock::time_point> replies_;
+    Clock::time_point lastReply_{};
 };
 
 class TransferBenchmark : public TransferJackTest
@@ -132,8 +134,9 @@ protected:
         ::testing::Test::RecordProperty(what, std::to_string(ratio));
         EXPECT_LE(ratio, kBound);
     }
-    // The editor's Receive window takes bank A: the time from the first request to the arrival of
-    // the last reply, or nothing when the JACK server lost a message (the watchdog asked again).
+    // The editor's Receive window takes bank A: the time from the synthesizer hearing the first
+    // request to the arrival of the last reply, or nothing when the JACK server lost a message
+    // (the watchdog asked again). The same span is taken of the bare client.
     std::optional<Clock::duration> EditorReceive()
     {
         Q_Declar::TimeIntRP = 1;  // the shortest request delay: 11 ms
@@ -147,7 +150,6 @@ protected:
         Clock::time_point replied{};
         const auto observer = Midi_Rovovez_Module::DispatchObserver;
         Midi_Rovovez_Module::DispatchObserver = [&](const Bytes&) { replied = InputArrival::Current(); };
-        const Clock::time_point first = Clock::now();
         w->StartCom->click();
         const bool ended = RunUntil([] { return !Q_Declar::Receive_ON; }, 120000);
         Midi_Rovovez_Module::DispatchObserver = observer;
@@ -155,7 +157,7 @@ protected:
         for (int p = 0; p < 128; ++p) EXPECT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!ended || questions != 0) return std::nullopt;
-        return replied - first;
+        return replied - synth->ReceivedAt().front();
     }
     // The bare client takes bank A with the editor's ports closed (else the editor would take the
     // replies for itself and answer them).
@@ -170,7 +172,8 @@ protected:
                 ADD_FAILURE() << "the bare client found no synthesizer ports";
             } else {
                 Pause(100);  // new connections take effect from the server's next graph cycle
-                took = bare.ReceiveBank(0);
+                synth->ClearReceived();
+                if (bare.ReceiveBank(0)) took = bare.LastReply() - synth->ReceivedAt().front();
             }
         }
         Midi_OSX_Module::Initialize_Midi_OSX();
