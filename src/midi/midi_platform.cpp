@@ -12,6 +12,7 @@
 #include <regex>
 #include <utility>
 
+#include "midi/input_arrival.h"
 #include "midi/jack_midi.h"
 #include "midi/output_queue.h"
 
@@ -158,16 +159,23 @@ void ClientProbe::OnError(RtMidiError::Type, const std::string&, void* user)
     if (self->probing) self->ok = false;
 }
 
-bool MessageRing::Push(const unsigned char* data, std::size_t length)
+namespace {
+using Ticks = MessageRing::Clock::rep;
+constexpr std::size_t kHeader = MessageRing::kHeaderBytes;
+}  // namespace
+
+bool MessageRing::Push(const unsigned char* data, std::size_t length, Clock::time_point arrived)
 {
-    const std::size_t need = sizeof(std::uint32_t) + length;
+    const std::size_t need = kHeader + length;
     const std::size_t head = head_.load(std::memory_order_relaxed);
     if (need > kCapacity - (head - tail_.load())) {
         dropped_.fetch_add(1);
     } else {
         const auto n = static_cast<std::uint32_t>(length);
+        const Ticks at = arrived.time_since_epoch().count();
         Write(head, reinterpret_cast<const unsigned char*>(&n), sizeof n);
-        Write(head + sizeof n, data, length);
+        Write(head + sizeof n, reinterpret_cast<const unsigned char*>(&at), sizeof at);
+        Write(head + kHeader, data, length);
         head_.store(head + need);
     }
     // One wake for every run of messages the reader has not yet begun to take.
@@ -179,15 +187,18 @@ void MessageRing::Rearm()
     wake_.store(false);
 }
 
-bool MessageRing::Pop(Bytes& message)
+bool MessageRing::Pop(Bytes& message, Clock::time_point* arrived)
 {
     const std::size_t tail = tail_.load(std::memory_order_relaxed);
     if (tail == head_.load()) return false;
     std::uint32_t n = 0;
+    Ticks at = 0;
     Read(tail, reinterpret_cast<char*>(&n), sizeof n);
+    Read(tail + sizeof n, reinterpret_cast<char*>(&at), sizeof at);
     message.resize(n);
-    Read(tail + sizeof n, message.data(), n);
-    tail_.store(tail + sizeof n + n);
+    Read(tail + kHeader, message.data(), n);
+    tail_.store(tail + kHeader + n);
+    if (arrived) *arrived = Clock::time_point(Clock::duration(at));
     return true;
 }
 
@@ -227,7 +238,9 @@ public:
     // Any thread.
     void Push(const unsigned char* data, std::size_t length)
     {
-        if (!ring_.Push(data, length)) return;
+        // Stamped here, on the input's thread: what waits on the arrival (the pause before the
+        // next request) runs from this moment, not from when the main thread takes the message.
+        if (!ring_.Push(data, length, MessageRing::Clock::now())) return;
         QMetaObject::invokeMethod(
             MainThread(),
             [self = weak_from_this()] {
@@ -238,14 +251,16 @@ public:
     // Main thread: the input is gone, what it received stays unhandled.
     void Detach() { owner_ = nullptr; }
     bool Attached() const { return owner_ != nullptr; }
-    void Handle(const Bytes& message)
+    void Handle(const Bytes& message, MessageRing::Clock::time_point arrived)
     {
-        if (owner_ && handler_) handler_(message);
+        if (!owner_ || !handler_) return;
+        InputArrival::Scope arrival(arrived);
+        handler_(message);
     }
 
 private:
     void Drain();
-    void Take(const Bytes& message);
+    void Take(const Bytes& message, MessageRing::Clock::time_point arrived);
 
     Input* owner_;
     Handler handler_;
@@ -254,8 +269,13 @@ private:
 
 namespace {
 struct HeldInput {
+    struct Item {
+        std::weak_ptr<Input::Relay> relay;
+        Bytes message;
+        MessageRing::Clock::time_point arrived;
+    };
     bool on = false;
-    std::deque<std::pair<std::weak_ptr<Input::Relay>, Bytes>> items;
+    std::deque<Item> items;
     std::size_t dropped = 0;
 };
 HeldInput& Held()
@@ -280,9 +300,9 @@ std::size_t ReleaseInput()
     HeldInput& held = Held();
     // Still held while the list empties, so that what arrives meanwhile queues up behind it.
     while (!held.items.empty()) {
-        auto [relay, message] = std::move(held.items.front());
+        HeldInput::Item item = std::move(held.items.front());
         held.items.pop_front();
-        if (auto r = relay.lock()) r->Handle(message);
+        if (auto r = item.relay.lock()) r->Handle(item.message, item.arrived);
     }
     held.on = false;
     return std::exchange(held.dropped, 0);
@@ -293,23 +313,24 @@ void Input::Relay::Drain()
     ring_.Rearm();
     auto self = shared_from_this();
     Bytes message;
+    MessageRing::Clock::time_point arrived;
     // A handler may close this input (a port change from a dialog it opens): stop then.
-    while (owner_ && ring_.Pop(message)) Take(message);
+    while (owner_ && ring_.Pop(message, &arrived)) Take(message, arrived);
     if (!owner_) return;
     if (const std::size_t dropped = ring_.TakeDropped())
         std::fprintf(stderr, "Rovovez Pelvarin: %zu MIDI input messages dropped (arriving faster than taken)\n",
                      dropped);
 }
 
-void Input::Relay::Take(const Bytes& message)
+void Input::Relay::Take(const Bytes& message, MessageRing::Clock::time_point arrived)
 {
     if (message.empty()) return;
     if (owner_->thru_ && U8(message, 0) != 0xF0) owner_->thru_->Send(message);
     HeldInput& held = Held();
     if (!held.on) {
-        Handle(message);
+        Handle(message, arrived);
     } else if (held.items.size() < kMaxHeldMessages) {
-        held.items.emplace_back(weak_from_this(), message);
+        held.items.push_back({weak_from_this(), message, arrived});
     } else {
         ++held.dropped;
     }

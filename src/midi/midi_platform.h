@@ -62,14 +62,19 @@ constexpr std::size_t kMaxHeldMessages = 4096;
 class MessageRing
 {
 public:
-    static constexpr std::size_t kCapacity = 1 << 16;  // bytes, lengths included
-    // Writer side. True when the reader must be woken: it has not been since it last
-    // called Rearm(). A message that does not fit is dropped (and still wakes the reader).
-    bool Push(const unsigned char* data, std::size_t length);
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::size_t kCapacity = 1 << 16;  // bytes, headers included
+    // What the ring keeps beside each message: its length and its arrival time.
+    static constexpr std::size_t kHeaderBytes = sizeof(std::uint32_t) + sizeof(Clock::rep);
+    // Writer side: the message and the moment it arrived. True when the reader must be woken:
+    // it has not been since it last called Rearm(). A message that does not fit is dropped (and
+    // still wakes the reader).
+    bool Push(const unsigned char* data, std::size_t length, Clock::time_point arrived = Clock::now());
     // Reader side, before taking messages: the next Push wakes the reader again.
     void Rearm();
-    // Reader side: the next message into `message`; false when the ring is empty.
-    bool Pop(Bytes& message);
+    // Reader side: the next message into `message` (and when it arrived into `arrived`); false
+    // when the ring is empty.
+    bool Pop(Bytes& message, Clock::time_point* arrived = nullptr);
     // Messages dropped since the last call (reader side).
     std::size_t TakeDropped() { return dropped_.exchange(0); }
 

@@ -9,14 +9,11 @@
 #include "midi/jack_midi.h"
 
 namespace {
-// The timers count whole milliseconds: a message is due when less than half of one is left,
-// so that it leaves within half a millisecond of its time either way.
-constexpr auto kHalfMs = std::chrono::microseconds(500);
-
-int MsUntil(OutputQueue::Clock::time_point at)
+// The timers count whole milliseconds: they are set for the whole ones left (never rounded up),
+// and the rest, less than one, is waited out by the event loop's next rounds.
+std::chrono::milliseconds WholeMsUntil(OutputQueue::Clock::time_point now, OutputQueue::Clock::time_point at)
 {
-    const auto left = std::chrono::round<std::chrono::milliseconds>(at - OutputQueue::Clock::now()).count();
-    return static_cast<int>(std::max<long long>(left, 0));
+    return std::max(std::chrono::floor<std::chrono::milliseconds>(at - now), std::chrono::milliseconds(0));
 }
 }  // namespace
 
@@ -54,14 +51,19 @@ void OutputQueue::Write(std::shared_ptr<OutputPort> port, const Bytes& message)
 
 void OutputQueue::Pause(int ms)
 {
-    if (ms <= 0) return;
+    Pause(std::chrono::microseconds(std::chrono::milliseconds(ms)));
+}
+
+void OutputQueue::Pause(std::chrono::microseconds length)
+{
+    if (length <= length.zero()) return;
     if (inAction_) {
-        notBefore_ = std::max(notBefore_, Clock::now() + std::chrono::milliseconds(ms));
+        notBefore_ = std::max(notBefore_, Clock::now() + length);
         return;
     }
     Item item;
     item.kind = Item::Wait;
-    item.ms = ms;
+    item.wait = length;
     Push(std::move(item));
 }
 
@@ -91,16 +93,17 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
 {
     const int id = nextTransfer_++;
     transfers_[id] = {0, steps.size(), std::move(progress), std::move(done)};
-    auto pause = [&](int ms) {
+    auto pause = [&](int ms, Clock::time_point from) {
         if (ms <= 0) return;
         Item wait;
         wait.kind = Item::Wait;
-        wait.ms = ms;
+        wait.wait = std::chrono::milliseconds(ms);
+        wait.from = from;
         wait.transfer = id;
         items_.push_back(std::move(wait));
     };
     for (auto& step : steps) {
-        pause(step.pauseBeforeMs);
+        pause(step.pauseBeforeMs, step.pauseFrom);
         Item send;
         send.kind = Item::Action;
         send.transfer = id;
@@ -113,7 +116,7 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
         };
         items_.push_back(std::move(send));
     }
-    pause(pauseAfterLastMs);
+    pause(pauseAfterLastMs, {});
     Item finish;
     finish.kind = Item::Action;
     finish.transfer = id;
@@ -143,7 +146,7 @@ void OutputQueue::Finish(int transfer, bool completed)
 
 bool OutputQueue::Idle() const
 {
-    return items_.empty() && closing_.empty() && notBefore_ - Clock::now() < kHalfMs;
+    return items_.empty() && closing_.empty() && notBefore_ <= Clock::now();
 }
 
 bool OutputQueue::WaitUntilIdle(int maxMs)
@@ -190,8 +193,8 @@ void OutputQueue::Pump()
     pumping_ = true;
     while (!items_.empty()) {
         const auto now = Clock::now();
-        if (notBefore_ - now >= kHalfMs) {
-            Arm(pumpTimer_, notBefore_);
+        if (notBefore_ > now) {
+            pumpWakes_ = Arm(pumpTimer_, notBefore_);
             break;
         }
         Item item = std::move(items_.front());
@@ -202,7 +205,7 @@ void OutputQueue::Pump()
                 item.port->lastWrite = Clock::now();
                 break;
             case Item::Wait:
-                notBefore_ = now + std::chrono::milliseconds(item.ms);
+                notBefore_ = std::max(notBefore_, (item.from == Clock::time_point{} ? now : item.from) + item.wait);
                 break;
             case Item::Action:
                 inAction_ = true;
@@ -214,9 +217,12 @@ void OutputQueue::Pump()
     pumping_ = false;
 }
 
-void OutputQueue::Arm(QTimer& timer, Clock::time_point at)
+OutputQueue::Clock::time_point OutputQueue::Arm(QTimer& timer, Clock::time_point at)
 {
-    timer.start(MsUntil(at));
+    const auto now = Clock::now();
+    const auto whole = WholeMsUntil(now, at);
+    timer.start(whole);
+    return now + whole;
 }
 
 void OutputQueue::CloseDue()

@@ -38,9 +38,10 @@ public:
 
     // One message to a port, after everything queued before it.
     void Write(std::shared_ptr<OutputPort> port, const Bytes& message);
-    // The next message leaves no earlier than ms after this point of the queue is reached
-    // (after the message before it left).
+    // The next message leaves no earlier than this long after this point of the queue is
+    // reached (after the message before it left), to the microsecond.
     void Pause(int ms);
+    void Pause(std::chrono::microseconds length);
     // Closes the port once every message queued so far has left and settleMs have passed since
     // the last one written to it (the time a platform needs to hand it on). Later messages do
     // not wait for the close. Nothing queued is sent from inside this call.
@@ -55,6 +56,9 @@ public:
     struct Step {
         int pauseBeforeMs = 0;
         std::function<void()> send;
+        // When set, the pause runs from this moment (the arrival of the reply the step answers)
+        // instead of from when the queue reaches it.
+        Clock::time_point pauseFrom{};
     };
     using Progress = std::function<void(std::size_t sent, std::size_t total)>;
     using Done = std::function<void(bool completed)>;
@@ -65,6 +69,10 @@ public:
     // Nothing queued, no pause running and no port waiting to close.
     bool Idle() const;
     std::size_t Pending() const { return items_.size(); }
+    // When the next queued item may leave (a time already passed when nothing holds it back).
+    Clock::time_point Due() const { return notBefore_; }
+    // When the timer that lets the queue go on fires; Clock::time_point::max() while it is not set.
+    Clock::time_point WakesAt() const { return pumpTimer_.isActive() ? pumpWakes_ : Clock::time_point::max(); }
     // Runs the event loop until the queue is idle and the ports closed meanwhile are closed (a
     // JACK client closes on the link thread), or maxMs have passed; true when all is done. Only
     // for the end of the run (after the inputs are closed) and for tests.
@@ -78,7 +86,8 @@ private:
         enum Kind { Message, Wait, Action } kind = Message;
         std::shared_ptr<OutputPort> port;
         Bytes message;
-        int ms = 0;
+        Clock::duration wait{};
+        Clock::time_point from{};  // the wait runs from here; unset: from when it is reached
         std::function<void()> action;
         int transfer = 0;
     };
@@ -94,7 +103,9 @@ private:
 
     void Push(Item item);
     void Pump();
-    void Arm(QTimer& timer, Clock::time_point at);
+    // Sets the timer to fire at `at`, or up to a millisecond before it (it counts whole ones),
+    // never after it; returns when it fires.
+    Clock::time_point Arm(QTimer& timer, Clock::time_point at);
     void CloseDue();
     void Finish(int transfer, bool completed);
 
@@ -102,6 +113,7 @@ private:
     std::vector<Closing> closing_;
     std::map<int, TransferState> transfers_;
     Clock::time_point notBefore_{};
+    Clock::time_point pumpWakes_{};
     bool pumping_ = false;
     bool inAction_ = false;
     int nextTransfer_ = 1;

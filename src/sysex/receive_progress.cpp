@@ -2,6 +2,7 @@
 #include "sysex/receive_progress.h"
 
 #include "core/display_registry.h"
+#include "midi/input_arrival.h"
 #include "sysex/receive_chain.h"
 #include "sysex/transfer_state.h"
 
@@ -10,7 +11,8 @@ namespace ReceiveProgress {
 void FireReq(int type, int first, int second)
 {
     ReceiveChain::Expect(type, first, second);
-    Displays<View>::Each([&](View& w) { w.Fire_Req(type, first, second); });
+    const auto repliedAt = InputArrival::Current();
+    Displays<View>::Each([&](View& w) { w.Fire_Req(type, first, second, repliedAt); });
 }
 
 void AskNow(int type, int first, int second)

@@ -74,7 +74,7 @@ void M_REC::Event_Activate()
     PresetDelay(*DelayOf(code));
 }
 
-void M_REC::Fire_Req(int type, int first, int second)
+void M_REC::Fire_Req(int type, int first, int second, std::chrono::steady_clock::time_point repliedAt)
 {
     FireReq = type;
     FireHH = first;
@@ -83,9 +83,11 @@ void M_REC::Fire_Req(int type, int first, int second)
     DropPacedRequest();
     // One request at a time: a new one takes the place of one still waiting.
     QPointer<M_REC> self(this);
-    pacedRequest_ = OutputQueue::get().Transfer({{Period, [self] {
+    pacedRequest_ = OutputQueue::get().Transfer({{Period,
+                                                  [self] {
                                                       if (self) self->Timer1_Action();
-                                                  }}});
+                                                  },
+                                                  repliedAt}});
 }
 
 bool M_REC::RequestWaiting() const

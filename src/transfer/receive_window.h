@@ -18,9 +18,9 @@ public:
     // The pending request, as Dump_Reqest numbers it.
     int FireReq = 0, FireHH = 0, FireLL = 0;
 
-    // Stores the next request and sends it after the pause (Period) through the output queue;
-    // the watchdog is stopped until it goes out.
-    void Fire_Req(int type, int first, int second) override;
+    // Stores the next request and sends it through the output queue once the pause (Period) has
+    // passed since the reply arrived; the watchdog is stopped until it goes out.
+    void Fire_Req(int type, int first, int second, std::chrono::steady_clock::time_point repliedAt) override;
     // Sends the request at once and starts the watchdog: the first request of a chain, and a
     // hand-over from one chain to the next.
     void AskNow(int type, int first, int second) override;

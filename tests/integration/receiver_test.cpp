@@ -1,12 +1,17 @@
 // Program and name dumps from the synthesizer: single programs, the editor's own
 // edit-buffer send looped back, and bulk receives run to their end against a scripted synthesizer.
 #include <QPointer>
+#include <chrono>
+#include <thread>
 
 #include "app/message_box_window.h"
 #include "mainwin/main_window.h"
+#include "midi/midi_platform.h"
+#include "midi/output_queue.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
 #include "support/ui/modal_answer.h"
+#include "sysex/dispatcher.h"
 #include "sysex/dump_requests.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_entry.h"
@@ -64,6 +69,38 @@ TEST_F(ReceiverTest, SingleProgramDumpSelectsStoresLoadsAndAsksForTheName)
     EXPECT_EQ(Q_Declar::SEQ_PAR[0][63], U8(data, 191));
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 10 01 09 F7");
+}
+
+// The synthesizer needs the request delay after its reply before it takes the next request: the
+// delay runs from the moment the reply arrived on the MIDI input's thread, not from the moment
+// the main thread got round to it (which would add its lag to every request of a bank).
+TEST_F(ReceiverTest, TheNextRequestIsDueItsDelayAfterTheReplyArrivedNotAfterItWasHandled)
+{
+    using namespace std::chrono_literals;
+    using Clock = OutputQueue::Clock;
+    M_REC* w = StartReceive(ReceiveType::ProgramBankA);
+    w->Period = 11;
+    ASSERT_EQ(Hex(sent.messages.back()), "F0 01 20 01 05 00 00 F7");
+    MidiPlatform::Input synthIn("Receive Test", RtMidi::RTMIDI_DUMMY,
+                                [](const Bytes& m) { RUV_Midi_Module::MidiExclRec(m); });
+    const Bytes reply = ProgramDump(0, 0, SysexTest::Pattern(192, 5));
+    Clock::time_point before, after;
+    std::thread input([&] {
+        before = Clock::now();
+        synthIn.Receive(reinterpret_cast<const unsigned char*>(reply.data()), reply.size());
+        after = Clock::now();
+    });
+    input.join();
+    std::this_thread::sleep_for(8ms);  // the main thread is busy elsewhere meanwhile
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(w->RequestWaiting());
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, SysexTest::Pattern(192, 5));
+    const Clock::time_point due = OutputQueue::get().Due();
+    EXPECT_GE(due, before + 11ms);
+    EXPECT_LE(due, after + 11ms) << std::chrono::duration<double, std::milli>(due - after).count()
+                                 << " ms after the reply arrived";
+    ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(2000));
+    EXPECT_EQ(Hex(sent.messages.back()), "F0 01 20 01 10 00 00 F7");
 }
 
 TEST_F(ReceiverTest, EditBufferDumpLeavesTheBanksAndAsksForTheSelectedSlot)

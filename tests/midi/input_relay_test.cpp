@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "midi/input_arrival.h"
 #include "midi/midi_platform.h"
 #include "midi_test_support.h"
 #include "support/test_env.h"
@@ -67,7 +68,7 @@ TEST(MessageRingTest, AMessageThatDoesNotFitIsCountedAndTheRestKept)
     EXPECT_EQ(ring->TakeDropped(), 0u);
     // Filled up to the last byte, then nothing more fits until the reader takes some.
     ring->Rearm();
-    const Bytes half(MessageRing::kCapacity / 2 - sizeof(std::uint32_t), '\x02');
+    const Bytes half(MessageRing::kCapacity / 2 - MessageRing::kHeaderBytes, '\x02');
     EXPECT_TRUE(Push(*ring, half));
     Push(*ring, half);
     Push(*ring, FromHex("F8"));
@@ -125,6 +126,43 @@ protected:
     std::vector<std::string> handled;
 };
 
+// The handler learns when its message arrived on the input's thread, not when the main thread
+// took it: directly, and after the start-up hold.
+TEST_F(InputRelayTest, TheHandlerSeesWhenItsMessageArrivedOnTheInputsThread)
+{
+    using Clock = InputArrival::Clock;
+    std::vector<Clock::time_point> seen;
+    Input input("Relay Test", RtMidi::RTMIDI_DUMMY, [&](const Bytes&) { seen.push_back(InputArrival::Current()); });
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        seen.clear();
+        if (held) MidiPlatform::HoldInput();
+        std::vector<std::pair<Clock::time_point, Clock::time_point>> around;
+        std::thread port([&] {
+            for (int i = 0; i < 3; ++i) {
+                const auto before = Clock::now();
+                Receive(input, MakeBytes({0xB0, 7, i}));
+                around.push_back({before, Clock::now()});
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        port.join();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the main thread is late
+        const auto late = Clock::now();
+        QCoreApplication::sendPostedEvents();
+        if (held) MidiPlatform::ReleaseInput();
+        ASSERT_EQ(seen.size(), 3u);
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_GE(seen[i], around[i].first) << i;
+            EXPECT_LE(seen[i], around[i].second) << i;
+        }
+        EXPECT_LT(around.back().second, late);
+    }
+    // Outside a handler it is now.
+    const auto before = Clock::now();
+    EXPECT_GE(InputArrival::Current(), before);
+}
+
 TEST_F(InputRelayTest, MessagesFromAnotherThreadReachTheHandlerOnTheEventLoopInOrder)
 {
     auto input = MakeInput("in");
@@ -155,8 +193,8 @@ TEST_F(InputRelayTest, StartUpHoldKeepsEverythingUntilReleasedThenHandsItOnInOrd
     closed.reset();  // what a port closed meanwhile received goes with it
     EXPECT_EQ(MidiPlatform::ReleaseInput(), 0u);
     EXPECT_FALSE(MidiPlatform::InputHeld());
-    EXPECT_EQ(handled, (std::vector<std::string>{"synth F0 01 20 01 11 00 00 F7", "kbd 90 3C 64",
-                                                 "synth F0 01 20 01 12 F7"}));
+    EXPECT_EQ(handled,
+              (std::vector<std::string>{"synth F0 01 20 01 11 00 00 F7", "kbd 90 3C 64", "synth F0 01 20 01 12 F7"}));
     // After the release every message goes straight on.
     Receive(*keyboard, FromHex("80 3C 00"));
     ASSERT_TRUE(WaitFor([&] { return handled.size() == 4; }));

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <thread>
 
 #include "jack_fixture.h"
@@ -338,6 +339,12 @@ protected:
     {
         ASSERT_TRUE(server_.Start(QString("rvpace-%1").arg(QCoreApplication::applicationPid()), kPeriodFrames));
         JackTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        SaveChoice(kSynthOut, kSynthIn);
+        Midi_OSX_Module::Initialize_Midi_OSX();
+        // The connection is made: one message through before the timing starts.
+        Midi_Module::Send_sysex(false, Change(100));
+        ASSERT_TRUE(SynthHeard(Change(100)));
     }
     void TearDown() override
     {
@@ -346,58 +353,97 @@ protected:
         server_.Stop();
     }
     static constexpr int kPeriodFrames = 64;
+    static constexpr double kPeriodMs = kPeriodFrames * 1000.0 / 48000.0;
+    // The pause before each message (ms).
+    static inline const std::vector<int> kPauses = {0, 30, 60, 15, 0, 45};
+
+    static Bytes Change(int n) { return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x01, n, 0x00, 0x00, 0xF7}); }
+
+    // Single messages with a pause before some of them, then a paced transfer; what the
+    // synthesizer heard, and when.
+    struct Heard {
+        std::vector<Bytes> messages;
+        std::vector<std::chrono::steady_clock::time_point> at;
+        double GapMs(std::size_t i) const
+        {
+            return std::chrono::duration<double, std::milli>(at[i] - at[i - 1]).count();
+        }
+    };
+    Heard Play()
+    {
+        EXPECT_TRUE(OutputQueue::get().WaitUntilIdle(2000));
+        synth->ClearReceived();
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (kPauses[i] > 0) Midi_Module::PauseBeforeNext(kPauses[i]);
+            Midi_Module::Send_sysex(false, Change(static_cast<int>(i)));
+        }
+        bool done = false;
+        Midi_Module::SendPaced({{kPauses[4], Change(4)}, {kPauses[5], Change(5)}}, {}, [&](bool) { done = true; });
+        // The calls returned with messages still behind their pauses: none of them waited.
+        EXPECT_GT(OutputQueue::get().Pending(), 0u);
+        EXPECT_TRUE(WaitFor([&] { return done; }, 5000));
+        WaitFor([&] { return synth->Received().size() >= kPauses.size(); }, 2000);
+        return {synth->Received(), synth->ReceivedAt()};
+    }
 
 private:
     JackServer server_;
 };
 
+// Order and content always; each pause at least its length on the wire. Where the synthesizer
+// takes a message, its clock reads later than the moment the editor wrote it (the message cannot
+// arrive before it leaves), and no more than one period later while the server's cycles run on
+// time (the editor's port hands it over in the first cycle after the write, and the synthesizer
+// reads it in that same cycle of the synchronous server). The gap between two messages heard is
+// thus at least the editor's gap minus one period. How much longer the gaps are is the pacing
+// benchmark's business, not this test's.
 TEST_F(PacingTest, QueuePausesAreTheGapsOnTheWire)
 {
-    SaveChoice(kSynthOut, kSynthIn);
-    Midi_OSX_Module::Initialize_Midi_OSX();
-    auto change = [](int n) { return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x01, n, 0x00, 0x00, 0xF7}); };
-    // The connection is made: one message through before the timing starts.
-    Midi_Module::Send_sysex(false, change(100));
-    ASSERT_TRUE(SynthHeard(change(100)));
-    // Within two milliseconds of the pause, give or take the wire's own resolution.
-    const double toleranceMs = 2.0 + kPeriodFrames * 1000.0 / 48000.0;
-    const std::vector<int> pauses = {0, 30, 60, 15, 0, 45};
-
-    // A machine busy elsewhere can starve the JACK server of cycles (late or lost messages):
-    // such a run is measured again, and the queue must get every gap right in one of five.
+    // A machine busy elsewhere can starve the JACK server of cycles (a late or lost message):
+    // such a run is played again, and the queue must get every gap right in one of five.
     std::string misses;
     for (int attempt = 1; attempt <= 5; ++attempt) {
-        ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(2000));
-        synth->ClearReceived();
-        // Single messages with a pause before some of them, then a paced transfer.
-        QElapsedTimer call;
-        call.start();
-        for (std::size_t i = 0; i < 4; ++i) {
-            if (pauses[i] > 0) Midi_Module::PauseBeforeNext(pauses[i]);
-            Midi_Module::Send_sysex(false, change(static_cast<int>(i)));
-        }
-        bool done = false;
-        Midi_Module::SendPaced({{pauses[4], change(4)}, {pauses[5], change(5)}}, {}, [&](bool) { done = true; });
-        EXPECT_LT(call.elapsed(), 20);  // nothing waited for the pauses
-        ASSERT_TRUE(WaitFor([&] { return done; }, 5000));
-        WaitFor([&] { return synth->Received().size() >= pauses.size(); }, 2000);
-
-        const auto received = synth->Received();
-        const auto at = synth->ReceivedAt();
-        if (received.size() != pauses.size()) {
-            misses += "\n attempt " + std::to_string(attempt) + ": " + std::to_string(received.size()) + " of " +
-                      std::to_string(pauses.size()) + " messages arrived";
+        const Heard heard = Play();
+        if (heard.messages.size() != kPauses.size()) {
+            misses += "\n attempt " + std::to_string(attempt) + ": " + std::to_string(heard.messages.size()) + " of " +
+                      std::to_string(kPauses.size()) + " messages arrived";
             continue;
         }
         std::string miss;
-        for (std::size_t i = 0; i < received.size(); ++i) {
-            EXPECT_EQ(received[i], change(static_cast<int>(i)));  // in order, whatever the timing
-            if (i == 0) continue;
-            const double gap = std::chrono::duration<double, std::milli>(at[i] - at[i - 1]).count();
-            if (std::abs(gap - pauses[i]) > toleranceMs)
-                miss += " gap " + std::to_string(i) + ": " + std::to_string(gap) + " ms for " +
-                        std::to_string(pauses[i]) + ";";
+        for (std::size_t i = 0; i < heard.messages.size(); ++i) {
+            EXPECT_EQ(heard.messages[i], Change(static_cast<int>(i)));  // in order, whatever the timing
+            if (i > 0 && heard.GapMs(i) < kPauses[i] - kPeriodMs)
+                miss += " gap " + std::to_string(i) + ": " + std::to_string(heard.GapMs(i)) + " ms for " +
+                        std::to_string(kPauses[i]) + ";";
         }
+        if (miss.empty()) return;
+        misses += "\n attempt " + std::to_string(attempt) + ":" + miss;
+    }
+    ADD_FAILURE() << "gaps on the wire shorter than their pauses (less one period, " << kPeriodMs << " ms):" << misses;
+}
+
+// Not run by ctest (see tests/CMakeLists.txt): how late the gaps on the wire are, on a quiet
+// machine within two milliseconds and the wire's resolution. Prints each run's gaps.
+class PacingBenchmark : public PacingTest
+{
+};
+
+TEST_F(PacingBenchmark, GapsOnTheWireAreThePausesWithinTwoMilliseconds)
+{
+    const double toleranceMs = 2.0 + kPeriodMs;
+    std::string misses;
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        const Heard heard = Play();
+        if (heard.messages.size() != kPauses.size()) continue;
+        std::string miss;
+        std::cout << "gaps (pause: measured ms):";
+        for (std::size_t i = 1; i < heard.messages.size(); ++i) {
+            std::cout << " " << kPauses[i] << ": " << heard.GapMs(i);
+            if (std::abs(heard.GapMs(i) - kPauses[i]) > toleranceMs)
+                miss += " gap " + std::to_string(i) + ": " + std::to_string(heard.GapMs(i)) + " ms for " +
+                        std::to_string(kPauses[i]) + ";";
+        }
+        std::cout << std::endl;
         if (miss.empty()) return;
         misses += "\n attempt " + std::to_string(attempt) + ":" + miss;
     }

@@ -95,7 +95,10 @@ public:
     }
     void ShowThumbnail(int wave) override { thumbnails.push_back(wave); }
     void ShowReceivedWave(int wave) override { canvasShows.push_back(wave); }
-    void Fire_Req(int type, int first, int second) override { requests.push_back({type, first, second}); }
+    void Fire_Req(int type, int first, int second, std::chrono::steady_clock::time_point) override
+    {
+        requests.push_back({type, first, second});
+    }
     void SetBar(int value) override { bar = value; }
     void SetStatus(const std::string& text) override { status = text; }
     void AskNow(int type, int first, int second) override { asked.push_back({type, first, second}); }

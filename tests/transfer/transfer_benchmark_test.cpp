@@ -1,18 +1,121 @@
 // Benchmark on JACK: a 128-program bank received from, and transmitted to, a synthesizer that
 // talks at MIDI cable speed, timed against the wire time of its bytes plus the transfer's own
-// pauses at the shortest delay. Not part of the ctest run (see tests/CMakeLists.txt); prints the ratios.
+// pauses at the shortest delay; the receive also beside a bare RtMidi client that runs the same
+// request chain on the same server. Not part of the ctest run (see tests/CMakeLists.txt); prints
+// the ratios. On a quiet machine: RV_JACK_PERIOD=16 QT_QPA_PLATFORM=offscreen
+// bin/test_transfer --gtest_filter=TransferBenchmark.* (RV_BENCH_ROUNDS receives of each, 3).
 #include <QElapsedTimer>
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <iostream>
+#include <mutex>
+#include <optional>
 
+#include "midi/input_arrival.h"
+#include "midi/input_parser.h"
 #include "sysex/bank_queue.h"
 #include "sysex/transfer_state.h"
 #include "transfer_jack_fixture.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 constexpr double kMsPerByte = 10.0 * 1000.0 / 31250.0;  // 0.32 ms: ten bits a byte at 31,250 baud
 constexpr double kBound = 1.05;
+// The editor's receive against the bare client's, both as (time taken) / (wire time and pauses).
+constexpr double kBoundBesideBare = 1.01;
+constexpr auto kRequestDelay = std::chrono::milliseconds(11);  // the shortest request delay
+
+double Ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The bank receive's request chain without the editor: RtMidi's own JACK client asks for each
+// program and then its name, each request the request delay after the reply before it arrived
+// (taken in RtMidi's input callback), waiting on a thread of its own.
+class BareChain
+{
+public:
+    BareChain() : in_(RtMidi::UNIX_JACK, "BareChainIn", 1024), out_(RtMidi::UNIX_JACK, "BareChainOut")
+    {
+        in_.ignoreTypes(false, false, true);
+        in_.setCallback(&BareChain::OnMessage, this);
+    }
+    ~BareChain()
+    {
+        in_.cancelCallback();
+        in_.closePort();
+        out_.closePort();
+    }
+    bool Connect(const std::string& synthOut, const std::string& synthIn)
+    {
+        return Open(in_, synthOut) && Open(out_, synthIn);
+    }
+    // Takes the bank; false when a reply did not come.
+    bool ReceiveBank(int bank)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            replies_.clear();
+        }
+        Clock::time_point replied{};
+        for (int p = 0; p < 128; ++p) {
+            for (const int command : {0x05, 0x10}) {  // the program, then its name
+                if (p > 0 || command != 0x05) std::this_thread::sleep_until(replied + kRequestDelay);
+                const std::vector<unsigned char> request{0xF0,
+                                                         0x01,
+                                                         0x20,
+                                                         0x01,
+                                                         static_cast<unsigned char>(command),
+                                                         static_cast<unsigned char>(bank),
+                                                         static_cast<unsigned char>(p),
+                                                         0xF7};
+                out_.sendMessage(&request);
+                std::unique_lock lock(mutex_);
+                if (!arrived_.wait_for(lock, std::chrono::seconds(2), [this] { return !replies_.empty(); }))
+                    return false;
+                replied = replies_.front();
+                replies_.pop_front();
+            }
+        }
+        lastReply_ = replied;
+        return true;
+    }
+    // When the last reply arrived.
+    Clock::time_point LastReply() const { return lastReply_; }
+
+private:
+    static bool Open(RtMidi& port, const std::string& name)
+    {
+        for (unsigned i = 0; i < port.getPortCount(); ++i) {
+            if (port.getPortName(i) != name) continue;
+            port.openPort(i, "bare");
+            return true;
+        }
+        return false;
+    }
+    static void OnMessage(double, std::vector<unsigned char>* message, void* user)
+    {
+        const Clock::time_point at = Clock::now();
+        if (!message || message->empty() || message->front() != 0xF0) return;
+        auto* self = static_cast<BareChain*>(user);
+        {
+            std::lock_guard lock(self->mutex_);
+            self->replies_.push_back(at);
+        }
+        self->arrived_.notify_one();
+    }
+
+    RtMidiIn in_;
+    RtMidiOut out_;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<Clock::time_point> replies_;
+    Clock::time_point lastReply_{};
+};
 
 class TransferBenchmark : public TransferJackTest
 {
@@ -31,19 +134,11 @@ protected:
         ::testing::Test::RecordProperty(what, std::to_string(ratio));
         EXPECT_LE(ratio, kBound);
     }
-};
-
-TEST_F(TransferBenchmark, BankReceiveAtCableSpeed)
-{
-    // Each program: its request (8 bytes), the dump (228), the name request (8), the name (24);
-    // a pause of one period before every request but the first.
-    const double wire = 128.0 * (8 + 228 + 8 + 24) * kMsPerByte;
-    const double pauses = 255.0 * 11.0;
-    // A message that a starved JACK server loses leaves the receive waiting for the watchdog
-    // (1200 ms, then the question answered OK): that run tells the loss and its time, and the
-    // receive is timed again. The bound holds the first run in which nothing was lost.
-    constexpr int kAttempts = 5;
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    // The editor's Receive window takes bank A: the time from the synthesizer hearing the first
+    // request to the arrival of the last reply, or nothing when the JACK server lost a message
+    // (the watchdog asked again). The same span is taken of the bare client.
+    std::optional<Clock::duration> EditorReceive()
+    {
         Q_Declar::TimeIntRP = 1;  // the shortest request delay: 11 ms
         questions = 0;
         synth->ClearReceived();
@@ -51,19 +146,98 @@ TEST_F(TransferBenchmark, BankReceiveAtCableSpeed)
         M_REC* w = M_REC::existing();
         QCoreApplication::processEvents();
         w->Event_Activate();
-        ASSERT_EQ(w->Period, 11);
-        QElapsedTimer clock;
-        clock.start();
+        EXPECT_EQ(w->Period, 11);
+        Clock::time_point replied{};
+        const auto observer = Midi_Rovovez_Module::DispatchObserver;
+        Midi_Rovovez_Module::DispatchObserver = [&](const Bytes&) { replied = InputArrival::Current(); };
         w->StartCom->click();
-        ASSERT_TRUE(RunUntil([] { return !Q_Declar::Receive_ON; }, 120000));
-        const double measured = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        for (int p = 0; p < 128; ++p) ASSERT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
+        const bool ended = RunUntil([] { return !Q_Declar::Receive_ON; }, 120000);
+        Midi_Rovovez_Module::DispatchObserver = observer;
+        EXPECT_TRUE(ended);
+        for (int p = 0; p < 128; ++p) EXPECT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (questions == 0) return Report("bank receive", measured, wire + pauses);
-        std::cout << "bank receive: " << measured << " ms, ratio " << measured / (wire + pauses) << ", with "
-                  << questions << " message(s) lost by the JACK server and asked for again" << std::endl;
+        if (!ended || questions != 0) return std::nullopt;
+        return replied - synth->ReceivedAt().front();
+    }
+    // The bare client takes bank A with the editor's ports closed (else the editor would take the
+    // replies for itself and answer them).
+    std::optional<Clock::duration> BareReceive()
+    {
+        Midi_OSX_Module::KillMidi_OSX();
+        OutputQueue::get().WaitUntilIdle(2000);
+        std::optional<Clock::duration> took;
+        {
+            BareChain bare;
+            if (!bare.Connect("SimSynth:synth-out", "SimSynthIn:synth-in")) {
+                ADD_FAILURE() << "the bare client found no synthesizer ports";
+            } else {
+                Pause(100);  // new connections take effect from the server's next graph cycle
+                synth->ClearReceived();
+                if (bare.ReceiveBank(0)) took = bare.LastReply() - synth->ReceivedAt().front();
+            }
+        }
+        Midi_OSX_Module::Initialize_Midi_OSX();
+        Pause(100);
+        return took;
+    }
+};
+
+// Each program: its request (8 bytes), the dump (228), the name request (8), the name (24); a
+// pause of one request delay before every request but the first.
+constexpr double kReceiveWireMs = 128.0 * (8 + 228 + 8 + 24) * kMsPerByte;
+constexpr double kReceivePausesMs = 255.0 * 11.0;
+
+TEST_F(TransferBenchmark, BankReceiveAtCableSpeed)
+{
+    // A message that a starved JACK server loses leaves the receive waiting for the watchdog
+    // (1200 ms, then the question answered OK): that run tells the loss and its time, and the
+    // receive is timed again. The bound holds the first run in which nothing was lost.
+    constexpr int kAttempts = 5;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        const auto took = EditorReceive();
+        if (HasFailure()) return;
+        if (took) return Report("bank receive", Ms(*took), kReceiveWireMs + kReceivePausesMs);
+        std::cout << "bank receive: " << questions << " message(s) lost by the JACK server and asked for again"
+                  << std::endl;
     }
     GTEST_SKIP() << "the JACK server lost messages in each of " << kAttempts << " runs: no run to time";
+}
+
+// The editor's bank receive against a bare RtMidi client's on the same server and synthesizer:
+// rounds of one receive each, side by side; the editor's median within 1 % of the bare client's.
+TEST_F(TransferBenchmark, BankReceiveBesideABareRtMidiClient)
+{
+    const int rounds = std::max(
+        1, qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") : 3);
+    const double bound = kReceiveWireMs + kReceivePausesMs;
+    std::vector<double> editor, bare;
+    for (int round = 0; round < rounds * 3 && static_cast<int>(editor.size()) < rounds; ++round) {
+        const auto e = EditorReceive();
+        if (HasFailure()) return;
+        const auto b = BareReceive();
+        if (HasFailure()) return;
+        if (!e || !b) {
+            std::cout << "round " << round + 1 << ": a message was lost, played again" << std::endl;
+            continue;
+        }
+        editor.push_back(Ms(*e) / bound);
+        bare.push_back(Ms(*b) / bound);
+        std::cout << "round " << editor.size() << ": editor " << editor.back() << ", bare RtMidi client " << bare.back()
+                  << ", quotient " << editor.back() / bare.back() << std::endl;
+    }
+    if (editor.empty()) GTEST_SKIP() << "the JACK server lost messages in every round: no round to compare";
+    auto stats = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return std::array<double, 3>{v.front(), v[v.size() / 2], v.back()};
+    };
+    const auto es = stats(editor), bs = stats(bare);
+    std::cout << "bank receive ratio (min / median / max) over " << editor.size() << " rounds, JACK period "
+              << SmallPeriodServer::periodFrames << " frames:\n  editor " << es[0] << " / " << es[1] << " / " << es[2]
+              << "\n  bare   " << bs[0] << " / " << bs[1] << " / " << bs[2] << "\n  quotient " << es[0] / bs[0] << " / "
+              << es[1] / bs[1] << " / " << es[2] / bs[2] << std::endl;
+    ::testing::Test::RecordProperty("editor median ratio", std::to_string(es[1]));
+    ::testing::Test::RecordProperty("bare median ratio", std::to_string(bs[1]));
+    EXPECT_LE(es[1] / bs[1], kBoundBesideBare);
 }
 
 TEST_F(TransferBenchmark, BankTransmitAtCableSpeed)

@@ -207,12 +207,19 @@ TEST_F(TransmitTest, StatusAndListsFollowWhatEachElementCarries)
     std::vector<std::string> statuses;
     auto* list = QMQ::get()->PRGX->PrgGrd[2];
     const std::string rowFive = list->Cell(5, 1);
-    w->StartCom->click();
-    ASSERT_TRUE(WaitUntil([&] {
+    // The status as each message leaves, and as the loop sees it between them.
+    auto note = [&] {
         const std::string s = w->Stat->text().toStdString();
         if (statuses.empty() || statuses.back() != s) statuses.push_back(s);
+    };
+    const int tap = MidiTap::AddListener([&](const Bytes&, bool) { note(); });
+    w->StartCom->click();
+    const bool ended = WaitUntil([&] {
+        note();
         return !Q_Declar::Receive_ON;
-    }));
+    });
+    MidiTap::RemoveListener(tap);
+    ASSERT_TRUE(ended);
     const std::vector<std::string> expected = {"Check Midi Communication", "Transmiting Program: C005 PHANTOM 4       ",
                                                "Transmiting Program: C010 PHANTOM 9       ",
                                                "Transmiting Program: C101 PHANTOM 100     ", "Program Bank C Sent!"};
