@@ -2,6 +2,7 @@
 #include "sim_synth.h"
 
 #include <jack/jack.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,10 +29,13 @@ int Find(RtMidi& port, const std::string& name)
 // library's JACK output leaks its buffer when its client is refused and then asked for again.
 bool ServerTakesClients()
 {
+    // A name of this process alone: libjack keeps a client's socket under its name for every
+    // server of the user, so test runs side by side must not open clients of one name at once.
+    const std::string name = "probe-" + std::to_string(::getpid());
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (;;) {
         jack_status_t status{};
-        if (jack_client_t* client = jack_client_open("probe", JackNoStartServer, &status)) {
+        if (jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status)) {
             jack_client_close(client);
             return true;
         }
