@@ -44,7 +44,7 @@ protected:
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
         Midi_OSX_Module::Initialize_Midi_OSX();
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
-        Pause(200);  // new connections take effect from the server's next graph cycle
+        ASSERT_TRUE(SynthPortsConnected());
     }
     void TearDown() override
     {
@@ -86,7 +86,7 @@ TEST_F(BankManagerJackTest, ALibraryProgramDroppedOnASlotIsWrittenThereAndNowher
 
     const Bytes program = RUV_SysexMessage::ProgramDumpMessage(1, 9, RUV_Zip::PackData(data));
     const Bytes name = FromHex("F0 01 20 01 11 01 09") + "Warm Pad        " + FromHex("F7");
-    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
     Pause(300);  // nothing further arrives
     EXPECT_EQ(synth->Received(), (std::vector<Bytes>{program, name}));
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, data);
@@ -112,7 +112,7 @@ TEST_F(BankManagerJackTest, TheSynthesizerChoosingAnotherBankMidWayMovesNoWriteT
     // The synthesizer's own panel chooses C051; no window here shows it.
     synth->Say(MakeBytes({0xB0, 32, 2}));
     synth->Say(MakeBytes({0xC0, 50}));
-    ASSERT_TRUE(WaitFor([] { return Q_Declar::Cur_SBn == 2 && Q_Declar::Cur_SPr == 50; }, 8000));
+    ASSERT_TRUE(WaitFor([] { return Q_Declar::Cur_SBn == 2 && Q_Declar::Cur_SPr == 50; }));
     EXPECT_EQ(w->PrGrid->Cell(0, 0), "A001");
     synth->ClearReceived();
 
@@ -132,7 +132,7 @@ TEST_F(BankManagerJackTest, TheSynthesizerChoosingAnotherBankMidWayMovesNoWriteT
             FromHex("F0 01 20 01 11") + MakeBytes({bank, slot}) + "Solo Lead       " + FromHex("F7")};
     };
     dropLibraryProgram();
-    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
     Pause(300);  // nothing further arrives
     EXPECT_EQ(synth->Received(), writtenTo(0, 10));
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][10]->Data, data);
@@ -147,9 +147,9 @@ TEST_F(BankManagerJackTest, TheSynthesizerChoosingAnotherBankMidWayMovesNoWriteT
     synth->ClearReceived();
     synth->Say(MakeBytes({0xB0, 32, 3}));
     synth->Say(MakeBytes({0xC0, 20}));
-    ASSERT_TRUE(WaitFor([&] { return w->PrGrid->Cell(0, 0) == "D001" && w->PrGrid->FirstSelected() == 20; }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return w->PrGrid->Cell(0, 0) == "D001" && w->PrGrid->FirstSelected() == 20; }));
     dropLibraryProgram();
-    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
     Pause(300);
     EXPECT_EQ(synth->Received(), writtenTo(3, 20));
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][20]->Name, "OLD NAME        ");

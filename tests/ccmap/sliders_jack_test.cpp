@@ -13,7 +13,7 @@ TEST_F(SlidersJackTest, SliderPositionsArriveAsControlChanges)
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
-    Pause(200);  // new connections take effect from the server's next graph cycle
+    ASSERT_TRUE(SynthPortsConnected());
     CcMapWindows::ShowCCSliders();
     CCEmu* w = CCEmu::existing();
     ASSERT_TRUE(SynthHeard(FromHex("F0 01 20 01 0E F7")));  // the request for the global parameters

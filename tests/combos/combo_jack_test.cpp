@@ -58,7 +58,7 @@ TEST_F(ComboJackTest, AnEditedComboParameterReachesTheSynthesizerAsItsMessage)
     synth->ClearReceived();
     editor->qSv_Change(2, 90);
     const Bytes expected = HexBytes("F0 01 20 01 2A 2B 0A 05 F7");
-    EXPECT_TRUE(WaitFor([&] { return !synth->Received().empty(); }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return !synth->Received().empty(); }));
     Pause(300);
     EXPECT_EQ(synth->Received(), std::vector<Bytes>{expected});
 }
@@ -69,9 +69,9 @@ TEST_F(ComboJackTest, AComboChosenOnTheSynthesizerMovesTheSelectionWhichThenRequ
     Q_Declar::Cur_CBn = 1;
     synth->ClearReceived();
     synth->Say(HexBytes("C0 2A"));  // program change 42 on the synthesizer's panel
-    EXPECT_TRUE(WaitFor([&] { return banks->CmbGrd[1]->ListIndex() == 42; }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return banks->CmbGrd[1]->ListIndex() == 42; }));
     EXPECT_EQ(Q_Declar::Cur_CPr, 42);
-    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 3; }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 3; }));
     Pause(300);
     EXPECT_EQ(synth->Received(),
               (std::vector<Bytes>{HexBytes("F0 01 20 01 09 11 01 00 F7"), HexBytes("F0 01 20 01 09 10 0A 02 F7"),

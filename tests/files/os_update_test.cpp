@@ -59,7 +59,7 @@ TEST_F(OsUpdateTest, MessagesGoOutWholeInFileOrderAndPaced)
                                    [&](std::size_t, std::size_t) { sentAt.push_back(clock.elapsed()); });
     // Paced by the output queue: the call returns before the second message is due.
     EXPECT_LT(sent.messages.size(), 3u);
-    ASSERT_TRUE(WaitUntil([&] { return finished.has_value(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return finished.has_value(); }));
     const qint64 took = clock.elapsed();
     EXPECT_TRUE(*finished);
     ASSERT_EQ(sentAt.size(), 3u);

@@ -19,12 +19,12 @@ protected:
         SaveChoice(kSynthOut, kSynthIn);
         Midi_OSX_Module::Initialize_Midi_OSX();
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
-        Pause(200);  // new connections take effect from the server's next graph cycle
+        ASSERT_TRUE(SynthPortsConnected());
     }
     // The edit-buffer dumps the synthesizer heard, unpacked to program data.
     std::vector<Bytes> EditBuffersHeard(std::size_t count)
     {
-        WaitFor([&] { return Heard().size() >= count; }, 8000);
+        WaitFor([&] { return Heard().size() >= count; });
         return Heard();
     }
     std::vector<Bytes> Heard()

@@ -233,7 +233,7 @@ TEST_F(VPianoTest, TypedKeysPlayAndSettingsShowInTheStatusStrip)
     EXPECT_TRUE(z.isAccepted());
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, "z");
     QApplication::sendEvent(w, &up);
-    ASSERT_TRUE(WaitFor([&] { return sent.messages.size() == 2; }, 1000));
+    ASSERT_TRUE(WaitFor([&] { return sent.messages.size() == 2; }));
     EXPECT_EQ(SentHex()[1], "80 30 64");
 
     for (int i = 0; i < 3; ++i) {
@@ -249,7 +249,7 @@ TEST_F(VPianoTest, TypedKeysPlayAndSettingsShowInTheStatusStrip)
     w->show();
     EXPECT_EQ(w->LabVol->text(), "Vel.115");
     // The strip closes itself a second after the last text; the next text makes a new one.
-    ASSERT_TRUE(WaitFor([] { return StatWin::existing() == nullptr; }, 3000));
+    ASSERT_TRUE(WaitFor([] { return StatWin::existing() == nullptr; }));
     StatWin::ShowText("Octave 3");
     ASSERT_TRUE(StatWin::existing());
     EXPECT_EQ(StatWin::existing()->Stat->text(), "Octave 3");

@@ -34,7 +34,7 @@ protected:
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
         Midi_OSX_Module::Initialize_Midi_OSX();
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
-        Pause(200);  // new connections take effect from the server's next graph cycle
+        ASSERT_TRUE(SynthPortsConnected());
         Open();
         Pause(100);
         synth->ClearReceived();
@@ -48,7 +48,7 @@ protected:
     }
     bool SynthHeard(const std::string& hex)
     {
-        return WaitFor([&] { return synth->Heard(FromHex(hex)); }, 8000);
+        return WaitFor([&] { return synth->Heard(FromHex(hex)); });
     }
     bool EditBufferHolds(const Bytes& program)
     {
@@ -59,7 +59,7 @@ protected:
                 buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
                 return buffer.Data.substr(0, 128) == data.substr(0, 128);
             },
-            8000);
+            kPatienceMs);
     }
 
     std::unique_ptr<SimSynth> synth;
@@ -73,14 +73,14 @@ TEST_F(MainWindowOnJack, ASelectedProgramIsEditedAndWrittenToAnotherSlot)
     EXPECT_TRUE(synth->Heard(FromHex("F0 01 20 01 09 01 01 00 F7")));
     EXPECT_TRUE(synth->Heard(FromHex("F0 01 20 01 09 00 04 00 F7")));
     ASSERT_TRUE(EditBufferHolds(synth->Program(1, 4)));
-    ASSERT_TRUE(WaitFor([&] { return w->PRGX->CurSndN->text() == "B005  "; }, 8000));
-    EXPECT_TRUE(WaitFor([&] { return w->PRGX->PrgGrd[1]->Cell(4, 1).rfind("SIM B4", 0) == 0; }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return w->PRGX->CurSndN->text() == "B005  "; }));
+    EXPECT_TRUE(WaitFor([&] { return w->PRGX->PrgGrd[1]->Cell(4, 1).rfind("SIM B4", 0) == 0; }));
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][4]->Data, synth->Program(1, 4));
 
     // EDIT PROGRAM: the program goes to the synthesizer's edit buffer and its window opens.
     synth->ClearReceived();
     w->PRGX->PRBEDITPC_Click();
-    ASSERT_TRUE(WaitFor([&] { return !synth->Received().empty(); }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return !synth->Received().empty(); }));
     EXPECT_EQ(synth->Received()[0], SimSynth::EditBufferDump(synth->Program(1, 4)));
     ASSERT_TRUE(win->isVisible());
 
@@ -104,7 +104,7 @@ TEST_F(MainWindowOnJack, ASelectedProgramIsEditedAndWrittenToAnotherSlot)
     edited.Collect_PRG(Q_Declar::CUR_CHANNEL);
     synth->ClearReceived();
     Choose("meuPasteP");
-    ASSERT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
     const std::vector<Bytes> heard = synth->Received();
     EXPECT_EQ(heard[0], SimSynth::ProgramDump(3, 9, edited.Data));
     EXPECT_EQ(heard[1].substr(0, 7), FromHex("F0 01 20 01 11 03 09"));
@@ -116,21 +116,21 @@ TEST_F(MainWindowOnJack, TheSynthesizersProgramChangeAndBankSelectMoveTheSelecti
 {
     synth->Say(MakeBytes({0xB0, 32, 2}));
     synth->Say(MakeBytes({0xC0, 9}));
-    ASSERT_TRUE(WaitFor([&] { return w->PRGX->PrgGrd[2]->ListIndex() == 9; }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return w->PRGX->PrgGrd[2]->ListIndex() == 9; }));
     EXPECT_EQ(Q_Declar::Cur_SBn, 2);
     EXPECT_EQ(Q_Declar::Cur_SPr, 9);
     for (int b : {0, 1, 3}) EXPECT_EQ(w->PRGX->PrgGrd[b]->ListIndex(), -1);
     // The program selected is asked for, and arrives in the edit buffer under its slot.
     ASSERT_TRUE(SynthHeard("F0 01 20 01 05 02 09 F7"));
     ASSERT_TRUE(EditBufferHolds(synth->Program(2, 9)));
-    EXPECT_TRUE(WaitFor([&] { return w->PRGX->CurSndN->text() == "C010  "; }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return w->PRGX->CurSndN->text() == "C010  "; }));
 }
 
 TEST_F(MainWindowOnJack, ActivationAsksWhoIsThereAndTheAnswerShowsOnTheStatusLine)
 {
     w->Event_Activate();
     ASSERT_TRUE(SynthHeard("F0 7E 7F 06 01 F7"));
-    EXPECT_TRUE(WaitFor([&] { return w->StatA->text() == "ON-LINE ROVOVEZ"; }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return w->StatA->text() == "ON-LINE ROVOVEZ"; }));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST_F(JackMapTest, KeyboardControllerArrivesAsTheMappedParameterMessages)
     ASSERT_FALSE(Midi_OSX_Module::currentSourceKBD.empty());
     Midi_Module::CCMapActive = true;
     Midi_Module::MC_CCOn = true;  // passing controllers on gives way to the map
+    ASSERT_TRUE(SynthPortsConnected());
     Pause(200);
 
     keyboard.Say(FromHex("B0 07 40"));
@@ -77,11 +78,15 @@ TEST_F(JackMapTest, VirtualInputControllerReachesTheSynthesizerAndTheEditorFollo
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
     JackPeer sequencer("Sequencer");
-    ASSERT_TRUE(
-        sequencer.SendTo(std::string(Midi_OSX_Module::kVirtualInputName) + ":" + Midi_OSX_Module::kVirtualInputName));
+    // The editor's virtual ports are there once its link thread has registered them.
+    ASSERT_TRUE(WaitFor([&] {
+        return sequencer.SendTo(std::string(Midi_OSX_Module::kVirtualInputName) + ":" +
+                                Midi_OSX_Module::kVirtualInputName);
+    }));
     Midi_Module::CCMapActive = true;
     Midi_Module::VF_CCOn = true;
-    Pause(200);
+    ASSERT_TRUE(SynthPortsConnected());
+    Pause(200);  // the sequencer's connection takes effect from the server's next graph cycle
 
     // Controller 52 is the synthesizer's own filter frequency: passed on, and shown as the
     // synthesizer sets it; the user's rows for controller 7 do not match it.

@@ -45,6 +45,7 @@ TEST_F(JackTest, OpensSavedPortsByNameAndTalksToTheSynth)
     EXPECT_EQ(MIDIPORT_IN_NAME[MIDI_IN_NUMBER + 1], kSynthOut);
 
     // Identity round trip.
+    ASSERT_TRUE(SynthPortsConnected());
     POLL();
     ASSERT_TRUE(SynthHeard(FromHex("F0 7E 7F 06 01 F7")));
     EXPECT_TRUE(Dispatched(SimSynth::IdentityReply()));
@@ -84,14 +85,20 @@ TEST_F(JackTest, VirtualPortsCarryWhatIsRoutedToThem)
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
     JackPeer sequencer("Sequencer");
-    ASSERT_TRUE(sequencer.ListenTo(std::string(Midi_OSX_Module::kVirtualOutputName) + ":" +
-                                   Midi_OSX_Module::kVirtualOutputName));
-    ASSERT_TRUE(
-        sequencer.SendTo(std::string(Midi_OSX_Module::kVirtualInputName) + ":" + Midi_OSX_Module::kVirtualInputName));
+    ASSERT_TRUE(WaitFor([&] {
+        return sequencer.ListenTo(std::string(Midi_OSX_Module::kVirtualOutputName) + ":" +
+                                  Midi_OSX_Module::kVirtualOutputName);
+    }));
+    // The editor's virtual ports are there once its link thread has registered them.
+    ASSERT_TRUE(WaitFor([&] {
+        return sequencer.SendTo(std::string(Midi_OSX_Module::kVirtualInputName) + ":" +
+                                Midi_OSX_Module::kVirtualInputName);
+    }));
     using namespace Midi_Module;
     VF_SysexOn = VFO_NoteOn = true;
     VF_NoteOn = VF_CCOn = true;
     VFO_MidiINOn = VFO_ClockOn = true;
+    ASSERT_TRUE(SynthPortsConnected());
     Pause(200);  // new connections take effect from the server's next graph cycle
 
     // Copies of what the editor sends (the synthesizer keeps its answers to itself here).
@@ -106,7 +113,7 @@ TEST_F(JackTest, VirtualPortsCarryWhatIsRoutedToThem)
     synth->Say(FromHex("F8"));
 
     EXPECT_TRUE(SynthHeard(FromHex("91 40 50")));
-    EXPECT_TRUE(WaitFor([&] { return sequencer.Received().size() >= 3; }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return sequencer.Received().size() >= 3; }));
     Pause(100);
     EXPECT_EQ(sequencer.Received(), (std::vector<Bytes>{request, FromHex("90 3C 64"), FromHex("F8")}));
     for (const Bytes& m : synth->Received()) EXPECT_NE(m, FromHex("F8"));
@@ -214,8 +221,11 @@ TEST_F(BusySessionTest, EveryMessageReachesTheSynthesizerWholeAndInOrder)
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_GE(Midi_Module::MIDI_KBD_NUMBER, 0);
     JackPeer sequencer("Sequencer");
-    ASSERT_TRUE(
-        sequencer.SendTo(std::string(Midi_OSX_Module::kVirtualInputName) + ":" + Midi_OSX_Module::kVirtualInputName));
+    // The editor's virtual ports are there once its link thread has registered them.
+    ASSERT_TRUE(WaitFor([&] {
+        return sequencer.SendTo(std::string(Midi_OSX_Module::kVirtualInputName) + ":" +
+                                Midi_OSX_Module::kVirtualInputName);
+    }));
     using namespace Midi_Module;
     MC_NoteOn = MC_CCOn = true;
     VF_SysexOn = VF_NoteOn = true;
@@ -304,7 +314,7 @@ TEST_F(BusySessionTest, EveryMessageReachesTheSynthesizerWholeAndInOrder)
         ASSERT_EQ(Midi_Module::LostSends() - lostBefore, 0u) << "the editor gave up messages it was handed";
         std::size_t total = 0;
         for (const auto& list : sent) total += list.size();
-        WaitFor([&] { return synth->Received().size() >= total; }, 10000);
+        WaitFor([&] { return synth->Received().size() >= total; });
         Pause(200);  // nothing more arrives
 
         std::array<std::vector<Bytes>, 4> heard;
@@ -459,7 +469,11 @@ TEST_F(JackTest, LayerWithoutVirtualPortsTalksToTheSynthToo)
     ASSERT_GE(MIDI_IN_NUMBER, 0);
     ASSERT_GE(MIDI_OUT_NUMBER, 0);
     EXPECT_EQ(MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1], "SimSynthIn:synth-in");
-    EXPECT_TRUE(Midi_PC_Module::InputOpen());
+    // A client refused by a starved server is opened again by the watch.
+    EXPECT_TRUE(WaitFor([] {
+        return Midi_PC_Module::InputOpen() && JackMidi::Settle(0) && Midi_PC_Module::PortConnected(true) &&
+               Midi_PC_Module::PortConnected(false);
+    }));
     EXPECT_TRUE(TransportTimers::get().WinMidiTimer.isActive());
     POLL();
     EXPECT_TRUE(Dispatched(SimSynth::IdentityReply()));

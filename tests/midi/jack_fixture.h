@@ -64,7 +64,7 @@ protected:
     }
     bool Dispatched(const Bytes& m)
     {
-        return WaitFor([&] { return std::find(dispatched.begin(), dispatched.end(), m) != dispatched.end(); }, 8000);
+        return WaitFor([&] { return std::find(dispatched.begin(), dispatched.end(), m) != dispatched.end(); });
     }
     bool SynthHeard(const Bytes& m)
     {
@@ -73,7 +73,7 @@ protected:
                 auto r = synth->Received();
                 return std::find(r.begin(), r.end(), m) != r.end();
             },
-            8000);
+            kPatienceMs);
     }
 
     std::unique_ptr<SimSynth> synth;

@@ -34,14 +34,14 @@ TEST_F(KeyNotesTest, ReleaseWatchRunsOnTheEventLoopWhileANoteSounds)
     sent.clear();
 
     KeyState::Set('z', false);
-    ASSERT_TRUE(WaitFor([&] { return !sent.messages.empty(); }, 500));
+    ASSERT_TRUE(WaitFor([&] { return !sent.messages.empty(); }));
     EXPECT_EQ(sent.messages, std::vector<Bytes>{MakeBytes({0x80, 48, 100})});
     EXPECT_TRUE(watch->isActive());
 
     KeyState::Set('c', false);
-    ASSERT_TRUE(WaitFor([&] { return sent.messages.size() == 2; }, 500));
+    ASSERT_TRUE(WaitFor([&] { return sent.messages.size() == 2; }));
     EXPECT_EQ(sent.messages[1], MakeBytes({0x80, 52, 100}));
-    EXPECT_TRUE(WaitFor([&] { return !watch->isActive(); }, 500));
+    EXPECT_TRUE(WaitFor([&] { return !watch->isActive(); }));
 }
 
 }  // namespace

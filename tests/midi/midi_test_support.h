@@ -14,6 +14,7 @@
 #include "core/key_state.h"
 #include "midi/input_parser.h"
 #include "midi/input_targets.h"
+#include "midi/jack_midi.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_notice.h"
 #include "midi/midi_osx_backend.h"
@@ -42,9 +43,19 @@ private:
 };
 
 // Processes events until the condition holds or the time is up; returns the condition.
-inline bool WaitFor(const std::function<bool()>& condition, int ms = 3000)
+inline bool WaitFor(const std::function<bool()>& condition, int ms = kPatienceMs)
 {
     return WaitUntil(condition, ms);
+}
+
+// Waits until the editor's ports to and from the synthesizer are connected on the server: the
+// link thread has made every connection asked for and the server's graph holds them. A port that
+// a starved server refused is opened again by the editor's own watch meanwhile.
+inline bool SynthPortsConnected()
+{
+    return WaitFor([] {
+        return JackMidi::Settle(0) && Midi_OSX_Module::PortConnected(true) && Midi_OSX_Module::PortConnected(false);
+    });
 }
 
 // Runs the event loop for that long.

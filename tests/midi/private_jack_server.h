@@ -6,9 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstdio>
 
 // A JACK server of this test process alone (dummy driver), so that other programs on the same
 // server cannot take the port names the tests look for; the clients made while it runs use it.
@@ -18,15 +22,16 @@ public:
     // False without jackd or when it does not answer. The server is synchronous: it waits for
     // every client at the end of each cycle, so a client late with its cycle delays the server
     // instead of reading a buffer its writer already fills for the next one, and a message lost
-    // on it is the editor's fault, not the server's.
+    // on it is the editor's fault, not the server's. The machine keeps room for eight servers:
+    // while other test runs hold every place, the start waits for one to come free.
     bool Start(const QString& name, int periodFrames)
     {
         name_ = name;
         period_ = periodFrames;
-        if (!Launch()) return false;
+        const bool up = LaunchWhenThereIsRoom();
         previous_ = qgetenv("JACK_DEFAULT_SERVER");
         qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
-        if (!Answers()) {
+        if (!up) {
             Stop();
             return false;
         }
@@ -57,20 +62,30 @@ public:
             qunsetenv("JACK_DEFAULT_SERVER");
         else
             qputenv("JACK_DEFAULT_SERVER", previous_);
-        // A killed server left its name in the machine's list of servers (room for eight):
-        // one of the same name takes the entry over and gives it back as it ends.
+        // A killed server left its name in the machine's list of servers: one of the same name
+        // takes the entry over and gives it back as it ends.
         if (killed_ && Launch()) {
             killed_ = false;
             Answers();
         }
         if (server_.state() == QProcess::NotRunning) return;
         Resume();
-        server_.terminate();
-        if (!server_.waitForFinished(5000)) server_.kill();
-        server_.waitForFinished(2000);
+        if (EndsWhenAsked()) return;
+        // Killed, it keeps its place in the list for good: a server of its name starts again
+        // and ends the way it should.
+        server_.kill();
+        server_.waitForFinished(5000);
+        if (Launch() && Answers()) EndsWhenAsked();
     }
 
 private:
+    // Asked to end, the server waits for each client it still has (several seconds for one that
+    // does not answer) before it leaves the list: a busy machine gets all the time it needs.
+    bool EndsWhenAsked()
+    {
+        server_.terminate();
+        return server_.waitForFinished(60000);
+    }
     bool Launch()
     {
         const QString jackd = QStandardPaths::findExecutable("jackd");
@@ -79,15 +94,40 @@ private:
         env.insert("JACK_NO_AUDIO_RESERVATION", "1");
         server_.setProcessEnvironment(env);
         // Its output goes to a file: a server holding the test's own output open would keep the
-        // test runner waiting for it after a crashed test. And it ends with the test process, as
-        // asked to (a killed one would keep its entry in the machine's list of eight servers).
+        // test runner waiting for it after a crashed test. It is asked to end with the test
+        // process, and ends properly: a killed server would keep its place in the list.
         server_.setStandardOutputFile(QProcess::nullDevice());
-        server_.setStandardErrorFile(QDir::temp().filePath(name_ + ".jackd.log"), QIODevice::Append);
+        server_.setStandardErrorFile(LogPath(), QIODevice::Append);
         server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         const QStringList arguments{"-S", "--no-realtime",         "-n", name_, "-d", "dummy", "-r", "48000",
                                     "-p", QString::number(period_)};
         server_.start(jackd, arguments);
         return server_.waitForStarted(5000);
+    }
+    bool Ended() { return server_.state() == QProcess::NotRunning || server_.waitForFinished(0); }
+    QString LogPath() const { return QDir::temp().filePath(name_ + ".jackd.log"); }
+    // Launches the server until it answers, again and again while the machine's list of servers
+    // is full, for up to five minutes.
+    bool LaunchWhenThereIsRoom()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        bool told = false;
+        for (;;) {
+            const qint64 logged = QFileInfo(LogPath()).size();
+            if (!Launch()) return false;
+            if (Answers()) return true;
+            if (!Ended()) return false;  // runs, yet never answers
+            QFile log(LogPath());
+            if (!log.open(QIODevice::ReadOnly) || !log.seek(logged) ||
+                !log.readAll().contains("Too many servers already active") || waited.elapsed() > 300000)
+                return false;
+            if (!told) {
+                std::fprintf(stderr, "JACK server %s waits for room among the machine's servers\n", qPrintable(name_));
+                told = true;
+            }
+            QThread::msleep(2000);
+        }
     }
     // Asked with jack_lsp: a client of ours refused while the server starts would leak in libjack.
     bool Answers()
@@ -95,13 +135,17 @@ private:
         const QString lsp = QStandardPaths::findExecutable("jack_lsp");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("JACK_DEFAULT_SERVER", name_);
-        for (int i = 0; i < 100 && !lsp.isEmpty(); ++i) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!lsp.isEmpty() && !Ended() && waited.elapsed() < 60000) {
             QProcess probe;
             probe.setProcessEnvironment(env);
             probe.setProcessChannelMode(QProcess::MergedChannels);
             probe.start(lsp, {});
-            if (probe.waitForFinished(2000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
                 return true;
+            probe.kill();
+            probe.waitForFinished(1000);
             QThread::msleep(100);
         }
         return false;

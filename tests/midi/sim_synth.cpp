@@ -1,6 +1,9 @@
 // The simulated synthesizer and a plain JACK peer.
 #include "sim_synth.h"
 
+#include <jack/jack.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -19,19 +22,32 @@ int Find(RtMidi& port, const std::string& name)
         if (port.getPortName(i) == name) return static_cast<int>(i);
     return -1;
 }
+
+// Whether the server takes a client now. A server starved by a loaded machine refuses one now and
+// then (while it still finishes with a client that went), so it is asked again for up to 20 s; a
+// server that is not there at all is not waited for. Asked with libjack itself: the platform
+// library's JACK output leaks its buffer when its client is refused and then asked for again.
+bool ServerTakesClients()
+{
+    // A name of this process alone: libjack keeps a client's socket under its name for every
+    // server of the user, so test runs side by side must not open clients of one name at once.
+    const std::string name = "probe-" + std::to_string(::getpid());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        jack_status_t status{};
+        if (jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status)) {
+            jack_client_close(client);
+            return true;
+        }
+        if ((status & JackServerFailed) || std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+}
 }  // namespace
 
 bool SimSynth::JackAvailable()
 {
-    bool ok = true;
-    try {
-        RtMidiOut probe(RtMidi::UNIX_JACK, "probe");
-        probe.setErrorCallback(Quiet, &ok);
-        probe.getPortCount();
-    } catch (const RtMidiError&) {
-        return false;
-    }
-    return ok;
+    return ServerTakesClients();
 }
 
 SimSynth::SimSynth(const std::string& client)
@@ -41,6 +57,7 @@ SimSynth::SimSynth(const std::string& client)
         for (int i = 0; i < 256; ++i) shape += ByteOf((i * 7 + n * 13) & 0xFF);
         waves_[n] = shape;
     }
+    if (!ServerTakesClients()) return;
     try {
         out_ = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client);
         in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client + "In", 1024);
@@ -268,6 +285,7 @@ void SimSynth::Answer(const Bytes& m)
 
 JackPeer::JackPeer(const std::string& client)
 {
+    if (!ServerTakesClients()) return;
     try {
         in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client + "In", 1024);
         out_ = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client + "Out");

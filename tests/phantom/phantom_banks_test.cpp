@@ -259,7 +259,7 @@ TEST_F(PhantomBanksTest, DumpedProgramsAreKeptInTheEditorsBankAsTheyGoOut)
     transmit->PaceByWire = false;
     transmit->Period = 0;
     transmit->StartCom->click();
-    ASSERT_TRUE(WaitUntil([] { return !Q_Declar::Receive_ON; }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return !Q_Declar::Receive_ON; }));
     for (int s = 0; s < 128; ++s) {
         SCOPED_TRACE(s);
         const auto& slot = Q_Declar::RVZ_PROG[1][s];

@@ -87,14 +87,14 @@ TEST_F(PhantomJackTest, DumpBankToSendsExactlyTheSlotsThatHoldProgramsWithTheirN
             at = end + 1;
         }
         heard += 2;
-        EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= heard; }, 8000));
+        EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= heard; }));
     }
     std::vector<Bytes> expected;
     for (const auto& [slot, name] : held) {
         expected.push_back(RUV_SysexMessage::ProgramDumpMessage(2, slot, RUV_Zip::PackData(Data(slot))));
         expected.push_back(FromHex("F0 01 20 01 11 02") + Bytes(1, static_cast<char>(slot)) + name + FromHex("F7"));
     }
-    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= expected.size(); }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= expected.size(); }));
     Pause(300);  // nothing further arrives
     EXPECT_EQ(synth->Received(), expected);
     EXPECT_EQ(Q_Declar::Receive_TYPE, 3);
@@ -130,7 +130,7 @@ TEST_F(PhantomJackTest, ASelectionTheSynthesizerMovesMidWayChangesWhereNothingLa
     auto moveTo = [this](int bank, int program) {
         synth->Say(MakeBytes({0xB0, 32, bank}));
         synth->Say(MakeBytes({0xC0, program}));
-        return WaitFor([=] { return Q_Declar::Cur_SBn == bank && Q_Declar::Cur_SPr == program; }, 8000);
+        return WaitFor([=] { return Q_Declar::Cur_SBn == bank && Q_Declar::Cur_SPr == program; });
     };
 
     synth->ClearReceived();
@@ -141,7 +141,7 @@ TEST_F(PhantomJackTest, ASelectionTheSynthesizerMovesMidWayChangesWhereNothingLa
     transmit->PaceByWire = false;
     transmit->Period = 11;
     transmit->StartCom->click();
-    ASSERT_TRUE(WaitFor([&] { return !synth->Received().empty(); }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return !synth->Received().empty(); }));
     ASSERT_TRUE(moveTo(3, 9)) << "and D010 while the bank goes out";
     ASSERT_TRUE(WaitFor([] { return !Q_Declar::Receive_ON; }, 30000));
 
@@ -150,7 +150,7 @@ TEST_F(PhantomJackTest, ASelectionTheSynthesizerMovesMidWayChangesWhereNothingLa
         expected.push_back(RUV_SysexMessage::ProgramDumpMessage(2, slot, RUV_Zip::PackData(Data(slot))));
         expected.push_back(NameMessage(2, slot, Phantom_Module::PHANP[0][slot]->Name));
     }
-    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= expected.size(); }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= expected.size(); }));
     Pause(300);  // nothing further arrives
     EXPECT_EQ(synth->Received(), expected);
     // The editor's bank C holds what the synthesizer's holds now; every other slot is as it was.

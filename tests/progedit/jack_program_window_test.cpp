@@ -33,7 +33,7 @@ protected:
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
         Midi_OSX_Module::Initialize_Midi_OSX();
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
-        Pause(200);  // new connections take effect from the server's next graph cycle
+        ASSERT_TRUE(SynthPortsConnected());
         win = new PRGS;
         ModPop::PrgWin[0] = win;
         ModPop::SoundShow(0, true, "", "");
@@ -48,7 +48,7 @@ protected:
     }
     bool SynthHeard(const Bytes& m)
     {
-        return WaitFor([&] { return synth->Heard(m); }, 8000);
+        return WaitFor([&] { return synth->Heard(m); });
     }
     // The panel shows the 128 program bytes of a program from the synthesizer, each within its
     // parameter's limits.
@@ -61,7 +61,7 @@ protected:
                     if (win->PRKC->WidthX[n] != 0 && win->PRKC->Value[n] != U8(data, n)) return false;
                 return true;
             },
-            8000);
+            kPatienceMs);
     }
 
     std::unique_ptr<SimSynth> synth;
@@ -107,7 +107,7 @@ TEST_F(ProgramWindowOnJack, TheSynthesizersOwnChangesShowWithoutComingBack)
     SentLog sent;
     synth->Say(FromHex(FlowTest::ParameterChange(61, 20)));
     synth->Say(FromHex(FlowTest::ParameterChange(19, 55)));  // an envelope stage
-    ASSERT_TRUE(WaitFor([&] { return win->PRKC->Value[61] == 20 && win->PRKC->Value[19] == 55; }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return win->PRKC->Value[61] == 20 && win->PRKC->Value[19] == 55; }));
     EXPECT_EQ(win->PRKC->EnvC[1]->ValueX[2], 55);
     EXPECT_EQ(Q_Declar::PRG_PAR[0][61], 20);
     Pause(200);

@@ -70,7 +70,7 @@ TEST_F(SequencerJackTest, StepEditsRunStopAndStepEntryReachTheSynthesizer)
     Q_Declar::PRG_PAR[0][67] = 6;
     Midi_Rovovez_Module::songpos = 0;
     for (int k = 0; k < 13; ++k) synth->Say(FromHex("F8"));
-    EXPECT_TRUE(WaitFor([&] { return w->RunnerStep() == 2; }, 8000));
+    EXPECT_TRUE(WaitFor([&] { return w->RunnerStep() == 2; }));
     delete e;
     delete w;
     Midi_OSX_Module::KillMidi_OSX();
@@ -99,7 +99,7 @@ TEST_F(SequencerJackTest, AVoiceTheSynthesizerSelectsMidWayDoesNotTakeTheUndo)
     f->Fill->click();
     // The synthesizer selects voice 3 (a press on its panel).
     synth->Say(FromHex("F0 01 20 01 51 02 F7"));
-    ASSERT_TRUE(WaitFor([] { return Q_Declar::CUR_CHANNEL == 2; }, 8000));
+    ASSERT_TRUE(WaitFor([] { return Q_Declar::CUR_CHANNEL == 2; }));
     EXPECT_EQ(w->SeqC[0]->Shown(1), 21);  // the window shows voice 3 now
 
     f->Undo->click();

@@ -44,8 +44,12 @@ private:
     int id_ = 0;
 };
 
+// How long a test waits for something that should happen: it goes on the moment it happens,
+// so the deadline only bounds a failure, and a loaded machine (a parallel test run, sanitizers)
+// may take many times longer than an idle one.
+constexpr int kPatienceMs = 20000;
 // Processes events until the condition holds or ms have passed; returns the condition.
-bool WaitUntil(const std::function<bool()>& condition, int ms = 3000);
+bool WaitUntil(const std::function<bool()>& condition, int ms = kPatienceMs);
 
 // Hex text of bytes ("F0 01 20"), for readable failure messages.
 std::string Hex(const Bytes& b);

@@ -70,7 +70,7 @@ TEST_F(QueueTest, DrainAppliesABurstInOrderOnTheEventLoopUnderTheGuard)
     EXPECT_TRUE(applied.empty());
     EXPECT_TRUE(TransportTimers::get().PArMIDITimer.isActive());
 
-    ASSERT_TRUE(WaitFor([&] { return Midi_Rovovez_Module::PRMC->Count == 0; }, 1000));
+    ASSERT_TRUE(WaitFor([&] { return Midi_Rovovez_Module::PRMC->Count == 0; }));
     EXPECT_EQ(applied, (std::vector<std::string>{"prg 5=20", "main 3=1", "prg 5=21", "cmb 2/5=35", "seq 16=101"}));
     EXPECT_FALSE(Q_Declar::GONOT);
     EXPECT_FALSE(Midi_Rovovez_Module::Par_ON);
@@ -132,7 +132,7 @@ TEST_F(MidiTest, DrainAppliesThroughTheParameterEntriesWithoutEcho)
     SentLog sent;
     for (const char* m : {"F0 01 20 01 01 05 04 01 F7", "F0 01 20 01 01 05 05 01 F7", "F0 01 20 01 08 03 05 06 F7"})
         Midi_Rovovez_Module::RECEIVEMIDI(FromHex(m));
-    ASSERT_TRUE(WaitFor([] { return Midi_Rovovez_Module::PRMC->Count == 0; }, 1000));
+    ASSERT_TRUE(WaitFor([] { return Midi_Rovovez_Module::PRMC->Count == 0; }));
     EXPECT_EQ(Q_Declar::PRG_PAR[0][5], 21);
     EXPECT_EQ(Q_Declar::SEQ_PAR[0][3], 101);
     EXPECT_TRUE(sent.messages.empty());

@@ -55,7 +55,7 @@ protected:
         Midi_OSX_Module::Initialize_Midi_OSX();
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
         ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
-        Pause(100);  // new connections take effect from the server's next graph cycle
+        ASSERT_TRUE(SynthPortsConnected());
         // A message lost by a starved server is asked for again, as a user would: the watchdog's
         // question is answered OK at once, and counted.
         previousBox_ = ZZZZZ::InstallOpenBox([this](QObject*, const std::string&, ZZZZZ::Answered answered) {
@@ -87,7 +87,7 @@ protected:
     // Runs the event loop until the condition holds or ms have passed. The loop waits for its
     // events as the running editor does (never asleep beside it): a reply is taken, and a paced
     // request leaves, the moment they are due.
-    static bool RunUntil(const std::function<bool()>& condition, int ms)
+    static bool RunUntil(const std::function<bool()>& condition, int ms = kPatienceMs)
     {
         if (condition()) return true;
         QEventLoop loop;

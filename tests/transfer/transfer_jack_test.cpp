@@ -74,7 +74,7 @@ TEST_F(TransferJackTest, TransmitsWhatTheSynthesizerReceivesByteForByte)
         for (const Bytes& m : sent.messages) handedOver += m;
         ASSERT_TRUE(handedOver == c.expected)
             << handedOver.size() << " bytes handed over, " << c.expected.size() << " in the set";
-        RunUntil([&] { return synth->Received().size() >= sent.messages.size(); }, 10000);
+        RunUntil([&] { return synth->Received().size() >= sent.messages.size(); });
         Pause(50);  // nothing more arrives
         const std::vector<Bytes> heard = synth->Received();
         std::size_t next = 0;
@@ -167,7 +167,7 @@ TEST_F(TransferJackTest, APortGoingAwayStopsAReceiveAndNamesTheBanksLeftIncomple
     M_REC* w = StartReceive(ReceiveType::AllComboBanks);
     ASSERT_TRUE(WaitFor([&] { return w->PBar->value() >= 5; }, 60000));
     synth.reset();
-    ASSERT_TRUE(WaitFor([&] { return w->PortNotice() != nullptr; }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return w->PortNotice() != nullptr; }));
     const std::string text = w->PortNotice()->text().toStdString();
     EXPECT_NE(text.find("\":SimSynth"), std::string::npos) << text;
     EXPECT_NE(text.find("Left incomplete: Combo Bank A, Combo Bank B, Combo Bank C."), std::string::npos) << text;
@@ -187,7 +187,7 @@ TEST_F(TransferJackTest, APortGoingAwayStopsATransmitAndNamesTheBanksLeftIncompl
     ASSERT_TRUE(WaitFor([&] { return w->TRNINcR > 150; }, 30000));
     Pause(600);  // a check of the ports has seen bank A out
     synth.reset();
-    ASSERT_TRUE(WaitFor([&] { return w->PortNotice() != nullptr; }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return w->PortNotice() != nullptr; }));
     const std::string text = w->PortNotice()->text().toStdString();
     EXPECT_NE(text.find("Left incomplete: Program Bank B, Program Bank C, Program Bank D."), std::string::npos) << text;
     EXPECT_FALSE(w->Sending());
@@ -210,11 +210,11 @@ TEST_F(TransferJackTest, StartAfterThePortWentAwayAndCameBackTellsTheUserOrReall
     M_REC* receive = StartReceive(ReceiveType::ProgramBankA);
     ASSERT_TRUE(WaitFor([&] { return receive->PBar->value() >= 3; }, 60000));
     synth.reset();
-    ASSERT_TRUE(WaitFor([&] { return receive->PortNotice() != nullptr; }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return receive->PortNotice() != nullptr; }));
     receive->PortNotice()->close();
     synth = std::make_unique<SimSynth>();
     ASSERT_TRUE(synth->ok());
-    ASSERT_TRUE(WaitFor([] { return Midi_Module::MissingSynthPort().empty(); }, 3000));  // listed again
+    ASSERT_TRUE(WaitFor([] { return Midi_Module::MissingSynthPort().empty(); }));  // listed again
 
     auto told = [](TransferWindow* w, const char* sentence) {
         return w->PortNotice() && w->PortNotice()->text().contains(sentence) &&
@@ -235,7 +235,7 @@ TEST_F(TransferJackTest, StartAfterThePortWentAwayAndCameBackTellsTheUserOrReall
         receive->PortNotice()->close();
     } else {
         // The request the receive begins with reaches the synthesizer.
-        EXPECT_TRUE(WaitFor([&] { return synth->Heard(ProgramRequest(0, 0)); }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return synth->Heard(ProgramRequest(0, 0)); }));
     }
     receive->close();
 
@@ -253,7 +253,7 @@ TEST_F(TransferJackTest, StartAfterThePortWentAwayAndCameBackTellsTheUserOrReall
         ASSERT_TRUE(RunUntil([&] { return !transmit->Sending() && !Q_Declar::Receive_ON; }, 120000));
     }
     if (transmit->Stat->text() == "Program Bank B Sent!") {
-        RunUntil([&] { return synth->Received().size() >= sent.messages.size(); }, 10000);
+        RunUntil([&] { return synth->Received().size() >= sent.messages.size(); });
         EXPECT_GE(synth->Received().size() * 2, sent.messages.size());
     }
 
@@ -269,7 +269,7 @@ TEST_F(TransferJackTest, StartAfterThePortWentAwayAndCameBackTellsTheUserOrReall
     EXPECT_TRUE(Midi_Module::SynthPortClosed().empty());
     ASSERT_TRUE(RunUntil([&] { return !transmit->Sending() && !Q_Declar::Receive_ON; }, 120000));
     EXPECT_EQ(transmit->Stat->text().toStdString(), "Program Bank B Sent!");
-    RunUntil([&] { return synth->Received().size() >= 256; }, 10000);
+    RunUntil([&] { return synth->Received().size() >= 256; });
     EXPECT_GE(synth->Received().size(), 128u);
     transmit->close();
 }
@@ -282,9 +282,9 @@ TEST_F(TransferJackTest, AReceiveStartedAfterThePortsCameBackWhileIdleNeverStall
     Pause(100);
     synth = std::make_unique<SimSynth>();
     ASSERT_TRUE(synth->ok());
-    ASSERT_TRUE(WaitFor([] { return Midi_Module::MissingSynthPort().empty(); }, 3000));
+    ASSERT_TRUE(WaitFor([] { return Midi_Module::MissingSynthPort().empty(); }));
     M_REC* receive = StartReceive(ReceiveType::ProgramBankA + 2);
-    EXPECT_TRUE(RunUntil([&] { return questions > 0 || receive->PBar->value() > 0 || receive->PortNotice(); }, 10000));
+    EXPECT_TRUE(RunUntil([&] { return questions > 0 || receive->PBar->value() > 0 || receive->PortNotice(); }));
     receive->close();
 }
 

@@ -150,7 +150,7 @@ TEST_F(TransferLookTest, TransmitOfABankAndOfAnUpdate)
     w->PaceByWire = false;
     w->Period = 1;
     w->StartCom->click();
-    ASSERT_TRUE(WaitUntil([&] { return w->TRNINcR > 77; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return w->TRNINcR > 77; }));
     w->Period = 60000;  // held here for the picture
     EXPECT_EQ(w->SType->text(), "Transmit Program Banks");
     EXPECT_EQ(w->SSPanel1->text(), "120 mS");

@@ -32,7 +32,7 @@ protected:
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
         Midi_OSX_Module::Initialize_Midi_OSX();
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
-        Pause(200);  // new connections take effect from the server's next graph cycle
+        ASSERT_TRUE(SynthPortsConnected());
     }
     void TearDown() override
     {
@@ -43,7 +43,7 @@ protected:
     }
     std::vector<Bytes> Heard(std::size_t count)
     {
-        WaitFor([&] { return synth->Received().size() >= count; }, 8000);
+        WaitFor([&] { return synth->Received().size() >= count; });
         Pause(100);  // nothing further arrives
         return synth->Received();
     }
@@ -87,7 +87,7 @@ TEST_F(WaveJackTest, AWaveAskedForComesBackIntoTheWindow)
     synth->ClearReceived();
     w->ToolC_Action(5);  // Get
     const Bytes expected = synth->Wave(101);
-    ASSERT_TRUE(WaitFor([&] { return Q_Declar::RVZ_WAV[101] == expected; }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return Q_Declar::RVZ_WAV[101] == expected; }));
     EXPECT_EQ(synth->Received(), std::vector<Bytes>{FromHex("F0 01 20 01 0B 65 F7")});
     EXPECT_EQ(RUV_Wave_Module::Get_Samples(), expected);
     EXPECT_EQ(w->PFGrid->RowPicture(101), Q_Declar::WSPIC[101]);
@@ -108,7 +108,7 @@ TEST_F(WaveJackTest, AWaveTheSynthesizerSendsUnaskedNeverGoesOutAsTheOscillators
     Bytes other;
     for (int k = 0; k < 256; ++k) other += ByteOf((k * 7) & 0xFF);
     synth->Say(SimSynth::WaveDump(101, other));
-    ASSERT_TRUE(WaitFor([&] { return Q_Declar::RVZ_WAV[101] == other; }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return Q_Declar::RVZ_WAV[101] == other; }));
     EXPECT_EQ(w->PFGrid->RowPicture(101), Q_Declar::WSPIC[101]);
     EXPECT_EQ(RUV_Wave_Module::Get_Samples(), drawn);
     EXPECT_TRUE(w->HasUnsentDrawing());

@@ -23,7 +23,7 @@ TEST_F(KeyNotesTest, ClosingTheWindowOrLosingTheKeyboardReleasesEveryNote)
     QCoreApplication::processEvents();
     sent.clear();
     Key_Piano_Module::StartNote('s');
-    ASSERT_TRUE(WaitFor([&] { return sent.messages.size() == 2; }, 500));
+    ASSERT_TRUE(WaitFor([&] { return sent.messages.size() == 2; }));
     EXPECT_EQ(sent.messages[1], MakeBytes({0x80, 49, 100}));
 }
 

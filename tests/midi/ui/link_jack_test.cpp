@@ -131,7 +131,7 @@ protected:
     {
         bool fired = false;
         QTimer::singleShot(0, [&fired] { fired = true; });
-        return WaitFor([&fired] { return fired; }, 10000);
+        return WaitFor([&fired] { return fired; });
     }
     // Some 20 KB for the synthesizer (more than the platform library's JACK buffer of 16 KB,
     // which it waited on for good once its server was gone): every send returns, and each
@@ -150,7 +150,7 @@ protected:
         EXPECT_EQ(Midi_Module::SynthPortClosed(), "");
         const Bytes change = Parameter(5, 77);
         Midi_Module::Send_sysex(true, change);
-        EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }));
     }
     static QPointer<M_TRN> StartTransmit()
     {
@@ -260,7 +260,7 @@ TEST_F(LinkTest, TheSynthesizersPortsGoAndComeBackAndAreOpenedAgainByName)
     MIDI_IO* setup = MIDI_IO::existing();
     ASSERT_TRUE(setup);
     synth.reset();  // the synthesizer's application quits
-    ASSERT_TRUE(WaitFor([&] { return !Midi_Module::SynthPortClosed().empty(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return !Midi_Module::SynthPortClosed().empty(); }));
     EXPECT_EQ(Midi_Module::SynthPortClosed(), std::string("The MIDI port \"") + kSynthIn + "\" has gone away");
     EXPECT_TRUE(WaitFor(
         [&] { return status.Saw(std::string(" OFF-LINE: the MIDI port \"") + kSynthIn + "\" has gone away"); }));
@@ -307,7 +307,7 @@ TEST_F(LinkTest, AClickOnTheHighlightedRowOpensThePortOnItAgain)
     ASSERT_TRUE(WaitUntilConnected(*synth));  // requests leave and answers come back
     const Bytes change = Parameter(9, 3);
     Send_sysex(true, change);
-    EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }, 10000));
+    EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }));
 }
 
 TEST_F(LinkTest, TheStartUpAsksTheSynthesizerWhoItIsAndTheStatusLineShowsTheAnswer)
