@@ -12,6 +12,8 @@
 #include "midi/codec_link.h"
 #include "midi/jack_midi.h"
 #include "midi/midi_backends.h"
+#include "midi/midi_osx_backend.h"
+#include "midi/midi_pc_backend.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
@@ -100,11 +102,20 @@ void ServerChanged()
         Midi_OSX_Module::Reopen();
     else
         Midi_PC_Module::Reopen();
-    // The ports found again; one that is not there yet is opened by the watch once it is.
-    std::vector<std::string> ports;
-    if (Midi_Module::MIDI_OUT_NUMBER >= 0) ports.push_back(Midi_Module::MIDI_OUT_STRING);
-    if (Midi_Module::MIDI_IN_NUMBER >= 0) ports.push_back(Midi_Module::MIDI_IN_STRING);
-    SayBack(ports);
+    // Said once the connections are made, naming the ports that really are on their endpoints;
+    // one that is not (yet) is opened by the watch, and said, once it is.
+    JackMidi::WhenLinked([] {
+        if (!W().running || W().serverLost) return;
+        const auto connected = [](bool output) {
+            return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::PortConnected(output)
+                                             : Midi_PC_Module::PortConnected(output);
+        };
+        std::vector<std::string> ports;
+        if (Midi_Module::MIDI_OUT_NUMBER >= 0 && connected(true)) ports.push_back(Midi_Module::MIDI_OUT_STRING);
+        if (Midi_Module::MIDI_IN_NUMBER >= 0 && connected(false)) ports.push_back(Midi_Module::MIDI_IN_STRING);
+        SayBack(ports);
+        Update();
+    });
     Update();
 }
 
@@ -243,7 +254,14 @@ MidiPortRound WatchRoles(std::vector<PortRole>& roles, const std::function<bool(
         if (!alive() || role.saved.empty()) continue;
         const bool listed = !role.at.empty() &&
                             std::find(role.endpoints.begin(), role.endpoints.end(), role.at) != role.endpoints.end();
-        if (listed && !role.missing && role.connected()) continue;
+        if (listed && role.connected()) {
+            // Back only once the connection is there, not when it was asked for.
+            if (role.missing) {
+                role.missing = false;
+                round.back.push_back(role.saved);
+            }
+            continue;
+        }
         if (!role.at.empty() && !listed) {
             role.missing = true;
             round.gone.push_back(role.saved);
@@ -258,12 +276,10 @@ MidiPortRound WatchRoles(std::vector<PortRole>& roles, const std::function<bool(
         }
         const int number = find(role.numbering, role.saved);
         if (number < 0) continue;
-        const std::string saved = role.saved;
         role.number = number;
         role.activate();
-        if (!alive() || role.at.empty()) continue;
-        role.missing = false;
-        round.back.push_back(saved);
+        // Said back once a later round finds it connected.
+        if (alive() && !role.at.empty()) role.missing = true;
     }
     return round;
 }

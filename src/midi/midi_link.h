@@ -56,14 +56,15 @@ struct PortRole {
     const std::string& at;                      // the endpoint it is open on; empty: none
     const std::vector<std::string>& endpoints;  // the endpoints of its direction listed now
     const std::vector<std::string>& numbering;  // the list its activation numbers ports by
-    bool& missing;                              // its endpoint went away, not open on it again
+    bool& missing;                              // went away (or opened again): not yet seen on it
     std::function<bool()> connected;            // connected to `at` now
     int& number;                                // the number its activation opens
     void (*activate)();
     const std::string* never = nullptr;  // an endpoint it never opens on
 };
 // One round over the roles: a role whose endpoint is no longer listed is gone; one whose saved
-// name is listed while it is not connected there is opened on it again. relist() runs once,
+// name is listed while it is not connected there is opened on it again, and is back once a
+// later round finds it connected. relist() runs once,
 // before the first port is opened again; find() is the back end's search by saved name (-1:
 // none); alive() whether the back end still runs (an activation may end it).
 MidiPortRound WatchRoles(std::vector<PortRole>& roles, const std::function<bool()>& alive,

@@ -1,0 +1,88 @@
+// The watch's round over a back end's ports: what is gone, what is opened again, and when it is said to be back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "midi/midi_link.h"
+
+namespace {
+
+// One port of a back end: its endpoint comes and goes, and its activation asks for a connection
+// that the server may or may not make.
+struct FakePort {
+    std::string saved = ":Synth:out";
+    std::string at;
+    std::vector<std::string> endpoints;
+    bool missing = false;
+    bool linked = false;      // the server made the connection asked for
+    bool serverLinks = true;  // what the next activation's connection comes to
+    int number = -1;
+    int activations = 0;
+};
+
+FakePort* current = nullptr;
+
+void Activate()
+{
+    ++current->activations;
+    current->at = current->endpoints[static_cast<std::size_t>(current->number)];
+    current->linked = current->serverLinks;
+}
+
+MidiPortRound Round(FakePort& port)
+{
+    current = &port;
+    std::vector<MidiLink::PortRole> roles{{port.saved, port.at, port.endpoints, port.endpoints, port.missing,
+                                           [&port] { return port.linked; }, port.number, &Activate}};
+    return MidiLink::WatchRoles(
+        roles, [] { return true; },
+        [](const std::vector<std::string>& list, const std::string& saved) {
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i] == saved) return static_cast<int>(i);
+            return -1;
+        },
+        [] {});
+}
+
+TEST(PortWatchTest, APortIsSaidBackOnlyOnceItsConnectionIsThere)
+{
+    FakePort port;
+    port.endpoints = {":Synth:out"};
+    port.number = 0;
+    current = &port;
+    Activate();
+    // Connected: nothing to say.
+    MidiPortRound round = Round(port);
+    EXPECT_TRUE(round.gone.empty());
+    EXPECT_TRUE(round.back.empty());
+
+    // The device goes: said gone once the endpoint is no longer listed.
+    port.endpoints.clear();
+    port.linked = false;
+    round = Round(port);
+    EXPECT_EQ(round.gone, std::vector<std::string>{":Synth:out"});
+    EXPECT_TRUE(port.missing);
+
+    // It is listed again, but the server refuses the connection: opened again, never said back.
+    port.endpoints = {":Other:port", ":Synth:out"};
+    port.serverLinks = false;
+    for (int i = 0; i < 3; ++i) {
+        round = Round(port);
+        EXPECT_TRUE(round.back.empty()) << i;
+        EXPECT_TRUE(port.missing) << i;
+    }
+    EXPECT_EQ(port.number, 1);
+    EXPECT_GE(port.activations, 2);
+
+    // The connection is made: said back once, on the round that finds it there.
+    port.serverLinks = true;
+    round = Round(port);
+    EXPECT_TRUE(round.back.empty());
+    round = Round(port);
+    EXPECT_EQ(round.back, std::vector<std::string>{":Synth:out"});
+    EXPECT_FALSE(port.missing);
+    EXPECT_TRUE(Round(port).back.empty());
+}
+
+}  // namespace
