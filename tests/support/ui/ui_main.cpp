@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,24 +14,24 @@
 #include "support/test_env.h"
 
 namespace {
-// A modal box no test answers would hold the suite until the runner's time limit, and say
-// nothing of why. One left open for half a minute fails the test it belongs to, with its text,
-// and is closed so that the run goes on.
+// A modal message box no test answers would hold the suite until the runner's time limit, and
+// say nothing of why. One left open for half a minute fails the test it belongs to, with its
+// text, and is closed so that the run goes on. (Windows that stay open while they work, such as
+// a transfer's, are no message boxes.)
 void CloseForgottenBoxes()
 {
-    static QHash<QDialog*, int> openSeconds;
+    static QHash<QMessageBox*, int> openSeconds;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QDialog*>(widget);
-        if (!dialog || !dialog->isVisible() || dialog->windowModality() != Qt::ApplicationModal) {
-            if (dialog) openSeconds.remove(dialog);
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box || !box->isVisible() || box->windowModality() != Qt::ApplicationModal) {
+            if (box) openSeconds.remove(box);
             continue;
         }
-        if (++openSeconds[dialog] < 30) continue;
-        openSeconds.remove(dialog);
-        const auto* box = qobject_cast<QMessageBox*>(dialog);
-        ADD_FAILURE() << "a modal \"" << dialog->windowTitle().toStdString() << "\" stayed open with no answer"
-                      << (box ? ": " + box->text().toStdString() : std::string());
-        dialog->reject();
+        if (++openSeconds[box] < 30) continue;
+        openSeconds.remove(box);
+        ADD_FAILURE() << "a modal box \"" << box->windowTitle().toStdString()
+                      << "\" stayed open with no answer: " << box->text().toStdString();
+        box->reject();
     }
 }
 }  // namespace
