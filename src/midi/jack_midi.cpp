@@ -198,6 +198,10 @@ struct Port::State {
     std::atomic<bool> closed{false};  // the client is closed (or never opened): no callback runs
     std::atomic<std::uint64_t> cycles{0}, written{0}, taken{0};
     std::atomic<std::uint64_t> lastTake{0};  // the cycle that took the last message
+    // The end of each of its cycles (and its session's end) wakes the link thread waiting on the
+    // port; the process thread only signals, it never takes the mutex.
+    std::mutex cycleMutex;
+    std::condition_variable cycleEnded;
     std::mutex nameMutex;
     std::string fullName;  // of our port, once registered
 
@@ -235,21 +239,28 @@ struct Port::State {
         std::lock_guard lock(nameMutex);
         return fullName;
     }
+    // Link thread: waits until done() holds, looking again at the end of each cycle, for at most
+    // ms (a server whose cycles stopped lets it go then).
+    template <class Done>
+    void AwaitCycles(int ms, Done done)
+    {
+        std::unique_lock lock(cycleMutex);
+        cycleEnded.wait_for(lock, std::chrono::milliseconds(ms), done);
+    }
 };
 
 namespace {
 
 // Process callbacks, on JACK's thread of each client.
-int ProcessOut(jack_nframes_t frames, void* arg)
+void OutCycle(Port::State* s, jack_nframes_t frames)
 {
-    auto* s = static_cast<Port::State*>(arg);
     s->cycles.fetch_add(1, std::memory_order_relaxed);
     jack_port_t* port = s->port.load(std::memory_order_acquire);
-    if (!port) return 0;
+    if (!port) return;
     void* buffer = jack_port_get_buffer(port, frames);
-    if (!buffer) return 0;
+    if (!buffer) return;
     jack_midi_clear_buffer(buffer);
-    if (!s->MayLeave()) return 0;
+    if (!s->MayLeave()) return;
     const std::size_t largest = jack_midi_max_event_size(buffer);
     std::uint32_t length = 0;
     // Each message was written whole, so its length tells that all of it is there.
@@ -268,7 +279,7 @@ int ProcessOut(jack_nframes_t frames, void* arg)
         s->lastTake.store(s->cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
         s->taken.fetch_add(1, std::memory_order_release);
     }
-    return 0;
+    return;
 }
 
 // Input. The events are taken from the buffer the writer filled, which is its own: a writer
@@ -276,14 +287,13 @@ int ProcessOut(jack_nframes_t frames, void* arg)
 // on a busy machine), may be filling it anew while they are read. So every event is first copied
 // aside, and handed on only once the buffer is found unchanged afterwards; an event that would
 // lie outside the buffer is never read.
-int ProcessIn(jack_nframes_t frames, void* arg)
+void InCycle(Port::State* s, jack_nframes_t frames)
 {
-    auto* s = static_cast<Port::State*>(arg);
     s->cycles.fetch_add(1, std::memory_order_relaxed);
     jack_port_t* port = s->port.load(std::memory_order_acquire);
-    if (!port || !s->sink) return 0;
+    if (!port || !s->sink) return;
     void* buffer = jack_port_get_buffer(port, frames);
-    if (!buffer) return 0;
+    if (!buffer) return;
     const auto* first = static_cast<const unsigned char*>(buffer);
     const std::size_t bytes = s->bufferBytes.load(std::memory_order_relaxed);
     const unsigned char* end = bytes ? first + bytes : nullptr;
@@ -291,28 +301,43 @@ int ProcessIn(jack_nframes_t frames, void* arg)
     std::size_t used = 0, taken = 0;
     for (std::uint32_t i = 0; i < count && taken < s->spans.size(); ++i) {
         jack_midi_event_t event;
-        if (jack_midi_event_get(&event, buffer, i) != 0) return 0;
+        if (jack_midi_event_get(&event, buffer, i) != 0) return;
         if (!event.buffer || event.size == 0 || event.size > s->staging.size() - used ||
             (end && (event.buffer < first || event.buffer + event.size > end)))
-            return 0;
+            return;
         std::memcpy(s->staging.data() + used, event.buffer, event.size);
         s->spans[taken++] = {event.buffer, used, event.size};
         used += event.size;
     }
     // Unchanged: the same events at the same places with the same bytes.
-    if (jack_midi_get_event_count(buffer) != count) return 0;
+    if (jack_midi_get_event_count(buffer) != count) return;
     for (std::size_t i = 0; i < taken; ++i) {
         const Port::State::Span& span = s->spans[i];
         jack_midi_event_t event;
         if (jack_midi_event_get(&event, buffer, static_cast<std::uint32_t>(i)) != 0 || event.buffer != span.at ||
             event.size != span.size || std::memcmp(event.buffer, s->staging.data() + span.offset, span.size) != 0)
-            return 0;
+            return;
     }
     for (std::size_t i = 0; i < taken; ++i) {
         const unsigned char* data = s->staging.data() + s->spans[i].offset;
         if (data[0] == 0xFE) continue;  // active sensing
         s->sink(data, s->spans[i].size);
     }
+}
+
+int ProcessOut(jack_nframes_t frames, void* arg)
+{
+    auto* s = static_cast<Port::State*>(arg);
+    OutCycle(s, frames);
+    s->cycleEnded.notify_all();
+    return 0;
+}
+
+int ProcessIn(jack_nframes_t frames, void* arg)
+{
+    auto* s = static_cast<Port::State*>(arg);
+    InCycle(s, frames);
+    s->cycleEnded.notify_all();
     return 0;
 }
 
@@ -346,9 +371,10 @@ void OpenClient(const std::shared_ptr<Port::State>& s)
 // connected to read that buffer within the same cycle.
 void Drain(const std::shared_ptr<Port::State>& s, int ms)
 {
-    const long long until = NowMs() + ms;
-    auto held = [&s] { return s->written.load() > s->taken.load() || s->cycles.load() < s->lastTake.load() + 2; };
-    while (s->MayLeave() && held() && NowMs() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    s->AwaitCycles(ms, [&s] {
+        const bool held = s->written.load() > s->taken.load() || s->cycles.load() < s->lastTake.load() + 2;
+        return !s->MayLeave() || !held;
+    });
 }
 
 bool Register(const std::shared_ptr<Port::State>& s, const std::string& name)
@@ -393,9 +419,7 @@ void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpo
     if (result != 0 && result != EEXIST) return Refuse(s);
     // The server takes a new connection into its graph from a next cycle on: until it is
     // there, a message would leave into nothing.
-    const long long until = NowMs() + kStuckMs / 2;
-    while (!jack_port_connected_to(port, endpoint.c_str()) && NowMs() < until && !s->dead)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    s->AwaitCycles(kStuckMs / 2, [&] { return s->dead || jack_port_connected_to(port, endpoint.c_str()); });
     s->linked = true;
     s->ready = true;
 }
@@ -458,6 +482,12 @@ void EndSession(Server why)
     for (auto& weak : s.ports)
         if (auto port = weak.lock()) {
             port->dead = true;
+            // A wait for its cycles on the link thread ends now (the lock: the wait cannot be
+            // between its look and its sleep).
+            {
+                std::lock_guard lock(port->cycleMutex);
+            }
+            port->cycleEnded.notify_all();
             TheLink().Post([port] { CloseClient(port); });
         }
     s.ports.clear();
