@@ -27,8 +27,6 @@
 #include "progedit/slot_commands.h"
 #include "sysex/combo_module.h"
 #include "sysex/initial_data.h"
-#include "sysex/name_messages.h"
-#include "sysex/object_senders.h"
 #include "sysex/program_clipboard.h"
 #include "sysex/program_functions.h"
 #include "transfer/global_settings_window.h"

@@ -26,7 +26,6 @@
 #include "skin/section_menu.h"
 #include "sysex/combo_module.h"
 #include "sysex/key_entry.h"
-#include "sysex/name_messages.h"
 #include "sysex/program_functions.h"
 #include "sysex/sequencer_steps.h"
 

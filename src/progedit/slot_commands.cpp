@@ -2,16 +2,12 @@
 // the slot context menus.
 #include "progedit/slot_commands.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "controls/pop_click_menu.h"
 #include "core/global_state.h"
-#include "core/phantom_banks.h"
-#include "core/program_library.h"
-#include "core/snapshots.h"
 #include "files/combo_files.h"
 #include "files/file_dispatcher.h"
 #include "files/file_types.h"
