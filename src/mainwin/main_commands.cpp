@@ -182,8 +182,7 @@ const Command* Find(const QString& name)
 
 void SaveSingleProgram()
 {
-    const Rovovez_Program program = Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL);
-    Files_Module::F_SAVE(FileKind::SingleProgram, ModPop::Trimmed(program.Name), 0, program.Data);
+    ModPop::ProgramListMenu(PC::SaveEditBufferToFile, Q_Declar::CUR_CHANNEL, 0);
 }
 
 void AddSnapshot()

@@ -164,6 +164,12 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
             if (LoadSingleFile(FileKind::SingleProgram))
                 Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, false);
             break;
+        case SaveEditBufferToFile:
+            if (bank >= 0 && bank <= 3) {
+                const Rovovez_Program program = Program_Functions::VoiceProgram(bank);
+                Files_Module::F_SAVE(FileKind::SingleProgram, Trimmed(program.Name), 0, program.Data);
+            }
+            break;
     }
 }
 
