@@ -12,7 +12,6 @@
 #include "core/single_instance.h"
 #include "files/library_commands.h"
 #include "skin/window_fonts.h"
-#include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_functions.h"
 

@@ -27,8 +27,6 @@
 #include "progedit/slot_commands.h"
 #include "sysex/combo_module.h"
 #include "sysex/initial_data.h"
-#include "sysex/name_messages.h"
-#include "sysex/object_senders.h"
 #include "sysex/program_clipboard.h"
 #include "sysex/program_functions.h"
 #include "transfer/global_settings_window.h"
@@ -184,8 +182,7 @@ const Command* Find(const QString& name)
 
 void SaveSingleProgram()
 {
-    const Rovovez_Program program = Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL);
-    Files_Module::F_SAVE(FileKind::SingleProgram, ModPop::Trimmed(program.Name), 0, program.Data);
+    ModPop::ProgramListMenu(PC::SaveEditBufferToFile, Q_Declar::CUR_CHANNEL, 0);
 }
 
 void AddSnapshot()

@@ -13,8 +13,6 @@
 #include "core/program_record.h"
 #include "core/snapshots.h"
 #include "core/test_reset.h"
-#include "files/file_dispatcher.h"
-#include "files/file_types.h"
 #include "flowpanel/flow_panel.h"
 #include "flowpanel/zoom_window.h"
 #include "midi/key_notes.h"
@@ -26,7 +24,6 @@
 #include "skin/section_menu.h"
 #include "sysex/combo_module.h"
 #include "sysex/key_entry.h"
-#include "sysex/name_messages.h"
 #include "sysex/program_functions.h"
 #include "sysex/sequencer_steps.h"
 
@@ -177,8 +174,7 @@ void PRGS::_FileLoadSingleProgram_Action()
 
 void PRGS::_FileSaveSingleProgram_Action()
 {
-    const Rovovez_Program program = Program_Functions::VoiceProgram(cc_x);
-    Files_Module::F_SAVE(FileKind::SingleProgram, ModPop::Trimmed(program.Name), 0, program.Data);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::SaveEditBufferToFile, cc_x, 0);
 }
 
 void PRGS::_EditInit_Action()

@@ -2,16 +2,12 @@
 // the slot context menus.
 #include "progedit/slot_commands.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "controls/pop_click_menu.h"
 #include "core/global_state.h"
-#include "core/phantom_banks.h"
-#include "core/program_library.h"
-#include "core/snapshots.h"
 #include "files/combo_files.h"
 #include "files/file_dispatcher.h"
 #include "files/file_types.h"
@@ -167,6 +163,12 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
         case LoadFileIntoEditBuffer:
             if (LoadSingleFile(FileKind::SingleProgram))
                 Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, false);
+            break;
+        case SaveEditBufferToFile:
+            if (bank >= 0 && bank <= 3) {
+                const Rovovez_Program program = Program_Functions::VoiceProgram(bank);
+                Files_Module::F_SAVE(FileKind::SingleProgram, Trimmed(program.Name), 0, program.Data);
+            }
             break;
     }
 }

@@ -28,6 +28,7 @@ enum class ProgramCommand {
     CopyLibraryProgram,      // library category 0-31, index: appended to the clipboard
     CopySnapshot,            // bank unused, snapshot index: appended to the clipboard
     LoadFileIntoEditBuffer,  // none: a single-program file sent to the edit buffer
+    SaveEditBufferToFile,    // voice 0-3 (as bank): that voice's edit buffer as a single-program file
 };
 
 // The commands on one combo.
