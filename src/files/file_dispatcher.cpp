@@ -23,6 +23,7 @@
 #include "files/wave_files.h"
 #include "midi/midi_send.h"
 #include "params/sequence_template.h"
+#include "sysex/sysex_messages.h"
 
 namespace Files_Module {
 namespace {
@@ -98,7 +99,7 @@ void Reader(int kind, int bank, const Bytes& data)
             Load_Module::Filter_Wave_Templates(data);
             break;
         case FileKind::ControllerMapLoad:
-            if (data.size() != 128 * 7)
+            if (data.size() != cc_map_module::kMapFileSize)
                 LoadNotice::WrongLength(RV_FileTypes::ForKind(FileKind::ControllerMapLoad)->Name, data.size());
             else if (!cc_map_module::LoadCntData(data))
                 LoadNotice::OutOfRange(RV_FileTypes::ForKind(FileKind::ControllerMapLoad)->Name);
@@ -207,34 +208,37 @@ bool SetFileDial(int kind, int mode, const std::string& name)
 
 std::uint64_t LargestFile(int kind)
 {
+    using namespace RUV_SysexMessage;
     constexpr std::uint64_t kTemplates = Dude_Lib_Module::kCategoryCapacity;
+    constexpr std::uint64_t kProgramSet = kProgramDumpLength + kNameLength;  // program dump and its name message
+    constexpr std::uint64_t kLeadingByte = 1;
     switch (kind) {
         case FileKind::ComboBank:
-            return 128 * 100 + 1;  // SysEx form with a leading byte
+            return 128 * kComboDumpLength + kLeadingByte;  // SysEx form with a leading byte
         case FileKind::SingleCombo:
-            return 100 + 1;
+            return kComboDumpLength + kLeadingByte;
         case FileKind::AllData:
-            return 145408 + 1;
+            return AllDataLayout::kFullImage + kLeadingByte;
         case FileKind::PhantomBank:
         case FileKind::ProgramBank:
-            return 128 * 192 + 128 * 252;  // raw form followed by the SysEx form
+            return 128 * AllDataLayout::kProgramBytes + 128 * kProgramSet;  // raw form followed by the SysEx form
         case FileKind::Library:
         case FileKind::SnapshotsLoad:
         case FileKind::SnapshotsSave:
             return std::uint64_t{32} * Dude_Lib_Module::kCategoryCapacity * LibRecord::kSize;
         case FileKind::SingleProgram:
-            return 252 + 1;  // program dump and name message with a leading byte
+            return kProgramSet + kLeadingByte;
         case FileKind::SequenceTemplates:
             return kTemplates * SeqTemplateRecord::kSize;
         case FileKind::SysexUpdate:
             return 4 << 20;  // over 20 minutes of sending on a MIDI cable
         case FileKind::WaveBank:
-            return 32 * 300 + 1;
+            return 32 * kWaveDumpLength + kLeadingByte;
         case FileKind::WaveTemplates:
             return kTemplates * (16 + 256);
         case FileKind::ControllerMapLoad:
         case FileKind::ControllerMapSave:
-            return 128 * 7;
+            return cc_map_module::kMapFileSize;
         default:
             return 0;
     }

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <memory>
 
 #include "bankmgr/rename_window.h"
 #include "controls/control_drawing.h"

@@ -122,8 +122,8 @@ void M_REC::AskNow(int type, int first, int second)
     FireHH = first;
     FireLL = second;
     DropPacedRequest();
-    TimerREC->start();
-    ReceiveChain::Ask(type, first, second);
+    ReceiveChain::Expect(type, first, second);
+    Timer1_Action();
 }
 
 void M_REC::StartCom_Action()

@@ -15,7 +15,6 @@
 #include "skin/window_fonts.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
-#include "sysex/object_senders.h"
 #include "sysex/program_clipboard.h"
 #include "sysex/program_display.h"
 #include "sysex/program_functions.h"
