@@ -106,13 +106,10 @@ void ServerChanged()
     // one that is not (yet) is opened by the watch, and said, once it is.
     JackMidi::WhenLinked([] {
         if (!W().running || W().serverLost) return;
-        const auto connected = [](bool output) {
-            return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::PortConnected(output)
-                                             : Midi_PC_Module::PortConnected(output);
-        };
+        using namespace Midi_Module;
         std::vector<std::string> ports;
-        if (Midi_Module::MIDI_OUT_NUMBER >= 0 && connected(true)) ports.push_back(Midi_Module::MIDI_OUT_STRING);
-        if (Midi_Module::MIDI_IN_NUMBER >= 0 && connected(false)) ports.push_back(Midi_Module::MIDI_IN_STRING);
+        if (MIDI_OUT_NUMBER >= 0 && SynthPortConnected(true)) ports.push_back(MIDI_OUT_STRING);
+        if (MIDI_IN_NUMBER >= 0 && SynthPortConnected(false)) ports.push_back(MIDI_IN_STRING);
         SayBack(ports);
         Update();
     });
