@@ -1,6 +1,7 @@
 // MidiLink: the watch on the MIDI server and the synthesizer's ports, and the reconnection.
 #include "midi/midi_link.h"
 
+#include <QString>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -12,8 +13,6 @@
 #include "midi/codec_link.h"
 #include "midi/jack_midi.h"
 #include "midi/midi_backends.h"
-#include "midi/midi_osx_backend.h"
-#include "midi/midi_pc_backend.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
@@ -106,13 +105,10 @@ void ServerChanged()
     // one that is not (yet) is opened by the watch, and said, once it is.
     JackMidi::WhenLinked([] {
         if (!W().running || W().serverLost) return;
-        const auto connected = [](bool output) {
-            return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::PortConnected(output)
-                                             : Midi_PC_Module::PortConnected(output);
-        };
+        using namespace Midi_Module;
         std::vector<std::string> ports;
-        if (Midi_Module::MIDI_OUT_NUMBER >= 0 && connected(true)) ports.push_back(Midi_Module::MIDI_OUT_STRING);
-        if (Midi_Module::MIDI_IN_NUMBER >= 0 && connected(false)) ports.push_back(Midi_Module::MIDI_IN_STRING);
+        if (MIDI_OUT_NUMBER >= 0 && SynthPortConnected(true)) ports.push_back(MIDI_OUT_STRING);
+        if (MIDI_IN_NUMBER >= 0 && SynthPortConnected(false)) ports.push_back(MIDI_IN_STRING);
         SayBack(ports);
         Update();
     });
@@ -282,6 +278,25 @@ MidiPortRound WatchRoles(std::vector<PortRole>& roles, const std::function<bool(
         if (alive() && !role.at.empty()) role.missing = true;
     }
     return round;
+}
+
+int FindByName(const std::vector<std::string>& names, const std::string& saved,
+               const std::function<std::string(const std::string&)>& shown)
+{
+    int found = -1;
+    const QString key = QString::fromStdString(saved);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (key.compare(QString::fromStdString(shown(names[i])), Qt::CaseInsensitive) == 0) found = static_cast<int>(i);
+    return found;
+}
+
+void Renumber(const std::vector<PortRole>& roles)
+{
+    for (const PortRole& role : roles) {
+        if (role.at.empty()) continue;
+        const auto it = std::find(role.numbering.begin(), role.numbering.end(), role.at);
+        if (it != role.numbering.end()) role.number = static_cast<int>(it - role.numbering.begin());
+    }
 }
 
 std::string SynthPortText(const SynthSide& output, const SynthSide& input)

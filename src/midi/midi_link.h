@@ -71,6 +71,13 @@ MidiPortRound WatchRoles(std::vector<PortRole>& roles, const std::function<bool(
                          const std::function<int(const std::vector<std::string>&, const std::string&)>& find,
                          const std::function<void()>& relist);
 
+// Index of the last of the names whose shown form is the saved name (letter case aside), -1
+// when none: a back end's search by saved name.
+int FindByName(const std::vector<std::string>& names, const std::string& saved,
+               const std::function<std::string(const std::string&)>& shown);
+// After a new listing, each open role's number is its endpoint's place in its numbering list.
+void Renumber(const std::vector<PortRole>& roles);
+
 // The synthesizer's output or input as Midi_Module::SynthPortClosed() looks at it.
 struct SynthSide {
     bool open = false;     // a port is open on a chosen endpoint

@@ -1,7 +1,6 @@
 // The back end with virtual ports: client, ports, endpoint lists, sending and the virtual output.
 #include "midi/midi_osx_backend.h"
 
-#include <QString>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -79,31 +78,6 @@ void ToDestination(const Bytes& message)
 bool Listed(const std::vector<std::string>& names, const std::string& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// Index of the last endpoint whose display name is the saved one (letter case aside), -1 when none.
-int FindByName(const std::vector<std::string>& endpoints, const std::string& saved)
-{
-    int found = -1;
-    const QString key = QString::fromStdString(saved);
-    for (std::size_t i = 0; i < endpoints.size(); ++i)
-        if (key.compare(QString::fromStdString(DisplayName(endpoints[i])), Qt::CaseInsensitive) == 0)
-            found = static_cast<int>(i);
-    return found;
-}
-
-// After a new listing, each open port's number is its endpoint's place in the new lists.
-void Renumber()
-{
-    using namespace Midi_Module;
-    auto place = [](const std::vector<std::string>& list, const std::string& endpoint, int& number) {
-        if (endpoint.empty()) return;
-        const auto it = std::find(list.begin(), list.end(), endpoint);
-        if (it != list.end()) number = static_cast<int>(it - list.begin());
-    };
-    place(realDestinations, currentDest, MIDI_OUT_NUMBER);
-    place(realSources, currentSource, MIDI_IN_NUMBER);
-    place(realSources, currentSourceKBD, MIDI_KBD_NUMBER);
 }
 
 void SendWithCopy(bool copy, const Bytes& message)
@@ -235,10 +209,13 @@ MidiPortRound WatchPorts()
          MIDI_KBD_OSX_ACTIVATE, &currentSource},
     };
     return MidiLink::WatchRoles(
-        roles, [] { return backend != nullptr; }, &FindByName,
-        [] {
+        roles, [] { return backend != nullptr; },
+        [](const std::vector<std::string>& endpoints, const std::string& saved) {
+            return MidiLink::FindByName(endpoints, saved, &DisplayName);
+        },
+        [&roles] {
             GetDeviceNamesOSX();
-            Renumber();
+            MidiLink::Renumber(roles);
         });
 }
 
@@ -335,14 +312,11 @@ void PassToVirtualOutput(const Bytes& message)
 std::string MissingSynthPort()
 {
     if (!backend) return {};
-    const auto listed = [](const std::vector<std::string>& names, const std::string& name) {
-        return std::find(names.begin(), names.end(), name) != names.end();
-    };
-    if (!currentDest.empty() && backend->outport && !listed(backend->outport->DestinationNames(), currentDest)) {
+    if (!currentDest.empty() && backend->outport && !Listed(backend->outport->DestinationNames(), currentDest)) {
         destLost = true;
         return DisplayName(currentDest);
     }
-    if (!currentSource.empty() && backend->portIn && !listed(backend->portIn->SourceNames(), currentSource)) {
+    if (!currentSource.empty() && backend->portIn && !Listed(backend->portIn->SourceNames(), currentSource)) {
         sourceLost = true;
         return DisplayName(currentSource);
     }

@@ -1,9 +1,7 @@
 // The back end without virtual ports: device lists, the three ports, input events and sending.
 #include "midi/midi_pc_backend.h"
 
-#include <QString>
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -121,17 +119,6 @@ void Close()
     backend.reset();
 }
 
-// Index of the last port whose name is the saved one (letter case aside), -1 when none.
-int FindByName(const std::vector<std::string>& platformNames, const std::string& saved)
-{
-    int found = -1;
-    const QString key = QString::fromStdString(saved);
-    for (std::size_t i = 0; i < platformNames.size(); ++i)
-        if (key.compare(QString::fromStdString(MidiPlatform::StableName(platformNames[i], backend->api)),
-                        Qt::CaseInsensitive) == 0)
-            found = static_cast<int>(i);
-    return found;
-}
 }  // namespace
 
 void Initialize_Midi_PC()
@@ -158,14 +145,6 @@ MidiPortRound WatchPorts()
     using namespace Midi_Module;
     if (!backend) return {};
     GetDeviceNamesPC();
-    // The new listing may have moved the open ports: their numbers follow them.
-    auto place = [](const std::vector<std::string>& list, const std::string& at, int& number) {
-        const auto it = std::find(list.begin(), list.end(), at);
-        if (!at.empty() && it != list.end()) number = static_cast<int>(it - list.begin());
-    };
-    place(backend->outputs, backend->outAt, MIDI_OUT_NUMBER);
-    place(backend->inputs, backend->inAt, MIDI_IN_NUMBER);
-    place(backend->inputs, backend->kbdAt, MIDI_KBD_NUMBER);
     std::vector<MidiLink::PortRole> roles{
         {MIDI_OUT_STRING, backend->outAt, backend->outputs, backend->outputs, backend->outMissing,
          [] { return backend->out && backend->out->ConnectedTo(backend->outAt); }, MIDI_OUT_NUMBER,
@@ -177,8 +156,15 @@ MidiPortRound WatchPorts()
          [] { return backend->kbd && backend->kbd->ConnectedTo(backend->kbdAt); }, MIDI_KBD_NUMBER,
          MIDI_KBD_PC_ACTIVATE, &backend->inAt},
     };
+    // The new listing may have moved the open ports: their numbers follow them.
+    MidiLink::Renumber(roles);
     return MidiLink::WatchRoles(
-        roles, [] { return backend != nullptr; }, &FindByName, [] {});
+        roles, [] { return backend != nullptr; },
+        [](const std::vector<std::string>& names, const std::string& saved) {
+            return MidiLink::FindByName(
+                names, saved, [](const std::string& name) { return MidiPlatform::StableName(name, backend->api); });
+        },
+        [] {});
 }
 
 std::string SynthPortClosed()

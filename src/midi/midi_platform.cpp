@@ -481,11 +481,6 @@ Output::~Output()
     Release(false);
 }
 
-int Output::SettleMs(RtMidi::Api)
-{
-    return 0;
-}
-
 std::shared_ptr<Output::Port> Output::MakePort(const Port* after)
 {
     if (UsesJack(api_)) {
@@ -536,19 +531,16 @@ void Output::Release(bool keepClient)
 {
     if (!port_ || !port_->IsOpen()) return;
     auto& queue = OutputQueue::get();
-    const int settle = SettleMs(api_);
-    const bool recent = settle > 0 && port_->lastWrite != OutputQueue::Clock::time_point{} &&
-                        OutputQueue::Clock::now() - port_->lastWrite < std::chrono::milliseconds(settle);
-    std::shared_ptr<Port> old = std::move(port_);
-    if (!queue.Holds(old.get()) && !recent && !old->jack) {
+    const bool pending = queue.Holds(port_.get());
+    if (!pending && !port_->jack) {
         // An RtMidi port closes at once and is opened again.
-        old->Close();
-        port_ = std::move(old);
+        port_->Close();
         return;
     }
+    std::shared_ptr<Port> old = std::move(port_);
     if (keepClient) port_ = MakePort(old.get());
-    if (queue.Holds(old.get()) || recent)
-        queue.CloseWhenDrained(std::move(old), settle);
+    if (pending)
+        queue.CloseWhenDrained(std::move(old), 0);
     else
         old->Close();
 }

@@ -169,17 +169,13 @@ public:
     // Offers a source of that name to other applications.
     bool OpenVirtual(const std::string& name);
     // Closes the port, once what was sent to it has left: the output queue closes it when
-    // the messages queued for it are out and the platform had time to hand the last one on;
+    // the messages queued for it are out (a JACK port lets out what it holds before it closes);
     // meanwhile this output goes on with a new client of its own, whose messages (with JACK)
     // leave only once the old one has closed.
     void Disconnect();
     bool IsOpen() const;
     // Hands one message to the output queue; nothing when the port is closed or the message empty.
     void Send(const Bytes& message);
-
-    // How long a port must stay open after its last message so that it leaves (none: a JACK
-    // port lets out what it holds before it closes).
-    static int SettleMs(RtMidi::Api api);
 
 private:
     class Port;

@@ -96,6 +96,11 @@ std::string SynthPortClosed()
     return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::SynthPortClosed() : Midi_PC_Module::SynthPortClosed();
 }
 
+bool SynthPortConnected(bool output)
+{
+    return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::PortConnected(output) : Midi_PC_Module::PortConnected(output);
+}
+
 std::uint64_t LostSends()
 {
     return MidiLink::LostCounter().load();

@@ -40,6 +40,8 @@ std::string MissingSynthPort();
 // ports are usable, and while no back end runs (nothing is known then). Asks the platform, as
 // MissingSynthPort does.
 std::string SynthPortClosed();
+// Whether the synthesizer's output (or input) port is open and still connected to its endpoint.
+bool SynthPortConnected(bool output);
 // How many messages for the synthesizer could not leave since the start of the run (no port,
 // a closed or lost port, a MIDI server gone or not answering). A caller compares the count
 // before and after its sends to know whether all of them left.

@@ -85,4 +85,34 @@ TEST(PortWatchTest, APortIsSaidBackOnlyOnceItsConnectionIsThere)
     EXPECT_TRUE(Round(port).back.empty());
 }
 
+TEST(PortWatchTest, FindByNameTakesTheLastShownMatchWhateverItsLetterCase)
+{
+    const auto shown = [](const std::string& raw) { return raw.substr(raw.find(' ') + 1); };
+    const std::vector<std::string> names{"1 :Synth:out", "2 :Other:in", "3 :SYNTH:OUT", "4 :Synth:outer"};
+    const struct {
+        std::string saved;
+        int expected;
+    } cases[] = {{":synth:out", 2}, {":Other:in", 1}, {":Synth:ou", -1}, {"", -1}};
+    for (const auto& c : cases) EXPECT_EQ(MidiLink::FindByName(names, c.saved, shown), c.expected) << c.saved;
+}
+
+TEST(PortWatchTest, RenumberFollowsOpenPortsIntoTheNewListing)
+{
+    FakePort open, closed, gone;
+    open.at = ":Synth:out";
+    gone.at = ":Away:out";
+    open.number = closed.number = gone.number = 0;
+    const std::vector<std::string> listing{":Other:out", ":Synth:out"};
+    std::vector<MidiLink::PortRole> roles;
+    for (FakePort* port : {&open, &closed, &gone})
+        roles.push_back(
+            {port->saved, port->at, listing, listing, port->missing, [] { return true; }, port->number, &Activate});
+    MidiLink::Renumber(roles);
+    // An open port takes its endpoint's new place; a closed one, or one whose endpoint is not
+    // listed, keeps its number.
+    EXPECT_EQ(open.number, 1);
+    EXPECT_EQ(closed.number, 0);
+    EXPECT_EQ(gone.number, 0);
+}
+
 }  // namespace

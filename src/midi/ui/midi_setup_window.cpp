@@ -424,10 +424,8 @@ void MIDI_IO::RowClicked(Listbox* list, int row)
     using namespace Midi_Module;
     if (Q_Declar::GONOT || row < 0 || row != list->ListIndex()) return;
     const bool out = list == Cbo[0];
-    const bool connected =
-        Midi_Rovovez_Module::MACX ? Midi_OSX_Module::PortConnected(out) : Midi_PC_Module::PortConnected(out);
     // Also when the selection changed with this click, which opened the port already.
-    if ((out ? MIDI_OUT_NUMBER : MIDI_IN_NUMBER) == row && connected) return;
+    if ((out ? MIDI_OUT_NUMBER : MIDI_IN_NUMBER) == row && SynthPortConnected(out)) return;
     if (out)
         Cbo_Change(0);
     else
