@@ -74,12 +74,8 @@ void SetBankListName(int bank, int number, const Bytes& name16)
 std::string ListedRow(int bank, int number)
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return {};
-    std::string label = BankLists::SlotLabel(bank, number), name;
     const auto& record = Q_Declar::RVZ_PROG[bank][number];
-    if (record) name = record->Name;
-    bool listed = false;
-    Displays<Banks>::Each([&](Banks& view) { listed = listed || view.ListedRow(bank, number, label, name); });
-    return label + "  " + name;
+    return BankLists::ListedRow<Banks>(bank, number, record ? record->Name : std::string());
 }
 
 void ShowSelection(int bank, int program)
