@@ -110,12 +110,7 @@ void CRXCon::SetBankListName(int bank, int number, const Bytes& name16)
 
 bool CRXCon::ListedRow(int bank, int number, std::string& label, std::string& name) const
 {
-    if (bank < 0 || bank > 2) return false;
-    const Listbox* list = CmbGrd[static_cast<std::size_t>(bank)];
-    if (number < 0 || number >= list->rowCount()) return false;
-    label = list->Cell(number, 0);
-    name = list->Cell(number, 1);
-    return true;
+    return bank >= 0 && bank <= 2 && CmbGrd[static_cast<std::size_t>(bank)]->LabelAndName(number, label, name);
 }
 
 void CRXCon::ShowSelection(int bank, int combo)

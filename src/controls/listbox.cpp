@@ -29,6 +29,14 @@ std::string Listbox::Cell(int row, int column) const
     return it ? it->text().toStdString() : std::string();
 }
 
+bool Listbox::LabelAndName(int row, std::string& label, std::string& name) const
+{
+    if (row < 0 || row >= rowCount()) return false;
+    label = Cell(row, 0);
+    name = Cell(row, 1);
+    return true;
+}
+
 void Listbox::SetCell(int row, int column, const std::string& text)
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;

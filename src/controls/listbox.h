@@ -19,6 +19,8 @@ public:
 
     // Text of a cell; "" outside the list.
     std::string Cell(int row, int column) const;
+    // The first two cells of a row (a bank list's label and name); false outside the list.
+    bool LabelAndName(int row, std::string& label, std::string& name) const;
     // Sets a cell's text; rows or columns outside the list are ignored.
     void SetCell(int row, int column, const std::string& text);
 

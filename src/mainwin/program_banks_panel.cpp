@@ -311,12 +311,7 @@ void PRXCon::SetBankListName(int bank, int number, const Bytes& name16)
 
 bool PRXCon::ListedRow(int bank, int number, std::string& label, std::string& name) const
 {
-    if (bank < 0 || bank > 3) return false;
-    const PrgGrdList* list = PrgGrd[static_cast<std::size_t>(bank)];
-    if (number < 0 || number >= list->rowCount()) return false;
-    label = list->Cell(number, 0);
-    name = list->Cell(number, 1);
-    return true;
+    return bank >= 0 && bank <= 3 && PrgGrd[static_cast<std::size_t>(bank)]->LabelAndName(number, label, name);
 }
 
 void PRXCon::ShowSelection(int bank, int program)
