@@ -197,6 +197,12 @@ std::atomic<std::uint64_t>& LostCounter()
     return lost;
 }
 
+std::atomic<std::uint64_t>& LostInputCounter()
+{
+    static std::atomic<std::uint64_t> lost{0};
+    return lost;
+}
+
 int AddListener(std::function<void()> listener)
 {
     Watch& w = W();
@@ -316,5 +322,6 @@ namespace {
 const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
     MidiLink::Stop();
     MidiLink::LostCounter() = 0;
+    MidiLink::LostInputCounter() = 0;
 });
 }  // namespace

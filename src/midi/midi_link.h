@@ -32,6 +32,9 @@ std::string ServerLostText();
 
 // Messages to the synthesizer's output that could not leave (any thread counts).
 std::atomic<std::uint64_t>& LostCounter();
+// Messages from the synthesizer's input that arrived but could not be handed on (any thread
+// counts, the real-time one included: only an atomic add).
+std::atomic<std::uint64_t>& LostInputCounter();
 
 // Run on the main thread each time Midi_Module::SynthPortClosed() changes as the watch sees it.
 int AddListener(std::function<void()> listener);

@@ -106,6 +106,11 @@ std::uint64_t LostSends()
     return MidiLink::LostCounter().load();
 }
 
+std::uint64_t LostReceives()
+{
+    return MidiLink::LostInputCounter().load();
+}
+
 int AddLinkListener(std::function<void()> listener)
 {
     return MidiLink::AddListener(std::move(listener));

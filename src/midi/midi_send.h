@@ -46,6 +46,10 @@ bool SynthPortConnected(bool output);
 // a closed or lost port, a MIDI server gone or not answering). A caller compares the count
 // before and after its sends to know whether all of them left.
 std::uint64_t LostSends();
+// How many messages from the synthesizer arrived but were lost before the editor could take
+// them (a buffer that changed while it was read, a full input ring). A receive compares the
+// count before and after, as a transmit does with LostSends().
+std::uint64_t LostReceives();
 // Runs on the main thread each time SynthPortClosed() changes as the transport sees it (the
 // server or a port went away, or the editor connected them again); returns an id for
 // RemoveLinkListener.
