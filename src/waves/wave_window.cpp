@@ -348,12 +348,11 @@ std::string WavTab::WaveName(int w) const
 
 void WavTab::ShowUserWave()
 {
-    QString text = "---";
+    QString text = "---";  // also for drawing on a ROM wave, which Send stores nowhere
     if (const int w = UnsentUserWave(); w >= 0)
         text = QString::fromStdString(WaveName(w) + " (not sent)");
     else if (!unsent_ && namedWave_ >= kFirstUserWave && namedWave_ <= 127)
         text = QString::fromStdString(WaveName(namedWave_));
-    // Drawing on a ROM wave names no user wave: Send stores nothing.
     UserW->setText(text);
 }
 

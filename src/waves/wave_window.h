@@ -61,8 +61,8 @@ public:
     // The user wave chosen, "---" for a ROM wave; while the canvas holds unsent drawing, the wave
     // that drawing belongs to ("RAM-05 (not sent)"), the one Send writes.
     QLabel* UserW = nullptr;
-    QPushButton* ModeG = nullptr;   // its menu: "Pen", "Line"
-    QLabel* Canvas1 = nullptr;      // hides the window
+    QPushButton* ModeG = nullptr;  // its menu: "Pen", "Line"
+    QLabel* Canvas1 = nullptr;     // hides the window
     WaveClass* WaveC = nullptr;
     QMenu* ModeMenu = nullptr;
 
