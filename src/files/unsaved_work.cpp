@@ -1,6 +1,7 @@
 // UnsavedWork: the stores' changed marks, their savers and letting them go.
 #include "files/unsaved_work.h"
 
+#include "core/display_registry.h"
 #include "core/program_library.h"
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
@@ -22,6 +23,15 @@ bool SnapshotsPending()
     return false;
 }
 
+// Calls f for each window's work that is pending.
+template <class F>
+void EachHeld(F&& f)
+{
+    Displays<Held>::Each([&](Held& held) {
+        if (!held.HeldCaption().empty()) f(held);
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> Pending()
@@ -30,6 +40,7 @@ std::vector<std::string> Pending()
     if (LibraryPending()) pending.push_back("the program library");
     if (SnapshotsPending()) pending.push_back("the snapshot list");
     if (Phantom_Module::ShownBankChanged()) pending.push_back(Phantom_Module::ShownBankCaption());
+    EachHeld([&](Held& held) { pending.push_back(held.HeldCaption()); });
     return pending;
 }
 
@@ -49,6 +60,7 @@ bool SaveAll()
     if (LibraryPending()) all = Files_Module::F_SAVE(FileKind::Library, "", 0, "") && all;
     if (SnapshotsPending()) all = Files_Module::F_SAVE(FileKind::SnapshotsSave, "", 0, "") && all;
     if (Phantom_Module::ShownBankChanged()) all = Phantom_Module::SaveShownBank() && all;
+    EachHeld([&](Held& held) { all = held.SaveHeld() && all; });
     return all;
 }
 
@@ -57,6 +69,7 @@ void DiscardAll()
     Dude_Lib_Module::LibraryChanged = false;
     QSnapShots::Changed = false;
     Phantom_Module::DiscardShownBank();
+    Displays<Held>::Each([](Held& held) { held.DiscardHeld(); });
 }
 
 }  // namespace UnsavedWork

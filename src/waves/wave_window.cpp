@@ -107,6 +107,7 @@ WavTab::WavTab()
     thumbnailLink_.Attach(this);
     canvasLink_.Attach(this);
     templateLink_.Attach(this);
+    heldLink_.Attach(this);
 }
 
 WavTab::~WavTab()
@@ -254,7 +255,7 @@ void WavTab::BuildControls(QWidget* panel)
     SWvCheck->setToolTip(" Checking this allows you to send modified Wave data automatically.");
 
     UserW = new QLabel("---", panel);
-    UserW->setGeometry(217, 235, 79, 19);
+    UserW->setGeometry(217, 235, 178, 19);  // wide enough for "RAM-05 (not sent)"
     UserW->setFont(WindowFonts::System(12, true));
     UserW->setAlignment(Qt::AlignCenter);
     UserW->setEnabled(false);
@@ -317,16 +318,42 @@ void WavTab::LoadCurrentWave()
 {
     const int w = CurrentWave();
     RUV_Wave_Module::Set_Samples(w >= 0 ? Q_Declar::RVZ_WAV[w] : Bytes());
-    loadedWave_ = w;
-    unsent_ = false;
+    Holds(w, false);
     WaveC->BigWave();
 }
 
 void WavTab::MarkUnsent()
 {
-    unsent_ = true;
+    Holds(loadedWave_, true);
     // Drawing made after a Get is newer than its answer, which then counts as unasked.
     requested_ = -1;
+}
+
+void WavTab::Holds(int w, bool unsent)
+{
+    loadedWave_ = w;
+    unsent_ = unsent;
+    ShowUserWave();
+}
+
+int WavTab::UnsentUserWave() const
+{
+    return unsent_ && loadedWave_ >= kFirstUserWave && loadedWave_ <= 127 ? loadedWave_ : -1;
+}
+
+std::string WavTab::WaveName(int w) const
+{
+    return PFGrid->Cell(w, 1);
+}
+
+void WavTab::ShowUserWave()
+{
+    QString text = "---";  // also for drawing on a ROM wave, which Send stores nowhere
+    if (const int w = UnsentUserWave(); w >= 0)
+        text = QString::fromStdString(WaveName(w) + " (not sent)");
+    else if (!unsent_ && namedWave_ >= kFirstUserWave && namedWave_ <= 127)
+        text = QString::fromStdString(WaveName(namedWave_));
+    UserW->setText(text);
 }
 
 void WavTab::Edited(bool autoSend)
@@ -506,14 +533,24 @@ void WavTab::Send_Update()
         TellRomWave();
         return;
     }
+    const bool played = w == CurrentWave();
     WaveDp_Upd();
+    Stored(w);
+    // The oscillator's shape parameter goes once more when the oscillator plays the wave sent.
+    // Drawing kept for a wave the oscillator has left (moved on the synthesizer, another voice
+    // made current) moves no voice's oscillator back to it.
+    if (played) RUV_Prog_Module::PRG_Parameter(Q_Declar::Cur_OSC == 14 ? 14 : 10, w);
+}
+
+void WavTab::Stored(int w)
+{
     RUV_Wave_Module::WaveShapePic(Q_Declar::RVZ_WAV[w]);
     Q_Declar::WSPIC[w] = Q_Declar::WSTEMP;
     WaveDisplay::ShowThumbnail(w);
-    loadedWave_ = w;
-    unsent_ = false;
-    // The oscillator plays the wave just sent.
-    RUV_Prog_Module::PRG_Parameter(Q_Declar::Cur_OSC == 14 ? 14 : 10, w);
+    if (w == CurrentWave())
+        Holds(w, false);
+    else
+        LoadCurrentWave();
 }
 
 void WavTab::WaveDp_Upd()
@@ -625,8 +662,7 @@ void WavTab::LBGrid_DoubleClick()
     }
     Q_Declar::RVZ_WAV[w] = (*list)[row].Wave;
     RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[w]);
-    loadedWave_ = w;
-    unsent_ = false;
+    Holds(w, false);
     WaveC->BigWave();
     if (SWvCheck->isChecked()) Send_Update();
 }
@@ -657,13 +693,11 @@ bool WavTab::_TemplateClearTemplates_Action()
 
 void WavTab::ShowWaveName(int waveNumber)
 {
-    if (waveNumber >= kFirstUserWave && waveNumber <= 127)
-        UserW->setText(QString::fromStdString(PFGrid->Cell(waveNumber, 1)));
-    else
-        UserW->setText("---");
+    namedWave_ = waveNumber;
     // The oscillator now plays another wave: the canvas shows it, unless it holds drawing not yet
-    // sent, which keeps its own wave.
+    // sent, which keeps its own wave (and the label names that one).
     if (!unsent_ && CurrentWave() != loadedWave_) LoadCurrentWave();
+    ShowUserWave();
 }
 
 void WavTab::ShowThumbnail(int wave)
@@ -684,8 +718,7 @@ void WavTab::ShowReceivedWave(int wave)
 void WavTab::ShowStoredWave(int wave)
 {
     RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[wave]);
-    loadedWave_ = wave;
-    unsent_ = false;
+    Holds(wave, false);
     WaveC->BigWave();
 }
 
@@ -693,7 +726,7 @@ void WavTab::AskAboutReceivedWave(int wave)
 {
     if (asking_) return;  // the answer takes the wave as it is stored then
     asking_ = true;
-    const std::string name = PFGrid->Cell(wave, 1);
+    const std::string name = WaveName(wave);
     ZZZZZ::MOKBoxOpen(this, name + " has arrived from the synthesizer. Show it instead of your unsent drawing?",
                       [this, wave](int button) {
                           asking_ = false;
@@ -713,4 +746,27 @@ void WavTab::Display_Template()
         LBGrid->SetRowPicture(j - 1, Q_Declar::WSTEMP);
     }
     if (selected < count) LBGrid->SetListIndex(selected);
+}
+
+// ---- Unsaved work
+
+std::string WavTab::HeldCaption() const
+{
+    const int w = UnsentUserWave();
+    return w >= 0 ? "unsent drawing of " + WaveName(w) : "";
+}
+
+bool WavTab::SaveHeld()
+{
+    const int w = UnsentUserWave();
+    if (w < 0) return true;
+    // Kept in the wave store, which the working set writes; the synthesizer gets it on a Send.
+    Q_Declar::RVZ_WAV[w] = RUV_Wave_Module::Get_Samples();
+    Stored(w);
+    return true;
+}
+
+void WavTab::DiscardHeld()
+{
+    if (unsent_) LoadCurrentWave();
 }

@@ -10,6 +10,7 @@
 #include "controls/painted_list_box.h"
 #include "core/display_registry.h"
 #include "files/loader_displays.h"
+#include "files/unsaved_work.h"
 #include "sysex/program_display.h"
 #include "sysex/wave_display.h"
 #include "waves/wave_canvas.h"
@@ -21,12 +22,14 @@ class QMenu;
 // oscillator 3, 14 for oscillator 4) of the current voice's edit buffer. Edits change only the
 // samples shown (Q_Declar::Sample); they are stored in Q_Declar::RVZ_WAV(w) and sent when the
 // wave is sent, and only user waves (96-127) are stored or sent. The window is made once and
-// hides instead of closing, keeping its lists, clipboard and unsent drawing.
+// hides instead of closing, keeping its lists, clipboard and unsent drawing; unsent drawing of a
+// user wave counts as unsaved work at quit, where it is stored or let go.
 class WavTab : public QMainWindow,
                public ProgramDisplay::Waves,
                public WaveDisplay::Thumbnails,
                public WaveDisplay::Canvas,
-               public LoaderDisplays::WaveTemplates
+               public LoaderDisplays::WaveTemplates,
+               public UnsavedWork::Held
 {
     Q_OBJECT
 public:
@@ -55,9 +58,11 @@ public:
     std::array<QPushButton*, 7> ToolC{};  // New, Open, Save, Copy, Paste, Get, Send
     QPushButton* OscB = nullptr;
     QCheckBox* SWvCheck = nullptr;  // send every edit at once
-    QLabel* UserW = nullptr;        // the user wave chosen, "---" for a ROM wave
-    QPushButton* ModeG = nullptr;   // its menu: "Pen", "Line"
-    QLabel* Canvas1 = nullptr;      // hides the window
+    // The user wave chosen, "---" for a ROM wave; while the canvas holds unsent drawing, the wave
+    // that drawing belongs to ("RAM-05 (not sent)"), the one Send writes.
+    QLabel* UserW = nullptr;
+    QPushButton* ModeG = nullptr;  // its menu: "Pen", "Line"
+    QLabel* Canvas1 = nullptr;     // hides the window
     WaveClass* WaveC = nullptr;
     QMenu* ModeMenu = nullptr;
 
@@ -113,6 +118,12 @@ public:
     void ShowReceivedWave(int wave) override;
     void Display_Template() override;
 
+    // Unsent drawing of a user wave, as unsaved work: saving stores it in its wave without
+    // sending it; letting it go shows the wave the oscillator plays.
+    std::string HeldCaption() const override;
+    bool SaveHeld() override;
+    void DiscardHeld() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -129,6 +140,17 @@ private:
     void LoadCurrentWave();
     // The shown samples hold drawing not yet sent.
     void MarkUnsent();
+    // The shown samples are of wave w, drawing not yet sent or not; the user-wave label follows.
+    void Holds(int w, bool unsent);
+    // The user-wave label: the wave of unsent drawing while there is some, else the wave named last.
+    void ShowUserWave();
+    // The user wave unsent drawing belongs to; -1 when there is none (or it was made on a ROM wave).
+    int UnsentUserWave() const;
+    // Wave w was just stored from the shown samples: its thumbnail is renewed, nothing is unsent,
+    // and the canvas shows the wave the oscillator plays when that is another.
+    void Stored(int w);
+    // The wave list's name of wave w (ROM-01 ... RAM-32).
+    std::string WaveName(int w) const;
     // The shown samples changed by an edit; sends them when auto-send is on.
     void Edited(bool autoSend);
     // The wave Send stores and sends: the one unsent drawing was made on, else the current wave.
@@ -142,10 +164,12 @@ private:
 
     int loadedWave_ = -1;  // the wave the shown samples were loaded from
     bool unsent_ = false;
+    int namedWave_ = -1;   // the wave the oscillator's shape parameter was last set to, as shown
     int requested_ = -1;   // the wave Get asked for, until it arrives
     bool asking_ = false;  // the question about a received wave is open
     DisplayLink<ProgramDisplay::Waves> nameLink_;
     DisplayLink<WaveDisplay::Thumbnails> thumbnailLink_;
     DisplayLink<WaveDisplay::Canvas> canvasLink_;
     DisplayLink<LoaderDisplays::WaveTemplates> templateLink_;
+    DisplayLink<UnsavedWork::Held> heldLink_;
 };

@@ -10,8 +10,12 @@
 
 #include "core/key_piano.h"
 #include "core/key_state.h"
+#include "files/all_data_image.h"
+#include "files/unsaved_work.h"
+#include "files/working_set.h"
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
+#include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
 #include "sysex/parameter_entries.h"
@@ -247,14 +251,15 @@ TEST_F(WaveEditTest, ActivationKeepsUnsentDrawingOfTheWaveTheOscillatorPlays)
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], Shape(100));
 
     // Another wave chosen meanwhile (in the program edit window): the drawing stays with the wave
-    // it was drawn on, and Send stores it there.
+    // it was drawn on, and Send stores it there, leaving the oscillator on the wave it now plays.
     Q_Declar::PRG_PAR[0][10] = 101;
     w->Event_Activate();
     EXPECT_EQ(Samples(), drawn);
     EXPECT_TRUE(w->HasUnsentDrawing());
     EXPECT_TRUE(sent.messages.empty());
     w->ToolC_Action(6);  // Send
-    EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Dump(100, drawn)), ShapeChange(10, 100)}));
+    EXPECT_EQ(SentHex(), std::vector<std::string>{Hex(Dump(100, drawn))});
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][10], 101);
     EXPECT_EQ(Q_Declar::RVZ_WAV[101], Shape(101));
 
     // With nothing unsent, activation shows the wave the oscillator plays.
@@ -263,35 +268,40 @@ TEST_F(WaveEditTest, ActivationKeepsUnsentDrawingOfTheWaveTheOscillatorPlays)
     EXPECT_EQ(Samples(), Shape(101));
 }
 
-// The oscillator's wave moved from elsewhere (the synthesizer's panel, another voice made
-// current): the canvas follows when it holds nothing unsent; unsent drawing keeps its wave and
-// Send never stores it into the wave the oscillator plays now.
+// The oscillator's wave moved from elsewhere (the synthesizer's panel in program mode, another
+// voice made current in combo mode): the canvas follows when it holds nothing unsent; unsent
+// drawing keeps its wave, which the label names, and Send stores and sends that wave only: it
+// neither stores the drawing into the wave the oscillator plays now nor moves any voice's
+// oscillator back to the drawing's wave.
 TEST_F(WaveEditTest, TheOscillatorsWaveMovedElsewhereNeverReceivesDrawingMadeForAnother)
 {
     Q_Declar::ROVOVEZ_TYPE = 11;
-    Q_Declar::PRG_PAR[1][10] = 120;
     const auto fromSynthesizer = [](int wave) {
         Q_Declar::EchoGuard guard;  // as incoming parameter changes are applied
         RUV_Prog_Module::PRG_Parameter(10, wave);
     };
     struct Move {
         const char* what;
+        int mode;  // 0 program, 1 combo
         std::function<void()> move;
         int wave;  // what the oscillator plays afterwards
     };
     const std::vector<Move> moves = {
-        {"the synthesizer's shape change", [&] { fromSynthesizer(101); }, 101},
-        {"another voice made current", [] { RUV_Combo_Module::SetCurrentVoice(1); }, 120},
+        {"the synthesizer's shape change", 0, [&] { fromSynthesizer(101); }, 101},
+        {"another voice made current", 1, [] { RUV_Combo_Module::SetCurrentVoice(1); }, 120},
     };
     for (const Move& m : moves) {
         SCOPED_TRACE(m.what);
+        Q_Declar::CUR_MODE = m.mode;
         Q_Declar::CUR_CHANNEL = 0;
         Q_Declar::PRG_PAR[0][10] = 100;
+        Q_Declar::PRG_PAR[1][10] = 120;
         w->Update_Me();
         // Nothing unsent: the canvas shows the new wave at once.
         m.move();
         EXPECT_EQ(Samples(), Shape(m.wave));
-        EXPECT_EQ(w->UserW->text(), m.wave == 101 ? "RAM-06" : "RAM-25");
+        const QString moved = m.wave == 101 ? "RAM-06" : "RAM-25";
+        EXPECT_EQ(w->UserW->text(), moved);
 
         // Drawing on RAM-05, then the move: the drawing stays and goes to RAM-05.
         Q_Declar::CUR_CHANNEL = 0;
@@ -303,13 +313,154 @@ TEST_F(WaveEditTest, TheOscillatorsWaveMovedElsewhereNeverReceivesDrawingMadeFor
         m.move();
         EXPECT_EQ(Samples(), drawn);
         EXPECT_TRUE(w->HasUnsentDrawing());
+        EXPECT_EQ(w->UserW->text(), "RAM-05 (not sent)");
+        const int voice = Q_Declar::CUR_CHANNEL;
+        const std::array<int, 2> oscillators = {Q_Declar::PRG_PAR[0][10], Q_Declar::PRG_PAR[1][10]};
+        sent.clear();
         w->ToolC_Action(6);  // Send
-        ASSERT_FALSE(sent.messages.empty());
-        EXPECT_EQ(Hex(sent.messages[0]), Hex(Dump(100, drawn)));
+        EXPECT_EQ(SentHex(), std::vector<std::string>{Hex(Dump(100, drawn))});
         EXPECT_EQ(Q_Declar::RVZ_WAV[100], drawn);
         EXPECT_EQ(Q_Declar::RVZ_WAV[m.wave], Shape(m.wave));
+        EXPECT_EQ(Q_Declar::CUR_CHANNEL, voice);
+        EXPECT_EQ((std::array<int, 2>{Q_Declar::PRG_PAR[0][10], Q_Declar::PRG_PAR[1][10]}), oscillators);
+        // The drawing delivered, the window is back on the wave the oscillator plays: a second
+        // Send sends that wave as stored, not the drawing under its name.
+        EXPECT_FALSE(w->HasUnsentDrawing());
+        EXPECT_EQ(Samples(), Shape(m.wave));
+        EXPECT_EQ(w->UserW->text(), moved);
+        sent.clear();
+        w->ToolC_Action(6);
+        ASSERT_FALSE(sent.messages.empty());
+        EXPECT_EQ(Hex(sent.messages[0]), Hex(Dump(m.wave, Shape(m.wave))));
+        EXPECT_EQ(Q_Declar::RVZ_WAV[100], drawn);
         Q_Declar::RVZ_WAV[100] = Shape(100);
+        Q_Declar::CUR_MODE = 0;
     }
+}
+
+// The label names the wave Send writes: while the canvas holds unsent drawing, the wave that
+// drawing belongs to, whatever the oscillator plays meanwhile; else the wave last chosen.
+TEST_F(WaveEditTest, TheWaveLabelNamesTheWaveOfUnsentDrawing)
+{
+    Bytes flat;
+    for (int k = 0; k < 128; ++k) flat += FromHex("00 00");
+    const auto draw = [this] { Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 0}}); };
+    const struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* label;
+        int wave;  // the wave the canvas shows
+    } steps[] = {
+        {"RAM-05 chosen", [this] { w->PFGrid_CellClick(100, 1); }, "RAM-05", 100},
+        {"drawn", draw, "RAM-05 (not sent)", 100},
+        {"the synthesizer moves the oscillator to RAM-06",
+         [] {
+             Q_Declar::EchoGuard guard;
+             RUV_Prog_Module::PRG_Parameter(10, 101);
+         },
+         "RAM-05 (not sent)", 100},
+        {"the window activated", [this] { w->Event_Activate(); }, "RAM-05 (not sent)", 100},
+        {"sent", [this] { w->ToolC_Action(6); }, "RAM-06", 101},
+        {"drawn on RAM-06", draw, "RAM-06 (not sent)", 101},
+        {"a dump of RAM-06 shown instead",
+         [&] {
+             RUV_Midi_Module::MidiExclRec(Dump(101, flat));
+             ASSERT_TRUE(answer);
+             answer(1);
+         },
+         "RAM-06", 101},
+        {"drawn, then the oscillator toggled",
+         [&] {
+             draw();
+             w->OscB_Action();
+         },
+         "RAM-06", 110},
+        {"a ROM wave chosen and drawn",
+         [&] {
+             w->PFGrid_CellClick(5, 1);
+             draw();
+         },
+         "---", 5},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(w->UserW->text(), step.label);
+        EXPECT_EQ(Samples() == Q_Declar::RVZ_WAV[step.wave], !w->HasUnsentDrawing());
+        // The whole name shows.
+        EXPECT_LE(w->UserW->fontMetrics().horizontalAdvance(w->UserW->text()), w->UserW->contentsRect().width());
+        if (&step == &steps[3]) Screenshot::Take(w, "wave_label_unsent");
+    }
+}
+
+// Unsent drawing of a user wave is unsaved work at quit: named in the question, stored into its
+// wave (which the working set writes) by "Save and Quit" without anything sent, let go by "Quit
+// Without Saving".
+TEST_F(WaveEditTest, UnsentDrawingIsNamedAtQuitAndStoredOrLetGo)
+{
+    using Captions = std::vector<std::string>;
+    const struct {
+        const char* what;
+        bool (*settle)();
+        bool stored;
+    } cases[] = {
+        {"Save and Quit", [] { return UnsavedWork::SaveAll(); }, true},
+        {"Quit Without Saving",
+         [] {
+             UnsavedWork::DiscardAll();
+             return true;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Q_Declar::RVZ_WAV[100] = Shape(100);
+        Q_Declar::PRG_PAR[0][10] = 100;
+        w->Update_Me();
+        EXPECT_EQ(UnsavedWork::Pending(), Captions{});
+        Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 180}});
+        const Bytes drawn = Samples();
+        ASSERT_NE(drawn, Shape(100));
+        EXPECT_EQ(UnsavedWork::Pending(), Captions{"unsent drawing of RAM-05"});
+        // The oscillator moved on the synthesizer meanwhile: still RAM-05's drawing.
+        {
+            Q_Declar::EchoGuard guard;
+            RUV_Prog_Module::PRG_Parameter(10, 101);
+        }
+        EXPECT_EQ(UnsavedWork::Pending(), Captions{"unsent drawing of RAM-05"});
+        const QImage oldPicture = Q_Declar::WSPIC[100];
+        sent.clear();
+
+        EXPECT_TRUE(c.settle());
+        EXPECT_EQ(UnsavedWork::Pending(), Captions{});
+        EXPECT_FALSE(w->HasUnsentDrawing());
+        EXPECT_TRUE(sent.messages.empty());
+        const Bytes kept = c.stored ? drawn : Shape(100);
+        EXPECT_EQ(Q_Declar::RVZ_WAV[100], kept);
+        EXPECT_EQ(Q_Declar::RVZ_WAV[101], Shape(101));
+        EXPECT_EQ(Save_Module::Rovovez_Set_Image().substr(AllDataLayout::kWaveOffset + 4 * 256, 256), kept);
+        EXPECT_EQ(Q_Declar::WSPIC[100] == oldPicture, !c.stored);
+        EXPECT_EQ(w->PFGrid->RowPicture(100), Q_Declar::WSPIC[100]);
+        // The window is back on the wave the oscillator plays.
+        EXPECT_EQ(Samples(), Shape(101));
+        EXPECT_EQ(w->UserW->text(), "RAM-06");
+    }
+
+    // Drawing on a ROM wave can be kept nowhere: nothing to ask about or to save.
+    w->PFGrid_CellClick(5, 1);
+    Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 180}});
+    EXPECT_EQ(UnsavedWork::Pending(), Captions{});
+    EXPECT_TRUE(UnsavedWork::SaveAll());
+    EXPECT_EQ(Q_Declar::RVZ_WAV[5], Shape(5));
+
+    // The window gone, its drawing goes with it.
+    w->PFGrid_CellClick(100, 1);
+    Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 180}});
+    ASSERT_EQ(UnsavedWork::Pending().size(), 1u);
+    delete w;
+    w = nullptr;
+    EXPECT_EQ(UnsavedWork::Pending(), Captions{});
+    EXPECT_TRUE(UnsavedWork::SaveAll());
 }
 
 TEST_F(WaveEditTest, WholeWaveTransforms)
