@@ -158,11 +158,13 @@ void MBANK::LbGrid_DropObject(const QMimeData* item)
     AppendToCategory(BufferPrograms(), Cur_Cat);
 }
 
-void MBANK::PrGrid_DropObject(const QMimeData* item)
+void MBANK::PrGrid_DropObject(const QMimeData* item, int row)
 {
     const std::string tag = New_Declarations::DragTag(item);
-    // The bank and slot shown when the program arrives, whatever moves during the question.
-    const int bank = shownBank_, s = Cur_InBank;
+    // The bank and slot shown when the program arrives, whatever moves during the question:
+    // the highlighted row, else the row the program was dropped on.
+    const int bank = shownBank_;
+    const int s = Cur_InBank >= 0 ? Cur_InBank : row >= 0 ? std::atoi(PrGrid->Cell(row, 2).c_str()) : -1;
     if (!drag_prg[0] || s < 0 || s > 127) return;
     if (tag == New_Declarations::kTopOffspring || tag == New_Declarations::kTheKid) {
         RUV_Prog_Module::Write_Program_To_Slot(*drag_prg[0], bank, s);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 #include "controls/control_drawing.h"
 #include "core/bank_manager_state.h"
@@ -152,29 +153,37 @@ void MBankList::startDrag(Qt::DropActions)
 
 void MBankList::mousePressEvent(QMouseEvent* event)
 {
+    // A press on a row of several selected ones keeps them for a drag; a release without one
+    // selects that row alone.
     List_BoxClass::mousePressEvent(event);
+    gesture_ = Gesture::None;
     pressedRow_ = -1;
-    dragged_ = false;
-    if (event->button() != Qt::LeftButton) return;
     const QModelIndex at = indexAt(event->position().toPoint());
-    // The press has selected its row (or kept a selection of several rows it lies in).
-    if (at.isValid() && selectionModel() && selectionModel()->isSelected(at)) {
-        pressedRow_ = at.row();
-        pressedAt_ = event->position().toPoint();
-    }
+    if (event->button() != Qt::LeftButton || !at.isValid()) return;
+    gesture_ = Gesture::Pressed;
+    pressedAt_ = event->position().toPoint();
+    if (selectionModel() && selectionModel()->isSelected(at)) pressedRow_ = at.row();
 }
 
 void MBankList::mouseMoveEvent(QMouseEvent* event)
 {
-    if (pressedRow_ < 0 || !(event->buttons() & Qt::LeftButton)) {
+    if (gesture_ != Gesture::None && !(event->buttons() & Qt::LeftButton)) {
+        // The release went elsewhere (a drag that ended in another window took it).
+        gesture_ = Gesture::None;
+        pressedRow_ = -1;
+        setState(NoState);
+    }
+    if (gesture_ == Gesture::None) {
         List_BoxClass::mouseMoveEvent(event);
         return;
     }
-    // A move from a pressed row drags the selected rows; it never sweeps a selection (which
-    // would scroll the list along with the pointer).
+    // A move from a pressed row drags the selected rows, once; it never sweeps a selection
+    // (which would scroll the list along with the pointer), not even after a drag that did not
+    // start.
+    event->accept();
+    if (gesture_ != Gesture::Pressed || pressedRow_ < 0) return;
     if ((event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
-    pressedRow_ = -1;
-    dragged_ = true;
+    gesture_ = Gesture::Dragged;
     startDrag(Qt::CopyAction);
     setState(NoState);
     stopAutoScroll();
@@ -182,10 +191,11 @@ void MBankList::mouseMoveEvent(QMouseEvent* event)
 
 void MBankList::mouseReleaseEvent(QMouseEvent* event)
 {
+    const Gesture gesture = std::exchange(gesture_, Gesture::None);
     pressedRow_ = -1;
-    if (dragged_) {
+    if (gesture == Gesture::Dragged) {
         // The rows stay selected as they were dragged.
-        dragged_ = false;
+        setState(NoState);
         event->accept();
         return;
     }
@@ -211,7 +221,7 @@ void MBankList::dragMoveEvent(QDragMoveEvent* event)
 
 void MBankList::dropEvent(QDropEvent* event)
 {
-    if (AcceptIfTaken(event, accepts)) emit DropObject(event->mimeData());
+    if (AcceptIfTaken(event, accepts)) emit DropObject(event->mimeData(), indexAt(event->position().toPoint()).row());
 }
 
 void MBankList::keyPressEvent(QKeyEvent* event)

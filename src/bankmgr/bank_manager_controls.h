@@ -52,8 +52,9 @@ protected:
 
 // The bank list and the library list: several rows selectable, rows dragged out as program
 // drags, program drags dropped in; typed keys that the list does not use go to the window.
-// A press on any row, selected or not, may start a drag (the press selects it first); the
-// list never scrolls sideways, its first column always in view.
+// A press on any row, selected or not, may start a drag (the press selects it first); a click
+// on a row of several selected ones selects that row alone; the list never scrolls sideways,
+// its first column always in view.
 class MBankList : public List_BoxClass
 {
     Q_OBJECT
@@ -74,7 +75,8 @@ public:
     void SetColumnWidths(const std::string& widths);
 
 signals:
-    void DropObject(const QMimeData* item);
+    // A drop the list takes; row is the row under the pointer, -1 below the last row.
+    void DropObject(const QMimeData* item, int row);
     void KeyTyped(QKeyEvent* event);
 
 protected:
@@ -89,9 +91,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int pressedRow_ = -1;  // the row a left press went down on, while it may still become a drag
+    // A left press on a row begins a gesture the list follows itself until the release: a
+    // click, or a drag once the pointer has gone far enough. Its moves never sweep a selection.
+    enum class Gesture { None, Pressed, Dragged };
+    Gesture gesture_ = Gesture::None;
+    int pressedRow_ = -1;  // the pressed row when selected (only a selected row starts a drag)
     QPoint pressedAt_;
-    bool dragged_ = false;  // the press became a drag: its release selects nothing
 };
 
 // The content area of the bank manager: it paints the window's ground and hands presses

@@ -308,7 +308,10 @@ void MBANK::ShowBank(int b)
         // The same bank again (after a load or a new bank): the rows and the highlight stay.
         RefreshShownNames();
     } else {
+        // Another bank shows with no row highlighted: the slot of the bank shown before is
+        // not one of this bank's.
         shownBank_ = b;
+        Cur_InBank = -1;
         const QSignalBlocker quiet(PrGrid);
         PrGrid->setUpdatesEnabled(false);
         PrGrid->DeleteAllRows();
@@ -373,7 +376,7 @@ void MBANK::BankBut_Action(int row)
 {
     if (row < 0 || row > 3) return;
     Q_Declar::Cur_SBn = row;
-    // Another bank shows with no row highlighted until one is chosen.
+    // Another bank shows with no row highlighted until one is chosen (ShowBank).
     ShowBank(row);
 }
 
@@ -381,7 +384,11 @@ void MBANK::PrGrid_Change()
 {
     if (Q_Declar::GONOT || PrGrid->ListCount() == 0) return;
     const int row = PrGrid->FirstSelected();
-    if (row < 0) return;
+    if (row < 0) {
+        // No row highlighted any more: no slot to act on either.
+        Cur_InBank = -1;
+        return;
+    }
     Change_BankSelection(row);
 }
 
@@ -397,9 +404,12 @@ void MBANK::Change_BankSelection(int row)
 {
     const int p = std::atoi(PrGrid->Cell(row, 2).c_str());
     if (p < 0 || p > 127) return;
+    // The row picked is the current program, bank and number together, whether it is selected
+    // on the synthesizer or only auditioned.
+    const int bank = shownBank_;
+    Q_Declar::Cur_SBn = bank;
     Q_Declar::Cur_SPr = p;
     Cur_InBank = p;
-    const int bank = shownBank_;
     if (!AutoBLD->Value) {
         MidiInputTargets::SelectPrg(bank, p);
         return;

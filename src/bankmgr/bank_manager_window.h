@@ -58,8 +58,10 @@ public:
 
     // Window properties.
     // The program of the highlighted bank row (the one last selected here or shown as selected
-    // elsewhere): the first slot the window writes into.
-    int Cur_InBank = 0;
+    // elsewhere): the first slot the window writes into. -1 while no row is highlighted (another
+    // bank shown, the selection cleared): then nothing is written or edited, except a drop,
+    // which takes the row under the pointer.
+    int Cur_InBank = -1;
     int Cur_MoveTo = 0;  // category beside which the move arrow stands
     bool NoGo = false;   // the category name editor has the focus
     int RenTxTNo = 0;    // category whose name is being edited
@@ -97,7 +99,8 @@ public:
     QMimeData* LbGrid_DragRow(int row);
     void CatN_DropObject(int index, const QMimeData* item);
     void LbGrid_DropObject(const QMimeData* item);
-    void PrGrid_DropObject(const QMimeData* item);
+    // row: the bank row under the pointer (-1 none), the slot when no row is highlighted.
+    void PrGrid_DropObject(const QMimeData* item, int row);
 
     // Arrows and buttons.
     void ArrowToLib_Action();

@@ -2,6 +2,7 @@
 // synthesizer as exactly that slot's program and name messages.
 #include <QApplication>
 #include <QDropEvent>
+#include <QMenu>
 
 #include "bankmgr/bank_manager_window.h"
 #include "core/bank_manager_state.h"
@@ -153,6 +154,58 @@ TEST_F(BankManagerJackTest, TheSynthesizerChoosingAnotherBankMidWayMovesNoWriteT
     Pause(300);
     EXPECT_EQ(synth->Received(), writtenTo(3, 20));
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][20]->Name, "OLD NAME        ");
+}
+
+TEST_F(BankManagerJackTest, AfterABankChangeNothingIsWrittenToASlotThatIsNotHighlighted)
+{
+    Bytes data(192, '\0');
+    for (int i = 0; i < 192; ++i) data[i] = static_cast<char>((i * 7 + 2) & 0x7F);
+    Rovovez_Program bass;
+    bass.SetData(data);
+    bass.Name = "Deep Bass       ";
+    Dude_Lib_Module::AddPresetToLibLg(bass, 7);
+    Q_Declar::Cur_SBn = 0;
+    Q_Declar::Cur_SPr = 0;
+    MBANK* w = MBANK::get();
+    w->CatN_MouseDown(7);
+    w->LbGrid->SetListIndex(0);
+    w->PrGrid->SetListIndex(10);  // A011
+    auto dropOnRow = [&](int row) {
+        w->PrGrid->scrollTo(w->PrGrid->model()->index(row, 0));
+        const QPoint at = w->PrGrid->visualRect(w->PrGrid->model()->index(row, 1)).center();
+        QMimeData* item = w->LbGrid_DragRow(0);
+        ASSERT_NE(item, nullptr);
+        QDragEnterEvent enter(at, Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->PrGrid->viewport(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->PrGrid->viewport(), &drop);
+        delete item;
+    };
+    auto writtenTo = [&](int bank, int slot) {
+        return std::vector<Bytes>{
+            RUV_SysexMessage::ProgramDumpMessage(bank, slot, RUV_Zip::PackData(data)),
+            FromHex("F0 01 20 01 11") + MakeBytes({bank, slot}) + "Deep Bass       " + FromHex("F7")};
+    };
+
+    // Bank D chosen: no row highlighted. Edit sends nothing; the drop goes to the row it lands
+    // on, D021, and is all the synthesizer receives.
+    w->BankMenu->actions().at(3)->trigger();
+    ASSERT_EQ(w->PrGrid->Cell(0, 0), "D001");
+    synth->ClearReceived();
+    w->PushB1->click();
+    dropOnRow(20);
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
+    EXPECT_EQ(synth->Received(), writtenTo(3, 20));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[3][10]->Name, "OLD NAME        ");
+
+    // With D031 highlighted the drop on D021 goes to D031.
+    w->PrGrid->SetListIndex(30);
+    synth->ClearReceived();
+    dropOnRow(20);
+    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
+    EXPECT_EQ(synth->Received(), writtenTo(3, 30));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[3][30]->Data, data);
 }
 
 }  // namespace

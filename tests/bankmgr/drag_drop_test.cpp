@@ -12,6 +12,7 @@
 #include "core/bank_manager_state.h"
 #include "core/global_state.h"
 #include "core/program_library.h"
+#include "support/ui/screenshot.h"
 
 namespace {
 
@@ -152,6 +153,50 @@ TEST_F(DragDropTest, APressOnAnyRowMayStartADragAndTheBankListNeverScrollsSidewa
     EXPECT_EQ(sideways->value(), 0);
     EXPECT_EQ(w->PrGrid->visualRect(w->PrGrid->model()->index(0, 0)).left(), 0);
     EXPECT_EQ(w->PrGrid->Cell(0, 0), "B001");
+}
+
+TEST_F(DragDropTest, AMoveFromAPressedRowNeverSweepsAndAClickSelectsThatRowAlone)
+{
+    MBANK* w = Window();
+    QWidget* view = w->PrGrid->viewport();
+    auto centre = [&](int row) { return w->PrGrid->visualRect(w->PrGrid->model()->index(row, 1)).center(); };
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(view->mapToGlobal(p)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    };
+    auto click = [&](int row) {
+        send(QEvent::MouseButtonPress, centre(row), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, centre(row), Qt::NoButton);
+    };
+
+    // A002 and an incomplete A005: no drag starts from them. Pressing A002 and moving down
+    // over A005, twice, leaves exactly those two selected.
+    Q_Declar::RVZ_PROG[0][4]->Data.resize(100);
+    Select(w->PrGrid, {1, 4});
+    for (int gesture = 0; gesture < 2; ++gesture) {
+        SCOPED_TRACE(gesture);
+        send(QEvent::MouseButtonPress, centre(1), Qt::LeftButton);
+        for (int y = centre(1).y(); y <= centre(4).y(); y += 5)
+            send(QEvent::MouseMove, {centre(1).x(), y}, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, centre(4), Qt::NoButton);
+        EXPECT_EQ(w->PrGrid->SelectedRows(), (std::vector<int>{1, 4}));
+    }
+    Screenshot::Take(w, "bank_manager_after_refused_drag");
+    // A click on one of them then selects it alone.
+    click(4);
+    EXPECT_EQ(w->PrGrid->SelectedRows(), std::vector<int>{4});
+    EXPECT_EQ(w->Cur_InBank, 4);
+
+    // So does a click on any row of several selected ones.
+    for (int row : {1, 2, 3}) {
+        SCOPED_TRACE(row);
+        Select(w->PrGrid, {1, 2, 3});
+        click(row);
+        EXPECT_EQ(w->PrGrid->SelectedRows(), std::vector<int>{row});
+        EXPECT_EQ(w->Cur_InBank, row);
+    }
+    EXPECT_TRUE(sent->messages.empty());
 }
 
 TEST_F(DragDropTest, DropsThatTakeNothingAreRefused)

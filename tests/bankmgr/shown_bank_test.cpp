@@ -9,13 +9,16 @@
 #include "core/bank_manager_state.h"
 #include "core/global_state.h"
 #include "core/program_library.h"
+#include "files/file_dispatcher.h"
 #include "files/program_files.h"
 #include "midi/input_parser.h"
 #include "midi/input_targets.h"
 #include "sysex/program_clipboard.h"
+#include "support/ui/screenshot.h"
 #include "sysex/program_display.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
+#include "transfer/write_program_dialog.h"
 
 namespace {
 
@@ -292,6 +295,116 @@ TEST_F(ShownBankTest, AQuestionIsCarriedOutForTheBankAndSlotItAskedAbout)
         EXPECT_EQ(w->PrGrid->Cell(0, 0), c.shownAfter);
         c.check();
         for (int p = 0; p < 128; ++p) EXPECT_EQ(Q_Declar::RVZ_PROG[3][p]->Data, Records::Program(3 * 128 + p)) << p;
+    }
+}
+
+TEST_F(ShownBankTest, WithNoRowHighlightedEditDoesNothingAndADropTakesTheRowUnderThePointer)
+{
+    const Bytes libData = Records::Program(77);
+    const std::string bankD = Path("d.rbp");
+    TestEnv::WriteFile(bankD, Save_Module::Save_Program_Bank(1));
+
+    struct Case {
+        const char* name;
+        std::function<void(MBANK*)> leaveNoRowHighlighted;
+        int bank;  // the bank shown afterwards
+    };
+    const Case cases[] = {
+        {"bank button", [](MBANK* w) { w->BankMenu->actions().at(1)->trigger(); }, 1},
+        {"bank file loaded into D",
+         [&](MBANK*) {
+             Answer(bankD);
+             Files_Module::F_LOAD(FileKind::ProgramBank, "", 3, 0);
+         },
+         3},
+        {"highlight cleared", [](MBANK* w) { Select(w->PrGrid, {}); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        delete MBANK::existing();
+        Records::FillMemory();
+        ClearLibrary();
+        LibAdd(0, "LIB", 77);
+        Q_Declar::Cur_SBn = 0;
+        Q_Declar::Cur_SPr = 0;
+        MBANK* w = Window();
+        w->CatN_MouseDown(0);
+        Select(w->LbGrid, {0});
+        Select(w->PrGrid, {10});  // A011
+        const Bytes editName = Q_Declar::SoundName[0];
+        c.leaveNoRowHighlighted(w);
+        const Bytes slot11 = Q_Declar::RVZ_PROG[c.bank][10]->Name;
+        ASSERT_EQ(w->FindOutBank(), c.bank);
+        ASSERT_EQ(w->PrGrid->SelCount(), 0);
+        sent->clear();
+
+        // Edit has no slot to load.
+        w->PushB1->click();
+        w->RunMenuCommand("EditEditProgramFromBank");
+        EXPECT_TRUE(sent->messages.empty());
+        EXPECT_EQ(Q_Declar::SoundName[0], editName);
+
+        // A drop writes the row it lands on (the first one here), not slot 11.
+        ASSERT_TRUE(Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(0)));
+        const std::string into = std::to_string(c.bank) + " 0";
+        EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 " + into, "11 " + into}));
+        EXPECT_EQ(Q_Declar::RVZ_PROG[c.bank][0]->Data, libData);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[c.bank][10]->Name, slot11);
+        Screenshot::Take(w, "bank_manager_drop_without_highlight_" + std::to_string(c.bank));
+
+        // Once a row is highlighted again, both act on it, wherever the drop lands.
+        Select(w->PrGrid, {30});
+        sent->clear();
+        ASSERT_TRUE(Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(0)));
+        const std::string row31 = std::to_string(c.bank) + " 30";
+        EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 " + row31, "11 " + row31}));
+        w->PushB1->click();
+        EXPECT_EQ(Q_Declar::SoundName[0], Records::Name("LIB"));
+    }
+}
+
+TEST_F(ShownBankTest, AnAuditionedRowIsTheCurrentBankAndProgram)
+{
+    // Two ways for the bank shown to differ from the current bank: the synthesizer chose C051
+    // while A is shown, or a bank file was loaded into D, which is shown then.
+    const std::string bankD = Path("d.rbp");
+    TestEnv::WriteFile(bankD, Save_Module::Save_Program_Bank(3));
+    struct Case {
+        const char* name;
+        std::function<MBANK*()> setUp;
+        int bank;
+    };
+    const Case cases[] = {
+        {"synthesizer chose another bank", [&] { return ShowingA006WhileTheSynthChoseC051(); }, 0},
+        {"bank file loaded into D",
+         [&] {
+             delete MBANK::existing();
+             Q_Declar::Cur_SBn = 0;
+             Q_Declar::Cur_SPr = 0;
+             MBANK* w = Window();
+             Answer(bankD);
+             Files_Module::F_LOAD(FileKind::ProgramBank, "", 3, 0);
+             EXPECT_EQ(w->FindOutBank(), 3);
+             EXPECT_EQ(Q_Declar::Cur_SBn, 0);
+             return w;
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MBANK* w = c.setUp();
+        w->AutoBLD->SetValue(true);
+        sent->clear();
+        Select(w->PrGrid, {10});
+        EXPECT_EQ(SentCount(0x03), 1);
+        EXPECT_EQ(Q_Declar::Cur_SBn, c.bank);
+        EXPECT_EQ(Q_Declar::Cur_SPr, 10);
+        // Write Program proposes the slot auditioned.
+        writesnd::Open();
+        writesnd::get()->Event_Activate();
+        EXPECT_EQ(writesnd::get()->Combo2->currentIndex(), c.bank);
+        EXPECT_EQ(writesnd::get()->BankCombo->ListIndex(), 10);
+        delete writesnd::existing();
     }
 }
 
