@@ -15,7 +15,8 @@ namespace ProgramWindowLinks {
 struct Entries {
     std::function<void()> ShowBankManager;    // "Rovovez Bank Manager"
     std::function<void()> ShowPhantomBanks;   // "Phantom Program Banks"
-    std::function<void()> ShowWriteProgram;   // "Write Program to Rovovez"
+    // "Write Program to Rovovez", on the edit buffer of voice 0-3 (the asking window's).
+    std::function<void(int voice)> ShowWriteProgram;
     std::function<void()> ShowGenetics;       // "Program Genetics"
     std::function<void()> ShowMorpher;        // "Morpher"
     std::function<void()> ShowVPiano;         // "V-Piano"
