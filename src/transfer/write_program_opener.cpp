@@ -33,9 +33,9 @@ void writesnd::OpenForVoice(int voice)
     if (!Q_Declar::EditBufferHeld(voice)) {
         // Told without waiting: the synthesizer's messages go on arriving meanwhile.
         if (refusal) refusal->close();
-        refusal = new QMessageBox(QMessageBox::Information, "Write Program to Rovovez",
-                                  QString::fromStdString(RefusalText(voice)), QMessageBox::Ok,
-                                  QApplication::activeWindow());
+        refusal =
+            new QMessageBox(QMessageBox::Information, "Write Program to Rovovez",
+                            QString::fromStdString(RefusalText(voice)), QMessageBox::Ok, QApplication::activeWindow());
         refusal->setAttribute(Qt::WA_DeleteOnClose);
         refusal->open();
         return;

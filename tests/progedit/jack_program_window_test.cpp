@@ -225,9 +225,9 @@ TEST_F(ProgramWindowOnJack, AComboChosenLeavesTheVoicesUnreceivedUntilTheyAreAsk
     for (const Bytes& m : synth->Received()) heard.push_back(Hex(m));
     ASSERT_GE(heard.size(), 5u);
     heard.resize(5);
-    EXPECT_EQ(heard, (std::vector<std::string>{"F0 01 20 01 09 11 00 00 F7", "F0 01 20 01 09 10 05 00 F7",
-                                               "F0 01 20 01 21 00 05 F7", "F0 01 20 01 51 01 F7",
-                                               "F0 01 20 01 06 F7"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"F0 01 20 01 09 11 00 00 F7", "F0 01 20 01 09 10 05 00 F7",
+                                        "F0 01 20 01 21 00 05 F7", "F0 01 20 01 51 01 F7", "F0 01 20 01 06 F7"}));
     ASSERT_TRUE(WaitFor([&] { return !sequencer->NotReceived->isVisible() && !second->NotReceived->isVisible(); }));
     const Bytes steps = SimSynth::WithinLimits(synth->EditBuffer()).substr(128);
     for (int s : {0, 9, 30, 63}) EXPECT_EQ(sequencer->SeqC[s / 16]->Shown(s % 16), U8(steps, s)) << s;

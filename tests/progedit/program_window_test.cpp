@@ -19,6 +19,7 @@
 #include "sequencer/sequencer_window.h"
 #include "sequencer/step_row.h"
 #include "skin/section_menu.h"
+#include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
 #include "sysex/initial_data.h"
@@ -28,7 +29,6 @@
 #include "sysex/program_entry.h"
 #include "sysex/sequencer_steps.h"
 #include "sysex/sysex_messages.h"
-#include "support/ui/screenshot.h"
 #include "transfer/write_program_dialog.h"
 
 namespace {
@@ -419,8 +419,8 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryCommandActsOnItsWindowsVoiceNotTheO
     FlowTest::FillVoice(4, 50);  // a scratch row: a program within every parameter's limits
     auto pasted = ProgramTest::Program(0, "PASTED          ");
     pasted->SetData(EditState(4));
-    const std::string loadPath = TestEnv::WriteFile(TestEnv::SettingsDir() + "/pasted.rvp",
-                                                    FromHex(EditBufferDump(pasted->Data)));
+    const std::string loadPath =
+        TestEnv::WriteFile(TestEnv::SettingsDir() + "/pasted.rvp", FromHex(EditBufferDump(pasted->Data)));
     const std::string savePath = TestEnv::SettingsDir() + "/saved.rvp";
     auto& links = ProgramWindowLinks::Installed();
     int writeVoice = -1;
@@ -575,7 +575,8 @@ TEST_F(ProgramWindowTest, AVoiceWhoseProgramWasNotReceivedSaysSoInFrontOfThePane
 {
     win->Disp_Sound();
     EXPECT_TRUE(win->NotReceived->isVisibleTo(win));
-    EXPECT_TRUE(win->NotReceived->text().startsWith("No program received yet.")) << win->NotReceived->text().toStdString();
+    EXPECT_TRUE(win->NotReceived->text().startsWith("No program received yet."))
+        << win->NotReceived->text().toStdString();
 
     MakeWindows(11);
     Q_Declar::CUR_MODE = 1;

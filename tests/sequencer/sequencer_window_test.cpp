@@ -17,12 +17,12 @@
 #include "sequencer/step_row.h"
 #include "sequencer_fixture.h"
 #include "support/test_env.h"
+#include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
 #include "sysex/program_entry.h"
 #include "sysex/sequencer_steps.h"
 #include "sysex/sysex_messages.h"
-#include "support/ui/screenshot.h"
 
 namespace {
 
@@ -413,7 +413,8 @@ TEST_F(SequencerWindowTest, AVoiceWhoseProgramWasNotReceivedShowsANoticeInPlaceO
     RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 01 F7"));
     ASSERT_EQ(Q_Declar::CUR_CHANNEL, 1);
     EXPECT_TRUE(noticeShown());
-    EXPECT_TRUE(w->NotReceived->text().startsWith("No program received for Instrument 2")) << w->NotReceived->text().toStdString();
+    EXPECT_TRUE(w->NotReceived->text().startsWith("No program received for Instrument 2"))
+        << w->NotReceived->text().toStdString();
     EXPECT_TRUE(w->geometry().contains(w->NotReceived->geometry()));
     Screenshot::Take(w, "sequencer_not_received");
 
@@ -423,7 +424,8 @@ TEST_F(SequencerWindowTest, AVoiceWhoseProgramWasNotReceivedShowsANoticeInPlaceO
         for (int s = 0; s < 64; ++s) program[static_cast<std::size_t>(128 + s)] = static_cast<char>((s * seed) % 100);
         RUV_Midi_Module::MidiExclRec(RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(program)));
         EXPECT_FALSE(noticeShown()) << seed;
-        for (int s : {0, 7, 21, 63}) EXPECT_EQ(w->SeqC[s / 16]->Shown(s % 16), (s * seed) % 100) << seed << " step " << s;
+        for (int s : {0, 7, 21, 63})
+            EXPECT_EQ(w->SeqC[s / 16]->Shown(s % 16), (s * seed) % 100) << seed << " step " << s;
     }
     // Voice 1 held its program all along; a combo chosen gives every voice another.
     RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 00 F7"));

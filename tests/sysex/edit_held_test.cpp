@@ -41,7 +41,7 @@ protected:
         Bytes data = Pattern(80, seed);
         for (int v = 0; v < 4; ++v) {
             data[static_cast<std::size_t>(v * 16 + 1)] = static_cast<char>(10 + v);  // program
-            data[static_cast<std::size_t>(v * 16 + 2)] = static_cast<char>(v % 4);  // bank
+            data[static_cast<std::size_t>(v * 16 + 2)] = static_cast<char>(v % 4);   // bank
         }
         return data;
     }
@@ -64,7 +64,8 @@ TEST_F(EditHeldTest, EveryWayAProgramGetsIntoTheEditBufferHoldsItForThatVoiceOnl
     } cases[] = {
         {"program dump received",
          [&] { MidiExclRec(RUV_SysexMessage::ProgramDumpMessage(1, 9, RUV_Zip::PackData(data))); }},
-        {"edit-buffer dump received", [&] { MidiExclRec(RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(data))); }},
+        {"edit-buffer dump received",
+         [&] { MidiExclRec(RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(data))); }},
         {"bank slot shown", [] { Program_Functions::Program_Display(Q_Declar::RVZ_PROG[2][40].get()); }},
         {"file, paste or initialise sent", [&] { ZZZZZ::Send_Edit_Program(data, "SENT"); }},
         {"parameter edited", [] { RUV_Prog_Module::PRG_Parameter(60, 10); }},
