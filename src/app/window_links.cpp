@@ -40,7 +40,7 @@ void Install()
     links.ShowBankManager = [] { WindowFront::Show(MBANK::get()); };
     // Always on oscillator 3's wave shape, whichever it showed before.
     links.ShowWaveShapes = [](QWidget*) { WavTab::Show(10); };
-    links.ShowWriteProgram = [] { writesnd::Open(); };
+    links.ShowWriteProgram = [](int voice) { writesnd::OpenForVoice(voice); };
     links.ShowVPiano = [] { KeyboardWindows::ShowVPiano(); };
     links.ShowCCSliders = [] { CcMapWindows::ShowCCSliders(); };
     links.ShowControllerMap = [] { CcMapWindows::ShowControllerMap(); };

@@ -586,9 +586,7 @@ void SndMut::PushButton1_Action()
 
 void SndMut::PushButton2_Action()
 {
-    writesnd* w = writesnd::get();
-    w->show();
-    w->raise();
+    writesnd::Open();
 }
 
 // ---- Menu items

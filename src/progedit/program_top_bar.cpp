@@ -4,15 +4,10 @@
 #include <QPainter>
 
 #include "controls/control_drawing.h"
-#include "core/global_state.h"
 #include "progedit/program_window.h"
 #include "progedit/program_window_links.h"
-#include "progedit/slot_commands.h"
-#include "progedit/window_menus.h"
 #include "sequencer/sequencer_run_control.h"
 #include "skin/system_font.h"
-#include "sysex/dump_requests.h"
-#include "sysex/program_entry.h"
 #include "sysex/sequencer_steps.h"
 
 namespace {
@@ -22,12 +17,6 @@ struct ButtonPlace {
 };
 constexpr ButtonPlace kButtons[] = {{"Initial", 265, -25}, {"Copy", 329, -25}, {"Paste", 393, -25},
                                     {"Receive", 479, 8},   {"Send", 543, 8},   {"Write", 607, 8}};
-
-PRGS* CurrentWindow()
-{
-    const int v = Q_Declar::CUR_CHANNEL;
-    return v >= 0 && v < static_cast<int>(ModPop::PrgWin.size()) ? ModPop::PrgWin[v] : nullptr;
-}
 }  // namespace
 
 void BarButtonLook(ButtonClass* button, const std::string& caption)
@@ -122,30 +111,28 @@ void PRKBarCon::CurSndT_Click()
 
 void PRKBarCon::ButC_Click(int index)
 {
-    PRGS* window = CurrentWindow();
+    // The buttons are the window's own commands, on the window's voice.
+    auto* window = qobject_cast<PRGS*>(this->window());
+    if (!window) return;
     switch (index) {
         case 0:
-            Window_Menus::Menu_Init_Program_Single();
-            if (window) {
-                window->Disp_Sound();
-                window->show();
-            }
+            window->RunCommand("EditInit");
             break;
         case 1:
-            ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, Q_Declar::CUR_CHANNEL, 0);
+            window->RunCommand("EditCopy");
             break;
         case 2:
-            if (window) window->PasteMe();
+            window->RunCommand("EditPaste");
             break;
         case 3:
-            RUV_Midi_Module::Dump_Reqest(DumpRequest::EditBuffer, 0, 0);
+            window->ReceiveProgram();
             break;
         case 4:
-            RUV_Prog_Module::Send_Current_Sound();
+            window->SendProgram();
             break;
         case 5:
-            if (auto& write = ProgramWindowLinks::Installed().ShowWriteProgram) {
-                write();
+            if (ProgramWindowLinks::Installed().ShowWriteProgram) {
+                window->RunCommand("EditWrite");
             } else {
                 Stat->setCaption("Write: not available");
             }

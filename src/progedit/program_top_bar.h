@@ -28,9 +28,9 @@ protected:
 // Gives a drawn button of the bar its look: caption, small white text on the bar's blue face.
 void BarButtonLook(ButtonClass* button, const std::string& caption);
 
-// The bar keeps no state of its own: its buttons act on the current voice, the voice of
-// the program edit window activated last. Buttons 0-2 (Initial, Copy, Paste) stand above
-// the bar's top edge, out of view; the status label takes their place.
+// The bar keeps no state of its own: its buttons run the commands of the program edit window
+// it belongs to, on that window's voice. Buttons 0-2 (Initial, Copy, Paste) stand above the
+// bar's top edge, out of view; the status label takes their place.
 class PRKBarCon : public QWidget
 {
     Q_OBJECT

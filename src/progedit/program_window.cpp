@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <map>
 
@@ -22,8 +23,12 @@
 #include "progedit/slot_commands.h"
 #include "progedit/window_menus.h"
 #include "skin/section_menu.h"
+#include "skin/system_font.h"
 #include "sysex/combo_module.h"
+#include "sysex/dump_requests.h"
 #include "sysex/key_entry.h"
+#include "sysex/program_clipboard.h"
+#include "sysex/program_entry.h"
 #include "sysex/program_functions.h"
 #include "sysex/sequencer_steps.h"
 
@@ -82,9 +87,21 @@ PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
     PRKC->setGeometry(-2, 36, Paramflow::kDesignWidth, 665);
     connect(PRKC, &Paramflow::Status, this, &PRGS::PRKC_Status);
 
+    // Covers the panel whatever its zoom; a click on it edits nothing underneath.
+    NotReceived = new QLabel(PRKC);
+    NotReceived->setGeometry(PRKC->rect());
+    NotReceived->setAlignment(Qt::AlignCenter);
+    NotReceived->setWordWrap(true);
+    NotReceived->setMargin(24);
+    NotReceived->setFont(SystemFont::At(NotReceived, 16, true));
+    NotReceived->setStyleSheet("color: #C8D2E6; background: #00002F;");
+    NotReceived->setAttribute(Qt::WA_NoMousePropagation);
+    PRKC->installEventFilter(this);
+
     AddMenuHandlers();
     Event_Open();
     KeyPianoEntry::PlayKeysOf(this);
+    ShowHeld();
     display_.Attach(this);
 }
 
@@ -138,7 +155,12 @@ bool PRGS::RunCommand(const QString& itemName)
         {"EditCopy", [this] { ModPop::ProgramListMenu(ModPop::ProgramCommand::CopyEditBuffer, cc_x, 0); }},
         {"EditPaste", [this] { PasteMe(); }},
         {"EditInit", [this] { _EditInit_Action(); }},
-        {"EditWrite", [&] { ShowOther(links.ShowWriteProgram, "Write Program to Rovovez"); }},
+        {"EditWrite",
+         [&] {
+             const auto& write = links.ShowWriteProgram;
+             ShowOther(write ? std::function<void()>([&] { write(cc_x); }) : std::function<void()>(),
+                       "Write Program to Rovovez");
+         }},
         {"GeneticsProgramGenetics", [&] { ShowOther(links.ShowGenetics, "Program Genetics"); }},
         {"OptionsMorpher", [&] { ShowOther(links.ShowMorpher, "Morpher"); }},
         {"OptionsPiano", [&] { ShowOther(links.ShowVPiano, "V-Piano"); }},
@@ -162,12 +184,45 @@ bool PRGS::RunCommand(const QString& itemName)
     };
     const auto it = actions.find(itemName);
     if (it == actions.end()) return false;
+    // Each command acts on this window's voice, also when the synthesizer selected another one
+    // while the window stayed in front.
+    MakeVoiceCurrent();
     it->second();
     return true;
 }
 
+void PRGS::MakeVoiceCurrent()
+{
+    // The synthesizer is not told (Change_CHANNEL is the codec's way); the windows that show the
+    // current voice follow.
+    if (cc_x >= 0 && cc_x <= 3) RUV_Combo_Module::SetCurrentVoice(cc_x);
+}
+
+void PRGS::SelectVoiceOnSynth()
+{
+    if (cc_x < 0 || cc_x > 3) return;
+    if (Q_Declar::CUR_MODE == 1) {
+        RUV_Combo_Module::Change_CHANNEL(cc_x);
+    } else {
+        MakeVoiceCurrent();
+    }
+}
+
+void PRGS::ReceiveProgram()
+{
+    SelectVoiceOnSynth();
+    RUV_Midi_Module::Dump_Reqest(DumpRequest::EditBuffer, 0, 0);
+}
+
+void PRGS::SendProgram()
+{
+    SelectVoiceOnSynth();
+    RUV_Prog_Module::Send_Current_Sound();
+}
+
 void PRGS::_FileLoadSingleProgram_Action()
 {
+    SelectVoiceOnSynth();
     ModPop::ProgramListMenu(ModPop::ProgramCommand::LoadFileIntoEditBuffer, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
     Disp_Sound();
 }
@@ -179,6 +234,7 @@ void PRGS::_FileSaveSingleProgram_Action()
 
 void PRGS::_EditInit_Action()
 {
+    SelectVoiceOnSynth();
     Window_Menus::Menu_Init_Program_Single();
     Disp_Sound();
     show();
@@ -193,9 +249,7 @@ void PRGS::_ProgramWaveShapes_Action()
 {
     Q_Declar::Cur_OSC = 10;
     const auto& show = ProgramWindowLinks::Installed().ShowWaveShapes;
-    const int v = Q_Declar::CUR_CHANNEL;
-    QWidget* parent = v >= 0 && v < 4 && ModPop::PrgWin[v] ? ModPop::PrgWin[v] : this;
-    ShowOther(show ? std::function<void()>([&] { show(parent); }) : std::function<void()>(), "Wave Shape");
+    ShowOther(show ? std::function<void()>([&] { show(this); }) : std::function<void()>(), "Wave Shape");
 }
 
 void PRGS::_ViewFullScreen_Action()
@@ -235,9 +289,8 @@ void PRGS::changeEvent(QEvent* event)
 void PRGS::Event_Activate()
 {
     if (cc_x < 0 || cc_x > 3) return;
-    // The activated window's voice becomes the current one; the synthesizer is not told
-    // (Change_CHANNEL is the codec's way), the windows that show the current voice follow.
-    RUV_Combo_Module::SetCurrentVoice(cc_x);
+    // The activated window's voice becomes the current one.
+    MakeVoiceCurrent();
     Q_Declar::Win_PrgM[cc_x] = 1;
     setWindowTitle(Q_Declar::CUR_MODE == 1 ? QString("Instrument %1").arg(Q_Declar::CUR_CHANNEL + 1)
                                            : QString("Program Edit"));
@@ -258,6 +311,12 @@ void PRGS::closeEvent(QCloseEvent* event)
     // Closing hides: the window keeps its voice, zoom and contents, and stays open to the codec.
     hide();
     event->ignore();
+}
+
+bool PRGS::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PRKC && event->type() == QEvent::Resize) NotReceived->setGeometry(PRKC->rect());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void PRGS::keyPressEvent(QKeyEvent* event)
@@ -302,12 +361,28 @@ void PRGS::SetName(const std::string& slot, const Bytes& name)
 
 void PRGS::PasteMe()
 {
-    Window_Menus::Menu_Paste_Program_Edit_Single();
+    // With nothing copied nothing is sent, not even the voice selection.
+    if (const Rovovez_Program* first = ProgramClipboard::Entry(0); first && first->OK()) {
+        SelectVoiceOnSynth();
+        Window_Menus::Menu_Paste_Program_Edit_Single();
+    }
     Disp_Sound();
+}
+
+void PRGS::ShowHeld()
+{
+    const bool held = Q_Declar::EditBufferHeld(cc_x);
+    NotReceived->setVisible(!held);
+    if (held) return;
+    const QString voice = Q_Declar::CUR_MODE == 1 ? QString(" for Instrument %1").arg(cc_x + 1) : QString(" yet");
+    // Zeros of an edit buffer never filled are not the synthesizer's values: none are shown.
+    NotReceived->setText("No program received" + voice +
+                         ".\n\nPress Receive to ask the synthesizer for it, or load or initialize a program.");
 }
 
 void PRGS::Disp_Sound()
 {
+    ShowHeld();
     if (cc_x < 0 || cc_x > 3) return;
     SetName(PRKBar->CurSndN->text().toStdString(), Q_Declar::SoundName[cc_x]);
     PRKC->EnvC[1]->SetEnvSnd(18);
@@ -360,6 +435,7 @@ void PRGS::SoundShow(int voice, bool redraw, const std::string& slotLabel, const
 {
     cc_x = voice;
     for (int k = 1; k <= 3; ++k) PRKC->EnvC[k]->CC_X = voice;
+    ShowHeld();
     if (redraw) Disp_Sound();
     SetName(slotLabel, name);
     if (isMinimized()) {

@@ -13,12 +13,17 @@ class PRKBarCon;
 class PrgBar;
 class ButtonArr;
 class ButtonClass;
+class QLabel;
 
 // One window per voice (one with model code 10, four with 11), created hidden at start-up
 // and never destroyed before the program quits: closing hides it. It hosts the flow panel,
 // the top bar and the menu bar; activating it makes its voice the current voice, which its
-// commands, its panel and the codec then address. Its own code sends nothing: the panel, the
-// top bar and the commands it calls do.
+// commands, its panel and the codec then address. Every command of its menu bar and top bar
+// acts on the window's own voice: a voice the synthesizer selected meanwhile gives way to it
+// first. While the voice's edit buffer holds no program (none received, loaded or edited), a
+// notice in front of the panel says so. Its own code sends nothing but the voice selection
+// that goes before a command on the whole program in combo mode: the panel, the top bar and
+// the commands it calls do.
 class PRGS : public QMainWindow, public ProgramDisplay::Voice
 {
     Q_OBJECT
@@ -37,12 +42,17 @@ public:
     ButtonClass* BF = nullptr;        // opens the zoom window on a section chosen from a menu
     Paramflow* PRKC = nullptr;
     PrgBar* Bar = nullptr;
+    QLabel* NotReceived = nullptr;  // in front of the panel while the voice holds no program
 
     // A non-empty slot text becomes the slot label, a non-empty name the voice's program
     // name; the name label shows name in every case (an empty name blanks it).
     void SetName(const std::string& slot, const Bytes& name) override;
-    // Copied program to the edit buffer, then the window redrawn.
+    // Copied program to the edit buffer of the window's voice, then the window redrawn.
     void PasteMe();
+    // The top bar's Receive: asks the synthesizer for the edit buffer of the window's voice.
+    void ReceiveProgram();
+    // The top bar's Send: the window's voice's edit buffer to the synthesizer's.
+    void SendProgram();
     // Redraws everything from voice cc_x's edit buffers.
     void Disp_Sound() override;
     // Lays the panel and the window out for the zoom in FTW.
@@ -69,6 +79,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -76,6 +87,13 @@ private:
     void Event_Open();
     void Event_Activate();
     void AddMenuHandlers();
+    // The window's voice becomes the current voice, as activating the window makes it.
+    void MakeVoiceCurrent();
+    // The same, and in combo mode the synthesizer selects the voice too: the edit-buffer dump
+    // and its request name no voice, they go to the one the synthesizer has selected.
+    void SelectVoiceOnSynth();
+    // The panel, or the notice in front of it while the voice's edit buffer holds no program.
+    void ShowHeld();
     void SetContentSize(int width, int height);
     // Shows a window that another part of the editor owns, or says on the status label that
     // this build has none.

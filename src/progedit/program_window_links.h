@@ -13,9 +13,10 @@ namespace ProgramWindowLinks {
 // is not part of this build yet) is reported on the asking program edit window's status
 // label by the caller; the slot commands then change nothing.
 struct Entries {
-    std::function<void()> ShowBankManager;    // "Rovovez Bank Manager"
-    std::function<void()> ShowPhantomBanks;   // "Phantom Program Banks"
-    std::function<void()> ShowWriteProgram;   // "Write Program to Rovovez"
+    std::function<void()> ShowBankManager;   // "Rovovez Bank Manager"
+    std::function<void()> ShowPhantomBanks;  // "Phantom Program Banks"
+    // "Write Program to Rovovez", on the edit buffer of voice 0-3 (the asking window's).
+    std::function<void(int voice)> ShowWriteProgram;
     std::function<void()> ShowGenetics;       // "Program Genetics"
     std::function<void()> ShowMorpher;        // "Morpher"
     std::function<void()> ShowVPiano;         // "V-Piano"

@@ -68,6 +68,14 @@ SeqF::SeqF()
     setPalette(pal);
     for (int row = 0; row < 4; ++row) BuildPanel(row);
     BuildTemplateArea();
+    NotReceived = new QLabel(this);
+    NotReceived->setGeometry(kPanelLeft, 7, 597, 3 * kPanelPitch + 148);
+    NotReceived->setAlignment(Qt::AlignCenter);
+    NotReceived->setWordWrap(true);
+    NotReceived->setMargin(40);
+    NotReceived->setFont(WindowFonts::System(14));
+    NotReceived->setStyleSheet("color: #C8D2E6; background: #0B1A33; border: 1px solid #32506E;");
+    NotReceived->hide();
     marks_ = new RunnerMarks(Panels[0]);
     marks_->move(kRowLeft + 12, kRowTop - 6);
     Q_Declar::Win_SeqF = 1;
@@ -221,6 +229,21 @@ void SeqF::ShowAll()
     const int v = Q_Declar::CUR_CHANNEL;
     for (SeqClass* row : SeqC) row->SetAllSliders();
     for (int n : {56, 57, 58, 59, 66, 67}) ShowControl(n, Q_Declar::PRG_PAR[v][n]);
+    ShowHeld();
+}
+
+void SeqF::ShowHeld()
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    const bool held = Q_Declar::EditBufferHeld(v);
+    // Zeros of an edit buffer never filled are not the synthesizer's sequences: none are shown.
+    for (MoonPanelClass* panel : Panels) panel->setVisible(held);
+    NotReceived->setVisible(!held);
+    if (held) return;
+    const QString voice = Q_Declar::CUR_MODE == 1 ? QString(" for Instrument %1").arg(v + 1) : QString(" yet");
+    NotReceived->setText("No program received" + voice + ": its sequences are not known.\n\nPress Receive in " +
+                         (Q_Declar::CUR_MODE == 1 ? "its" : "the") +
+                         " Program Edit window to ask the synthesizer for it, or load or initialize a program there.");
 }
 
 void SeqF::HideSequencer()

@@ -18,7 +18,9 @@ class SeqClass;
 class RunnerMarks;
 
 // Shows the current voice's sequencer. Reaching it creates it hidden; it hides instead of
-// closing, and Q_Declar::Win_SeqF stays 1 once it exists.
+// closing, and Q_Declar::Win_SeqF stays 1 once it exists. While the current voice's edit
+// buffer holds no program (none received, loaded or edited), a notice says so in place of the
+// four sequences.
 class SeqF : public QWidget, public ProgramDisplay::Sequencer, public LoaderDisplays::SeqTemplates
 {
     Q_OBJECT
@@ -44,6 +46,7 @@ public:
     ButtonClass* LoadFrom = nullptr;         // "Load From..."
     ButtonClass* SaveList = nullptr;         // "Save"
     std::array<ButtonClass*, 2> DrawMode{};  // "SLIDERS", "PEN": Q_Declar::GrMode
+    QLabel* NotReceived = nullptr;           // the notice shown in place of the sequences
 
     // Redraws the slider of step 0-63 from the current voice's edit buffer.
     void Set_SeqSlider(int step);
@@ -86,6 +89,8 @@ private:
     void AddTemplateRow(const Bytes& name);
     void ShowDrawMode();
     void AdoptOwner();
+    // The sequences, or the notice while the current voice's edit buffer holds no program.
+    void ShowHeld();
 
     RunnerMarks* marks_ = nullptr;
     DisplayLink<ProgramDisplay::Sequencer> display_;

@@ -8,6 +8,7 @@
 #include "sysex/combo_display.h"
 #include "sysex/dump_requests.h"
 #include "sysex/packing.h"
+#include "sysex/program_entry.h"
 #include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
 #include "sysex/status_line.h"
@@ -19,13 +20,22 @@ namespace RUV_Combo_Module {
 namespace {
 
 // A received combo outside a bulk receive is what the synthesizer now plays: it becomes the
-// combo edit buffer (4 voices of 16 parameters, then the name), redrawn shortly after.
+// combo edit buffer (4 voices of 16 parameters, then the name), redrawn shortly after. The
+// synthesizer has given each voice the program the combo names, which the editor has not
+// received: no voice's edit buffer holds what the synthesizer plays any more.
 void LoadComboEditBuffer(const Bytes& data)
 {
     if (data.size() != 80) return;
     for (int b = 0; b < 80; ++b) Q_Declar::CMB_PAR[b / 16][b % 16] = U8(data, b);
+    for (int voice = 0; voice < 4; ++voice) RUV_Prog_Module::HoldEditBuffer(voice, false);
     ComboDisplay::ShowEditedName(data.substr(64, 16));
     StartCmbTmr();
+}
+
+// Combo parameters 1 and 2: the program number and bank a voice plays.
+bool NamesTheProgram(int parameter)
+{
+    return parameter == 1 || parameter == 2;
 }
 
 }  // namespace
@@ -37,6 +47,9 @@ void CMB_Parameter(int voice, int parameter, int value)
                                  std::to_string(value));
         return;
     }
+    // Another program for the voice: its edit buffer no longer holds what the voice plays.
+    if (NamesTheProgram(parameter) && Q_Declar::CMB_PAR[voice][parameter] != value)
+        RUV_Prog_Module::HoldEditBuffer(voice, false);
     Q_Declar::CMB_PAR[voice][parameter] = value;
     ComboDisplay::ShowParameter(voice, parameter);
     if (!Q_Declar::GONOT) SendCombPar(voice, parameter, value);

@@ -25,6 +25,9 @@ void PRG_Parameter(int n, int value)
         return;
     }
     Q_Declar::PRG_PAR[v][n] = value;
+    // An edit made here gives the voice a program of the editor's; a value the synthesizer
+    // reports (under the echo guard) leaves the rest of an unknown program unknown.
+    if (!Q_Declar::GONOT) HoldEditBuffer(v, true);
     if (Q_Declar::Win_PrgM[v] == 1) DSP_ParameterF(v, n, value);
     if (n == 10 || n == 14) ProgramDisplay::ShowWaveName(value);
     if ((n >= 56 && n <= 59) || n == 66 || n == 67) ProgramDisplay::ShowSequencerControl(n, value);
@@ -52,6 +55,23 @@ void Set_Program_Par(const Bytes& data)
     // windows index tables with, take each value within its parameter's range.
     for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[v][i] = ValueLimits::ProgramValueClamped(i, U8(data, i));
     for (int j = 0; j < 64; ++j) Q_Declar::SEQ_PAR[v][j] = ValueLimits::ProgramValueClamped(128 + j, U8(data, 128 + j));
+    if (!Q_Declar::EditBufferHeld(v)) {
+        HoldEditBuffer(v, true);  // shows the Sequencer too
+        return;
+    }
+    Q_Declar::EchoGuard guard;
+    ProgramDisplay::SequencerShowAll();
+}
+
+void HoldEditBuffer(int voice, bool held)
+{
+    if (voice < 0 || voice > 3 || Q_Declar::EditHeld[static_cast<std::size_t>(voice)] == held) return;
+    Q_Declar::EditHeld[static_cast<std::size_t>(voice)] = held;
+    ProgramDisplay::ProgramWindowDispSound(voice);
+    if (voice != Q_Declar::CUR_CHANNEL) return;
+    // Filling the Sequencer's controls sends nothing.
+    Q_Declar::EchoGuard guard;
+    ProgramDisplay::SequencerShowAll();
 }
 
 void BankList(int bank, int number, const Bytes& name)

@@ -9,8 +9,13 @@ namespace RUV_Prog_Module {
 // Shows one parameter value of a voice on its flow panel (and the zoom panel), redrawing envelopes.
 void DSP_ParameterF(int voice, int n, int value);
 // Loads a 192-byte program record into the current voice's edit buffers, each value brought
-// within its parameter's range; shows and sends nothing.
+// within its parameter's range; the voice's edit buffer holds a program from then on, and the
+// Sequencer shows its steps. Sends nothing and redraws no program edit window.
 void Set_Program_Par(const Bytes& data);
+// Voice 0-3's edit buffer holds a program from now on (held), or no longer holds what the
+// synthesizer plays (not held). A change shows at once: the voice's open program edit window
+// is redrawn, and the Sequencer while the voice is the current one.
+void HoldEditBuffer(int voice, bool held);
 // Renames slot (bank 0-3, number 0-127) in memory and in the bank lists; the name is fitted to 16 bytes.
 void BankList(int bank, int number, const Bytes& name);
 // The record of slot (bank 0-3, number 0-127), created without data on first use.

@@ -31,6 +31,8 @@ void StoreAndSend(int v, int step, int value)
 {
     Q_Declar::SEQ_PAR[v][step] = value;
     if (Q_Declar::GONOT) return;
+    // An edit made here gives the voice a program of the editor's.
+    RUV_Prog_Module::HoldEditBuffer(v, true);
     if (Q_Declar::CUR_MODE != 1) {
         ZZZZZ::SendSeqPar(0, step, value);
         return;

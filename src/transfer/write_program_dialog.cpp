@@ -3,11 +3,9 @@
 
 #include <QKeyEvent>
 #include <QResizeEvent>
-#include <algorithm>
 
 #include "controls/canvas_control.h"
 #include "controls/escape_key.h"
-#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "core/slot_label.h"
@@ -76,11 +74,6 @@ void writesnd::ForgetInstance()
     if (InstanceSlot<writesnd>() == this) InstanceSlot<writesnd>() = nullptr;
 }
 
-void writesnd::Open()
-{
-    WindowFront::Show(get());
-}
-
 std::string writesnd::ListedRow(int bank, int slot) const
 {
     return ProgramDisplay::ListedRow(bank, slot);
@@ -93,8 +86,7 @@ int writesnd::CurrentSlot() const
 
 void writesnd::Event_Activate()
 {
-    // The dialog writes the voice whose name it shows, wherever the current voice goes meanwhile.
-    voice_ = std::clamp(Q_Declar::CUR_CHANNEL, 0, 3);
+    // The dialog writes the voice its opener named, wherever the current voice goes meanwhile.
     const Bytes& name = Q_Declar::SoundName[voice_];
     sper->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
     Combo2->setCurrentIndex(Q_Declar::Cur_SBn);

@@ -10,9 +10,16 @@ public:
     // The dialog, created on first use; OK and Cancel destroy it.
     static writesnd* get();
     static writesnd* existing();
-    // The opener of "Write Program" (main window toolbar and Program menu, program edit window's
-    // Edit menu and top bar, Program Genetics): shows the dialog and returns at once.
+    // The opener of "Write Program" (main window toolbar and Program menu, Program Genetics):
+    // OpenForVoice on the current voice.
     static void Open();
+    // Every Write of a voice's edit buffer comes here (a program edit window names its own
+    // voice): shows the dialog on voice 0-3 and returns at once. An edit buffer that holds no
+    // program (none received, loaded or edited) is not written: a notice says why, opened
+    // without waiting, and the dialog does not open.
+    static void OpenForVoice(int voice);
+    // The notice of the last Write refused, while it is open.
+    static QWidget* RefusalShown();
 
     void oks_Action() override;
     void Event_Activate() override;
@@ -26,5 +33,5 @@ protected:
 
 private:
     writesnd();
-    int voice_ = 0;  // the voice whose program and name the dialog shows, taken at activation
+    int voice_ = 0;  // the voice whose program and name the dialog shows, named by its opener
 };

@@ -69,6 +69,7 @@ TEST_F(WindowLinksTest, WaveShapesOpensTheWaveWindowOnOscillatorThree)
 
 TEST_F(WindowLinksTest, WriteOpensTheWriteProgramDialog)
 {
+    Q_Declar::EditHeld[0] = true;  // the window's voice holds a program to write
     Choose("EditWrite");
     ASSERT_NE(writesnd::existing(), nullptr);
     EXPECT_TRUE(writesnd::existing()->isVisible());

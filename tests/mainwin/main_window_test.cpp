@@ -96,6 +96,7 @@ TEST_F(MainWindowTest, ToolBarButtonsDoTheirCommand)
 
     w->ToolBr_Action(2);  // Write C does nothing in program mode
     EXPECT_EQ(WriteCmb::existing(), nullptr);
+    Q_Declar::EditHeld[Q_Declar::CUR_CHANNEL] = true;  // a program to write
     w->ToolBr_Action(3);
     ASSERT_NE(writesnd::existing(), nullptr);
     EXPECT_TRUE(writesnd::existing()->isVisible());

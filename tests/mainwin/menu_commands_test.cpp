@@ -400,6 +400,7 @@ TEST_F(CommandTest, SnapShotsAndOptionsOpenTheirWindows)
     EXPECT_EQ(opened, (std::vector<std::string>{"ShowSnapshots", "ShowGenetics", "ShowMorpher", "ShowPhantomBanks"}));
     EXPECT_TRUE(sent.messages.empty());
     // The windows that exist open by their title, once each, also when chosen twice.
+    Q_Declar::EditHeld[Q_Declar::CUR_CHANNEL] = true;  // a program to write
     const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows = {
         {"OptionsVPiano", [] { return VPiano::existing(); }},
         {"OptionsCCCliders", [] { return CCEmu::existing(); }},

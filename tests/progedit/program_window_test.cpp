@@ -1,6 +1,8 @@
 // The program edit window: its layout and zoom, activation, names, redraw, keys, and what
 // each of its commands and top-bar buttons sends and changes.
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <functional>
 
 #include "core/key_piano.h"
@@ -17,11 +19,17 @@
 #include "sequencer/sequencer_window.h"
 #include "sequencer/step_row.h"
 #include "skin/section_menu.h"
+#include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
+#include "sysex/dispatcher.h"
 #include "sysex/initial_data.h"
 #include "sysex/packing.h"
 #include "sysex/parameter_entries.h"
+#include "sysex/program_clipboard.h"
+#include "sysex/program_entry.h"
 #include "sysex/sequencer_steps.h"
+#include "sysex/sysex_messages.h"
+#include "transfer/write_program_dialog.h"
 
 namespace {
 
@@ -400,16 +408,125 @@ TEST_F(ProgramWindowTest, PanelEditsShowTheirStatusOnTheTopBar)
     EXPECT_EQ(Sent(), std::vector<std::string>{ParameterChange(65, 1)});
 }
 
-TEST_F(ProgramWindowTest, WithFourVoicesTheButtonsActOnTheVoiceActivatedLast)
+// Every command of a window, from its menu bar or its top bar, acts on the window's voice: the
+// voice the synthesizer selected while the window stayed in front gives way to it, and a
+// command on the whole program selects the window's voice on the synthesizer first.
+TEST_F(ProgramWindowTest, WithFourVoicesEveryCommandActsOnItsWindowsVoiceNotTheOneTheSynthesizerSelected)
 {
     MakeWindows(11);
     Q_Declar::CUR_MODE = 1;
-    for (int v = 0; v < 4; ++v) FlowTest::FillVoice(v, v + 1);
-    Activate(ModPop::PrgWin[2]);
-    sent.clear();
-    ModPop::PrgWin[0]->PRKBar->ButC_Click(4);  // the bar of window 0, the voice of window 2
-    ASSERT_FALSE(sent.messages.empty());
-    EXPECT_EQ(Hex(sent.messages[0]), EditBufferDump(EditState(2)));
+    PRGS* shown = ModPop::PrgWin[1];
+    FlowTest::FillVoice(4, 50);  // a scratch row: a program within every parameter's limits
+    auto pasted = ProgramTest::Program(0, "PASTED          ");
+    pasted->SetData(EditState(4));
+    const std::string loadPath =
+        TestEnv::WriteFile(TestEnv::SettingsDir() + "/pasted.rvp", FromHex(EditBufferDump(pasted->Data)));
+    const std::string savePath = TestEnv::SettingsDir() + "/saved.rvp";
+    auto& links = ProgramWindowLinks::Installed();
+    int writeVoice = -1;
+    QWidget* waveParent = nullptr;
+    links.ShowWriteProgram = [&](int voice) { writeVoice = voice; };
+    links.ShowWaveShapes = [&](QWidget* parent) { waveParent = parent; };
+    const std::string selectVoice1 = "F0 01 20 01 51 01 F7";
+    Bytes state;  // voice 1's edit buffer before the command
+
+    const auto menu = [](const char* item) { return [item](PRGS* w) { Choose(w, item); }; };
+    const auto button = [](int index) { return [index](PRGS* w) { w->PRKBar->ButC_Click(index); }; };
+    const auto copied = [&] {
+        ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 1);
+        EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Data, state);
+        EXPECT_EQ(ModPop::Trimmed(Q_Declar::PROGRAMCOPY[0]->Name), "VOICE 1");
+        EXPECT_TRUE(sent.messages.empty());
+    };
+    // The whole program went to the edit buffer of voice 1 on the synthesizer and in the editor.
+    const auto sentToVoice1 = [&](const Bytes& data) {
+        ASSERT_GE(sent.messages.size(), 2u);
+        EXPECT_EQ(Hex(sent.messages[0]), selectVoice1);
+        EXPECT_EQ(Hex(sent.messages[1]), EditBufferDump(data));
+    };
+    const auto loadedIntoVoice1 = [&] {
+        sentToVoice1(pasted->Data);
+        EXPECT_EQ(EditState(1), pasted->Data);
+        EXPECT_EQ(shown->PRKC->Value[12], U8(pasted->Data, 12));
+    };
+    const auto pastedIntoVoice1 = [&] {
+        loadedIntoVoice1();
+        EXPECT_EQ(Q_Declar::SoundName[1], "PASTED          ");
+    };
+    const auto initialisedVoice1 = [&] {
+        sentToVoice1(RUV_Initial_Module::InitialRecord());
+        EXPECT_EQ(Q_Declar::SoundName[1], "Initial Program ");
+    };
+    const auto writesVoice1 = [&] { EXPECT_EQ(writeVoice, 1); };
+    const struct {
+        const char* command;
+        std::function<void(PRGS*)> run;
+        std::function<void()> check;
+    } cases[] = {
+        {"Edit > Copy", menu("EditCopy"), copied},
+        {"Copy button", button(1), copied},
+        {"Edit > Paste", menu("EditPaste"), pastedIntoVoice1},
+        {"Paste button", button(2), pastedIntoVoice1},
+        {"Edit > Initialize", menu("EditInit"), initialisedVoice1},
+        {"Initial button", button(0), initialisedVoice1},
+        {"Edit > Write", menu("EditWrite"), writesVoice1},
+        {"Write button", button(5), writesVoice1},
+        {"File > Load Single Program",
+         [&](PRGS* w) {
+             AnswerDialogs(loadPath);
+             Choose(w, "FileLoadSingleProgram");
+         },
+         loadedIntoVoice1},
+        {"File > Save Single Program",
+         [&](PRGS* w) {
+             AnswerDialogs(savePath);
+             Choose(w, "FileSaveSingleProgram");
+         },
+         [&] { EXPECT_EQ(TestEnv::ReadFile(savePath), FromHex(EditBufferDump(state))); }},
+        {"Program > Add Snapshot", menu("ProgramAddSnapshot"),
+         [&] {
+             const auto& last = QSnapShots::SnapPrg[static_cast<std::size_t>(QSnapShots::SnapPrgCount - 1)];
+             EXPECT_EQ(last->Data, state);
+         }},
+        {"Send button", button(4), [&] { sentToVoice1(state); }},
+        {"Receive button", button(3),
+         [&] {
+             EXPECT_EQ(Sent(), (std::vector<std::string>{selectVoice1, "F0 01 20 01 06 F7"}));
+             // The answer is voice 1's program.
+             RUV_Midi_Module::MidiExclRec(FromHex(EditBufferDump(pasted->Data)));
+             EXPECT_EQ(EditState(1), pasted->Data);
+         }},
+        {"Program > Sequencer", menu("ProgramSequencer"),
+         [&] {
+             ASSERT_NE(SeqF::existing(), nullptr);
+             for (int k = 0; k < 16; ++k) EXPECT_EQ(SeqF::existing()->SeqC[0]->Shown(k), U8(state, 128 + k)) << k;
+             SeqF::existing()->hide();
+         }},
+        {"Program > Wave Shapes", menu("ProgramWaveShapes"), [&] { EXPECT_EQ(waveParent, shown); }},
+    };
+    for (const auto& c : cases) {
+        for (int v = 0; v < 4; ++v) {
+            FlowTest::FillVoice(v, v + 1);
+            Q_Declar::SoundName[v] = "VOICE " + std::to_string(v) + Bytes(9, ' ');
+            RUV_Prog_Module::HoldEditBuffer(v, true);
+        }
+        ProgramClipboard::CopyOnly(*pasted);
+        Activate(shown);
+        // The synthesizer selects voice 3 while this window stays in front, showing voice 1.
+        RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 03 F7"));
+        ASSERT_EQ(Q_Declar::CUR_CHANNEL, 3);
+        state = EditState(1);
+        const Bytes other = EditState(3);
+        writeVoice = -1;
+        waveParent = nullptr;
+        sent.clear();
+        SCOPED_TRACE(c.command);
+        c.run(shown);
+        c.check();
+        EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
+        EXPECT_TRUE(EditState(3) == other) << "voice 3 changed";
+        EXPECT_EQ(Q_Declar::SoundName[3], "VOICE 3" + Bytes(9, ' '));
+    }
 }
 
 TEST_F(ProgramWindowTest, WithFourVoicesTheMenusTakeTheVoiceTheWindowShows)
@@ -449,6 +566,107 @@ TEST_F(ProgramWindowTest, WithFourVoicesTheMenusTakeTheVoiceTheWindowShows)
         EXPECT_TRUE(data == expected) << c.item << " took another voice's edit buffer";
         EXPECT_EQ(ModPop::Trimmed(name), "VOICE 1") << c.item;
     }
+}
+
+// A voice whose edit buffer holds no program shows no values as if they were the
+// synthesizer's: a notice stands in front of the panel until a program arrives, and comes back
+// when a combo chosen gives the voice another program.
+TEST_F(ProgramWindowTest, AVoiceWhoseProgramWasNotReceivedSaysSoInFrontOfThePanel)
+{
+    win->Disp_Sound();
+    EXPECT_TRUE(win->NotReceived->isVisibleTo(win));
+    EXPECT_TRUE(win->NotReceived->text().startsWith("No program received yet."))
+        << win->NotReceived->text().toStdString();
+
+    MakeWindows(11);
+    Q_Declar::CUR_MODE = 1;
+    PRGS* shown = ModPop::PrgWin[1];
+    FlowTest::FillVoice(1, 3);  // left over: nobody's program
+    Activate(shown);
+    ModPop::SoundShow(1, true, "", "");
+    EXPECT_TRUE(shown->NotReceived->isVisible());
+    EXPECT_TRUE(shown->NotReceived->text().startsWith("No program received for Instrument 2."))
+        << shown->NotReceived->text().toStdString();
+    EXPECT_EQ(shown->NotReceived->geometry(), shown->PRKC->rect());
+    Screenshot::Take(shown, "program_window_not_received");
+    // A click on the notice edits nothing underneath, at any zoom.
+    const QPoint syncSwitch(126 + 5, 6 + 5);  // a press there toggles the switch and sends it
+    FlowTest::Press(shown->NotReceived, syncSwitch);
+    FlowTest::Release(shown->NotReceived, syncSwitch);
+    EXPECT_TRUE(sent.messages.empty());
+    Choose(shown, "Resolution50");
+    EXPECT_EQ(shown->NotReceived->geometry(), shown->PRKC->rect());
+
+    // The synthesizer's program arrives: the panel shows it.
+    FlowTest::FillVoice(4, 9);
+    const Bytes received = EditState(4);
+    RUV_Midi_Module::MidiExclRec(FromHex(EditBufferDump(received)));
+    EXPECT_FALSE(shown->NotReceived->isVisible());
+    for (int n : {0, 12, 60, 127}) EXPECT_EQ(shown->PRKC->Value[n], U8(received, n)) << n;
+
+    // A combo chosen on the synthesizer: the voice plays a program the editor has not received.
+    RUV_Midi_Module::MidiExclRec(RUV_SysexMessage::ComboDumpMessage(0, 4, RUV_Zip::PackData(Bytes(80, 2))));
+    EXPECT_TRUE(shown->NotReceived->isVisible());
+    // Initialising it gives it a program of the editor's own.
+    Choose(shown, "EditInit");
+    EXPECT_FALSE(shown->NotReceived->isVisible());
+}
+
+// Write of an edit buffer that holds no program is refused with the reason, whichever way it is
+// asked for; once the voice holds one, the dialog opens on it.
+TEST_F(ProgramWindowTest, WriteOfAnEditBufferThatHoldsNoProgramIsRefusedWithTheReason)
+{
+    ProgramWindowLinks::Installed().ShowWriteProgram = [](int voice) { writesnd::OpenForVoice(voice); };
+    MakeWindows(11);
+    Q_Declar::CUR_MODE = 1;
+    PRGS* w1 = ModPop::PrgWin[1];
+    PRGS* w3 = ModPop::PrgWin[3];
+    FlowTest::FillVoice(1, 2);
+    FlowTest::FillVoice(3, 4);
+    Q_Declar::SoundName[1] = "SECOND VOICE    ";
+    RUV_Prog_Module::HoldEditBuffer(1, true);  // voice 1 holds a program, voice 3 none
+    Activate(w3);
+    const struct {
+        const char* way;
+        std::function<void()> write;
+    } ways[] = {
+        {"Edit > Write", [&] { Choose(w3, "EditWrite"); }},
+        {"Write button", [&] { w3->PRKBar->ButC_Click(5); }},
+        {"Write Program of the main window and Program Genetics", [] { writesnd::Open(); }},
+    };
+    bool pictured = false;
+    for (const auto& c : ways) {
+        SCOPED_TRACE(c.way);
+        c.write();
+        EXPECT_EQ(writesnd::existing(), nullptr);
+        auto* refusal = qobject_cast<QMessageBox*>(writesnd::RefusalShown());
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_TRUE(refusal->isVisible());
+        EXPECT_EQ(refusal->text().toStdString(),
+                  "Nothing was written: the edit buffer of Instrument 4 holds no program yet - none has been "
+                  "received, loaded or edited.\nReceive the program from the synthesizer, or load or initialize one "
+                  "first.");
+        if (!pictured) pictured = !Screenshot::Take(refusal, "write_program_refused").isNull();
+        delete refusal;
+        EXPECT_TRUE(sent.messages.empty());
+    }
+
+    // Voice 1's window writes voice 1, which holds a program.
+    w1->PRKBar->ButC_Click(5);
+    EXPECT_EQ(writesnd::RefusalShown(), nullptr);
+    ASSERT_NE(writesnd::existing(), nullptr);
+    EXPECT_TRUE(writesnd::existing()->isVisible());
+    writesnd::existing()->Event_Activate();
+    EXPECT_EQ(writesnd::existing()->sper->text(), "SECOND VOICE    ");
+    delete writesnd::existing();
+
+    // The synthesizer's program for voice 3 arrives: its window's Write opens the dialog.
+    RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 03 F7"));
+    RUV_Midi_Module::MidiExclRec(FromHex(EditBufferDump(EditState(3))));
+    Choose(w3, "EditWrite");
+    EXPECT_EQ(writesnd::RefusalShown(), nullptr);
+    ASSERT_NE(writesnd::existing(), nullptr);
+    delete writesnd::existing();
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ protected:
         ClockDivide::Fill();
         MidiInputTargets::Installed() = {};
         KnownSteps();
+        // The edit buffers hold the programs the tests set (none would show otherwise).
+        Q_Declar::EditHeld = {true, true, true, true};
         Q_Declar::PRG_PAR[0][56] = 3;
         Q_Declar::PRG_PAR[0][66] = 120;
         Q_Declar::PRG_PAR[0][67] = 6;

@@ -17,10 +17,12 @@
 #include "sequencer/step_row.h"
 #include "sequencer_fixture.h"
 #include "support/test_env.h"
+#include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
 #include "sysex/program_entry.h"
 #include "sysex/sequencer_steps.h"
+#include "sysex/sysex_messages.h"
 
 namespace {
 
@@ -388,6 +390,55 @@ TEST_F(SequencerWindowTest, ModeChangeHidesTheWindowAndNeverClosesIt)
     w->close();
     EXPECT_EQ(SeqF::existing(), w);
     EXPECT_FALSE(w->isVisible());
+}
+
+// Zeros in an edit buffer the editor never filled are not the synthesizer's sequences: the
+// window says the program has not been received until one is, and again after a combo chosen.
+TEST_F(SequencerWindowTest, AVoiceWhoseProgramWasNotReceivedShowsANoticeInPlaceOfItsSequences)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    Q_Declar::CUR_MODE = 1;
+    Q_Declar::EditHeld = {true, false, true, true};
+    RUV_Prog_Module::Disp_Sequence();
+    w->show();
+    const auto noticeShown = [&] {
+        bool panels = false;
+        for (QWidget* panel : w->Panels) panels = panels || panel->isVisible();
+        EXPECT_NE(w->NotReceived->isVisible(), panels) << "the notice stands in place of the sequences";
+        return w->NotReceived->isVisible();
+    };
+    EXPECT_FALSE(noticeShown());
+
+    // The synthesizer selects voice 2, whose program the editor never received.
+    RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 01 F7"));
+    ASSERT_EQ(Q_Declar::CUR_CHANNEL, 1);
+    EXPECT_TRUE(noticeShown());
+    EXPECT_TRUE(w->NotReceived->text().startsWith("No program received for Instrument 2"))
+        << w->NotReceived->text().toStdString();
+    EXPECT_TRUE(w->geometry().contains(w->NotReceived->geometry()));
+    Screenshot::Take(w, "sequencer_not_received");
+
+    // Its program arrives, and then another: the sequences shown are each program's own.
+    for (int seed : {3, 8}) {
+        Bytes program = SysexTest::Pattern(192, seed);
+        for (int s = 0; s < 64; ++s) program[static_cast<std::size_t>(128 + s)] = static_cast<char>((s * seed) % 100);
+        RUV_Midi_Module::MidiExclRec(RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(program)));
+        EXPECT_FALSE(noticeShown()) << seed;
+        for (int s : {0, 7, 21, 63})
+            EXPECT_EQ(w->SeqC[s / 16]->Shown(s % 16), (s * seed) % 100) << seed << " step " << s;
+    }
+    // Voice 1 held its program all along; a combo chosen gives every voice another.
+    RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 00 F7"));
+    EXPECT_FALSE(noticeShown());
+    RUV_Midi_Module::MidiExclRec(RUV_SysexMessage::ComboDumpMessage(0, 4, RUV_Zip::PackData(Bytes(80, 2))));
+    EXPECT_TRUE(noticeShown());
+    // Nothing was sent back for any of it; only the received programs' names were asked for.
+    for (const Bytes& m : sent.messages) EXPECT_EQ(U8(m, 4), 0x10) << Hex(m);
+    // The mono model names no voice.
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    Q_Declar::CUR_MODE = 0;
+    RUV_Prog_Module::Disp_Sequence();
+    EXPECT_TRUE(w->NotReceived->text().startsWith("No program received yet")) << w->NotReceived->text().toStdString();
 }
 
 }  // namespace

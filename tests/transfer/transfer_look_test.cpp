@@ -90,6 +90,7 @@ TEST_F(TransferLookTest, GlobalSettingsJustOpenedBeforeAnyDump)
 TEST_F(TransferLookTest, WriteDialogs)
 {
     Q_Declar::SoundName[0] = "WARM STRINGS    ";
+    Q_Declar::EditHeld[0] = true;  // a program to write
     Q_Declar::Cur_SBn = 1;
     Q_Declar::Cur_SPr = 4;
     writesnd::Open();
