@@ -159,12 +159,11 @@ void Glb::CreateControls()
     PushButton1->setToolTip("Request Main settings from Rovovez");
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &Glb::PushButton1_Action);
-    NotReceived = new QLabel("Values not received from the synthesizer yet", this);
+    NotReceived = new QLabel("Values not received yet", this);
     // Below the last row, beside the keyboard models' "Local Control" box.
-    NotReceived->setGeometry(5, 331, 152, 28);
-    NotReceived->setFont(Helvetica(11, true));
-    NotReceived->setWordWrap(true);
-    NotReceived->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    NotReceived->setGeometry(5, 336, 152, 18);
+    NotReceived->setFont(Helvetica(12, true));
+    NotReceived->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label(0, "Transpose", 72, 57, 100, 20);
     label(1, "Master Fine Tune", 72, 79, 100, 20);
     label(2, "Tempo", 72, 101, 100, 20);

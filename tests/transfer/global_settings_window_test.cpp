@@ -21,7 +21,7 @@ using SysexTest::GlobalDump;
 bool SaysNotReceived(Glb* w)
 {
     for (const QLabel* label : w->findChildren<QLabel*>())
-        if (label->isVisible() && label->text() == "Values not received from the synthesizer yet") return true;
+        if (label->isVisible() && label->text() == "Values not received yet") return true;
     return false;
 }
 

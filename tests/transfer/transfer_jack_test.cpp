@@ -334,7 +334,7 @@ TEST_F(TransferJackTest, ARequestThatCouldNotLeaveStopsTheReceiveAndNamesWhatIsI
     const bool stopped = RunUntil([&] { return !w || w->PortNotice(); }, 60000);
     MidiTap::RemoveListener(tap);
     ASSERT_TRUE(stopped && w);
-    EXPECT_EQ(w->Stat->text(), "Stopped: 1 request to the synthesizer could not leave");
+    EXPECT_EQ(w->Stat->text().toStdString(), "Stopped: 1 request to the synthesizer could not leave");
     const std::string text = w->PortNotice()->text().toStdString();
     EXPECT_NE(text.find("1 request to the synthesizer could not leave: the receive stopped."), std::string::npos)
         << text;
@@ -366,7 +366,7 @@ TEST_F(TransferJackTest, AMessageThatCouldNotLeaveEndsAllDataUnsentBeforeTheComb
     MidiTap::RemoveListener(tap);
     ASSERT_TRUE(ended);
     EXPECT_EQ(sent.messages.size(), 2u * 512u);  // the program banks, and no combo
-    EXPECT_EQ(w->Stat->text(), "Stopped: 1 message to the synthesizer could not leave");
+    EXPECT_EQ(w->Stat->text().toStdString(), "Stopped: 1 message to the synthesizer could not leave");
     ASSERT_TRUE(w->PortNotice());
     const std::string text = w->PortNotice()->text().toStdString();
     EXPECT_NE(text.find("Left incomplete: Program Bank A, Program Bank B, Program Bank C, Program Bank D, Combo Bank "
@@ -392,7 +392,7 @@ TEST_F(TransferJackTest, AnUpdateOfWhichAMessageCouldNotLeaveIsNotTakenForDone)
     const bool told = RunUntil([&] { return !w || w->PortNotice(); });
     MidiTap::RemoveListener(tap);
     ASSERT_TRUE(told && w);
-    EXPECT_EQ(w->Stat->text(), "Stopped: 2 messages to the synthesizer could not leave");
+    EXPECT_EQ(w->Stat->text().toStdString(), "Stopped: 2 messages to the synthesizer could not leave");
     const std::string text = w->PortNotice()->text().toStdString();
     EXPECT_NE(text.find("Left incomplete: the update file (send it again)."), std::string::npos) << text;
     // The window may close now.

@@ -150,7 +150,7 @@ TEST_F(WriteProgramTest, TheSlotWrittenToBecomesTheSelectedSlotForTheCommandsToo
     RunCommand("meuRenP");
     renwin* rename = renwin::existing();
     ASSERT_TRUE(rename);
-    EXPECT_EQ(rename->SText->text(), "Bank A: 008");
+    EXPECT_EQ(rename->SText->text().toStdString(), "Bank A: 008");
     EXPECT_EQ(Latin1(rename->EText->text()), "MOVED HERE");
     delete rename;
 }
@@ -361,7 +361,7 @@ TEST_F(WriteComboTest, TheSlotWrittenToBecomesTheSelectedSlotForTheCommandsToo)
     RunCommand("EditRenameCombo");
     renwin* rename = renwin::existing();
     ASSERT_TRUE(rename);
-    EXPECT_EQ(rename->SText->text(), "Bank A: 003");
+    EXPECT_EQ(rename->SText->text().toStdString(), "Bank A: 003");
     rename->EText->setText("RENAMED");
     rename->PushButton2->click();
     ASSERT_EQ(sent.messages.size(), 1u);
