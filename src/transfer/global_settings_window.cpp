@@ -159,6 +159,11 @@ void Glb::CreateControls()
     PushButton1->setToolTip("Request Main settings from Rovovez");
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &Glb::PushButton1_Action);
+    NotReceived = new QLabel("Values not received yet", this);
+    // Below the last row, beside the keyboard models' "Local Control" box.
+    NotReceived->setGeometry(5, 336, 152, 18);
+    NotReceived->setFont(Helvetica(12, true));
+    NotReceived->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label(0, "Transpose", 72, 57, 100, 20);
     label(1, "Master Fine Tune", 72, 79, 100, 20);
     label(2, "Tempo", 72, 101, 100, 20);
@@ -399,6 +404,8 @@ void Glb::ShowParameter(int n, int value, bool guardSet)
 
 void Glb::ShowAll()
 {
+    // The controls show the synthesizer's values from now on.
+    NotReceived->hide();
     const Q_Declar::EchoGuard guard;
     const auto& p = Q_Declar::MAIN_PAR;
     for (int n : {0, 2, 3, 4, 10, 11, 14, 16}) ParC[n]->SetValue(p[n]);

@@ -33,6 +33,9 @@ public:
     QToolButton* BankPRG = nullptr;          // program bank, parameter 1
     QToolButton* BankCMB = nullptr;          // combo bank, parameter 15
     QPushButton* PushButton1 = nullptr;      // "Get"
+    // Says that the controls do not show the synthesizer's values yet; hidden once a global dump
+    // has arrived while the window is open.
+    QLabel* NotReceived = nullptr;
 
     void qSc_Change(int n);
     void qSk_Action(int n);

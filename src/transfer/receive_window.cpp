@@ -7,6 +7,7 @@
 #include "core/global_state.h"
 #include "core/message_box.h"
 #include "core/single_instance.h"
+#include "midi/midi_send.h"
 #include "midi/output_queue.h"
 #include "sysex/dump_requests.h"
 #include "sysex/transfer_state.h"
@@ -30,6 +31,8 @@ TransferWindow::Layout ReceiveLayout()
 }
 
 constexpr int kWatchdogMs = 1200;
+// How often a running receive looks at the counts of lost messages.
+constexpr int kLossWatchMs = 20;
 
 std::string Bank(const char* kind, int bank)
 {
@@ -44,6 +47,9 @@ M_REC::M_REC() : TransferWindow("Receive", ReceiveLayout())
     TimerREC->setSingleShot(true);
     TimerREC->setInterval(kWatchdogMs);
     connect(TimerREC, &QTimer::timeout, this, &M_REC::TimerREC_Action);
+    lossWatch_ = new QTimer(this);
+    lossWatch_->setInterval(kLossWatchMs);
+    connect(lossWatch_, &QTimer::timeout, this, &M_REC::CheckLosses);
     connect(StartCom, &QPushButton::clicked, this, &M_REC::StartCom_Action);
     display_.Attach(this);
 }
@@ -83,11 +89,14 @@ void M_REC::Fire_Req(int type, int first, int second, std::chrono::steady_clock:
     DropPacedRequest();
     // One request at a time: a new one takes the place of one still waiting.
     QPointer<M_REC> self(this);
-    pacedRequest_ = OutputQueue::get().Transfer({{Period,
-                                                  [self] {
-                                                      if (self) self->Timer1_Action();
-                                                  },
-                                                  repliedAt}});
+    pacedRequest_ = kBeingPaced;
+    const int id = OutputQueue::get().Transfer({{Period,
+                                                 [self] {
+                                                     if (self) self->Timer1_Action();
+                                                 },
+                                                 repliedAt}});
+    // A request already due goes out within the call: then nothing waits any more.
+    if (pacedRequest_ == kBeingPaced) pacedRequest_ = id;
 }
 
 bool M_REC::RequestWaiting() const
@@ -97,7 +106,7 @@ bool M_REC::RequestWaiting() const
 
 void M_REC::DropPacedRequest()
 {
-    if (pacedRequest_) OutputQueue::get().Cancel(pacedRequest_);
+    if (pacedRequest_ > 0) OutputQueue::get().Cancel(pacedRequest_);
     pacedRequest_ = 0;
 }
 
@@ -140,6 +149,8 @@ void M_REC::StartCom_Action()
     Q_Declar::Receive_ON = true;
     PBar->setMaximum(128);
     WatchPorts(true);
+    receivesLostSeen_ = Midi_Module::LostReceives();
+    lossWatch_->start();
     if (code >= ProgramBankA && code <= ProgramBankD) {
         Stat->setText(QString("Requesting Program Bank ") + QChar('A' + code - ProgramBankA));
         AskNow(DumpRequest::Program, code - ProgramBankA, 0);
@@ -170,23 +181,60 @@ void M_REC::TimerREC_Action()
     TimerREC->stop();
     // A question still open now stands for the request the receive waits for now.
     askedFor_ = ReceiveChain::Pending();
-    if (asking_) return;
-    asking_ = true;
-    // The answer may come after the window is gone (it is made again on the next use).
-    ZZZZZ::MOKBoxOpen(this, "Data not received or received incomplete - request again?",
-                      [self = QPointer<M_REC>(this)](int answer) {
-                          if (self) self->WatchdogAnswered(answer);
+    if (question_) return;
+    // The box belongs to a hidden widget of the window's own, so that a receive that stops takes
+    // it along by deleting that widget, while the window stays.
+    question_ = new QWidget(this);
+    question_->hide();
+    // The answer may come after the window is gone (it is made again on the next use), or after
+    // the question was taken away.
+    ZZZZZ::MOKBoxOpen(question_, "Data not received or received incomplete - request again?",
+                      [self = QPointer<M_REC>(this), question = question_](int answer) {
+                          if (self && question && self->question_ == question) self->WatchdogAnswered(answer);
                       });
 }
 
 void M_REC::WatchdogAnswered(int answer)
 {
-    asking_ = false;
+    // Called from the box as it closes: its owner goes once the box is done.
+    if (question_) question_->deleteLater();
+    question_ = nullptr;
     if (answer != 1 || !Q_Declar::Receive_ON) return;
     // The reply may have come while the question was open, and the chain moved on.
     if (!(ReceiveChain::Pending() == askedFor_)) return;
-    ReceiveChain::Ask(askedFor_.type, askedFor_.first, askedFor_.second);
+    AskAgain();
+}
+
+void M_REC::AskAgain()
+{
+    const ReceiveChain::Request pending = ReceiveChain::Pending();
+    if (pending.type == 0) return;
+    ReceiveChain::Ask(pending.type, pending.first, pending.second);
     TimerREC->start();
+}
+
+void M_REC::DropQuestion()
+{
+    delete question_.data();
+    question_ = nullptr;
+}
+
+void M_REC::CheckLosses()
+{
+    if (!Q_Declar::Receive_ON) return;
+    if (const std::uint64_t lost = SendsLost()) {
+        WatchPorts(false);
+        LinkFailed(NotLeftText(lost, "request"));
+        return;
+    }
+    const std::uint64_t received = Midi_Module::LostReceives();
+    if (received == receivesLostSeen_) return;
+    receivesLostSeen_ = received;
+    // Only while a request is out and its reply awaited (the watchdog runs, or asks): a paced
+    // request still to go means the reply it follows has come, so what was lost was something
+    // else; and a receive the user left where it stopped stays there.
+    if (RequestWaiting() || (!TimerREC->isActive() && !question_)) return;
+    AskAgain();
 }
 
 std::vector<std::string> M_REC::Incomplete() const
@@ -224,22 +272,26 @@ std::vector<std::string> M_REC::Incomplete() const
     return banks;
 }
 
-void M_REC::PortVanished(const std::string& why)
+void M_REC::LinkFailed(const std::string& why)
 {
     const std::vector<std::string> banks = Incomplete();
     DropPacedRequest();
     TimerREC->stop();
+    lossWatch_->stop();
+    DropQuestion();
     // Nothing that still arrives is taken for part of this receive.
     Q_Declar::Receive_ON = false;
     ReceiveChain::Clear();
     Stat->setText(QString::fromStdString("Stopped: " + why));
-    TellPortGone(why, "receive", banks);
+    TellStopped(why, "receive", banks);
 }
 
 void M_REC::Event_Close()
 {
     DropPacedRequest();
     TimerREC->stop();
+    lossWatch_->stop();
+    DropQuestion();
     TransferState::Idle();
     // The closed window is gone for its users at once, the receivers included; the next use
     // makes a new one.

@@ -36,11 +36,16 @@ public:
     void Timer1_Action();
     // Asks whether to request again, without waiting for the answer: a reply that comes
     // meanwhile goes on as usual, and OK sends the request again only if the receive still
-    // waits for that same reply.
+    // waits for that same reply. A receive that stops takes its open question with it.
     void TimerREC_Action();
     // The watchdog question's answer: OK asks again for the reply the receive still waits for.
     void WatchdogAnswered(int answer);
-    bool Asking() const { return asking_; }
+    bool Asking() const { return question_ != nullptr; }
+    // While a receive runs, every few milliseconds: a request that could not leave stops it
+    // (what is incomplete is named, as when the port goes away); a message from the synthesizer
+    // lost on the way in may have been the reply, so the request it waits for goes out again at
+    // once, without the watchdog's wait and question.
+    void CheckLosses();
     // Whether a paced request waits in the output queue.
     bool RequestWaiting() const;
     void Event_Activate() override;
@@ -48,16 +53,26 @@ public:
 protected:
     void Event_Close() override;
     int* DelayOf(int code) const override;
-    void PortVanished(const std::string& why) override;
+    void LinkFailed(const std::string& why) override;
 
 private:
     M_REC();
     void DropPacedRequest();
+    // The request the receive waits for goes out again and the watchdog starts anew.
+    void AskAgain();
+    // The watchdog's question, unanswered, goes away.
+    void DropQuestion();
     // The banks of the running receive not wholly received yet, from the request it waits for.
     std::vector<std::string> Incomplete() const;
     DisplayLink<ReceiveProgress::View> display_;
-    bool asking_ = false;
-    int shownCode_ = 0;  // the receive the window was last shown for
+    // While the watchdog's question is open: the owner of its box, which goes with it.
+    QPointer<QWidget> question_;
+    QTimer* lossWatch_ = nullptr;
+    std::uint64_t receivesLostSeen_ = 0;  // Midi_Module::LostReceives() as last looked at
+    int shownCode_ = 0;                   // the receive the window was last shown for
     ReceiveChain::Request askedFor_;
-    int pacedRequest_ = 0;  // the output queue's transfer of the paced request
+    // The output queue's transfer of the paced request; 0 when none waits, kBeingPaced while it
+    // is handed to the queue.
+    static constexpr int kBeingPaced = -1;
+    int pacedRequest_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "core/global_state.h"
+#include "midi/midi_link.h"
 #include "midi/midi_send.h"
 #include "midi/ui/midi_setup_window.h"
 #include "skin/window_fonts.h"
@@ -74,7 +75,7 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
         const std::string why = Midi_Module::SynthPortClosed();
         if (why.empty()) return PortsPresent();
         portWatch_->stop();
-        PortVanished(why);
+        LinkFailed(why);
     });
     connect(HScroll1, &QSlider::valueChanged, this, &TransferWindow::HScroll1_ValueChanged);
     connect(PushButton1, &QPushButton::clicked, this, &TransferWindow::PushButton1_Action);
@@ -103,14 +104,29 @@ void TransferWindow::PresetDelay(int value)
 
 void TransferWindow::WatchPorts(bool on)
 {
-    if (on)
+    if (on) {
+        lostSendsAtWatch_ = Midi_Module::LostSends();
         portWatch_->start();
-    else
+    } else {
         portWatch_->stop();
+    }
 }
 
-void TransferWindow::TellPortGone(const std::string& why, const std::string& what,
-                                  const std::vector<std::string>& incomplete)
+std::uint64_t TransferWindow::SendsLost() const
+{
+    // Without a back end every message counts as lost, and nothing is known of the ports either
+    // (Midi_Module::SynthPortClosed): no transfer is judged by that.
+    if (!MidiLink::Running()) return 0;
+    return Midi_Module::LostSends() - lostSendsAtWatch_;
+}
+
+std::string TransferWindow::NotLeftText(std::uint64_t count, const char* what)
+{
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s") + " to the synthesizer could not leave";
+}
+
+void TransferWindow::TellStopped(const std::string& why, const std::string& what,
+                                 const std::vector<std::string>& incomplete)
 {
     std::string text = why + ": the " + what + " stopped.";
     if (!incomplete.empty()) {

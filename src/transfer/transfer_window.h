@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,16 +57,24 @@ protected:
     // always follows the slider.
     void PresetDelay(int value);
 
-    // While on, checks the synthesizer's ports every half second; PortVanished runs once when
+    // While on, checks the synthesizer's ports every half second; LinkFailed runs once when
     // messages can no longer pass (the watch is off by then), with the reason as
-    // Midi_Module::SynthPortClosed gives it.
+    // Midi_Module::SynthPortClosed gives it. Turning it on also starts the count of messages to
+    // the synthesizer that could not leave (SendsLost).
     void WatchPorts(bool on);
-    virtual void PortVanished(const std::string& why) = 0;
+    // The transfer stops, or ends, with parts of it that never passed: why, as a sentence
+    // without its full stop (a port gone, messages lost).
+    virtual void LinkFailed(const std::string& why) = 0;
     // After each check that found the ports there.
     virtual void PortsPresent() {}
+    // Messages to the synthesizer that could not leave since the watch was last turned on; 0
+    // while no MIDI back end runs.
+    std::uint64_t SendsLost() const;
+    // The reason for LinkFailed when that many messages (or requests) could not leave.
+    static std::string NotLeftText(std::uint64_t count, const char* what);
     // Tells the user, without waiting for the answer, that the transfer stopped because messages
-    // can no longer pass, and which parts it left incomplete.
-    void TellPortGone(const std::string& why, const std::string& what, const std::vector<std::string>& incomplete);
+    // did not pass, and which parts it left incomplete.
+    void TellStopped(const std::string& why, const std::string& what, const std::vector<std::string>& incomplete);
     // Whether messages can pass to and from the synthesizer now. When they cannot, Start says so
     // in the status line and in a notice that offers MIDI Setup, and nothing is sent.
     bool PortsReady();
@@ -87,4 +96,5 @@ private:
     bool closed_ = false;
     QTimer* portWatch_ = nullptr;
     QPointer<QMessageBox> portNotice_;
+    std::uint64_t lostSendsAtWatch_ = 0;
 };

@@ -137,10 +137,16 @@ void M_TRN::StartUpdate()
     WatchPorts(true);
     QPointer<M_TRN> self(this);
     const int generation = ++generation_;
-    const int id = RUV_FileL_Module::SendBigSysex([self, generation](bool) {
+    const int id = RUV_FileL_Module::SendBigSysex([self, generation](bool completed) {
         if (!self || self->generation_ != generation) return;
-        self->updating_ = false;
         self->sending_ = 0;
+        // An update of which messages never reached the synthesizer is not done: the user is told.
+        if (const std::string why = completed ? self->NotAllPassed() : std::string(); !why.empty()) {
+            self->WatchPorts(false);
+            self->LinkFailed(why);
+            return;
+        }
+        self->updating_ = false;
         self->close();
     });
     if (updating_) sending_ = id;
@@ -240,10 +246,10 @@ void M_TRN::EndOfSet()
 {
     using namespace ReceiveType;
     // What went out to a port that is gone, or went away meanwhile, never reached the
-    // synthesizer: the set is not reported sent.
-    if (const std::string why = Midi_Module::SynthPortClosed(); !why.empty()) {
+    // synthesizer, nor did messages that could not leave: the set is not reported sent.
+    if (const std::string why = NotAllPassed(); !why.empty()) {
         WatchPorts(false);
-        PortVanished(why);
+        LinkFailed(why);
         return;
     }
     StartCom->setEnabled(true);
@@ -266,6 +272,13 @@ void M_TRN::EndOfSet()
     WatchPorts(false);
 }
 
+std::string M_TRN::NotAllPassed() const
+{
+    if (std::string why = Midi_Module::SynthPortClosed(); !why.empty()) return why;
+    if (const std::uint64_t lost = SendsLost()) return NotLeftText(lost, "message");
+    return {};
+}
+
 void M_TRN::StopSending()
 {
     ++generation_;
@@ -275,8 +288,9 @@ void M_TRN::StopSending()
 
 void M_TRN::PortsPresent()
 {
-    // What was sent before the last element has passed the cable to a port that is still there.
-    confirmed_ = std::max(confirmed_, TRNINcR - 2);
+    // What was sent before the last element has passed the cable to a port that is still there,
+    // as long as nothing was lost: from a loss on, what arrived is not known.
+    if (SendsLost() == 0) confirmed_ = std::max(confirmed_, TRNINcR - 2);
 }
 
 std::vector<std::string> M_TRN::Incomplete() const
@@ -293,7 +307,7 @@ std::vector<std::string> M_TRN::Incomplete() const
     return sets;
 }
 
-void M_TRN::PortVanished(const std::string& why)
+void M_TRN::LinkFailed(const std::string& why)
 {
     if (updating_) {
         const int id = sending_;
@@ -303,7 +317,7 @@ void M_TRN::PortVanished(const std::string& why)
         if (id) OutputQueue::get().Cancel(id);
         StartCom->setEnabled(false);
         Stat->setText(QString::fromStdString("Stopped: " + why));
-        TellPortGone(why, "update", {"the update file (send it again)"});
+        TellStopped(why, "update", {"the update file (send it again)"});
         return;
     }
     const std::vector<std::string> sets = Incomplete();
@@ -311,7 +325,7 @@ void M_TRN::PortVanished(const std::string& why)
     Q_Declar::Receive_ON = false;
     StartCom->setEnabled(true);
     Stat->setText(QString::fromStdString("Stopped: " + why));
-    TellPortGone(why, "transmit", sets);
+    TellStopped(why, "transmit", sets);
 }
 
 void M_TRN::Event_Close()

@@ -84,7 +84,7 @@ void WriteCmb::Event_Activate()
     const Bytes& name = ComboDisplay::EditedName();
     sper->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
     Combo2->setCurrentIndex(Q_Declar::Cur_CBn);
-    BankCombo->SetListIndex(Q_Declar::Cur_CPr);
+    SelectSlot(Q_Declar::Cur_CPr);
 }
 
 void WriteCmb::oks_Action()
@@ -105,5 +105,7 @@ void WriteCmb::oks_Action()
     // The editor's slot label shows the slot written to, beside the new name.
     ComboDisplay::ShowEditedSlot(BankLists::SlotLabel(bank, slot) + " ");
     ComboDisplay::ShowEditedName(name);
+    // The slot written to becomes the current combo: highlight and commands follow the labels.
+    ComboDisplay::ShowSelection(bank, slot);
     close();
 }

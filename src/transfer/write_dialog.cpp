@@ -75,7 +75,16 @@ void WriteDialog::Combo2_Change()
     if (bank < 0) return;
     // The rows mirror the main window's list, whatever the records hold.
     for (int slot = 0; slot < 128; ++slot) BankCombo->AddRow(ListedRow(bank, slot));
-    BankCombo->SetListIndex(CurrentSlot());
+    SelectSlot(CurrentSlot());
+}
+
+void WriteDialog::SelectSlot(int slot)
+{
+    BankCombo->SetListIndex(slot);
+    if (slot < 0 || slot >= BankCombo->rowCount()) return;
+    // The rows just added are laid out first: before that the list cannot scroll to them.
+    BankCombo->doItemsLayout();
+    BankCombo->scrollTo(BankCombo->model()->index(slot, 0), QAbstractItemView::PositionAtCenter);
 }
 
 Bytes WriteDialog::TypedName() const

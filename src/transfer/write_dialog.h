@@ -23,13 +23,16 @@ public:
     QLabel* Label1 = nullptr;            // "Destination:"
     List_BoxClass* BankCombo = nullptr;  // the 128 slots of the destination bank
 
-    // The write: the name fitted to 16 bytes, stored into the chosen slot and sent; the dialog
-    // closes. With no slot selected nothing is stored or sent and the dialog stays.
+    // The write: the name fitted to 16 bytes, stored into the chosen slot and sent; that slot
+    // becomes the current one and the dialog closes. With no slot selected nothing is stored or
+    // sent and the dialog stays.
     virtual void oks_Action() = 0;
     // Closes the dialog; nothing is stored or sent.
     void scl_Action();
     // Refills the slot list with the chosen bank and selects the current slot number.
     void Combo2_Change();
+    // Selects the slot's row of the list and scrolls it into view (-1: no row selected).
+    void SelectSlot(int slot);
     // Presets the name and the destination each time the dialog comes to the front.
     virtual void Event_Activate() = 0;
 

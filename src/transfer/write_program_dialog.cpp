@@ -112,6 +112,8 @@ void writesnd::oks_Action()
     ProgramDisplay::ShowCurrentName(name);
     ProgramDisplay::ProgramWindowSetName(voice, written, name);
     Q_Declar::SoundName[voice] = name;
+    // The slot written to becomes the current program: highlight and commands follow the labels.
+    ProgramDisplay::ShowSelection(bank, slot);
     close();
 }
 

@@ -79,7 +79,10 @@ TEST_F(ReceiverTest, TheNextRequestIsDueItsDelayAfterTheReplyArrivedNotAfterItWa
     using namespace std::chrono_literals;
     using Clock = OutputQueue::Clock;
     M_REC* w = StartReceive(ReceiveType::ProgramBankA);
-    w->Period = 11;
+    // Long enough that the request is still due when the main thread gets to the reply, on a
+    // loaded machine too: a request already due goes out at once.
+    constexpr auto period = 60ms;
+    w->Period = static_cast<int>(period.count());
     ASSERT_EQ(Hex(sent.messages.back()), "F0 01 20 01 05 00 00 F7");
     MidiPlatform::Input synthIn("Receive Test", RtMidi::RTMIDI_DUMMY,
                                 [](const Bytes& m) { RUV_Midi_Module::MidiExclRec(m); });
@@ -96,8 +99,8 @@ TEST_F(ReceiverTest, TheNextRequestIsDueItsDelayAfterTheReplyArrivedNotAfterItWa
     ASSERT_TRUE(w->RequestWaiting());
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, SysexTest::Pattern(192, 5));
     const Clock::time_point due = OutputQueue::get().Due();
-    EXPECT_GE(due, before + 11ms);
-    EXPECT_LE(due, after + 11ms) << std::chrono::duration<double, std::milli>(due - after).count()
+    EXPECT_GE(due, before + period);
+    EXPECT_LE(due, after + period) << std::chrono::duration<double, std::milli>(due - after).count()
                                  << " ms after the reply arrived";
     ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(2000));
     EXPECT_EQ(Hex(sent.messages.back()), "F0 01 20 01 10 00 00 F7");

@@ -1,5 +1,6 @@
 // Global Settings window: what each control sends, what a received dump shows, the controls and
 // rows of each model, activation, keys and transparency.
+#include <QLabel>
 #include <QMenu>
 
 #include "combos/combo_banks_panel.h"
@@ -15,6 +16,14 @@ namespace {
 
 using RUV_Midi_Module::MidiExclRec;
 using SysexTest::GlobalDump;
+
+// The window's word that its values have not come from the synthesizer yet, while it is shown.
+bool SaysNotReceived(Glb* w)
+{
+    for (const QLabel* label : w->findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == "Values not received yet") return true;
+    return false;
+}
 
 std::vector<std::string> HexAll(const std::vector<Bytes>& messages)
 {
@@ -248,6 +257,26 @@ TEST_F(GlobalSettingsTest, EveryValueBoxShowsItsValueTextBeforeAnyDumpArrives)
             EXPECT_EQ(w->ParC[n]->ValueLabel, text) << n;
         }
     }
+}
+
+// The synthesizer does not answer the window's request: the blank menus and the sliders at their
+// minimums are not its values, and the window says so until a whole dump has come.
+TEST_F(GlobalSettingsTest, UntilADumpArrivesTheWindowSaysItsValuesAreNotReceivedYet)
+{
+    Model(11, 1);
+    Glb* w = OpenWindow();
+    EXPECT_TRUE(SaysNotReceived(w));
+    {
+        // A single change from the synthesizer is one value, not all of them.
+        const Q_Declar::EchoGuard received;
+        RUV_Main::MAIN_Parameter(3, 40);
+    }
+    EXPECT_TRUE(SaysNotReceived(w));
+    MidiExclRec(GlobalDump({12, 2, 77, 40, 140, 4, 1, 3, 1, 5, 3, 60, 2, 3, 5, 1}));
+    EXPECT_FALSE(SaysNotReceived(w));
+    // A window made anew waits for the answer to its own request.
+    TransferTest::DropWindows();
+    EXPECT_TRUE(SaysNotReceived(OpenWindow()));
 }
 
 TEST_F(GlobalSettingsTest, ValuesOutsideTheTablesAreShownAsNumbersAndSelectNothing)

@@ -1,12 +1,16 @@
 // Shared set-up of the transfer windows' tests on JACK: a server of the suite's own with a small
 // period, the simulated synthesizer connected as the editor's input and output, and starters.
 #pragma once
+#include <jack/jack.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/message_box.h"
 #include "midi/midi_settings_file.h"
@@ -35,6 +39,42 @@ private:
     JackServer server_;
 };
 inline const auto* smallPeriodServer = ::testing::AddGlobalTestEnvironment(new SmallPeriodServer);
+
+// Another JACK client that changes connections between ports of others, as a patchbay or a
+// session manager does; opened ahead, so that a change is made at the moment a test asks for it.
+class Patchbay
+{
+public:
+    Patchbay()
+    {
+        // A name of this process alone (libjack keeps a client's socket under its name).
+        const std::string name = "patchbay-" + std::to_string(::getpid());
+        client_ = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
+    }
+    ~Patchbay()
+    {
+        if (client_) jack_client_close(client_);
+    }
+    Patchbay(const Patchbay&) = delete;
+    Patchbay& operator=(const Patchbay&) = delete;
+    bool ok() const { return client_ != nullptr; }
+    // Removes every connection into the port (full name); both sides stay listed. False when
+    // there was none, or one could not be removed.
+    bool DisconnectAllInto(const std::string& port)
+    {
+        jack_port_t* target = client_ ? jack_port_by_name(client_, port.c_str()) : nullptr;
+        if (!target) return false;
+        const char** sources = jack_port_get_all_connections(client_, target);
+        if (!sources) return false;
+        bool done = true;
+        for (const char** s = sources; *s; ++s) done = jack_disconnect(client_, *s, port.c_str()) == 0 && done;
+        jack_free(sources);
+        return done;
+    }
+
+private:
+    jack_client_t* client_ = nullptr;
+};
 
 class TransferJackTest : public TransferTest::WindowTest
 {

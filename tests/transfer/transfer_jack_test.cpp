@@ -1,9 +1,11 @@
 // End to end on JACK: banks and all data received from and transmitted to the simulated
-// synthesizer, a lost reply asked for again, a stray dump, a port going away mid-transfer, and
-// writes into chosen slots.
+// synthesizer, a lost reply asked for again, a stray dump, a port going away or disconnected
+// mid-transfer, messages that could not leave, and writes into chosen slots.
 #include <algorithm>
 #include <iostream>
 
+#include "app/message_box_window.h"
+#include "midi/midi_link.h"
 #include "sysex/bank_queue.h"
 #include "transfer_jack_fixture.h"
 
@@ -272,6 +274,134 @@ TEST_F(TransferJackTest, StartAfterThePortWentAwayAndCameBackTellsTheUserOrReall
     RunUntil([&] { return synth->Received().size() >= 256; });
     EXPECT_GE(synth->Received().size(), 128u);
     transmit->close();
+}
+
+// The synthesizer stays silent, so the watchdog asks in the editor's own box; then its port goes
+// away. The receive that stopped takes its question along: no box is left under the notice with
+// an OK that could no longer do anything.
+TEST_F(TransferJackTest, AReceiveThatStopsTakesItsWatchdogQuestionAlong)
+{
+    const ZZZZZ::OpenBoxHandler scripted = ZZZZZ::InstallOpenBox(&MesQ::Open);
+    synth->SetSilent(true);
+    M_REC* w = StartReceive(ReceiveType::ProgramBankA + 1);
+    ASSERT_TRUE(RunUntil([&] { return w->Asking() && MesQ::existing() && MesQ::existing()->isVisible(); }, 30000));
+    const QPointer<MesQ> question = MesQ::existing();
+    synth.reset();
+    ASSERT_TRUE(RunUntil([&] { return w->PortNotice() != nullptr; }));
+    EXPECT_TRUE(w->PortNotice()->isVisible());
+    EXPECT_FALSE(question);
+    EXPECT_FALSE(w->Asking());
+    EXPECT_FALSE(w->TimerREC->isActive());
+    ZZZZZ::InstallOpenBox(scripted);
+    w->PortNotice()->close();
+    w->close();
+}
+
+// A patchbay takes the editor's output away from the synthesizer near the end of a bank, while
+// both ports stay listed: what followed never arrived, so the bank is not reported sent and the
+// user learns what to send again.
+TEST_F(TransferJackTest, AnOutputDisconnectedMidTransmitIsNotReportedSentAndTheBankIsNamed)
+{
+    Patchbay patchbay;
+    ASSERT_TRUE(patchbay.ok());
+    synth->ClearReceived();
+    const QPointer<M_TRN> w = StartTransmit(ReceiveType::ProgramBankA);
+    ASSERT_TRUE(RunUntil([&] { return w->TRNINcR > 120; }, 60000));
+    ASSERT_TRUE(patchbay.DisconnectAllInto("SimSynthIn:synth-in"));
+    ASSERT_TRUE(RunUntil([&] { return !w->Sending() && !Q_Declar::Receive_ON; }, 60000));
+    EXPECT_NE(w->Stat->text().toStdString(), "Program Bank A Sent!");
+    EXPECT_TRUE(w->Stat->text().startsWith("Stopped: ")) << w->Stat->text().toStdString();
+    ASSERT_TRUE(w->PortNotice());
+    const std::string text = w->PortNotice()->text().toStdString();
+    EXPECT_NE(text.find("Left incomplete: Program Bank A."), std::string::npos) << text;
+    EXPECT_TRUE(w->StartCom->isEnabled());
+    EXPECT_LT(synth->Received().size(), 256u);
+    w->PortNotice()->close();
+    w->close();
+}
+
+// The transport counts one message it could not send, as it does for a port it finds closed:
+// in a receive that is a request, in a transmit a message of the set, in an update a message of
+// the file. None of them is reported done; the user learns what to do again.
+TEST_F(TransferJackTest, ARequestThatCouldNotLeaveStopsTheReceiveAndNamesWhatIsIncomplete)
+{
+    const Bytes request = ProgramRequest(2, 9);
+    synth->DropReplyOnce(request);  // never heard, never answered
+    const int tap = MidiTap::AddListener([&](const Bytes& m, bool) {
+        if (m == request) ++MidiLink::LostCounter();
+    });
+    const QPointer<M_REC> w = StartReceive(ReceiveType::AllProgramBanks);
+    const bool stopped = RunUntil([&] { return !w || w->PortNotice(); }, 60000);
+    MidiTap::RemoveListener(tap);
+    ASSERT_TRUE(stopped && w);
+    EXPECT_EQ(w->Stat->text().toStdString(), "Stopped: 1 request to the synthesizer could not leave");
+    const std::string text = w->PortNotice()->text().toStdString();
+    EXPECT_NE(text.find("1 request to the synthesizer could not leave: the receive stopped."), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Left incomplete: Program Bank C, Program Bank D."), std::string::npos) << text;
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    EXPECT_FALSE(w->TimerREC->isActive());
+    EXPECT_FALSE(w->RequestWaiting());
+    w->PortNotice()->close();
+    w->close();
+}
+
+TEST_F(TransferJackTest, AMessageThatCouldNotLeaveEndsAllDataUnsentBeforeTheCombos)
+{
+    Model(11, 1);
+    for (int b = 0; b < 3; ++b)
+        for (int n = 0; n < 128; ++n) {
+            auto combo = std::make_shared<Rovovez_Combis>();
+            combo->SetData(SimSynth::Combo(b, n));
+            Q_Declar::RVZ_COMB[b][n] = combo;
+        }
+    int handed = 0;
+    const int tap = MidiTap::AddListener([&](const Bytes&, bool) {
+        if (++handed == 200) ++MidiLink::LostCounter();
+    });
+    sent.clear();
+    const QPointer<M_TRN> w = StartTransmit(ReceiveType::AllData);
+    const bool ended = RunUntil([&] { return !w->Sending() && !Q_Declar::Receive_ON; }, 120000);
+    MidiTap::RemoveListener(tap);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(sent.messages.size(), 2u * 512u);  // the program banks, and no combo
+    // The one counted here, and any a starved server would not take.
+    EXPECT_TRUE(w->Stat->text().startsWith("Stopped: ") &&
+                w->Stat->text().endsWith("to the synthesizer could not leave"))
+        << w->Stat->text().toStdString();
+    ASSERT_TRUE(w->PortNotice());
+    const std::string text = w->PortNotice()->text().toStdString();
+    EXPECT_NE(text.find("Left incomplete: Program Bank A, Program Bank B, Program Bank C, Program Bank D, Combo Bank "
+                        "A, Combo Bank B, Combo Bank C."),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(w->StartCom->isEnabled());
+    w->PortNotice()->close();
+    w->close();
+}
+
+TEST_F(TransferJackTest, AnUpdateOfWhichAMessageCouldNotLeaveIsNotTakenForDone)
+{
+    auto message = [](int command, int length) {
+        return MakeBytes({0xF0, 0x01, 0x20, 0x01, command}) + Bytes(static_cast<std::size_t>(length), '\x11') +
+               ByteOf(0xF7);
+    };
+    Q_Declar::SYSEXSTR = message(0x40, 60) + message(0x41, 40);
+    Q_Declar::Update_ON = 1;
+    const QPointer<M_TRN> w = M_TRN::get();
+    const int tap = MidiTap::AddListener([](const Bytes&, bool) { ++MidiLink::LostCounter(); });
+    w->StartCom->click();
+    const bool told = RunUntil([&] { return !w || w->PortNotice(); });
+    MidiTap::RemoveListener(tap);
+    ASSERT_TRUE(told && w);
+    EXPECT_EQ(w->Stat->text().toStdString(), "Stopped: 2 messages to the synthesizer could not leave");
+    const std::string text = w->PortNotice()->text().toStdString();
+    EXPECT_NE(text.find("Left incomplete: the update file (send it again)."), std::string::npos) << text;
+    // The window may close now.
+    w->PortNotice()->close();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w);
 }
 
 // Ports that go away and come back while nothing runs: a receive started then never waits

@@ -2,11 +2,14 @@
 // shows, names fitted to 16 bytes, and the ways out.
 #include <QResizeEvent>
 
+#include "bankmgr/rename_window.h"
 #include "combos/combo_banks_panel.h"
 #include "controls/control_test_support.h"
+#include "mainwin/main_commands.h"
 #include "midi/key_notes.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
+#include "support/ui/screenshot.h"
 #include "sysex/combo_display.h"
 #include "sysex/packing.h"
 #include "transfer_fixture.h"
@@ -19,6 +22,21 @@ std::string Latin1(const QString& s)
 {
     const QByteArray b = s.toLatin1();
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+// Whether the list shows the whole row without scrolling.
+bool RowInView(const Listbox& list, int row)
+{
+    const QRect cell = list.visualRect(list.model()->index(row, 0));
+    return cell.isValid() && list.viewport()->rect().contains(cell);
+}
+
+// The main window's command of that name, as its menu runs it.
+void RunCommand(const char* name)
+{
+    const MainCommands::Command* command = MainCommands::Find(name);
+    ASSERT_TRUE(command) << name;
+    command->run();
 }
 
 class WriteProgramTest : public TransferTest::WindowTest
@@ -107,13 +125,48 @@ TEST_F(WriteProgramTest, OKStoresSendsAndRenamesEverywhereThenCloses)
     EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[1]->Cell(9, 1), name);
     EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), name);
     EXPECT_EQ(ModPop::PrgWin[1]->PRKBar->CurSndT->Caption(), name);
-    // The labels beside the new name show the slot written to.
+    // The labels beside the new name show the slot written to, and it is the current slot now.
     EXPECT_EQ(QMQ::get()->PRGX->CurSndN->text(), "B010  ");
     EXPECT_EQ(ModPop::PrgWin[1]->PRKBar->CurSndN->text(), "B010  ");
-    // The current slot stays where it was.
-    EXPECT_EQ(Q_Declar::Cur_SBn, 2);
-    EXPECT_EQ(Q_Declar::Cur_SPr, 7);
+    EXPECT_EQ(Q_Declar::Cur_SBn, 1);
+    EXPECT_EQ(Q_Declar::Cur_SPr, 9);
     EXPECT_EQ(writesnd::existing(), nullptr);
+}
+
+// Written from A005 to A008: label, highlight and the commands of the current slot all agree on
+// A008 afterwards.
+TEST_F(WriteProgramTest, TheSlotWrittenToBecomesTheSelectedSlotForTheCommandsToo)
+{
+    ProgramDisplay::ShowSelection(0, 4);
+    writesnd* w = Open();
+    ASSERT_EQ(w->BankCombo->ListIndex(), 4);
+    w->sper->setText("MOVED HERE");
+    w->BankCombo->SetListIndex(7);
+    w->oks->click();
+    auto* panel = QMQ::get()->PRGX;
+    EXPECT_EQ(panel->CurSndN->text(), "A008  ");
+    EXPECT_EQ(panel->PrgGrd[0]->ListIndex(), 7);
+    for (int b = 1; b < 4; ++b) EXPECT_EQ(panel->PrgGrd[b]->ListIndex(), -1) << b;
+    Screenshot::Take(panel, "program_banks_after_write");
+    RunCommand("meuRenP");
+    renwin* rename = renwin::existing();
+    ASSERT_TRUE(rename);
+    EXPECT_EQ(rename->SText->text().toStdString(), "Bank A: 008");
+    EXPECT_EQ(Latin1(rename->EText->text()), "MOVED HERE");
+    delete rename;
+}
+
+TEST_F(WriteProgramTest, ThePreselectedSlotIsScrolledIntoView)
+{
+    Q_Declar::Cur_SPr = 120;
+    writesnd* w = Open();
+    ASSERT_EQ(w->BankCombo->ListIndex(), 120);
+    EXPECT_TRUE(RowInView(*w->BankCombo, 120));
+    // Another bank selects the same slot number again, in view.
+    w->BankCombo->scrollToTop();
+    w->Combo2->setCurrentIndex(0);
+    EXPECT_TRUE(RowInView(*w->BankCombo, 120));
+    Screenshot::Take(w, "write_program_slot_far_down");
 }
 
 // The dialog writes the voice whose name it showed, even when the current voice moves while it
@@ -283,9 +336,54 @@ TEST_F(WriteComboTest, OKSendsOneComboDumpCarryingTheNewName)
     EXPECT_EQ(ComboDisplay::EditedName(), name);
     EXPECT_EQ(QMQ::get()->CRGX->CurCmbN->text(), "C006");
     EXPECT_EQ(Q_Declar::CMB_PAR[4][0], 'a');  // the edit buffer's name row is left alone
-    EXPECT_EQ(Q_Declar::Cur_CBn, 1);
-    EXPECT_EQ(Q_Declar::Cur_CPr, 7);
+    EXPECT_EQ(Q_Declar::Cur_CBn, 2);
+    EXPECT_EQ(Q_Declar::Cur_CPr, 5);
     EXPECT_EQ(WriteCmb::existing(), nullptr);
+}
+
+// Combo A005 selected, written to A003 "MY COMBO": label, highlight and Rename Combo all agree on
+// A003 afterwards, and the rename reaches the synthesizer for A003.
+TEST_F(WriteComboTest, TheSlotWrittenToBecomesTheSelectedSlotForTheCommandsToo)
+{
+    ComboDisplay::ShowSelection(0, 4);
+    WriteCmb* w = Open();
+    ASSERT_EQ(w->Combo2->currentIndex(), 0);
+    ASSERT_EQ(w->BankCombo->ListIndex(), 4);
+    w->sper->setText("MY COMBO");
+    w->BankCombo->SetListIndex(2);
+    w->oks->click();
+    auto* panel = QMQ::get()->CRGX;
+    EXPECT_EQ(panel->CurCmbN->text(), "A003");
+    EXPECT_EQ(Latin1(panel->CurCmbT->text()), "MY COMBO        ");
+    EXPECT_EQ(panel->CmbGrd[0]->ListIndex(), 2);
+    for (int b = 1; b < 3; ++b) EXPECT_EQ(panel->CmbGrd[b]->ListIndex(), -1) << b;
+    Screenshot::Take(panel, "combo_banks_after_write");
+    sent.clear();
+    RunCommand("EditRenameCombo");
+    renwin* rename = renwin::existing();
+    ASSERT_TRUE(rename);
+    EXPECT_EQ(rename->SText->text().toStdString(), "Bank A: 003");
+    rename->EText->setText("RENAMED");
+    rename->PushButton2->click();
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(Hex(sent.messages[0].substr(0, 7)), "F0 01 20 01 22 00 02");
+    EXPECT_EQ(Q_Declar::RVZ_COMB[0][2]->Name, "RENAMED         ");
+    EXPECT_EQ(Q_Declar::RVZ_COMB[0][4]->Name, "OLD COMBO       ");
+    delete renwin::existing();
+}
+
+TEST_F(WriteComboTest, ThePreselectedSlotIsScrolledIntoView)
+{
+    Q_Declar::Cur_CPr = 100;
+    WriteCmb* w = Open();
+    ASSERT_EQ(w->BankCombo->ListIndex(), 100);
+    EXPECT_TRUE(RowInView(*w->BankCombo, 100));
+    Screenshot::Take(w, "write_combo_slot_far_down");
+    // Scrolled away, then back to the front: the slot is shown again.
+    w->BankCombo->scrollToTop();
+    ASSERT_FALSE(RowInView(*w->BankCombo, 100));
+    w->Event_Activate();
+    EXPECT_TRUE(RowInView(*w->BankCombo, 100));
 }
 
 TEST_F(WriteComboTest, NothingIsWrittenWithoutASlotOnCancelOrEscape)
