@@ -133,8 +133,7 @@ std::string NotReadNotice(const std::string& path, const FileRead& read)
 {
     using Result = FileRead::Result;
     if (read.result == Result::Read || read.result == Result::Missing) return {};
-    return "The file \"" + path + "\" could not be read (" + (read.error.empty() ? "unknown error" : read.error) +
-           ").";
+    return "The file \"" + path + "\" could not be read (" + (read.error.empty() ? "unknown error" : read.error) + ").";
 }
 
 FileRead Read_Told_File(const std::string& path, std::uint64_t largest)

@@ -10,8 +10,7 @@ namespace RUV_FileM_Module {
 
 // The longest editor settings file: the two reserved text lines and 35 lines of numbers. A
 // longer one is not read.
-inline constexpr std::uint64_t kLargestIniFile =
-    2 * TextLines::kLongestTextLine + 35 * TextLines::kLongestNumberLine;
+inline constexpr std::uint64_t kLargestIniFile = 2 * TextLines::kLongestTextLine + 35 * TextLines::kLongestNumberLine;
 
 // "rovov.ini" (model 10) or "provov.ini" (model 11); "" for any other model code.
 std::string EditorIniName();

@@ -141,7 +141,8 @@ void Display_Phantom(int bank)
     // A file longer than any bank file is refused unread, as a load of one would be.
     ZZZZZ::FileRead read = ZZZZZ::Read_File(PhantomPath, Files_Module::LargestFile(FileKind::PhantomBank));
     if (read.result == ZZZZZ::FileRead::Result::TooLarge) {
-        LoadNotice::WrongLength(RV_FileTypes::ForKind(FileKind::PhantomBank)->Name, static_cast<std::size_t>(read.size));
+        LoadNotice::WrongLength(RV_FileTypes::ForKind(FileKind::PhantomBank)->Name,
+                                static_cast<std::size_t>(read.size));
         return;
     }
     Files_Module::FILEMANData = std::move(read.data);

@@ -160,8 +160,9 @@ TEST_F(StartupDataTest, FilesLongerThanAnyOfTheirKindAreToldAfterTheStartUpAndNo
     EXPECT_EQ(CNtMapModule::CCMapNo[0], 0);
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, Factory(10).substr(1, 192));
     ASSERT_EQ(intr::Notices.size(), 2u);
-    EXPECT_EQ(intr::Notices[0], "The file \"" + mapPath +
-                                    "\" could not be read (it is 897 bytes long; no such file is longer than 896 bytes).");
+    EXPECT_EQ(intr::Notices[0],
+              "The file \"" + mapPath +
+                  "\" could not be read (it is 897 bytes long; no such file is longer than 896 bytes).");
     EXPECT_EQ(intr::Notices[1].rfind("The saved working set \"" + WorkingSetPath() + "\" could not be used (" +
                                          std::to_string(kHuge) + " bytes instead of 145408).",
                                      0),

@@ -106,14 +106,14 @@ TEST_F(ReaderLimitsTest, EveryFileIsReadUpToItsLongestAndRefusedUnreadBeyondIt)
         {"editor settings", NewRejModule::app_App_Path() + "rovov.ini", RUV_FileM_Module::kLargestIniFile,
          editorSettings, '\n', Told::NotRead, [] { RUV_FileM_Module::ReadWriteIni("R"); },
          [] { return Key_Piano_Module::MIDI_CH == 9; }},
-        {"preferences", NewRejModule::app_App_Path() + "rovovprf.ini", Pref_Module::kLargestPrefFile, preferences,
-         ' ', Told::NotRead, [] { Pref_Module::ReadWritePref("R"); },
+        {"preferences", NewRejModule::app_App_Path() + "rovovprf.ini", Pref_Module::kLargestPrefFile, preferences, ' ',
+         Told::NotRead, [] { Pref_Module::ReadWritePref("R"); },
          [] { return Dude_Lib_Module::CatLabel[0] == "Strings"; }},
         {"MIDI settings", MidiSettingsFile::Path(), MidiSettingsFile::kLargestFile,
          lines({"1", "2", "3", "Synth Out", "Keys", "Synth In"}), '\n', Told::NotRead,
          [] { Midi_Module::ReadWriteMidi("R"); }, [] { return Midi_Module::MIDI_IN_STRING == "Synth Out"; }},
-        {"phantom bank list", Phantom_Module::ListFilePath(), Phantom_Module::kLargestListFile,
-         boundBank + "\n", '\n', Told::NotRead, [] { Phantom_Module::ReadWritePHAN("R"); },
+        {"phantom bank list", Phantom_Module::ListFilePath(), Phantom_Module::kLargestListFile, boundBank + "\n", '\n',
+         Told::NotRead, [] { Phantom_Module::ReadWritePHAN("R"); },
          [boundBank] { return Phantom_Module::BankPaths[0] == boundBank; }},
         {"default controller map", NewRejModule::app_App_Path() + cc_map_module::DefaultMapName(10),
          cc_map_module::kMapFileSize, map, '\0', Told::NotRead,
@@ -164,11 +164,11 @@ TEST_F(ReaderLimitsTest, EveryFileIsReadUpToItsLongestAndRefusedUnreadBeyondIt)
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             ASSERT_TRUE(file.resize(static_cast<qint64>(reader.largest + 1)));
         }
-        EXPECT_EQ(Read(reader), Expected(reader,
-                                         "it is " + std::to_string(reader.largest + 1) +
-                                             " bytes long; no such file is longer than " +
-                                             std::to_string(reader.largest) + " bytes",
-                                         reader.largest + 1));
+        EXPECT_EQ(Read(reader),
+                  Expected(reader,
+                           "it is " + std::to_string(reader.largest + 1) + " bytes long; no such file is longer than " +
+                               std::to_string(reader.largest) + " bytes",
+                           reader.largest + 1));
         EXPECT_FALSE(reader.taken());
 
         // A named pipe in its place is never opened, so nothing waits for a writer.
@@ -179,8 +179,7 @@ TEST_F(ReaderLimitsTest, EveryFileIsReadUpToItsLongestAndRefusedUnreadBeyondIt)
         ASSERT_TRUE(pipe.Made());
         const std::vector<std::string> pipeTold = Read(reader);
         EXPECT_FALSE(reader.taken());
-        if (reader.told == Told::NotRead)
-            EXPECT_EQ(pipeTold, Expected(reader, "it is not a regular file", 0));
+        if (reader.told == Told::NotRead) EXPECT_EQ(pipeTold, Expected(reader, "it is not a regular file", 0));
     }
 }
 

@@ -316,8 +316,8 @@ TEST_F(PhantomBanksTest, EveryWayOfClosingTheWindowWithAChangedBankAsksToSaveLet
                           {Reply::Yes, Path("closed.syx"), true, true}};
     for (const Way& way : ways) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << way.name << " " << static_cast<int>(c.answer) << " "
-                                            << c.saveAs.value_or("-"));
+            SCOPED_TRACE(testing::Message()
+                         << way.name << " " << static_cast<int>(c.answer) << " " << c.saveAs.value_or("-"));
             delete PhanSnd::existing();
             ClearAll();
             QFile::remove(QString::fromStdString(ListFilePath()));
@@ -538,15 +538,13 @@ TEST_F(PhantomBanksTest, SlotsASaveFilledWithTheInitialProgramComeBackEmpty)
         int bank;
         std::function<void()> read;
     } roads[] = {
-        {"loaded into bank 3",
-         2,
+        {"loaded into bank 3", 2,
          [this, w] {
              w->pathList->SetListIndex(2);
              Answer(Path("saved.syx"));
              w->_FileLoadRovovezBank_Action();
          }},
-        {"read again as its bank is shown",
-         0,
+        {"read again as its bank is shown", 0,
          [w] {
              PHANP[0][1] = Make(99, "UNSAVED");  // in memory only: the file is read over it
              w->pathList->SetListIndex(0);
