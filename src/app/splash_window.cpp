@@ -90,8 +90,11 @@ void intr::Timer3_Action()
     const int model = Q_Declar::ROVOVEZ_TYPE;
     switch (g3) {
         case 1:
-            if (const std::string map = StartupData::DefaultControllerMap(model); !map.empty())
-                cc_map_module::LoadCnt(NewRejModule::app_App_Path() + map);
+            if (const std::string map = StartupData::DefaultControllerMap(model); !map.empty()) {
+                std::string notice;
+                cc_map_module::LoadCnt(NewRejModule::app_App_Path() + map, &notice);
+                if (!notice.empty()) Notices.push_back(notice);
+            }
             break;
         case 2: {
             SetClockDiv();

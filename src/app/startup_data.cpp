@@ -52,19 +52,21 @@ std::vector<std::string> LoadBanks(int modelCode)
 {
     std::vector<std::string> notices;
     Save_Module::Keep_Rovovez_Set("");
-    const ZZZZZ::FileRead saved = NewRejModule::Read_PREFER(Prefix_Module::Data_File_Name());
+    const ZZZZZ::FileRead saved = Save_Module::Read_Rovovez_Set();
     using Result = ZZZZZ::FileRead::Result;
     if (saved.result == Result::Read && saved.data.size() == kFullImage) {
         RUV_FileL_Module::PreLoadRovovez(saved.data);
         return notices;
     }
     // A file that is there but cannot be used is the user's data: it is told, moved aside, and
-    // never written over at quit. (An empty one holds nothing and is simply replaced.)
-    if (saved.result == Result::Failed || !saved.data.empty()) {
+    // never written over at quit. (An empty one holds nothing and is simply replaced.) A longer
+    // one was not even read.
+    const std::uint64_t length = saved.result == Result::TooLarge ? saved.size : saved.data.size();
+    if (saved.result == Result::Failed || length > 0) {
         const std::string path = Save_Module::Rovovez_Set_Path();
         const std::string why = saved.result == Result::Failed
                                     ? "could not be read (" + saved.error + ")"
-                                    : "could not be used (" + std::to_string(saved.data.size()) + " bytes instead of " +
+                                    : "could not be used (" + std::to_string(length) + " bytes instead of " +
                                           std::to_string(kFullImage) + ")";
         std::string text = "The saved working set \"" + path + "\" " + why + ". The factory data was loaded instead. ";
         const std::string aside = KeepAside(QString::fromStdString(path));
@@ -80,7 +82,8 @@ std::vector<std::string> LoadBanks(int modelCode)
 
     // Factory images carry one leading byte before the image itself.
     const std::string factoryName = FactoryImageName(modelCode);
-    const Bytes factory = ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), factoryName));
+    const Bytes factory =
+        ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), factoryName), kFullImage + 1);
     if (factory.size() == kFullImage + 1) {
         RUV_FileL_Module::PreLoadRovovez(factory.substr(1));
     } else {

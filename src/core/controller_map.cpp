@@ -1,6 +1,7 @@
 // Controller mapping: the synthesizer's fixed controller map and reading the user's map file.
 #include "core/controller_map.h"
 
+#include "core/controller_map_file.h"
 #include "core/whole_file.h"
 
 namespace cc_map_module {
@@ -102,9 +103,11 @@ void ClearMap()
     CCMapOn.fill(0);
 }
 
-bool LoadCnt(const std::string& path)
+bool LoadCnt(const std::string& path, std::string* notice)
 {
-    return LoadCntData(ZZZZZ::Open_File(path));
+    const ZZZZZ::FileRead read = ZZZZZ::Read_File(path, kMapFileSize);
+    if (notice) *notice = ZZZZZ::NotReadNotice(path, read);
+    return LoadCntData(read.data);
 }
 
 bool LoadCntData(const Bytes& content)

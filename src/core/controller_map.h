@@ -60,8 +60,10 @@ void ClearMap();
 // Takes a controller-map file (896 bytes: 128 records of 7 bytes) into the user's map, all rows
 // at once. A file of another length, or with a target above kMaxTarget, is refused whole: the map
 // stays as it was and false is returned. Controller numbers, channels and on flags are taken as
-// they are (a row that names no controller or channel simply never matches).
-bool LoadCnt(const std::string& path);
+// they are (a row that names no controller or channel simply never matches). A longer file is
+// not read at all. When the file is there but could not be read (too long, not a regular file),
+// *notice, when given, gets the sentence that tells the user so.
+bool LoadCnt(const std::string& path, std::string* notice = nullptr);
 // The same for a map file's content already read.
 bool LoadCntData(const Bytes& content);
 

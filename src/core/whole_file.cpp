@@ -73,14 +73,21 @@ bool Save_Settings(const std::string& path, const Bytes& data)
     return Migration_Module::Save_File(path, data);
 }
 
-Bytes Open_File(const std::string& path)
+Bytes Open_File(const std::string& path, std::uint64_t largest)
 {
-    return Read_File(path).data;
+    return Read_File(path, largest).data;
 }
 
 FileRead Read_File(const std::string& path, std::uint64_t largest)
 {
     FileRead read;
+    auto tooLarge = [&read, largest](std::uint64_t size) {
+        read.data.clear();
+        read.result = FileRead::Result::TooLarge;
+        read.error = "it is " + std::to_string(size) + " bytes long; no such file is longer than " +
+                     std::to_string(largest) + " bytes";
+        return read;
+    };
     const QString name = QString::fromStdString(path);
     if (path.empty()) return read;
     const QFileInfo info(name);
@@ -96,10 +103,7 @@ FileRead Read_File(const std::string& path, std::uint64_t largest)
         return read;
     }
     read.size = static_cast<std::uint64_t>(info.size());
-    if (read.size > largest) {
-        read.result = FileRead::Result::TooLarge;
-        return read;
-    }
+    if (read.size > largest) return tooLarge(read.size);
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         read.error = file.errorString().toStdString();
@@ -118,14 +122,24 @@ FileRead Read_File(const std::string& path, std::uint64_t largest)
         }
         if (piece.isEmpty()) break;
         read.data.append(piece.constData(), static_cast<std::size_t>(piece.size()));
-        if (read.data.size() > largest) {
-            read.data.clear();
-            read.result = FileRead::Result::TooLarge;
-            return read;
-        }
+        if (read.data.size() > largest) return tooLarge(read.data.size());
     }
     read.result = FileRead::Result::Read;
     read.size = read.data.size();
+    return read;
+}
+
+std::string NotReadNotice(const std::string& path, const FileRead& read)
+{
+    using Result = FileRead::Result;
+    if (read.result == Result::Read || read.result == Result::Missing) return {};
+    return "The file \"" + path + "\" could not be read (" + (read.error.empty() ? "unknown error" : read.error) + ").";
+}
+
+FileRead Read_Told_File(const std::string& path, std::uint64_t largest)
+{
+    FileRead read = Read_File(path, largest);
+    if (const std::string notice = NotReadNotice(path, read); !notice.empty()) UserNotice::Tell(notice);
     return read;
 }
 

@@ -23,15 +23,13 @@ std::string GetFolderPath(const QFileInfo& item);
 namespace ZZZZZ {
 // Same as Migration_Module::Save_File (the controller-map writer's entry).
 bool Save_Settings(const std::string& path, const Bytes& data);
-// The whole content of the file; empty when it is missing, empty or unreadable.
-Bytes Open_File(const std::string& path);
 
 // A whole-file read that tells a file that is not there from one that could not be read.
 struct FileRead {
     enum class Result { Read, Missing, Failed, TooLarge };
     Result result = Result::Missing;
     Bytes data;              // the content (Read)
-    std::string error;       // why it could not be read (Failed)
+    std::string error;       // why it could not be read (Failed, TooLarge)
     std::uint64_t size = 0;  // the file's length (Read, TooLarge)
 };
 inline constexpr std::uint64_t kAnySize = std::numeric_limits<std::uint64_t>::max();
@@ -39,4 +37,15 @@ inline constexpr std::uint64_t kAnySize = std::numeric_limits<std::uint64_t>::ma
 // would wait for a writer, a device could go on for ever). A file longer than largest is
 // refused (TooLarge) before anything is read.
 FileRead Read_File(const std::string& path, std::uint64_t largest = kAnySize);
+// The whole content of the file; empty when it is missing, empty, unreadable, not a regular file
+// or longer than largest (which is then not read).
+Bytes Open_File(const std::string& path, std::uint64_t largest);
+
+// The sentence that tells the user why a file that is there was not read: "The file "<path>"
+// could not be read (<reason>)."; "" when it was read or is not there.
+std::string NotReadNotice(const std::string& path, const FileRead& read);
+// Reads a file the editor finds by itself at a fixed place (settings, lists) as Read_File does;
+// one that is there but is not read (longer than largest, not a regular file, unreadable) is
+// told to the user in that sentence.
+FileRead Read_Told_File(const std::string& path, std::uint64_t largest);
 }  // namespace ZZZZZ

@@ -27,7 +27,7 @@ bool NumberAt(const std::vector<Bytes>& lines, std::size_t i, int& out)
 
 void Read(const std::string& path)
 {
-    const Bytes content = ZZZZZ::Open_File(path);
+    const Bytes content = ZZZZZ::Read_Told_File(path, kLargestIniFile).data;
     if (content.empty()) return;
     std::vector<Bytes> lines = TextLines::Split(content);
     // Lines past the buffer's 41 slots carry nothing.

@@ -34,7 +34,8 @@ Bytes Image(const std::string& fileName)
 {
     const auto held = Held().find(fileName);
     if (held != Held().end()) return held->second;
-    const Bytes image = WholeImage(ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), fileName)));
+    const Bytes image = WholeImage(
+        ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), fileName), AllDataLayout::kFullImage + 1));
     // Only a whole image is kept: a file missing now may be there at the next use.
     if (!image.empty()) Held()[fileName] = image;
     return image;

@@ -244,11 +244,6 @@ std::uint64_t LargestFile(int kind)
     }
 }
 
-Bytes Load_File(const std::string& path)
-{
-    return ZZZZZ::Open_File(path);
-}
-
 bool CheckExtensions(const std::string& extension)
 {
     static const char* const known[] = {".rvp", ".rbp", ".rls", ".rwt", ".rsq", ".rwb", ".rvl",

@@ -53,8 +53,6 @@ bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName
 // library holds in one category, or in all (library and snapshot files share one type).
 std::uint64_t LargestFile(int kind);
 
-// Whole content of a file; "" when the path names no file or the file is empty.
-Bytes Load_File(const std::string& path);
 // True for one of the editor's known extensions, letter case ignored.
 bool CheckExtensions(const std::string& extension);
 // The path a save dialog's choice is written to: with the Mac setting a name that does not end

@@ -3,7 +3,6 @@
 #include "files/phantom_bank_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <memory>
@@ -35,7 +34,7 @@ bool BankOK(int bank)
 // A list-file line that may name a bank file: an absolute path without control characters.
 bool UsablePath(const std::string& line)
 {
-    if (line.empty() || line.size() > 4096) return false;
+    if (line.empty() || line.size() > kLongestPath) return false;
     for (unsigned char c : line)
         if (c < 0x20 || c == 0x7F) return false;
     return QDir::isAbsolutePath(QString::fromStdString(line));
@@ -77,10 +76,11 @@ std::string ListFilePath()
 
 void ReadWritePHAN(const std::string& mode)
 {
-    QFile file(QString::fromStdString(ListFilePath()));
     if (mode == "R") {
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
-        QTextStream in(&file);
+        const ZZZZZ::FileRead read = ZZZZZ::Read_Told_File(ListFilePath(), kLargestListFile);
+        if (read.result != ZZZZZ::FileRead::Result::Read) return;
+        const QByteArray content(read.data.data(), static_cast<qsizetype>(read.data.size()));
+        QTextStream in(content);
         int bank = 0;
         std::string missing;  // every entry that names no file, told once
         while (!in.atEnd() && bank < 100) {
@@ -138,7 +138,14 @@ void Display_Phantom(int bank)
         ClearPhantomBank(bank);
         return;
     }
-    Files_Module::FILEMANData = IsFile(PhantomPath) ? Files_Module::Load_File(PhantomPath) : Bytes();
+    // A file longer than any bank file is refused unread, as a load of one would be.
+    ZZZZZ::FileRead read = ZZZZZ::Read_File(PhantomPath, Files_Module::LargestFile(FileKind::PhantomBank));
+    if (read.result == ZZZZZ::FileRead::Result::TooLarge) {
+        LoadNotice::WrongLength(RV_FileTypes::ForKind(FileKind::PhantomBank)->Name,
+                                static_cast<std::size_t>(read.size));
+        return;
+    }
+    Files_Module::FILEMANData = std::move(read.data);
     if (Files_Module::FILEMANData.empty()) {
         PlainBox::Show("Cannot locate file: \n" + PhantomPath);
         ClearPhantomBank(bank);
@@ -160,20 +167,32 @@ void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path)
     if (!BankOK(target) || data.empty()) return;
     const SysexScan::ProgramSlots found =
         ProgramBankFile::Read(data, [bank](int s) { return PhantomDefaultName(bank, s); });
-    bool stored = false, others = false;
+    const Bytes initialData = RecordDefaults::InitialProgramData();
+    const Bytes initialName = RecordDefaults::InitialProgramName();
+    bool given = false, others = false;
     for (int s = 0; s < 128; ++s) {
-        if (!found.slot[s].OK()) {
+        const Rovovez_Program& read = found.slot[s];
+        if (!read.OK()) {
             others = others || SlotHoldsProgram(target, s);
             continue;
         }
+        given = true;
+        // What a save put into a slot the bank left empty: the slot is empty again.
+        if (read.Data == initialData && read.Name == initialName) {
+            PHANP[target][s] = std::make_shared<Rovovez_Program>();
+            if (target == mPhantomBank) {
+                RowSend[s] = false;
+                PhanShowName(s, Bytes());
+            }
+            continue;
+        }
         auto program = std::make_shared<Rovovez_Program>();
-        program->CopyFrom(found.slot[s]);
+        program->CopyFrom(read);
         program->Cat = 0;
         PHANP[target][s] = program;
         if (target == mPhantomBank) PhanShowName(s, program->Name);
-        stored = true;
     }
-    if (!stored) {
+    if (!given) {
         // The bank as it was stays, with its path and change mark.
         LoadNotice::NothingFound("program", "Rovovez Program Bank");
         return;

@@ -2,6 +2,8 @@
 // the save question, reading a bank file into a phantom bank, writing a bank, loading a bank of
 // the synthesizer into one, queuing one for the synthesizer, and the slot commands of the grid.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,21 +12,31 @@
 
 namespace Phantom_Module {
 
+// The longest path a list-file line may name, and the longest list file: 100 such lines, each with
+// a CR LF line end. A longer list file is not read.
+inline constexpr std::size_t kLongestPath = 4096;
+inline constexpr std::uint64_t kLargestListFile = 100 * (kLongestPath + 2);
+
 // "R" reads the list file (each line binds the bank of its position; a line that is not an
-// absolute path of a file name binds nothing; lines after the 100th are ignored); "W" writes the
-// paths of the bound banks, one a line, closing up the unbound ones.
+// absolute path of a file name binds nothing; lines after the 100th are ignored; a file that is
+// there but cannot be read, or is longer than kLargestListFile, is told to the user and binds
+// nothing); "W" writes the paths of the bound banks, one a line, closing up the unbound ones.
 void ReadWritePHAN(const std::string& mode);
 std::string ListFilePath();
 
 // Makes bank 0-99 current and shows it; leaving a changed bank asks whether to save it first
 // (Cancel, or a save that failed, keeps the bank that was shown).
 void ChangePhanBank(int bank);
-// Shows the bank afresh from its file (or empty, when it has none).
+// Shows the bank afresh from its file (or empty, when it has none). A file longer than any bank
+// file is refused unread, told as a file of a length no bank file has; the bank stays as it was.
 void Display_Phantom(int bank);
 
 // Reads a program bank file image (raw 24,576 or SysEx 32,256 bytes, each also with one leading
 // byte) into the current phantom bank and binds it to path. bank only names the programs a SysEx
-// file holds without their name messages. A file that gives no program changes nothing.
+// file holds without their name messages. A file that gives no program changes nothing. A slot
+// whose program and name are those of the initial program is empty: a bank file holds the
+// initial program in every slot its bank left empty, and those slots stay empty (nothing is sent
+// for them).
 void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path);
 // Default name of a program read without its name message: "SYSEX ", the bank's letter A-Z
 // (banks 1-26; from bank 27 on its number), "-" and the slot 001-128.

@@ -39,7 +39,7 @@ Bytes ColourText(const QVariant& v)
 
 void Read(const std::string& path)
 {
-    const Bytes content = ZZZZZ::Open_File(path);
+    const Bytes content = ZZZZZ::Read_Told_File(path, kLargestPrefFile).data;
     std::vector<Bytes> lines = content.empty() ? std::vector<Bytes>() : TextLines::Split(content);
     if (lines.size() > kBufferLines) lines.resize(kBufferLines);
     for (std::size_t i = 0; i < 6 && i < lines.size(); ++i)

@@ -3,11 +3,18 @@
 #pragma once
 #include <QVariant>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/test_reset.h"
+#include "files/text_lines.h"
 
 namespace Pref_Module {
+
+// The longest preferences file: six colour lines and 32 category names of text, 21 lines of
+// numbers. A longer one is not read.
+inline constexpr std::uint64_t kLargestPrefFile =
+    (6 + 32) * TextLines::kLongestTextLine + 21 * TextLines::kLongestNumberLine;
 
 // Entries 0-5 are the preference colours: a QColor until the file is read,
 // then the line's bytes as they stood (written back unchanged).
@@ -31,7 +38,8 @@ std::string PrefIniName();
 // than 10 and 11, does nothing. Settings read are kept within their ranges; a
 // missing line leaves its value as it was. The category names are taken as the
 // file holds them, empty ones included; a missing file, or one without names,
-// gives the default names where none were set. When "W" cannot write, the old
+// gives the default names where none were set; so does a file that is there but cannot be read,
+// or is longer than kLargestPrefFile, which is told to the user. When "W" cannot write, the old
 // file stays, the user is told, and the result is false.
 bool ReadWritePref(const std::string& mode);
 

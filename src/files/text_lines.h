@@ -1,5 +1,6 @@
 // Line-oriented text as the settings files and the name-list exports hold it.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ inline constexpr const char* kLineEnd = "\r\n";
 #else
 inline constexpr const char* kLineEnd = "\n";
 #endif
+
+// The longest lines the settings files hold as the editor writes them, each with a CR LF line
+// end: a text such as a name typed into a line edit (at most 32,767 characters, none of them more
+// than 3 bytes in UTF-8), and a whole number ("-2147483648").
+inline constexpr std::size_t kLongestTextLine = 32767 * 3 + 2;
+inline constexpr std::size_t kLongestNumberLine = 11 + 2;
 
 // Splits text into lines; LF, CR LF and a lone CR all end a line. Text that
 // does not end with a line end still gives its last line; an empty text gives

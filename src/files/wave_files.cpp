@@ -30,7 +30,7 @@ namespace RUV_FileL_Module {
 
 void PreLoadRomWaves()
 {
-    const Bytes rom = ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), "WAVEROM.DAT"));
+    const Bytes rom = ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), "WAVEROM.DAT"), 96 * 256);
     for (std::size_t n = 0; n < 96; ++n)
         Q_Declar::RVZ_WAV[n] = n * 256 < rom.size() ? rom.substr(n * 256, 256) : Bytes();
 }

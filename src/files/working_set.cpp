@@ -34,14 +34,9 @@ bool Save_PREFER(const std::string& name, const Bytes& data)
     return Migration_Module::Write_File(PREFER_FOLDER() + name, data);
 }
 
-Bytes Load_PREFER(const std::string& name)
+Bytes Load_PREFER(const std::string& name, std::uint64_t largest)
 {
-    return ZZZZZ::Open_File(PREFER_FOLDER() + name);
-}
-
-ZZZZZ::FileRead Read_PREFER(const std::string& name)
-{
-    return ZZZZZ::Read_File(PREFER_FOLDER() + name);
+    return ZZZZZ::Open_File(PREFER_FOLDER() + name, largest);
 }
 
 }  // namespace NewRejModule
@@ -92,6 +87,11 @@ std::string kept;  // why the saved working set must stay as it is, "" when it n
 std::string Rovovez_Set_Path()
 {
     return NewRejModule::PREFER_FOLDER() + Prefix_Module::Data_File_Name();
+}
+
+ZZZZZ::FileRead Read_Rovovez_Set()
+{
+    return ZZZZZ::Read_File(Rovovez_Set_Path(), AllDataLayout::kFullImage);
 }
 
 void Keep_Rovovez_Set(const std::string& reason)

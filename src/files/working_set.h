@@ -1,6 +1,7 @@
 // The settings folders and the working-set file that carries the editor's memory
 // from one run to the next.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/bytes.h"
@@ -17,10 +18,9 @@ std::string PREFER_FOLDER();
 // Writes a file into PREFER_FOLDER atomically (the old file stays when the
 // write fails); false on any failure.
 bool Save_PREFER(const std::string& name, const Bytes& data);
-// Whole content of a file in PREFER_FOLDER; "" when missing, empty or unreadable.
-Bytes Load_PREFER(const std::string& name);
-// The same read, telling a missing file from one that could not be read.
-ZZZZZ::FileRead Read_PREFER(const std::string& name);
+// Whole content of a file in PREFER_FOLDER; "" when missing, empty, unreadable or longer than
+// largest (which is then not read).
+Bytes Load_PREFER(const std::string& name, std::uint64_t largest);
 }  // namespace NewRejModule
 
 namespace Prefix_Module {
@@ -37,6 +37,9 @@ namespace Save_Module {
 Bytes Rovovez_Set_Image();
 // The working set's file.
 std::string Rovovez_Set_Path();
+// Reads the working set's file, telling a missing file from one that could not be read; a file
+// longer than a whole image is refused (TooLarge) before anything is read.
+ZZZZZ::FileRead Read_Rovovez_Set();
 // Start-up could neither use the saved working set nor move it aside: quit must leave that
 // file alone. reason says why; Save_Rovovez_Set then refuses with it.
 void Keep_Rovovez_Set(const std::string& reason);

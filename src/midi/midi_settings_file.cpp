@@ -1,7 +1,6 @@
 // Reading and writing the MIDI settings file (25 lines).
 #include "midi/midi_settings_file.h"
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -28,7 +27,6 @@ std::string Path()
 namespace Midi_Module {
 namespace {
 
-constexpr qint64 kMaxFileSize = 64 * 1024;  // a settings file is a few hundred bytes
 constexpr int kLinesRead = 51;
 constexpr int kMaxNameLength = 1024;
 
@@ -90,11 +88,9 @@ const std::array<Flag, 17>& PlainFlags()
 
 void Read()
 {
-    QFile file(QString::fromStdString(MidiSettingsFile::Path()));
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray content = file.read(kMaxFileSize);
-    file.close();
-    QStringList lines = QString::fromUtf8(content).split('\n');
+    const ZZZZZ::FileRead read = ZZZZZ::Read_Told_File(MidiSettingsFile::Path(), MidiSettingsFile::kLargestFile);
+    if (read.result != ZZZZZ::FileRead::Result::Read) return;
+    QStringList lines = QString::fromUtf8(read.data.data(), static_cast<qsizetype>(read.data.size())).split('\n');
     for (auto& line : lines)
         if (line.endsWith('\r')) line.chop(1);
     while (lines.size() < kLinesRead) lines.append(QString());

@@ -563,6 +563,17 @@ void PhanSnd::_LoadFromGeneticsTopOffSpring_Action()
 
 void PhanSnd::_FileClose_Action()
 {
+    // Hidden, the window keeps its tab and lists; changes of the shown bank are asked about as
+    // when it is closed, and changes let go are gone from the bank it shows again.
+    switch (LetShownBankGo()) {
+        case Going::Stays:
+            return;
+        case Going::ChangesLetGo:
+            Display_Phantom(mPhantomBank);
+            break;
+        case Going::NothingLost:
+            break;
+    }
     hide();
 }
 
@@ -603,16 +614,23 @@ void PhanSnd::_MidiDumpBanktoBank_Action(int index)
 
 // ---- Window events ----
 
+PhanSnd::Going PhanSnd::LetShownBankGo()
+{
+    if (!ShownBankChanged()) return Going::NothingLost;
+    const ZZZZZ::Reply answer = ZZZZZ::AskYesNoCancel("Save changes in " + ShownBankCaption() + "?");
+    if (answer == ZZZZZ::Reply::Cancel) return Going::Stays;
+    if (answer == ZZZZZ::Reply::Yes) return SaveShownBank() ? Going::NothingLost : Going::Stays;
+    DiscardShownBank();
+    return Going::ChangesLetGo;
+}
+
 void PhanSnd::closeEvent(QCloseEvent* event)
 {
     // The next opening shows bank 1 afresh from its file: changes of the shown bank that no file
     // keeps are saved, let go or kept with the window open, as the user answers.
-    if (ShownBankChanged()) {
-        const ZZZZZ::Reply answer = ZZZZZ::AskYesNoCancel("Save changes in " + ShownBankCaption() + "?");
-        if (answer == ZZZZZ::Reply::Cancel || (answer == ZZZZZ::Reply::Yes && !SaveShownBank())) {
-            event->ignore();
-            return;
-        }
+    if (LetShownBankGo() == Going::Stays) {
+        event->ignore();
+        return;
     }
     LeaveShownBank();
     ReadWritePHAN("W");

@@ -5,17 +5,21 @@
 
 namespace Additions_Module {
 
+namespace {
+constexpr std::size_t kHeader = 4096;
+constexpr std::size_t kPictureMax = 513292;
+}  // namespace
+
 Bytes KnobPictureData(const Bytes& resource)
 {
-    constexpr std::size_t kHeader = 4096;
-    constexpr std::size_t kPictureMax = 513292;
     if (resource.size() <= kHeader) return {};
     return resource.substr(kHeader, kPictureMax);
 }
 
 void LoadKnobFilmImage()
 {
-    const Bytes file = ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), "phknpack"));
+    const Bytes file =
+        ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), "phknpack"), kHeader + kPictureMax);
     const Bytes picture = KnobPictureData(file);
     QImage image;
     image.loadFromData(reinterpret_cast<const uchar*>(picture.data()), static_cast<int>(picture.size()));

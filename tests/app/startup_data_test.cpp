@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "app/application.h"
 #include "app/splash_window.h"
+#include "core/controller_map.h"
 #include "core/global_state.h"
 #include "files/startup_files.h"
 #include "mainwin/main_window.h"
@@ -136,6 +138,37 @@ TEST_F(StartupDataTest, AnEarlierUnusableFileIsNeverOverwritten)
     LoadData(10);
     EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath() + ".unusable"), "first");
     EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath() + ".unusable2"), "second");
+}
+
+// A default controller map or a working set longer than any is not read: each is told once the
+// editor's windows are up, the map stays as it was, and the working set is kept aside whole.
+TEST_F(StartupDataTest, FilesLongerThanAnyOfTheirKindAreToldAfterTheStartUpAndNotRead)
+{
+    const std::string mapPath = TestEnv::SettingsDir() + "/defult._cc";
+    Bytes map(896 + 1, '\0');
+    map[0] = 42;
+    TestEnv::WriteFile(mapPath, map);
+    constexpr qint64 kHuge = qint64{3} << 30;  // sparse: takes no room on the disk
+    TestEnv::WriteFile(WorkingSetPath(), "");
+    {
+        QFile huge(QString::fromStdString(WorkingSetPath()));
+        ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(huge.resize(kHuge));
+    }
+    CNtMapModule::CCMapNo.fill(0);
+    LoadData(10);
+    EXPECT_EQ(CNtMapModule::CCMapNo[0], 0);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, Factory(10).substr(1, 192));
+    ASSERT_EQ(intr::Notices.size(), 2u);
+    EXPECT_EQ(intr::Notices[0],
+              "The file \"" + mapPath +
+                  "\" could not be read (it is 897 bytes long; no such file is longer than 896 bytes).");
+    EXPECT_EQ(intr::Notices[1].rfind("The saved working set \"" + WorkingSetPath() + "\" could not be used (" +
+                                         std::to_string(kHuge) + " bytes instead of 145408).",
+                                     0),
+              0u)
+        << intr::Notices[1];
+    EXPECT_EQ(QFileInfo(QString::fromStdString(WorkingSetPath() + ".unusable")).size(), kHuge);
 }
 
 TEST_F(StartupDataTest, NoWorkingSetLoadsTheFactoryImageWithoutANotice)

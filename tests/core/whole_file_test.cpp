@@ -31,9 +31,9 @@ TEST_F(WholeFileTest, SaveReplacesTheWholeContentEvenWhenShorter)
     Bytes binary;
     for (int v = 0; v < 256; ++v) binary += ByteOf(v);
     ASSERT_TRUE(Migration_Module::Save_File(path, binary));
-    EXPECT_EQ(ZZZZZ::Open_File(path), binary);
+    EXPECT_EQ(ZZZZZ::Open_File(path, ZZZZZ::kAnySize), binary);
     ASSERT_TRUE(ZZZZZ::Save_Settings(path, "ab"));
-    EXPECT_EQ(ZZZZZ::Open_File(path), "ab");
+    EXPECT_EQ(ZZZZZ::Open_File(path, ZZZZZ::kAnySize), "ab");
     ASSERT_TRUE(Migration_Module::Save_File(path, ""));
     EXPECT_EQ(QFile(QString::fromStdString(path)).size(), 0);
 }
@@ -50,8 +50,8 @@ TEST_F(WholeFileTest, FailedSaveLeavesWhatWasThereTellsTheUserAndReturnsFalse)
         EXPECT_FALSE(ZZZZZ::Save_Settings(target, "new")) << target;
     }
     EXPECT_FALSE(Migration_Module::Save_File("", "new"));
-    EXPECT_EQ(ZZZZZ::Open_File(Path("plain.bin")), "old content");
-    EXPECT_EQ(ZZZZZ::Open_File(Path("folder/inner.bin")), "inner");
+    EXPECT_EQ(ZZZZZ::Open_File(Path("plain.bin"), ZZZZZ::kAnySize), "old content");
+    EXPECT_EQ(ZZZZZ::Open_File(Path("folder/inner.bin"), ZZZZZ::kAnySize), "inner");
     EXPECT_EQ(told.texts.size(), 5u);  // every failed save told the user
 }
 
@@ -59,7 +59,7 @@ TEST_F(WholeFileTest, OpenGivesEmptyForMissingEmptyOrFolderPaths)
 {
     TestEnv::WriteFile(Path("empty.bin"), "");
     for (const std::string& p : {Path("missing.bin"), Path("empty.bin"), TestEnv::SettingsDir(), std::string()})
-        EXPECT_EQ(ZZZZZ::Open_File(p), "") << p;
+        EXPECT_EQ(ZZZZZ::Open_File(p, ZZZZZ::kAnySize), "") << p;
 }
 
 // What cannot be read like a file is refused before it is opened: opening a pipe waits for a
@@ -80,7 +80,7 @@ TEST_F(WholeFileTest, ReadRefusesWhatIsNotARegularFile)
         EXPECT_EQ(read.result, ZZZZZ::FileRead::Result::Failed);
         EXPECT_EQ(read.error, c.why);
         EXPECT_EQ(read.data, "");
-        EXPECT_EQ(ZZZZZ::Open_File(c.path), "");
+        EXPECT_EQ(ZZZZZ::Open_File(c.path, ZZZZZ::kAnySize), "");
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(WholeFileTest, WriteCutShortNamesTheFileAndTheSystemsReason)
     EXPECT_EQ(why, std::strerror(EFBIG));
     ASSERT_EQ(told.texts.size(), 1u);
     EXPECT_EQ(told.texts[0], "The file \"" + path + "\" could not be written (" + std::strerror(EFBIG) + ").");
-    EXPECT_EQ(ZZZZZ::Open_File(path), "old content");
+    EXPECT_EQ(ZZZZZ::Open_File(path, ZZZZZ::kAnySize), "old content");
 }
 
 // A write past the file-size limit fails like any other instead of ending the process: in a

@@ -295,7 +295,8 @@ TEST_F(DispatcherTest, EveryKindSavesAndLoadsBack)
     LoadFrom(8, "p.rbp", 9);
     ASSERT_TRUE(Phantom_Module::PHANP[9][0]);
     EXPECT_EQ(Phantom_Module::PHANP[9][0]->Name, Records::Name("PHANTOM"));
-    EXPECT_TRUE(Phantom_Module::PHANP[9][127]->OK());  // empty slots saved as the initial program
+    // Empty slots are saved as the initial program and read back as empty slots.
+    EXPECT_FALSE(Phantom_Module::SlotHoldsProgram(9, 127));
     EXPECT_EQ(Phantom_Module::BankPaths[9], Path("p.rbp"));
 
     // Library and snapshots.

@@ -28,6 +28,7 @@ void FilesTest::SetUp()
     Files_Module::FILE_DATA_NAME.clear();
     Dude_Lib_Module::ClearLibrary();
     Dude_Lib_Module::CatLabel = {};
+    Dude_Lib_Module::CatLabelsSet = false;
     QSnapShots::ClearSnapShots();
     Phantom_Module::ClearAll();
     New_Declarations::TransPar = {};

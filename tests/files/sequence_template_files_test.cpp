@@ -64,7 +64,7 @@ TEST_F(SequenceTemplatesTest, SaveWritesTheListAndItLoadsBackUnchanged)
     ASSERT_TRUE(Files_Module::F_SAVE(12, "", 0, ""));
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].typeName, "Sequence Templates");
-    EXPECT_EQ(ZZZZZ::Open_File(Path("saved.rsq")), file);
+    EXPECT_EQ(ZZZZZ::Open_File(Path("saved.rsq"), ZZZZZ::kAnySize), file);
 
     Q_Declar::SEQ_COL->clear();
     Answer(Path("saved.rsq"));

@@ -155,7 +155,10 @@ TEST_F(SettingsFilesTest, PreferencesFirstRunWritesDefaults)
     EXPECT_EQ(lines[4], "#23FF58");
     EXPECT_EQ(lines[6], "1");
     for (int i = 7; i < 27; ++i) EXPECT_EQ(lines[i], "0") << i;
-    for (int i = 27; i < 59; ++i) EXPECT_EQ(lines[i], "") << i;
+    // No file: the library's default category names, which the file then keeps.
+    EXPECT_EQ(lines[27], "- Not Assigned -");
+    EXPECT_EQ(lines[28], "Piano");
+    for (int i = 27; i < 59; ++i) EXPECT_EQ(lines[i], Dude_Lib_Module::CatLabel[i - 27]) << i;
 }
 
 TEST_F(SettingsFilesTest, PreferencesReadBackAndRangeChecks)

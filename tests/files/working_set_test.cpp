@@ -36,7 +36,8 @@ TEST_F(WorkingSetTest, FullMemoryIsWrittenAndRestoredExactly)
         EXPECT_EQ(written.substr(0, expected.size()), expected);
 
         Q_Declar::ResetAll();
-        RUV_FileL_Module::PreLoadRovovez(NewRejModule::Load_PREFER(Prefix_Module::Data_File_Name()));
+        RUV_FileL_Module::PreLoadRovovez(
+            NewRejModule::Load_PREFER(Prefix_Module::Data_File_Name(), AllDataLayout::kFullImage));
         EXPECT_EQ(Q_Declar::RVZ_PROG[3][64]->Data, Records::Program(3 * 128 + 64));
         EXPECT_EQ(Q_Declar::RVZ_WAV[110], Records::Wave(110));
         EXPECT_EQ(Q_Declar::RVZ_COMB[2][5]->Data, Records::Combo(261, "COMBO 261"));
@@ -91,7 +92,7 @@ TEST_F(WorkingSetTest, FoldersEndWithTheSeparator)
         EXPECT_TRUE(folder.back() == '/' || folder.back() == QDir::separator().toLatin1()) << folder;
     }
     EXPECT_NE(NewRejModule::PREFER_FOLDER().find("Rovovez Pelvarin"), std::string::npos);
-    EXPECT_EQ(NewRejModule::Load_PREFER("no such file"), "");
+    EXPECT_EQ(NewRejModule::Load_PREFER("no such file", AllDataLayout::kFullImage), "");
 }
 
 }  // namespace

@@ -4,16 +4,20 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
 #include "app/message_box_window.h"
 #include "bankmgr/rename_window.h"
 #include "core/bank_manager_state.h"
+#include "files/unsaved_work.h"
 #include "phantom_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
+#include "support/ui/screenshot.h"
 #include "sysex/bank_queue.h"
+#include "sysex/initial_data.h"
 #include "sysex/packing.h"
 #include "sysex/sysex_messages.h"
 #include "transfer/transmit_window.h"
@@ -276,12 +280,30 @@ TEST_F(PhantomBanksTest, DumpedProgramsAreKeptInTheEditorsBankAsTheyGoOut)
     delete M_TRN::existing();
 }
 
-// Closing the window while the bank it shows holds changes no file keeps asks once: Yes saves
-// (through Save As for a bank without a file), No lets them go, Cancel or a save that did not
-// happen keeps the window open. The next opening shows bank 1 afresh and asks nothing.
-TEST_F(PhantomBanksTest, ClosingTheWindowWithAChangedBankAsksToSaveLetGoOrStay)
+// Closing the window, with its close button or with File > Close (Ctrl+W, which only hides it),
+// while the bank it shows holds changes no file keeps asks once: Yes saves (through Save As for a
+// bank without a file), No lets them go, Cancel or a save that did not happen keeps the window
+// shown. Shown again, the window asks nothing and shows bank 1 as its file holds it; nothing is
+// left for the quit to ask about.
+TEST_F(PhantomBanksTest, EveryWayOfClosingTheWindowWithAChangedBankAsksToSaveLetGoOrStay)
 {
     using ZZZZZ::Reply;
+    struct Way {
+        const char* name;
+        std::function<void(PhanSnd*)> close;
+        bool hides;
+    };
+    const Way ways[] = {
+        {"close button", [](PhanSnd* w) { w->close(); }, false},
+        {"File > Close",
+         [](PhanSnd* w) {
+             QAction* item = w->Bar->Item("FileClose");
+             ASSERT_NE(item, nullptr);
+             EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+W"));
+             item->trigger();
+         },
+         true},
+    };
     struct Case {
         Reply answer;
         std::optional<std::string> saveAs;
@@ -292,43 +314,75 @@ TEST_F(PhantomBanksTest, ClosingTheWindowWithAChangedBankAsksToSaveLetGoOrStay)
                           {Reply::Yes, std::nullopt, false, false},
                           {Reply::No, std::nullopt, true, false},
                           {Reply::Yes, Path("closed.syx"), true, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.answer) << " " << c.saveAs.value_or("-"));
-        delete PhanSnd::existing();
-        QFile::remove(QString::fromStdString(ListFilePath()));
-        QFile::remove(QString::fromStdString(Path("closed.syx")));
-        questions.asked.clear();
-        QPointer<PhanSnd> w = Window();
-        PhantomProg = 3;
-        w->AddBT_Action();
-        questions.replies = {c.answer};
-        if (c.answer == Reply::Yes) Answer(c.saveAs);
-        w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(questions.asked.size(), 1u);
-        EXPECT_EQ(questions.asked[0], "Save changes in phantom bank 1?");
-        EXPECT_EQ(w.isNull(), c.closes);
-        if (!c.closes) {
-            ASSERT_FALSE(w.isNull());
-            EXPECT_TRUE(w->isVisible());
+    for (const Way& way : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << way.name << " " << static_cast<int>(c.answer) << " " << c.saveAs.value_or("-"));
+            delete PhanSnd::existing();
+            ClearAll();
+            QFile::remove(QString::fromStdString(ListFilePath()));
+            QFile::remove(QString::fromStdString(Path("closed.syx")));
+            questions.asked.clear();
+            QPointer<PhanSnd> w = Window();
+            PhantomProg = 3;
+            w->AddBT_Action();
+            const Bytes added = PHANP[0][3]->Name;
+            questions.replies = {c.answer};
+            if (c.answer == Reply::Yes) Answer(c.saveAs);
+            way.close(w);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(questions.asked.size(), 1u);
+            EXPECT_EQ(questions.asked[0], "Save changes in phantom bank 1?");
+            if (!c.closes) {
+                ASSERT_FALSE(w.isNull());
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_EQ(mPhantomBank, 0);
+                EXPECT_TRUE(PhantomBankChg[0]);
+                EXPECT_TRUE(SlotHoldsProgram(0, 3));
+                continue;
+            }
+            // Hidden, the window stays as it is and its list file is not written; closed, it goes.
+            EXPECT_EQ(w.isNull(), !way.hides);
+            if (way.hides) EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(QFile::exists(QString::fromStdString(ListFilePath())), !way.hides);
+            EXPECT_TRUE(UnsavedWork::Pending().empty());
+            questions.asked.clear();
+            PhanSnd::ShowWindow();
+            QApplication::processEvents();
+            EXPECT_TRUE(questions.asked.empty());
             EXPECT_EQ(mPhantomBank, 0);
-            EXPECT_TRUE(PhantomBankChg[0]);
-            EXPECT_TRUE(SlotHoldsProgram(0, 3));
-            continue;
+            EXPECT_EQ(SlotHoldsProgram(0, 3), c.kept);
+            EXPECT_EQ(PhanSnd::existing()->LPrGrid->Cell(3, 1), c.kept ? added : "");
+            EXPECT_EQ(BankPaths[0], c.kept ? Path("closed.syx") : "");
         }
+        // Nothing unsaved: gone without a question.
         questions.asked.clear();
-        Window();
+        QPointer<PhanSnd> w = PhanSnd::existing();
+        way.close(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(w.isNull(), !way.hides);
         EXPECT_TRUE(questions.asked.empty());
-        EXPECT_EQ(SlotHoldsProgram(0, 3), c.kept);
-        EXPECT_EQ(BankPaths[0], c.kept ? Path("closed.syx") : "");
     }
-    // Nothing unsaved: closed without a question.
-    questions.asked.clear();
-    QPointer<PhanSnd> w = PhanSnd::existing();
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(w.isNull());
-    EXPECT_TRUE(questions.asked.empty());
+}
+
+// File > Close asks the framework's question, as the close button does; Cancel keeps the window.
+TEST_F(PhantomBanksTest, FileCloseAsksTheFrameworksQuestion)
+{
+    const ZZZZZ::QuestionHandler scripted = ZZZZZ::InstallQuestion(&MesQ::AskYesNoCancel);
+    PhanSnd* w = Window();
+    PhantomProg = 0;
+    w->AddBT_Action();
+    const auto text = std::make_shared<QString>();
+    ModalAnswer::Next([text](QWidget* box) {
+        if (auto* question = qobject_cast<QMessageBox*>(box)) *text = question->text();
+        Screenshot::Take(box, "phantom_close_question");
+        if (!ModalAnswer::Click(box, "Cancel")) qobject_cast<QDialog*>(box)->reject();
+    });
+    w->Bar->Item("FileClose")->trigger();
+    ZZZZZ::InstallQuestion(scripted);
+    EXPECT_EQ(text->toStdString(), "Save changes in phantom bank 1?");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(ShownBankChanged());
 }
 
 TEST_F(PhantomBanksTest, ASaveThatCannotBeWrittenKeepsTheChangedBankShown)
@@ -454,6 +508,91 @@ TEST_F(PhantomBanksTest, DumpQueuesOnlyTheSlotsThatHoldProgramsForTheChosenBank)
     EXPECT_EQ(first.number, 3);
     EXPECT_EQ(RUV_Format::Describe((*Q_Declar::Q_BANK_Q)[1]).number, 90);
     if (M_TRN::existing()) delete M_TRN::existing();
+}
+
+// A saved bank holds the initial program in each slot the bank left empty; read back, whether
+// loaded into a bank or read again as its bank is shown, those slots are empty once more and
+// "Dump Bank to" sends only what the user put there. Only the very record the save wrote counts:
+// the initial program under another name, or another program named like it, is a program.
+TEST_F(PhantomBanksTest, SlotsASaveFilledWithTheInitialProgramComeBackEmpty)
+{
+    Rovovez_Program initial;
+    RUV_Initial_Module::Initial_PRG(initial);
+    auto renamedInitial = std::make_shared<Rovovez_Program>(initial);
+    renamedInitial->Name = Records::Name("MY INIT");
+    auto namedLikeInitial = Make(33, "");
+    namedLikeInitial->Name = initial.Name;
+    const std::map<int, Q_Declar::ProgramRef> held = {
+        {0, Make(10, "MINE")}, {2, renamedInitial}, {3, namedLikeInitial}, {127, Make(11, "LAST")}};
+
+    PhanSnd* w = Window();
+    for (const auto& [slot, program] : held) ASSERT_TRUE(PutProgram(0, slot, *program));
+    Answer(Path("saved.syx"));
+    w->_FileSaveAs_Action();
+    const Bytes file = TestEnv::ReadFile(Path("saved.syx"));
+    ASSERT_EQ(file.size(), 32256u);
+    ASSERT_EQ(RUV_Format::Describe(file.substr(252, 252)).name, "INITIAL PRG     ");
+
+    const struct Road {
+        const char* what;
+        int bank;
+        std::function<void()> read;
+    } roads[] = {
+        {"loaded into bank 3", 2,
+         [this, w] {
+             w->pathList->SetListIndex(2);
+             Answer(Path("saved.syx"));
+             w->_FileLoadRovovezBank_Action();
+         }},
+        {"read again as its bank is shown", 0,
+         [w] {
+             PHANP[0][1] = Make(99, "UNSAVED");  // in memory only: the file is read over it
+             w->pathList->SetListIndex(0);
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        told.clear();
+        road.read();
+        ASSERT_EQ(mPhantomBank, road.bank);
+        EXPECT_TRUE(told.empty()) << told.front();
+        EXPECT_EQ(BankPaths[road.bank], Path("saved.syx"));
+        EXPECT_FALSE(PhantomBankChg[road.bank]);
+        for (int s = 0; s < 128; ++s) {
+            const auto kept = held.find(s);
+            ASSERT_EQ(SlotHoldsProgram(road.bank, s), kept != held.end()) << s;
+            if (kept == held.end()) {
+                EXPECT_EQ(w->LPrGrid->Cell(s, 1), "") << s;
+                EXPECT_EQ(w->LPrGrid->Cell(s, 2), "") << s;
+                continue;
+            }
+            EXPECT_EQ(PHANP[road.bank][s]->Data, kept->second->Data) << s;
+            EXPECT_EQ(PHANP[road.bank][s]->Name, kept->second->Name) << s;
+        }
+        w->_MidiDumpBanktoBank_Action(0);
+        ASSERT_TRUE(Q_Declar::Q_BANK_Q);
+        std::vector<int> sent;
+        for (const Bytes& message : *Q_Declar::Q_BANK_Q) sent.push_back(RUV_Format::Describe(message).number);
+        EXPECT_EQ(sent, (std::vector<int>{0, 2, 3, 127}));
+        delete M_TRN::existing();
+        // Left without a question: the bank is as its file.
+        questions.asked.clear();
+        w->pathList->SetListIndex(1);
+        EXPECT_TRUE(questions.asked.empty());
+    }
+
+    // A bank of nothing but initial programs is bound to its file and held empty, without a notice.
+    ClearPhantomBank(1);
+    w->_EditInstertInitialProgram_Action();
+    ASSERT_TRUE(SlotHoldsProgram(1, 64));
+    Answer(Path("initial.syx"));
+    w->_FileSaveAs_Action();
+    told.clear();
+    Answer(Path("initial.syx"));
+    w->_FileLoadRovovezBank_Action();
+    EXPECT_TRUE(told.empty()) << told.front();
+    EXPECT_EQ(BankPaths[1], Path("initial.syx"));
+    for (int s = 0; s < 128; ++s) ASSERT_FALSE(SlotHoldsProgram(1, s)) << s;
 }
 
 TEST_F(PhantomBanksTest, TopOffspringFromTheCurrentSlotAndTheGeneticsEntryForDrops)
