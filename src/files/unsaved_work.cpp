@@ -1,6 +1,7 @@
 // UnsavedWork: the stores' changed marks, their savers and letting them go.
 #include "files/unsaved_work.h"
 
+#include "core/phantom_banks.h"
 #include "core/program_library.h"
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
@@ -48,7 +49,8 @@ bool SaveAll()
     bool all = true;
     if (LibraryPending()) all = Files_Module::F_SAVE(FileKind::Library, "", 0, "") && all;
     if (SnapshotsPending()) all = Files_Module::F_SAVE(FileKind::SnapshotsSave, "", 0, "") && all;
-    if (Phantom_Module::ShownBankChanged()) all = Phantom_Module::SaveShownBank() && all;
+    // Only what fails is told: a quit that saved everything ends without a box to click.
+    if (Phantom_Module::ShownBankChanged()) all = Phantom_Module::SaveShownBank(false) && all;
     return all;
 }
 
@@ -57,6 +59,21 @@ void DiscardAll()
     Dude_Lib_Module::LibraryChanged = false;
     QSnapShots::Changed = false;
     Phantom_Module::DiscardShownBank();
+}
+
+std::function<void()> DiscardAllForNow()
+{
+    const bool library = Dude_Lib_Module::LibraryChanged;
+    const bool snapshots = QSnapShots::Changed;
+    const int bank = Phantom_Module::mPhantomBank;
+    const bool bankChanged = bank >= 0 && bank < static_cast<int>(Phantom_Module::PhantomBankChg.size()) &&
+                             Phantom_Module::PhantomBankChg[bank];
+    DiscardAll();
+    return [=] {
+        Dude_Lib_Module::LibraryChanged = library;
+        QSnapShots::Changed = snapshots;
+        if (bankChanged) Phantom_Module::PhantomBankChg[bank] = true;
+    };
 }
 
 }  // namespace UnsavedWork

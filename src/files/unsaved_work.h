@@ -1,6 +1,7 @@
 // UnsavedWork: what the editor holds that no file keeps yet (the program library, the snapshot
 // list, the phantom bank the Phantom window shows), saved through their savers or let go.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,8 @@ std::string Listed(const std::vector<std::string>& captions);
 bool SaveAll();
 // Lets them go: nothing asks about them again.
 void DiscardAll();
+// Lets them go as DiscardAll does while a step that may still be stopped runs (the windows
+// closing for a quit); the returned function takes the letting go back when it was stopped.
+[[nodiscard]] std::function<void()> DiscardAllForNow();
 
 }  // namespace UnsavedWork
