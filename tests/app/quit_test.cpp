@@ -42,6 +42,7 @@
 #include "startup_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
+#include "support/ui/screenshot.h"
 #include "waves/wave_window.h"
 
 namespace {
@@ -255,6 +256,7 @@ protected:
         auto unsaved = std::make_shared<QString>();
         ModalAnswer::Next([unsaved, button](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) *unsaved = box->informativeText();
+            Screenshot::Take(w, "quit_question_unsaved");
             if (!ModalAnswer::Click(w, button)) {
                 ADD_FAILURE() << "no button " << button.toStdString();
                 static_cast<QDialog*>(w)->reject();
