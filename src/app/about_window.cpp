@@ -2,13 +2,14 @@
 #include "app/about_window.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QUrl>
 
 #include "app/splash_look.h"
 #include "core/global_state.h"
+#include "core/help_page.h"
 #include "core/single_instance.h"
 #include "skin/window_fonts.h"
 
@@ -30,9 +31,13 @@ About::About()
                             Qt::white, Qt::AlignHCenter);
     QFont linkFont = WindowFonts::System(14, true);
     linkFont.setUnderline(true);
-    StaticText2 =
-        SplashLook::Caption(this, {0, 240, 419, 20}, kWebPage, linkFont, QColor(138, 210, 253), Qt::AlignHCenter);
+    const QString help = QString::fromStdString(HelpPage::Path());
+    StaticText2 = SplashLook::Caption(this, {0, 240, 419, 20}, QFileInfo(help).fileName(), linkFont,
+                                      QColor(138, 210, 253), Qt::AlignHCenter);
     StaticText2->setCursor(Qt::PointingHandCursor);
+    StaticText2->setToolTip(QDir::toNativeSeparators(help));
+    // Only a help file that is there is linked to.
+    StaticText2->setVisible(HelpPage::Exists());
     StaticText3 = SplashLook::PolyMark(this, {39, 77});
     for (QLabel* label : {Labver, Label5, StaticText1, StaticText2, StaticText3}) label->installEventFilter(this);
 
@@ -83,7 +88,7 @@ bool About::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == StaticText2) {
-            QDesktopServices::openUrl(QUrl(kWebPage));
+            HelpPage::Open();
             return true;
         }
         if (watched == StaticText1) {

@@ -1,9 +1,7 @@
-// About: the window with the application's picture, version, notice and web link.
+// About: the window with the application's picture, version, notice and the link to the help.
 #pragma once
 #include <QDialog>
 #include <QLabel>
-
-#include "core/product_page.h"
 
 class About : public QDialog
 {
@@ -14,13 +12,10 @@ public:
     static About* get();
     static About* existing();
 
-    // The maker's web page for this editor.
-    static constexpr const char* kWebPage = ProductPage::kAddress;
-
     QLabel* Labver = nullptr;       // "Version ..."
     QLabel* Label5 = nullptr;       // copyright notice
     QLabel* StaticText1 = nullptr;  // help caption; a click closes the window
-    QLabel* StaticText2 = nullptr;  // the link; a click opens the web page
+    QLabel* StaticText2 = nullptr;  // the link to the help (HelpPage), shown when it is there
     QLabel* StaticText3 = nullptr;  // "POLY", Dadi Razazev edition only
 
     void Event_Open();

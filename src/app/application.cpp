@@ -16,7 +16,6 @@
 #include "app/window_links.h"
 #include "bankmgr/bank_manager_window.h"
 #include "controls/window_front.h"
-#include "core/app_folders.h"
 #include "core/message_box.h"
 #include "core/user_notice.h"
 #include "files/file_types.h"
@@ -130,10 +129,12 @@ int Run(int modelCode, int argc, char** argv)
     QApplication::setApplicationName("Rovovez Pelvarin");
     QApplication::setApplicationVersion(RV_VERSION);
     App::InstallUserInterface();
-    // One editor per settings folder: a second one would write over the first one's work at quit.
-    InstanceGuard guard(AppFolders::SettingsFolder());
-    if (!SingleEditor::Claim(guard)) return 0;
-    guard.OnAskedToComeForward([] { WindowFront::Show(QMQ::existing()); });
+    // One editor per settings folder and per working set: a second one would write over the first
+    // one's work at quit.
+    SingleEditor::Guards guards;
+    if (!SingleEditor::Claim(guards)) return 0;
+    for (InstanceGuard* guard : {&guards.settings, &guards.workingSet})
+        guard->OnAskedToComeForward([] { WindowFront::Show(QMQ::existing()); });
     if (AppMenuBar::IsGlobal()) MenuBarApp::get();
 
     try {

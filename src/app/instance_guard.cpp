@@ -1,4 +1,4 @@
-// InstanceGuard: a lock file in the settings folder and a local server a later start talks to.
+// InstanceGuard: a lock file in the guarded folder and a local server a later start talks to.
 #include "app/instance_guard.h"
 
 #include <QCryptographicHash>
@@ -6,25 +6,40 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <initializer_list>
+#include <string>
 
+#include "core/app_folders.h"
 #include "core/user_notice.h"
 
 namespace {
-constexpr const char* kLockName = "rovovez.lock";
 constexpr const char* kComeForward = "come forward";
 constexpr int kConnectMs = 3000;
 
-// One name per settings folder, short enough for any platform's local socket names.
-QString ServerName(const QString& folder)
+// The two guards have lock files of their own names, so that they stay apart in one folder.
+const char* LockName(InstanceGuard::Guarded what)
 {
-    QString path = QFileInfo(folder).canonicalFilePath();
-    if (path.isEmpty()) path = QFileInfo(folder).absoluteFilePath();
+    return what == InstanceGuard::Guarded::Settings ? "rovovez.lock" : "rovovez.dat.lock";
+}
+
+// One name per lock file, short enough for any platform's local socket names.
+QString ServerName(const QString& lockPath)
+{
+    const QFileInfo folder(QFileInfo(lockPath).path());
+    QString path = folder.canonicalFilePath();
+    if (path.isEmpty()) path = folder.absoluteFilePath();
+    path += "/" + QFileInfo(lockPath).fileName();
     return "rovovez-pelvarin-" + QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
+}
+
+std::string Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdString();
 }
 }  // namespace
 
-InstanceGuard::InstanceGuard(const std::string& settingsFolder)
-    : folder_(QString::fromStdString(settingsFolder)), lock_(QDir(folder_).filePath(kLockName))
+InstanceGuard::InstanceGuard(const std::string& folder, Guarded what)
+    : folder_(QString::fromStdString(folder)), what_(what), lock_(QDir(folder_).filePath(LockName(what)))
 {
     // A lock is given up only when its editor no longer runs, never for its age.
     lock_.setStaleLockTime(0);
@@ -33,10 +48,30 @@ InstanceGuard::InstanceGuard(const std::string& settingsFolder)
         Listen();
         return;
     }
-    elsewhere_ = lock_.error() == QLockFile::LockFailedError;
+    switch (lock_.error()) {
+        case QLockFile::LockFailedError:
+            elsewhere_ = true;
+            break;
+        case QLockFile::PermissionError:
+            failure_ = "no permission to write in that folder";
+            break;
+        default:
+            failure_ = QFileInfo(folder_).isDir() ? "the disk may be full" : "the folder is not there";
+            break;
+    }
 }
 
 InstanceGuard::~InstanceGuard() = default;
+
+const char* InstanceGuard::What() const
+{
+    return what_ == Guarded::Settings ? "the settings" : "the working set";
+}
+
+QString InstanceGuard::LockPath() const
+{
+    return QDir(folder_).filePath(LockName(what_));
+}
 
 qint64 InstanceGuard::HolderPid() const
 {
@@ -49,7 +84,7 @@ void InstanceGuard::Listen()
 {
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = ServerName(folder_);
+    const QString name = ServerName(LockPath());
     // Whoever holds the lock owns the name: a socket left by an editor that ended without
     // closing it is removed.
     QLocalServer::removeServer(name);
@@ -73,7 +108,7 @@ void InstanceGuard::Listen()
 bool InstanceGuard::AskHolderToComeForward() const
 {
     QLocalSocket socket;
-    socket.connectToServer(ServerName(folder_));
+    socket.connectToServer(ServerName(LockPath()));
     if (!socket.waitForConnected(kConnectMs)) return false;
     socket.write(QByteArray(kComeForward) + '\n');
     const bool sent = socket.waitForBytesWritten(kConnectMs) || socket.bytesToWrite() == 0;
@@ -83,23 +118,58 @@ bool InstanceGuard::AskHolderToComeForward() const
 }
 
 namespace SingleEditor {
+namespace {
 
-bool Claim(const InstanceGuard& guard)
+// A folder another editor holds: that one comes forward, and the user is told.
+void TellHeldElsewhere(const InstanceGuard& guard)
 {
-    if (!guard.Elsewhere()) return true;
-    const std::string folder = QDir::toNativeSeparators(guard.Folder()).toStdString();
+    const std::string held = std::string(" with ") + guard.What() + " in \"" + Native(guard.Folder()) + "\"";
     if (guard.AskHolderToComeForward()) {
-        UserNotice::Tell("Rovovez Pelvarin is already running with the settings in \"" + folder +
-                         "\"; that editor was brought to the front, and this one ends so that the two do not "
+        UserNotice::Tell("Rovovez Pelvarin is already running" + held +
+                         "; that editor was brought to the front, and this one ends so that the two do not "
                          "write over each other's work.");
     } else {
         const qint64 pid = guard.HolderPid();
         UserNotice::Tell("Rovovez Pelvarin is already running" +
-                         (pid > 0 ? " (process " + std::to_string(pid) + ")" : std::string()) +
-                         " with the settings in \"" + folder +
-                         "\"; this one ends so that the two do not write over each other's work.");
+                         (pid > 0 ? " (process " + std::to_string(pid) + ")" : std::string()) + held +
+                         "; this one ends so that the two do not write over each other's work.");
     }
-    return false;
+}
+
+bool ClaimAll(std::initializer_list<const InstanceGuard*> guards)
+{
+    for (const InstanceGuard* guard : guards) {
+        if (!guard->Elsewhere()) continue;
+        TellHeldElsewhere(*guard);
+        return false;
+    }
+    for (const InstanceGuard* guard : guards) {
+        if (guard->Held()) continue;
+        UserNotice::Tell("Rovovez Pelvarin cannot start: its lock file \"" + Native(guard->LockPath()) +
+                         "\", which keeps a second editor from using " + guard->What() + " in \"" +
+                         Native(guard->Folder()) + "\" at the same time, could not be written (" + guard->Failure() +
+                         "). Free some space on the disk or make the folder writable, then start the editor again.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Guards::Guards()
+    : settings(AppFolders::SettingsFolder()),
+      workingSet(AppFolders::ProgramPreferencesFolder(), InstanceGuard::Guarded::WorkingSet)
+{
+}
+
+bool Claim(const Guards& guards)
+{
+    return ClaimAll({&guards.settings, &guards.workingSet});
+}
+
+bool Claim(const InstanceGuard& guard)
+{
+    return ClaimAll({&guard});
 }
 
 }  // namespace SingleEditor

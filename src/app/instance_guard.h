@@ -1,4 +1,5 @@
-// InstanceGuard: one editor at a time per settings folder, and the way a later start reaches it.
+// InstanceGuard: one editor at a time per settings folder and per working set, and the way a
+// later start reaches it.
 #pragma once
 #include <QLockFile>
 #include <QObject>
@@ -11,16 +12,26 @@ class QLocalServer;
 class InstanceGuard : public QObject
 {
 public:
-    // Takes the lock file in the settings folder when no running editor holds it.
-    explicit InstanceGuard(const std::string& settingsFolder);
+    // What a guard keeps to one editor: a settings folder, or the folder of the working set, which
+    // every editor of the user (either edition, whatever its settings folder) writes at quit.
+    enum class Guarded { Settings, WorkingSet };
+
+    // Takes the guard's lock file in the folder when no running editor holds it.
+    explicit InstanceGuard(const std::string& folder, Guarded what = Guarded::Settings);
     ~InstanceGuard() override;
 
     // This editor holds the folder.
     bool Held() const { return held_; }
-    // Another running editor holds it. (A folder where no lock can be made is neither held nor
-    // taken: nothing can be guarded there, and the editor runs as before.)
+    // Another running editor holds it.
     bool Elsewhere() const { return elsewhere_; }
+    // Neither: the lock file could not be written (a full disk, no permission), so nothing guards
+    // the folder. Why, in words.
+    const std::string& Failure() const { return failure_; }
     const QString& Folder() const { return folder_; }
+    // "the settings" or "the working set", as the user is told.
+    const char* What() const;
+    // The lock file's path.
+    QString LockPath() const;
     // The process id of the editor holding the folder; 0 when unknown.
     qint64 HolderPid() const;
 
@@ -33,16 +44,28 @@ private:
     void Listen();
 
     QString folder_;
+    Guarded what_;
     QLockFile lock_;
     bool held_ = false;
     bool elsewhere_ = false;
+    std::string failure_;
     QLocalServer* server_ = nullptr;
     std::function<void()> comeForward_;
 };
 
 namespace SingleEditor {
-// The start-up's claim on the settings folder: true when this editor may run. When another
-// editor holds the folder, that one is asked to come to the front, the user is told, and false
-// is returned: this start must end before it reads or writes anything.
+// The guards one editor takes before it reads or writes anything: on its settings folder and on
+// the folder of its working set (AppFolders).
+struct Guards {
+    Guards();
+    InstanceGuard settings;
+    InstanceGuard workingSet;
+};
+
+// The start-up's claim: true when this editor may run. When another editor holds a folder, that
+// one is asked to come to the front, the user is told, and false is returned; when a lock cannot
+// be taken the user is told why, and false is returned too: this start must end before it reads
+// or writes anything, as it could not keep a second editor from writing over its work.
+bool Claim(const Guards& guards);
 bool Claim(const InstanceGuard& guard);
 }  // namespace SingleEditor

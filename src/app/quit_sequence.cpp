@@ -60,15 +60,17 @@ bool StayAfterWorkingSetFailed(const std::string& reason)
     return box.clickedButton() == stay;
 }
 
-// Asks whether to quit; true: quit. Work that no file keeps (the library, the snapshots, the
-// phantom bank shown) is named in the same question, which then offers to save it first, to
-// let it go, or to stay; a save that did not happen keeps the editor open.
-bool QuitConfirmed()
+enum class Answer { Stay, Quit, QuitLettingGo };
+
+// Asks whether to quit. Work that no file keeps (the library, the snapshots, the phantom bank
+// shown) is named in the same question, which then offers to save it first, to let it go, or to
+// stay; a save that did not happen keeps the editor open.
+Answer QuitConfirmed()
 {
     QMessageBox question(QMessageBox::Question, "Rovovez Pelvarin", "Are you sure you want to exit?",
                          QMessageBox::Yes | QMessageBox::No);
     const std::vector<std::string> unsaved = UnsavedWork::Pending();
-    if (unsaved.empty()) return question.exec() == QMessageBox::Yes;
+    if (unsaved.empty()) return question.exec() == QMessageBox::Yes ? Answer::Quit : Answer::Stay;
     question.setStandardButtons(QMessageBox::NoButton);
     question.setInformativeText(QString::fromStdString("Not saved yet: " + UnsavedWork::Listed(unsaved) + "."));
     QPushButton* save = question.addButton("Save and Quit", QMessageBox::AcceptRole);
@@ -77,10 +79,8 @@ bool QuitConfirmed()
     question.setDefaultButton(save);
     question.setEscapeButton(stay);
     question.exec();
-    if (question.clickedButton() == save) return UnsavedWork::SaveAll();
-    if (question.clickedButton() != discard) return false;
-    UnsavedWork::DiscardAll();
-    return true;
+    if (question.clickedButton() == save) return UnsavedWork::SaveAll() ? Answer::Quit : Answer::Stay;
+    return question.clickedButton() == discard ? Answer::QuitLettingGo : Answer::Stay;
 }
 
 }  // namespace
@@ -88,9 +88,16 @@ bool QuitConfirmed()
 bool QuitApp()
 {
     if (QUITED) return false;
-    if (!QuitConfirmed()) return true;
+    const Answer answer = QuitConfirmed();
+    if (answer == Answer::Stay) return true;
+    // Work the user chose to let go is let go while the quit runs, so that no closing window asks
+    // about it again; a quit that is stopped takes it back, and the next one names it again.
+    const std::function<void()> takeBack = answer == Answer::QuitLettingGo ? UnsavedWork::DiscardAllForNow() : [] {};
     // Open windows go first; one that will not close keeps the editor running, nothing written.
-    if (!ClosingWindows::LetGo(QMQ::existing())) return true;
+    if (!ClosingWindows::LetGo(QMQ::existing())) {
+        takeBack();
+        return true;
+    }
 
     // Set first, so that a failing write cannot bring the question back.
     QUITED = true;
@@ -103,6 +110,7 @@ bool QuitApp()
     if (!Written([](std::string& why) { return Save_Module::Save_Rovovez_Set(&why); }, reason) &&
         StayAfterWorkingSetFailed(reason)) {
         QUITED = false;
+        takeBack();
         return true;
     }
     // The MIDI settings file, written as MIDI shuts down, reports its own failure too.

@@ -128,6 +128,23 @@ void KeptInFile(int kind)
     if (kind == FileKind::SnapshotsSave) QSnapShots::Changed = false;
 }
 
+// What a kind's dialogs name in their title: the file type's name, but for the snapshot list,
+// whose files are of the library's type.
+std::string DialogSubject(int kind, const FileType& type)
+{
+    if (kind == FileKind::SnapshotsLoad || kind == FileKind::SnapshotsSave) return "Rovovez Snapshots";
+    return type.Name;
+}
+
+// The dialogs of one kind start where the last file of that kind was chosen; loading and saving
+// the snapshot list, or a controller map, are one kind there.
+std::string FolderKey(int kind)
+{
+    if (kind == FileKind::SnapshotsLoad) kind = FileKind::SnapshotsSave;
+    if (kind == FileKind::ControllerMapLoad) kind = FileKind::ControllerMapSave;
+    return "kind " + std::to_string(kind);
+}
+
 }  // namespace
 
 void F_LOAD(int kind, const std::string& name, int bank, int)
@@ -180,15 +197,15 @@ bool SetFileDial(int kind, int mode, const std::string& name)
     const std::string suggested = mode == 2 ? SafeFileName(name) : name;
     Q_Declar::FILEMANFileName = suggested;
     if (mode == 2) {
-        Q_Declar::FILEMANDialogTitle = "Save " + type->Name + " As";
-        if (!ShowMeOpen(2, *type, suggested)) return false;
+        Q_Declar::FILEMANDialogTitle = "Save " + DialogSubject(kind, *type) + " As";
+        if (!ShowMeOpen(2, *type, suggested, FolderKey(kind))) return false;
         // A failed write is reported by the writer, and the old file stays.
         return Migration_Module::Save_File(Q_Declar::FILEMANFileName, FILEMANData);
     }
     if (mode == 1) {
-        Q_Declar::FILEMANDialogTitle = "Load " + type->Name;
+        Q_Declar::FILEMANDialogTitle = "Load " + DialogSubject(kind, *type);
         FILEMANData.clear();
-        if (!ShowMeOpen(1, *type, "")) return false;
+        if (!ShowMeOpen(1, *type, "", FolderKey(kind))) return false;
         ZZZZZ::FileRead read = ZZZZZ::Read_File(Q_Declar::FILEMANFileName, LargestFile(kind));
         if (read.result == ZZZZZ::FileRead::Result::TooLarge) {
             LoadNotice::WrongLength(type->Name, static_cast<std::size_t>(read.size));

@@ -45,8 +45,12 @@ std::string SafeFileName(const std::string& name);
 // to the user and gives false.
 bool SetFileDial(int kind, int mode, const std::string& name);
 // Shows the Open (1) or Save (2) dialog with the type as filter; true when a
-// file was chosen, its native path then in Q_Declar::FILEMANFileName.
-bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName);
+// file was chosen, its native path then in Q_Declar::FILEMANFileName. The dialog starts in the
+// folder of the file last chosen in a dialog of the same folderKey ("" for the type's name), or
+// in the user's home folder when none was chosen in this run.
+bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName, const std::string& folderKey = {});
+// The folder a dialog of folderKey starts in; "" when no file of it was chosen in this run.
+std::string StartFolder(const std::string& folderKey);
 
 // The longest file a load of the kind can make use of: a longer one is refused before it is read.
 // Kinds whose lists have no fixed length (templates, snapshots) take as many records as the
@@ -66,9 +70,13 @@ std::string CompletedSavePath(const std::string& path, const std::string& defaul
 using DialogAnswer = std::function<std::optional<std::string>(int mode, const std::string& title, const FileType& type,
                                                               const std::string& suggestedName)>;
 void SetDialogHook(DialogAnswer hook);
-// The dialogs themselves, answered the same way (files/ui installs the platform's through
-// FilesUi::Install); with neither, every dialog counts as cancelled.
-void InstallDialogs(DialogAnswer dialogs);
+// The dialogs themselves (files/ui installs the platform's through FilesUi::Install), answered the
+// same way and told the folder to start in ("" for the user's home folder); with neither, every
+// dialog counts as cancelled.
+using PlatformDialogs = std::function<std::optional<std::string>(
+    int mode, const std::string& title, const FileType& type, const std::string& suggestedName,
+    const std::string& startFolder)>;
+void InstallDialogs(PlatformDialogs dialogs);
 
 }  // namespace Files_Module
 

@@ -249,7 +249,7 @@ bool SaveCurrentBankAs()
     return SaveBankAs(PhantomBank);
 }
 
-bool SaveBankToItsFile(int bank)
+bool SaveBankToItsFile(int bank, bool confirm)
 {
     if (!BankOK(bank)) return false;
     const Bytes image = Save_Phantom_Bank(bank);
@@ -260,7 +260,7 @@ bool SaveBankToItsFile(int bank)
         return false;
     }
     PhantomBankChg[bank] = false;
-    PlainBox::Show("Changes saved");
+    if (confirm) PlainBox::Show("Changes saved");
     return true;
 }
 
@@ -283,10 +283,10 @@ std::string ShownBankCaption()
     return caption + " (" + name + ")";
 }
 
-bool SaveShownBank()
+bool SaveShownBank(bool confirm)
 {
     if (!BankOK(mPhantomBank)) return true;
-    return BankPaths[mPhantomBank].empty() ? SaveBankAs(mPhantomBank) : SaveBankToItsFile(mPhantomBank);
+    return BankPaths[mPhantomBank].empty() ? SaveBankAs(mPhantomBank) : SaveBankToItsFile(mPhantomBank, confirm);
 }
 
 void DiscardShownBank()

@@ -51,9 +51,10 @@ Bytes Save_Phantom_Bank(int bank);
 // "Save As": asks for a file and writes the current bank there; a written file becomes the
 // bank's file and the bank is no longer changed. True when written.
 bool SaveCurrentBankAs();
-// Writes the bank to the file it is bound to and tells the user the outcome; true when written
-// (or when there was nothing to write). The bank is then no longer changed.
-bool SaveBankToItsFile(int bank);
+// Writes the bank to the file it is bound to and tells the user the outcome (a write that
+// succeeded only when confirm); true when written (or when there was nothing to write). The bank
+// is then no longer changed.
+bool SaveBankToItsFile(int bank, bool confirm = true);
 
 // Unsaved work of the window: the bank the grid shows, while it holds changes no file keeps
 // (the changes of a bank that is not shown are gone anyway: a bank is read afresh from its file
@@ -62,7 +63,8 @@ bool ShownBankChanged();
 // The shown bank as the user knows it: "phantom bank 3 (MY BANK)", or "phantom bank 3" without a file.
 std::string ShownBankCaption();
 // Saves the shown bank: to its file when it has one, else through "Save As". True when written.
-bool SaveShownBank();
+// Without confirm a write to its file that succeeded is not announced (the quit's saving).
+bool SaveShownBank(bool confirm = true);
 // The shown bank's changes are let go: nothing asks to save them any more.
 void DiscardShownBank();
 // The window has closed: no bank is shown, and none holds unsaved work of the window.

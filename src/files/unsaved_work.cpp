@@ -2,6 +2,7 @@
 #include "files/unsaved_work.h"
 
 #include "core/display_registry.h"
+#include "core/phantom_banks.h"
 #include "core/program_library.h"
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
@@ -32,6 +33,13 @@ void EachHeld(F&& f)
     });
 }
 
+void DiscardStores()
+{
+    Dude_Lib_Module::LibraryChanged = false;
+    QSnapShots::Changed = false;
+    Phantom_Module::DiscardShownBank();
+}
+
 }  // namespace
 
 std::vector<std::string> Pending()
@@ -59,17 +67,33 @@ bool SaveAll()
     bool all = true;
     if (LibraryPending()) all = Files_Module::F_SAVE(FileKind::Library, "", 0, "") && all;
     if (SnapshotsPending()) all = Files_Module::F_SAVE(FileKind::SnapshotsSave, "", 0, "") && all;
-    if (Phantom_Module::ShownBankChanged()) all = Phantom_Module::SaveShownBank() && all;
+    // Only what fails is told: a quit that saved everything ends without a box to click.
+    if (Phantom_Module::ShownBankChanged()) all = Phantom_Module::SaveShownBank(false) && all;
     EachHeld([&](Held& held) { all = held.SaveHeld() && all; });
     return all;
 }
 
 void DiscardAll()
 {
-    Dude_Lib_Module::LibraryChanged = false;
-    QSnapShots::Changed = false;
-    Phantom_Module::DiscardShownBank();
+    DiscardStores();
     Displays<Held>::Each([](Held& held) { held.DiscardHeld(); });
+}
+
+std::function<void()> DiscardAllForNow()
+{
+    const bool library = Dude_Lib_Module::LibraryChanged;
+    const bool snapshots = QSnapShots::Changed;
+    const int bank = Phantom_Module::mPhantomBank;
+    const bool bankChanged = bank >= 0 && bank < static_cast<int>(Phantom_Module::PhantomBankChg.size()) &&
+                             Phantom_Module::PhantomBankChg[bank];
+    // A window's own work is left as it is: it goes with its window or with the editor, and a
+    // quit that is stopped still finds it.
+    DiscardStores();
+    return [=] {
+        Dude_Lib_Module::LibraryChanged = library;
+        QSnapShots::Changed = snapshots;
+        if (bankChanged) Phantom_Module::PhantomBankChg[bank] = true;
+    };
 }
 
 }  // namespace UnsavedWork

@@ -2,6 +2,7 @@
 // list, the phantom bank the Phantom window shows, work a window holds), saved through their
 // savers or let go.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,9 @@ std::string Listed(const std::vector<std::string>& captions);
 bool SaveAll();
 // Lets them go: nothing asks about them again.
 void DiscardAll();
+// Lets the stores' changes go as DiscardAll does while a step that may still be stopped runs
+// (the windows closing for a quit); the returned function takes the letting go back when it was
+// stopped. A window's held work is left as it is (it ends with its window or the editor).
+[[nodiscard]] std::function<void()> DiscardAllForNow();
 
 }  // namespace UnsavedWork

@@ -2,8 +2,6 @@
 // the work.
 #include "mainwin/main_commands.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <QWidget>
 
 #include "bankmgr/bank_manager_window.h"
@@ -11,7 +9,7 @@
 #include "controls/window_front.h"
 #include "core/combo_record.h"
 #include "core/global_state.h"
-#include "core/product_page.h"
+#include "core/help_page.h"
 #include "core/program_record.h"
 #include "core/snapshots.h"
 #include "files/factory_presets.h"
@@ -68,7 +66,7 @@ std::vector<Command> Build()
         {"FilePreferences", [] { WindowFront::Show(PrefWin::get()); }, {}},
         HubLink("FileQuit", &HubLinks::Entries::RequestQuit),
         // Help
-        {"HelpTarvelloHelp", [] { QDesktopServices::openUrl(QUrl(ProductPage::kAddress)); }, {}},
+        {"HelpTarvelloHelp", [] { HelpPage::Open(); }, {}},
         HubLink("AppleAbout", &HubLinks::Entries::ShowAbout),
         {"FileRovovezOSUpdate", [] { RUV_FileL_Module::OSUPDATER(); }, {}},
         // Edit

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -16,12 +18,15 @@
 #include "app/quit_sequence.h"
 #include "bankmgr/bank_manager_window.h"
 #include "core/global_state.h"
+#include "core/help_page.h"
 #include "files/ui/preferences_window.h"
 #include "keyboard/vpiano_window.h"
 #include "mainwin/hub_links.h"
 #include "mainwin/main_window.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
+#include "support/ui/screenshot.h"
+#include "support/user_answers.h"
 
 namespace {
 
@@ -98,14 +103,15 @@ public slots:
 class AboutTest : public ::testing::Test
 {
 protected:
+    // A program that shows files stands ready (without one, the offscreen platform opens nothing).
     void SetUp() override
     {
         Q_Declar::ResetAll();
-        QDesktopServices::setUrlHandler("https", &urls_, "open");
+        QDesktopServices::setUrlHandler("file", &urls_, "open");
     }
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("file");
         if (About::existing()) delete About::existing();
     }
     UrlCatcher urls_;
@@ -121,8 +127,10 @@ TEST_F(AboutTest, PolyLabelOnlyInTheDadiRazazevEditionAndTheVersionLine)
         EXPECT_EQ(about->StaticText3->text(), "POLY");
         EXPECT_EQ(about->Labver->text(), QString("Version ") + RV_VERSION);
         EXPECT_EQ(about->StaticText1->text(), "For Rovovez Help an Updates visit:");
-        EXPECT_EQ(about->StaticText2->text(), About::kWebPage);
+        EXPECT_EQ(about->StaticText2->text(), "README.md");
+        EXPECT_TRUE(about->StaticText2->isVisible());
         EXPECT_EQ(about->size(), QSize(419, 302));
+        Screenshot::Take(about, model == 10 ? "about_rovovez" : "about_dadirazazev");
         delete about;
     }
 }
@@ -134,7 +142,7 @@ TEST_F(AboutTest, LinkOpensThePageAndStaysOpenWhileClicksElsewhereClose)
     about->show();
     Click(about->StaticText2);
     ASSERT_EQ(urls_.opened.size(), 1u);
-    EXPECT_EQ(urls_.opened[0], QUrl(About::kWebPage));
+    EXPECT_EQ(urls_.opened[0], QUrl::fromLocalFile(QString::fromStdString(HelpPage::Path())));
     EXPECT_TRUE(about->isVisible());
     Click(about->Labver);  // a caption without an action
     EXPECT_TRUE(about->isVisible());
@@ -158,6 +166,45 @@ TEST_F(AboutTest, LinkOpensThePageAndStaysOpenWhileClicksElsewhereClose)
     about->show();
     EXPECT_TRUE(about->close());
     EXPECT_FALSE(about->isVisible());
+}
+
+// The link leads to the help the build puts beside the editor: this README, in the resources
+// folder. With no program to show it the user is told where it is; a help file that is not
+// there is not linked to.
+TEST_F(AboutTest, TheLinkLeadsToTheHelpBesideTheEditorOrSaysWhereItIs)
+{
+    const std::string help = TestEnv::ResourcesDir() + "/README.md";
+    EXPECT_EQ(HelpPage::Path(), help);
+    QFile readme(QString::fromStdString(help));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly)) << help;
+    EXPECT_EQ(readme.readLine().trimmed(), "# Rovovez Pelvarin");
+
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    QDesktopServices::unsetUrlHandler("file");  // no program to show it
+    About* about = About::get();
+    about->show();
+    {
+        NoticeLog told;
+        Click(about->StaticText2);
+        ASSERT_EQ(told.texts.size(), 1u);
+        EXPECT_NE(told.texts[0].find("No program could be started"), std::string::npos) << told.texts[0];
+        EXPECT_NE(told.texts[0].find("\"" + help + "\""), std::string::npos) << told.texts[0];
+    }
+    EXPECT_TRUE(about->isVisible());
+    delete about;
+
+    QTemporaryDir elsewhere;  // resources without the help
+    const QByteArray resources = qgetenv("RV_RESOURCES_DIR");
+    qputenv("RV_RESOURCES_DIR", elsewhere.path().toLocal8Bit());
+    about = About::get();
+    about->show();
+    EXPECT_FALSE(about->StaticText2->isVisible());
+    NoticeLog told;
+    EXPECT_FALSE(HelpPage::Open());
+    qputenv("RV_RESOURCES_DIR", resources);
+    ASSERT_EQ(told.texts.size(), 1u);
+    EXPECT_NE(told.texts[0].find("is not there"), std::string::npos) << told.texts[0];
+    EXPECT_TRUE(urls_.opened.empty());
 }
 
 TEST_F(AboutTest, ExecWaitsUntilTheWindowIsClicked)

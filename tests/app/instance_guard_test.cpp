@@ -1,5 +1,5 @@
-// One editor per settings folder: the lock, the request to come forward, and what a second
-// start tells the user.
+// One editor per settings folder and per working set: the locks, the request to come forward,
+// what a second start tells the user, and a start that cannot take its lock.
 #include "app/instance_guard.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "files/files_fixture.h"
 #include "support/test_env.h"
 #include "support/user_answers.h"
 
@@ -140,6 +143,110 @@ TEST(InstanceGuardTest, AKilledEditorLeavesTheFolderFree)
     ASSERT_TRUE(holder.waitForFinished(kNever));
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("rovovez.lock")));
 
+    InstanceGuard next(Folder(dir));
+    EXPECT_TRUE(next.Held());
+}
+
+// Points an environment variable elsewhere while it lives.
+class EnvSet
+{
+public:
+    EnvSet(const char* name, const QString& value) : name_(name), before_(qgetenv(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~EnvSet() { qputenv(name_, before_); }
+
+private:
+    const char* name_;
+    QByteArray before_;
+};
+
+// Every editor of the user writes its working set in one folder, whatever its settings folder:
+// a second editor is refused when either folder is the first one's, and is told which.
+TEST(EditorGuardsTest, ASecondEditorIsRefusedOnTheSameSettingsOrTheSameWorkingSet)
+{
+    QTemporaryDir root;
+    const QString a = root.filePath("settings-a"), b = root.filePath("settings-b");
+    const QString p = root.filePath("prefs-p"), q = root.filePath("prefs-q");
+    auto first = [&] {
+        EnvSet settings("RV_SETTINGS_DIR", a), prefs("RV_PREFS_DIR", p);
+        return std::make_unique<SingleEditor::Guards>();
+    }();
+    ASSERT_TRUE(first->settings.Held());
+    ASSERT_TRUE(first->workingSet.Held());
+    int forward = 0;
+    for (InstanceGuard* guard : {&first->settings, &first->workingSet})
+        guard->OnAskedToComeForward([&forward] { ++forward; });
+
+    const struct {
+        QString settings, prefs;
+        std::optional<QString> refusedOn;  // the folder named to the user; nothing: runs
+    } cases[] = {
+        {b, p, "the working set in \"" + QDir::toNativeSeparators(p + "/Rovovez Pelvarin") + "\""},
+        {a, q, "the settings in \"" + QDir::toNativeSeparators(a) + "\""},
+        {b, q, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.settings + " " + c.prefs).toStdString());
+        EnvSet settings("RV_SETTINGS_DIR", c.settings), prefs("RV_PREFS_DIR", c.prefs);
+        forward = 0;
+        NoticeLog told;
+        SingleEditor::Guards second;
+        EXPECT_EQ(SingleEditor::Claim(second), !c.refusedOn);
+        if (!c.refusedOn) {
+            EXPECT_TRUE(told.texts.empty());
+            continue;
+        }
+        ASSERT_EQ(told.texts.size(), 1u);
+        EXPECT_NE(told.texts[0].find("already running with " + c.refusedOn->toStdString()), std::string::npos)
+            << told.texts[0];
+        EXPECT_TRUE(WaitUntil([&forward] { return forward > 0; }, kNever));
+    }
+
+    // One folder for both is no second editor.
+    first.reset();
+    EnvSet settings("RV_SETTINGS_DIR", p + "/Rovovez Pelvarin"), prefs("RV_PREFS_DIR", p);
+    SingleEditor::Guards alone;
+    EXPECT_TRUE(alone.settings.Held());
+    EXPECT_TRUE(alone.workingSet.Held());
+    EXPECT_TRUE(SingleEditor::Claim(alone));
+}
+
+// A lock that cannot be written (a full disk, a folder that is not there) guards nothing: the
+// start is told why and ends, rather than run beside another editor unguarded.
+TEST(InstanceGuardTest, ALockThatCannotBeWrittenEndsTheStart)
+{
+    QTemporaryDir dir;
+    const std::string notAFolder = TestEnv::WriteFile(dir.filePath("plain-file").toStdString(), "x");
+    const struct {
+        const char* what;
+        std::string folder;
+        std::function<std::unique_ptr<FileSizeLimit>()> limit;
+        const char* reason;
+    } cases[] = {
+        {"full disk", Folder(dir), [] { return std::make_unique<FileSizeLimit>(0); }, "the disk may be full"},
+        {"no folder", notAFolder + "/settings", [] { return nullptr; }, "the folder is not there"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<InstanceGuard> guard;
+        {
+            const auto limit = c.limit();
+            guard.emplace(c.folder);
+        }
+        EXPECT_FALSE(guard->Held());
+        EXPECT_FALSE(guard->Elsewhere());
+        NoticeLog told;
+        EXPECT_FALSE(SingleEditor::Claim(*guard));
+        ASSERT_EQ(told.texts.size(), 1u);
+        const std::string& text = told.texts[0];
+        EXPECT_NE(text.find("cannot start"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"" + QDir::toNativeSeparators(guard->LockPath()).toStdString() + "\""), std::string::npos)
+            << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    }
+    // Nothing was left behind that would keep the next start out.
     InstanceGuard next(Folder(dir));
     EXPECT_TRUE(next.Held());
 }

@@ -7,8 +7,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/about_window.h"
@@ -18,7 +21,12 @@
 #include "bankmgr/bank_manager_window.h"
 #include "ccmap/sliders_window.h"
 #include "core/global_state.h"
+#include "core/phantom_banks.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
+#include "files/file_dispatcher.h"
 #include "files/ui/preferences_window.h"
+#include "files/unsaved_work.h"
 #include "genetics/genetics_window.h"
 #include "genetics/morpher_window.h"
 #include "keyboard/vpiano_window.h"
@@ -28,11 +36,13 @@
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_send.h"
 #include "midi/ui/midi_setup_window.h"
+#include "phantom/phantom_window.h"
 #include "phantom/snapshots_window.h"
 #include "progedit/program_window.h"
 #include "startup_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
+#include "support/ui/screenshot.h"
 #include "waves/wave_window.h"
 
 namespace {
@@ -170,6 +180,178 @@ TEST_F(QuitTest, AnUnwritableWorkingSetNamesFileAndReasonAndTheUserMayStay)
     EXPECT_TRUE(Migration_Module::QUITED);
     EXPECT_FALSE(Midi_OSX_Module::Running());
     EXPECT_FALSE(TestEnv::ReadFile(midiFile).empty());
+}
+
+// A window that stays open when asked to close (work it must finish first).
+class Refusing : public QWidget
+{
+public:
+    bool refuse = true;
+    int asked = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++asked;
+        if (refuse) event->ignore();
+    }
+};
+
+// Quitting with work no file keeps: the library, the snapshot list and the phantom bank shown.
+class QuitWithUnsavedWorkTest : public QuitTest
+{
+protected:
+    void SetUp() override
+    {
+        QuitTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+        Files_Module::SetDialogHook([this](int, const std::string& title, const FileType&,
+                                           const std::string&) -> std::optional<std::string> {
+            titles.push_back(title);
+            if (answers.empty()) return std::nullopt;
+            const std::string path = answers.front();
+            answers.erase(answers.begin());
+            return path;
+        });
+        watch_.callOnTimeout([this] {
+            // Every box that no answer of the test waits for.
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || ModalAnswer::Pending() > 0) return;
+            boxes.push_back(box->text().toStdString());
+            box->done(QDialog::Rejected);
+        });
+        watch_.start(5);
+    }
+    void TearDown() override
+    {
+        watch_.stop();
+        Files_Module::SetDialogHook(nullptr);
+        delete PhanSnd::existing();
+        QuitTest::TearDown();
+    }
+    std::string Path(const std::string& name) const { return (dir_.path() + "/").toStdString() + name; }
+    static Rovovez_Program Program(char fill, const std::string& name)
+    {
+        Rovovez_Program p;
+        p.SetData(Bytes(192, fill));
+        p.Name = (name + std::string(16, ' ')).substr(0, 16);
+        return p;
+    }
+    static void ChangeLibraryAndSnapshots()
+    {
+        Dude_Lib_Module::Libra_AddItem(Program(1, "LIBRARY"), 3);
+        QSnapShots::AddSnapShot(Program(2, "SNAPSHOT"));
+    }
+    // The Phantom window open on bank 1, which is kept in bankFile, with a program added.
+    static void ChangePhantomBankWithAFile(const std::string& bankFile)
+    {
+        PhanSnd::ShowWindow();
+        Phantom_Module::BankPaths[0] = bankFile;
+        Phantom_Module::PhantomProg = 5;
+        PhanSnd::existing()->AddBT_Action();
+    }
+    // Answers the quit question with the button; returns what it named as not saved.
+    static std::shared_ptr<QString> Answer(const QString& button)
+    {
+        auto unsaved = std::make_shared<QString>();
+        ModalAnswer::Next([unsaved, button](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) *unsaved = box->informativeText();
+            Screenshot::Take(w, "quit_question_unsaved");
+            if (!ModalAnswer::Click(w, button)) {
+                ADD_FAILURE() << "no button " << button.toStdString();
+                static_cast<QDialog*>(w)->reject();
+            }
+        });
+        return unsaved;
+    }
+
+    std::vector<std::string> answers;  // paths the save dialogs choose, in order
+    std::vector<std::string> titles;   // of the save dialogs shown
+    std::vector<std::string> boxes;    // texts of the other boxes shown
+
+private:
+    QTemporaryDir dir_;
+    QTimer watch_;
+};
+
+// Each save dialog says what it saves, and once every store is in its file the editor ends: a
+// save's own confirmation would be one more box to click on the way out. A save that fails is
+// told, and the editor stays.
+TEST_F(QuitWithUnsavedWorkTest, SaveAndQuitTitlesEachDialogAndEndsWithoutABoxOnceAllIsSaved)
+{
+    const struct {
+        const char* bankFile;  // the phantom bank's own file
+        bool quits;
+    } cases[] = {{"bank.syx", true}, {"not-a-folder/bank.syx", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bankFile);
+        Migration_Module::QUITED = false;
+        titles.clear();
+        boxes.clear();
+        Dude_Lib_Module::ClearLibrary();
+        QSnapShots::ClearSnapShots();
+        Phantom_Module::ClearAll();
+        TestEnv::WriteFile(Path("not-a-folder"), "a file where a folder should be");
+        ChangeLibraryAndSnapshots();
+        ChangePhantomBankWithAFile(Path(c.bankFile));
+        answers = {Path("library.rls"), Path("snapshots.rls")};
+
+        const auto unsaved = Answer("Save and Quit");
+        EXPECT_EQ(Migration_Module::QuitApp(), !c.quits);
+        EXPECT_EQ(unsaved->toStdString(),
+                  "Not saved yet: the program library, the snapshot list and phantom bank 1 (bank).");
+        EXPECT_EQ(titles, (std::vector<std::string>{"Save Rovovez Program Library As", "Save Rovovez Snapshots As"}));
+        EXPECT_EQ(TestEnv::ReadFile(Path("library.rls")).size(), 208u);
+        EXPECT_EQ(TestEnv::ReadFile(Path("snapshots.rls")).size(), 208u);
+        EXPECT_EQ(Migration_Module::QUITED, c.quits);
+        if (c.quits) {
+            EXPECT_TRUE(boxes.empty()) << boxes.front();
+            EXPECT_FALSE(TestEnv::ReadFile(Path(c.bankFile)).empty());
+            EXPECT_TRUE(UnsavedWork::Pending().empty());
+        } else {
+            // The failure is told, and the bank is still named as not saved.
+            EXPECT_FALSE(boxes.empty());
+            EXPECT_EQ(UnsavedWork::Pending(), std::vector<std::string>{"phantom bank 1 (bank)"});
+        }
+        delete PhanSnd::existing();
+    }
+}
+
+// "Quit Without Saving" lets the work go only when the quit happens: a quit stopped after that
+// answer (by a window that will not close, or by staying when the working set cannot be written)
+// keeps it unsaved, and the next quit names it again.
+TEST_F(QuitWithUnsavedWorkTest, WorkLetGoComesBackWhenTheQuitIsStopped)
+{
+    const std::string workingSet = TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat";
+    const std::vector<std::string> both = {"the program library", "the snapshot list"};
+    const char* const stoppers[] = {"a window", "the working set"};
+    for (const std::string stopper : stoppers) {
+        SCOPED_TRACE(stopper);
+        TestEnv::ClearFolders();
+        Migration_Module::QUITED = false;
+        ChangeLibraryAndSnapshots();
+        Refusing window;
+        Answer("Quit Without Saving");
+        if (stopper == "a window") {
+            window.show();
+        } else {
+            TestEnv::WriteFile(workingSet + "/keep", "x");  // a folder where the file goes
+            ModalAnswer::ClickNext("Stay in the Editor");
+        }
+        EXPECT_TRUE(Migration_Module::QuitApp());  // stopped
+        EXPECT_FALSE(Migration_Module::QUITED);
+        EXPECT_EQ(UnsavedWork::Pending(), both);
+
+        // Once nothing stops it, the next quit names the work again and lets it go.
+        window.refuse = false;
+        TestEnv::ClearFolders();
+        const auto unsaved = Answer("Quit Without Saving");
+        EXPECT_FALSE(Migration_Module::QuitApp());
+        EXPECT_EQ(unsaved->toStdString(), "Not saved yet: the program library and the snapshot list.");
+        EXPECT_TRUE(Migration_Module::QUITED);
+        EXPECT_TRUE(UnsavedWork::Pending().empty());
+        EXPECT_TRUE(boxes.empty()) << boxes.front();
+    }
 }
 
 // Quitting with the editor's windows open: a full start, then every window that hides

@@ -58,6 +58,7 @@ TEST_F(DispatcherTest, FileTypesAndTitlesOfEveryKind)
         const char* typeName;
         const char* defaultExt;
         bool offersSyx;
+        const char* titled = nullptr;  // what the titles name, when not the type
     };
     const Case cases[] = {
         {3, "Rovovez Combo Bank", ".rbc", true},
@@ -68,8 +69,9 @@ TEST_F(DispatcherTest, FileTypesAndTitlesOfEveryKind)
         {10, "Rovovez Program Library", ".rls", false},
         {11, "Rovovez Program", ".rvp", true},
         {12, "Sequence Templates", ".rsq", false},
-        {13, "Rovovez Program Library", ".rls", false},
-        {14, "Rovovez Program Library", ".rls", false},
+        // The snapshot list is kept in files of the library's type; its dialogs say what they hold.
+        {13, "Rovovez Program Library", ".rls", false, "Rovovez Snapshots"},
+        {14, "Rovovez Program Library", ".rls", false, "Rovovez Snapshots"},
         {15, "Raw Sysex Data", ".syx", true},
         {16, "Wave Shape Bank", ".rwb", false},
         {17, "Wave Shape Templates", ".rwt", false},
@@ -85,11 +87,13 @@ TEST_F(DispatcherTest, FileTypesAndTitlesOfEveryKind)
         EXPECT_EQ(type->DialogFilter().contains("*.syx"), c.offersSyx);
         Answer(std::nullopt);
         EXPECT_FALSE(Files_Module::SetFileDial(c.kind, 1, "name"));
-        EXPECT_EQ(dialogs.back().title, std::string("Load ") + c.typeName);
+        const std::string titled = c.titled ? c.titled : c.typeName;
+        EXPECT_EQ(dialogs.back().title, "Load " + titled);
+        EXPECT_EQ(dialogs.back().typeName, c.typeName);
         EXPECT_EQ(Files_Module::DefExt, c.defaultExt);
         Answer(std::nullopt);
         EXPECT_FALSE(Files_Module::SetFileDial(c.kind, 2, "name"));
-        EXPECT_EQ(dialogs.back().title, std::string("Save ") + c.typeName + " As");
+        EXPECT_EQ(dialogs.back().title, "Save " + titled + " As");
         EXPECT_EQ(dialogs.back().suggested, "name");
     }
     EXPECT_EQ(RV_FileTypes::All().size(), 14u);

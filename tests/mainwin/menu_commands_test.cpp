@@ -6,7 +6,7 @@
 
 #include "ccmap/mapping_window.h"
 #include "ccmap/sliders_window.h"
-#include "core/product_page.h"
+#include "core/help_page.h"
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
 #include "files/ui/patch_view_window.h"
@@ -439,11 +439,17 @@ TEST_F(CommandTest, FileAndHelpCommandsOpenTheirWindowsOnceAndQuitAsksTheApplica
     Choose("FileQuit");
     EXPECT_EQ(opened, (std::vector<std::string>{"ShowAbout", "RequestQuit"}));
 
+    // The help is the README beside the editor; with no program to show it, the user is told where.
     UrlLog log;
-    QDesktopServices::setUrlHandler("https", &log, "open");
+    QDesktopServices::setUrlHandler("file", &log, "open");
     Choose("HelpTarvelloHelp");
-    QDesktopServices::unsetUrlHandler("https");
-    EXPECT_EQ(log.urls, std::vector<QUrl>{QUrl(ProductPage::kAddress)});
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(log.urls, std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(HelpPage::Path()))});
+    EXPECT_TRUE(HelpPage::Exists());
+    NoticeLog told;
+    Choose("HelpTarvelloHelp");
+    ASSERT_EQ(told.texts.size(), 1u);
+    EXPECT_NE(told.texts[0].find("\"" + HelpPage::Path() + "\""), std::string::npos) << told.texts[0];
 }
 
 TEST_F(CommandTest, AllDataLoadsOnlyWholeImagesAndACancelledDialogChangesNothing)

@@ -18,14 +18,15 @@ namespace {
 class SaveDialog : public QFileDialog
 {
 public:
-    SaveDialog(const QString& title, const std::string& suggestedName, const ::FileType& type)
-        : QFileDialog(QApplication::activeWindow(), title, QString::fromStdString(suggestedName), type.DialogFilter()),
+    SaveDialog(const QString& title, const QString& folder, const std::string& suggestedName, const ::FileType& type)
+        : QFileDialog(QApplication::activeWindow(), title, folder, type.DialogFilter()),
           defaultExtension_(type.DefaultExtension())
     {
         setAcceptMode(AcceptSave);
         setFileMode(AnyFile);
         // Qt's own dialog, whose acceptance passes through accept() below.
         setOptions(DontConfirmOverwrite | DontUseNativeDialog);
+        if (!suggestedName.empty()) selectFile(QString::fromStdString(suggestedName));
     }
     // The completed path of an accepted dialog.
     const std::string& Chosen() const { return chosen_; }
@@ -56,17 +57,25 @@ private:
     std::string chosen_;
 };
 
+// The folder a dialog starts in: the one asked for while it is there, else the user's home (never
+// the folder the editor happens to run in, nor the last one of another kind).
+QString Folder(const std::string& startFolder)
+{
+    const QString folder = QString::fromStdString(startFolder);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 std::optional<std::string> PlatformDialog(int mode, const std::string& title, const FileType& type,
-                                          const std::string& suggestedName)
+                                          const std::string& suggestedName, const std::string& startFolder)
 {
     const QString qTitle = QString::fromStdString(title);
     if (mode == 2) {
-        SaveDialog dialog(qTitle, suggestedName, type);
+        SaveDialog dialog(qTitle, Folder(startFolder), suggestedName, type);
         if (dialog.exec() != QDialog::Accepted || dialog.Chosen().empty()) return std::nullopt;
         return dialog.Chosen();
     }
-    const QString path =
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), qTitle, QString(), type.DialogFilter());
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), qTitle, Folder(startFolder),
+                                                      type.DialogFilter());
     if (path.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(path).toStdString();
 }

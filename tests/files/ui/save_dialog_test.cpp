@@ -1,11 +1,17 @@
 // The Save dialog: a typed name is completed with the kind's extension before the dialog looks
 // for a file of that name, so every file written over is asked about first.
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "core/global_state.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
 #include "files/file_dispatcher.h"
 #include "files/files_fixture.h"
 #include "midi/midi_send.h"
@@ -91,6 +97,73 @@ TEST_F(SaveDialogTest, EveryFileWrittenOverIsAskedAboutFirst)
         }
         if (c.existing && (!c.written || std::string(c.existing) != c.written))
             EXPECT_EQ(TestEnv::ReadFile(Path(c.existing)), "old");
+    }
+}
+
+// Where a file dialog started: its folder and the name it offered.
+struct Started {
+    QString folder;
+    QString name;
+};
+
+// Runs a load or save that shows one dialog, cancels it, and tells where the dialog started.
+Started StartOf(const std::function<void()>& command)
+{
+    auto started = std::make_shared<Started>();
+    ModalAnswer::Next([started](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog";
+            w->close();
+            return;
+        }
+        started->folder = QDir(dialog->directory()).absolutePath();
+        const QStringList selected = dialog->selectedFiles();
+        if (!selected.isEmpty() && !QFileInfo(selected.first()).isDir())
+            started->name = QFileInfo(selected.first()).fileName();
+        dialog->reject();
+    });
+    command();
+    return *started;
+}
+
+// A dialog starts in the folder where the last file of its own kind was chosen (loaded or saved),
+// whatever other kinds were saved since, with the suggested name offered there; a kind not used
+// yet starts in the home folder, even when its files are of a type another kind used.
+TEST_F(SaveDialogTest, EachKindsDialogsStartWhereItsLastFileWas)
+{
+    Dude_Lib_Module::Libra_AddItem(*Q_Declar::RVZ_PROG[0][0], 3);
+    QSnapShots::AddSnapShot(*Q_Declar::RVZ_PROG[0][1]);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("banks"))));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("library"))));
+    const QString banks = QString::fromStdString(Path("banks")), library = QString::fromStdString(Path("library"));
+    const auto saveBank = [] { Files_Module::F_SAVE(9, "Bank A", 0, ""); };
+    const auto loadBank = [] { Files_Module::F_LOAD(9, "", 0, 0); };
+    const auto saveLibrary = [] { Files_Module::F_SAVE(10, "", 0, ""); };
+    const auto saveSnapshots = [] { Files_Module::F_SAVE(14, "", 0, ""); };
+
+    EXPECT_EQ(StartOf(saveBank).folder.toStdString(), QDir::homePath().toStdString());
+    TypeAndSave(Path("banks/a.rbp"));
+    ASSERT_TRUE(Files_Module::F_SAVE(9, "Bank A", 0, ""));
+    TypeAndSave(Path("library/lib.rls"));
+    ASSERT_TRUE(Files_Module::F_SAVE(10, "", 0, ""));
+
+    const struct {
+        const char* what;
+        std::function<void()> command;
+        QString folder;
+        QString name;
+    } cases[] = {
+        {"bank save", saveBank, banks, "Bank A"},
+        {"bank load", loadBank, banks, ""},
+        {"library save", saveLibrary, library, ""},
+        {"snapshot save", saveSnapshots, QDir::homePath(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Started started = StartOf(c.command);
+        EXPECT_EQ(started.folder.toStdString(), c.folder.toStdString());
+        EXPECT_EQ(started.name.toStdString(), c.name.toStdString());
     }
 }
 
