@@ -21,10 +21,10 @@ class QLabel;
 // commands, its panel and the codec then address. Every command of its menu bar and top bar
 // acts on the window's own voice: a voice the synthesizer selected meanwhile gives way to it
 // first; so does every edit made on its panel, in the panel's menus and in the zoom window the
-// panel fills. While the voice's edit buffer holds no program (none received, loaded or edited), a
-// notice in front of the panel says so. Its own code sends nothing but the voice selection
-// that goes before a command on the whole program in combo mode: the panel, the top bar and
-// the commands it calls do.
+// panel fills. While the voice's edit buffer holds no program (none received, loaded or
+// edited), a notice in front of the panel says so. Its own code sends nothing but the voice
+// selection that goes, in combo mode, before a command on the whole program and before an edit
+// that makes the window's voice current: the panel, the top bar and the commands it calls do.
 class PRGS : public QMainWindow, public ProgramDisplay::Voice
 {
     Q_OBJECT
