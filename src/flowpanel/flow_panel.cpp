@@ -49,7 +49,11 @@ void Paramflow::Event_Open()
     InitialSets();
     ScaleD = 1.0f;
     for (int slot = 0; slot <= 127; ++slot) INITIALIZE(slot);
-    for (int k = 1; k <= 3; ++k) EnvC[k] = std::make_unique<EnvFlowClass>();
+    for (int k = 1; k <= 3; ++k) {
+        EnvC[k] = std::make_unique<EnvFlowClass>();
+        // A handle dragged is an edit on the panel.
+        EnvC[k]->SendParameter = [this](int n, int value) { Edit(n, value); };
+    }
     EnvC[1]->TypeX = 1;  // filter envelope, slot 201
     EnvC[2]->TypeX = 0;  // amplifier envelope, slot 202
     EnvC[3]->TypeX = 2;  // envelope 3, slot 203
@@ -240,6 +244,8 @@ void Paramflow::FlashMe(int section)
     FlashType = section;
     Flash* zoom = Flash::get();
     Paramflow* panel = zoom->PF;
+    // The zoom shows this panel's voice and edits it.
+    panel->OwnVoice = OwnVoice;
     for (int k = 1; k <= 3; ++k) panel->EnvC[k]->CC_X = EnvC[k]->CC_X;
     const FlowLayout::Section& s = sections[static_cast<std::size_t>(section - 1)];
     for (int j : s.copied) panel->SetValue(j, mValue[j]);

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@
 //
 // Edits go to the program parameter entry of the codec, which stores, shows and sends
 // them; values from elsewhere arrive through SetValue, ShowParameter and set_AllValues.
+// The codec addresses the current voice: the window that holds a panel hands it its own voice
+// (OwnVoice), so that every edit made on the panel, in its menus and envelope graphs, and in the
+// zoom window it fills, reaches the voice the window shows.
 class Paramflow final : public CanvasControl
 {
     Q_OBJECT
@@ -50,6 +54,17 @@ public:
     std::array<std::unique_ptr<EnvFlowClass>, 4> EnvC;  // entries 1-3 serve slots 201-203
     std::array<QImage, 4> SEQPIC;                       // 448 x 140 per sequencer row
     std::array<std::array<QImage, 16>, 4> Slider;       // 27 x 140 per step
+    // Installed by the window that holds the panel, and taken over by the zoom window's panel
+    // with the values it is given. Current makes the window's voice the current voice (the
+    // Sequencer window opened from the panel then shows it); Edit does the same before an edit
+    // goes out, in combo mode selecting the voice on the synthesizer too. Left empty, the panel
+    // edits the current voice.
+    struct VoiceHooks {
+        std::function<void()> Current;
+        std::function<void()> Edit;
+    };
+    VoiceHooks OwnVoice;
+
     float ScaleD = 0.0f;
     int BackValue = 0;     // shown value of the pressed slot at the press
     int Cur_C = 0;         // slot of the last press
@@ -92,6 +107,9 @@ public:
 
     // An edit made on the panel: to the codec, then shown.
     void ValueChanged(int slot, int value);
+    // Program parameter n set by an edit on the panel, one of its menus or envelope graphs:
+    // the holder's voice taken (OwnVoice.Edit), then stored, shown and sent by the codec.
+    void Edit(int n, int value);
     // One step of a value; a step outside the limits is refused.
     void Increment(int slot, int step);
     // The slot under a panel point (parameters first, then the envelope graphs), -1 for none.

@@ -92,6 +92,8 @@ int Paramflow::Findzone(int x, int y)
     if (s <= 0.0) return -1;
     const int sx = TruncToInt(x / s), sy = TruncToInt(y / s);
     if (!(212 < sx && sx < 660 && 565 < sy && sy < 654)) return -1;
+    // The Sequencer window shows the current voice: the rows clicked are this panel's voice's.
+    if (OwnVoice.Current) OwnVoice.Current();
     ShowSeq();
     return 1;
 }
@@ -108,19 +110,27 @@ void Paramflow::ShowSeq()
 
 void Paramflow::ShowMenu(int slot)
 {
+    // The choice, made while the menu is open, is an edit of this panel's voice.
+    const auto edit = [this](int n, int value) { Edit(n, value); };
     if (IsSource(slot)) {
-        New_Declarations::MenuSource(0, 0, slot);
+        New_Declarations::MenuSource(0, 0, slot, edit);
     } else if (IsDestination(slot)) {
-        New_Declarations::MenuDestination(0, 0, slot);
+        New_Declarations::MenuDestination(0, 0, slot, edit);
     } else {
         const QPoint at = QCursor::pos();
-        Menu_Module::PopUpPar(slot, at.x(), at.y());
+        Menu_Module::PopUpPar(slot, at.x(), at.y(), edit);
     }
+}
+
+void Paramflow::Edit(int n, int value)
+{
+    if (OwnVoice.Edit) OwnVoice.Edit();
+    RUV_Prog_Module::PRG_Parameter(n, value);
 }
 
 void Paramflow::ValueChanged(int slot, int value)
 {
-    RUV_Prog_Module::PRG_Parameter(slot, value);
+    Edit(slot, value);
     SetValue(slot, value);
 }
 

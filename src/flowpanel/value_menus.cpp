@@ -23,12 +23,16 @@ MenuItem Sub(const char* heading, std::initializer_list<MenuItem> entries)
 }
 
 // Pops the menu up and applies the chosen value to the parameter.
-void Apply(const MenuItem& menu, QPoint at, int parameter)
+void Apply(const MenuItem& menu, QPoint at, int parameter, const New_Declarations::MenuEdit& edit)
 {
     const MenuItem* chosen = PopupMenu::Show(menu, at);
     if (!chosen) return;
     const int value = chosen->tag;
-    RUV_Prog_Module::PRG_Parameter(parameter, value);
+    if (edit) {
+        edit(parameter, value);
+    } else {
+        RUV_Prog_Module::PRG_Parameter(parameter, value);
+    }
 }
 
 std::string Upper(std::string text)
@@ -96,18 +100,18 @@ MenuItem SourceMenu(int parameter)
     return root;
 }
 
-void MenuDestination(int xOffset, int, int parameter)
+void MenuDestination(int xOffset, int, int parameter, const MenuEdit& edit)
 {
     BaseMenu = DestinationMenu(parameter);
     const MenuItem menu = BaseMenu;
-    Apply(menu, QCursor::pos() - QPoint(xOffset, 0), parameter);
+    Apply(menu, QCursor::pos() - QPoint(xOffset, 0), parameter, edit);
 }
 
-void MenuSource(int xOffset, int, int parameter)
+void MenuSource(int xOffset, int, int parameter, const MenuEdit& edit)
 {
     BaseMenu = SourceMenu(parameter);
     const MenuItem menu = BaseMenu;
-    Apply(menu, QCursor::pos() - QPoint(xOffset, 0), parameter);
+    Apply(menu, QCursor::pos() - QPoint(xOffset, 0), parameter, edit);
 }
 
 }  // namespace New_Declarations
@@ -125,9 +129,9 @@ New_Declarations::MenuItem ValueMenu(int parameter)
     return root;
 }
 
-void PopUpPar(int parameter, int x, int y)
+void PopUpPar(int parameter, int x, int y, const New_Declarations::MenuEdit& edit)
 {
-    Apply(ValueMenu(parameter), QPoint(x, y), parameter);
+    Apply(ValueMenu(parameter), QPoint(x, y), parameter, edit);
 }
 
 }  // namespace Menu_Module

@@ -47,6 +47,7 @@ ComboWin* ComboWin::existing()
 void ComboWin::ShowMe(const std::string& kind, int number, int x, int y)
 {
     PIndex = number;
+    Voice = Q_Declar::CUR_CHANNEL;
     {
         // Filling the list is not a choice: nothing is sent.
         Q_Declar::EchoGuard guard;
@@ -54,7 +55,7 @@ void ComboWin::ShowMe(const std::string& kind, int number, int x, int y)
         TyPeX = kind;
         if (kind == "S" && number >= 0 && number <= 63) {
             for (int r = 0; r <= 100; ++r) CombB->addItem(QString::number(r));
-            const int s = Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL][number];
+            const int s = Q_Declar::SEQ_PAR[Voice][number];
             CombB->setCurrentIndex(s >= 0 && s < 101 ? s : -1);
         }
     }
@@ -67,7 +68,7 @@ void ComboWin::CombB_Change()
     if (CombB->currentIndex() < 0 || Q_Declar::GONOT) return;
     if (TyPeX != "S") return;
     const int v = LeadingNumber(CombB->currentText().toStdString());
-    if (v >= 0 && v <= 100) RUV_Seq_Module::SEQ_Parameter(PIndex, v);
+    if (v >= 0 && v <= 100) RUV_Seq_Module::SEQ_VoiceParameter(Voice, PIndex, v);
 }
 
 void ComboWin::changeEvent(QEvent* event)

@@ -8,9 +8,10 @@
 #include "sysex/program_display.h"
 
 // It holds a complete flow panel of its own, always at scale 1, shifted so that only the
-// section's rectangle lies inside the window. Edits made there go to the current voice; once
-// the window has been activated (Flow_Graf_Module::Win_Flash), every single parameter shown
-// on a program edit window is shown here too, also while the window is hidden.
+// section's rectangle lies inside the window. Edits made there go to the voice of the panel
+// that filled it last (Paramflow::FlashMe hands it that panel's voice); once the window has
+// been activated (Flow_Graf_Module::Win_Flash), every single parameter shown on a program edit
+// window is shown here too, also while the window is hidden.
 class Flash : public QWidget, public ProgramDisplay::Flow
 {
     Q_OBJECT

@@ -102,11 +102,8 @@ PRKBarCon::PRKBarCon(QWidget* parent) : QWidget(parent)
 
 void PRKBarCon::CurSndT_Click()
 {
-    if (auto& rename = ProgramWindowLinks::Installed().RenameProgram) {
-        rename(CurSndT->Caption());
-    } else {
-        Stat->setCaption("Rename: not available");
-    }
+    // The name label renames the program of the window's voice.
+    if (auto* window = qobject_cast<PRGS*>(this->window())) window->RenameProgram();
 }
 
 void PRKBarCon::ButC_Click(int index)

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <map>
 
 #include "controls/push_buttons.h"
@@ -86,6 +87,15 @@ PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
     PRKC = new Paramflow(content_);
     PRKC->setGeometry(-2, 36, Paramflow::kDesignWidth, 665);
     connect(PRKC, &Paramflow::Status, this, &PRGS::PRKC_Status);
+    // The panel edits this window's voice; the zoom window takes the hooks over and may outlive
+    // the window.
+    const QPointer<PRGS> self(this);
+    PRKC->OwnVoice.Current = [self] {
+        if (self) self->MakeVoiceCurrent();
+    };
+    PRKC->OwnVoice.Edit = [self] {
+        if (self) self->SelectVoiceForEdit();
+    };
 
     // Covers the panel whatever its zoom; a click on it edits nothing underneath.
     NotReceived = new QLabel(PRKC);
@@ -208,6 +218,11 @@ void PRGS::SelectVoiceOnSynth()
     }
 }
 
+void PRGS::SelectVoiceForEdit()
+{
+    if (cc_x != Q_Declar::CUR_CHANNEL) SelectVoiceOnSynth();
+}
+
 void PRGS::ReceiveProgram()
 {
     SelectVoiceOnSynth();
@@ -218,6 +233,17 @@ void PRGS::SendProgram()
 {
     SelectVoiceOnSynth();
     RUV_Prog_Module::Send_Current_Sound();
+}
+
+void PRGS::RenameProgram()
+{
+    // The dialog takes the voice that is current as it opens.
+    MakeVoiceCurrent();
+    if (const auto& rename = ProgramWindowLinks::Installed().RenameProgram) {
+        rename(PRKBar->CurSndT->Caption());
+    } else {
+        PRKBar->Stat->setCaption("Rename: not available");
+    }
 }
 
 void PRGS::_FileLoadSingleProgram_Action()

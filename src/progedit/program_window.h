@@ -20,10 +20,11 @@ class QLabel;
 // the top bar and the menu bar; activating it makes its voice the current voice, which its
 // commands, its panel and the codec then address. Every command of its menu bar and top bar
 // acts on the window's own voice: a voice the synthesizer selected meanwhile gives way to it
-// first. While the voice's edit buffer holds no program (none received, loaded or edited), a
-// notice in front of the panel says so. Its own code sends nothing but the voice selection
-// that goes before a command on the whole program in combo mode: the panel, the top bar and
-// the commands it calls do.
+// first; so does every edit made on its panel, in the panel's menus and in the zoom window the
+// panel fills. While the voice's edit buffer holds no program (none received, loaded or
+// edited), a notice in front of the panel says so. Its own code sends nothing but the voice
+// selection that goes, in combo mode, before a command on the whole program and before an edit
+// that makes the window's voice current: the panel, the top bar and the commands it calls do.
 class PRGS : public QMainWindow, public ProgramDisplay::Voice
 {
     Q_OBJECT
@@ -53,6 +54,9 @@ public:
     void ReceiveProgram();
     // The top bar's Send: the window's voice's edit buffer to the synthesizer's.
     void SendProgram();
+    // The top bar's name label: the rename dialog on the window's voice's program, which it
+    // renames even when another voice becomes current while it is open.
+    void RenameProgram();
     // Redraws everything from voice cc_x's edit buffers.
     void Disp_Sound() override;
     // Lays the panel and the window out for the zoom in FTW.
@@ -92,6 +96,10 @@ private:
     // The same, and in combo mode the synthesizer selects the voice too: the edit-buffer dump
     // and its request name no voice, they go to the one the synthesizer has selected.
     void SelectVoiceOnSynth();
+    // Before an edit on the panel, in its menus or in the zoom window it filled: the window's
+    // voice selected as above when it is not the current voice, so that the values of a drag
+    // after the first find it selected.
+    void SelectVoiceForEdit();
     // The panel, or the notice in front of it while the voice's edit buffer holds no program.
     void ShowHeld();
     void SetContentSize(int width, int height);

@@ -3,6 +3,8 @@
 #include "flowpanel/value_picker.h"
 
 #include "flowpanel/flow_fixture.h"
+#include "sysex/combo_module.h"
+#include "sysex/dispatcher.h"
 
 namespace {
 
@@ -74,6 +76,31 @@ TEST_F(ValuePickerTest, MarkedStepsOpenWithoutARowAndTypedTextIsReadForItsNumber
     picker->ShowMe("X", 3, 10, 10);
     picker->CombB->setEditText("7");
     EXPECT_TRUE(sent.messages.empty());
+}
+
+// The picker stays open while the synthesizer selects another voice: what is picked then still
+// goes to the step of the voice it was opened on, in the editor and on the synthesizer, and the
+// voice the synthesizer selected stays the current one.
+TEST_F(ValuePickerTest, APickGoesToTheVoiceItWasOpenedOnAfterTheSynthesizerSelectedAnother)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    Q_Declar::CUR_MODE = 1;
+    for (int v = 0; v < 4; ++v) FlowTest::FillVoice(v, v + 1);
+    RUV_Combo_Module::SetCurrentVoice(1);
+    Q_Declar::SEQ_PAR[1][20] = 57;
+    ComboWin* picker = ComboWin::get();
+    picker->ShowMe("S", 20, 500, 300);
+    ASSERT_EQ(picker->CombB->currentIndex(), 57);
+
+    RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 03 F7"));
+    ASSERT_EQ(Q_Declar::CUR_CHANNEL, 3);
+    const auto before = Q_Declar::SEQ_PAR;
+    sent.clear();
+    picker->CombB->setCurrentIndex(30);
+    EXPECT_EQ(Q_Declar::SEQ_PAR[1][20], 30);
+    for (int v : {0, 2, 3}) EXPECT_TRUE(Q_Declar::SEQ_PAR[v] == before[v]) << "voice " << v << " changed";
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"F0 01 20 01 51 01 F7", StepChange(20, 30)}));
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 3);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ bool SimSynth::JackAvailable()
 
 SimSynth::SimSynth(const std::string& client)
 {
+    for (auto& voice : voiceParameters_) voice.fill(-1);
     for (int n = 0; n < 128; ++n) {
         Bytes shape;
         for (int i = 0; i < 256; ++i) shape += ByteOf((i * 7 + n * 13) & 0xFF);
@@ -99,6 +100,7 @@ void SimSynth::OnMessage(double, std::vector<unsigned char>* message, void* user
         std::lock_guard lock(self->mutex_);
         self->received_.push_back(m);
         self->receivedAt_.push_back(at);
+        self->Follow(m);
     }
     if (!self->silent_) self->Answer(m);
 }
@@ -128,9 +130,31 @@ void SimSynth::ClearReceived()
     receivedAt_.clear();
 }
 
+int SimSynth::SelectedVoice()
+{
+    std::lock_guard lock(mutex_);
+    return selectedVoice_;
+}
+
+int SimSynth::VoiceParameter(int voice, int n)
+{
+    std::lock_guard lock(mutex_);
+    if (voice < 0 || voice > 3 || n < 0 || n > 127) return -1;
+    return voiceParameters_[static_cast<std::size_t>(voice)][static_cast<std::size_t>(n)];
+}
+
+void SimSynth::Follow(const Bytes& m)
+{
+    if (m.size() < 7 || U8(m, 0) != 0xF0 || U8(m, 1) != 0x01 || U8(m, 2) != 0x20 || U8(m, 3) != 0x01) return;
+    if (U8(m, 4) == 0x51 && m.size() == 7 && U8(m, 5) < 4) selectedVoice_ = U8(m, 5);
+    if (U8(m, 4) == 0x01 && m.size() == 9 && U8(m, 5) < 128)
+        voiceParameters_[static_cast<std::size_t>(selectedVoice_)][U8(m, 5)] = U8(m, 6) + 16 * U8(m, 7);
+}
+
 void SimSynth::Say(const Bytes& message)
 {
     std::lock_guard lock(mutex_);
+    Follow(message);
     if (out_) out_->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
 }
 

@@ -1,6 +1,6 @@
 // A simulated synthesizer on JACK for the end-to-end tests: its own client with an output and an
-// input port, answering the identity request and dump requests from its memory and recording
-// everything it receives.
+// input port, answering the identity request and dump requests from its memory, recording
+// everything it receives and keeping the program parameter changes in the voice it has selected.
 #pragma once
 #include <RtMidi.h>
 
@@ -35,6 +35,12 @@ public:
     void Say(const Bytes& message);
     // Stops answering requests (a synthesizer busy or gone quiet).
     void SetSilent(bool silent) { silent_ = silent; }
+
+    // The voice (0-3) it has selected: the last voice select it heard or said, 0 at first.
+    int SelectedVoice();
+    // Program parameter n (0-127) of a voice's edit buffer as the parameter changes it heard left
+    // it, each applied to the voice selected when it came; -1 for one no change reached.
+    int VoiceParameter(int voice, int n);
 
     // The program memory it answers from: 4 banks of 128 programs of 192 bytes.
     Bytes Program(int bank, int program) const;
@@ -73,6 +79,9 @@ public:
 private:
     static void OnMessage(double, std::vector<unsigned char>* message, void* user);
     void Answer(const Bytes& request);
+    // A voice select changes the voice selected, a program parameter change that voice's edit
+    // buffer (called with mutex_ held).
+    void Follow(const Bytes& message);
 
     std::unique_ptr<RtMidiIn> in_;
     std::unique_ptr<RtMidiOut> out_;
@@ -80,6 +89,8 @@ private:
     std::vector<Bytes> received_;
     std::array<Bytes, 128> waves_;
     std::vector<std::chrono::steady_clock::time_point> receivedAt_;
+    int selectedVoice_ = 0;
+    std::array<std::array<int, 128>, 4> voiceParameters_{};
     bool ok_ = false;
     bool silent_ = false;
 

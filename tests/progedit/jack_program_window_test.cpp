@@ -1,7 +1,7 @@
 // End to end on a JACK server: the program edit window against the simulated synthesizer.
 // What the synthesizer sends shows on the panel, what is turned on the panel arrives byte
-// for byte, and neither side echoes the other; a window's commands reach its own voice, and a
-// combo chosen leaves the voices' programs unreceived until asked for.
+// for byte, and neither side echoes the other; a window's commands and the knobs of its panel
+// reach its own voice, and a combo chosen leaves the voices' programs unreceived until asked for.
 #include "combos/combo_banks_panel.h"
 #include "flowpanel/flow_fixture.h"
 #include "flowpanel/flow_panel.h"
@@ -191,6 +191,37 @@ TEST_F(ProgramWindowOnJack, AWindowsCommandsReachItsVoiceWhileTheSynthesizerSele
     EXPECT_EQ(heard[1], dump);
     EXPECT_EQ(EditState(1), voice2);
     EXPECT_TRUE(EditState(3) == voice4) << "voice 4 changed";
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
+}
+
+// Voice 2's window stays in front while the synthesizer selects voice 4: a knob turned on its
+// panel changes voice 2, in the editor and on the synthesizer, and leaves voice 4 alone.
+TEST_F(ProgramWindowOnJack, AKnobTurnedInAWindowReachesItsVoiceWhileTheSynthesizerSelectsAnother)
+{
+    FourVoices();
+    PRGS* second = ModPop::PrgWin[1];
+    ASSERT_TRUE(Activate(second));
+    second->PRKBar->ButC_Click(3);  // Receive
+    ASSERT_TRUE(VoiceHolds(1, synth->EditBuffer()));
+    ASSERT_TRUE(SynthHeard(kNameRequest));
+    const Bytes voice4 = EditState(3);
+
+    synth->Say(FromHex("F0 01 20 01 51 03 F7"));
+    ASSERT_TRUE(WaitFor([] { return Q_Declar::CUR_CHANNEL == 3; }));
+    ASSERT_EQ(synth->SelectedVoice(), 3);
+    synth->ClearReceived();
+    const int n = 60, start = second->PRKC->Value[n];
+    const int target = start < 90 ? start + 7 : start - 7;
+    const QPoint knob = FlowTest::Centre(*second->PRKC, n);
+    FlowTest::Press(second->PRKC, knob);
+    FlowTest::DragTo(second->PRKC, knob - QPoint(0, target - start));
+    FlowTest::Release(second->PRKC, knob - QPoint(0, target - start));
+    ASSERT_TRUE(SynthHeard(FromHex(FlowTest::ParameterChange(n, target))));
+    EXPECT_EQ(synth->VoiceParameter(1, n), target);
+    EXPECT_EQ(synth->VoiceParameter(3, n), -1) << "voice 4 changed on the synthesizer";
+    EXPECT_EQ(synth->SelectedVoice(), 1);
+    EXPECT_EQ(Q_Declar::PRG_PAR[1][n], target);
+    EXPECT_TRUE(EditState(3) == voice4) << "voice 4 changed in the editor";
     EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
 }
 

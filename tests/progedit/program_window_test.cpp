@@ -424,8 +424,10 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryCommandActsOnItsWindowsVoiceNotTheO
     const std::string savePath = TestEnv::SettingsDir() + "/saved.rvp";
     auto& links = ProgramWindowLinks::Installed();
     int writeVoice = -1;
+    int renameVoice = -1;  // the current voice as the rename dialog opens, which it renames
     QWidget* waveParent = nullptr;
     links.ShowWriteProgram = [&](int voice) { writeVoice = voice; };
+    links.RenameProgram = [&](const Bytes&) { renameVoice = Q_Declar::CUR_CHANNEL; };
     links.ShowWaveShapes = [&](QWidget* parent) { waveParent = parent; };
     const std::string selectVoice1 = "F0 01 20 01 51 01 F7";
     Bytes state;  // voice 1's edit buffer before the command
@@ -503,6 +505,11 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryCommandActsOnItsWindowsVoiceNotTheO
              SeqF::existing()->hide();
          }},
         {"Program > Wave Shapes", menu("ProgramWaveShapes"), [&] { EXPECT_EQ(waveParent, shown); }},
+        {"name label", [](PRGS* w) { w->PRKBar->CurSndT_Click(); },
+         [&] {
+             EXPECT_EQ(renameVoice, 1);
+             EXPECT_TRUE(sent.messages.empty());
+         }},
     };
     for (const auto& c : cases) {
         for (int v = 0; v < 4; ++v) {
@@ -518,6 +525,7 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryCommandActsOnItsWindowsVoiceNotTheO
         state = EditState(1);
         const Bytes other = EditState(3);
         writeVoice = -1;
+        renameVoice = -1;
         waveParent = nullptr;
         sent.clear();
         SCOPED_TRACE(c.command);
@@ -527,6 +535,134 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryCommandActsOnItsWindowsVoiceNotTheO
         EXPECT_TRUE(EditState(3) == other) << "voice 3 changed";
         EXPECT_EQ(Q_Declar::SoundName[3], "VOICE 3" + Bytes(9, ' '));
     }
+}
+
+// Every edit made in a window, on its panel, in the panel's menus and envelope graphs and in the
+// zoom window the panel fills, reaches the window's voice while another voice is the current one.
+// In combo mode, where the synthesizer selected that other voice, the window's voice is selected
+// when it becomes the current voice, and only then; each change still goes out behind its own
+// voice select, as the codec sends every change in combo mode. In program mode nothing but the
+// change is sent.
+TEST_F(ProgramWindowTest, WithFourVoicesEveryPanelEditReachesItsWindowsVoice)
+{
+    MakeWindows(11);
+    Pref_Module::Pref_Control[1] = 1;  // knobs follow vertical drags
+    PRGS* shown = ModPop::PrgWin[1];
+    const auto at = [](Paramflow* panel, int slot, int dx, int dy) {
+        return QPoint(panel->LeftX[slot] + dx, panel->TopX[slot] + dy);
+    };
+    const auto drag = [](QWidget* panel, QPoint from, std::vector<QPoint> path) {
+        FlowTest::Press(panel, from);
+        for (QPoint p : path) FlowTest::DragTo(panel, p);
+        FlowTest::Release(panel, path.back());
+    };
+    const auto choose = [at](std::vector<QString> path, int slot) {
+        return [=](PRGS* w) {
+            FlowTest::ChooseInMenu(path);
+            FlowTest::Press(w->PRKC, at(w->PRKC, slot, 10, 9));
+        };
+    };
+    const auto knobDrag = [&](PRGS* w) {
+        const QPoint knob = FlowTest::Centre(*w->PRKC, 60);
+        drag(w->PRKC, knob, {knob - QPoint(0, 3), knob - QPoint(0, 5)});
+    };
+    const auto arrowKey = [](PRGS* w) {
+        FlowTest::MoveTo(w->PRKC, FlowTest::Centre(*w->PRKC, 60));
+        FlowTest::Key(w, Qt::Key_Up);
+    };
+    const auto switchPress = [&](PRGS* w) { FlowTest::Press(w->PRKC, at(w->PRKC, 65, 5, 5)); };
+    const auto shapeDrag = [&](PRGS* w) { drag(w->PRKC, at(w->PRKC, 10, 20, 9), {at(w->PRKC, 10, 23, 9)}); };
+    const auto envelopeDrag = [&](PRGS* w) {
+        const EnvFlowClass& graph = *w->PRKC->EnvC[1];
+        const QPoint handle = at(w->PRKC, 201, int(graph.XX[1]), int(graph.YY[1]));
+        drag(w->PRKC, handle, {handle + QPoint(5, 0), handle + QPoint(10, 0)});
+    };
+    const auto zoomKnobDrag = [&](PRGS* w) {
+        ModPop::PrgWin[3]->PRKC->FlashMe(5);  // filled from another voice's window before
+        const QPoint noise(380, 100);
+        FlowTest::Press(w->PRKC, noise, Qt::RightButton);
+        FlowTest::Release(w->PRKC, noise, Qt::RightButton);
+        Flash* zoom = Flash::existing();
+        ASSERT_TRUE(zoom->isVisible());
+        ASSERT_EQ(zoom->windowTitle(), "NOISE");
+        const QPoint knob = zoom->PF->mapFrom(zoom, QPoint(9 + 25, 28 + 25));
+        drag(zoom->PF, knob, {knob - QPoint(0, 10)});
+    };
+    const struct {
+        const char* edit;
+        int n;      // the parameter it sets
+        int start;  // what the window's voice holds before
+        std::function<void(PRGS*)> run;
+        std::vector<int> values;  // sent in this order; the last stays
+    } cases[] = {
+        {"knob drag", 60, 40, knobDrag, {43, 45}},
+        {"arrow key", 60, 40, arrowKey, {41}},
+        {"switch", 65, 0, switchPress, {1}},
+        {"shape field", 10, 20, shapeDrag, {23}},
+        {"envelope handle", 18, 38, envelopeDrag, {43, 48}},
+        {"value menu", 62, 0, choose({"RIGHT"}, 62), {2}},
+        {"destination menu", 43, 0, choose({"RING MOD", "OSC 4->3"}, 43), {18}},
+        {"source menu", 85, 0, choose({"LFO 1"}, 85), {5}},
+        {"zoom window", 60, 40, zoomKnobDrag, {50}},
+    };
+    for (const int mode : {1, 0}) {
+        Q_Declar::CUR_MODE = mode;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.edit) + (mode == 1 ? " in combo mode" : " in program mode"));
+            for (int v = 0; v < 4; ++v) {
+                FlowTest::FillVoice(v, v + 1);
+                RUV_Prog_Module::HoldEditBuffer(v, true);
+            }
+            Q_Declar::PRG_PAR[1][c.n] = c.start;
+            for (int p = 19; p <= 21; ++p) Q_Declar::PRG_PAR[1][p] = 20 + p;  // the envelope's other stages
+            ModPop::SoundShow(1, true, "", "");
+            Activate(shown);
+            // Another voice becomes the current one while this window stays in front: in combo
+            // mode the synthesizer selects voice 3, in program mode another window's voice.
+            if (mode == 1) {
+                RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 03 F7"));
+            } else {
+                RUV_Combo_Module::SetCurrentVoice(3);
+            }
+            ASSERT_EQ(Q_Declar::CUR_CHANNEL, 3);
+            std::array<Bytes, 4> before;
+            for (int v = 0; v < 4; ++v) before[v] = EditState(v);
+            sent.clear();
+
+            c.run(shown);
+            EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
+            EXPECT_EQ(Q_Declar::PRG_PAR[1][c.n], c.values.back());
+            EXPECT_EQ(shown->PRKC->Value[c.n], c.values.back());
+            for (int v : {0, 2, 3}) EXPECT_TRUE(EditState(v) == before[v]) << "voice " << v << " changed";
+            std::vector<std::string> expected;
+            if (mode == 1) expected.push_back("F0 01 20 01 51 01 F7");
+            for (int value : c.values) {
+                if (mode == 1) expected.push_back("F0 01 20 01 51 01 F7");
+                expected.push_back(ParameterChange(c.n, value));
+            }
+            EXPECT_EQ(Sent(), expected);
+        }
+    }
+}
+
+// The Sequencer window that a press on a window's sequencer rows opens shows that window's voice.
+TEST_F(ProgramWindowTest, TheSequencerOpenedFromAPanelShowsItsWindowsVoice)
+{
+    MakeWindows(11);
+    Q_Declar::CUR_MODE = 1;
+    for (int v = 0; v < 4; ++v) FlowTest::FillVoice(v, v + 1);
+    PRGS* shown = ModPop::PrgWin[1];
+    Activate(shown);
+    RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 03 F7"));
+    ASSERT_EQ(Q_Declar::CUR_CHANNEL, 3);
+    sent.clear();
+    FlowTest::Press(shown->PRKC, {300, 600});
+    FlowTest::Release(shown->PRKC, {300, 600});
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
+    ASSERT_NE(SeqF::existing(), nullptr);
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(SeqF::existing()->SeqC[0]->Shown(k), Q_Declar::SEQ_PAR[1][k]) << k;
+    EXPECT_TRUE(sent.messages.empty());
+    SeqF::existing()->hide();
 }
 
 TEST_F(ProgramWindowTest, WithFourVoicesTheMenusTakeTheVoiceTheWindowShows)
