@@ -488,7 +488,9 @@ void MIDI_IO::ShowStatus(const std::string& text)
 
 void MIDI_IO::PortsChanged()
 {
-    DisplayDevices();
+    // While the window is open its lists show the ports there are; a hidden window lists them
+    // anew as it is shown.
+    if (isVisible()) DisplayDevices();
 }
 
 namespace Midi_Module {
