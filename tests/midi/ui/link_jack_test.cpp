@@ -24,6 +24,7 @@
 #include "params/param_tables.h"
 #include "progedit/program_window.h"
 #include "support/ui/modal_answer.h"
+#include "support/ui/screenshot.h"
 #include "transfer/receive_window.h"
 #include "transfer/transfer_openers.h"
 #include "transfer/transmit_window.h"
@@ -317,6 +318,7 @@ TEST_F(LinkTest, MidiSetupListsThePortsThereAreWhileTheServerGoesAndComesBack)
         return setup->cbi->ListCount() == 0 && setup->Cbo[0]->ListCount() == 0 && setup->cbk->ListCount() == 0;
     })) << setup->cbi->ListCount()
         << " inputs, " << setup->Cbo[0]->ListCount() << " outputs";
+    Screenshot::Take(setup, "midi_setup_server_gone");
 
     // The server is back with another application's ports, not the synthesizer's: the editor
     // says so, and the lists show the ports there are.
@@ -330,6 +332,7 @@ TEST_F(LinkTest, MidiSetupListsThePortsThereAreWhileTheServerGoesAndComesBack)
     EXPECT_TRUE(WaitFor([&] { return Rows(setup->cbi) == keysIn && Rows(setup->Cbo[0]) == keysOut; }))
         << Rows(setup->cbi).size() << " inputs, " << Rows(setup->Cbo[0]).size() << " outputs";
     EXPECT_EQ(Rows(setup->cbk), keysIn);
+    Screenshot::Take(setup, "midi_setup_server_back_without_synthesizer");
 
     // The synthesizer starts: its ports are listed as well, opened by their saved names and
     // highlighted.
@@ -348,6 +351,7 @@ TEST_F(LinkTest, MidiSetupListsThePortsThereAreWhileTheServerGoesAndComesBack)
     EXPECT_EQ(setup->Cbo[0]->ListIndex(), MIDI_OUT_NUMBER);
     EXPECT_EQ(setup->cbi->ListIndex(), MIDI_IN_NUMBER);
     EXPECT_EQ(Midi_Module::SynthPortClosed(), "");
+    Screenshot::Take(setup, "midi_setup_synthesizer_back");
 }
 
 TEST_F(LinkTest, AConnectionRemovedByAnotherProgramIsSaidAsSuchAndMadeAgain)

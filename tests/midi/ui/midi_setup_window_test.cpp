@@ -5,6 +5,7 @@
 
 #include "midi/midi_notice.h"
 #include "midi/midi_platform.h"
+#include "midi/midi_setup_reach.h"
 #include "midi/ui/midi_window_fixture.h"
 #include "sysex/parameter_queue.h"
 
@@ -304,6 +305,15 @@ TEST_F(SetupWindowTest, IncomingTrafficMakesNoWindowAndAWindowMadeLaterShowsTheL
     // While the window exists it follows the status.
     Midi_Module::POLL();
     EXPECT_EQ(w->Stat->text(), "Not Connected");
+    EXPECT_TRUE(w->Stat->toolTip().isEmpty());
+    // One naming long ports ends in dots, and shows whole as the line's tip.
+    const std::string longText =
+        "Not Connected: the JACK server is back, but not the MIDI ports \":Rovovez "
+        "Desktop:Rovovez Desktop MIDI 1\" and \":Rovovez Desktop:Rovovez Desktop MIDI 1\"";
+    MidiSetupReach::SetStatus(longText);
+    EXPECT_TRUE(w->Stat->text().endsWith(QChar(0x2026))) << w->Stat->text().toStdString();
+    EXPECT_LE(w->Stat->fontMetrics().horizontalAdvance(w->Stat->text()), w->Stat->width());
+    EXPECT_EQ(w->Stat->toolTip().toStdString(), longText);
     Midi_Module::Show_Midi_Setup();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->cbi->ListCount(), 0);
