@@ -221,8 +221,8 @@ void Start()
     w.goneReported.clear();
     JackMidi::SetObserver([] { ServerChanged(); });
     w.timer->start();
-    ServerChanged();  // a server that did not answer the start-up's question
-    ShowListing(false);
+    ServerChanged();    // a server that did not answer the start-up's question
+    ShowListing(true);  // the back end listed its ports anew
     Update();
 }
 
