@@ -9,6 +9,7 @@
 #include "combos/combo_banks_panel.h"
 #include "combos/combo_editor_panel.h"
 #include "controls/canvas_control.h"
+#include "controls/status_text.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "mainwin/hub_links.h"
@@ -353,10 +354,7 @@ void QMQ::ScrollP_ValueChanged(int value)
 void QMQ::ShowStatus(const std::string& text)
 {
     // The line is narrow: a longer text ends in "..." and shows whole as the line's tip.
-    const QString whole = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
-    const QString shown = StatA->fontMetrics().elidedText(whole, Qt::ElideRight, StatA->width());
-    StatA->setText(shown);
-    StatA->setToolTip(shown == whole ? QString() : whole);
+    StatusText::Show(StatA, QString::fromLatin1(text.data(), static_cast<int>(text.size())));
 }
 
 // ---- menu bars ----

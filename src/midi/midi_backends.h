@@ -6,8 +6,9 @@
 // What the link watch (midi/midi_link.h) learns of a back end's ports in one round, by the
 // ports' saved names.
 struct MidiPortRound {
-    std::vector<std::string> gone;  // ports whose endpoint is no longer listed
-    std::vector<std::string> back;  // ports opened again on an endpoint of their saved name
+    std::vector<std::string> gone;     // ports whose endpoint is no longer listed
+    std::vector<std::string> back;     // ports opened again on an endpoint of their saved name
+    std::vector<std::string> dropped;  // ports whose connection went while their endpoint stayed listed
 };
 
 namespace Midi_OSX_Module {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -13,6 +14,8 @@
 #include "midi/codec_link.h"
 #include "midi/jack_midi.h"
 #include "midi/midi_backends.h"
+#include "midi/midi_osx_backend.h"
+#include "midi/midi_pc_backend.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
@@ -29,6 +32,8 @@ struct Watch {
     bool serverAnswering = true;
     std::string problem;
     std::vector<std::string> goneReported;  // saved names said to be gone, until they are back
+    // The port lists (inputs, outputs) MIDI Setup was last told of.
+    std::vector<std::string> shownInputs, shownOutputs;
     std::map<int, std::function<void()>> listeners;
     int nextId = 1;
     QTimer* timer = nullptr;
@@ -57,6 +62,18 @@ std::string Capitalised(std::string text)
     return text;
 }
 
+std::string Quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+// What happened to a chosen port: its endpoint went away, or only the connection to it did.
+std::string PortText(const std::string& name, bool dropped)
+{
+    return "the MIDI port " + Quoted(name) +
+           (dropped ? " is listed, but not connected to the editor" : " has gone away");
+}
+
 // Works out why nothing can pass anew and tells the listeners when it changed.
 void Update()
 {
@@ -68,14 +85,48 @@ void Update()
     for (auto& [id, fn] : listeners) fn();
 }
 
+void Say(const std::string& status, const std::string& setupStatus, const std::string& text)
+{
+    std::fprintf(stderr, "Rovovez Pelvarin: %s\n", text.c_str());
+    Tell(status, setupStatus);
+}
+
+void SayOffLine(const std::string& why)
+{
+    Say(" OFF-LINE: " + why, "Not Connected: " + why, why);
+}
+
 void SayBack(const std::vector<std::string>& ports)
 {
     std::string list;
     for (const auto& p : ports) list += (list.empty() ? "" : ", ") + p;
-    std::fprintf(stderr, "Rovovez Pelvarin: %s\n", ReconnectedText(list).c_str());
-    Tell(" " + ReconnectedText(list), ReconnectedText(list));
+    const std::string text = ReconnectedText(list);
+    Say(" " + text, text, text);
     // The synthesizer says who it is, and the status line shows it.
     Midi_Module::POLL();
+}
+
+// The ports listed now, as the back end's last listing holds them.
+std::vector<std::string> Listed(int count, const std::array<std::string, Midi_Module::kMaxPorts + 1>& names)
+{
+    std::vector<std::string> listed;
+    for (int i = 1; i <= std::min(count, Midi_Module::kMaxPorts); ++i)
+        listed.push_back(names[static_cast<std::size_t>(i)]);
+    return listed;
+}
+
+// MIDI Setup's lists follow the back end's listing: the window is told when it changed (or
+// always, when the chosen ports were found anew).
+void ShowListing(bool always)
+{
+    using namespace Midi_Module;
+    Watch& w = W();
+    std::vector<std::string> inputs = Listed(MIDIPORT_IN_COUNT, MIDIPORT_IN_NAME);
+    std::vector<std::string> outputs = Listed(MIDIPORT_OUT_COUNT, MIDIPORT_OUT_NAME);
+    if (!always && inputs == w.shownInputs && outputs == w.shownOutputs) return;
+    w.shownInputs = std::move(inputs);
+    w.shownOutputs = std::move(outputs);
+    MidiSetupReach::PortsChanged();
 }
 
 void ServerChanged()
@@ -87,9 +138,13 @@ void ServerChanged()
         if (w.serverLost) return;
         w.serverLost = true;
         w.serverAnswering = state == JackMidi::Server::Gone;
-        const std::string why = ServerGoneText(w.serverAnswering);
-        std::fprintf(stderr, "Rovovez Pelvarin: %s\n", why.c_str());
-        Tell(" OFF-LINE: " + why, "Not Connected: " + why);
+        SayOffLine(ServerGoneText(w.serverAnswering));
+        // No port is listed without the server.
+        if (Midi_Rovovez_Module::MACX)
+            Midi_OSX_Module::GetDeviceNamesOSX();
+        else
+            Midi_PC_Module::GetDeviceNamesPC();
+        ShowListing(false);
         Update();
         return;
     }
@@ -101,15 +156,27 @@ void ServerChanged()
         Midi_OSX_Module::Reopen();
     else
         Midi_PC_Module::Reopen();
+    ShowListing(true);
     // Said once the connections are made, naming the ports that really are on their endpoints;
-    // one that is not (yet) is opened by the watch, and said, once it is.
+    // a saved one that is not (yet) is named as not back, and opened by the watch, and said,
+    // once it is there.
     JackMidi::WhenLinked([] {
         if (!W().running || W().serverLost) return;
         using namespace Midi_Module;
-        std::vector<std::string> ports;
-        if (MIDI_OUT_NUMBER >= 0 && SynthPortConnected(true)) ports.push_back(MIDI_OUT_STRING);
-        if (MIDI_IN_NUMBER >= 0 && SynthPortConnected(false)) ports.push_back(MIDI_IN_STRING);
-        SayBack(ports);
+        std::vector<std::string> ports, notBack;
+        for (const bool output : {true, false}) {
+            const std::string& saved = output ? MIDI_OUT_STRING : MIDI_IN_STRING;
+            if (saved.empty()) continue;
+            (SynthPortConnected(output) ? ports : notBack).push_back(saved);
+        }
+        if (!ports.empty() && notBack.empty()) {
+            SayBack(ports);
+        } else if (notBack.empty()) {
+            const std::string text = Capitalised(ServerBackText({}));
+            Say(" " + text, text, text);
+        } else {
+            SayOffLine(ServerBackText(notBack));
+        }
         Update();
     });
     Update();
@@ -129,15 +196,13 @@ void Round()
     for (const auto& name : round.gone) {
         if (std::find(w.goneReported.begin(), w.goneReported.end(), name) != w.goneReported.end()) continue;
         w.goneReported.push_back(name);
-        const std::string why = "the MIDI port \"" + name + "\" has gone away";
-        std::fprintf(stderr, "Rovovez Pelvarin: %s\n", why.c_str());
-        Tell(" OFF-LINE: " + why, "Not Connected: " + why);
+        SayOffLine(PortText(name, false));
     }
+    for (const auto& name : round.dropped) SayOffLine(PortText(name, true));
     for (const auto& name : round.back) std::erase(w.goneReported, name);
-    if (!round.back.empty()) {
-        MidiSetupReach::PortsChanged();
-        SayBack(round.back);
-    }
+    // The ports found again are highlighted where they are listed now.
+    ShowListing(!round.back.empty());
+    if (!round.back.empty()) SayBack(round.back);
     Update();
 }
 
@@ -156,7 +221,8 @@ void Start()
     w.goneReported.clear();
     JackMidi::SetObserver([] { ServerChanged(); });
     w.timer->start();
-    ServerChanged();  // a server that did not answer the start-up's question
+    ServerChanged();    // a server that did not answer the start-up's question
+    ShowListing(true);  // the back end listed its ports anew
     Update();
 }
 
@@ -223,8 +289,17 @@ std::string ServerGoneText(bool answering)
 
 std::string ReconnectedText(const std::string& ports)
 {
-    const std::string server = "the " + MidiPlatform::SystemName(MidiPlatform::ChosenApi()) + " server is back";
-    return "MIDI reconnected: " + (ports.empty() ? server : ports);
+    return "MIDI reconnected: " + ports;
+}
+
+std::string ServerBackText(const std::vector<std::string>& notBack)
+{
+    std::string text = "the " + MidiPlatform::SystemName(MidiPlatform::ChosenApi()) + " server is back";
+    if (notBack.empty()) return text;
+    text += notBack.size() == 1 ? ", but not the MIDI port " : ", but not the MIDI ports ";
+    for (std::size_t i = 0; i < notBack.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == notBack.size() ? " and " : ", ") + Quoted(notBack[i]);
+    return text;
 }
 
 void BeginBackEnd(const std::function<void()>& open)
@@ -260,14 +335,23 @@ MidiPortRound WatchRoles(std::vector<PortRole>& roles, const std::function<bool(
             // Back only once the connection is there, not when it was asked for.
             if (role.missing) {
                 role.missing = false;
+                if (role.dropped) *role.dropped = false;
                 round.back.push_back(role.saved);
             }
             continue;
         }
+        // Why the port is not on its endpoint now: the endpoint went, or only the connection did.
+        bool dropped = role.missing && role.dropped && *role.dropped;
         if (!role.at.empty() && !listed) {
             role.missing = true;
+            dropped = false;
             round.gone.push_back(role.saved);
+        } else if (!role.at.empty() && !role.missing) {
+            role.missing = true;
+            dropped = true;
+            round.dropped.push_back(role.saved);
         }
+        if (role.dropped) *role.dropped = dropped;
         const int at = find(role.endpoints, role.saved);
         if (at < 0) continue;
         if (role.never && role.endpoints[static_cast<std::size_t>(at)] == *role.never) continue;
@@ -280,8 +364,11 @@ MidiPortRound WatchRoles(std::vector<PortRole>& roles, const std::function<bool(
         if (number < 0) continue;
         role.number = number;
         role.activate();
-        // Said back once a later round finds it connected.
-        if (alive() && !role.at.empty()) role.missing = true;
+        // Said back once a later round finds it connected; until then it is missing as before.
+        if (alive() && !role.at.empty()) {
+            role.missing = true;
+            if (role.dropped) *role.dropped = dropped;
+        }
     }
     return round;
 }
@@ -310,9 +397,12 @@ std::string SynthPortText(const SynthSide& output, const SynthSide& input)
     if (!output.open) return "No MIDI output port to the synthesizer is connected";
     if (!input.open) return "No MIDI input port from the synthesizer is connected";
     for (const SynthSide* side : {&output, &input})
-        if (!side->listed) return "The MIDI port \"" + side->name + "\" has gone away";
+        if (!side->listed) return Capitalised(PortText(side->name, false));
     for (const SynthSide* side : {&output, &input})
-        if (side->missing) return "The MIDI port \"" + side->name + "\" went away and has not been connected again";
+        if (side->missing)
+            return side->dropped
+                       ? Capitalised(PortText(side->name, true))
+                       : "The MIDI port " + Quoted(side->name) + " went away and has not been connected again";
     return {};
 }
 

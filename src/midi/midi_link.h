@@ -16,7 +16,11 @@
 //   ports anew by the saved names, says so and asks the synthesizer to identify itself;
 // - a chosen port whose endpoint went away: said once; when an endpoint of its saved name is
 //   listed again and the port is not connected to it, the port is opened on it again, the
-//   status says so and the synthesizer is asked to identify itself.
+//   status says so and the synthesizer is asked to identify itself;
+// - a chosen port whose connection went while its endpoint stayed listed (another program
+//   removed it, say): said, and connected again as above;
+// - the ports listed: the MIDI Setup window is told each time they changed (the server gone,
+//   back, a port come or gone), so that its lists show the ports there are.
 namespace MidiLink {
 
 void Start();
@@ -40,9 +44,11 @@ std::atomic<std::uint64_t>& LostInputCounter();
 int AddListener(std::function<void()> listener);
 void RemoveListener(int id);
 
-// The texts the watch shows.
+// The texts the watch shows: the server gone or not answering; ports connected again (their
+// names, joined); the server back while the saved ports named are not connected (yet).
 std::string ServerGoneText(bool answering);
 std::string ReconnectedText(const std::string& ports);
+std::string ServerBackText(const std::vector<std::string>& notBack);
 
 // What the two back ends do alike.
 // Start-up after the back end's own lists: the settings file is read, open() opens the ports,
@@ -64,12 +70,15 @@ struct PortRole {
     int& number;                                // the number its activation opens
     void (*activate)();
     const std::string* never = nullptr;  // an endpoint it never opens on
+    // Set while `missing` stands for a connection that went with the endpoint still listed
+    // (rather than for an endpoint that went away); optional.
+    bool* dropped = nullptr;
 };
-// One round over the roles: a role whose endpoint is no longer listed is gone; one whose saved
-// name is listed while it is not connected there is opened on it again, and is back once a
-// later round finds it connected. relist() runs once,
-// before the first port is opened again; find() is the back end's search by saved name (-1:
-// none); alive() whether the back end still runs (an activation may end it).
+// One round over the roles: a role whose endpoint is no longer listed is gone; one still listed
+// whose connection went is dropped; one whose saved name is listed while it is not connected
+// there is opened on it again, and is back once a later round finds it connected. relist()
+// runs once, before the first port is opened again; find() is the back end's search by saved
+// name (-1: none); alive() whether the back end still runs (an activation may end it).
 MidiPortRound WatchRoles(std::vector<PortRole>& roles, const std::function<bool()>& alive,
                          const std::function<int(const std::vector<std::string>&, const std::string&)>& find,
                          const std::function<void()>& relist);
@@ -86,6 +95,7 @@ struct SynthSide {
     bool open = false;     // a port is open on a chosen endpoint
     bool listed = false;   // that endpoint is listed now
     bool missing = false;  // it went away and the port has not been opened on it again
+    bool dropped = false;  // with missing: the endpoint stayed listed, only the connection went
     std::string name;      // the name the user knows the endpoint by
 };
 // Why nothing can pass to and from the synthesizer (empty when it can), in one sentence

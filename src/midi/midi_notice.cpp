@@ -1,8 +1,11 @@
 // Modal messages of the MIDI transport.
 #include "midi/midi_notice.h"
 
+#include <QByteArray>
+
 #include "core/test_reset.h"
 #include "core/user_notice.h"
+#include "midi/midi_platform.h"
 
 namespace MidiNotice {
 namespace {
@@ -23,6 +26,23 @@ void Show(const std::string& text)
 void SetHandler(std::function<void(const std::string&)> handler)
 {
     Handler() = std::move(handler);
+}
+
+std::string NoClientHint(RtMidi::Api api, bool asked)
+{
+    // JACK is the platform's own choice only where there is no ALSA sequencer; asked for by
+    // name, it was tried whether or not there is one.
+    if (api == RtMidi::UNIX_JACK && asked)
+        return "Tried JACK, as RV_MIDI_API asks: start a JACK server (jackd), or load snd-seq and set "
+               "RV_MIDI_API=alsa.";
+    return MidiPlatform::NoClientHint(api);
+}
+
+std::string NoClientHint()
+{
+    const RtMidi::Api api = MidiPlatform::ChosenApi();
+    const QByteArray wanted = qgetenv("RV_MIDI_API");
+    return NoClientHint(api, !wanted.isEmpty() && RtMidi::getCompiledApiByName(wanted.toStdString()) == api);
 }
 
 }  // namespace MidiNotice

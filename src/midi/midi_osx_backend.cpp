@@ -115,7 +115,7 @@ bool Running()
 
 void TellNoClient()
 {
-    Midi_Module::NoMidiSystem = MidiPlatform::NoClientHint(MidiPlatform::ChosenApi());
+    Midi_Module::NoMidiSystem = MidiNotice::NoClientHint();
     MidiNotice::Show(std::string(kCouldntCreateClient) + "\n" + Midi_Module::NoMidiSystem);
 }
 
@@ -166,6 +166,7 @@ void Close()
     currentSource.clear();
     currentSourceKBD.clear();
     destLost = sourceLost = false;
+    destDropped = sourceDropped = false;
 }
 }  // namespace
 
@@ -199,24 +200,27 @@ MidiPortRound WatchPorts()
     std::vector<MidiLink::PortRole> roles{
         {MIDI_OUT_STRING, currentDest, destinations, realDestinations, destLost,
          [] { return backend->outport && backend->outport->ConnectedTo(currentDest); }, MIDI_OUT_NUMBER,
-         MIDI_OUT_OSX_ACTIVATE},
+         MIDI_OUT_OSX_ACTIVATE, nullptr, &destDropped},
         {MIDI_IN_STRING, currentSource, sources, realSources, sourceLost,
          [] { return backend->portIn && backend->portIn->ConnectedTo(currentSource); }, MIDI_IN_NUMBER,
-         MIDI_IN_OSX_ACTIVATE},
+         MIDI_IN_OSX_ACTIVATE, nullptr, &sourceDropped},
         // The controller port never listens to the synthesizer's own source.
         {MIDI_KBD_STRING, currentSourceKBD, sources, realSources, backend->kbdMissing,
          [] { return backend->portKbd && backend->portKbd->ConnectedTo(currentSourceKBD); }, MIDI_KBD_NUMBER,
          MIDI_KBD_OSX_ACTIVATE, &currentSource},
     };
+    const auto relist = [&roles] {
+        GetDeviceNamesOSX();
+        MidiLink::Renumber(roles);
+    };
+    // The name lists follow the endpoints there are, and the open ports' numbers follow them.
+    if (destinations != realDestinations || sources != realSources) relist();
     return MidiLink::WatchRoles(
         roles, [] { return backend != nullptr; },
         [](const std::vector<std::string>& endpoints, const std::string& saved) {
             return MidiLink::FindByName(endpoints, saved, &DisplayName);
         },
-        [&roles] {
-            GetDeviceNamesOSX();
-            MidiLink::Renumber(roles);
-        });
+        relist);
 }
 
 void CreateVSource()
@@ -240,7 +244,7 @@ void MIDI_OUT_OSX_ACTIVATE()
     if (!backend) return;
     Activate(backend->outport.get(), Midi_Module::MIDI_OUT_NUMBER, realDestinations, currentDest,
              Midi_Module::MIDI_OUT_STRING, Midi_Module::MIDIPORT_OUT_NAME, "outport");
-    destLost = false;
+    destLost = destDropped = false;
 }
 
 void MIDI_IN_OSX_ACTIVATE()
@@ -248,7 +252,7 @@ void MIDI_IN_OSX_ACTIVATE()
     if (!backend) return;
     Activate(backend->portIn.get(), Midi_Module::MIDI_IN_NUMBER, realSources, currentSource,
              Midi_Module::MIDI_IN_STRING, Midi_Module::MIDIPORT_IN_NAME, "inport");
-    sourceLost = false;
+    sourceLost = sourceDropped = false;
     // The controller port never listens to the synthesizer's own source.
     if (!currentSource.empty() && currentSource == currentSourceKBD) MIDI_KBD_OSX_DEACTIVATE();
 }
@@ -314,10 +318,12 @@ std::string MissingSynthPort()
     if (!backend) return {};
     if (!currentDest.empty() && backend->outport && !Listed(backend->outport->DestinationNames(), currentDest)) {
         destLost = true;
+        destDropped = false;
         return DisplayName(currentDest);
     }
     if (!currentSource.empty() && backend->portIn && !Listed(backend->portIn->SourceNames(), currentSource)) {
         sourceLost = true;
+        sourceDropped = false;
         return DisplayName(currentSource);
     }
     return {};
@@ -332,10 +338,18 @@ std::string SynthPortClosed()
     output.listed = output.open && Listed(backend->outport->DestinationNames(), currentDest);
     input.listed = input.open && Listed(backend->portIn->SourceNames(), currentSource);
     // An endpoint seen gone stays lost until its port is opened on it again.
-    if (output.open && !output.listed) destLost = true;
-    if (input.open && !input.listed) sourceLost = true;
+    if (output.open && !output.listed) {
+        destLost = true;
+        destDropped = false;
+    }
+    if (input.open && !input.listed) {
+        sourceLost = true;
+        sourceDropped = false;
+    }
     output.missing = destLost;
     input.missing = sourceLost;
+    output.dropped = destDropped;
+    input.dropped = sourceDropped;
     output.name = DisplayName(currentDest);
     input.name = DisplayName(currentSource);
     return MidiLink::SynthPortText(output, input);
@@ -396,6 +410,8 @@ const bool resetJoined = TestReset::Join(TestReset::Phase::Ports, [] {
     currentSourceKBD.clear();
     realDestinations.clear();
     realSources.clear();
+    destLost = sourceLost = false;
+    destDropped = sourceDropped = false;
 });
 }  // namespace
 

@@ -27,6 +27,9 @@ inline std::string currentDest, currentSource, currentSourceKBD;
 // which stays dropped when an endpoint of that name comes back, until the port is connected
 // again (activated).
 inline bool destLost = false, sourceLost = false;
+// With destLost or sourceLost: the endpoint stayed listed and only the connection to it went
+// (another program removed it, say).
+inline bool destDropped = false, sourceDropped = false;
 
 bool Running();
 

@@ -36,6 +36,8 @@ struct Backend {
     std::string outAt, inAt, kbdAt;            // the platform names the three are open on
     // Ports the link watch found without their endpoint, until they are open on it again.
     bool outMissing = false, inMissing = false, kbdMissing = false;
+    // With outMissing or inMissing: the device stayed listed and only the connection to it went.
+    bool outDropped = false, inDropped = false;
 };
 std::unique_ptr<Backend> backend;
 
@@ -148,9 +150,10 @@ MidiPortRound WatchPorts()
     std::vector<MidiLink::PortRole> roles{
         {MIDI_OUT_STRING, backend->outAt, backend->outputs, backend->outputs, backend->outMissing,
          [] { return backend->out && backend->out->ConnectedTo(backend->outAt); }, MIDI_OUT_NUMBER,
-         MIDI_OUT_PC_ACTIVATE},
+         MIDI_OUT_PC_ACTIVATE, nullptr, &backend->outDropped},
         {MIDI_IN_STRING, backend->inAt, backend->inputs, backend->inputs, backend->inMissing,
-         [] { return backend->in && backend->in->ConnectedTo(backend->inAt); }, MIDI_IN_NUMBER, MIDI_IN_PC_ACTIVATE},
+         [] { return backend->in && backend->in->ConnectedTo(backend->inAt); }, MIDI_IN_NUMBER, MIDI_IN_PC_ACTIVATE,
+         nullptr, &backend->inDropped},
         // The controller port never listens to the synthesizer's own source.
         {MIDI_KBD_STRING, backend->kbdAt, backend->inputs, backend->inputs, backend->kbdMissing,
          [] { return backend->kbd && backend->kbd->ConnectedTo(backend->kbdAt); }, MIDI_KBD_NUMBER,
@@ -178,6 +181,8 @@ std::string SynthPortClosed()
     input.listed = Listed(backend->listerIn->SourceNames(), backend->inAt);
     output.missing = backend->outMissing;
     input.missing = backend->inMissing;
+    output.dropped = backend->outDropped;
+    input.dropped = backend->inDropped;
     output.name = MIDI_OUT_STRING;
     input.name = MIDI_IN_STRING;
     return MidiLink::SynthPortText(output, input);

@@ -10,7 +10,8 @@ class View
 {
 public:
     virtual void ShowStatus(const std::string& text) = 0;
-    // The port lists changed under the window (a port came back and was opened again).
+    // The port lists changed under the window (ports came or went, the MIDI server went or came
+    // back, a port was opened again).
     virtual void PortsChanged() = 0;
     static void Joined(View& view);
 

@@ -511,7 +511,7 @@ TEST(JackClientTest, ARefusedClientIsReportedOnceAndTheEditorGoesOn)
     Midi_OSX_Module::Initialize_Midi_OSX();
     // The message, then one line of what was tried and what to do.
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0], "Couldn't create a MIDI Client...\n" + MidiPlatform::NoClientHint(RtMidi::LINUX_ALSA));
+    EXPECT_EQ(notices[0], "Couldn't create a MIDI Client...\n" + MidiNotice::NoClientHint(RtMidi::LINUX_ALSA, true));
     EXPECT_EQ(Midi_Module::MIDIPORT_IN_COUNT, 0);
     // MIDI Setup says why its lists are empty.
     Midi_Module::POLL();

@@ -15,6 +15,7 @@ struct FakePort {
     std::string at;
     std::vector<std::string> endpoints;
     bool missing = false;
+    bool dropped = false;
     bool linked = false;      // the server made the connection asked for
     bool serverLinks = true;  // what the next activation's connection comes to
     int number = -1;
@@ -34,7 +35,8 @@ MidiPortRound Round(FakePort& port)
 {
     current = &port;
     std::vector<MidiLink::PortRole> roles{{port.saved, port.at, port.endpoints, port.endpoints, port.missing,
-                                           [&port] { return port.linked; }, port.number, &Activate}};
+                                           [&port] { return port.linked; }, port.number, &Activate, nullptr,
+                                           &port.dropped}};
     return MidiLink::WatchRoles(
         roles, [] { return true; },
         [](const std::vector<std::string>& list, const std::string& saved) {
@@ -83,6 +85,51 @@ TEST(PortWatchTest, APortIsSaidBackOnlyOnceItsConnectionIsThere)
     EXPECT_EQ(round.back, std::vector<std::string>{":Synth:out"});
     EXPECT_FALSE(port.missing);
     EXPECT_TRUE(Round(port).back.empty());
+}
+
+TEST(PortWatchTest, AConnectionThatWentIsToldFromAnEndpointThatWent)
+{
+    FakePort port;
+    port.endpoints = {":Synth:out"};
+    port.number = 0;
+    current = &port;
+    Activate();
+    ASSERT_TRUE(Round(port).dropped.empty());
+
+    // The connection goes, the endpoint stays: dropped, not gone, and connected again at once.
+    port.linked = false;
+    port.serverLinks = false;
+    MidiPortRound round = Round(port);
+    EXPECT_EQ(round.dropped, std::vector<std::string>{":Synth:out"});
+    EXPECT_TRUE(round.gone.empty());
+    EXPECT_TRUE(port.missing);
+    EXPECT_TRUE(port.dropped);
+    EXPECT_EQ(port.activations, 2);
+    // Refused again: still dropped, and said once only.
+    round = Round(port);
+    EXPECT_TRUE(round.dropped.empty());
+    EXPECT_TRUE(port.dropped);
+    port.serverLinks = true;
+    Round(port);
+    round = Round(port);
+    EXPECT_EQ(round.back, std::vector<std::string>{":Synth:out"});
+    EXPECT_FALSE(port.missing);
+    EXPECT_FALSE(port.dropped);
+
+    // Dropped, then the endpoint itself goes and comes back: from then on it went away.
+    port.linked = false;
+    port.serverLinks = false;
+    Round(port);
+    ASSERT_TRUE(port.dropped);
+    port.endpoints.clear();
+    round = Round(port);
+    EXPECT_EQ(round.gone, std::vector<std::string>{":Synth:out"});
+    EXPECT_FALSE(port.dropped);
+    port.endpoints = {":Synth:out"};
+    round = Round(port);
+    EXPECT_TRUE(round.dropped.empty());
+    EXPECT_TRUE(port.missing);
+    EXPECT_FALSE(port.dropped);
 }
 
 TEST(PortWatchTest, FindByNameTakesTheLastShownMatchWhateverItsLetterCase)

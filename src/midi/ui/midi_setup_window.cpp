@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "controls/escape_key.h"
+#include "controls/status_text.h"
 #include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/key_piano.h"
@@ -483,12 +484,15 @@ void MIDI_IO::closeEvent(QCloseEvent* event)
 
 void MIDI_IO::ShowStatus(const std::string& text)
 {
-    Stat->setText(QString::fromStdString(text));
+    // What the link watch says names ports, and may not fit the line.
+    StatusText::Show(Stat, QString::fromStdString(text));
 }
 
 void MIDI_IO::PortsChanged()
 {
-    DisplayDevices();
+    // While the window is open its lists show the ports there are; a hidden window lists them
+    // anew as it is shown.
+    if (isVisible()) DisplayDevices();
 }
 
 namespace Midi_Module {

@@ -63,7 +63,8 @@ public:
     void SelectTab(int index);
     // The status label.
     void ShowStatus(const std::string& text) override;
-    // The port lists changed under the window: they are shown anew.
+    // The port lists changed under the window (the port watch relisted them): an open window
+    // shows them anew.
     void PortsChanged() override;
 
 protected:

@@ -1,6 +1,8 @@
 // End to end on JACK: the server or the synthesizer's ports go away and come back, with the windows, quit and start-up.
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <memory>
 
@@ -22,6 +24,7 @@
 #include "params/param_tables.h"
 #include "progedit/program_window.h"
 #include "support/ui/modal_answer.h"
+#include "support/ui/screenshot.h"
 #include "transfer/receive_window.h"
 #include "transfer/transfer_openers.h"
 #include "transfer/transmit_window.h"
@@ -50,6 +53,21 @@ void ClickRow(Listbox* list, int row)
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list->viewport(), &press);
     QCoreApplication::sendEvent(list->viewport(), &release);
+}
+
+// The port names a list shows, in order.
+std::vector<std::string> Rows(const Listbox* list)
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i < list->ListCount(); ++i) rows.push_back(list->Cell(i, 1));
+    return rows;
+}
+
+// The port name on the highlighted row; empty when none is.
+std::string Highlighted(const Listbox* list)
+{
+    const int row = list->ListIndex();
+    return row >= 0 ? list->Cell(row, 1) : std::string();
 }
 
 Bytes Parameter(int n, int value)
@@ -283,6 +301,89 @@ TEST_F(LinkTest, TheSynthesizersPortsGoAndComeBackAndAreOpenedAgainByName)
     ASSERT_TRUE(WaitFor([] { return !Q_Declar::Receive_ON; }, 60000))
         << synth->Received().size() << " heard; " << (w ? w->Stat->text().toStdString() : "no window");
     for (int n = 0; n < 128; ++n) EXPECT_EQ(Q_Declar::RVZ_PROG[0][n]->Data, synth->Program(0, n)) << n;
+}
+
+TEST_F(LinkTest, MidiSetupListsThePortsThereAreWhileTheServerGoesAndComesBack)
+{
+    StatusRecord status;
+    Midi_Module::Show_Midi_Setup();
+    MIDI_IO* setup = MIDI_IO::existing();
+    ASSERT_TRUE(setup);
+    ASSERT_TRUE(
+        WaitFor([&] { return Highlighted(setup->Cbo[0]) == kSynthIn && Highlighted(setup->cbi) == kSynthOut; }));
+
+    // Without the server there is no port to list.
+    KillServer();
+    EXPECT_TRUE(WaitFor([&] {
+        return setup->cbi->ListCount() == 0 && setup->Cbo[0]->ListCount() == 0 && setup->cbk->ListCount() == 0;
+    })) << setup->cbi->ListCount()
+        << " inputs, " << setup->Cbo[0]->ListCount() << " outputs";
+    Screenshot::Take(setup, "midi_setup_server_gone");
+
+    // The server is back with another application's ports, not the synthesizer's: the editor
+    // says so, and the lists show the ports there are.
+    ASSERT_TRUE(server_->Restart());
+    const auto keys = std::make_unique<SimSynth>("Keys");
+    ASSERT_TRUE(keys->ok());
+    const std::string notBack = " OFF-LINE: " + MidiLink::ServerBackText({kSynthIn, kSynthOut});
+    EXPECT_TRUE(WaitFor([&] { return status.Saw(notBack); }, 20000));
+    EXPECT_EQ(MidiSetupReach::Status(), "Not Connected: " + MidiLink::ServerBackText({kSynthIn, kSynthOut}));
+    const std::vector<std::string> keysIn{":Keys:synth-out"}, keysOut{":KeysIn:synth-in"};
+    EXPECT_TRUE(WaitFor([&] { return Rows(setup->cbi) == keysIn && Rows(setup->Cbo[0]) == keysOut; }))
+        << Rows(setup->cbi).size() << " inputs, " << Rows(setup->Cbo[0]).size() << " outputs";
+    EXPECT_EQ(Rows(setup->cbk), keysIn);
+    Screenshot::Take(setup, "midi_setup_server_back_without_synthesizer");
+
+    // The synthesizer starts: its ports are listed as well, opened by their saved names and
+    // highlighted.
+    synth = std::make_unique<SimSynth>();
+    ASSERT_TRUE(synth->ok());
+    ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000)) << QMQ_Status();
+    EXPECT_TRUE(WaitFor([&] { return Highlighted(setup->Cbo[0]) == kSynthIn && Highlighted(setup->cbi) == kSynthOut; }))
+        << Highlighted(setup->Cbo[0]) << " / " << Highlighted(setup->cbi);
+    auto sorted = [](std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(sorted(Rows(setup->cbi)), sorted({keysIn[0], kSynthOut}));
+    EXPECT_EQ(sorted(Rows(setup->Cbo[0])), sorted({keysOut[0], kSynthIn}));
+    using namespace Midi_Module;
+    EXPECT_EQ(setup->Cbo[0]->ListIndex(), MIDI_OUT_NUMBER);
+    EXPECT_EQ(setup->cbi->ListIndex(), MIDI_IN_NUMBER);
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "");
+    Screenshot::Take(setup, "midi_setup_synthesizer_back");
+}
+
+TEST_F(LinkTest, AConnectionRemovedByAnotherProgramIsSaidAsSuchAndMadeAgain)
+{
+    const QString disconnect = QStandardPaths::findExecutable("jack_disconnect");
+    if (disconnect.isEmpty()) GTEST_SKIP() << "no jack_disconnect";
+    StatusRecord status;
+    std::vector<std::string> problems;
+    const int listener = Midi_Module::AddLinkListener([&] { problems.push_back(Midi_Module::SynthPortClosed()); });
+    // The editor's output to the synthesizer, as another program sees it.
+    const std::string endpoint = std::string(kSynthIn).substr(1);
+    const std::vector<std::string> ours = JackMidi::ConnectionsOf(endpoint);
+    ASSERT_EQ(ours.size(), 1u);
+    ASSERT_EQ(QProcess::execute(disconnect, {QString::fromStdString(ours[0]), QString::fromStdString(endpoint)}), 0);
+
+    const std::string why =
+        std::string("the MIDI port \"") + kSynthIn + "\" is listed, but not connected to the editor";
+    EXPECT_TRUE(WaitFor([&] { return status.Saw(" OFF-LINE: " + why); }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return status.Saw(" " + MidiLink::ReconnectedText(kSynthIn)); }, 20000));
+    Midi_Module::RemoveLinkListener(listener);
+    // Why nothing could pass meanwhile, as it was; the port never went away.
+    std::string told = why;
+    told[0] = 'T';
+    EXPECT_NE(std::find(problems.begin(), problems.end(), told), problems.end());
+    for (const auto& text : status.texts) EXPECT_EQ(text.find("away"), std::string::npos) << text;
+    for (const auto& text : problems) EXPECT_EQ(text.find("away"), std::string::npos) << text;
+
+    // Messages reach the synthesizer again.
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    const Bytes change = Parameter(7, 11);
+    Midi_Module::Send_sysex(true, change);
+    EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }));
 }
 
 TEST_F(LinkTest, AClickOnTheHighlightedRowOpensThePortOnItAgain)

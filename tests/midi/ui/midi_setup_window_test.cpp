@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "midi/midi_notice.h"
 #include "midi/midi_platform.h"
+#include "midi/midi_setup_reach.h"
 #include "midi/ui/midi_window_fixture.h"
 #include "sysex/parameter_queue.h"
 
@@ -121,19 +123,28 @@ TEST_F(SetupWindowTest, ReturnAndEscapePressDoneWhereverTheFocusIs)
 
 TEST_F(SetupWindowTest, WithoutAMidiSystemTheWindowSaysWhyItsListsAreEmpty)
 {
-    Midi_Module::NoMidiSystem = MidiPlatform::NoClientHint(MidiPlatform::ChosenApi());
+    Midi_Module::NoMidiSystem = MidiNotice::NoClientHint();
     MIDI_IO* w = MIDI_IO::get();
     w->show();
     w->Event_Activate();
     EXPECT_EQ(w->cbi->ListCount(), 0);
     EXPECT_EQ(w->CaptionsM[1]->text().toStdString(), Midi_Module::NoMidiSystem);
     EXPECT_TRUE(w->Stat->text().startsWith("No MIDI system (tried ")) << w->Stat->text().toStdString();
-    // Both read whole: nothing runs past the label.
+    // Both read whole: nothing runs past the label, whichever system was refused and whatever chose it.
     const QLabel* note = w->CaptionsM[1];
-    EXPECT_LE(
-        note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, note->text()).height(),
-        note->height());
+    auto fits = [note] {
+        return note->fontMetrics()
+                   .boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, note->text())
+                   .height() <= note->height();
+    };
+    EXPECT_TRUE(fits());
     EXPECT_LE(w->Stat->fontMetrics().horizontalAdvance(w->Stat->text()), w->Stat->width());
+    for (const RtMidi::Api api : {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK, RtMidi::MACOSX_CORE, RtMidi::WINDOWS_MM})
+        for (const bool asked : {false, true}) {
+            Midi_Module::NoMidiSystem = MidiNotice::NoClientHint(api, asked);
+            w->ShowMidiSystem();
+            EXPECT_TRUE(fits()) << Midi_Module::NoMidiSystem;
+        }
 
     // Once MIDI works again the platform's own note is back.
     Midi_Module::NoMidiSystem.clear();
@@ -294,6 +305,15 @@ TEST_F(SetupWindowTest, IncomingTrafficMakesNoWindowAndAWindowMadeLaterShowsTheL
     // While the window exists it follows the status.
     Midi_Module::POLL();
     EXPECT_EQ(w->Stat->text(), "Not Connected");
+    EXPECT_TRUE(w->Stat->toolTip().isEmpty());
+    // One naming long ports ends in dots, and shows whole as the line's tip.
+    const std::string longText =
+        "Not Connected: the JACK server is back, but not the MIDI ports \":Rovovez "
+        "Desktop:Rovovez Desktop MIDI 1\" and \":Rovovez Desktop:Rovovez Desktop MIDI 1\"";
+    MidiSetupReach::SetStatus(longText);
+    EXPECT_TRUE(w->Stat->text().endsWith(QChar(0x2026))) << w->Stat->text().toStdString();
+    EXPECT_LE(w->Stat->fontMetrics().horizontalAdvance(w->Stat->text()), w->Stat->width());
+    EXPECT_EQ(w->Stat->toolTip().toStdString(), longText);
     Midi_Module::Show_Midi_Setup();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->cbi->ListCount(), 0);
