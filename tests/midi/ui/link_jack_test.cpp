@@ -1,8 +1,14 @@
 // End to end on JACK: the server or the synthesizer's ports go away and come back, with the windows, quit and start-up.
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "app/application.h"
 #include "app/quit_sequence.h"
@@ -253,6 +259,28 @@ TEST_F(LinkTest, AServerThatStopsAnsweringHoldsUpNeitherSendsNorTheQuit)
     EXPECT_TRUE(EventLoopAnswers());
 }
 
+// The start-up asks the server once and waits for its answer at most one first look; a server
+// that does not answer is then said to, and the editor connects by itself once it answers.
+TEST_F(LinkTest, AStartAgainstAServerThatDoesNotAnswerWaitsOneLookAndConnectsOnceItAnswers)
+{
+    Midi_OSX_Module::KillMidi_OSX();  // the next start asks for a server anew
+    StatusRecord status;
+    server_->Pause();
+    QElapsedTimer held;
+    held.start();
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    const qint64 heldMs = held.elapsed();
+    std::printf("start-up held %lld ms by a server that does not answer\n", static_cast<long long>(heldMs));
+    // One look, not one for the question and another for the ports' connections.
+    EXPECT_LT(heldMs, JackMidi::kFirstLookMs * 3 / 2);
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server does not answer");
+    EXPECT_TRUE(status.Saw(" OFF-LINE: the JACK server does not answer"));
+    EXPECT_TRUE(EventLoopAnswers());
+
+    server_->Resume();
+    ExpectReconnected(status);
+}
+
 TEST_F(LinkTest, TheSynthesizersPortsGoAndComeBackAndAreOpenedAgainByName)
 {
     StatusRecord status;
@@ -337,6 +365,56 @@ TEST_F(LinkTest, TheStartUpAsksTheSynthesizerWhoItIsAndTheStatusLineShowsTheAnsw
     }
     delete intr::existing();
     QMQ::existing()->hide();
+}
+
+// Not run by ctest (see tests/CMakeLists.txt): the server killed with SIGKILL, again and again,
+// while a transmit runs; each time the editor says so, and connects again to the server started
+// anew. It must neither abort nor freeze: a round that does not end within two minutes ends the
+// run, naming the round. RV_KILLS rounds (200); prints one line every ten.
+class ServerKillStress : public LinkTest
+{
+};
+
+TEST_F(ServerKillStress, TheServerKilledMidTransmitAgainAndAgain)
+{
+    const int kills = qEnvironmentVariableIsSet("RV_KILLS") ? qEnvironmentVariableIntValue("RV_KILLS") : 200;
+    using Clock = std::chrono::steady_clock;
+    std::atomic<int> round{0};
+    std::atomic<Clock::rep> roundStart{Clock::now().time_since_epoch().count()};
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&] {
+        while (!finished) {
+            const auto started = Clock::time_point(Clock::duration(roundStart.load()));
+            if (Clock::now() - started > std::chrono::minutes(2)) {
+                std::fprintf(stderr, "FROZEN in round %d\n", round.load());
+                std::abort();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    StatusRecord status;
+    QElapsedTimer all;
+    all.start();
+    for (int k = 1; k <= kills && !HasFailure(); ++k) {
+        round = k;
+        roundStart = Clock::now().time_since_epoch().count();
+        QPointer<M_TRN> w = M_TRN::existing();
+        if (w && w->PortNotice()) w->PortNotice()->close();
+        w = StartTransmit();
+        // Killed at a different point of the transmit each time.
+        const std::size_t heard = 1 + static_cast<std::size_t>(k % 7) * 3;
+        ASSERT_TRUE(WaitFor([&] { return synth->Received().size() >= heard; }, 20000)) << "round " << k;
+        KillServer();
+        ASSERT_TRUE(WaitFor([&] { return w && !w->Sending(); }, 20000)) << "round " << k;
+        ASSERT_TRUE(EventLoopAnswers()) << "round " << k;
+        RestartServer();
+        ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 30000))
+            << "round " << k << ": " << QMQ_Status();
+        if (k % 10 == 0)
+            std::printf("%d kills, %lld s, no abort, no freeze\n", k, static_cast<long long>(all.elapsed() / 1000));
+    }
+    finished = true;
+    watchdog.join();
 }
 
 }  // namespace
