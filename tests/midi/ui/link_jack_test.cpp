@@ -1,6 +1,10 @@
 // End to end on JACK: the server or the synthesizer's ports go away and come back, with the windows, quit and start-up.
+#include <signal.h>
+#include <sys/prctl.h>
+
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPointer>
 #include <QTimer>
 #include <atomic>
@@ -367,6 +371,42 @@ TEST_F(LinkTest, TheStartUpAsksTheSynthesizerWhoItIsAndTheStatusLineShowsTheAnsw
     QMQ::existing()->hide();
 }
 
+// The simulated synthesizer as another application, in a process of its own. (libjack keeps the
+// clients of one process together, and frees those of a server that went away once another
+// client is made: the synthesizer's must not share the editor's process while the editor takes
+// in the server's end.)
+class SynthProcess
+{
+public:
+    ~SynthProcess() { Quit(); }
+    // On the server JACK_DEFAULT_SERVER names; true once its ports are there.
+    bool Start()
+    {
+        process_.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        process_.start(QCoreApplication::applicationDirPath() + "/sim_synth_process", {});
+        if (!process_.waitForStarted(10000)) return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 30000) {
+            while (process_.canReadLine())
+                if (process_.readLine().startsWith("ready")) return true;
+            if (!process_.waitForReadyRead(1000) && process_.state() == QProcess::NotRunning) return false;
+        }
+        return false;
+    }
+    void Quit()
+    {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+
+private:
+    QProcess process_;
+};
+
 // Not run by ctest (see tests/CMakeLists.txt): the server killed with SIGKILL, again and again,
 // while a transmit runs; each time the editor says so, and connects again to the server started
 // anew. It must neither abort nor freeze: a round that does not end within two minutes ends the
@@ -392,7 +432,14 @@ TEST_F(ServerKillStress, TheServerKilledMidTransmitAgainAndAgain)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     });
-    StatusRecord status;
+    // The synthesizer of the fixture goes; one of its own process takes its place.
+    synth.reset();
+    SynthProcess synthApp;
+    ASSERT_TRUE(synthApp.Start());
+    ASSERT_TRUE(WaitFor([] { return Midi_Module::SynthPortClosed().empty() && QMQ_Status() == "ON-LINE ROVOVEZ"; },
+                        30000));
+    int sent = 0;
+    const int tap = MidiTap::AddListener([&sent](const Bytes&, bool) { ++sent; });
     QElapsedTimer all;
     all.start();
     for (int k = 1; k <= kills && !HasFailure(); ++k) {
@@ -400,19 +447,40 @@ TEST_F(ServerKillStress, TheServerKilledMidTransmitAgainAndAgain)
         roundStart = Clock::now().time_since_epoch().count();
         QPointer<M_TRN> w = M_TRN::existing();
         if (w && w->PortNotice()) w->PortNotice()->close();
+        const int before = sent;
         w = StartTransmit();
         // Killed at a different point of the transmit each time.
-        const std::size_t heard = 1 + static_cast<std::size_t>(k % 7) * 3;
-        ASSERT_TRUE(WaitFor([&] { return synth->Received().size() >= heard; }, 20000)) << "round " << k;
-        KillServer();
+        const int heard = 1 + k % 7 * 3;
+        ASSERT_TRUE(WaitFor([&] { return sent - before >= heard; }, 20000)) << "round " << k;
+        // The event loop runs on at once, as a user's editor does: it takes in the server's end
+        // while libjack's threads of its other clients may still be reporting it. A machine busy
+        // elsewhere (a thread spinning on every core) lets any thread be stopped anywhere.
+        std::atomic<bool> busy{true};
+        std::vector<std::thread> spinners;
+        for (unsigned i = 0; i < std::thread::hardware_concurrency(); ++i)
+            spinners.emplace_back([&busy] {
+                while (busy.load(std::memory_order_relaxed)) {
+                }
+            });
+        server_->Kill(false);
+        const bool lost = WaitFor([] { return MidiLink::ServerLost(); }, 20000);
+        const bool settled = JackMidi::Settle(20000);
+        busy = false;
+        for (auto& t : spinners) t.join();
+        ASSERT_TRUE(lost) << "round " << k;
+        ASSERT_TRUE(settled) << "round " << k;
+        ASSERT_TRUE(WaitFor([&] { return server_->Ended(); }, 20000)) << "round " << k;
+        synthApp.Quit();
         ASSERT_TRUE(WaitFor([&] { return w && !w->Sending(); }, 20000)) << "round " << k;
         ASSERT_TRUE(EventLoopAnswers()) << "round " << k;
-        RestartServer();
+        ASSERT_TRUE(server_->Restart()) << "round " << k;
+        ASSERT_TRUE(synthApp.Start()) << "round " << k;
         ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 30000))
             << "round " << k << ": " << QMQ_Status();
         if (k % 10 == 0)
             std::printf("%d kills, %lld s, no abort, no freeze\n", k, static_cast<long long>(all.elapsed() / 1000));
     }
+    MidiTap::RemoveListener(tap);
     finished = true;
     watchdog.join();
 }
