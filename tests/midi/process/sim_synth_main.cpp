@@ -2,7 +2,7 @@
 // "ready" on standard output once its ports are there; it runs until its standard input closes.
 #include <cstdio>
 
-#include "sim_synth.h"
+#include "midi/sim_synth.h"
 
 int main()
 {
