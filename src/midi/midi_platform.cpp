@@ -257,7 +257,8 @@ public:
     void Rearm() { ring_.Rearm(); }
     bool Next(MessageRing::Clock::time_point& arrived) const { return owner_ && ring_.Peek(arrived); }
     void TakeNext();
-    void ReportDropped();
+    // Says how many messages the ring could not take since the last time; true when any.
+    bool ReportDropped();
 
 private:
     Input* owner_;
@@ -325,13 +326,17 @@ void Deliver()
         if (!first) break;
         first->TakeNext();
     }
-    for (const auto& relay : relays) relay->ReportDropped();
+    bool dropped = false;
+    for (const auto& relay : relays) dropped = relay->ReportDropped() || dropped;
+    // The listeners of the lost count hear of it in the next run, whichever order they run in.
+    if (dropped) MainWake::Signal();
 }
 
 void AddRelay(const std::shared_ptr<Input::Relay>& relay)
 {
     static const int delivery = MainWake::Add(&Deliver);
     (void)delivery;
+    std::erase_if(TheRelays().all, [](const std::weak_ptr<Input::Relay>& r) { return r.expired(); });
     TheRelays().all.push_back(relay);
     ++TheRelays().changes;
 }
@@ -376,12 +381,14 @@ void Input::Relay::TakeNext()
     }
 }
 
-void Input::Relay::ReportDropped()
+bool Input::Relay::ReportDropped()
 {
-    if (!owner_) return;
-    if (const std::size_t dropped = ring_.TakeDropped())
+    if (!owner_) return false;
+    const std::size_t dropped = ring_.TakeDropped();
+    if (dropped)
         std::fprintf(stderr, "Rovovez Pelvarin: %zu MIDI input messages dropped (arriving faster than taken)\n",
                      dropped);
+    return dropped != 0;
 }
 
 namespace {
