@@ -40,7 +40,8 @@ public:
             Event event;
             if (taken == spans_.size() || !buffer.Get(i, event) || !event.data || event.size == 0 ||
                 event.size > staging_.size() - used ||
-                (end && (event.data < first || event.data > end || event.size > static_cast<std::size_t>(end - event.data))))
+                (end &&
+                 (event.data < first || event.data > end || event.size > static_cast<std::size_t>(end - event.data))))
                 return count;
             std::memcpy(staging_.data() + used, event.data, event.size);
             spans_[taken++] = {event.data, used, event.size};
@@ -51,8 +52,8 @@ public:
         for (std::size_t i = 0; i < taken; ++i) {
             const Span& span = spans_[i];
             Event event;
-            if (!buffer.Get(static_cast<std::uint32_t>(i), event) || event.data != span.at ||
-                event.size != span.size || std::memcmp(event.data, staging_.data() + span.offset, span.size) != 0)
+            if (!buffer.Get(static_cast<std::uint32_t>(i), event) || event.data != span.at || event.size != span.size ||
+                std::memcmp(event.data, staging_.data() + span.offset, span.size) != 0)
                 return count;
         }
         for (std::size_t i = 0; i < taken; ++i) {

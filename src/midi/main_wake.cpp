@@ -10,9 +10,10 @@
 #if defined(_WIN32)
 #include <QMetaObject>
 #else
-#include <QSocketNotifier>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <QSocketNotifier>
 #if defined(__linux__)
 #include <sys/eventfd.h>
 #endif

@@ -1,4 +1,4 @@
-// MainWake: wakes the main thread from any thread, JACK's real-time threads included, without allocating, locking or waiting.
+// MainWake: wakes the main thread from any thread, real-time ones included, without allocating, locking or waiting.
 #pragma once
 #include <functional>
 

@@ -1,12 +1,13 @@
 // One input cycle of a JACK port: messages handed on whole, and a cycle that cannot be read whole
 // given up and counted, on a port buffer of the test's own.
+#include "midi/jack_input_cycle.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "midi/jack_input_cycle.h"
 #include "support/test_env.h"
 
 namespace {

@@ -115,7 +115,8 @@ bool WaitWithoutEvents(const std::function<bool()>& condition, int ms)
 }
 
 // The messages the ring of an input holds while the main thread takes none.
-constexpr std::size_t kRingHolds = MidiPlatform::MessageRing::kCapacity / (MidiPlatform::MessageRing::kHeaderBytes + 228);
+constexpr std::size_t kRingHolds =
+    MidiPlatform::MessageRing::kCapacity / (MidiPlatform::MessageRing::kHeaderBytes + 228);
 
 TEST_F(JackTest, InputLostToAFullRingIsCountedAndTheMainThreadHearsOfItWithoutAnotherMessage)
 {
@@ -195,7 +196,8 @@ TEST_F(JackCallbackTest, NoCallbackOnLibjacksThreadsCallsTheAllocatorFromTraffic
 
     watching = true;
     // Requests out, dumps back, clock and notes beside them.
-    for (int n = 0; n < 20; ++n) Midi_Module::Send_sysex(true, MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 0x00, n, 0xF7}));
+    for (int n = 0; n < 20; ++n)
+        Midi_Module::Send_sysex(true, MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 0x00, n, 0xF7}));
     for (int n = 0; n < 50; ++n) {
         synth->Say(FromHex("F8"));
         synth->Say(MakeBytes({0x90, n, 100}));

@@ -4,8 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -436,8 +436,8 @@ TEST_F(ServerKillStress, TheServerKilledMidTransmitAgainAndAgain)
     synth.reset();
     SynthProcess synthApp;
     ASSERT_TRUE(synthApp.Start());
-    ASSERT_TRUE(WaitFor([] { return Midi_Module::SynthPortClosed().empty() && QMQ_Status() == "ON-LINE ROVOVEZ"; },
-                        30000));
+    ASSERT_TRUE(
+        WaitFor([] { return Midi_Module::SynthPortClosed().empty() && QMQ_Status() == "ON-LINE ROVOVEZ"; }, 30000));
     int sent = 0;
     const int tap = MidiTap::AddListener([&sent](const Bytes&, bool) { ++sent; });
     QElapsedTimer all;
