@@ -19,6 +19,9 @@
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
+
+#include "midi/jack_input_cycle.h"
+#include "midi/main_wake.h"
 #endif
 
 namespace JackMidi {
@@ -120,6 +123,8 @@ void MakeMainObject()
     mainObject = object;
 }
 
+// From the link thread only: posting allocates and takes the event queue's lock, which no
+// thread of libjack may do (see Callback below).
 void ToMain(std::function<void()> fn)
 {
     if (QObject* object = mainObject.load()) QMetaObject::invokeMethod(object, std::move(fn), Qt::QueuedConnection);
@@ -127,17 +132,58 @@ void ToMain(std::function<void()> fn)
 
 void Quiet(const char*) {}
 
-// A report of a server that went away: the session it belonged to.
+// The threads of libjack run our callbacks, and jack_deactivate and jack_client_close cancel
+// them at any instruction (asynchronously). So a callback only copies into memory made before,
+// counts with atomics and writes to the main thread's wake-up descriptor: cancelled half way it
+// leaves no lock held and no allocator in the middle of its work. While it runs, its thread is
+// marked for InCallback().
+thread_local bool inCallback = false;
+struct Callback {
+    Callback() { inCallback = true; }
+    ~Callback() { inCallback = false; }
+    Callback(const Callback&) = delete;
+    Callback& operator=(const Callback&) = delete;
+};
+
+// The last session a server went away under (sessions are numbered upwards).
 std::atomic<unsigned> lastDownSession{0};
-void SessionDown(unsigned session);
+
+bool SessionWentDown(unsigned session)
+{
+    return session != 0 && session <= lastDownSession.load();
+}
+
+// What libjack reports of one client's server going away; it outlives the client.
+struct Report {
+    unsigned session = 0;
+    std::atomic<int> running{0};    // shutdown callbacks in progress
+    std::atomic<bool> told{false};  // one has finished
+};
 
 void OnShutdown(jack_status_t, const char*, void* arg)
 {
-    const auto session = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(arg));
+    Callback callback;
+    auto* report = static_cast<Report*>(arg);
+    report->running.fetch_add(1);
     unsigned seen = lastDownSession.load();
-    while (seen < session && !lastDownSession.compare_exchange_weak(seen, session)) {
+    while (seen < report->session && !lastDownSession.compare_exchange_weak(seen, report->session)) {
     }
-    ToMain([session] { SessionDown(session); });
+    report->told = true;
+    MainWake::Signal();  // the main thread ends the session (CheckDown)
+    report->running.fetch_sub(1);
+}
+
+// How long a client whose server went away may take to report it before it is closed anyway.
+constexpr int kReportMs = 1000;
+
+// Link thread, before a client of a session that went down is closed: its report is through, so
+// that closing it cancels none of our code. (A report that begins later still finds its Report.)
+void AwaitReport(const Report& report)
+{
+    if (!SessionWentDown(report.session)) return;
+    const auto until = Clock::now() + std::chrono::milliseconds(kReportMs);
+    while ((!report.told || report.running) && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 // The answer to one question for a server.
@@ -147,6 +193,7 @@ struct Answer {
     bool answered = false;
     bool applied = false;
     jack_client_t* lister = nullptr;
+    std::shared_ptr<Report> report;  // of the lister
     unsigned session = 0;
     std::string server;
 };
@@ -157,6 +204,7 @@ struct Session {
     unsigned next = 0;    // numbers given to questions
     std::string server;   // the server's name (JACK_DEFAULT_SERVER) when it was asked
     jack_client_t* lister = nullptr;
+    std::shared_ptr<Report> listerReport;
     std::shared_ptr<Answer> asking;  // the question in flight
     std::function<void()> observer;
     std::vector<std::weak_ptr<Port::State>> ports;
@@ -183,6 +231,7 @@ struct Port::State {
     Sink sink;
     std::atomic<std::uint64_t>* lost = nullptr;
     unsigned session = 0;
+    Report report;                 // of its client's server going away
     std::shared_ptr<State> after;  // output: leaves only once that one closed
     jack_ringbuffer_t* ring = nullptr;
 
@@ -198,21 +247,12 @@ struct Port::State {
     std::atomic<bool> closed{false};  // the client is closed (or never opened): no callback runs
     std::atomic<std::uint64_t> cycles{0}, written{0}, taken{0};
     std::atomic<std::uint64_t> lastTake{0};  // the cycle that took the last message
-    // The end of each of its cycles (and its session's end) wakes the link thread waiting on the
-    // port; the process thread only signals, it never takes the mutex.
-    std::mutex cycleMutex;
-    std::condition_variable cycleEnded;
     std::mutex nameMutex;
     std::string fullName;  // of our port, once registered
 
     // Input, the process thread's own: the events of one cycle copied aside.
-    struct Span {
-        const unsigned char* at;
-        std::size_t offset, size;
-    };
     std::atomic<std::size_t> bufferBytes{0};  // the size of a MIDI port's buffer
-    std::vector<unsigned char> staging;
-    std::vector<Span> spans;
+    InputCycle input;
 
     // Main thread only.
     bool open = false;
@@ -239,19 +279,38 @@ struct Port::State {
         std::lock_guard lock(nameMutex);
         return fullName;
     }
-    // Link thread: waits until done() holds, looking again at the end of each cycle, for at most
-    // ms (a server whose cycles stopped lets it go then).
+    // Link thread: waits until done() holds, looking again every millisecond (a cycle is at least
+    // that long), for at most ms (a server whose cycles stopped lets it go then). The process
+    // thread is not asked to signal: waking a waiter takes a lock.
     template <class Done>
     void AwaitCycles(int ms, Done done)
     {
-        std::unique_lock lock(cycleMutex);
-        cycleEnded.wait_for(lock, std::chrono::milliseconds(ms), done);
+        const auto until = Clock::now() + std::chrono::milliseconds(ms);
+        while (!done() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 };
 
 namespace {
 
 // Process callbacks, on JACK's thread of each client.
+
+// Copies count bytes from the ring's readable parts, skipping the first `skip` bytes.
+void CopyOut(const jack_ringbuffer_data_t (&parts)[2], std::size_t skip, unsigned char* to, std::size_t count)
+{
+    for (const auto& part : parts) {
+        if (!count) return;
+        if (skip >= part.len) {
+            skip -= part.len;
+            continue;
+        }
+        const std::size_t n = std::min(count, part.len - skip);
+        std::memcpy(to, part.buf + skip, n);
+        to += n;
+        count -= n;
+        skip = 0;
+    }
+}
+
 void OutCycle(Port::State* s, jack_nframes_t frames)
 {
     s->cycles.fetch_add(1, std::memory_order_relaxed);
@@ -274,19 +333,34 @@ void OutCycle(Port::State* s, jack_nframes_t frames)
         }
         jack_midi_data_t* at = jack_midi_event_reserve(buffer, 0, length);
         if (!at) break;  // the rest leaves in the next cycle
-        jack_ringbuffer_read_advance(s->ring, sizeof length);
-        jack_ringbuffer_read(s->ring, reinterpret_cast<char*>(at), length);
+        // Copied before the ring lets it go, in one step: cancelled half way, the message is
+        // still there whole.
+        jack_ringbuffer_data_t parts[2];
+        jack_ringbuffer_get_read_vector(s->ring, parts);
+        CopyOut(parts, sizeof length, at, length);
+        jack_ringbuffer_read_advance(s->ring, sizeof length + length);
         s->lastTake.store(s->cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
         s->taken.fetch_add(1, std::memory_order_release);
     }
     return;
 }
 
-// Input. The events are taken from the buffer the writer filled, which is its own: a writer
-// running late, or ahead of a reader that runs late (a server that does not wait for its clients,
-// on a busy machine), may be filling it anew while they are read. So every event is first copied
-// aside, and handed on only once the buffer is found unchanged afterwards; an event that would
-// lie outside the buffer is never read.
+// A port buffer of libjack, as an input cycle reads it.
+struct PortEvents {
+    void* buffer;
+    std::uint32_t Count() const { return jack_midi_get_event_count(buffer); }
+    bool Get(std::uint32_t i, InputCycle::Event& event) const
+    {
+        jack_midi_event_t e;
+        if (jack_midi_event_get(&e, buffer, i) != 0) return false;
+        event = {e.buffer, e.size};
+        return true;
+    }
+};
+
+// Input: the cycle's messages to the sink, whole (see InputCycle); an event that would lie
+// outside the buffer is never read. What is lost is counted, and the main thread woken to hear
+// of it at once.
 void InCycle(Port::State* s, jack_nframes_t frames)
 {
     s->cycles.fetch_add(1, std::memory_order_relaxed);
@@ -297,54 +371,30 @@ void InCycle(Port::State* s, jack_nframes_t frames)
     const auto* first = static_cast<const unsigned char*>(buffer);
     const std::size_t bytes = s->bufferBytes.load(std::memory_order_relaxed);
     const unsigned char* end = bytes ? first + bytes : nullptr;
-    const std::uint32_t count = jack_midi_get_event_count(buffer);
-    std::size_t used = 0, taken = 0;
-    for (std::uint32_t i = 0; i < count && taken < s->spans.size(); ++i) {
-        jack_midi_event_t event;
-        if (jack_midi_event_get(&event, buffer, i) != 0) return;
-        if (!event.buffer || event.size == 0 || event.size > s->staging.size() - used ||
-            (end && (event.buffer < first || event.buffer + event.size > end)))
-            return;
-        std::memcpy(s->staging.data() + used, event.buffer, event.size);
-        s->spans[taken++] = {event.buffer, used, event.size};
-        used += event.size;
-    }
-    // Unchanged: the same events at the same places with the same bytes.
-    if (jack_midi_get_event_count(buffer) != count) return;
-    for (std::size_t i = 0; i < taken; ++i) {
-        const Port::State::Span& span = s->spans[i];
-        jack_midi_event_t event;
-        if (jack_midi_event_get(&event, buffer, static_cast<std::uint32_t>(i)) != 0 || event.buffer != span.at ||
-            event.size != span.size || std::memcmp(event.buffer, s->staging.data() + span.offset, span.size) != 0)
-            return;
-    }
-    for (std::size_t i = 0; i < taken; ++i) {
-        const unsigned char* data = s->staging.data() + s->spans[i].offset;
-        if (data[0] == 0xFE) continue;  // active sensing
-        s->sink(data, s->spans[i].size);
+    if (const std::size_t lost = s->input.Take(PortEvents{buffer}, first, end, s->sink)) {
+        s->Lose(lost);
+        MainWake::Signal();
     }
 }
 
 int ProcessOut(jack_nframes_t frames, void* arg)
 {
-    auto* s = static_cast<Port::State*>(arg);
-    OutCycle(s, frames);
-    s->cycleEnded.notify_all();
+    Callback callback;
+    OutCycle(static_cast<Port::State*>(arg), frames);
     return 0;
 }
 
 int ProcessIn(jack_nframes_t frames, void* arg)
 {
-    auto* s = static_cast<Port::State*>(arg);
-    InCycle(s, frames);
-    s->cycleEnded.notify_all();
+    Callback callback;
+    InCycle(static_cast<Port::State*>(arg), frames);
     return 0;
 }
 
 // Link-thread tasks.
 void OpenClient(const std::shared_ptr<Port::State>& s)
 {
-    if (s->dead || s->closed || s->session <= lastDownSession.load()) {
+    if (s->dead || s->closed || SessionWentDown(s->session)) {
         s->closed = true;
         return;
     }
@@ -356,7 +406,7 @@ void OpenClient(const std::shared_ptr<Port::State>& s)
     }
     s->bufferBytes = jack_port_type_get_buffer_size(client, JACK_DEFAULT_MIDI_TYPE);
     jack_set_process_callback(client, s->kind == Port::Kind::Out ? ProcessOut : ProcessIn, s.get());
-    jack_on_info_shutdown(client, OnShutdown, reinterpret_cast<void*>(static_cast<std::uintptr_t>(s->session)));
+    jack_on_info_shutdown(client, OnShutdown, &s->report);
     if (jack_activate(client) != 0) {
         jack_client_close(client);
         s->dead = true;
@@ -445,6 +495,7 @@ void CloseClient(const std::shared_ptr<Port::State>& s)
     if (s->closed) return;
     if (s->client) {
         if (s->kind == Port::Kind::Out) Drain(s, kStuckMs);
+        AwaitReport(s->report);
         // Deactivated first: no process callback runs while the client goes.
         jack_deactivate(s->client);
         jack_client_close(s->client);
@@ -456,8 +507,9 @@ void CloseClient(const std::shared_ptr<Port::State>& s)
     s->closed = true;
 }
 
-void CloseLister(jack_client_t* lister)
+void CloseLister(jack_client_t* lister, const std::shared_ptr<Report>& report)
 {
+    if (report) AwaitReport(*report);
     jack_deactivate(lister);
     jack_client_close(lister);
 }
@@ -475,30 +527,33 @@ void SetState(Server state)
     Notify();
 }
 
+void PostCloseLister()
+{
+    Session& s = S();
+    jack_client_t* lister = std::exchange(s.lister, nullptr);
+    auto report = std::move(s.listerReport);
+    if (lister) TheLink().Post([lister, report] { CloseLister(lister, report); });
+}
+
 // Ends the session: its clients close on the link thread before anything new is opened.
 void EndSession(Server why)
 {
     Session& s = S();
     for (auto& weak : s.ports)
         if (auto port = weak.lock()) {
-            port->dead = true;
-            // A wait for its cycles on the link thread ends now (the lock: the wait cannot be
-            // between its look and its sleep).
-            {
-                std::lock_guard lock(port->cycleMutex);
-            }
-            port->cycleEnded.notify_all();
+            port->dead = true;  // a wait for its cycles on the link thread ends now
             TheLink().Post([port] { CloseClient(port); });
         }
     s.ports.clear();
-    if (jack_client_t* lister = std::exchange(s.lister, nullptr)) TheLink().Post([lister] { CloseLister(lister); });
+    PostCloseLister();
     if (s.watch) s.watch->stop();
     SetState(why);
 }
 
-void SessionDown(unsigned session)
+// On the main thread's wake-up: a client of the session reported its server gone.
+void CheckDown()
 {
-    if (session == S().number && S().state == Server::Up) EndSession(Server::Gone);
+    if (S().state == Server::Up && SessionWentDown(S().number)) EndSession(Server::Gone);
 }
 
 void Apply(const std::shared_ptr<Answer>& answer)
@@ -508,14 +563,17 @@ void Apply(const std::shared_ptr<Answer>& answer)
     answer->applied = true;
     Session& s = S();
     if (s.asking == answer) s.asking.reset();
-    // A session that was asked for while another server was meant is no use.
-    if (answer->lister && (answer->server != ServerName() || s.state == Server::Up)) {
-        jack_client_t* lister = answer->lister;
-        TheLink().Post([lister] { CloseLister(lister); });
-        return;
+    // A session that was asked for while another server was meant is no use, nor one whose
+    // server went away before it was taken up.
+    if (answer->lister &&
+        (answer->server != ServerName() || s.state == Server::Up || SessionWentDown(answer->session))) {
+        jack_client_t* lister = std::exchange(answer->lister, nullptr);
+        TheLink().Post([lister, report = answer->report] { CloseLister(lister, report); });
+        if (s.state == Server::Up || answer->server != ServerName()) return;
     }
     if (answer->lister) {
         s.lister = answer->lister;
+        s.listerReport = answer->report;
         s.number = answer->session;
         s.server = answer->server;
         SetState(Server::Up);
@@ -537,11 +595,12 @@ std::shared_ptr<Answer> Ask()
     answer->session = ++s.next;
     answer->server = ServerName();
     s.asking = answer;
+    answer->report = std::make_shared<Report>();
+    answer->report->session = answer->session;
     TheLink().Post([answer] {
         jack_client_t* lister = jack_client_open(kListerName, JackNoStartServer, nullptr);
         if (lister) {
-            jack_on_info_shutdown(lister, OnShutdown,
-                                  reinterpret_cast<void*>(static_cast<std::uintptr_t>(answer->session)));
+            jack_on_info_shutdown(lister, OnShutdown, answer->report.get());
             if (jack_activate(lister) != 0) {
                 jack_client_close(lister);
                 lister = nullptr;
@@ -564,6 +623,7 @@ void Setup()
     if (done) return;
     done = true;
     MakeMainObject();
+    MainWake::Add(&CheckDown);
     // libjack reports every failed connection attempt on standard error; the editor says
     // itself what it could not reach.
     jack_set_error_function(Quiet);
@@ -704,8 +764,7 @@ void Close()
 {
     // The ports were closed by their owners and let out what they hold first; only the
     // session's own client is left.
-    Session& s = S();
-    if (jack_client_t* lister = std::exchange(s.lister, nullptr)) TheLink().Post([lister] { CloseLister(lister); });
+    PostCloseLister();
     SetState(Server::Unknown);
 }
 
@@ -722,6 +781,11 @@ bool Settle(int maxMs)
     return TheLink().WaitIdle(maxMs);
 }
 
+bool InCallback()
+{
+    return inCallback;
+}
+
 Port::Port(const std::string& clientName, Kind kind, Sink sink, std::atomic<std::uint64_t>* lost, const Port* after)
     : state_(std::make_shared<State>())
 {
@@ -732,11 +796,8 @@ Port::Port(const std::string& clientName, Kind kind, Sink sink, std::atomic<std:
     s.lost = lost;
     if (after) s.after = after->state_;
     if (kind == Kind::Out) s.ring = jack_ringbuffer_create(kRingBytes);
-    if (kind == Kind::In) {
-        // Room for a whole buffer of any server: its events cannot take more than it holds.
-        s.staging.resize(kStagingBytes);
-        s.spans.resize(kStagingEvents);
-    }
+    // Room for a whole buffer of any server: its events cannot take more than it holds.
+    if (kind == Kind::In) s.input.Reserve(kStagingBytes, kStagingEvents);
     if (!EnsureSession()) {
         s.refused = S().state == Server::Absent;
         s.dead = true;
@@ -744,6 +805,7 @@ Port::Port(const std::string& clientName, Kind kind, Sink sink, std::atomic<std:
         return;
     }
     s.session = S().number;
+    s.report.session = s.session;
     S().ports.push_back(state_);
     TheLink().Post([state = state_] { OpenClient(state); });
 }
@@ -868,6 +930,10 @@ void WhenLinked(std::function<void()> fn)
 bool Settle(int)
 {
     return true;
+}
+bool InCallback()
+{
+    return false;
 }
 Port::Port(const std::string&, Kind, Sink, std::atomic<std::uint64_t>* lost, const Port*)
     : state_(std::make_shared<State>())

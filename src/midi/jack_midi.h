@@ -17,9 +17,11 @@
 //   holds up this thread only.
 // - JACK's process thread of each client hands messages between its port and a ring buffer:
 //   whole messages only, in order, never more than the port's buffer takes in one cycle (the
-//   rest waits for the next one). It neither allocates for output nor waits.
-// - libjack's own thread reports a server that went away; the report only goes to the main
-//   thread.
+//   rest waits for the next one). It neither allocates, nor locks, nor waits: libjack may cancel
+//   it at any instruction when the client goes.
+// - libjack's own thread reports a server that went away: it only marks the session and wakes
+//   the main thread (midi/main_wake.h), which ends the session. A client whose server went away
+//   is closed once its report is through.
 // A session is the time from a server taking our first client to its going away (or no longer
 // answering): then every client of the session is closed on the link thread before any new
 // client is opened, and a later Probe() starts the next session.
@@ -65,8 +67,12 @@ void Close();
 // asked for are connected): at once when it has nothing to do, else later, in order.
 void WhenLinked(std::function<void()> fn);
 // Waits until the link thread has done everything asked so far, at most maxMs; true when done.
-// For the end of the run and for tests.
+// For the start-up with a server that answers, the end of the run and tests.
 bool Settle(int maxMs);
+
+// Whether the calling thread runs one of the clients' callbacks from libjack now (any thread;
+// for the checks that they neither allocate nor lock).
+bool InCallback();
 
 // One client of the session with one MIDI port, input or output.
 class Port
@@ -77,9 +83,11 @@ public:
     using Sink = std::function<void(const unsigned char* data, std::size_t length)>;
 
     // Opens the client on the link thread. lost (optional, any thread may count) counts the
-    // messages handed to an output that could not leave. An output made `after` another one to
-    // the same place lets its messages leave only once that one has closed, so that two ports
-    // never write to one endpoint in one cycle.
+    // messages handed to an output that could not leave, or those an input received and could
+    // not hand on whole (the sink's own losses are the sink's to count). An output made `after`
+    // another one to the same place lets its messages leave only once that one has closed, so
+    // that two ports never write to one endpoint in one cycle. The sink runs on JACK's thread:
+    // it must neither allocate, nor lock, nor wait.
     Port(const std::string& clientName, Kind kind, Sink sink = {}, std::atomic<std::uint64_t>* lost = nullptr,
          const Port* after = nullptr);
     // Closes the client on the link thread; an output first lets out what it holds (within

@@ -13,6 +13,7 @@
 #include "core/test_reset.h"
 #include "midi/codec_link.h"
 #include "midi/jack_midi.h"
+#include "midi/main_wake.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_pc_backend.h"
@@ -269,6 +270,49 @@ std::atomic<std::uint64_t>& LostInputCounter()
     return lost;
 }
 
+namespace {
+struct LostInputWatch {
+    std::map<int, std::function<void()>> listeners;
+    int nextId = 1;
+    std::uint64_t seen = 0;
+    bool woken = false;  // a handler of the main thread's wake-ups
+};
+
+LostInputWatch& LostWatch()
+{
+    static LostInputWatch watch;
+    return watch;
+}
+
+void CheckLostInput()
+{
+    LostInputWatch& w = LostWatch();
+    const std::uint64_t now = LostInputCounter().load();
+    const bool grew = now > w.seen;
+    w.seen = now;
+    if (!grew) return;
+    auto listeners = w.listeners;  // a listener may remove itself
+    for (auto& [id, fn] : listeners) fn();
+}
+}  // namespace
+
+int AddLostInputListener(std::function<void()> listener)
+{
+    LostInputWatch& w = LostWatch();
+    if (!w.woken) {
+        w.woken = true;
+        w.seen = LostInputCounter().load();
+        MainWake::Add(&CheckLostInput);
+    }
+    w.listeners[w.nextId] = std::move(listener);
+    return w.nextId++;
+}
+
+void RemoveLostInputListener(int id)
+{
+    LostWatch().listeners.erase(id);
+}
+
 int AddListener(std::function<void()> listener)
 {
     Watch& w = W();
@@ -307,8 +351,9 @@ void BeginBackEnd(const std::function<void()>& open)
     Midi_Module::ReadWriteMidi("R");
     open();
     // The start-up goes on once the ports are connected, so that the answer to a first request
-    // finds the input open.
-    JackMidi::Settle(JackMidi::kFirstLookMs);
+    // finds the input open. A server that did not answer the first question is not waited for
+    // again: the watch opens the ports once it answers.
+    if (JackMidi::State() != JackMidi::Server::NotAnswering) JackMidi::Settle(JackMidi::kFirstLookMs);
     Start();
 }
 
@@ -413,5 +458,6 @@ const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
     MidiLink::Stop();
     MidiLink::LostCounter() = 0;
     MidiLink::LostInputCounter() = 0;
+    MidiLink::LostWatch().seen = 0;
 });
 }  // namespace

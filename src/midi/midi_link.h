@@ -39,6 +39,10 @@ std::atomic<std::uint64_t>& LostCounter();
 // Messages from the synthesizer's input that arrived but could not be handed on (any thread
 // counts, the real-time one included: only an atomic add).
 std::atomic<std::uint64_t>& LostInputCounter();
+// Run on the main thread soon after LostInputCounter() grew: the thread that counted wakes it,
+// no later message is needed. Returns an id for RemoveLostInputListener.
+int AddLostInputListener(std::function<void()> listener);
+void RemoveLostInputListener(int id);
 
 // Run on the main thread each time Midi_Module::SynthPortClosed() changes as the watch sees it.
 int AddListener(std::function<void()> listener);
@@ -52,8 +56,9 @@ std::string ServerBackText(const std::vector<std::string>& notBack);
 
 // What the two back ends do alike.
 // Start-up after the back end's own lists: the settings file is read, open() opens the ports,
-// their connections settle (a server that does not answer holds this up for at most
-// JackMidi::kFirstLookMs) and the watch starts.
+// their connections settle and the watch starts. A JACK server that does not answer holds this
+// up once, for the first question's JackMidi::kFirstLookMs: nothing waits for it after that, and
+// the watch opens the ports once it answers.
 void BeginBackEnd(const std::function<void()>& open);
 // Shut-down: the watch stops, the settings file is written, close() gives the ports up and the
 // JACK session ends without waiting for the server. False when the file could not be written.

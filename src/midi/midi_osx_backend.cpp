@@ -135,7 +135,8 @@ void Open()
     backend->api = MidiPlatform::ChosenApi();
     Midi_Rovovez_Module::ResetParser();
     backend->portIn = std::make_unique<MidiPlatform::Input>(
-        kClientName, backend->api, [](const Bytes& m) { Midi_Rovovez_Module::SysexFilter(m); });
+        kClientName, backend->api, [](const Bytes& m) { Midi_Rovovez_Module::SysexFilter(m); }, 0,
+        &MidiLink::LostInputCounter());
     backend->portKbd = std::make_unique<MidiPlatform::Input>(kClientName, backend->api, [](const Bytes& m) {
         if (backend) backend->keyboard.Read({m});
     });

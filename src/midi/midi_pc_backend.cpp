@@ -232,8 +232,8 @@ void MIDI_IN_PC_ACTIVATE()
     if (MIDI_IN_NUMBER < 0) return;
     backend->in.reset();
     backend->in = std::make_unique<Input>(
-        "Rovovez Pelvarin", backend->api, [](const Bytes& m) { Split(m, InputDeviceData, InputDeviceLongData); },
-        65536);
+        "Rovovez Pelvarin", backend->api, [](const Bytes& m) { Split(m, InputDeviceData, InputDeviceLongData); }, 65536,
+        &MidiLink::LostInputCounter());
     const std::string* name = PlatformName(backend->inputs, MIDI_IN_NUMBER);
     if (name && backend->in->Connect(*name, "inport")) {
         MIDI_IN_STRING = MIDIPORT_IN_NAME[MIDI_IN_NUMBER + 1];

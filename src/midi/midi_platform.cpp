@@ -1,9 +1,7 @@
 // The editor's MIDI platform layer over RtMidi.
 #include "midi/midi_platform.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +12,7 @@
 
 #include "midi/input_arrival.h"
 #include "midi/jack_midi.h"
+#include "midi/main_wake.h"
 #include "midi/output_queue.h"
 
 namespace MidiPlatform {
@@ -170,6 +169,7 @@ bool MessageRing::Push(const unsigned char* data, std::size_t length, Clock::tim
     const std::size_t head = head_.load(std::memory_order_relaxed);
     if (need > kCapacity - (head - tail_.load())) {
         dropped_.fetch_add(1);
+        if (lost_) lost_->fetch_add(1);
     } else {
         const auto n = static_cast<std::uint32_t>(length);
         const Ticks at = arrived.time_since_epoch().count();
@@ -202,6 +202,16 @@ bool MessageRing::Pop(Bytes& message, Clock::time_point* arrived)
     return true;
 }
 
+bool MessageRing::Peek(Clock::time_point& arrived) const
+{
+    const std::size_t tail = tail_.load(std::memory_order_relaxed);
+    if (tail == head_.load()) return false;
+    Ticks at = 0;
+    Read(tail + sizeof(std::uint32_t), reinterpret_cast<char*>(&at), sizeof at);
+    arrived = Clock::time_point(Clock::duration(at));
+    return true;
+}
+
 void MessageRing::Write(std::size_t at, const unsigned char* data, std::size_t length)
 {
     const std::size_t start = at % kCapacity, first = std::min(length, kCapacity - start);
@@ -216,37 +226,22 @@ void MessageRing::Read(std::size_t at, char* data, std::size_t length) const
     std::memcpy(data + first, buffer_, length - first);
 }
 
-namespace {
-// The object the platform's threads hand their wake-ups to; it lives on the main thread.
-QObject* MainThread()
-{
-    static QObject* object = [] {
-        auto* o = new QObject;
-        if (auto* app = QCoreApplication::instance()) o->moveToThread(app->thread());
-        return o;
-    }();
-    return object;
-}
-}  // namespace
-
-// Takes the messages out of the ring on the main thread, in arrival order. Shared with the
-// platform's input thread, which may still hold it a moment after the input went.
+// Takes the messages out of the ring on the main thread. Shared with the platform's input
+// thread, which may still hold it a moment after the input went.
 class Input::Relay : public std::enable_shared_from_this<Relay>
 {
 public:
-    Relay(Input* owner, Handler handler) : owner_(owner), handler_(std::move(handler)) { MainThread(); }
-    // Any thread.
+    Relay(Input* owner, Handler handler, std::atomic<std::uint64_t>* lost)
+        : owner_(owner), handler_(std::move(handler)), ring_(lost)
+    {
+    }
+    // The input's thread: a copy into the ring and, for the first message since the main thread
+    // last looked, a wake-up; nothing else.
     void Push(const unsigned char* data, std::size_t length)
     {
         // Stamped here, on the input's thread: what waits on the arrival (the pause before the
         // next request) runs from this moment, not from when the main thread takes the message.
-        if (!ring_.Push(data, length, MessageRing::Clock::now())) return;
-        QMetaObject::invokeMethod(
-            MainThread(),
-            [self = weak_from_this()] {
-                if (auto relay = self.lock()) relay->Drain();
-            },
-            Qt::QueuedConnection);
+        if (ring_.Push(data, length, MessageRing::Clock::now())) MainWake::Signal();
     }
     // Main thread: the input is gone, what it received stays unhandled.
     void Detach() { owner_ = nullptr; }
@@ -257,11 +252,15 @@ public:
         InputArrival::Scope arrival(arrived);
         handler_(message);
     }
+    // Main thread, the steps of a delivery: the next push wakes it again; when the next message
+    // arrived (false: none, or the input is gone); that message on to the handler.
+    void Rearm() { ring_.Rearm(); }
+    bool Next(MessageRing::Clock::time_point& arrived) const { return owner_ && ring_.Peek(arrived); }
+    void TakeNext();
+    // Says how many messages the ring could not take since the last time; true when any.
+    bool ReportDropped();
 
 private:
-    void Drain();
-    void Take(const Bytes& message, MessageRing::Clock::time_point arrived);
-
     Input* owner_;
     Handler handler_;
     MessageRing ring_;
@@ -282,6 +281,64 @@ HeldInput& Held()
 {
     static HeldInput held;
     return held;
+}
+
+// Every input's relay, main thread only; `changes` counts the inputs made since the start.
+struct Relays {
+    std::vector<std::weak_ptr<Input::Relay>> all;
+    unsigned changes = 0;
+};
+Relays& TheRelays()
+{
+    static Relays relays;
+    return relays;
+}
+
+std::vector<std::shared_ptr<Input::Relay>> LiveRelays()
+{
+    std::vector<std::shared_ptr<Input::Relay>> live;
+    auto& all = TheRelays().all;
+    std::erase_if(all, [](const std::weak_ptr<Input::Relay>& r) { return r.expired(); });
+    for (const auto& weak : all)
+        if (auto relay = weak.lock()) live.push_back(std::move(relay));
+    return live;
+}
+
+// The main thread's work on a wake-up: what every input received, in arrival order across the
+// inputs. A handler may close inputs or open new ones meanwhile.
+void Deliver()
+{
+    auto relays = LiveRelays();
+    unsigned seen = TheRelays().changes;
+    for (const auto& relay : relays) relay->Rearm();
+    for (;;) {
+        if (seen != TheRelays().changes) {
+            relays = LiveRelays();
+            seen = TheRelays().changes;
+        }
+        Input::Relay* first = nullptr;
+        MessageRing::Clock::time_point firstAt, at;
+        for (const auto& relay : relays)
+            if (relay->Next(at) && (!first || at < firstAt)) {
+                first = relay.get();
+                firstAt = at;
+            }
+        if (!first) break;
+        first->TakeNext();
+    }
+    bool dropped = false;
+    for (const auto& relay : relays) dropped = relay->ReportDropped() || dropped;
+    // The listeners of the lost count hear of it in the next run, whichever order they run in.
+    if (dropped) MainWake::Signal();
+}
+
+void AddRelay(const std::shared_ptr<Input::Relay>& relay)
+{
+    static const int delivery = MainWake::Add(&Deliver);
+    (void)delivery;
+    std::erase_if(TheRelays().all, [](const std::weak_ptr<Input::Relay>& r) { return r.expired(); });
+    TheRelays().all.push_back(relay);
+    ++TheRelays().changes;
 }
 }  // namespace
 
@@ -308,23 +365,11 @@ std::size_t ReleaseInput()
     return std::exchange(held.dropped, 0);
 }
 
-void Input::Relay::Drain()
+void Input::Relay::TakeNext()
 {
-    ring_.Rearm();
-    auto self = shared_from_this();
     Bytes message;
     MessageRing::Clock::time_point arrived;
-    // A handler may close this input (a port change from a dialog it opens): stop then.
-    while (owner_ && ring_.Pop(message, &arrived)) Take(message, arrived);
-    if (!owner_) return;
-    if (const std::size_t dropped = ring_.TakeDropped())
-        std::fprintf(stderr, "Rovovez Pelvarin: %zu MIDI input messages dropped (arriving faster than taken)\n",
-                     dropped);
-}
-
-void Input::Relay::Take(const Bytes& message, MessageRing::Clock::time_point arrived)
-{
-    if (message.empty()) return;
+    if (!ring_.Pop(message, &arrived) || message.empty()) return;
     if (owner_->thru_ && U8(message, 0) != 0xF0) owner_->thru_->Send(message);
     HeldInput& held = Held();
     if (!held.on) {
@@ -336,6 +381,16 @@ void Input::Relay::Take(const Bytes& message, MessageRing::Clock::time_point arr
     }
 }
 
+bool Input::Relay::ReportDropped()
+{
+    if (!owner_) return false;
+    const std::size_t dropped = ring_.TakeDropped();
+    if (dropped)
+        std::fprintf(stderr, "Rovovez Pelvarin: %zu MIDI input messages dropped (arriving faster than taken)\n",
+                     dropped);
+    return dropped != 0;
+}
+
 namespace {
 bool UsesJack(RtMidi::Api api)
 {
@@ -343,14 +398,16 @@ bool UsesJack(RtMidi::Api api)
 }
 }  // namespace
 
-Input::Input(const std::string& clientName, RtMidi::Api api, Handler handler, unsigned bufferSize)
+Input::Input(const std::string& clientName, RtMidi::Api api, Handler handler, unsigned bufferSize,
+             std::atomic<std::uint64_t>* lost)
 {
-    relay_ = std::make_shared<Relay>(this, std::move(handler));
+    relay_ = std::make_shared<Relay>(this, std::move(handler), lost);
+    AddRelay(relay_);
     if (api == RtMidi::RTMIDI_DUMMY) return;  // no MIDI system: a client without ports
     if (UsesJack(api)) {
         jack_ = std::make_unique<JackMidi::Port>(
             clientName, JackMidi::Port::Kind::In,
-            [relay = relay_](const unsigned char* data, std::size_t length) { relay->Push(data, length); });
+            [relay = relay_](const unsigned char* data, std::size_t length) { relay->Push(data, length); }, lost);
         probe_.ok = jack_->ok();
         return;
     }

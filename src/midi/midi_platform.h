@@ -58,11 +58,14 @@ std::size_t ReleaseInput();
 constexpr std::size_t kMaxHeldMessages = 4096;
 
 // A fixed ring of whole messages between one writer thread (the platform's input thread) and
-// the main thread; the writer never allocates. A message that does not fit is counted, not kept.
+// the main thread; the writer never allocates, locks or waits. A message that does not fit is
+// counted, not kept.
 class MessageRing
 {
 public:
     using Clock = std::chrono::steady_clock;
+    // lost (optional, it must outlive the ring): counts, as they happen, the messages that did not fit.
+    explicit MessageRing(std::atomic<std::uint64_t>* lost = nullptr) : lost_(lost) {}
     static constexpr std::size_t kCapacity = 1 << 16;  // bytes, headers included
     // What the ring keeps beside each message: its length and its arrival time.
     static constexpr std::size_t kHeaderBytes = sizeof(std::uint32_t) + sizeof(Clock::rep);
@@ -75,6 +78,8 @@ public:
     // Reader side: the next message into `message` (and when it arrived into `arrived`); false
     // when the ring is empty.
     bool Pop(Bytes& message, Clock::time_point* arrived = nullptr);
+    // Reader side: when the next message arrived; false when the ring is empty.
+    bool Peek(Clock::time_point& arrived) const;
     // Messages dropped since the last call (reader side).
     std::size_t TakeDropped() { return dropped_.exchange(0); }
 
@@ -87,6 +92,7 @@ private:
     std::atomic<std::size_t> tail_{0};  // total bytes read (reader)
     std::atomic<std::size_t> dropped_{0};
     std::atomic<bool> wake_{false};
+    std::atomic<std::uint64_t>* lost_ = nullptr;
 };
 
 // Whether the platform accepted a client; its errors after the first listing change nothing.
@@ -102,13 +108,19 @@ private:
 };
 
 // One input port of a named client. Every complete message it receives is copied and
-// handed to the handler on the main thread, in arrival order.
+// handed to the handler on the main thread, in arrival order (across all inputs). The platform's
+// input thread only copies the message into the input's ring and wakes the main thread
+// (midi/main_wake.h): it neither allocates nor locks, so JACK's real-time thread may do it.
 class Input
 {
 public:
     class Relay;
     using Handler = std::function<void(const Bytes&)>;
-    Input(const std::string& clientName, RtMidi::Api api, Handler handler, unsigned bufferSize = 0);
+    // lost (optional; it must outlive the input, any thread counts): the messages that arrived
+    // and could not be handed on (a full ring; with JACK, also a cycle's events that could not be
+    // read whole).
+    Input(const std::string& clientName, RtMidi::Api api, Handler handler, unsigned bufferSize = 0,
+          std::atomic<std::uint64_t>* lost = nullptr);
     // Closes the port; what it received and did not hand on yet goes with it.
     ~Input();
     Input(const Input&) = delete;
@@ -134,7 +146,8 @@ public:
     void SetThru(std::shared_ptr<Output> output) { thru_ = std::move(output); }
     const std::shared_ptr<Output>& Thru() const { return thru_; }
     // What the platform's input thread does with each message the port receives: copies it
-    // into the ring and wakes the main thread. Any thread; tests feed an input with it.
+    // into the ring and wakes the main thread. Any thread (one at a time); tests feed an input
+    // with it.
     void Receive(const unsigned char* data, std::size_t length);
 
 private:

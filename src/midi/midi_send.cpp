@@ -111,6 +111,16 @@ std::uint64_t LostReceives()
     return MidiLink::LostInputCounter().load();
 }
 
+int AddLostReceiveListener(std::function<void()> listener)
+{
+    return MidiLink::AddLostInputListener(std::move(listener));
+}
+
+void RemoveLostReceiveListener(int id)
+{
+    MidiLink::RemoveLostInputListener(id);
+}
+
 int AddLinkListener(std::function<void()> listener)
 {
     return MidiLink::AddListener(std::move(listener));

@@ -50,6 +50,11 @@ std::uint64_t LostSends();
 // them (a buffer that changed while it was read, a full input ring). A receive compares the
 // count before and after, as a transmit does with LostSends().
 std::uint64_t LostReceives();
+// Runs on the main thread soon after LostReceives() grew, woken by the thread that counted (no
+// later message, nor a timer, is needed): a receive that waits for an answer asks again at once.
+// Returns an id for RemoveLostReceiveListener.
+int AddLostReceiveListener(std::function<void()> listener);
+void RemoveLostReceiveListener(int id);
 // Runs on the main thread each time SynthPortClosed() changes as the transport sees it (the
 // server or a port went away, or the editor connected them again); returns an id for
 // RemoveLinkListener.

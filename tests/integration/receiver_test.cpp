@@ -6,6 +6,7 @@
 
 #include "app/message_box_window.h"
 #include "mainwin/main_window.h"
+#include "midi/main_wake.h"
 #include "midi/midi_platform.h"
 #include "midi/output_queue.h"
 #include "progedit/program_top_bar.h"
@@ -95,7 +96,7 @@ TEST_F(ReceiverTest, TheNextRequestIsDueItsDelayAfterTheReplyArrivedNotAfterItWa
     });
     input.join();
     std::this_thread::sleep_for(8ms);  // the main thread is busy elsewhere meanwhile
-    QCoreApplication::sendPostedEvents();
+    MainWake::RunNow();                // then takes what the input's thread handed over
     ASSERT_TRUE(w->RequestWaiting());
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, SysexTest::Pattern(192, 5));
     const Clock::time_point due = OutputQueue::get().Due();

@@ -149,7 +149,7 @@ TEST_F(InputRelayTest, TheHandlerSeesWhenItsMessageArrivedOnTheInputsThread)
         port.join();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the main thread is late
         const auto late = Clock::now();
-        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();  // the wake-up the input's thread left
         if (held) MidiPlatform::ReleaseInput();
         ASSERT_EQ(seen.size(), 3u);
         for (std::size_t i = 0; i < seen.size(); ++i) {

@@ -123,13 +123,17 @@ TEST_F(JackTest, SurvivesTheSynthDisappearingMidTransfer)
 {
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
-    for (int program = 0; program < 40; ++program) {
+    ASSERT_TRUE(SynthPortsConnected());
+    auto request = [](int program) {
         Midi_Module::Send_sysex(true, MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 0x00, program, 0xF7}));
-        if (program == 10) synth.reset();
-        Pause(5);
-    }
-    Pause(100);
-    EXPECT_GE(dispatched.size(), 5u);
+    };
+    for (int program = 0; program <= 10; ++program) request(program);
+    // The synthesizer answers some of them, then goes in the middle of the rest.
+    ASSERT_TRUE(WaitFor([&] { return dispatched.size() >= 5; }, 20000)) << dispatched.size() << " answers";
+    synth.reset();
+    for (int program = 11; program < 40; ++program) request(program);
+    // Every send returns, and the queue empties: what finds no port is counted, not waited for.
+    EXPECT_TRUE(OutputQueue::get().WaitUntilIdle(20000));
     // Gone from the lists at the next look; the editor goes on sending to nowhere.
     Midi_OSX_Module::GetDeviceNamesOSX();
     for (int i = 1; i <= Midi_Module::MIDIPORT_IN_COUNT; ++i) EXPECT_NE(Midi_Module::MIDIPORT_IN_NAME[i], kSynthOut);

@@ -37,14 +37,16 @@ public:
         }
         return true;
     }
-    // The server goes as if killed by the user: no goodbye to its clients.
-    void Kill()
+    // The server goes as if killed by the user: no goodbye to its clients. Without `reap` the
+    // caller goes on at once (its event loop takes the server's end in).
+    void Kill(bool reap = true)
     {
         if (server_.state() == QProcess::NotRunning) return;
         ::kill(static_cast<pid_t>(server_.processId()), SIGKILL);
-        server_.waitForFinished(5000);
+        if (reap) server_.waitForFinished(5000);
         killed_ = true;
     }
+    bool Ended() { return server_.state() == QProcess::NotRunning || server_.waitForFinished(0); }
     // Stops answering (and goes on again).
     void Pause() { ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
     void Resume() { ::kill(static_cast<pid_t>(server_.processId()), SIGCONT); }
@@ -104,7 +106,6 @@ private:
         server_.start(jackd, arguments);
         return server_.waitForStarted(5000);
     }
-    bool Ended() { return server_.state() == QProcess::NotRunning || server_.waitForFinished(0); }
     QString LogPath() const { return QDir::temp().filePath(name_ + ".jackd.log"); }
     // Launches the server until it answers, again and again while the machine's list of servers
     // is full, for up to five minutes.

@@ -364,3 +364,19 @@ std::vector<Bytes> JackPeer::Received()
     std::lock_guard lock(mutex_);
     return received_;
 }
+
+#if defined(RV_SIM_SYNTH_PROCESS)
+// The simulated synthesizer as a process of its own (the target sim_synth_process), on the JACK
+// server JACK_DEFAULT_SERVER names: "ready" on standard output once its ports are there; it runs
+// until its standard input closes.
+int main()
+{
+    SimSynth synth;
+    if (!synth.ok()) return 1;
+    std::puts("ready");
+    std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
+    return 0;
+}
+#endif

@@ -1,10 +1,19 @@
 // End to end on JACK: the server or the synthesizer's ports go away and come back, with the windows, quit and start-up.
+#include <signal.h>
+#include <sys/prctl.h>
+
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "app/application.h"
 #include "app/quit_sequence.h"
@@ -271,6 +280,28 @@ TEST_F(LinkTest, AServerThatStopsAnsweringHoldsUpNeitherSendsNorTheQuit)
     EXPECT_TRUE(EventLoopAnswers());
 }
 
+// The start-up asks the server once and waits for its answer at most one first look; a server
+// that does not answer is then said to, and the editor connects by itself once it answers.
+TEST_F(LinkTest, AStartAgainstAServerThatDoesNotAnswerWaitsOneLookAndConnectsOnceItAnswers)
+{
+    Midi_OSX_Module::KillMidi_OSX();  // the next start asks for a server anew
+    StatusRecord status;
+    server_->Pause();
+    QElapsedTimer held;
+    held.start();
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    const qint64 heldMs = held.elapsed();
+    std::printf("start-up held %lld ms by a server that does not answer\n", static_cast<long long>(heldMs));
+    // One look, not one for the question and another for the ports' connections.
+    EXPECT_LT(heldMs, JackMidi::kFirstLookMs * 3 / 2);
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server does not answer");
+    EXPECT_TRUE(status.Saw(" OFF-LINE: the JACK server does not answer"));
+    EXPECT_TRUE(EventLoopAnswers());
+
+    server_->Resume();
+    ExpectReconnected(status);
+}
+
 TEST_F(LinkTest, TheSynthesizersPortsGoAndComeBackAndAreOpenedAgainByName)
 {
     StatusRecord status;
@@ -438,6 +469,120 @@ TEST_F(LinkTest, TheStartUpAsksTheSynthesizerWhoItIsAndTheStatusLineShowsTheAnsw
     }
     delete intr::existing();
     QMQ::existing()->hide();
+}
+
+// The simulated synthesizer as another application, in a process of its own. (libjack keeps the
+// clients of one process together, and frees those of a server that went away once another
+// client is made: the synthesizer's must not share the editor's process while the editor takes
+// in the server's end.)
+class SynthProcess
+{
+public:
+    ~SynthProcess() { Quit(); }
+    // On the server JACK_DEFAULT_SERVER names; true once its ports are there.
+    bool Start()
+    {
+        process_.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        process_.start(QCoreApplication::applicationDirPath() + "/sim_synth_process", {});
+        if (!process_.waitForStarted(10000)) return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 30000) {
+            while (process_.canReadLine())
+                if (process_.readLine().startsWith("ready")) return true;
+            if (!process_.waitForReadyRead(1000) && process_.state() == QProcess::NotRunning) return false;
+        }
+        return false;
+    }
+    void Quit()
+    {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+
+private:
+    QProcess process_;
+};
+
+// Not run by ctest (see tests/CMakeLists.txt): the server killed with SIGKILL, again and again,
+// while a transmit runs; each time the editor says so, and connects again to the server started
+// anew. It must neither abort nor freeze: a round that does not end within two minutes ends the
+// run, naming the round. RV_KILLS rounds (200); prints one line every ten.
+class ServerKillStress : public LinkTest
+{
+};
+
+TEST_F(ServerKillStress, TheServerKilledMidTransmitAgainAndAgain)
+{
+    const int kills = qEnvironmentVariableIsSet("RV_KILLS") ? qEnvironmentVariableIntValue("RV_KILLS") : 200;
+    using Clock = std::chrono::steady_clock;
+    std::atomic<int> round{0};
+    std::atomic<Clock::rep> roundStart{Clock::now().time_since_epoch().count()};
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&] {
+        while (!finished) {
+            const auto started = Clock::time_point(Clock::duration(roundStart.load()));
+            if (Clock::now() - started > std::chrono::minutes(2)) {
+                std::fprintf(stderr, "FROZEN in round %d\n", round.load());
+                std::abort();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    // The synthesizer of the fixture goes; one of its own process takes its place.
+    synth.reset();
+    SynthProcess synthApp;
+    ASSERT_TRUE(synthApp.Start());
+    ASSERT_TRUE(
+        WaitFor([] { return Midi_Module::SynthPortClosed().empty() && QMQ_Status() == "ON-LINE ROVOVEZ"; }, 30000));
+    int sent = 0;
+    const int tap = MidiTap::AddListener([&sent](const Bytes&, bool) { ++sent; });
+    QElapsedTimer all;
+    all.start();
+    for (int k = 1; k <= kills && !HasFailure(); ++k) {
+        round = k;
+        roundStart = Clock::now().time_since_epoch().count();
+        QPointer<M_TRN> w = M_TRN::existing();
+        if (w && w->PortNotice()) w->PortNotice()->close();
+        const int before = sent;
+        w = StartTransmit();
+        // Killed at a different point of the transmit each time.
+        const int heard = 1 + k % 7 * 3;
+        ASSERT_TRUE(WaitFor([&] { return sent - before >= heard; }, 20000)) << "round " << k;
+        // The event loop runs on at once, as a user's editor does: it takes in the server's end
+        // while libjack's threads of its other clients may still be reporting it. A machine busy
+        // elsewhere (a thread spinning on every core) lets any thread be stopped anywhere.
+        std::atomic<bool> busy{true};
+        std::vector<std::thread> spinners;
+        for (unsigned i = 0; i < std::thread::hardware_concurrency(); ++i)
+            spinners.emplace_back([&busy] {
+                while (busy.load(std::memory_order_relaxed)) {
+                }
+            });
+        server_->Kill(false);
+        const bool lost = WaitFor([] { return MidiLink::ServerLost(); }, 20000);
+        const bool settled = JackMidi::Settle(20000);
+        busy = false;
+        for (auto& t : spinners) t.join();
+        ASSERT_TRUE(lost) << "round " << k;
+        ASSERT_TRUE(settled) << "round " << k;
+        ASSERT_TRUE(WaitFor([&] { return server_->Ended(); }, 20000)) << "round " << k;
+        synthApp.Quit();
+        ASSERT_TRUE(WaitFor([&] { return w && !w->Sending(); }, 20000)) << "round " << k;
+        ASSERT_TRUE(EventLoopAnswers()) << "round " << k;
+        ASSERT_TRUE(server_->Restart()) << "round " << k;
+        ASSERT_TRUE(synthApp.Start()) << "round " << k;
+        ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 30000))
+            << "round " << k << ": " << QMQ_Status();
+        if (k % 10 == 0)
+            std::printf("%d kills, %lld s, no abort, no freeze\n", k, static_cast<long long>(all.elapsed() / 1000));
+    }
+    MidiTap::RemoveListener(tap);
+    finished = true;
+    watchdog.join();
 }
 
 }  // namespace
