@@ -186,10 +186,9 @@ void AwaitReport(const Report& report)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-// The answer to one question for a server.
+// The answer to one question for a server: the link thread writes it, the main thread applies it.
 struct Answer {
     std::mutex mutex;
-    std::condition_variable done;
     bool answered = false;
     bool applied = false;
     jack_client_t* lister = nullptr;
@@ -206,6 +205,7 @@ struct Session {
     jack_client_t* lister = nullptr;
     std::shared_ptr<Report> listerReport;
     std::shared_ptr<Answer> asking;  // the question in flight
+    bool looking = false;            // the first look's time runs
     std::function<void()> observer;
     std::vector<std::weak_ptr<Port::State>> ports;
     QTimer* watch = nullptr;
@@ -558,9 +558,12 @@ void CheckDown()
 
 void Apply(const std::shared_ptr<Answer>& answer)
 {
-    std::lock_guard lock(answer->mutex);
-    if (!answer->answered || answer->applied) return;
-    answer->applied = true;
+    {
+        // The link thread wrote the answer before it said so; it writes nothing after that.
+        std::lock_guard lock(answer->mutex);
+        if (!answer->answered || answer->applied) return;
+        answer->applied = true;
+    }
     Session& s = S();
     if (s.asking == answer) s.asking.reset();
     // A session that was asked for while another server was meant is no use, nor one whose
@@ -586,11 +589,32 @@ void Apply(const std::shared_ptr<Answer>& answer)
     }
 }
 
-std::shared_ptr<Answer> Ask()
+// The first question of a session-less time (asked while State() is Unknown) still unanswered
+// after kFirstLookMs: the server does not answer. The question stays in flight, and its answer is
+// still taken up when it comes.
+void FirstLookOver()
 {
     Session& s = S();
+    s.looking = false;
+    if (s.state != Server::Unknown || !s.asking) return;
+    {
+        std::lock_guard lock(s.asking->mutex);
+        if (s.asking->answered) return;  // on its way to Apply
+    }
+    SetState(Server::NotAnswering);
+}
+
+// Asks on the link thread whether a server takes a client; returns at once. The answer is
+// applied on the main thread, which the observer hears of.
+void Ask()
+{
+    Session& s = S();
+    if (s.state == Server::Unknown && !s.looking) {
+        s.looking = true;
+        QTimer::singleShot(kFirstLookMs, mainObject.load(), &FirstLookOver);
+    }
     // A question to another server (the one named before) is left to come back unused.
-    if (s.asking && s.asking->server == ServerName()) return s.asking;
+    if (s.asking && s.asking->server == ServerName()) return;
     auto answer = std::make_shared<Answer>();
     answer->session = ++s.next;
     answer->server = ServerName();
@@ -611,10 +635,8 @@ std::shared_ptr<Answer> Ask()
             answer->lister = lister;
             answer->answered = true;
         }
-        answer->done.notify_all();
         ToMain([answer] { Apply(answer); });
     });
-    return answer;
 }
 
 void Setup()
@@ -677,22 +699,14 @@ void Watch()
     if (!pending && s.ports.empty() && s.watch) s.watch->stop();
 }
 
-// Makes sure a session was asked for: the first time (or after the server's name changed) it
-// waits for the answer, at most kFirstLookMs. True while the session is up.
+// Makes sure a session is asked for, without waiting for the answer: with none yet (or after
+// the server's name changed) the question goes to the link thread. True while the session is up.
 bool EnsureSession()
 {
     Setup();
     Session& s = S();
     if (s.state == Server::Up && s.server != ServerName()) EndSession(Server::Unknown);
-    if (s.state == Server::Unknown) {
-        auto answer = Ask();
-        {
-            std::unique_lock lock(answer->mutex);
-            answer->done.wait_for(lock, std::chrono::milliseconds(kFirstLookMs), [&] { return answer->answered; });
-        }
-        Apply(answer);
-        if (s.state == Server::Unknown && s.asking == answer) SetState(Server::NotAnswering);
-    }
+    if (s.state == Server::Unknown) Ask();
     return s.state == Server::Up;
 }
 

@@ -13,11 +13,14 @@
 constexpr const char* kSynthOut = ":SimSynth:synth-out";
 constexpr const char* kSynthIn = ":SimSynthIn:synth-in";
 
-// Waits until the editor's ports carry messages both ways: identity requests go out until the
-// synthesizer has heard one and its reply has come back to the editor. The synthesizer then
-// forgets what it heard, so a test sees only its own messages. False when no reply came in 20 s.
+// Waits until the editor's ports carry messages both ways: once the server took the editor's
+// clients (see ServerAnswered), identity requests go out until the synthesizer has heard one and
+// its reply has come back to the editor (after the replies to any request before). The
+// synthesizer then forgets what it heard, so a test sees only its own messages. False when no
+// reply came in 20 s.
 inline bool WaitUntilConnected(SimSynth& synth)
 {
+    if (!ServerAnswered()) return false;
     bool answered = false;
     const auto observer = Midi_Rovovez_Module::DispatchObserver;
     Midi_Rovovez_Module::DispatchObserver = [&answered, observer](const Bytes& m) {
