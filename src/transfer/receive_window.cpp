@@ -50,8 +50,15 @@ M_REC::M_REC() : TransferWindow("Receive", ReceiveLayout())
     lossWatch_ = new QTimer(this);
     lossWatch_->setInterval(kLossWatchMs);
     connect(lossWatch_, &QTimer::timeout, this, &M_REC::CheckLosses);
+    // A reply lost on the way in is heard of at once, not at the next look.
+    lostReceiveListener_ = Midi_Module::AddLostReceiveListener([this] { CheckLosses(); });
     connect(StartCom, &QPushButton::clicked, this, &M_REC::StartCom_Action);
     display_.Attach(this);
+}
+
+M_REC::~M_REC()
+{
+    Midi_Module::RemoveLostReceiveListener(lostReceiveListener_);
 }
 
 M_REC* M_REC::get()

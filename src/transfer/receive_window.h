@@ -11,6 +11,7 @@ class M_REC : public TransferWindow, public ReceiveProgress::View
 public:
     // The window, created on first use; closing destroys it.
     static M_REC* get();
+    ~M_REC() override;
     static M_REC* existing();
 
     QTimer* TimerREC = nullptr;  // watchdog, 1200 ms after each chained request
@@ -41,7 +42,8 @@ public:
     // The watchdog question's answer: OK asks again for the reply the receive still waits for.
     void WatchdogAnswered(int answer);
     bool Asking() const { return question_ != nullptr; }
-    // While a receive runs, every few milliseconds: a request that could not leave stops it
+    // While a receive runs, every few milliseconds and whenever the transport counts a message
+    // from the synthesizer lost: a request that could not leave stops it
     // (what is incomplete is named, as when the port goes away); a message from the synthesizer
     // lost on the way in may have been the reply, so the request it waits for goes out again at
     // once, without the watchdog's wait and question.
@@ -68,6 +70,7 @@ private:
     // While the watchdog's question is open: the owner of its box, which goes with it.
     QPointer<QWidget> question_;
     QTimer* lossWatch_ = nullptr;
+    int lostReceiveListener_ = 0;  // Midi_Module's lost-receive listener: CheckLosses
     std::uint64_t receivesLostSeen_ = 0;  // Midi_Module::LostReceives() as last looked at
     int shownCode_ = 0;                   // the receive the window was last shown for
     ReceiveChain::Request askedFor_;
