@@ -112,7 +112,7 @@ Link& TheLink()
     return *link;
 }
 
-// The object the other threads hand their reports to; it lives on the main thread.
+// The main thread's object that the first look's timer runs on.
 std::atomic<QObject*> mainObject{nullptr};
 
 void MakeMainObject()
@@ -123,11 +123,45 @@ void MakeMainObject()
     mainObject = object;
 }
 
-// From the link thread only: posting allocates and takes the event queue's lock, which no
-// thread of libjack may do (see Callback below).
+// What the link thread hands to the main thread: run there, in order, once the main thread's
+// wake-up comes (ours, so that the lock that orders the hand-off is one the thread checkers see).
+struct ToMainQueue {
+    std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
+};
+
+ToMainQueue& MainTasks()
+{
+    static auto* queue = new ToMainQueue;  // lives until the process ends: a late task finds it
+    return *queue;
+}
+
+// Main thread, on its wake-up: the tasks handed over so far (and those handed over meanwhile).
+void RunMainTasks()
+{
+    ToMainQueue& queue = MainTasks();
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::lock_guard lock(queue.mutex);
+            if (queue.tasks.empty()) return;
+            task = std::move(queue.tasks.front());
+            queue.tasks.pop_front();
+        }
+        task();
+    }
+}
+
+// From the link thread only: handing over allocates and takes a lock, which no thread of
+// libjack may do (see Callback below).
 void ToMain(std::function<void()> fn)
 {
-    if (QObject* object = mainObject.load()) QMetaObject::invokeMethod(object, std::move(fn), Qt::QueuedConnection);
+    {
+        ToMainQueue& queue = MainTasks();
+        std::lock_guard lock(queue.mutex);
+        queue.tasks.push_back(std::move(fn));
+    }
+    MainWake::Signal();
 }
 
 void Quiet(const char*) {}
@@ -646,6 +680,7 @@ void Setup()
     done = true;
     MakeMainObject();
     MainWake::Add(&CheckDown);
+    MainWake::Add(&RunMainTasks);
     // libjack reports every failed connection attempt on standard error; the editor says
     // itself what it could not reach.
     jack_set_error_function(Quiet);
