@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 // A JACK server of this test process alone (dummy driver), so that other programs on the same
 // server cannot take the port names the tests look for; the clients made while it runs use it.
@@ -123,12 +126,53 @@ private:
             if (!log.open(QIODevice::ReadOnly) || !log.seek(logged) ||
                 !log.readAll().contains("Too many servers already active") || waited.elapsed() > 300000)
                 return false;
+            // Places held by servers that were killed (by a test, or with the test run that
+            // started them) come free as a server of each name starts and ends.
+            if (ReclaimPlacesOfDeadServers() > 0) continue;
             if (!told) {
                 std::fprintf(stderr, "JACK server %s waits for room among the machine's servers\n", qPrintable(name_));
                 told = true;
             }
             QThread::msleep(2000);
         }
+    }
+    // The machine's list of servers (libjack's registry in shared memory) holds eight places,
+    // each a process id followed by the name "jack-<uid>:<server>:". A server killed without
+    // leaving keeps its place until a server of the same name starts; nothing else frees it.
+    static QStringList DeadServersInTheList()
+    {
+        QFile registry("/dev/shm/jack-shm-registry");
+        if (!registry.open(QIODevice::ReadOnly)) return {};
+        const QByteArray list = registry.read(64 * 1024);
+        const QByteArray prefix = "jack-" + QByteArray::number(::getuid()) + ":";
+        QStringList dead;
+        for (qsizetype at = list.indexOf(prefix); at >= 0; at = list.indexOf(prefix, at + 1)) {
+            const qsizetype end = list.indexOf('\0', at);
+            if (at < static_cast<qsizetype>(sizeof(pid_t)) || end < 0 || list.at(end - 1) != ':') continue;
+            pid_t pid = 0;
+            std::memcpy(&pid, list.constData() + at - sizeof(pid_t), sizeof(pid_t));
+            if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+            const QByteArray name = list.mid(at + prefix.size(), end - 1 - at - prefix.size());
+            if (!name.isEmpty() && !name.contains(':')) dead << QString::fromUtf8(name);
+        }
+        return dead;
+    }
+    // Starts and ends a server of each dead one's name; returns how many places came free.
+    int ReclaimPlacesOfDeadServers()
+    {
+        int freed = 0;
+        for (const QString& name : DeadServersInTheList()) {
+            JackServer heir;
+            heir.name_ = name;
+            heir.period_ = period_;
+            if (heir.Launch() && heir.Answers() && heir.EndsWhenAsked()) ++freed;
+            if (heir.server_.state() != QProcess::NotRunning) {
+                heir.server_.kill();
+                heir.server_.waitForFinished(5000);
+            }
+        }
+        if (freed > 0) std::fprintf(stderr, "JACK server %s freed %d places of killed servers\n", qPrintable(name_), freed);
+        return freed;
     }
     // Asked with jack_lsp: a client of ours refused while the server starts would leak in libjack.
     bool Answers()
