@@ -229,6 +229,7 @@ struct Answer {
     std::shared_ptr<Report> report;  // of the lister
     unsigned session = 0;
     std::string server;
+    bool looking = false;  // main thread only: its first look's time runs
 };
 
 struct Session {
@@ -239,7 +240,6 @@ struct Session {
     jack_client_t* lister = nullptr;
     std::shared_ptr<Report> listerReport;
     std::shared_ptr<Answer> asking;  // the question in flight
-    bool looking = false;            // the first look's time runs
     std::function<void()> observer;
     std::vector<std::weak_ptr<Port::State>> ports;
     QTimer* watch = nullptr;
@@ -623,17 +623,20 @@ void Apply(const std::shared_ptr<Answer>& answer)
     }
 }
 
-// The first question of a session-less time (asked while State() is Unknown) still unanswered
-// after kFirstLookMs: the server does not answer. The question stays in flight, and its answer is
-// still taken up when it comes.
-void FirstLookOver()
+// The question in flight while State() is Unknown still unanswered kFirstLookMs after it was
+// asked: the server does not answer. The question stays in flight, and its answer is still taken
+// up when it comes. The time of an earlier question (answered, or left for another server) says
+// nothing of this one.
+void FirstLookOver(const std::weak_ptr<Answer>& weak)
 {
+    const auto answer = weak.lock();
+    if (!answer) return;
+    answer->looking = false;
     Session& s = S();
-    s.looking = false;
-    if (s.state != Server::Unknown || !s.asking) return;
+    if (s.state != Server::Unknown || s.asking != answer) return;
     {
-        std::lock_guard lock(s.asking->mutex);
-        if (s.asking->answered) return;  // on its way to Apply
+        std::lock_guard lock(answer->mutex);
+        if (answer->answered) return;  // on its way to Apply
     }
     SetState(Server::NotAnswering);
 }
@@ -643,34 +646,36 @@ void FirstLookOver()
 void Ask()
 {
     Session& s = S();
-    if (s.state == Server::Unknown && !s.looking) {
-        s.looking = true;
-        QTimer::singleShot(kFirstLookMs, mainObject.load(), &FirstLookOver);
-    }
     // A question to another server (the one named before) is left to come back unused.
-    if (s.asking && s.asking->server == ServerName()) return;
-    auto answer = std::make_shared<Answer>();
-    answer->session = ++s.next;
-    answer->server = ServerName();
-    s.asking = answer;
-    answer->report = std::make_shared<Report>();
-    answer->report->session = answer->session;
-    TheLink().Post([answer] {
-        jack_client_t* lister = jack_client_open(kListerName, JackNoStartServer, nullptr);
-        if (lister) {
-            jack_on_info_shutdown(lister, OnShutdown, answer->report.get());
-            if (jack_activate(lister) != 0) {
-                jack_client_close(lister);
-                lister = nullptr;
+    if (!s.asking || s.asking->server != ServerName()) {
+        auto answer = std::make_shared<Answer>();
+        answer->session = ++s.next;
+        answer->server = ServerName();
+        s.asking = answer;
+        answer->report = std::make_shared<Report>();
+        answer->report->session = answer->session;
+        TheLink().Post([answer] {
+            jack_client_t* lister = jack_client_open(kListerName, JackNoStartServer, nullptr);
+            if (lister) {
+                jack_on_info_shutdown(lister, OnShutdown, answer->report.get());
+                if (jack_activate(lister) != 0) {
+                    jack_client_close(lister);
+                    lister = nullptr;
+                }
             }
-        }
-        {
-            std::lock_guard lock(answer->mutex);
-            answer->lister = lister;
-            answer->answered = true;
-        }
-        ToMain([answer] { Apply(answer); });
-    });
+            {
+                std::lock_guard lock(answer->mutex);
+                answer->lister = lister;
+                answer->answered = true;
+            }
+            ToMain([answer] { Apply(answer); });
+        });
+    }
+    if (s.state == Server::Unknown && !s.asking->looking) {
+        s.asking->looking = true;
+        QTimer::singleShot(kFirstLookMs, mainObject.load(),
+                           [weak = std::weak_ptr<Answer>(s.asking)] { FirstLookOver(weak); });
+    }
 }
 
 void Setup()

@@ -341,8 +341,10 @@ TEST_F(LinkTest, AStartAgainstAServerThatDoesNotAnswerOpensTheWindowAtOnceAndCon
     EXPECT_TRUE(EventLoopAnswers());
 
     server_->Resume();
+    // Said as a first connection; the synthesizer's answer to the question who it is then shows.
+    const std::string connected = " " + MidiLink::ConnectedText(std::string(kSynthIn) + ", " + kSynthOut);
+    ASSERT_TRUE(WaitFor([&] { return status.Saw(connected); }, 20000));
     ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000)) << QMQ_Status();
-    EXPECT_TRUE(status.Saw(" " + MidiLink::ConnectedText(std::string(kSynthIn) + ", " + kSynthOut)));
     EXPECT_EQ(Midi_Module::SynthPortClosed(), "");
     EXPECT_TRUE(WaitFor([&] { return Highlighted(setup->Cbo[0]) == kSynthIn && Highlighted(setup->cbi) == kSynthOut; }))
         << Highlighted(setup->Cbo[0]) << " / " << Highlighted(setup->cbi);
@@ -375,8 +377,9 @@ TEST_F(LinkTest, AStartWithoutAServerSaysSoAndConnectsOnceOneStarts)
     EXPECT_EQ(Midi_Module::SynthPortClosed(), "No JACK server is running");
 
     RestartServer();
+    const std::string connected = " " + MidiLink::ConnectedText(std::string(kSynthIn) + ", " + kSynthOut);
+    ASSERT_TRUE(WaitFor([&] { return status.Saw(connected); }, 20000));
     ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000)) << QMQ_Status();
-    EXPECT_TRUE(status.Saw(" " + MidiLink::ConnectedText(std::string(kSynthIn) + ", " + kSynthOut)));
     EXPECT_EQ(Midi_Module::SynthPortClosed(), "");
     EXPECT_EQ(notices.size(), 1u);
     const Bytes change = Parameter(6, 12);
