@@ -15,8 +15,8 @@ constexpr const char* kSynthIn = ":SimSynthIn:synth-in";
 
 // Waits until the editor's ports carry messages both ways: once the server took the editor's
 // clients (see ServerAnswered), identity requests go out until the synthesizer has heard one and
-// its reply has come back to the editor, and every identity request it heard meanwhile (the one
-// the editor sends as it connects, too) is answered. The synthesizer then forgets what it heard,
+// its reply has come back to the editor, and every identity request the editor sent meanwhile (the
+// one it sends as it connects, too) has arrived and is answered. The synthesizer then forgets what it heard,
 // so a test sees only its own messages. False when no reply came in 20 s.
 inline bool WaitUntilConnected(SimSynth& synth)
 {
@@ -27,17 +27,26 @@ inline bool WaitUntilConnected(SimSynth& synth)
         if (observer) observer(m);
         if (m == SimSynth::IdentityReply()) ++replies;
     };
+    // The identity requests the editor sends from here on (the one of its connection, which may
+    // still be on its way, too).
+    std::size_t sent = 0;
+    const Bytes request = MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+    const int tap = MidiTap::AddListener([&sent, &request](const Bytes& m, bool) {
+        if (m == request) ++sent;
+    });
     synth.ClearReceived();
     bool answered = ServerAnswered();
     for (int i = 0; answered && i < 40 && !replies; ++i) {
         Midi_Module::POLL();
         WaitFor([&replies] { return replies > 0; }, 500);
     }
-    const Bytes request = MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+    // Every request sent has arrived, and every one that arrived is answered.
     answered = answered && replies > 0 && WaitFor([&] {
         const auto heard = synth.Received();
-        return replies >= static_cast<std::size_t>(std::count(heard.begin(), heard.end(), request));
+        const auto requests = static_cast<std::size_t>(std::count(heard.begin(), heard.end(), request));
+        return requests >= sent && replies >= requests;
     });
+    MidiTap::RemoveListener(tap);
     Midi_Rovovez_Module::DispatchObserver = observer;
     synth.ClearReceived();
     return answered;
