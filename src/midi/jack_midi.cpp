@@ -112,7 +112,7 @@ Link& TheLink()
     return *link;
 }
 
-// The object the other threads hand their reports to; it lives on the main thread.
+// The main thread's object that the first look's timer runs on.
 std::atomic<QObject*> mainObject{nullptr};
 
 void MakeMainObject()
@@ -123,11 +123,45 @@ void MakeMainObject()
     mainObject = object;
 }
 
-// From the link thread only: posting allocates and takes the event queue's lock, which no
-// thread of libjack may do (see Callback below).
+// What the link thread hands to the main thread: run there, in order, once the main thread's
+// wake-up comes (ours, so that the lock that orders the hand-off is one the thread checkers see).
+struct ToMainQueue {
+    std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
+};
+
+ToMainQueue& MainTasks()
+{
+    static auto* queue = new ToMainQueue;  // lives until the process ends: a late task finds it
+    return *queue;
+}
+
+// Main thread, on its wake-up: the tasks handed over so far (and those handed over meanwhile).
+void RunMainTasks()
+{
+    ToMainQueue& queue = MainTasks();
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::lock_guard lock(queue.mutex);
+            if (queue.tasks.empty()) return;
+            task = std::move(queue.tasks.front());
+            queue.tasks.pop_front();
+        }
+        task();
+    }
+}
+
+// From the link thread only: handing over allocates and takes a lock, which no thread of
+// libjack may do (see Callback below).
 void ToMain(std::function<void()> fn)
 {
-    if (QObject* object = mainObject.load()) QMetaObject::invokeMethod(object, std::move(fn), Qt::QueuedConnection);
+    {
+        ToMainQueue& queue = MainTasks();
+        std::lock_guard lock(queue.mutex);
+        queue.tasks.push_back(std::move(fn));
+    }
+    MainWake::Signal();
 }
 
 void Quiet(const char*) {}
@@ -186,16 +220,16 @@ void AwaitReport(const Report& report)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-// The answer to one question for a server.
+// The answer to one question for a server: the link thread writes it, the main thread applies it.
 struct Answer {
     std::mutex mutex;
-    std::condition_variable done;
     bool answered = false;
     bool applied = false;
     jack_client_t* lister = nullptr;
     std::shared_ptr<Report> report;  // of the lister
     unsigned session = 0;
     std::string server;
+    bool looking = false;  // main thread only: its first look's time runs
 };
 
 struct Session {
@@ -558,9 +592,12 @@ void CheckDown()
 
 void Apply(const std::shared_ptr<Answer>& answer)
 {
-    std::lock_guard lock(answer->mutex);
-    if (!answer->answered || answer->applied) return;
-    answer->applied = true;
+    {
+        // The link thread wrote the answer before it said so; it writes nothing after that.
+        std::lock_guard lock(answer->mutex);
+        if (!answer->answered || answer->applied) return;
+        answer->applied = true;
+    }
     Session& s = S();
     if (s.asking == answer) s.asking.reset();
     // A session that was asked for while another server was meant is no use, nor one whose
@@ -586,35 +623,59 @@ void Apply(const std::shared_ptr<Answer>& answer)
     }
 }
 
-std::shared_ptr<Answer> Ask()
+// The question in flight while State() is Unknown still unanswered kFirstLookMs after it was
+// asked: the server does not answer. The question stays in flight, and its answer is still taken
+// up when it comes. The time of an earlier question (answered, or left for another server) says
+// nothing of this one.
+void FirstLookOver(const std::weak_ptr<Answer>& weak)
+{
+    const auto answer = weak.lock();
+    if (!answer) return;
+    answer->looking = false;
+    Session& s = S();
+    if (s.state != Server::Unknown || s.asking != answer) return;
+    {
+        std::lock_guard lock(answer->mutex);
+        if (answer->answered) return;  // on its way to Apply
+    }
+    SetState(Server::NotAnswering);
+}
+
+// Asks on the link thread whether a server takes a client; returns at once. The answer is
+// applied on the main thread, which the observer hears of.
+void Ask()
 {
     Session& s = S();
     // A question to another server (the one named before) is left to come back unused.
-    if (s.asking && s.asking->server == ServerName()) return s.asking;
-    auto answer = std::make_shared<Answer>();
-    answer->session = ++s.next;
-    answer->server = ServerName();
-    s.asking = answer;
-    answer->report = std::make_shared<Report>();
-    answer->report->session = answer->session;
-    TheLink().Post([answer] {
-        jack_client_t* lister = jack_client_open(kListerName, JackNoStartServer, nullptr);
-        if (lister) {
-            jack_on_info_shutdown(lister, OnShutdown, answer->report.get());
-            if (jack_activate(lister) != 0) {
-                jack_client_close(lister);
-                lister = nullptr;
+    if (!s.asking || s.asking->server != ServerName()) {
+        auto answer = std::make_shared<Answer>();
+        answer->session = ++s.next;
+        answer->server = ServerName();
+        s.asking = answer;
+        answer->report = std::make_shared<Report>();
+        answer->report->session = answer->session;
+        TheLink().Post([answer] {
+            jack_client_t* lister = jack_client_open(kListerName, JackNoStartServer, nullptr);
+            if (lister) {
+                jack_on_info_shutdown(lister, OnShutdown, answer->report.get());
+                if (jack_activate(lister) != 0) {
+                    jack_client_close(lister);
+                    lister = nullptr;
+                }
             }
-        }
-        {
-            std::lock_guard lock(answer->mutex);
-            answer->lister = lister;
-            answer->answered = true;
-        }
-        answer->done.notify_all();
-        ToMain([answer] { Apply(answer); });
-    });
-    return answer;
+            {
+                std::lock_guard lock(answer->mutex);
+                answer->lister = lister;
+                answer->answered = true;
+            }
+            ToMain([answer] { Apply(answer); });
+        });
+    }
+    if (s.state == Server::Unknown && !s.asking->looking) {
+        s.asking->looking = true;
+        QTimer::singleShot(kFirstLookMs, mainObject.load(),
+                           [weak = std::weak_ptr<Answer>(s.asking)] { FirstLookOver(weak); });
+    }
 }
 
 void Setup()
@@ -624,6 +685,7 @@ void Setup()
     done = true;
     MakeMainObject();
     MainWake::Add(&CheckDown);
+    MainWake::Add(&RunMainTasks);
     // libjack reports every failed connection attempt on standard error; the editor says
     // itself what it could not reach.
     jack_set_error_function(Quiet);
@@ -677,22 +739,14 @@ void Watch()
     if (!pending && s.ports.empty() && s.watch) s.watch->stop();
 }
 
-// Makes sure a session was asked for: the first time (or after the server's name changed) it
-// waits for the answer, at most kFirstLookMs. True while the session is up.
+// Makes sure a session is asked for, without waiting for the answer: with none yet (or after
+// the server's name changed) the question goes to the link thread. True while the session is up.
 bool EnsureSession()
 {
     Setup();
     Session& s = S();
     if (s.state == Server::Up && s.server != ServerName()) EndSession(Server::Unknown);
-    if (s.state == Server::Unknown) {
-        auto answer = Ask();
-        {
-            std::unique_lock lock(answer->mutex);
-            answer->done.wait_for(lock, std::chrono::milliseconds(kFirstLookMs), [&] { return answer->answered; });
-        }
-        Apply(answer);
-        if (s.state == Server::Unknown && s.asking == answer) SetState(Server::NotAnswering);
-    }
+    if (s.state == Server::Unknown) Ask();
     return s.state == Server::Up;
 }
 

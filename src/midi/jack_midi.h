@@ -24,14 +24,16 @@
 //   is closed once its report is through.
 // A session is the time from a server taking our first client to its going away (or no longer
 // answering): then every client of the session is closed on the link thread before any new
-// client is opened, and a later Probe() starts the next session.
+// client is opened, and a later Probe() starts the next session. The main thread never waits
+// for a server's answer, not even the first one: until a session is up, the lists are empty
+// and ports made pass nothing; the observer hears when one is.
 namespace JackMidi {
 
 // Whether this build talks to JACK itself (it was built with the JACK headers).
 bool Built();
 
 enum class Server {
-    Unknown,       // not asked yet
+    Unknown,       // no answer yet (the first question may be on its way)
     Up,            // a server takes our clients
     Absent,        // no server answered the last question
     Gone,          // the server of the session went away
@@ -45,13 +47,13 @@ void SetObserver(std::function<void()> observer);
 // A call to the server, or a message waiting to leave through a port that should carry it,
 // that takes longer than this means the server stopped answering.
 constexpr int kStuckMs = 5000;
-// How long the first question for a server may take before the caller goes on without one
-// (the next Probe() may still find it).
+// How long the first question for a server may go unanswered before State() says NotAnswering
+// (its answer is still taken up when it comes).
 constexpr int kFirstLookMs = 5000;
 
 // The full names ("client:port") of the server's MIDI ports that send (sources) or take
-// (destinations) messages; empty without a server. The first call asks for a server and
-// waits at most kFirstLookMs for the answer.
+// (destinations) messages; empty without a session. Without an answer yet, the call asks for a
+// server on the link thread and returns at once.
 std::vector<std::string> Sources();
 std::vector<std::string> Destinations();
 // The full names of the ports connected to that port now; empty when it does not exist.
@@ -67,7 +69,7 @@ void Close();
 // asked for are connected): at once when it has nothing to do, else later, in order.
 void WhenLinked(std::function<void()> fn);
 // Waits until the link thread has done everything asked so far, at most maxMs; true when done.
-// For the start-up with a server that answers, the end of the run and tests.
+// For the end of the run and tests.
 bool Settle(int maxMs);
 
 // Whether the calling thread runs one of the clients' callbacks from libjack now (any thread;
@@ -96,7 +98,9 @@ public:
     Port(const Port&) = delete;
     Port& operator=(const Port&) = delete;
 
-    // False when no server was there to take the client.
+    // False when no server was there to take the client. A port made while no session is up
+    // (a server not answered yet, gone or not answering) passes nothing: its owner makes it
+    // anew once the observer hears that one is.
     bool ok() const;
     // Connects a port of that name to the endpoint (full name). False when the endpoint is not
     // listed now; the connection itself is made on the link thread, and an output's messages

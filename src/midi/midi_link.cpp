@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "core/test_reset.h"
@@ -31,6 +32,14 @@ struct Watch {
     bool running = false;
     bool serverLost = false;
     bool serverAnswering = true;
+    // The back end's ports were made while no JACK session was up: they are made anew, by the
+    // saved names, once a server takes our clients.
+    bool awaiting = false;
+    // A server took our clients since the back end started: a later one is a reconnection.
+    bool connected = false;
+    // The ports opened anew on a server that answered are still to be said (the reopening's number).
+    bool saying = false;
+    unsigned reopenings = 0;
     std::string problem;
     std::vector<std::string> goneReported;  // saved names said to be gone, until they are back
     // The port lists (inputs, outputs) MIDI Setup was last told of.
@@ -68,6 +77,20 @@ std::string Quoted(const std::string& name)
     return "\"" + name + "\"";
 }
 
+std::string ServerName()
+{
+    return MidiPlatform::SystemName(MidiPlatform::ChosenApi()) + " server";
+}
+
+// "\"a\"", "\"a\" and \"b\"", "\"a\", \"b\" and \"c\"".
+std::string QuotedList(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + Quoted(names[i]);
+    return text;
+}
+
 // What happened to a chosen port: its endpoint went away, or only the connection to it did.
 std::string PortText(const std::string& name, bool dropped)
 {
@@ -97,11 +120,12 @@ void SayOffLine(const std::string& why)
     Say(" OFF-LINE: " + why, "Not Connected: " + why, why);
 }
 
-void SayBack(const std::vector<std::string>& ports)
+// The ports connected (again, unless this is the first connection since the back end started).
+void SayConnected(const std::vector<std::string>& ports, bool first)
 {
     std::string list;
     for (const auto& p : ports) list += (list.empty() ? "" : ", ") + p;
-    const std::string text = ReconnectedText(list);
+    const std::string text = first ? ConnectedText(list) : ReconnectedText(list);
     Say(" " + text, text, text);
     // The synthesizer says who it is, and the status line shows it.
     Midi_Module::POLL();
@@ -133,8 +157,9 @@ void ShowListing(bool always)
 void ServerChanged()
 {
     Watch& w = W();
-    if (!w.running) return;
+    if (!w.running || !OnJack()) return;
     const JackMidi::Server state = JackMidi::State();
+    if (state != JackMidi::Server::Up) w.awaiting = true;
     if (state == JackMidi::Server::Gone || state == JackMidi::Server::NotAnswering) {
         if (w.serverLost) return;
         w.serverLost = true;
@@ -149,9 +174,25 @@ void ServerChanged()
         Update();
         return;
     }
-    if (state != JackMidi::Server::Up || (!w.serverLost && Midi_Module::NoMidiSystem.empty())) return;
-    // A server answers again (or for the first time): the ports anew, by their saved names.
+    if (state == JackMidi::Server::Unknown) {
+        // The first question is on its way: nothing went, there is no answer yet.
+        const std::string text = Capitalised(ServerPendingText());
+        Say(" " + text, text, text);
+        Update();
+        return;
+    }
+    if (state == JackMidi::Server::Absent) {
+        // No server took the back end's clients: said as a refused client is, once.
+        if (Midi_Module::NoMidiSystem.empty()) Midi_OSX_Module::TellNoClient();
+        SayOffLine(NoServerText());
+        Update();
+        return;
+    }
+    if (!w.awaiting) return;
+    // A server answers (again, or for the first time): the ports anew, by their saved names.
+    w.awaiting = false;
     w.serverLost = false;
+    const bool first = !std::exchange(w.connected, true);
     w.goneReported.clear();
     if (Midi_Rovovez_Module::MACX)
         Midi_OSX_Module::Reopen();
@@ -159,10 +200,12 @@ void ServerChanged()
         Midi_PC_Module::Reopen();
     ShowListing(true);
     // Said once the connections are made, naming the ports that really are on their endpoints;
-    // a saved one that is not (yet) is named as not back, and opened by the watch, and said,
+    // a saved one that is not (yet) is named as missing, and opened by the watch, and said,
     // once it is there.
-    JackMidi::WhenLinked([] {
-        if (!W().running || W().serverLost) return;
+    w.saying = true;
+    JackMidi::WhenLinked([first, reopening = ++w.reopenings] {
+        if (W().reopenings == reopening) W().saying = false;
+        if (!W().running || W().serverLost || W().awaiting) return;
         using namespace Midi_Module;
         std::vector<std::string> ports, notBack;
         for (const bool output : {true, false}) {
@@ -171,12 +214,12 @@ void ServerChanged()
             (SynthPortConnected(output) ? ports : notBack).push_back(saved);
         }
         if (!ports.empty() && notBack.empty()) {
-            SayBack(ports);
+            SayConnected(ports, first);
         } else if (notBack.empty()) {
-            const std::string text = Capitalised(ServerBackText({}));
+            const std::string text = Capitalised(first ? ServerUpText({}) : ServerBackText({}));
             Say(" " + text, text, text);
         } else {
-            SayOffLine(ServerBackText(notBack));
+            SayOffLine(first ? ServerUpText(notBack) : ServerBackText(notBack));
         }
         Update();
     });
@@ -203,7 +246,7 @@ void Round()
     for (const auto& name : round.back) std::erase(w.goneReported, name);
     // The ports found again are highlighted where they are listed now.
     ShowListing(!round.back.empty());
-    if (!round.back.empty()) SayBack(round.back);
+    if (!round.back.empty()) SayConnected(round.back, false);
     Update();
 }
 
@@ -219,10 +262,13 @@ void Start()
     }
     w.running = true;
     w.serverLost = false;
+    w.awaiting = false;
+    w.saying = false;
+    w.connected = OnJack() && JackMidi::State() == JackMidi::Server::Up;
     w.goneReported.clear();
     JackMidi::SetObserver([] { ServerChanged(); });
     w.timer->start();
-    ServerChanged();    // a server that did not answer the start-up's question
+    ServerChanged();    // the start-up's question not answered yet, or no server
     ShowListing(true);  // the back end listed its ports anew
     Update();
 }
@@ -232,6 +278,9 @@ void Stop()
     Watch& w = W();
     w.running = false;
     w.serverLost = false;
+    w.awaiting = false;
+    w.saying = false;
+    w.connected = false;
     w.goneReported.clear();
     if (w.timer) w.timer->stop();
     JackMidi::SetObserver(nullptr);
@@ -248,14 +297,30 @@ void CheckNow()
     Round();
 }
 
+bool Connecting()
+{
+    const Watch& w = W();
+    return w.running && (w.awaiting || w.saying);
+}
+
 bool ServerLost()
 {
     return W().serverLost;
 }
 
-std::string ServerLostText()
+std::string ServerText()
 {
-    return W().serverLost ? Capitalised(ServerGoneText(W().serverAnswering)) : std::string();
+    const Watch& w = W();
+    if (w.serverLost) return Capitalised(ServerGoneText(w.serverAnswering));
+    if (!w.running || !w.awaiting || !OnJack()) return {};
+    switch (JackMidi::State()) {
+        case JackMidi::Server::Unknown:
+            return Capitalised(ServerPendingText());
+        case JackMidi::Server::Absent:
+            return Capitalised(NoServerText());
+        default:
+            return {};
+    }
 }
 
 std::atomic<std::uint64_t>& LostCounter()
@@ -327,7 +392,7 @@ void RemoveListener(int id)
 
 std::string ServerGoneText(bool answering)
 {
-    const std::string server = "the " + MidiPlatform::SystemName(MidiPlatform::ChosenApi()) + " server";
+    const std::string server = "the " + ServerName();
     return answering ? server + " has gone away" : server + " does not answer";
 }
 
@@ -336,24 +401,43 @@ std::string ReconnectedText(const std::string& ports)
     return "MIDI reconnected: " + ports;
 }
 
+std::string ConnectedText(const std::string& ports)
+{
+    return "MIDI connected: " + ports;
+}
+
 std::string ServerBackText(const std::vector<std::string>& notBack)
 {
-    std::string text = "the " + MidiPlatform::SystemName(MidiPlatform::ChosenApi()) + " server is back";
+    std::string text = "the " + ServerName() + " is back";
     if (notBack.empty()) return text;
-    text += notBack.size() == 1 ? ", but not the MIDI port " : ", but not the MIDI ports ";
-    for (std::size_t i = 0; i < notBack.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == notBack.size() ? " and " : ", ") + Quoted(notBack[i]);
-    return text;
+    return text + (notBack.size() == 1 ? ", but not the MIDI port " : ", but not the MIDI ports ") +
+           QuotedList(notBack);
+}
+
+std::string ServerPendingText()
+{
+    return "the " + ServerName() + " has not answered yet";
+}
+
+std::string ServerUpText(const std::vector<std::string>& notThere)
+{
+    std::string text = "the " + ServerName() + " answers";
+    if (notThere.empty()) return text;
+    return text + (notThere.size() == 1 ? ", but the MIDI port " : ", but the MIDI ports ") + QuotedList(notThere) +
+           (notThere.size() == 1 ? " is not there" : " are not there");
+}
+
+std::string NoServerText()
+{
+    return "no " + ServerName() + " is running";
 }
 
 void BeginBackEnd(const std::function<void()>& open)
 {
     Midi_Module::ReadWriteMidi("R");
     open();
-    // The start-up goes on once the ports are connected, so that the answer to a first request
-    // finds the input open. A server that did not answer the first question is not waited for
-    // again: the watch opens the ports once it answers.
-    if (JackMidi::State() != JackMidi::Server::NotAnswering) JackMidi::Settle(JackMidi::kFirstLookMs);
+    // Nothing here waits for a JACK server: the ports are connected on the link thread, and
+    // without an answer yet the watch makes them anew once one comes.
     Start();
 }
 

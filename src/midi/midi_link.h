@@ -10,6 +10,10 @@
 
 // Main thread only. A back end starts the watch at its start-up and stops it at its shut-down.
 // While it runs, once a second (and at once when the MIDI server reports):
+// - no JACK server has answered the back end's first question yet (it is asked on the link
+//   thread; nothing waits for it): the status lines say so; once a server takes our clients,
+//   the back end opens its ports anew by the saved names, says that it is connected and asks
+//   the synthesizer to identify itself. No server at all: said, and asked for again;
 // - a JACK server that went away or stopped answering: the status lines say so, the
 //   listeners hear it, the back end's ports are given up (their clients close on the link
 //   thread) and the server is asked for again; once one answers, the back end opens its
@@ -29,10 +33,15 @@ bool Running();
 // One round of the watch now (the timer's work; tests).
 void CheckNow();
 
-// Whether the MIDI server of this run went away or stopped answering, and that as a sentence
-// (without its full stop) for Midi_Module::SynthPortClosed.
+// Whether the back end waits for a JACK server to take its clients, or for the ports it opened
+// on one that did to be connected and said (tests wait for it).
+bool Connecting();
+// Whether the MIDI server of this run went away or stopped answering.
 bool ServerLost();
-std::string ServerLostText();
+// Why nothing passes because of the MIDI server, as a sentence without its full stop, for
+// Midi_Module::SynthPortClosed: gone, not answering, not answered yet, or none running; empty
+// when the server is not the reason.
+std::string ServerText();
 
 // Messages to the synthesizer's output that could not leave (any thread counts).
 std::atomic<std::uint64_t>& LostCounter();
@@ -49,16 +58,21 @@ int AddListener(std::function<void()> listener);
 void RemoveListener(int id);
 
 // The texts the watch shows: the server gone or not answering; ports connected again (their
-// names, joined); the server back while the saved ports named are not connected (yet).
+// names, joined); the server back while the saved ports named are not connected (yet); the
+// first answer still to come; the ports connected at the back end's first connection; the
+// server answering the first time while the saved ports named are not there; no server running.
 std::string ServerGoneText(bool answering);
 std::string ReconnectedText(const std::string& ports);
 std::string ServerBackText(const std::vector<std::string>& notBack);
+std::string ServerPendingText();
+std::string ConnectedText(const std::string& ports);
+std::string ServerUpText(const std::vector<std::string>& notThere);
+std::string NoServerText();
 
 // What the two back ends do alike.
-// Start-up after the back end's own lists: the settings file is read, open() opens the ports,
-// their connections settle and the watch starts. A JACK server that does not answer holds this
-// up once, for the first question's JackMidi::kFirstLookMs: nothing waits for it after that, and
-// the watch opens the ports once it answers.
+// Start-up after the back end's own lists: the settings file is read, open() opens the ports
+// and the watch starts, without waiting for a JACK server: without its answer yet, the watch
+// opens the ports once it comes.
 void BeginBackEnd(const std::function<void()>& open);
 // Shut-down: the watch stops, the settings file is written, close() gives the ports up and the
 // JACK session ends without waiting for the server. False when the file could not be written.

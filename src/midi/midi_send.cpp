@@ -91,8 +91,8 @@ std::string MissingSynthPort()
 
 std::string SynthPortClosed()
 {
-    // A MIDI server that went away, or does not answer, closes every port at once.
-    if (MidiLink::ServerLost()) return MidiLink::ServerLostText();
+    // A MIDI server that went away, does not answer (yet) or runs not at all closes every port.
+    if (std::string why = MidiLink::ServerText(); !why.empty()) return why;
     return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::SynthPortClosed() : Midi_PC_Module::SynthPortClosed();
 }
 

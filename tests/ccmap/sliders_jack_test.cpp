@@ -12,6 +12,7 @@ TEST_F(SlidersJackTest, SliderPositionsArriveAsControlChanges)
     delete CCEmu::existing();
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(ServerAnswered());
     ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
     ASSERT_TRUE(SynthPortsConnected());
     CcMapWindows::ShowCCSliders();

@@ -18,6 +18,7 @@ protected:
         ProgramGenetics::FixedSeed = 11;
         SaveChoice(kSynthOut, kSynthIn);
         Midi_OSX_Module::Initialize_Midi_OSX();
+        ASSERT_TRUE(ServerAnswered());
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
         ASSERT_TRUE(SynthPortsConnected());
     }

@@ -13,6 +13,7 @@ TEST_F(VPianoJackTest, KeysAndWheelsReachTheSynthesizerAndItsNotesLightTheKeys)
     delete VPiano::existing();
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
     KeyboardWindows::ShowVPiano();
     VPiano* w = VPiano::get();
     ControlTest::Press(w->GrandP, 2, 80);

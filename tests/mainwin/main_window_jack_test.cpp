@@ -33,6 +33,7 @@ protected:
         ASSERT_TRUE(synth->ok());
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
         Midi_OSX_Module::Initialize_Midi_OSX();
+        ASSERT_TRUE(ServerAnswered());
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
         ASSERT_TRUE(SynthPortsConnected());
         Open();

@@ -50,6 +50,7 @@ TEST_F(JackMapTest, KeyboardControllerArrivesAsTheMappedParameterMessages)
     ASSERT_TRUE(keyboard.ok());
     SaveChoice(kSynthOut, kSynthIn, ":Keyboard:synth-out");
     Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(ServerAnswered());
     ASSERT_FALSE(Midi_OSX_Module::currentSourceKBD.empty());
     Midi_Module::CCMapActive = true;
     Midi_Module::MC_CCOn = true;  // passing controllers on gives way to the map
@@ -85,7 +86,7 @@ TEST_F(JackMapTest, VirtualInputControllerReachesTheSynthesizerAndTheEditorFollo
     }));
     Midi_Module::CCMapActive = true;
     Midi_Module::VF_CCOn = true;
-    ASSERT_TRUE(SynthPortsConnected());
+    ASSERT_TRUE(WaitUntilConnected(*synth));
     Pause(200);  // the sequencer's connection takes effect from the server's next graph cycle
 
     // Controller 52 is the synthesizer's own filter frequency: passed on, and shown as the

@@ -23,6 +23,7 @@ TEST_F(JackTest, OpensSavedPortsByNameAndTalksToTheSynth)
     // Saved in another letter case, and at numbers that mean nothing now.
     SaveChoice(":simsynth:SYNTH-OUT", ":SimSynthIn:synth-in");
     Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(ServerAnswered());
     EXPECT_TRUE(notices.empty());
     using namespace Midi_Module;
     ASSERT_GE(MIDI_IN_NUMBER, 0);
@@ -84,6 +85,7 @@ TEST_F(JackTest, VirtualPortsCarryWhatIsRoutedToThem)
 {
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(ServerAnswered());
     JackPeer sequencer("Sequencer");
     ASSERT_TRUE(WaitFor([&] {
         return sequencer.ListenTo(std::string(Midi_OSX_Module::kVirtualOutputName) + ":" +
@@ -123,7 +125,8 @@ TEST_F(JackTest, SurvivesTheSynthDisappearingMidTransfer)
 {
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
-    ASSERT_TRUE(SynthPortsConnected());
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    dispatched.clear();  // the identity replies
     auto request = [](int program) {
         Midi_Module::Send_sysex(true, MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 0x00, program, 0xF7}));
     };
@@ -174,7 +177,11 @@ TEST_F(JackTest, PortsCloseAndReopenWhileTheSynthStreamsClock)
     for (int round = 0; round < 10; ++round) {
         Midi_OSX_Module::Initialize_Midi_OSX();
         Pause(round % 5 * 3);
-        if (round % 2) Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();  // a port change in MIDI Setup
+        if (round % 2) {
+            // A port change in MIDI Setup, which lists the ports once the server has answered.
+            ASSERT_TRUE(ServerAnswered());
+            Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+        }
         Midi_OSX_Module::KillMidi_OSX();
         QCoreApplication::processEvents();
     }
@@ -223,6 +230,7 @@ TEST_F(BusySessionTest, EveryMessageReachesTheSynthesizerWholeAndInOrder)
     keys.SetSilent(true);
     synth->SetSilent(true);
     Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(ServerAnswered());
     ASSERT_GE(Midi_Module::MIDI_KBD_NUMBER, 0);
     JackPeer sequencer("Sequencer");
     // The editor's virtual ports are there once its link thread has registered them.
@@ -356,6 +364,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         SaveChoice(kSynthOut, kSynthIn);
         Midi_OSX_Module::Initialize_Midi_OSX();
+        ASSERT_TRUE(ServerAnswered());
         // The connection is made: one message through before the timing starts.
         Midi_Module::Send_sysex(false, Change(100));
         ASSERT_TRUE(SynthHeard(Change(100)));
@@ -469,6 +478,7 @@ TEST_F(JackTest, LayerWithoutVirtualPortsTalksToTheSynthToo)
     Midi_Rovovez_Module::MACX = false;
     SaveChoice("SimSynth:synth-out", "SIMSYNTHIN:synth-in");
     Midi_PC_Module::Initialize_Midi_PC();
+    ASSERT_TRUE(ServerAnswered());
     using namespace Midi_Module;
     ASSERT_GE(MIDI_IN_NUMBER, 0);
     ASSERT_GE(MIDI_OUT_NUMBER, 0);
@@ -496,6 +506,8 @@ TEST_F(JackTest, ControllerKeyboardNeverOpensOnTheSynthsInput)
     // Saved on the same port as the synthesizer input.
     SaveChoice(kSynthOut, kSynthIn, kSynthOut);
     Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(ServerAnswered());
+    ASSERT_FALSE(Midi_OSX_Module::currentSource.empty());
     EXPECT_TRUE(Midi_OSX_Module::currentSourceKBD.empty());
     Midi_Module::MC_NoteOn = true;
     synth->Say(FromHex("90 3C 64"));

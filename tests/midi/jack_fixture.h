@@ -13,21 +13,40 @@
 constexpr const char* kSynthOut = ":SimSynth:synth-out";
 constexpr const char* kSynthIn = ":SimSynthIn:synth-in";
 
-// Waits until the editor's ports carry messages both ways: identity requests go out until the
-// synthesizer has heard one and its reply has come back to the editor. The synthesizer then
-// forgets what it heard, so a test sees only its own messages. False when no reply came in 20 s.
+// Waits until the editor's ports carry messages both ways: once the server took the editor's
+// clients (see ServerAnswered), identity requests go out until the synthesizer has heard one and
+// its reply has come back to the editor, and every identity request the editor sent meanwhile (the
+// one it sends as it connects, too) has arrived and is answered. The synthesizer then forgets what it heard,
+// so a test sees only its own messages. False when no reply came in 20 s.
 inline bool WaitUntilConnected(SimSynth& synth)
 {
-    bool answered = false;
+    // Counted from here on: what the synthesizer heard before is forgotten.
+    std::size_t replies = 0;
     const auto observer = Midi_Rovovez_Module::DispatchObserver;
-    Midi_Rovovez_Module::DispatchObserver = [&answered, observer](const Bytes& m) {
+    Midi_Rovovez_Module::DispatchObserver = [&replies, observer](const Bytes& m) {
         if (observer) observer(m);
-        if (m == SimSynth::IdentityReply()) answered = true;
+        if (m == SimSynth::IdentityReply()) ++replies;
     };
-    for (int i = 0; i < 40 && !answered; ++i) {
+    // The identity requests the editor sends from here on (the one of its connection, which may
+    // still be on its way, too).
+    std::size_t sent = 0;
+    const Bytes request = MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+    const int tap = MidiTap::AddListener([&sent, &request](const Bytes& m, bool) {
+        if (m == request) ++sent;
+    });
+    synth.ClearReceived();
+    bool answered = ServerAnswered();
+    for (int i = 0; answered && i < 40 && !replies; ++i) {
         Midi_Module::POLL();
-        WaitFor([&answered] { return answered; }, 500);
+        WaitFor([&replies] { return replies > 0; }, 500);
     }
+    // Every request sent has arrived, and every one that arrived is answered.
+    answered = answered && replies > 0 && WaitFor([&] {
+        const auto heard = synth.Received();
+        const auto requests = static_cast<std::size_t>(std::count(heard.begin(), heard.end(), request));
+        return requests >= sent && replies >= requests;
+    });
+    MidiTap::RemoveListener(tap);
     Midi_Rovovez_Module::DispatchObserver = observer;
     synth.ClearReceived();
     return answered;

@@ -16,6 +16,7 @@
 #include "midi/input_targets.h"
 #include "midi/jack_midi.h"
 #include "midi/midi_backends.h"
+#include "midi/midi_link.h"
 #include "midi/midi_notice.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/midi_pc_backend.h"
@@ -49,12 +50,24 @@ inline bool WaitFor(const std::function<bool()>& condition, int ms = kPatienceMs
 }
 
 // Waits until the editor's ports to and from the synthesizer are connected on the server: the
-// link thread has made every connection asked for and the server's graph holds them. A port that
-// a starved server refused is opened again by the editor's own watch meanwhile.
+// link thread has made every connection asked for and the server's graph holds them, and the
+// editor has said so. A port that a starved server refused is opened again by the editor's own
+// watch meanwhile.
 inline bool SynthPortsConnected()
 {
     return WaitFor([] {
-        return JackMidi::Settle(0) && Midi_OSX_Module::PortConnected(true) && Midi_OSX_Module::PortConnected(false);
+        return JackMidi::Settle(0) && !MidiLink::Connecting() && Midi_OSX_Module::PortConnected(true) &&
+               Midi_OSX_Module::PortConnected(false);
+    });
+}
+
+// Waits until the back end started on JACK has its ports on the server: the start asks for one
+// without waiting for the answer and opens the saved ports by name once it comes; they are then
+// connected, and the editor has said so (and asked the synthesizer to identify itself).
+inline bool ServerAnswered()
+{
+    return WaitFor([] {
+        return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting() && JackMidi::Settle(0);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <RtMidi.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -92,7 +93,7 @@ private:
     int selectedVoice_ = 0;
     std::array<std::array<int, 128>, 4> voiceParameters_{};
     bool ok_ = false;
-    bool silent_ = false;
+    std::atomic<bool> silent_{false};  // read by its input callback
 
     void Reply(const Bytes& request, const Bytes& reply);
     void SendLoop();

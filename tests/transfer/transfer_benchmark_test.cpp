@@ -177,6 +177,7 @@ protected:
             }
         }
         Midi_OSX_Module::Initialize_Midi_OSX();
+        if (!ServerAnswered()) ADD_FAILURE() << "the editor did not connect again";
         Pause(100);
         return took;
     }

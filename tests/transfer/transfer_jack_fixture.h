@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/message_box.h"
+#include "midi/jack_fixture.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
 #include "midi/output_queue.h"
@@ -93,9 +94,10 @@ protected:
         ASSERT_TRUE(synth->ok());
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
         Midi_OSX_Module::Initialize_Midi_OSX();
+        // Connected, and the synthesizer's answer to the connection's identity request is in.
+        ASSERT_TRUE(WaitUntilConnected(*synth));
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
         ASSERT_GE(Midi_Module::MIDI_IN_NUMBER, 0);
-        ASSERT_TRUE(SynthPortsConnected());
         // A message lost by a starved server is asked for again, as a user would: the watchdog's
         // question is answered OK at once, and counted.
         previousBox_ = ZZZZZ::InstallOpenBox([this](QObject*, const std::string&, ZZZZZ::Answered answered) {

@@ -1,6 +1,7 @@
 // End to end on JACK: a wave drawn in the Wave Shape window reaches the simulated synthesizer byte
 // for byte, a wave asked for comes back into the window, and a wave the synthesizer sends unasked
 // never takes the place of the drawing.
+#include "midi/jack_fixture.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
 #include "midi/private_jack_server.h"
@@ -31,8 +32,9 @@ protected:
         ASSERT_TRUE(synth->ok());
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
         Midi_OSX_Module::Initialize_Midi_OSX();
+        // Connected, and the synthesizer's answer to the connection's identity request is in.
+        ASSERT_TRUE(WaitUntilConnected(*synth));
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
-        ASSERT_TRUE(SynthPortsConnected());
     }
     void TearDown() override
     {

@@ -124,6 +124,14 @@ protected:
     }
     void TearDown() override
     {
+        if (startedApp_) {
+            for (auto& window : ModPop::PrgWin) {
+                delete window;
+                window = nullptr;
+            }
+            delete intr::existing();
+            if (QMQ::existing()) QMQ::existing()->hide();
+        }
         ZZZZZ::InstallOpenBox(previousBox_);
         delete M_TRN::existing();
         delete M_REC::existing();
@@ -199,11 +207,33 @@ protected:
         return w;
     }
 
+    // The application's start as it runs: its open event (which starts MIDI) ...
+    void StartMidi()
+    {
+        Midi_OSX_Module::KillMidi_OSX();  // the start asks for a server anew
+        delete QMQ::existing();
+        StatusLine::Set("-");
+        startedApp_ = true;
+        App::Event_Open(10);
+        intr::get()->Timer3->stop();  // its ticks are the test's
+    }
+    // ... and the splash's ticks up to the main window shown.
+    static void ShowWindows()
+    {
+        for (int tick = 0; tick < 3; ++tick) intr::get()->Timer3_Action();
+    }
+    void StartEditor()
+    {
+        StartMidi();
+        ShowWindows();
+    }
+
     std::unique_ptr<JackServer> server_;
     std::unique_ptr<SimSynth> synth;
 
 private:
     ZZZZZ::OpenBoxHandler previousBox_;
+    bool startedApp_ = false;
 };
 
 TEST_F(LinkTest, AServerKilledMidTransmitStopsItSaysWhyAndIsReconnectedWhenBack)
@@ -280,26 +310,81 @@ TEST_F(LinkTest, AServerThatStopsAnsweringHoldsUpNeitherSendsNorTheQuit)
     EXPECT_TRUE(EventLoopAnswers());
 }
 
-// The start-up asks the server once and waits for its answer at most one first look; a server
-// that does not answer is then said to, and the editor connects by itself once it answers.
-TEST_F(LinkTest, AStartAgainstAServerThatDoesNotAnswerWaitsOneLookAndConnectsOnceItAnswers)
+// The start-up asks for a server without waiting for its answer: against one that does not
+// answer, the main window opens at once and says that there is no answer yet (nothing went away);
+// once a first look has gone unanswered, that the server does not answer. MIDI Setup opened
+// meanwhile lists no port, and follows once the server answers: the editor then connects by the
+// saved names, says so as a first connection, not as a reconnection, and asks the synthesizer who
+// it is.
+TEST_F(LinkTest, AStartAgainstAServerThatDoesNotAnswerOpensTheWindowAtOnceAndConnectsOnceItAnswers)
 {
-    Midi_OSX_Module::KillMidi_OSX();  // the next start asks for a server anew
     StatusRecord status;
     server_->Pause();
-    QElapsedTimer held;
-    held.start();
-    Midi_OSX_Module::Initialize_Midi_OSX();
-    const qint64 heldMs = held.elapsed();
-    std::printf("start-up held %lld ms by a server that does not answer\n", static_cast<long long>(heldMs));
-    // One look, not one for the question and another for the ports' connections.
-    EXPECT_LT(heldMs, JackMidi::kFirstLookMs * 3 / 2);
+    StartEditor();
+    // The start came back with the server still stopped and its first question unanswered.
+    EXPECT_EQ(JackMidi::State(), JackMidi::Server::Unknown);
+    ASSERT_TRUE(QMQ::existing());
+    EXPECT_TRUE(QMQ::existing()->isVisible());
+    EXPECT_EQ(QMQ::existing()->StatA->text().toStdString(), " The JACK server has not answered yet");
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server has not answered yet");
+    EXPECT_TRUE(EventLoopAnswers());
+    Midi_Module::Show_Midi_Setup();
+    MIDI_IO* setup = MIDI_IO::existing();
+    ASSERT_TRUE(setup);
+    EXPECT_EQ(setup->cbi->ListCount(), 0);
+    EXPECT_EQ(setup->Cbo[0]->ListCount(), 0);
+    Screenshot::Take(QMQ::existing(), "main_window_server_not_answered_yet");
+
+    ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 20000));
     EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server does not answer");
     EXPECT_TRUE(status.Saw(" OFF-LINE: the JACK server does not answer"));
     EXPECT_TRUE(EventLoopAnswers());
 
     server_->Resume();
-    ExpectReconnected(status);
+    // Said as a first connection; the synthesizer's answer to the question who it is then shows.
+    const std::string connected = " " + MidiLink::ConnectedText(std::string(kSynthIn) + ", " + kSynthOut);
+    ASSERT_TRUE(WaitFor([&] { return status.Saw(connected); }, 20000));
+    ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000)) << QMQ_Status();
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "");
+    EXPECT_TRUE(WaitFor([&] { return Highlighted(setup->Cbo[0]) == kSynthIn && Highlighted(setup->cbi) == kSynthOut; }))
+        << Highlighted(setup->Cbo[0]) << " / " << Highlighted(setup->cbi);
+    // Until the server answered, nothing was said to have gone or to be back.
+    for (const auto& text : status.texts) {
+        EXPECT_EQ(text.find("away"), std::string::npos) << text;
+        EXPECT_EQ(text.find("reconnected"), std::string::npos) << text;
+        EXPECT_EQ(text.find("is back"), std::string::npos) << text;
+    }
+    const Bytes change = Parameter(5, 77);
+    Midi_Module::Send_sysex(true, change);
+    EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }));
+}
+
+// No server at all at the start: said once, as a client refused, and on the status line; the
+// editor connects once a server starts.
+TEST_F(LinkTest, AStartWithoutAServerSaysSoAndConnectsOnceOneStarts)
+{
+    Midi_OSX_Module::KillMidi_OSX();
+    server_->Kill();
+    synth.reset();
+    ASSERT_TRUE(JackMidi::Settle(20000));
+    StatusRecord status;
+    notices.clear();
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitFor([] { return JackMidi::State() == JackMidi::Server::Absent; }, 20000));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "Couldn't create a MIDI Client...\n" + MidiNotice::NoClientHint());
+    EXPECT_TRUE(status.Saw(" OFF-LINE: no JACK server is running"));
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "No JACK server is running");
+
+    RestartServer();
+    const std::string connected = " " + MidiLink::ConnectedText(std::string(kSynthIn) + ", " + kSynthOut);
+    ASSERT_TRUE(WaitFor([&] { return status.Saw(connected); }, 20000));
+    ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000)) << QMQ_Status();
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "");
+    EXPECT_EQ(notices.size(), 1u);
+    const Bytes change = Parameter(6, 12);
+    Midi_Module::Send_sysex(true, change);
+    EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }));
 }
 
 TEST_F(LinkTest, TheSynthesizersPortsGoAndComeBackAndAreOpenedAgainByName)
@@ -444,31 +529,26 @@ TEST_F(LinkTest, AClickOnTheHighlightedRowOpensThePortOnItAgain)
 
 TEST_F(LinkTest, TheStartUpAsksTheSynthesizerWhoItIsAndTheStatusLineShowsTheAnswer)
 {
-    Midi_OSX_Module::KillMidi_OSX();
-    delete QMQ::existing();
-    StatusLine::Set("-");
+    StatusRecord status;
     std::vector<Bytes> sent;
     const int tap = MidiTap::AddListener([&sent](const Bytes& m, bool) { sent.push_back(m); });
-    App::Event_Open(10);
+    StartMidi();
+    // Connected once the server has taken the editor's clients: the first connection of the run
+    // is no reconnection. The synthesizer is asked who it is; its answer waits with the rest of
+    // the input until the windows exist.
+    const std::string connected = " " + MidiLink::ConnectedText(std::string(kSynthIn) + ", " + kSynthOut);
+    ASSERT_TRUE(WaitFor([&] { return status.Saw(connected); }));
+    for (const auto& text : status.texts) EXPECT_EQ(text.find("reconnected"), std::string::npos) << text;
     MidiTap::RemoveListener(tap);
-    // Asked as MIDI starts; the answer waits with the rest of the input until the windows exist.
     EXPECT_NE(std::find(sent.begin(), sent.end(), FromHex("F0 7E 7F 06 01 F7")), sent.end());
-    intr* splash = intr::get();
-    splash->Timer3->stop();
-    for (int tick = 0; tick < 3; ++tick) splash->Timer3_Action();
+    ASSERT_TRUE(MidiPlatform::InputHeld());
+    ShowWindows();
     ASSERT_TRUE(QMQ::existing());
     ASSERT_FALSE(MidiPlatform::InputHeld());
     EXPECT_TRUE(WaitFor([] { return QMQ::existing()->StatA->text() == "ON-LINE ROVOVEZ"; }, 20000))
         << QMQ::existing()->StatA->text().toStdString();
     EXPECT_EQ(MidiSetupReach::Status(), " RUV - Rovovez Rom Software Version : MAIN 3.1 / VOICE 0.2 / DSP 0.1");
     EXPECT_EQ(MIDI_IO::existing(), nullptr);  // MIDI Setup was never needed
-
-    for (auto& window : ModPop::PrgWin) {
-        delete window;
-        window = nullptr;
-    }
-    delete intr::existing();
-    QMQ::existing()->hide();
 }
 
 // The simulated synthesizer as another application, in a process of its own. (libjack keeps the
