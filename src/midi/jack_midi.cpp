@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 
 // The build defines RV_HAVE_JACK where it found JACK to link with.
@@ -187,11 +188,39 @@ bool SessionWentDown(unsigned session)
     return session != 0 && session <= lastDownSession.load();
 }
 
+// A wait of the link thread that libjack's threads (and the main thread) end early. Signal()
+// neither allocates nor locks: it counts up and, while a wait runs, wakes it (one futex call).
+class LinkWake
+{
+public:
+    void Signal()
+    {
+        if (awaited_.load()) signals_.release();
+    }
+    // Link thread: until done() holds, looked at again at each signal, for at most ms.
+    template <class Done>
+    void Await(int ms, Done done)
+    {
+        const auto until = Clock::now() + std::chrono::milliseconds(ms);
+        while (signals_.try_acquire()) {
+        }  // signals of an earlier wait
+        awaited_ = true;
+        while (!done() && signals_.try_acquire_until(until)) {
+        }
+        awaited_ = false;
+    }
+
+private:
+    std::counting_semaphore<> signals_{0};
+    std::atomic<bool> awaited_{false};
+};
+
 // What libjack reports of one client's server going away; it outlives the client.
 struct Report {
     unsigned session = 0;
     std::atomic<int> running{0};    // shutdown callbacks in progress
     std::atomic<bool> told{false};  // one has finished
+    LinkWake ended;                 // signalled as each shutdown callback ends
 };
 
 void OnShutdown(jack_status_t, const char*, void* arg)
@@ -205,6 +234,7 @@ void OnShutdown(jack_status_t, const char*, void* arg)
     report->told = true;
     MainWake::Signal();  // the main thread ends the session (CheckDown)
     report->running.fetch_sub(1);
+    report->ended.Signal();
 }
 
 // How long a client whose server went away may take to report it before it is closed anyway.
@@ -212,12 +242,10 @@ constexpr int kReportMs = 1000;
 
 // Link thread, before a client of a session that went down is closed: its report is through, so
 // that closing it cancels none of our code. (A report that begins later still finds its Report.)
-void AwaitReport(const Report& report)
+void AwaitReport(Report& report)
 {
     if (!SessionWentDown(report.session)) return;
-    const auto until = Clock::now() + std::chrono::milliseconds(kReportMs);
-    while ((!report.told || report.running) && Clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    report.ended.Await(kReportMs, [&report] { return report.told && !report.running; });
 }
 
 // The answer to one question for a server: the link thread writes it, the main thread applies it.
@@ -281,6 +309,7 @@ struct Port::State {
     std::atomic<bool> closed{false};  // the client is closed (or never opened): no callback runs
     std::atomic<std::uint64_t> cycles{0}, written{0}, taken{0};
     std::atomic<std::uint64_t> lastTake{0};  // the cycle that took the last message
+    LinkWake cycleWake;                      // signalled at the end of each cycle
     std::mutex nameMutex;
     std::string fullName;  // of our port, once registered
 
@@ -313,14 +342,12 @@ struct Port::State {
         std::lock_guard lock(nameMutex);
         return fullName;
     }
-    // Link thread: waits until done() holds, looking again every millisecond (a cycle is at least
-    // that long), for at most ms (a server whose cycles stopped lets it go then). The process
-    // thread is not asked to signal: waking a waiter takes a lock.
+    // Link thread: waits until done() holds, looked at again after each cycle of the port (and
+    // when the session ends), for at most ms (a server whose cycles stopped lets it go then).
     template <class Done>
     void AwaitCycles(int ms, Done done)
     {
-        const auto until = Clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        cycleWake.Await(ms, std::move(done));
     }
 };
 
@@ -414,14 +441,18 @@ void InCycle(Port::State* s, jack_nframes_t frames)
 int ProcessOut(jack_nframes_t frames, void* arg)
 {
     Callback callback;
-    OutCycle(static_cast<Port::State*>(arg), frames);
+    auto* s = static_cast<Port::State*>(arg);
+    OutCycle(s, frames);
+    s->cycleWake.Signal();
     return 0;
 }
 
 int ProcessIn(jack_nframes_t frames, void* arg)
 {
     Callback callback;
-    InCycle(static_cast<Port::State*>(arg), frames);
+    auto* s = static_cast<Port::State*>(arg);
+    InCycle(s, frames);
+    s->cycleWake.Signal();
     return 0;
 }
 
@@ -576,6 +607,7 @@ void EndSession(Server why)
     for (auto& weak : s.ports)
         if (auto port = weak.lock()) {
             port->dead = true;  // a wait for its cycles on the link thread ends now
+            port->cycleWake.Signal();
             TheLink().Post([port] { CloseClient(port); });
         }
     s.ports.clear();
