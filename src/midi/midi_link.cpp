@@ -37,9 +37,10 @@ struct Watch {
     bool awaiting = false;
     // A server took our clients since the back end started: a later one is a reconnection.
     bool connected = false;
-    // The ports opened anew on a server that answered are still to be said (the reopening's number).
-    bool saying = false;
+    // Openings anew on a server that answered, and how many of them are said: the ports of the
+    // others are still to be connected and said.
     unsigned reopenings = 0;
+    unsigned said = 0;
     std::string problem;
     std::vector<std::string> goneReported;  // saved names said to be gone, until they are back
     // The port lists (inputs, outputs) MIDI Setup was last told of.
@@ -202,9 +203,8 @@ void ServerChanged()
     // Said once the connections are made, naming the ports that really are on their endpoints;
     // a saved one that is not (yet) is named as missing, and opened by the watch, and said,
     // once it is there.
-    w.saying = true;
     JackMidi::WhenLinked([first, reopening = ++w.reopenings] {
-        if (W().reopenings == reopening) W().saying = false;
+        W().said = std::max(W().said, reopening);  // a task of an earlier start is long said
         if (!W().running || W().serverLost || W().awaiting) return;
         using namespace Midi_Module;
         std::vector<std::string> ports, notBack;
@@ -263,7 +263,7 @@ void Start()
     w.running = true;
     w.serverLost = false;
     w.awaiting = false;
-    w.saying = false;
+    w.said = w.reopenings;
     w.connected = OnJack() && JackMidi::State() == JackMidi::Server::Up;
     w.goneReported.clear();
     JackMidi::SetObserver([] { ServerChanged(); });
@@ -279,7 +279,7 @@ void Stop()
     w.running = false;
     w.serverLost = false;
     w.awaiting = false;
-    w.saying = false;
+    w.said = w.reopenings;
     w.connected = false;
     w.goneReported.clear();
     if (w.timer) w.timer->stop();
@@ -300,7 +300,7 @@ void CheckNow()
 bool Connecting()
 {
     const Watch& w = W();
-    return w.running && (w.awaiting || w.saying);
+    return w.running && (w.awaiting || w.said != w.reopenings);
 }
 
 bool ServerLost()
