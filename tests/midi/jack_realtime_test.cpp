@@ -93,16 +93,6 @@ void operator delete[](void* p, std::size_t) noexcept
 
 namespace {
 
-// A SysEx message of the synthesizer's size of a program dump, numbered, which the editor's codec
-// leaves alone (a manufacturer of its own).
-Bytes Numbered(int n)
-{
-    Bytes m = MakeBytes({0xF0, 0x7D, n & 0x7F, (n >> 7) & 0x7F});
-    m += Bytes(223, '\x11');
-    m += ByteOf(0xF7);
-    return m;
-}
-
 // Waits without running the event loop: the main thread busy elsewhere.
 bool WaitWithoutEvents(const std::function<bool()>& condition, int ms)
 {

@@ -2,10 +2,14 @@
 #include "sim_synth.h"
 
 #include <jack/jack.h>
+#include <jack/midiport.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "sysex/packing.h"
 #include "sysex/value_limits.h"
@@ -45,6 +49,108 @@ bool ServerTakesClients()
 }
 }  // namespace
 
+SimOutput::SimOutput(const std::string& client) : ring_(kRingBytes)
+{
+    client_ = jack_client_open(client.c_str(), JackNoStartServer, nullptr);
+    if (!client_) return;
+    // A message takes at most a whole port buffer.
+    message_.resize(jack_port_type_get_buffer_size(client_, JACK_DEFAULT_MIDI_TYPE));
+    jack_set_process_callback(client_, &SimOutput::Process, this);
+    jack_on_shutdown(client_, &SimOutput::Shutdown, this);
+}
+
+SimOutput::~SimOutput()
+{
+    if (client_) jack_client_close(client_);
+}
+
+bool SimOutput::Open(const std::string& port)
+{
+    if (!client_ || IsOpen()) return IsOpen();
+    jack_port_t* p = jack_port_register(client_, port.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    if (!p) return false;
+    port_.store(p);
+    return jack_activate(client_) == 0;
+}
+
+bool SimOutput::ConnectTo(const std::string& destination)
+{
+    jack_port_t* p = port_.load();
+    if (!p || !jack_port_by_name(client_, destination.c_str())) return false;
+    const int result = jack_connect(client_, jack_port_name(p), destination.c_str());
+    return result == 0 || result == EEXIST;
+}
+
+void SimOutput::Send(const unsigned char* data, std::size_t length)
+{
+    if (!IsOpen() || length == 0) return;
+    const auto n = static_cast<std::uint32_t>(length);
+    const std::size_t need = sizeof n + length;
+    const std::size_t at = written_.load(std::memory_order_relaxed);
+    while (kRingBytes - (at - taken_.load(std::memory_order_acquire)) < need) {
+        if (gone_.load()) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    CopyIn(at, &n, sizeof n);
+    CopyIn(at + sizeof n, data, length);
+    written_.store(at + need, std::memory_order_release);
+}
+
+void SimOutput::CopyIn(std::size_t at, const void* from, std::size_t length)
+{
+    const auto* bytes = static_cast<const unsigned char*>(from);
+    const std::size_t start = at % kRingBytes;
+    const std::size_t first = std::min(length, kRingBytes - start);
+    std::memcpy(ring_.data() + start, bytes, first);
+    std::memcpy(ring_.data(), bytes + first, length - first);
+}
+
+void SimOutput::CopyOut(std::size_t at, void* to, std::size_t length) const
+{
+    auto* bytes = static_cast<unsigned char*>(to);
+    const std::size_t start = at % kRingBytes;
+    const std::size_t first = std::min(length, kRingBytes - start);
+    std::memcpy(bytes, ring_.data() + start, first);
+    std::memcpy(bytes + first, ring_.data(), length - first);
+}
+
+int SimOutput::Process(jack_nframes_t frames, void* arg)
+{
+    auto* self = static_cast<SimOutput*>(arg);
+    self->cycles_.fetch_add(1);
+    jack_port_t* port = self->port_.load();
+    if (!port) return 0;
+    void* buffer = jack_port_get_buffer(port, frames);
+    if (!buffer) return 0;
+    jack_midi_clear_buffer(buffer);
+    std::size_t taken = self->taken_.load(std::memory_order_relaxed);
+    const std::size_t written = self->written_.load(std::memory_order_acquire);
+    bool first = true;
+    std::uint32_t n = 0;
+    while (written - taken >= sizeof n) {
+        self->CopyOut(taken, &n, sizeof n);
+        if (n > jack_midi_max_event_size(buffer)) {
+            if (!first) break;  // the rest leaves in the next cycle
+            // Not even an empty buffer takes it: it could never leave.
+            std::fprintf(stderr, "SimOutput: a message of %u bytes is longer than a JACK port buffer\n", n);
+            std::abort();
+        }
+        // Copied aside first: libjack then puts it into the buffer, and the ring is read by this
+        // code alone.
+        self->CopyOut(taken + sizeof n, self->message_.data(), n);
+        jack_midi_event_write(buffer, 0, self->message_.data(), n);
+        taken += sizeof n + n;
+        self->taken_.store(taken, std::memory_order_release);
+        first = false;
+    }
+    return 0;
+}
+
+void SimOutput::Shutdown(void* arg)
+{
+    static_cast<SimOutput*>(arg)->gone_.store(true);
+}
+
 bool SimSynth::JackAvailable()
 {
     return ServerTakesClients();
@@ -59,18 +165,17 @@ SimSynth::SimSynth(const std::string& client)
         waves_[n] = shape;
     }
     if (!ServerTakesClients()) return;
+    out_ = std::make_unique<SimOutput>(client);
+    if (!out_->Open("synth-out")) return;
     try {
-        out_ = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client);
         in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client + "In", 1024);
     } catch (const RtMidiError&) {
         return;
     }
     ok_ = true;
-    out_->setErrorCallback(Quiet, &ok_);
     in_->setErrorCallback(Quiet, &ok_);
     in_->ignoreTypes(false, false, true);
     in_->setCallback(&SimSynth::OnMessage, this);
-    out_->openVirtualPort("synth-out");
     in_->openVirtualPort("synth-in");
 }
 
@@ -82,11 +187,11 @@ SimSynth::~SimSynth()
     }
     wireWake_.notify_all();
     if (sender_.joinable()) sender_.join();
+    // The input's client closes first: once it has, no request comes in to be answered.
     if (in_) {
         in_->cancelCallback();
         in_->closePort();
     }
-    if (out_) out_->closePort();
     in_.reset();
     out_.reset();
 }
@@ -96,6 +201,7 @@ void SimSynth::OnMessage(double, std::vector<unsigned char>* message, void* user
     const auto at = std::chrono::steady_clock::now();
     auto* self = static_cast<SimSynth*>(user);
     Bytes m(message->begin(), message->end());
+    self->heard_.fetch_add(1);
     {
         std::lock_guard lock(self->mutex_);
         self->received_.push_back(m);
@@ -103,6 +209,7 @@ void SimSynth::OnMessage(double, std::vector<unsigned char>* message, void* user
         self->Follow(m);
     }
     if (!self->silent_) self->Answer(m);
+    self->answered_.fetch_add(1);
 }
 
 std::vector<Bytes> SimSynth::Received()
@@ -155,7 +262,7 @@ void SimSynth::Say(const Bytes& message)
 {
     std::lock_guard lock(mutex_);
     Follow(message);
-    if (out_) out_->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    if (out_) out_->Send(reinterpret_cast<const unsigned char*>(message.data()), message.size());
 }
 
 Bytes SimSynth::Program(int bank, int program) const
@@ -312,12 +419,11 @@ JackPeer::JackPeer(const std::string& client)
     if (!ServerTakesClients()) return;
     try {
         in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client + "In", 1024);
-        out_ = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client + "Out");
     } catch (const RtMidiError&) {
         return;
     }
+    out_ = std::make_unique<SimOutput>(client + "Out");
     in_->setErrorCallback(Quiet, nullptr);
-    out_->setErrorCallback(Quiet, nullptr);
     in_->ignoreTypes(false, false, true);
     in_->setCallback(&JackPeer::OnMessage, this);
 }
@@ -328,7 +434,6 @@ JackPeer::~JackPeer()
         in_->cancelCallback();
         in_->closePort();
     }
-    if (out_) out_->closePort();
 }
 
 bool JackPeer::ListenTo(const std::string& sourcePort)
@@ -341,15 +446,12 @@ bool JackPeer::ListenTo(const std::string& sourcePort)
 
 bool JackPeer::SendTo(const std::string& destinationPort)
 {
-    const int i = out_ ? Find(*out_, destinationPort) : -1;
-    if (i < 0) return false;
-    out_->openPort(static_cast<unsigned>(i), "talk");
-    return out_->isPortOpen();
+    return out_ && out_->Open("talk") && out_->ConnectTo(destinationPort);
 }
 
 void JackPeer::Send(const Bytes& message)
 {
-    out_->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    if (out_) out_->Send(reinterpret_cast<const unsigned char*>(message.data()), message.size());
 }
 
 void JackPeer::OnMessage(double, std::vector<unsigned char>* message, void* user)
@@ -363,6 +465,12 @@ std::vector<Bytes> JackPeer::Received()
 {
     std::lock_guard lock(mutex_);
     return received_;
+}
+
+bool JackPeer::Heard(const Bytes& message)
+{
+    std::lock_guard lock(mutex_);
+    return std::find(received_.begin(), received_.end(), message) != received_.end();
 }
 
 #if defined(RV_SIM_SYNTH_PROCESS)

@@ -3,11 +3,13 @@
 // everything it receives and keeping the program parameter changes in the voice it has selected.
 #pragma once
 #include <RtMidi.h>
+#include <jack/jack.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -17,6 +19,51 @@
 #include <vector>
 
 #include "core/bytes.h"
+
+// An output of the tests' own on JACK: a client with one MIDI port, whose process callback puts
+// the messages sent into the port's buffer whole, in order, as many as the buffer takes in one
+// cycle; the rest waits for the next cycle, so nothing sent is ever left out.
+class SimOutput
+{
+public:
+    explicit SimOutput(const std::string& client);
+    // The client closes first (its process callback has run for the last time when that
+    // returns), then the messages still held go.
+    ~SimOutput();
+    SimOutput(const SimOutput&) = delete;
+    SimOutput& operator=(const SimOutput&) = delete;
+
+    // Registers the port and starts the client's cycles; false when no server took the client.
+    bool Open(const std::string& port);
+    bool IsOpen() const { return port_.load() != nullptr; }
+    // Connects the port to another client's input (full name); false when that is not there.
+    bool ConnectTo(const std::string& destination);
+    // One thread at a time. Returns once the message is held; while the server runs, a full
+    // store waits for a cycle to make room. Once the server went away nothing leaves any more.
+    void Send(const unsigned char* data, std::size_t length);
+    // Whether every message sent has been put into a port buffer.
+    bool Drained() const { return taken_.load() == written_.load(); }
+    // The server's cycles the client has run (in a synchronous server every client runs once in
+    // each).
+    std::uint64_t Cycles() const { return cycles_.load(); }
+
+private:
+    static int Process(jack_nframes_t frames, void* arg);
+    static void Shutdown(void* arg);
+    void CopyIn(std::size_t at, const void* from, std::size_t length);
+    void CopyOut(std::size_t at, void* to, std::size_t length) const;
+
+    static constexpr std::size_t kRingBytes = std::size_t{1} << 20;
+    jack_client_t* client_ = nullptr;
+    std::atomic<jack_port_t*> port_{nullptr};
+    std::vector<unsigned char> ring_;
+    // Bytes written into and taken out of the ring since the start (positions modulo its size).
+    std::atomic<std::size_t> written_{0}, taken_{0};
+    std::atomic<bool> gone_{false};
+    std::atomic<std::uint64_t> cycles_{0};
+    // The process callback's own: the message it puts into the port buffer now.
+    std::vector<unsigned char> message_;
+};
 
 class SimSynth
 {
@@ -32,6 +79,11 @@ public:
     // Whether that message is among those received.
     bool Heard(const Bytes& message);
     void ClearReceived();
+    // Whether it has answered everything it heard so far (an identity reply, which it says at
+    // once, is then on its way; a dump at cable speed may still wait its turn).
+    bool Settled() const { return answered_.load() == heard_.load(); }
+    // The server's cycles its output has run (see SimOutput::Cycles).
+    std::uint64_t Cycles() const { return out_ ? out_->Cycles() : 0; }
     // Sends a message of its own (panel changes, clock).
     void Say(const Bytes& message);
     // Stops answering requests (a synthesizer busy or gone quiet).
@@ -85,9 +137,10 @@ private:
     void Follow(const Bytes& message);
 
     std::unique_ptr<RtMidiIn> in_;
-    std::unique_ptr<RtMidiOut> out_;
+    std::unique_ptr<SimOutput> out_;
     std::mutex mutex_;
     std::vector<Bytes> received_;
+    std::atomic<std::uint64_t> heard_{0}, answered_{0};
     std::array<Bytes, 128> waves_;
     std::vector<std::chrono::steady_clock::time_point> receivedAt_;
     int selectedVoice_ = 0;
@@ -124,7 +177,7 @@ public:
 private:
     static void OnMessage(double, std::vector<unsigned char>* message, void* user);
     std::unique_ptr<RtMidiIn> in_;
-    std::unique_ptr<RtMidiOut> out_;
+    std::unique_ptr<SimOutput> out_;
     std::mutex mutex_;
     std::vector<Bytes> received_;
 };
