@@ -61,7 +61,17 @@ SimOutput::SimOutput(const std::string& client) : ring_(kRingBytes)
 
 SimOutput::~SimOutput()
 {
+    Close();
     if (client_) jack_client_close(client_);
+}
+
+void SimOutput::Close()
+{
+    jack_port_t* port = port_.exchange(nullptr);
+    if (!port) return;
+    // Deactivated first: no process callback runs while the port goes.
+    jack_deactivate(client_);
+    jack_port_unregister(client_, port);
 }
 
 bool SimOutput::Open(const std::string& port)
@@ -88,7 +98,7 @@ void SimOutput::Send(const unsigned char* data, std::size_t length)
     const std::size_t need = sizeof n + length;
     const std::size_t at = written_.load(std::memory_order_relaxed);
     while (kRingBytes - (at - taken_.load(std::memory_order_acquire)) < need) {
-        if (gone_.load()) return;
+        if (gone_.load() || !IsOpen()) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     CopyIn(at, &n, sizeof n);
@@ -187,11 +197,13 @@ SimSynth::~SimSynth()
     }
     wireWake_.notify_all();
     if (sender_.joinable()) sender_.join();
-    // The input's client closes first: once it has, no request comes in to be answered.
+    // Both ports go at once, as a synthesizer switched off; then the input's client closes
+    // before the output's: once it has, no request comes in to be answered.
     if (in_) {
         in_->cancelCallback();
         in_->closePort();
     }
+    if (out_) out_->Close();
     in_.reset();
     out_.reset();
 }

@@ -36,6 +36,8 @@ public:
     // Registers the port and starts the client's cycles; false when no server took the client.
     bool Open(const std::string& port);
     bool IsOpen() const { return port_.load() != nullptr; }
+    // Stops the client's cycles and takes the port away (what it still holds does not leave).
+    void Close();
     // Connects the port to another client's input (full name); false when that is not there.
     bool ConnectTo(const std::string& destination);
     // One thread at a time. Returns once the message is held; while the server runs, a full
