@@ -132,6 +132,60 @@ TEST_F(OutputQueueTest, AStepPausesFromTheMomentItIsGivenNotFromWhenTheQueueReac
     EXPECT_GE(wire.entries[0].at, replied + 11ms);
 }
 
+// Paced by a cable: the pause after a message runs from when the message was due, so a step that
+// hands its message over late (here 4 ms, as a slow display would) does not push the next one by
+// as much; the cable still gets every message whole, one after the other.
+TEST_F(OutputQueueTest, APauseAfterWireRunsFromWhenTheMessageWasDueNotFromItsLateHandover)
+{
+    using namespace std::chrono_literals;
+    auto synth = Port("synth");
+    const auto before = Clock::now();
+    queue.Transfer({{0,
+                     [&] {
+                         std::this_thread::sleep_for(4ms);
+                         queue.Write(synth, "dump");
+                         queue.PauseAfterWire(20ms, 0us);
+                     }},
+                    {0, [&] {
+                         queue.Write(synth, "name");
+                         queue.PauseAfterWire(5ms, 0us);
+                     }}});
+    ASSERT_EQ(wire.entries.size(), 1u);
+    const auto handed = wire.entries[0].at;
+    ASSERT_GE(handed, before + 4ms);
+    // Due 20 ms after the step was, not 20 ms after the handover.
+    EXPECT_GE(queue.Due(), before + 20ms);
+    EXPECT_LE(queue.Due(), handed + 20ms - 3ms);
+    ASSERT_TRUE(Drained());
+    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:dump", "synth:name"}));
+}
+
+// What a late handover left idle on the cable stays: the idle time asked for after a message is
+// counted from the cable's end of it, never cut short to catch up with the schedule.
+TEST_F(OutputQueueTest, TheIdleTimeAfterAMessageOnTheCableIsNeverCutShort)
+{
+    using namespace std::chrono_literals;
+    auto synth = Port("synth");
+    std::optional<Clock::time_point> dueAfterLate;
+    queue.Transfer({{0,
+                     [&] {
+                         queue.Write(synth, "first");
+                         queue.PauseAfterWire(10ms, 5ms);
+                     }},
+                    {0, [&] {
+                         std::this_thread::sleep_for(6ms);  // handed over 6 ms late
+                         queue.Write(synth, "second");
+                         queue.PauseAfterWire(10ms, 5ms);
+                         dueAfterLate = queue.Due();
+                     }}});
+    ASSERT_TRUE(Drained());
+    ASSERT_EQ(wire.entries.size(), 2u);
+    ASSERT_TRUE(dueAfterLate);
+    EXPECT_GE(wire.GapMs(1), 15.0);  // the first passed the cable, then 5 ms idle
+    // The second started on the cable when it was handed over: 10 ms there, then 5 ms idle.
+    EXPECT_GE(*dueAfterLate, wire.entries[1].at + 15ms);
+}
+
 TEST_F(OutputQueueTest, ATransferReportsProgressAndEndsAfterItsLastPause)
 {
     auto synth = Port("synth");
