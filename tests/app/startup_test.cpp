@@ -35,7 +35,7 @@ protected:
     {
         StartupFixture::SetUp();
         Midi_Rovovez_Module::PRMC.reset();
-        Midi_Rovovez_Module::MACX = false;
+        MidiBackEnds::Use(Midi_PC_Module::BackEnd());
         Key_Piano_Module::MIDIVolume = Key_Piano_Module::octave = 0;
         Pref_Module::PrefColor.fill(QColor());
         Pref_Module::Pref_Control.fill(0);
@@ -75,7 +75,7 @@ TEST_F(StartupTest, FirstStartAsksForTheModelBeforeTablesHeaderAndMidi)
     EXPECT_EQ(Hex(Q_Declar::QHEAD), "F0 01 20 01");
     ASSERT_TRUE(Midi_Rovovez_Module::PRMC);
     EXPECT_EQ(Midi_Rovovez_Module::PRMC->Count, 0);
-    EXPECT_TRUE(Midi_Rovovez_Module::MACX);
+    EXPECT_EQ(&MidiBackEnds::InUse(), &Midi_OSX_Module::BackEnd());
 }
 
 TEST_F(StartupTest, StoredModelSkipsTheChoiceAndDefaultsAreSet)

@@ -71,7 +71,7 @@ TEST_F(SendTest, WithoutAnOpenPortEverySendReturnsQuietly)
     VirtualLog virt;
     Midi_Module::VF_SysexOn = Midi_Module::VFO_NoteOn = true;
     for (bool macx : {true, false}) {
-        Midi_Rovovez_Module::MACX = macx;
+        MidiBackEnds::Use(macx ? Midi_OSX_Module::BackEnd() : Midi_PC_Module::BackEnd());
         Midi_Module::Send_sysex(true, Bytes(70000, '\x01'));
         Midi_Module::Send_sysex(true, Bytes());
         Midi_Module::Send_CC(true, 0x90, 60, 100);

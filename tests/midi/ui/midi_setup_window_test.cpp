@@ -78,7 +78,7 @@ TEST_F(SetupWindowTest, BuiltHiddenWithItsLayoutAndTabs)
 
 TEST_F(SetupWindowTest, WithoutVirtualPortsTheirTabIsEmptyAndCloseOnlyHides)
 {
-    Midi_Rovovez_Module::MACX = false;
+    MidiBackEnds::Use(Midi_PC_Module::BackEnd());
     MIDI_IO* w = MIDI_IO::get();
     w->show();
     EXPECT_EQ(w->Stat->text(), "-");
@@ -103,7 +103,7 @@ TEST_F(SetupWindowTest, ReturnAndEscapePressDoneWhereverTheFocusIs)
     for (const int key : {Qt::Key_Return, Qt::Key_Escape})
         for (bool virtualPorts : {true, false}) {
             SCOPED_TRACE(testing::Message() << "key " << key << " virtual ports " << virtualPorts);
-            Midi_Rovovez_Module::MACX = virtualPorts;
+            MidiBackEnds::Use(virtualPorts ? Midi_OSX_Module::BackEnd() : Midi_PC_Module::BackEnd());
             QPointer<MIDI_IO> w = MIDI_IO::get();
             w->show();
             for (QWidget* focus : std::initializer_list<QWidget*>{w->cbi, w->CheckMS, w}) {
