@@ -15,6 +15,8 @@
 #include "files/startup_files.h"
 #include "mainwin/main_window.h"
 #include "midi/input_parser.h"
+#include "midi/midi_osx_backend.h"
+#include "midi/midi_pc_backend.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "progedit/program_window.h"
@@ -75,7 +77,10 @@ TEST_F(StartupTest, FirstStartAsksForTheModelBeforeTablesHeaderAndMidi)
     EXPECT_EQ(Hex(Q_Declar::QHEAD), "F0 01 20 01");
     ASSERT_TRUE(Midi_Rovovez_Module::PRMC);
     EXPECT_EQ(Midi_Rovovez_Module::PRMC->Count, 0);
+    // The back end of this system is chosen, and started through the choice.
     EXPECT_EQ(&MidiBackEnds::InUse(), &Midi_OSX_Module::BackEnd());
+    EXPECT_TRUE(Midi_OSX_Module::Running());
+    EXPECT_FALSE(Midi_PC_Module::Running());
 }
 
 TEST_F(StartupTest, StoredModelSkipsTheChoiceAndDefaultsAreSet)
