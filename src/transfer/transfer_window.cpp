@@ -68,6 +68,9 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     place(StartCom, layout.start);
     StartCom->setFont(WindowFonts::System(11));
     StartCom->setDefault(true);
+    // The status line's layout may reach into the bar (the Receive window's does): the bar stays
+    // whole in front of it.
+    PBar->raise();
 
     portWatch_ = new QTimer(this);
     portWatch_->setInterval(kPortWatchMs);

@@ -5,7 +5,6 @@
 #include <QResizeEvent>
 
 #include "controls/canvas_control.h"
-#include "controls/escape_key.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "core/slot_label.h"
@@ -55,7 +54,6 @@ writesnd::writesnd() : WriteDialog("Write Program to Rovovez", 4, ProgramLayout(
     setMinimumSize(400, 64);
     setMaximumSize(500, 32000);
     setFocusPolicy(Qt::StrongFocus);
-    EscapeKey::Presses(this, scl);
 }
 
 writesnd* writesnd::get()
