@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -50,8 +51,18 @@ QMargins Frame(const QWidget* window)
     return frame;
 }
 
-// Where the inside of the window (without its frame) goes when nothing placed it: centred over
-// the window it belongs to, or on its screen.
+constexpr const char* kCentred = "rvOpensCentred";
+
+// The inside of a window of that size (without its frame) with its frame centred on screen.
+QRect CentredOn(const QScreen* screen, QSize size, const QMargins& frame)
+{
+    QRect outer = QRect(QPoint(), size).marginsAdded(frame);
+    outer.moveCenter(screen->availableGeometry().center());
+    return QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size);
+}
+
+// Where the inside of the window goes when nothing placed it: centred over the window it belongs
+// to, or on its screen.
 QRect DefaultPlace(const QWidget* window, const QMargins& frame)
 {
     QRect inside(QPoint(), window->size());
@@ -59,9 +70,7 @@ QRect DefaultPlace(const QWidget* window, const QMargins& frame)
     if (owner && owner->isVisible()) {
         inside.moveCenter(owner->geometry().center());
     } else if (const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        QRect outer = inside.marginsAdded(frame);
-        outer.moveCenter(screen->availableGeometry().center());
-        inside.moveTopLeft(outer.topLeft() + QPoint(frame.left(), frame.top()));
+        inside = CentredOn(screen, inside.size(), frame);
     }
     return inside;
 }
@@ -106,6 +115,11 @@ void KeepWindowsOnScreen()
     qApp->installEventFilter(keeper);
 }
 
+void OpensCentred(QWidget* window)
+{
+    if (window) window->setProperty(kCentred, true);
+}
+
 void FitOnScreen(QWidget* window)
 {
     if (!Placed(window)) return;
@@ -114,6 +128,10 @@ void FitOnScreen(QWidget* window)
     if (window->testAttribute(Qt::WA_Moved)) window->resize(window->size());
     const QMargins frame = Frame(window);
     QRect inside = window->testAttribute(Qt::WA_Moved) ? window->geometry() : DefaultPlace(window, frame);
+    if (window->property(kCentred).toBool() && QGuiApplication::primaryScreen()) {
+        window->setProperty(kCentred, QVariant());
+        inside = CentredOn(QGuiApplication::primaryScreen(), window->size(), frame);
+    }
     const QScreen* screen = QGuiApplication::screenAt(inside.center());
     if (!screen) screen = window->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();

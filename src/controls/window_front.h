@@ -17,6 +17,10 @@ void Show(QWidget* window);
 // Pop-up menus, tool tips and windows shown maximised or full screen are left alone.
 void KeepWindowsOnScreen();
 
+// The next time window opens it is centred on the main screen (then kept inside its area as
+// every window is), wherever its framework would have put it.
+void OpensCentred(QWidget* window);
+
 // Brings window's frame inside the available area of the screen that holds (the middle of) it.
 // A window larger than the area is sized down to it where it may be resized; one that still does
 // not fit has its top-left corner in the area's top-left corner, so that its title bar and the

@@ -19,24 +19,37 @@
 #include "bankmgr/bank_manager_window.h"
 #include "bankmgr/rename_window.h"
 #include "bankmgr/transfer_status_window.h"
+#include "ccmap/mapping_window.h"
 #include "ccmap/pickers.h"
+#include "ccmap/sliders_window.h"
 #include "combos/rename_dialog.h"
 #include "core/global_state.h"
+#include "files/ui/patch_view_window.h"
+#include "files/ui/preferences_window.h"
 #include "flowpanel/flow_layout.h"
 #include "flowpanel/value_picker.h"
 #include "flowpanel/zoom_window.h"
+#include "genetics/genetics_window.h"
+#include "genetics/morpher_window.h"
 #include "keyboard/status_popup.h"
 #include "keyboard/transparency_popup.h"
 #include "keyboard/vpiano_window.h"
+#include "midi/ui/midi_setup_window.h"
+#include "phantom/phantom_window.h"
+#include "phantom/snapshots_window.h"
 #include "sequencer/sequencer_edit_window.h"
 #include "sequencer/sequencer_functions_window.h"
 #include "sequencer/sequencer_window.h"
 #include "startup_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/screenshot.h"
+#include "sysex/program_entry.h"
+#include "transfer/global_settings_window.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
 #include "transfer/write_combo_dialog.h"
+#include "transfer/write_program_dialog.h"
+#include "waves/wave_window.h"
 
 namespace {
 
@@ -145,6 +158,7 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
         std::string name;
         std::function<QWidget*()> open;
     };
+    RUV_Prog_Module::HoldEditBuffer(0, false);
     const QRect area = Area();
     std::vector<Opener> openers;
     for (int voice = 0; voice < (model == 11 ? 4 : 1); ++voice)
@@ -173,11 +187,11 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
                            SeqEdit::get()->ShowOn(0);
                            return SeqEdit::existing();
                        }});
-    openers.push_back(programItem("ProgramWaveShapes", [] { return QApplication::activeWindow(); }));
-    openers.push_back(menuItem("mueMainSet", [] { return QApplication::activeWindow(); }));
-    openers.push_back(menuItem("meuMidiSet", [] { return QApplication::activeWindow(); }));
-    openers.push_back(menuItem("FilePreferences", [] { return QApplication::activeWindow(); }));
-    openers.push_back(menuItem("FilePatchView", [] { return QApplication::activeWindow(); }));
+    openers.push_back(programItem("ProgramWaveShapes", [] { return WavTab::existing(); }));
+    openers.push_back(menuItem("mueMainSet", [] { return Glb::existing(); }));
+    openers.push_back(menuItem("meuMidiSet", [] { return MIDI_IO::existing(); }));
+    openers.push_back(menuItem("FilePreferences", [] { return PrefWin::existing(); }));
+    openers.push_back(menuItem("FilePatchView", [] { return PatchView::existing(); }));
     openers.push_back(menuItem("FileProgramPhantomBanks", [] { return MBANK::get(); }));
     openers.push_back({"transfer status", [] {
                            MsgTr* status = MsgTr::get(MBANK::get());
@@ -188,10 +202,10 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
                            renwin::RenameProgramSlot(0, 0, main);
                            return renwin::existing();
                        }});
-    openers.push_back(menuItem("FilePhantomBanks", [] { return QApplication::activeWindow(); }));
-    openers.push_back(menuItem("SnapShotViewSnapShots", [] { return QApplication::activeWindow(); }));
-    openers.push_back(menuItem("OptionsProgramGenetics", [] { return QApplication::activeWindow(); }));
-    openers.push_back(menuItem("OptionsMorpher", [] { return QApplication::activeWindow(); }));
+    openers.push_back(menuItem("FilePhantomBanks", [] { return PhanSnd::existing(); }));
+    openers.push_back(menuItem("SnapShotViewSnapShots", [] { return SNAP::existing(); }));
+    openers.push_back(menuItem("OptionsProgramGenetics", [] { return SndMut::existing(); }));
+    openers.push_back(menuItem("OptionsMorpher", [] { return Morpher::existing(); }));
     openers.push_back(menuItem("OptionsVPiano", [] { return VPiano::get(); }));
     openers.push_back({"transparency", [] {
                            TransWin::get()->ShowMe(VPiano::get(), 9);
@@ -201,8 +215,8 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
                            StatWin::ShowText("C 4");
                            return StatWin::get();
                        }});
-    openers.push_back(menuItem("OptionsCCCliders", [] { return QApplication::activeWindow(); }));
-    openers.push_back(menuItem("OptionsControllerMap", [] { return QApplication::activeWindow(); }));
+    openers.push_back(menuItem("OptionsCCCliders", [] { return CCEmu::existing(); }));
+    openers.push_back(menuItem("OptionsControllerMap", [] { return CntSetup::existing(); }));
     openers.push_back({"controller picker", [] {
                            ControlSel::get()->ShowPicker();
                            return ControlSel::existing();
@@ -226,7 +240,15 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
                            MesQ::Open(main, "A message", [](int) {});
                            return QApplication::activeModalWidget();
                        }});
-    openers.push_back(menuItem("ProgramWriteProgram", [] { return QApplication::activeModalWidget(); }));
+    openers.push_back({"Write Program refused", [] {
+                           writesnd::Open();  // with nothing in the edit buffer
+                           return writesnd::RefusalShown();
+                       }});
+    openers.push_back({"ProgramWriteProgram", [main] {
+                           RUV_Prog_Module::HoldEditBuffer(Q_Declar::CUR_CHANNEL, true);
+                           EXPECT_TRUE(main->Route("ProgramWriteProgram"));
+                           return writesnd::existing();
+                       }});
     if (model == 11) {
         openers.push_back({"Write Combo", [] {
                                WriteCmb::Open();
@@ -246,8 +268,9 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
         EXPECT_TRUE(opened->isVisible()) << o.name;
         CheckAll(o.name, opened);
     }
+    // Where each of these is centred on the main screen, it stays centred.
     for (QWidget* w : {static_cast<QWidget*>(M_REC::existing()), static_cast<QWidget*>(M_TRN::existing()),
-                       static_cast<QWidget*>(About::existing())})
+                       static_cast<QWidget*>(About::existing()), static_cast<QWidget*>(writesnd::existing())})
         ExpectCentred(w);
 
     // The model choice, shown modally at the first start.
