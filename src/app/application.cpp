@@ -98,6 +98,7 @@ void App::InstallUserInterface()
     BankManagerReach::Installed().ShowGenetics = &SndMut::Show;
     KeyboardWindows::Install();
     WindowLinks::Install();
+    WindowFront::KeepWindowsOnScreen();
     static QPointer<QuitRequests> quitRequests;
     if (!quitRequests) {
         quitRequests = new QuitRequests(qApp);

@@ -115,7 +115,7 @@ bool QuitApp()
     }
     // The MIDI settings file, written as MIDI shuts down, reports its own failure too.
     WriteStep("MIDI settings file", [] {
-        (void)(Midi_Rovovez_Module::MACX ? Midi_OSX_Module::KillMidi_OSX() : Midi_PC_Module::KillMidi_PC());
+        (void)MidiBackEnds::InUse().Kill();
         return true;
     });
     return false;

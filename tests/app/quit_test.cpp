@@ -117,7 +117,7 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
         TestEnv::ClearFolders();
         Migration_Module::QUITED = false;
         Q_Declar::RUVKEY = 2;
-        Midi_Rovovez_Module::MACX = true;
+        MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
         Midi_OSX_Module::Initialize_Midi_OSX();
         const std::string blocked = c.blocked;
         const bool blockSettings = blocked == "settings";
@@ -151,7 +151,7 @@ TEST_F(QuitTest, AnUnwritableWorkingSetNamesFileAndReasonAndTheUserMayStay)
 {
     const std::string workingSet = TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat";
     TestEnv::WriteFile(workingSet + "/keep", "x");  // a folder where the file goes
-    Midi_Rovovez_Module::MACX = true;
+    MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
     Midi_OSX_Module::Initialize_Midi_OSX();
     const std::string midiFile = TestEnv::SettingsDir() + "/ruvroved.ini";
 
