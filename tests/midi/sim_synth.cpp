@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "midi/jack_midi.h"
 #include "sysex/packing.h"
 #include "sysex/value_limits.h"
 
@@ -161,8 +162,17 @@ void SimOutput::Shutdown(void* arg)
     static_cast<SimOutput*>(arg)->gone_.store(true);
 }
 
+// libjack deadlocks now and then when two threads of one process open or close clients at once:
+// the editor's clients open and close on its link thread, so the tests' own clients wait until
+// that thread has done what it was asked (at most as long as the editor waits for a server).
+static void AfterTheEditorsLinkWork()
+{
+    JackMidi::Settle(JackMidi::kStuckMs);
+}
+
 bool SimSynth::JackAvailable()
 {
+    AfterTheEditorsLinkWork();
     return ServerTakesClients();
 }
 
@@ -174,6 +184,7 @@ SimSynth::SimSynth(const std::string& client)
         for (int i = 0; i < 256; ++i) shape += ByteOf((i * 7 + n * 13) & 0xFF);
         waves_[n] = shape;
     }
+    AfterTheEditorsLinkWork();
     if (!ServerTakesClients()) return;
     out_ = std::make_unique<SimOutput>(client);
     if (!out_->Open("synth-out")) return;
@@ -197,6 +208,7 @@ SimSynth::~SimSynth()
     }
     wireWake_.notify_all();
     if (sender_.joinable()) sender_.join();
+    AfterTheEditorsLinkWork();
     // Both ports go at once, as a synthesizer switched off; then the input's client closes
     // before the output's: once it has, no request comes in to be answered.
     if (in_) {
@@ -428,6 +440,7 @@ void SimSynth::Answer(const Bytes& m)
 
 JackPeer::JackPeer(const std::string& client)
 {
+    AfterTheEditorsLinkWork();
     if (!ServerTakesClients()) return;
     try {
         in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client + "In", 1024);
@@ -442,6 +455,7 @@ JackPeer::JackPeer(const std::string& client)
 
 JackPeer::~JackPeer()
 {
+    AfterTheEditorsLinkWork();
     if (in_) {
         in_->cancelCallback();
         in_->closePort();
