@@ -14,7 +14,6 @@
 #include "controls/menu_items.h"
 #include "controls/window_front.h"
 #include "core/bank_manager_state.h"
-#include "core/message_box.h"
 #include "core/single_instance.h"
 #include "core/whole_file.h"
 #include "files/all_data_image.h"

@@ -339,7 +339,8 @@ TEST_F(WaveEditTest, TheOscillatorsWaveMovedElsewhereNeverReceivesDrawingMadeFor
 }
 
 // The label names the wave Send writes: while the canvas holds unsent drawing, the wave that
-// drawing belongs to, whatever the oscillator plays meanwhile; else the wave last chosen.
+// drawing belongs to, whatever the oscillator plays meanwhile; else the wave last chosen. The
+// caption "Wave:" names the wave the canvas shows.
 TEST_F(WaveEditTest, TheWaveLabelNamesTheWaveOfUnsentDrawing)
 {
     Bytes flat;
@@ -387,6 +388,9 @@ TEST_F(WaveEditTest, TheWaveLabelNamesTheWaveOfUnsentDrawing)
         step.act();
         EXPECT_EQ(w->UserW->text(), step.label);
         EXPECT_EQ(Samples() == Q_Declar::RVZ_WAV[step.wave], !w->HasUnsentDrawing());
+        // Beside "Wave:", the wave the canvas shows, whole.
+        EXPECT_EQ(w->WaveNo->text().toStdString(), w->PFGrid->Cell(step.wave, 1));
+        EXPECT_LE(w->WaveNo->fontMetrics().horizontalAdvance(w->WaveNo->text()), w->WaveNo->contentsRect().width());
         // The whole name shows.
         EXPECT_LE(w->UserW->fontMetrics().horizontalAdvance(w->UserW->text()), w->UserW->contentsRect().width());
         if (&step == &steps[3]) Screenshot::Take(w, "wave_label_unsent");
