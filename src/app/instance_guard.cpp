@@ -18,6 +18,7 @@
 namespace {
 constexpr const char* kComeForward = "come forward";
 constexpr int kConnectMs = 3000;
+constexpr int kReachMs = 10000;  // how long a start tries to reach the editor holding its folder
 constexpr int kRetryMs = 20;
 
 // The two guards have lock files of their own names, so that they stay apart in one folder.
@@ -114,15 +115,12 @@ bool InstanceGuard::AskHolderToComeForward() const
 {
     QLocalSocket socket;
     const QString name = ServerName(LockPath());
-    const QDeadlineTimer deadline(kConnectMs);
+    const QDeadlineTimer deadline(kReachMs);
     socket.connectToServer(name);
-    // The holder listens just after it took its lock: a start at the same instant may ask before.
+    // The holder listens just after it took its lock (and writes its process id into the lock file
+    // only then): a start at the same instant may ask before. Asked again until it answers.
     while (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-        if (deadline.hasExpired() ||
-            (socket.error() != QLocalSocket::ServerNotFoundError &&
-             socket.error() != QLocalSocket::ConnectionRefusedError) ||
-            HolderPid() == 0)
-            return false;
+        if (deadline.hasExpired()) return false;
         QEventLoop pause;  // a pause without sleeping: nothing else runs this early in the start
         QTimer::singleShot(kRetryMs, &pause, &QEventLoop::quit);
         pause.exec();

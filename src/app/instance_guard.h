@@ -40,7 +40,7 @@ public:
     void OnAskedToComeForward(std::function<void()> comeForward) { comeForward_ = std::move(comeForward); }
     // Elsewhere: asks the holding editor to come to the front; true when the request reached it.
     // An editor that has just taken the folder may not listen yet: the request is tried again for
-    // a few seconds, while that editor still holds the folder.
+    // up to ten seconds.
     bool AskHolderToComeForward() const;
 
 private:
