@@ -107,6 +107,8 @@ std::string ListFilePath()
     return NewRejModule::app_App_Path() + "rovophan.ini";
 }
 
+namespace {
+
 // Why a path that is there cannot serve as a bank file; "" when it can be read.
 std::string WhyNotReadable(const std::string& path)
 {
@@ -117,6 +119,8 @@ std::string WhyNotReadable(const std::string& path)
     if (!file.open(QIODevice::ReadOnly)) return file.errorString().toStdString();
     return {};
 }
+
+}  // namespace
 
 void ReadWritePHAN(const std::string& mode)
 {
