@@ -76,7 +76,7 @@ bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string
     WriteStep(
         "MIDI settings file",
         [](std::string&) {
-            (void)(Midi_Rovovez_Module::MACX ? Midi_OSX_Module::KillMidi_OSX() : Midi_PC_Module::KillMidi_PC());
+            (void)MidiBackEnds::InUse().Kill();
             return true;
         },
         tell);

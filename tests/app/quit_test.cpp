@@ -119,7 +119,7 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
         TestEnv::ClearFolders();
         Migration_Module::QUITED = false;
         Q_Declar::RUVKEY = 2;
-        Midi_Rovovez_Module::MACX = true;
+        MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
         Midi_OSX_Module::Initialize_Midi_OSX();
         const std::string blocked = c.blocked;
         const bool blockSettings = blocked == "settings";
@@ -153,7 +153,7 @@ TEST_F(QuitTest, AnUnwritableWorkingSetNamesFileAndReasonAndTheUserMayStay)
 {
     const std::string workingSet = TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat";
     TestEnv::WriteFile(workingSet + "/keep", "x");  // a folder where the file goes
-    Midi_Rovovez_Module::MACX = true;
+    MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
     Midi_OSX_Module::Initialize_Midi_OSX();
     const std::string midiFile = TestEnv::SettingsDir() + "/ruvroved.ini";
 
@@ -481,7 +481,7 @@ TEST_F(QuitWithUnsavedWorkTest, TheSessionEndWritesWhatAQuitWritesWithoutAQuesti
     Phantom_Module::PutProgram(0, 1, Program(4, "UNSAVED"));
     ChangeLibraryAndSnapshots();
     Q_Declar::RUVKEY = 2;
-    Midi_Rovovez_Module::MACX = true;
+    MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
     Midi_OSX_Module::Initialize_Midi_OSX();
     Migration_Module::WriteForSessionEnd();
     EXPECT_TRUE(Migration_Module::QUITED);
