@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/app_menu_bar.h"
+#include "app/session_end.h"
 #include "app/splash_look.h"
 #include "app/startup_data.h"
 #include "core/clock_divide.h"
@@ -101,6 +102,7 @@ void intr::Timer3_Action()
             RUV_FileL_Module::PreLoadRomWaves();
             for (auto& notice : StartupData::LoadBanks(model)) Notices.push_back(notice);
             LittleWavesRR();
+            SessionEnd::StartupLoaded();
             break;
         }
         case 3: {
