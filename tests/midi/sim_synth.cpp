@@ -163,8 +163,10 @@ void SimOutput::Shutdown(void* arg)
 }
 
 // libjack deadlocks now and then when two threads of one process open or close clients at once:
-// the editor's clients open and close on its link thread, so the tests' own clients wait until
-// that thread has done what it was asked (at most as long as the editor waits for a server).
+// the editor's clients open and close on its link thread, so the tests' own clients open (and the
+// probe's close) once that thread has done what it was asked (at most as long as the editor
+// waits for a server). They go at once, as a synthesizer switched off: a test that makes one go
+// times what follows from that moment.
 static void AfterTheEditorsLinkWork()
 {
     JackMidi::Settle(JackMidi::kStuckMs);
@@ -208,7 +210,6 @@ SimSynth::~SimSynth()
     }
     wireWake_.notify_all();
     if (sender_.joinable()) sender_.join();
-    AfterTheEditorsLinkWork();
     // Both ports go at once, as a synthesizer switched off; then the input's client closes
     // before the output's: once it has, no request comes in to be answered.
     if (in_) {
@@ -455,7 +456,6 @@ JackPeer::JackPeer(const std::string& client)
 
 JackPeer::~JackPeer()
 {
-    AfterTheEditorsLinkWork();
     if (in_) {
         in_->cancelCallback();
         in_->closePort();
