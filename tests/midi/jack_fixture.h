@@ -94,6 +94,9 @@ protected:
     void TearDown() override
     {
         MidiTest::TearDown();
+        // The editor's clients close on its link thread; the synthesizer's once they have (libjack
+        // deadlocks now and then when two threads of a process close clients at once).
+        JackMidi::Settle(20000);
         synth.reset();
         qputenv("RV_MIDI_API", "none");
     }
