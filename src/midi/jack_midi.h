@@ -8,25 +8,51 @@
 #include <string>
 #include <vector>
 
-// Threads:
+// Threads, and the files that hold each one's part:
 // - The main thread makes, connects, feeds and closes the ports and reads the port lists. The
 //   lists come from the server's shared memory, so reading them needs no answer from it.
-// - The link thread makes every call that waits for the server's answer: opening and closing
-//   clients, registering, connecting and disconnecting ports. It takes them one after the
-//   other in the order they were asked for, so a server that went away or stopped answering
-//   holds up this thread only.
-// - JACK's process thread of each client hands messages between its port and a ring buffer:
+// - The link thread (midi/jack_link.h) makes every call that waits for the server's answer:
+//   opening and closing clients, registering, connecting and disconnecting ports. It takes them
+//   one after the other in the order they were asked for, so a server that went away or stopped
+//   answering holds up this thread only. What it has to say goes back to the main thread through
+//   a queue the main thread's wake-up (midi/main_wake.h) empties.
+// - JACK's process thread of each client (midi/jack_port.cpp) hands messages between its port and
+//   a ring (midi/byte_ring.h; acquire/release atomics of its own order it on any processor):
 //   whole messages only, in order, never more than the port's buffer takes in one cycle (the
 //   rest waits for the next one). It neither allocates, nor locks, nor waits: libjack may cancel
-//   it at any instruction when the client goes.
-// - libjack's own thread reports a server that went away: it only marks the session and wakes
-//   the main thread (midi/main_wake.h), which ends the session. A client whose server went away
-//   is closed once its report is through.
-// A session is the time from a server taking our first client to its going away (or no longer
-// answering): then every client of the session is closed on the link thread before any new
-// client is opened, and a later Probe() starts the next session. The main thread never waits
-// for a server's answer, not even the first one: until a session is up, the lists are empty
-// and ports made pass nothing; the observer hears when one is.
+//   it at any instruction when the client goes. It ends a wait of the link thread for its cycles
+//   by releasing a semaphore (LinkWake).
+// - libjack's notification thread of a client reports a server that went away
+//   (midi/jack_session.cpp): it only marks the session and wakes the main thread, which ends
+//   the session. A client whose server went away is closed once its report is through.
+//
+// The server, as State() says (main thread; the observer hears each move):
+//
+//     Unknown --(a client of ours taken)-------------------------------> Up
+//     Unknown --(no server runs)----------------------------------------> Absent
+//     Unknown --(no answer within kFirstLookMs; a late one still counts)--> NotAnswering
+//     Up --(a client's report: the server went away)---------------------> Gone
+//     Up --(a call, or a message due to leave, held up kStuckMs; an
+//           output's ring full)------------------------------------------> NotAnswering
+//     Up --(JACK_DEFAULT_SERVER names another server)--------------------> Unknown
+//     Absent, Gone, NotAnswering --(Probe(): a client taken)-------------> Up
+//     any --(Close())-----------------------------------------------------> Unknown
+//
+// A session is the time from a server taking our first client (Up) to its going away or no
+// longer answering: then every client of the session is closed on the link thread before any
+// new client is opened, and a later Probe() starts the next session. The main thread never
+// waits for a server's answer, not even the first one: until a session is up, the lists are
+// empty and ports made pass nothing; the observer hears when one is.
+//
+// A port (one client of the session with one MIDI port; midi/jack_port.h):
+//
+//     made --(no session up)--> dead (passes nothing; refused when no server runs)
+//     made in a session --> opening (its client opened on the link thread) --> idle
+//     idle --(Connect, OpenVirtual)--> linking (registered, connected, the connection awaited
+//          in the server's graph) --> open (an output's messages may leave; an input hands on)
+//     open --(Disconnect)--> idle (an output lets out what it holds first)
+//     any --(connection refused, session ended)--> dead;  any --(~Port)--> closed (an output
+//          lets out what it holds first; no callback runs once closed)
 namespace JackMidi {
 
 // Whether this build talks to JACK itself (it was built with the JACK headers).

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/bytes.h"
+#include "midi/byte_ring.h"
 
 namespace JackMidi {
 class Port;
@@ -58,8 +59,8 @@ std::size_t ReleaseInput();
 constexpr std::size_t kMaxHeldMessages = 4096;
 
 // A fixed ring of whole messages between one writer thread (the platform's input thread) and
-// the main thread; the writer never allocates, locks or waits. A message that does not fit is
-// counted, not kept.
+// the main thread; the writer never allocates, locks or waits (a ByteRing: each message is
+// published whole). A message that does not fit is counted, not kept.
 class MessageRing
 {
 public:
@@ -84,12 +85,7 @@ public:
     std::size_t TakeDropped() { return dropped_.exchange(0); }
 
 private:
-    void Write(std::size_t at, const unsigned char* data, std::size_t length);
-    void Read(std::size_t at, char* data, std::size_t length) const;
-
-    unsigned char buffer_[kCapacity];
-    std::atomic<std::size_t> head_{0};  // total bytes written (writer)
-    std::atomic<std::size_t> tail_{0};  // total bytes read (reader)
+    ByteRing<kCapacity> ring_;
     std::atomic<std::size_t> dropped_{0};
     std::atomic<bool> wake_{false};
     std::atomic<std::uint64_t>* lost_ = nullptr;

@@ -1,0 +1,412 @@
+// JackMidi's session with the server: the question whether one takes our clients, the server's state, its end, and the
+// watch on an answer that stops. The build defines RV_HAVE_JACK where it found JACK to link with (else
+// midi/jack_midi.cpp stands in).
+#if defined(RV_HAVE_JACK)
+#include "midi/jack_session.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "midi/jack_port.h"
+#include "midi/main_wake.h"
+
+namespace JackMidi {
+namespace {
+
+constexpr const char* kListerName = "Rovovez Pelvarin Link";
+// How long a client whose server went away may take to report it before it is closed anyway.
+constexpr int kReportMs = 1000;
+
+// The main thread's object that the first look's timer runs on.
+std::atomic<QObject*> mainObject{nullptr};
+
+void MakeMainObject()
+{
+    if (mainObject.load()) return;
+    auto* object = new QObject;
+    if (auto* app = QCoreApplication::instance()) object->moveToThread(app->thread());
+    mainObject = object;
+}
+
+void Quiet(const char*) {}
+
+// The last session a server went away under (sessions are numbered upwards).
+std::atomic<unsigned> lastDownSession{0};
+
+// The answer to one question for a server: the link thread writes it, the main thread applies it.
+struct Answer {
+    std::mutex mutex;
+    bool answered = false;
+    bool applied = false;
+    jack_client_t* lister = nullptr;
+    std::shared_ptr<Report> report;  // of the lister
+    unsigned session = 0;
+    std::string server;
+    bool looking = false;  // main thread only: its first look's time runs
+};
+
+struct Session {
+    Server state = Server::Unknown;
+    unsigned number = 0;  // of the session now, or of the last one
+    unsigned next = 0;    // numbers given to questions
+    std::string server;   // the server's name (JACK_DEFAULT_SERVER) when it was asked
+    jack_client_t* lister = nullptr;
+    std::shared_ptr<Report> listerReport;
+    std::shared_ptr<Answer> asking;  // the question in flight
+    std::function<void()> observer;
+    std::vector<std::weak_ptr<Port::State>> ports;
+    QTimer* watch = nullptr;
+};
+
+Session& S()
+{
+    static Session* session = new Session;
+    return *session;
+}
+
+std::string ServerName()
+{
+    const char* name = std::getenv("JACK_DEFAULT_SERVER");
+    return name && *name ? name : "default";
+}
+
+void CloseLister(jack_client_t* lister, const std::shared_ptr<Report>& report)
+{
+    if (report) AwaitReport(*report);
+    jack_deactivate(lister);
+    jack_client_close(lister);
+}
+
+// Main thread.
+void Notify()
+{
+    if (S().observer) S().observer();
+}
+
+void SetState(Server state)
+{
+    if (S().state == state) return;
+    S().state = state;
+    Notify();
+}
+
+void PostCloseLister()
+{
+    Session& s = S();
+    jack_client_t* lister = std::exchange(s.lister, nullptr);
+    auto report = std::move(s.listerReport);
+    if (lister) LinkThread::Post([lister, report] { CloseLister(lister, report); });
+}
+
+// Ends the session: its clients close on the link thread before anything new is opened.
+void EndSession(Server why)
+{
+    Session& s = S();
+    for (auto& weak : s.ports)
+        if (auto port = weak.lock()) {
+            port->dead = true;  // a wait for its cycles on the link thread ends now
+            port->cycleWake.Signal();
+            LinkThread::Post([port] { CloseClient(port); });
+        }
+    s.ports.clear();
+    PostCloseLister();
+    if (s.watch) s.watch->stop();
+    SetState(why);
+}
+
+// On the main thread's wake-up: a client of the session reported its server gone.
+void CheckDown()
+{
+    if (S().state == Server::Up && SessionWentDown(S().number)) EndSession(Server::Gone);
+}
+
+void Apply(const std::shared_ptr<Answer>& answer)
+{
+    {
+        // The link thread wrote the answer before it said so; it writes nothing after that.
+        std::lock_guard lock(answer->mutex);
+        if (!answer->answered || answer->applied) return;
+        answer->applied = true;
+    }
+    Session& s = S();
+    if (s.asking == answer) s.asking.reset();
+    // A session that was asked for while another server was meant is no use, nor one whose
+    // server went away before it was taken up.
+    if (answer->lister &&
+        (answer->server != ServerName() || s.state == Server::Up || SessionWentDown(answer->session))) {
+        jack_client_t* lister = std::exchange(answer->lister, nullptr);
+        LinkThread::Post([lister, report = answer->report] { CloseLister(lister, report); });
+        if (s.state == Server::Up || answer->server != ServerName()) return;
+    }
+    if (answer->lister) {
+        s.lister = answer->lister;
+        s.listerReport = answer->report;
+        s.number = answer->session;
+        s.server = answer->server;
+        SetState(Server::Up);
+        return;
+    }
+    if (s.state == Server::Unknown || s.state == Server::Absent) {
+        const bool changed = s.state != Server::Absent;
+        s.state = Server::Absent;
+        if (changed) Notify();
+    }
+}
+
+// The question in flight while State() is Unknown still unanswered kFirstLookMs after it was
+// asked: the server does not answer. The question stays in flight, and its answer is still taken
+// up when it comes. The time of an earlier question (answered, or left for another server) says
+// nothing of this one.
+void FirstLookOver(const std::weak_ptr<Answer>& weak)
+{
+    const auto answer = weak.lock();
+    if (!answer) return;
+    answer->looking = false;
+    Session& s = S();
+    if (s.state != Server::Unknown || s.asking != answer) return;
+    {
+        std::lock_guard lock(answer->mutex);
+        if (answer->answered) return;  // on its way to Apply
+    }
+    SetState(Server::NotAnswering);
+}
+
+// Asks on the link thread whether a server takes a client; returns at once. The answer is
+// applied on the main thread, which the observer hears of.
+void Ask()
+{
+    Session& s = S();
+    // A question to another server (the one named before) is left to come back unused.
+    if (!s.asking || s.asking->server != ServerName()) {
+        auto answer = std::make_shared<Answer>();
+        answer->session = ++s.next;
+        answer->server = ServerName();
+        s.asking = answer;
+        answer->report = std::make_shared<Report>();
+        answer->report->session = answer->session;
+        LinkThread::Post([answer] {
+            jack_client_t* lister = jack_client_open(kListerName, JackNoStartServer, nullptr);
+            if (lister) {
+                jack_on_info_shutdown(lister, OnShutdown, answer->report.get());
+                if (jack_activate(lister) != 0) {
+                    jack_client_close(lister);
+                    lister = nullptr;
+                }
+            }
+            {
+                std::lock_guard lock(answer->mutex);
+                answer->lister = lister;
+                answer->answered = true;
+            }
+            LinkThread::ToMain([answer] { Apply(answer); });
+        });
+    }
+    if (s.state == Server::Unknown && !s.asking->looking) {
+        s.asking->looking = true;
+        QTimer::singleShot(kFirstLookMs, mainObject.load(),
+                           [weak = std::weak_ptr<Answer>(s.asking)] { FirstLookOver(weak); });
+    }
+}
+
+void Setup()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    MakeMainObject();
+    MainWake::Add(&CheckDown);
+    LinkThread::SetupMainSide();
+    // libjack reports every failed connection attempt on standard error; the editor says
+    // itself what it could not reach.
+    jack_set_error_function(Quiet);
+    jack_set_info_function(Quiet);
+}
+
+// Has the server stopped answering? A call to it, or a message that should leave, waiting
+// longer than kStuckMs says so.
+void Watch()
+{
+    Session& s = S();
+    if (s.state != Server::Up) return;
+    const long long now = NowMs();
+    const long long busy = LinkThread::BusySince();
+    bool stuck = busy && now - busy > kStuckMs;
+    bool pending = busy != 0;
+    for (auto it = s.ports.begin(); it != s.ports.end();) {
+        auto port = it->lock();
+        if (!port || port->closed) {
+            it = s.ports.erase(it);
+            continue;
+        }
+        const std::uint64_t cycles = port->cycles.load();
+        if (port->Holds()) {
+            pending = true;
+            if (cycles == port->seenCycles && port->seenAt && now - port->seenAt > kStuckMs) stuck = true;
+            if (cycles != port->seenCycles || !port->seenAt) {
+                port->seenCycles = cycles;
+                port->seenAt = now;
+            }
+        } else {
+            port->seenCycles = cycles;
+            port->seenAt = 0;
+        }
+        ++it;
+    }
+    if (stuck) return EndSession(Server::NotAnswering);
+    if (!pending && s.ports.empty() && s.watch) s.watch->stop();
+}
+
+std::vector<std::string> List(unsigned long flags)
+{
+    std::vector<std::string> names;
+    if (!EnsureSession() || !S().lister) return names;
+    if (const char** ports = jack_get_ports(S().lister, nullptr, JACK_DEFAULT_MIDI_TYPE, flags)) {
+        for (const char** p = ports; *p; ++p) names.emplace_back(*p);
+        jack_free(ports);
+    }
+    return names;
+}
+
+}  // namespace
+
+void OnShutdown(jack_status_t, const char*, void* arg)
+{
+    CallbackScope callback;
+    auto* report = static_cast<Report*>(arg);
+    report->running.fetch_add(1);
+    unsigned seen = lastDownSession.load();
+    while (seen < report->session && !lastDownSession.compare_exchange_weak(seen, report->session)) {
+    }
+    report->told = true;
+    MainWake::Signal();  // the main thread ends the session (CheckDown)
+    report->running.fetch_sub(1);
+    report->ended.Signal();
+}
+
+bool SessionWentDown(unsigned session)
+{
+    return session != 0 && session <= lastDownSession.load();
+}
+
+void AwaitReport(Report& report)
+{
+    // A report that begins later still finds its Report.
+    if (!SessionWentDown(report.session)) return;
+    report.ended.Await(kReportMs, [&report] { return report.told && !report.running; });
+}
+
+bool EnsureSession()
+{
+    Setup();
+    Session& s = S();
+    if (s.state == Server::Up && s.server != ServerName()) EndSession(Server::Unknown);
+    if (s.state == Server::Unknown) Ask();
+    return s.state == Server::Up;
+}
+
+unsigned SessionNumber()
+{
+    return S().number;
+}
+
+void Enlist(const std::shared_ptr<Port::State>& port)
+{
+    S().ports.push_back(port);
+}
+
+void SessionStuck(unsigned session)
+{
+    if (S().state == Server::Up && session == S().number) EndSession(Server::NotAnswering);
+}
+
+void StartWatch()
+{
+    Session& s = S();
+    if (!s.watch) {
+        s.watch = new QTimer;
+        s.watch->setInterval(250);
+        QObject::connect(s.watch, &QTimer::timeout, [] { Watch(); });
+    }
+    if (!s.watch->isActive()) s.watch->start();
+}
+
+bool Listed(const std::string& name, Port::Kind kind)
+{
+    const auto names = kind == Port::Kind::In ? Sources() : Destinations();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool Built()
+{
+    return true;
+}
+
+Server State()
+{
+    return S().state;
+}
+
+void SetObserver(std::function<void()> observer)
+{
+    S().observer = std::move(observer);
+}
+
+std::vector<std::string> Sources()
+{
+    return List(JackPortIsOutput);
+}
+
+std::vector<std::string> Destinations()
+{
+    return List(JackPortIsInput);
+}
+
+std::vector<std::string> ConnectionsOf(const std::string& name)
+{
+    std::vector<std::string> names;
+    if (S().state != Server::Up || !S().lister) return names;
+    jack_port_t* port = jack_port_by_name(S().lister, name.c_str());
+    if (!port) return names;
+    if (const char** connections = jack_port_get_all_connections(S().lister, port)) {
+        for (const char** c = connections; *c; ++c) names.emplace_back(*c);
+        jack_free(connections);
+    }
+    return names;
+}
+
+void Probe()
+{
+    Setup();
+    if (S().state == Server::Up) return;
+    Ask();
+}
+
+void Close()
+{
+    // The ports were closed by their owners and let out what they hold first; only the
+    // session's own client is left.
+    PostCloseLister();
+    SetState(Server::Unknown);
+}
+
+void WhenLinked(std::function<void()> fn)
+{
+    if (!fn) return;
+    if (LinkThread::Idle()) return fn();
+    Setup();
+    LinkThread::Post([fn = std::move(fn)]() mutable { LinkThread::ToMain(std::move(fn)); });
+}
+
+bool Settle(int maxMs)
+{
+    return LinkThread::WaitIdle(maxMs);
+}
+
+}  // namespace JackMidi
+
+#endif
