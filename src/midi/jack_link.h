@@ -73,4 +73,13 @@ private:
     std::atomic<bool> awaited_{false};
 };
 
+// What libjack reports of a client's server going away (midi/jack_session.cpp's OnShutdown, on
+// libjack's notification thread of the client); it outlives the client.
+struct Report {
+    unsigned session = 0;
+    std::atomic<int> running{0};    // shutdown callbacks in progress
+    std::atomic<bool> told{false};  // one has finished
+    LinkWake ended;                 // signalled as each shutdown callback ends
+};
+
 }  // namespace JackMidi

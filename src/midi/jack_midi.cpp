@@ -41,8 +41,7 @@ bool Settle(int)
 {
     return true;
 }
-Port::Port(const std::string&, Kind, Sink, std::atomic<std::uint64_t>* lost, const Port*)
-    : state_(std::make_shared<State>())
+Port::Port(Kind, Sink, std::atomic<std::uint64_t>* lost, const Port*) : state_(std::make_shared<State>())
 {
     state_->lost = lost;
 }

@@ -1,5 +1,5 @@
-// JackMidi's ports: a client with one MIDI port each, its process callback, and its link-thread tasks.
-// The build defines RV_HAVE_JACK where it found JACK to link with (else midi/jack_midi.cpp stands in).
+// JackMidi's ports: the session's process callback over its table of ports, the link thread's work on a port, and the
+// port's calls. The build defines RV_HAVE_JACK where it found JACK to link with (else midi/jack_midi.cpp stands in).
 #if defined(RV_HAVE_JACK)
 #include "midi/jack_port.h"
 
@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
+#include "midi/jack_session.h"
 #include "midi/main_wake.h"
 
 namespace JackMidi {
@@ -17,29 +19,32 @@ namespace {
 constexpr std::size_t kStagingBytes = 1 << 17;
 constexpr std::size_t kStagingEvents = 1 << 14;
 
-// Process callbacks, on JACK's thread of each client.
+bool Ended(Phase phase)
+{
+    return phase == Phase::Dead || phase == Phase::Closed;
+}
+
+// The process callback's work, on JACK's process thread of the session's client.
 
 // Whole messages from the ring into the port's buffer, in order, as many as it takes this cycle
 // (the rest leaves in the next one). The writer publishes a message's length and bytes at once,
 // so a length that is there tells that all of its message is.
-void OutCycle(Port::State* s, jack_nframes_t frames)
+void OutCycle(Port::State& s, jack_port_t* handle, jack_nframes_t frames)
 {
-    s->cycles.fetch_add(1, std::memory_order_relaxed);
-    jack_port_t* port = s->port.load(std::memory_order_acquire);
-    if (!port) return;
-    void* buffer = jack_port_get_buffer(port, frames);
+    s.cycles.fetch_add(1, std::memory_order_relaxed);
+    void* buffer = jack_port_get_buffer(handle, frames);
     if (!buffer) return;
     jack_midi_clear_buffer(buffer);
-    if (!s->MayLeave()) return;
-    OutRing& ring = *s->ring;
+    if (!s.MayLeave()) return;
+    OutRing& ring = *s.ring;
     const std::size_t largest = jack_midi_max_event_size(buffer);
     std::uint32_t length = 0;
     while (ring.Readable() >= sizeof length) {
         ring.Get(0, &length, sizeof length);
         if (length > largest) {  // never fits a buffer of this server
             ring.Release(sizeof length + length);
-            s->Lose(1);
-            s->taken.fetch_add(1, std::memory_order_release);
+            s.Lose(1);
+            s.taken.fetch_add(1, std::memory_order_release);
             continue;
         }
         jack_midi_data_t* at = jack_midi_event_reserve(buffer, 0, length);
@@ -47,8 +52,8 @@ void OutCycle(Port::State* s, jack_nframes_t frames)
         // Copied before the ring lets it go: cancelled half way, the message is still there whole.
         ring.Get(sizeof length, at, length);
         ring.Release(sizeof length + length);
-        s->lastTake.store(s->cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
-        s->taken.fetch_add(1, std::memory_order_release);
+        s.lastTake.store(s.cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
+        s.taken.fetch_add(1, std::memory_order_release);
     }
 }
 
@@ -68,187 +73,256 @@ struct PortEvents {
 // Input: the cycle's messages to the sink, whole (see InputCycle); an event that would lie
 // outside the buffer is never read. What is lost is counted, and the main thread woken to hear
 // of it at once.
-void InCycle(Port::State* s, jack_nframes_t frames)
+void InCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nframes_t frames)
 {
-    s->cycles.fetch_add(1, std::memory_order_relaxed);
-    jack_port_t* port = s->port.load(std::memory_order_acquire);
-    if (!port || !s->sink) return;
-    void* buffer = jack_port_get_buffer(port, frames);
+    s.cycles.fetch_add(1, std::memory_order_relaxed);
+    if (!s.sink) return;
+    void* buffer = jack_port_get_buffer(handle, frames);
     if (!buffer) return;
     const auto* first = static_cast<const unsigned char*>(buffer);
-    const std::size_t bytes = s->bufferBytes.load(std::memory_order_relaxed);
-    const unsigned char* end = bytes ? first + bytes : nullptr;
-    if (const std::size_t lost = s->input.Take(PortEvents{buffer}, first, end, s->sink)) {
-        s->Lose(lost);
+    const unsigned char* end = share.bufferBytes ? first + share.bufferBytes : nullptr;
+    if (const std::size_t lost = share.input.Take(PortEvents{buffer}, first, end, s.sink)) {
+        s.Lose(lost);
         MainWake::Signal();
     }
 }
 
-int ProcessOut(jack_nframes_t frames, void* arg)
+// Link-thread work.
+
+// Waits until no cycle that began before the call still runs: a table swapped out before it is
+// read by none from then on. The process thread counts `entered` up as a cycle begins and again as
+// it ends, both in the one order of sequentially consistent operations that the swap's store
+// and this load also take part in: either the count is even (no cycle runs, and the next one
+// finds the new table) or it moves on once the cycle that may hold the old table is over. False
+// when that cycle never ends (within kStuckMs).
+bool Quiet(ProcessShare& share)
 {
-    CallbackScope callback;
-    auto* s = static_cast<Port::State*>(arg);
-    OutCycle(s, frames);
-    s->cycleWake.Signal();
-    return 0;
+    const std::uint64_t entered = share.entered.load();
+    if (entered % 2 == 0) return true;
+    share.cycleWake.Await(kStuckMs, [&] { return share.entered.load() != entered; });
+    return share.entered.load() != entered;
 }
 
-int ProcessIn(jack_nframes_t frames, void* arg)
+// Swaps in the table with the port added (its handle registered) or taken out. False when the
+// old table may still be read: it is then left for good, with the ports it holds.
+bool Swap(SessionClient& client, Port::State& port, const std::shared_ptr<Port::State>& add)
 {
-    CallbackScope callback;
-    auto* s = static_cast<Port::State*>(arg);
-    InCycle(s, frames);
-    s->cycleWake.Signal();
-    return 0;
-}
-
-// Link-thread tasks.
-
-void OpenClient(const std::shared_ptr<Port::State>& s)
-{
-    if (s->dead || s->closed || SessionWentDown(s->session)) {
-        s->closed = true;
-        return;
+    ProcessShare& share = client.process;
+    auto next = std::make_unique<PortTable>();
+    if (const PortTable* now = share.published.get())
+        for (std::size_t i = 0; i < now->entries.size(); ++i)
+            if (now->entries[i].port != &port) {
+                next->entries.push_back(now->entries[i]);
+                next->keep.push_back(now->keep[i]);
+            }
+    if (add) {
+        next->entries.push_back({add.get(), add->handle});
+        next->keep.push_back(add);
     }
-    jack_client_t* client = jack_client_open(s->clientName.c_str(), JackNoStartServer, nullptr);
-    if (!client) {
-        s->dead = true;
-        s->closed = true;
-        return;
-    }
-    s->bufferBytes = jack_port_type_get_buffer_size(client, JACK_DEFAULT_MIDI_TYPE);
-    jack_set_process_callback(client, s->kind == Port::Kind::Out ? ProcessOut : ProcessIn, s.get());
-    jack_on_info_shutdown(client, OnShutdown, &s->report);
-    if (jack_activate(client) != 0) {
-        jack_client_close(client);
-        s->dead = true;
-        s->closed = true;
-        return;
-    }
-    s->client = client;
+    share.table.store(next.get());
+    std::unique_ptr<PortTable> old = std::exchange(share.published, std::move(next));
+    if (Quiet(share)) return true;
+    old.release();  // NOLINT(bugprone-unused-return-value): a cycle may still read it
+    return false;
 }
 
-// Waits until what the output holds has left, or may not leave, or the time is up: the port's
-// cycles end the wait early (a server whose cycles stopped lets it go then). A message has left
-// once the cycle that put it into the port's buffer is over: the ports it is connected to read
-// that buffer within the same cycle.
-void Drain(const std::shared_ptr<Port::State>& s, int ms)
+// The port's name on our client: the name asked for, without the program's name before it
+// (a virtual port "Rovovez Pelvarin Virtual-Output Port" is "Rovovez Pelvarin:Virtual-Output
+// Port"); where another port of ours has that name already, with "-2", "-3", ... after it.
+std::string FreeName(const SessionClient& client, const std::string& asked)
 {
-    s->cycleWake.Await(ms, [&s] {
-        const bool held = s->written.load() > s->taken.load() || s->cycles.load() < s->lastTake.load() + 2;
-        return !s->MayLeave() || !held;
-    });
+    const std::string prefix = std::string(kClientName) + " ";
+    const std::string base = asked.rfind(prefix, 0) == 0 ? asked.substr(prefix.size()) : asked;
+    const PortTable* table = client.process.published.get();
+    auto taken = [&](const std::string& name) {
+        if (!table) return false;
+        for (const auto& e : table->entries)
+            if (name == jack_port_short_name(e.handle)) return true;
+        return false;
+    };
+    std::string name = base;
+    for (int n = 2; taken(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
 }
 
-bool Register(const std::shared_ptr<Port::State>& s, const std::string& name)
+bool Register(const std::shared_ptr<Port::State>& s, const std::string& asked)
 {
-    if (!s->client || s->dead) return false;
-    if (s->port.load() && s->registered == name) return true;
-    if (jack_port_t* old = s->port.load()) {
-        // The process callback must be done with the old port before it goes.
-        jack_deactivate(s->client);
-        s->port = nullptr;
-        jack_port_unregister(s->client, old);
-        if (jack_activate(s->client) != 0) return false;
+    SessionClient& client = *s->client;
+    if (!client.handle || Ended(s->Now())) return false;
+    if (s->handle && s->asked == asked) return true;
+    if (s->handle) {
+        // The process callback is done with the old port before it goes.
+        if (!Swap(client, *s, nullptr)) return false;
+        jack_port_unregister(client.handle, s->handle);
+        s->handle = nullptr;
     }
     const unsigned long flags = s->kind == Port::Kind::In ? JackPortIsInput : JackPortIsOutput;
-    jack_port_t* port = jack_port_register(s->client, name.c_str(), JACK_DEFAULT_MIDI_TYPE, flags, 0);
-    if (!port) return false;
+    jack_port_t* handle =
+        jack_port_register(client.handle, FreeName(client, asked).c_str(), JACK_DEFAULT_MIDI_TYPE, flags, 0);
+    if (!handle) return false;
     {
         std::lock_guard lock(s->nameMutex);
-        s->fullName = jack_port_name(port);
+        s->fullName = jack_port_name(handle);
     }
-    s->registered = name;
-    s->port.store(port, std::memory_order_release);
-    return true;
+    s->handle = handle;
+    s->asked = asked;
+    return Swap(client, *s, s);
 }
 
-void Refuse(const std::shared_ptr<Port::State>& s)
+// No cycle reads the port any more: what an output still holds is lost.
+void MarkClosed(Port::State& s)
 {
-    s->dead = true;
-    if (s->kind == Port::Kind::Out) s->Lose(s->written.load() - s->taken.load());
+    if (s.phase.exchange(Phase::Closed, std::memory_order_acq_rel) == Phase::Closed) return;
+    if (s.kind == Port::Kind::Out) s.Lose(s.written.load() - s.taken.load());
+    s.written = s.taken.load();
+    s.client->ports.fetch_sub(1);
+}
+
+void Refuse(Port::State& s)
+{
+    s.End();
+    if (s.kind == Port::Kind::Out) s.Lose(s.written.load() - s.taken.load());
+    s.written = s.taken.load();
+}
+
+// Waits until what the output holds has left, or may not leave, or the time is up: the
+// session's cycles end the wait early (a server whose cycles stopped lets it go then). A
+// message has left once the cycle that put it into the port's buffer is over: the ports it is
+// connected to read that buffer within the same cycle.
+void Drain(Port::State& s, int ms)
+{
+    if (!s.handle) return;
+    s.client->process.cycleWake.Await(ms, [&s] {
+        const bool held = s.written.load() > s.taken.load() || s.cycles.load() < s.lastTake.load() + 2;
+        return !s.MayLeave() || !held;
+    });
 }
 
 void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpoint, const std::string& name)
 {
-    if (s->closed || s->dead) return;
-    if (!Register(s, name)) return Refuse(s);
-    jack_port_t* port = s->port.load();
-    jack_port_disconnect(s->client, port);
-    s->linked = false;
+    if (!s->Move({Phase::Idle, Phase::Linking, Phase::Open}, Phase::Linking)) return;
+    if (!Register(s, name)) return Refuse(*s);
+    jack_client_t* client = s->client->handle;
+    jack_port_disconnect(client, s->handle);
     const std::string ours = s->FullName();
-    const int result = s->kind == Port::Kind::In ? jack_connect(s->client, endpoint.c_str(), ours.c_str())
-                                                 : jack_connect(s->client, ours.c_str(), endpoint.c_str());
-    if (result != 0 && result != EEXIST) return Refuse(s);
+    const int result = s->kind == Port::Kind::In ? jack_connect(client, endpoint.c_str(), ours.c_str())
+                                                 : jack_connect(client, ours.c_str(), endpoint.c_str());
+    if (result != 0 && result != EEXIST) return Refuse(*s);
     // The server takes a new connection into its graph from a next cycle on: until it is
     // there, a message would leave into nothing.
-    s->cycleWake.Await(kStuckMs / 2, [&] { return s->dead || jack_port_connected_to(port, endpoint.c_str()); });
-    s->linked = true;
-    s->ready = true;
+    jack_port_t* handle = s->handle;
+    s->client->process.cycleWake.Await(
+        kStuckMs / 2, [&] { return Ended(s->Now()) || jack_port_connected_to(handle, endpoint.c_str()); });
+    s->Move({Phase::Linking}, Phase::Open);
 }
 
 void OpenVirtualPort(const std::shared_ptr<Port::State>& s, const std::string& name)
 {
-    if (s->closed || s->dead) return;
-    if (!Register(s, name)) return Refuse(s);
-    s->ready = true;
+    if (!s->Move({Phase::Idle, Phase::Linking, Phase::Open}, Phase::Linking)) return;
+    if (!Register(s, name)) return Refuse(*s);
+    s->Move({Phase::Linking}, Phase::Open);
 }
 
 void DisconnectPort(const std::shared_ptr<Port::State>& s)
 {
-    if (s->closed || !s->client) return;
-    if (s->kind == Port::Kind::Out) Drain(s, kStuckMs);
-    s->ready = false;
-    s->linked = false;
-    if (jack_port_t* port = s->port.load()) jack_port_disconnect(s->client, port);
+    if (Ended(s->Now())) return;
+    if (s->kind == Port::Kind::Out) Drain(*s, kStuckMs);
+    s->Move({Phase::Linking, Phase::Open}, Phase::Idle);
+    if (s->handle) jack_port_disconnect(s->client->handle, s->handle);
+}
+
+// The port goes: out of the table, then off the server (one that went away takes its ports with
+// it). Last of a session that ended, it closes the session's client.
+void ClosePort(const std::shared_ptr<Port::State>& s)
+{
+    if (s->Now() == Phase::Closed) return;
+    if (s->kind == Port::Kind::Out) Drain(*s, kStuckMs);
+    SessionClient& client = *s->client;
+    if (s->handle && client.handle && !SessionWentDown(client.session)) {
+        // Out of the table first; should a cycle never let the old table go, the port stays
+        // registered with it, for good.
+        if (Swap(client, *s, nullptr)) jack_port_unregister(client.handle, s->handle);
+    }
+    s->handle = nullptr;
+    MarkClosed(*s);
+    CloseIfDone(client);
 }
 
 }  // namespace
 
-void CloseClient(const std::shared_ptr<Port::State>& s)
+bool Port::State::Move(std::initializer_list<Phase> from, Phase to)
 {
-    if (s->closed) return;
-    if (s->client) {
-        if (s->kind == Port::Kind::Out) Drain(s, kStuckMs);
-        AwaitReport(s->report);
-        // Deactivated first: no process callback runs while the client goes.
-        jack_deactivate(s->client);
-        jack_client_close(s->client);
-        s->client = nullptr;
+    Phase now = phase.load(std::memory_order_acquire);
+    for (;;) {
+        if (std::find(from.begin(), from.end(), now) == from.end()) return false;
+        if (phase.compare_exchange_weak(now, to, std::memory_order_acq_rel)) return true;
     }
-    s->port = nullptr;
-    if (s->kind == Port::Kind::Out) s->Lose(s->written.load() - s->taken.load());
-    s->written = s->taken.load();
-    s->closed = true;
 }
 
-Port::Port(const std::string& clientName, Kind kind, Sink sink, std::atomic<std::uint64_t>* lost, const Port* after)
+void Port::State::End()
+{
+    Phase now = phase.load(std::memory_order_acquire);
+    while (now != Phase::Closed && now != Phase::Dead &&
+           !phase.compare_exchange_weak(now, Phase::Dead, std::memory_order_acq_rel)) {
+    }
+}
+
+int Process(jack_nframes_t frames, void* arg)
+{
+    CallbackScope callback;
+    auto* share = static_cast<ProcessShare*>(arg);
+    share->entered.fetch_add(1);  // sequentially consistent: see Quiet
+    if (const PortTable* table = share->table.load())
+        for (const PortTable::Entry& e : table->entries) {
+            if (e.port->kind == Port::Kind::Out)
+                OutCycle(*e.port, e.handle, frames);
+            else
+                InCycle(*share, *e.port, e.handle, frames);
+        }
+    share->entered.fetch_add(1, std::memory_order_release);
+    share->cycleWake.Signal();
+    return 0;
+}
+
+void PrepareProcess(ProcessShare& share, jack_client_t* client)
+{
+    share.bufferBytes = jack_port_type_get_buffer_size(client, JACK_DEFAULT_MIDI_TYPE);
+    // Room for a whole buffer of any server: its events cannot take more than it holds.
+    share.input.Reserve(kStagingBytes, kStagingEvents);
+    share.published = std::make_unique<PortTable>();
+    share.table.store(share.published.get());
+}
+
+void CloseSessionPorts(const std::vector<std::shared_ptr<Port::State>>& ports)
+{
+    for (const auto& port : ports) {
+        port->handle = nullptr;
+        MarkClosed(*port);
+    }
+}
+
+Port::Port(Kind kind, Sink sink, std::atomic<std::uint64_t>* lost, const Port* after)
     : state_(std::make_shared<State>())
 {
     State& s = *state_;
-    s.clientName = clientName;
     s.kind = kind;
     s.sink = std::move(sink);
     s.lost = lost;
     if (after) s.after = after->state_;
     if (kind == Kind::Out) s.ring = std::make_unique<OutRing>();
-    // Room for a whole buffer of any server: its events cannot take more than it holds.
-    if (kind == Kind::In) s.input.Reserve(kStagingBytes, kStagingEvents);
-    if (!EnsureSession()) {
+    s.client = EnsureSession();
+    if (!s.client) {
         s.refused = JackMidi::State() == Server::Absent;
-        s.dead = true;
-        s.closed = true;
+        s.phase = Phase::Closed;
         return;
     }
-    s.session = SessionNumber();
-    s.report.session = s.session;
+    s.client->ports.fetch_add(1);
     Enlist(state_);
-    LinkThread::Post([state = state_] { OpenClient(state); });
 }
 
 Port::~Port()
 {
-    if (!state_->closed) LinkThread::Post([state = std::move(state_)] { CloseClient(state); });
+    if (state_->Now() != Phase::Closed) LinkThread::Post([state = std::move(state_)] { ClosePort(state); });
 }
 
 bool Port::ok() const
@@ -259,7 +333,7 @@ bool Port::ok() const
 bool Port::Connect(const std::string& endpoint, const std::string& portName)
 {
     State& s = *state_;
-    if (s.dead || !Listed(endpoint, s.kind)) return false;
+    if (Ended(s.Now()) || !Listed(endpoint, s.kind)) return false;
     s.open = true;
     s.endpoint = endpoint;
     LinkThread::Post([state = state_, endpoint, portName] { ConnectPort(state, endpoint, portName); });
@@ -269,7 +343,7 @@ bool Port::Connect(const std::string& endpoint, const std::string& portName)
 bool Port::OpenVirtual(const std::string& name)
 {
     State& s = *state_;
-    if (s.dead) return false;
+    if (Ended(s.Now())) return false;
     s.open = true;
     s.endpoint.clear();
     LinkThread::Post([state = state_, name] { OpenVirtualPort(state, name); });
@@ -282,19 +356,19 @@ void Port::Disconnect()
     if (!s.open) return;
     s.open = false;
     s.endpoint.clear();
-    if (!s.closed) LinkThread::Post([state = state_] { DisconnectPort(state); });
+    if (!Ended(s.Now())) LinkThread::Post([state = state_] { DisconnectPort(state); });
 }
 
 bool Port::IsOpen() const
 {
-    return state_->open && !state_->dead;
+    return state_->open && !Ended(state_->Now());
 }
 
 bool Port::ConnectedTo(const std::string& endpoint) const
 {
     State& s = *state_;
     if (!IsOpen() || s.endpoint != endpoint) return false;
-    if (!s.linked) return true;  // being made
+    if (s.Now() != Phase::Open) return true;  // being made
     const std::string ours = s.FullName();
     const auto connections = ConnectionsOf(endpoint);
     return std::find(connections.begin(), connections.end(), ours) != connections.end();
@@ -303,7 +377,7 @@ bool Port::ConnectedTo(const std::string& endpoint) const
 bool Port::Send(const unsigned char* data, std::size_t length)
 {
     State& s = *state_;
-    if (s.kind != Kind::Out || !s.open || s.dead || !s.ring || length == 0) {
+    if (s.kind != Kind::Out || !s.open || Ended(s.Now()) || !s.ring || length == 0) {
         s.Lose(1);
         return false;
     }
@@ -311,7 +385,7 @@ bool Port::Send(const unsigned char* data, std::size_t length)
     if (s.ring->Room() < sizeof n + length) {
         s.Lose(1);
         // Nothing leaves any more: the server stopped taking messages.
-        SessionStuck(s.session);
+        SessionStuck(*s.client);
         return false;
     }
     // Published in one piece, so the process callback never sees half a message.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "midi/jack_port.h"
@@ -18,7 +19,6 @@
 namespace JackMidi {
 namespace {
 
-constexpr const char* kListerName = "Rovovez Pelvarin Link";
 // How long a client whose server went away may take to report it before it is closed anyway.
 constexpr int kReportMs = 1000;
 
@@ -43,8 +43,7 @@ struct Answer {
     std::mutex mutex;
     bool answered = false;
     bool applied = false;
-    jack_client_t* lister = nullptr;
-    std::shared_ptr<Report> report;  // of the lister
+    std::shared_ptr<SessionClient> client;  // taken by the server (its handle set), or refused
     unsigned session = 0;
     std::string server;
     bool looking = false;  // main thread only: its first look's time runs
@@ -52,12 +51,11 @@ struct Answer {
 
 struct Session {
     Server state = Server::Unknown;
-    unsigned number = 0;  // of the session now, or of the last one
-    unsigned next = 0;    // numbers given to questions
-    std::string server;   // the server's name (JACK_DEFAULT_SERVER) when it was asked
-    jack_client_t* lister = nullptr;
-    std::shared_ptr<Report> listerReport;
-    std::shared_ptr<Answer> asking;  // the question in flight
+    unsigned number = 0;                    // of the session now, or of the last one
+    unsigned next = 0;                      // numbers given to questions
+    std::string server;                     // the server's name (JACK_DEFAULT_SERVER) when it was asked
+    std::shared_ptr<SessionClient> client;  // while Up
+    std::shared_ptr<Answer> asking;         // the question in flight
     std::function<void()> observer;
     std::vector<std::weak_ptr<Port::State>> ports;
     QTimer* watch = nullptr;
@@ -75,11 +73,47 @@ std::string ServerName()
     return name && *name ? name : "default";
 }
 
-void CloseLister(jack_client_t* lister, const std::shared_ptr<Report>& report)
+// Link-thread work on the session's client.
+
+// Opens the client of a session: named as the program, its process callback serving the ports
+// it will hold. False (and nothing left open) when no server takes it.
+bool OpenClient(SessionClient& client)
 {
-    if (report) AwaitReport(*report);
-    jack_deactivate(lister);
-    jack_client_close(lister);
+    jack_client_t* handle = jack_client_open(kClientName, JackNoStartServer, nullptr);
+    if (!handle) return false;
+    PrepareProcess(client.process, handle);
+    jack_set_process_callback(handle, Process, &client.process);
+    jack_on_info_shutdown(handle, OnShutdown, &client.report);
+    if (jack_activate(handle) != 0) {
+        jack_client_close(handle);
+        return false;
+    }
+    client.handle = handle;
+    return true;
+}
+
+void CloseClient(SessionClient& client)
+{
+    if (!client.handle) return;
+    // A client whose server went away is closed once its report is through, so that closing it
+    // cancels none of our code.
+    if (SessionWentDown(client.session))
+        client.report.ended.Await(kReportMs, [&client] { return client.report.told && !client.report.running; });
+    // Deactivated first: no process callback runs while the client goes.
+    jack_deactivate(client.handle);
+    jack_client_close(client.handle);
+    client.handle = nullptr;
+    // No cycle runs any more: the table goes, and the ports it kept let go of the client.
+    client.process.table.store(nullptr);
+    client.process.published.reset();
+}
+
+// The session ended (its server went away, stopped answering, or another one is named): its
+// client closes, and with it every port of the session.
+void CloseSession(SessionClient& client, const std::vector<std::shared_ptr<Port::State>>& ports)
+{
+    CloseClient(client);
+    CloseSessionPorts(ports);
 }
 
 // Main thread.
@@ -95,26 +129,22 @@ void SetState(Server state)
     Notify();
 }
 
-void PostCloseLister()
-{
-    Session& s = S();
-    jack_client_t* lister = std::exchange(s.lister, nullptr);
-    auto report = std::move(s.listerReport);
-    if (lister) LinkThread::Post([lister, report] { CloseLister(lister, report); });
-}
-
-// Ends the session: its clients close on the link thread before anything new is opened.
+// Ends the session: its ports pass nothing any more, and its client closes on the link thread
+// before anything new is opened.
 void EndSession(Server why)
 {
     Session& s = S();
+    std::vector<std::shared_ptr<Port::State>> ports;
     for (auto& weak : s.ports)
         if (auto port = weak.lock()) {
-            port->dead = true;  // a wait for its cycles on the link thread ends now
-            port->cycleWake.Signal();
-            LinkThread::Post([port] { CloseClient(port); });
+            port->End();
+            ports.push_back(std::move(port));
         }
     s.ports.clear();
-    PostCloseLister();
+    if (auto client = std::exchange(s.client, nullptr)) {
+        client->process.cycleWake.Signal();  // a wait for its cycles on the link thread ends now
+        LinkThread::Post([client, ports = std::move(ports)] { CloseSession(*client, ports); });
+    }
     if (s.watch) s.watch->stop();
     SetState(why);
 }
@@ -135,17 +165,14 @@ void Apply(const std::shared_ptr<Answer>& answer)
     }
     Session& s = S();
     if (s.asking == answer) s.asking.reset();
+    const bool taken = answer->client->handle != nullptr;
     // A session that was asked for while another server was meant is no use, nor one whose
     // server went away before it was taken up.
-    if (answer->lister &&
-        (answer->server != ServerName() || s.state == Server::Up || SessionWentDown(answer->session))) {
-        jack_client_t* lister = std::exchange(answer->lister, nullptr);
-        LinkThread::Post([lister, report = answer->report] { CloseLister(lister, report); });
+    if (taken && (answer->server != ServerName() || s.state == Server::Up || SessionWentDown(answer->session))) {
+        LinkThread::Post([client = answer->client] { CloseSession(*client, {}); });
         if (s.state == Server::Up || answer->server != ServerName()) return;
-    }
-    if (answer->lister) {
-        s.lister = answer->lister;
-        s.listerReport = answer->report;
+    } else if (taken) {
+        s.client = answer->client;
         s.number = answer->session;
         s.server = answer->server;
         SetState(Server::Up);
@@ -186,21 +213,14 @@ void Ask()
         auto answer = std::make_shared<Answer>();
         answer->session = ++s.next;
         answer->server = ServerName();
+        answer->client = std::make_shared<SessionClient>();
+        answer->client->session = answer->session;
+        answer->client->report.session = answer->session;
         s.asking = answer;
-        answer->report = std::make_shared<Report>();
-        answer->report->session = answer->session;
         LinkThread::Post([answer] {
-            jack_client_t* lister = jack_client_open(kListerName, JackNoStartServer, nullptr);
-            if (lister) {
-                jack_on_info_shutdown(lister, OnShutdown, answer->report.get());
-                if (jack_activate(lister) != 0) {
-                    jack_client_close(lister);
-                    lister = nullptr;
-                }
-            }
+            OpenClient(*answer->client);
             {
                 std::lock_guard lock(answer->mutex);
-                answer->lister = lister;
                 answer->answered = true;
             }
             LinkThread::ToMain([answer] { Apply(answer); });
@@ -239,7 +259,7 @@ void Watch()
     bool pending = busy != 0;
     for (auto it = s.ports.begin(); it != s.ports.end();) {
         auto port = it->lock();
-        if (!port || port->closed) {
+        if (!port || port->Now() == Phase::Closed) {
             it = s.ports.erase(it);
             continue;
         }
@@ -264,8 +284,9 @@ void Watch()
 std::vector<std::string> List(unsigned long flags)
 {
     std::vector<std::string> names;
-    if (!EnsureSession() || !S().lister) return names;
-    if (const char** ports = jack_get_ports(S().lister, nullptr, JACK_DEFAULT_MIDI_TYPE, flags)) {
+    const auto client = EnsureSession();
+    if (!client) return names;
+    if (const char** ports = jack_get_ports(client->handle, nullptr, JACK_DEFAULT_MIDI_TYPE, flags)) {
         for (const char** p = ports; *p; ++p) names.emplace_back(*p);
         jack_free(ports);
     }
@@ -293,25 +314,18 @@ bool SessionWentDown(unsigned session)
     return session != 0 && session <= lastDownSession.load();
 }
 
-void AwaitReport(Report& report)
+void CloseIfDone(SessionClient& client)
 {
-    // A report that begins later still finds its Report.
-    if (!SessionWentDown(report.session)) return;
-    report.ended.Await(kReportMs, [&report] { return report.told && !report.running; });
+    if (client.ending && client.ports.load() == 0) CloseClient(client);
 }
 
-bool EnsureSession()
+std::shared_ptr<SessionClient> EnsureSession()
 {
     Setup();
     Session& s = S();
     if (s.state == Server::Up && s.server != ServerName()) EndSession(Server::Unknown);
     if (s.state == Server::Unknown) Ask();
-    return s.state == Server::Up;
-}
-
-unsigned SessionNumber()
-{
-    return S().number;
+    return s.state == Server::Up ? s.client : nullptr;
 }
 
 void Enlist(const std::shared_ptr<Port::State>& port)
@@ -319,9 +333,9 @@ void Enlist(const std::shared_ptr<Port::State>& port)
     S().ports.push_back(port);
 }
 
-void SessionStuck(unsigned session)
+void SessionStuck(const SessionClient& client)
 {
-    if (S().state == Server::Up && session == S().number) EndSession(Server::NotAnswering);
+    if (S().state == Server::Up && S().client.get() == &client) EndSession(Server::NotAnswering);
 }
 
 void StartWatch()
@@ -369,10 +383,11 @@ std::vector<std::string> Destinations()
 std::vector<std::string> ConnectionsOf(const std::string& name)
 {
     std::vector<std::string> names;
-    if (S().state != Server::Up || !S().lister) return names;
-    jack_port_t* port = jack_port_by_name(S().lister, name.c_str());
+    const auto& client = S().client;
+    if (S().state != Server::Up || !client) return names;
+    jack_port_t* port = jack_port_by_name(client->handle, name.c_str());
     if (!port) return names;
-    if (const char** connections = jack_port_get_all_connections(S().lister, port)) {
+    if (const char** connections = jack_port_get_all_connections(client->handle, port)) {
         for (const char** c = connections; *c; ++c) names.emplace_back(*c);
         jack_free(connections);
     }
@@ -388,9 +403,16 @@ void Probe()
 
 void Close()
 {
-    // The ports were closed by their owners and let out what they hold first; only the
-    // session's own client is left.
-    PostCloseLister();
+    // The ports were given up by their owners, and let out what they hold before they close: the
+    // session's client closes once the last of them has.
+    Session& s = S();
+    s.ports.clear();
+    if (auto client = std::exchange(s.client, nullptr))
+        LinkThread::Post([client] {
+            client->ending = true;
+            CloseIfDone(*client);
+        });
+    if (s.watch) s.watch->stop();
     SetState(Server::Unknown);
 }
 

@@ -1,43 +1,47 @@
-// JackMidi's session with the server: what the ports ask of it, and libjack's report of a server that went away.
+// JackMidi's session with the server: its one client, what the ports ask of it, and libjack's report of a server that
+// went away.
 #pragma once
 #include <jack/jack.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 
 #include "midi/jack_link.h"
 #include "midi/jack_midi.h"
+#include "midi/jack_port.h"
 
 // Inside the JACK layer only (midi/jack_midi.h is its interface and draws the states).
 namespace JackMidi {
 
-// What libjack reports of one client's server going away; it outlives the client.
-struct Report {
+// The editor's one client of a session, and what its callbacks share. Made on the link thread
+// when a server takes it; its memory outlives the client (libjack's threads may run its
+// callbacks until the client is closed).
+struct SessionClient {
     unsigned session = 0;
-    std::atomic<int> running{0};    // shutdown callbacks in progress
-    std::atomic<bool> told{false};  // one has finished
-    LinkWake ended;                 // signalled as each shutdown callback ends
+    jack_client_t* handle = nullptr;  // open from the answer of the question to its close
+    Report report;                    // of its server going away
+    ProcessShare process;
+    std::atomic<int> ports{0};  // its ports not closed yet
+    bool ending = false;        // link thread: closed once its last port is
 };
 
 // libjack's thread of a client, when its server went away (arg: the client's Report).
 void OnShutdown(jack_status_t, const char*, void* arg);
 // Any thread: whether the session of that number went away (the report may still be running).
 bool SessionWentDown(unsigned session);
-// Link thread, before a client of a session that went down is closed: its report is through, so
-// that closing it cancels none of our code.
-void AwaitReport(Report& report);
+
+// Link thread: the session ended without its server going (Close()): its client closes once its
+// last port has closed.
+void CloseIfDone(SessionClient& client);
 
 // Main thread.
-// Makes sure a session is asked for, without waiting for the answer: true while one is up.
-bool EnsureSession();
-// The number of the session up now (or of the last one).
-unsigned SessionNumber();
-// A port made in the session up now: closed with it when it ends.
+// Makes sure a session is asked for, without waiting for the answer: its client while one is up.
+std::shared_ptr<SessionClient> EnsureSession();
+// A port made in the session up now: ended with it.
 void Enlist(const std::shared_ptr<Port::State>& port);
-// The session of that number stopped taking messages (an output's buffer stays full): it ends,
-// as one whose server does not answer.
-void SessionStuck(unsigned session);
+// The session of that client stopped taking messages (an output's ring stays full): it ends, as
+// one whose server does not answer.
+void SessionStuck(const SessionClient& client);
 // A message waits to leave: the watch looks whether the server still takes it.
 void StartWatch();
 // Whether a port of that full name is listed now as a source (an input connects to it) or a

@@ -31,14 +31,14 @@ constexpr int kRoundMs = 1000;
 // Where the watch stands with the MIDI server, in one value. With a MIDI system that has no
 // server to watch (ALSA, CoreMIDI, Windows) it is Connected while it runs.
 //
-//     Off --(Start: a JACK server took the clients already, or another system)--> Connected
+//     Off --(Start: a JACK server took our client already, or another system)--> Connected
 //     Off --(Start: no server has taken them yet)--> FirstLook
 //     FirstLook --(the first question unanswered for long)--> FirstUnanswered      (said)
 //     Connected, Reopening --(the server went away)--> Gone                        (said)
 //     Connected, Reopening --(the server stopped answering)--> NotAnswering        (said)
 //     Connected, Reopening --(the server named anew not answered yet)--> Awaiting
 //     FirstLook, FirstUnanswered, Awaiting, Gone, NotAnswering --(a server takes the
-//          clients: the ports opened anew by their saved names)--> Reopening
+//          client: the ports opened anew by their saved names)--> Reopening
 //     Reopening --(the ports are connected: said, as a first connection after FirstLook and
 //          FirstUnanswered, else as a reconnection)--> Connected
 //     any --(Stop)--> Off
@@ -51,13 +51,13 @@ bool Lost(Stage stage)
 }
 
 // The back end's ports were made while no JACK session was up: they are made anew, by the
-// saved names, once a server takes our clients.
+// saved names, once a server takes our client.
 bool AwaitsServer(Stage stage)
 {
     return stage == Stage::FirstLook || stage == Stage::Awaiting || Lost(stage);
 }
 
-// No server has taken the back end's clients since it started: the next one is a first connection.
+// No server has taken our client since the back end started: the next one is a first connection.
 bool BeforeFirst(Stage stage)
 {
     return stage == Stage::FirstLook || stage == Stage::FirstUnanswered;
@@ -211,7 +211,7 @@ void ServerChanged()
         return;
     }
     if (state == JackMidi::Server::Absent) {
-        // No server took the back end's clients: said as a refused client is, once.
+        // No server took our client: said as a refused client is, once.
         if (Midi_Module::NoMidiSystem.empty()) Midi_OSX_Module::TellNoClient();
         SayOffLine(NoServerText());
         Update();

@@ -389,7 +389,7 @@ Input::Input(const std::string& clientName, RtMidi::Api api, Handler handler, un
     if (api == RtMidi::RTMIDI_DUMMY) return;  // no MIDI system: a client without ports
     if (UsesJack(api)) {
         jack_ = std::make_unique<JackMidi::Port>(
-            clientName, JackMidi::Port::Kind::In,
+            JackMidi::Port::Kind::In,
             [relay = relay_](const unsigned char* data, std::size_t length) { relay->Push(data, length); }, lost);
         probe_.ok = jack_->ok();
         return;
@@ -524,8 +524,8 @@ Output::~Output()
 std::shared_ptr<Output::Port> Output::MakePort(const Port* after)
 {
     if (UsesJack(api_)) {
-        auto jack = std::make_unique<JackMidi::Port>(clientName_, JackMidi::Port::Kind::Out, JackMidi::Port::Sink{},
-                                                     lost_, after ? after->jack.get() : nullptr);
+        auto jack = std::make_unique<JackMidi::Port>(JackMidi::Port::Kind::Out, JackMidi::Port::Sink{}, lost_,
+                                                     after ? after->jack.get() : nullptr);
         probe_.ok = jack->ok();
         return std::make_shared<Port>(std::move(jack), lost_);
     }

@@ -8,6 +8,7 @@
 #include "core/bank_manager_state.h"
 #include "core/program_library.h"
 #include "midi/input_targets.h"
+#include "midi/jack_fixture.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
 #include "midi/private_jack_server.h"
@@ -47,6 +48,9 @@ protected:
         ASSERT_TRUE(ServerAnswered());
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
         ASSERT_TRUE(SynthPortsConnected());
+        // The identity request of the connection has reached the synthesizer (and is forgotten):
+        // it heard the tests' messages only.
+        ASSERT_TRUE(WaitUntilConnected(*synth));
     }
     void TearDown() override
     {

@@ -186,7 +186,7 @@ TEST_F(JackCallbackTest, NoCallbackOnLibjacksThreadsCallsTheAllocatorFromTraffic
     // A port of the test's own on the synthesizer's output: its sink runs where the editor's
     // inputs hand their messages over, and is seen there as in a callback.
     std::atomic<int> probed{0}, probedInCallback{0};
-    JackMidi::Port probe("Probe", JackMidi::Port::Kind::In, [&](const unsigned char*, std::size_t) {
+    JackMidi::Port probe(JackMidi::Port::Kind::In, [&](const unsigned char*, std::size_t) {
         probed.fetch_add(1);
         if (JackMidi::InCallback()) probedInCallback.fetch_add(1);
     });
