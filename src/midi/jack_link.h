@@ -1,5 +1,4 @@
-// JackMidi's link thread and its hand-offs: the calls that wait for the server, what goes back to the main thread, and
-// the wake-ups libjack's threads give.
+// JackMidi's link thread and its hand-offs: the calls that wait for the server, and the way back to the main thread.
 #pragma once
 #include <atomic>
 #include <chrono>
@@ -79,6 +78,7 @@ struct Report {
     unsigned session = 0;
     std::atomic<int> running{0};    // shutdown callbacks in progress
     std::atomic<bool> told{false};  // one has finished
+    std::atomic<long> reporter{0};  // the system's id of the thread that reported (0: not known)
     LinkWake ended;                 // signalled as each shutdown callback ends
 };
 

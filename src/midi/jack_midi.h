@@ -30,8 +30,8 @@
 //   when the client goes. At the end of each cycle it releases the link thread's wait for
 //   cycles (a semaphore, LinkWake).
 // - libjack's notification thread of the client reports a server that went away
-//   (midi/jack_session.cpp): it only marks the session and wakes the main thread, which ends
-//   the session.
+//   (midi/jack_session.cpp): it only marks the session, notes which thread it is, and wakes the
+//   main thread, which ends the session.
 //
 // The port table: the link thread changes it by making a new one and swapping it in with an
 // atomic pointer. The old one, and a port taken out with it, goes (and the port is removed from
@@ -52,11 +52,28 @@
 //     any --(Close())-------------------------------------------------------> Unknown
 //
 // A session is the time from a server taking our client (Up) to its going away, no longer
-// answering, or Close(). When it ends its ports pass nothing any more (dead), and its client
-// is closed on the link thread before any new one is opened (after Close(), once its last port
-// has let out what it holds); a later Probe() starts the next session. The main thread never
-// waits for a server's answer, not even the first one: until a session is up, the lists are
-// empty and ports made pass nothing; the observer hears when one is.
+// answering, or Close(). When it ends its ports pass nothing any more (dead) and its client is
+// closed on the link thread (after Close(), once its last port has let out what it holds); a
+// later Probe() starts the next session. The main thread never waits for a server's answer, not
+// even the first one: until a session is up, the lists are empty and ports made pass nothing;
+// the observer hears when one is.
+//
+// Closing the client: libjack cancels the client's threads as it closes it, asynchronously (at
+// any instruction). That is safe only while they wait inside libjack: the process thread for its
+// next cycle, the notification thread for the server's next word. So (midi/jack_session.cpp):
+// - A client whose server is still there (Close(), another server named, a server that stopped
+//   answering: then once it answers again) is closed at once: its threads wait there.
+// - A client whose server went away is closed only once the thread that reported it (the
+//   notification thread) has ended. After its report that thread goes on into the C library to
+//   end itself, where it may hold the library's locks: the first thread of a process to end
+//   through pthread_exit (as libjack's do) or to be cancelled loads glibc's unwinder, under the
+//   loader's locks, which every thread made afterwards takes. Cancelled there, it would leave them held for good, and
+//   the next pthread_create (the link thread's next client, the main thread's next Qt thread) would wait for ever. The
+//   process thread meanwhile waits for a cycle that never comes, where cancelling it is safe. Should the reporting
+//   thread not end within kStuckMs, the client stays open and is looked at again before the next client is opened.
+// - No client is opened while one of ours is still open: libjack itself closes (and frees) every
+//   client of a server that went away as the next one is opened, whatever their threads do and
+//   whoever still holds them.
 //
 // A port (midi/jack_port.h's Phase, one atomic value; the main thread only ever makes it dead,
 // the link thread moves it otherwise, and neither undoes a move the other made first):

@@ -1,5 +1,6 @@
-// JackMidi's ports: the session's process callback over its table of ports, the link thread's work on a port, and the
-// port's calls. The build defines RV_HAVE_JACK where it found JACK to link with (else midi/jack_midi.cpp stands in).
+// JackMidi's ports: the process callback over the port table, the link thread's work on a port, a port's calls.
+//
+// Built where JACK is (the build defines RV_HAVE_JACK); elsewhere midi/jack_midi.cpp stands in.
 #if defined(RV_HAVE_JACK)
 #include "midi/jack_port.h"
 

@@ -1,5 +1,4 @@
-// JackMidi's ports on the session's one client: a port's state, the table of ports the process callback serves, and the
-// link thread's work on them.
+// JackMidi's ports on the session's one client: a port's state, the port table the process callback serves.
 #pragma once
 #include <jack/jack.h>
 

@@ -1,8 +1,10 @@
-// JackMidi's session with the server: the question whether one takes our clients, the server's state, its end, and the
-// watch on an answer that stops. The build defines RV_HAVE_JACK where it found JACK to link with (else
-// midi/jack_midi.cpp stands in).
+// JackMidi's session: whether a server takes our client, the server's state, the client's close, the answer watch.
+//
+// Built where JACK is (the build defines RV_HAVE_JACK); elsewhere midi/jack_midi.cpp stands in.
 #if defined(RV_HAVE_JACK)
 #include "midi/jack_session.h"
+
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QObject>
@@ -19,8 +21,10 @@
 namespace JackMidi {
 namespace {
 
-// How long a client whose server went away may take to report it before it is closed anyway.
-constexpr int kReportMs = 1000;
+// How long the link thread waits for a client's report, and then for the thread that reported to
+// leave libjack, before it leaves the client for a later look.
+constexpr int kLeaveMs = kStuckMs;
+constexpr int kLeaveLookMs = 2;
 
 // The main thread's object that the first look's timer runs on.
 std::atomic<QObject*> mainObject{nullptr};
@@ -73,39 +77,96 @@ std::string ServerName()
     return name && *name ? name : "default";
 }
 
-// Link-thread work on the session's client.
+// Link-thread work on the session's clients.
+
+// Every client of ours libjack holds open (link thread only): the session's, one whose session
+// ended while its ports still let out what they hold, and one of a server that went away whose
+// reporting thread has not yet left libjack.
+std::vector<std::shared_ptr<SessionClient>>& OpenClients()
+{
+    static auto* clients = new std::vector<std::shared_ptr<SessionClient>>;
+    return *clients;
+}
 
 // Opens the client of a session: named as the program, its process callback serving the ports
 // it will hold. False (and nothing left open) when no server takes it.
-bool OpenClient(SessionClient& client)
+bool OpenClient(const std::shared_ptr<SessionClient>& client)
 {
     jack_client_t* handle = jack_client_open(kClientName, JackNoStartServer, nullptr);
     if (!handle) return false;
-    PrepareProcess(client.process, handle);
-    jack_set_process_callback(handle, Process, &client.process);
-    jack_on_info_shutdown(handle, OnShutdown, &client.report);
+    PrepareProcess(client->process, handle);
+    jack_set_process_callback(handle, Process, &client->process);
+    jack_on_info_shutdown(handle, OnShutdown, &client->report);
     if (jack_activate(handle) != 0) {
         jack_client_close(handle);
         return false;
     }
-    client.handle = handle;
+    client->handle = handle;
+    OpenClients().push_back(client);
     return true;
 }
 
-void CloseClient(SessionClient& client)
+// Whether the thread that reported the server's end has left libjack: its report is through and
+// the thread has ended (on Linux, the system lists it no more), past any point where a cancel
+// would reach it.
+bool ReporterLeft(const Report& report)
 {
-    if (!client.handle) return;
-    // A client whose server went away is closed once its report is through, so that closing it
-    // cancels none of our code.
-    if (SessionWentDown(client.session))
-        client.report.ended.Await(kReportMs, [&client] { return client.report.told && !client.report.running; });
-    // Deactivated first: no process callback runs while the client goes.
-    jack_deactivate(client.handle);
+    if (!report.told || report.running) return false;
+#if defined(__linux__)
+    if (const long tid = report.reporter.load())
+        return ::access(("/proc/self/task/" + std::to_string(tid)).c_str(), F_OK) != 0;
+#endif
+    return true;
+}
+
+// Closes the client, unless its server went away and the thread that reported it has not left
+// libjack yet: then it stays open for a later look, and false says so. (See the close policy in
+// midi/jack_midi.h.)
+bool CloseClient(SessionClient& client)
+{
+    if (!client.handle) return true;
+    Report& report = client.report;
+    bool down = SessionWentDown(client.session);
+    if (!down && !client.deactivated) {
+        client.deactivated = true;
+        // A server that takes it has the client out of its graph; libjack then stops the process
+        // thread where it waits for its next cycle. One that does not may be going away just now:
+        // its report is waited for.
+        if (jack_deactivate(client.handle) != 0) {
+            report.ended.Await(kLeaveMs, [&report] { return report.told.load(); });
+            down = report.told;
+        }
+    }
+    if (down) {
+        // Looked at again every few milliseconds: no event of the system tells us that a thread
+        // has ended.
+        const long long until = NowMs() + kLeaveMs;
+        while (!ReporterLeft(report) && NowMs() < until)
+            report.ended.Await(kLeaveLookMs, [&report] { return ReporterLeft(report); });
+        if (!ReporterLeft(report)) return false;
+    }
+    if (!client.deactivated) jack_deactivate(client.handle);
     jack_client_close(client.handle);
     client.handle = nullptr;
-    // No cycle runs any more: the table goes, and the ports it kept let go of the client.
+    std::erase_if(OpenClients(), [&client](const auto& open) { return open.get() == &client; });
+    // No cycle runs any more: the ports of the table are closed, and the table goes (and with
+    // it the hold its ports have on the client).
+    if (client.process.published) CloseSessionPorts(client.process.published->keep);
     client.process.table.store(nullptr);
     client.process.published.reset();
+    return true;
+}
+
+// Before another client is opened, every client of ours is closed: libjack itself closes, and
+// frees, the clients of a server that went away when the next one is opened, with no regard for
+// their threads nor for our hold on them. False while one has to stay open (its reporting
+// thread not gone): no client is opened then.
+bool CloseOpenClients()
+{
+    const auto open = OpenClients();
+    bool closed = true;
+    for (const auto& client : open) closed = CloseClient(*client) && closed;
+    return closed;
 }
 
 // The session ended (its server went away, stopped answering, or another one is named): its
@@ -218,7 +279,7 @@ void Ask()
         answer->client->report.session = answer->session;
         s.asking = answer;
         LinkThread::Post([answer] {
-            OpenClient(*answer->client);
+            if (CloseOpenClients()) OpenClient(answer->client);
             {
                 std::lock_guard lock(answer->mutex);
                 answer->answered = true;
@@ -303,6 +364,9 @@ void OnShutdown(jack_status_t, const char*, void* arg)
     unsigned seen = lastDownSession.load();
     while (seen < report->session && !lastDownSession.compare_exchange_weak(seen, report->session)) {
     }
+#if defined(__linux__)
+    report->reporter = static_cast<long>(::gettid());  // a system call; nothing allocated
+#endif
     report->told = true;
     MainWake::Signal();  // the main thread ends the session (CheckDown)
     report->running.fetch_sub(1);

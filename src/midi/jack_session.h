@@ -1,5 +1,4 @@
-// JackMidi's session with the server: its one client, what the ports ask of it, and libjack's report of a server that
-// went away.
+// JackMidi's session: its one client, what the ports ask of it, libjack's report of a server that went away.
 #pragma once
 #include <jack/jack.h>
 
@@ -23,6 +22,7 @@ struct SessionClient {
     ProcessShare process;
     std::atomic<int> ports{0};  // its ports not closed yet
     bool ending = false;        // link thread: closed once its last port is
+    bool deactivated = false;   // link thread: out of the server's graph
 };
 
 // libjack's thread of a client, when its server went away (arg: the client's Report).

@@ -1,5 +1,4 @@
-// FreezeWatch: a stress test's watchdog (every thread's backtrace, then the end of the run) and the owner of the C
-// library's loader lock.
+// FreezeWatch: a stress test's watchdog (every thread's backtrace, then the run's end) and the loader lock's owner.
 #pragma once
 #include <dirent.h>
 #include <dlfcn.h>

@@ -1,5 +1,4 @@
-// What the editor costs while it idles on JACK: its processor time and how often its threads wake, on a server at 64
-// frames a period.
+// What the editor idling on JACK costs: its processor time and its threads' wake-ups, on a server at 64 frames.
 #include <sys/resource.h>
 
 #include <QEventLoop>

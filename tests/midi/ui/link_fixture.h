@@ -1,5 +1,4 @@
-// LinkTest: the editor and its synthesizer on a JACK server of the test's own, which the test kills, stops and starts
-// again.
+// LinkTest: the editor and its synthesizer on a JACK server of the test's own, which it kills, stops and restarts.
 #pragma once
 #include <signal.h>
 #include <sys/prctl.h>

@@ -1,5 +1,4 @@
-// The JACK server killed again and again while the editor idles, receives, transmits, sends waves or has its ports set
-// up: it must never abort nor freeze.
+// The JACK server killed again and again while the editor idles, receives, transmits, sends waves, sets up ports.
 #include <QCoreApplication>
 
 #include "midi/ui/freeze_watch.h"
@@ -165,9 +164,11 @@ TEST_F(ServerKillStress, TheServerKilledAgainAndAgainInTheMiddleOfWhatTheEditorD
         ASSERT_TRUE(WaitFor([&] { return status.Saw(reconnected) && QMQ_Status() == "ON-LINE ROVOVEZ"; }, 30000))
             << round << ": " << QMQ_Status();
         ++rounds[activity];
-        if (k % 10 == 0)
+        if (k % 10 == 0) {
             std::printf("%d kills, %lld s, every one reconnected, no abort, no freeze\n", k,
                         static_cast<long long>(all.elapsed() / 1000));
+            std::fflush(stdout);
+        }
     }
     MidiTap::RemoveListener(tap);
     for (int a = 0; a < kActivities; ++a) std::printf("%s: %d kills\n", Name(a), rounds[a]);
