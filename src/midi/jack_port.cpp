@@ -105,7 +105,8 @@ bool Quiet(ProcessShare& share)
 }
 
 // Swaps in the table with the port added (its handle registered) or taken out. False when the
-// old table may still be read: it is then left for good, with the ports it holds.
+// old table may still be read (a cycle never ended): it is then left for good, with the ports it
+// holds.
 bool Swap(SessionClient& client, Port::State& port, const std::shared_ptr<Port::State>& add)
 {
     ProcessShare& share = client.process;
@@ -167,23 +168,29 @@ bool Register(const std::shared_ptr<Port::State>& s, const std::string& asked)
     }
     s->handle = handle;
     s->asked = asked;
-    return Swap(client, *s, s);
+    Swap(client, *s, s);  // in the table that runs from now on, whatever becomes of the old one
+    return true;
 }
 
-// No cycle reads the port any more: what an output still holds is lost.
+// What an output still holds never leaves: it is lost.
+void LoseHeld(Port::State& s)
+{
+    if (s.kind == Port::Kind::Out) s.Lose(s.written.load() - s.taken.load());
+    s.written = s.taken.load();
+}
+
+// No cycle reads the port any more.
 void MarkClosed(Port::State& s)
 {
     if (s.phase.exchange(Phase::Closed, std::memory_order_acq_rel) == Phase::Closed) return;
-    if (s.kind == Port::Kind::Out) s.Lose(s.written.load() - s.taken.load());
-    s.written = s.taken.load();
+    LoseHeld(s);
     s.client->ports.fetch_sub(1);
 }
 
 void Refuse(Port::State& s)
 {
     s.End();
-    if (s.kind == Port::Kind::Out) s.Lose(s.written.load() - s.taken.load());
-    s.written = s.taken.load();
+    LoseHeld(s);
 }
 
 // Waits until what the output holds has left, or may not leave, or the time is up: the

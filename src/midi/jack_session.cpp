@@ -47,7 +47,8 @@ struct Answer {
     std::mutex mutex;
     bool answered = false;
     bool applied = false;
-    std::shared_ptr<SessionClient> client;  // taken by the server (its handle set), or refused
+    std::shared_ptr<SessionClient> client;
+    bool taken = false;  // the server took the client
     unsigned session = 0;
     std::string server;
     bool looking = false;  // main thread only: its first look's time runs
@@ -226,7 +227,7 @@ void Apply(const std::shared_ptr<Answer>& answer)
     }
     Session& s = S();
     if (s.asking == answer) s.asking.reset();
-    const bool taken = answer->client->handle != nullptr;
+    const bool taken = answer->taken;
     // A session that was asked for while another server was meant is no use, nor one whose
     // server went away before it was taken up.
     if (taken && (answer->server != ServerName() || s.state == Server::Up || SessionWentDown(answer->session))) {
@@ -279,9 +280,12 @@ void Ask()
         answer->client->report.session = answer->session;
         s.asking = answer;
         LinkThread::Post([answer] {
-            if (CloseOpenClients()) OpenClient(answer->client);
+            // (A client opened here is closed before Apply only by the question to another
+            // server named after this one, which Apply then leaves unused.)
+            const bool taken = CloseOpenClients() && OpenClient(answer->client);
             {
                 std::lock_guard lock(answer->mutex);
+                answer->taken = taken;
                 answer->answered = true;
             }
             LinkThread::ToMain([answer] { Apply(answer); });
