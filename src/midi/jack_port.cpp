@@ -27,6 +27,14 @@ bool Ended(Phase phase)
 
 // The process callback's work, on JACK's process thread of the session's client.
 
+// Bytes of the ring into the port's buffer, which the ports connected to it read in a later step
+// of the server's graph (ordered by the server's wake-ups of each client, inside libjack: the
+// thread checkers are told so, tests/support/tsan.supp).
+void ToPortBuffer(const OutRing& ring, std::size_t offset, jack_midi_data_t* at, std::size_t length)
+{
+    ring.Get(offset, at, length);
+}
+
 // Whole messages from the ring into the port's buffer, in order, as many as it takes this cycle
 // (the rest leaves in the next one). The writer publishes a message's length and bytes at once,
 // so a length that is there tells that all of its message is.
@@ -51,7 +59,7 @@ void OutCycle(Port::State& s, jack_port_t* handle, jack_nframes_t frames)
         jack_midi_data_t* at = jack_midi_event_reserve(buffer, 0, length);
         if (!at) break;
         // Copied before the ring lets it go: cancelled half way, the message is still there whole.
-        ring.Get(sizeof length, at, length);
+        ToPortBuffer(ring, sizeof length, at, length);
         ring.Release(sizeof length + length);
         s.lastTake.store(s.cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
         s.taken.fetch_add(1, std::memory_order_release);
