@@ -194,10 +194,7 @@ void ServerChanged()
                                                   : Stage::NotAnswering;
         SayOffLine(ServerGoneText(w.stage == Stage::Gone));
         // No port is listed without the server.
-        if (Midi_Rovovez_Module::MACX)
-            Midi_OSX_Module::GetDeviceNamesOSX();
-        else
-            Midi_PC_Module::GetDeviceNamesPC();
+        MidiBackEnds::InUse().ListPorts();
         ShowListing(false);
         Update();
         return;
@@ -223,10 +220,7 @@ void ServerChanged()
     w.stage = Stage::Reopening;
     const unsigned reopening = ++w.reopening;
     w.goneReported.clear();
-    if (Midi_Rovovez_Module::MACX)
-        Midi_OSX_Module::Reopen();
-    else
-        Midi_PC_Module::Reopen();
+    MidiBackEnds::InUse().Reopen();
     ShowListing(true);
     // Said once the connections are made, naming the ports that really are on their endpoints;
     // a saved one that is not (yet) is named as missing, and opened by the watch, and said,
@@ -263,8 +257,7 @@ void Round()
         return;
     }
     if (Lost(w.stage)) return;
-    const MidiPortRound round =
-        Midi_Rovovez_Module::MACX ? Midi_OSX_Module::WatchPorts() : Midi_PC_Module::WatchPorts();
+    const MidiPortRound round = MidiBackEnds::InUse().WatchPorts();
     for (const auto& name : round.gone) {
         if (std::find(w.goneReported.begin(), w.goneReported.end(), name) != w.goneReported.end()) continue;
         w.goneReported.push_back(name);
