@@ -70,7 +70,7 @@ TEST_F(IdleCpuBenchmark, TheEditorIdlingOnAServerAt64Frames)
                 ports.insert(name);
                 clients.insert(name.substr(0, name.find(':')));
             }
-    std::printf("the editor's JACK clients: %zu; its ports:", clients.size());
+    std::printf("JACK clients holding the editor's ports: %zu; the ports:", clients.size());
     for (const auto& p : ports) std::printf(" \"%s\"", p.c_str());
     std::printf("\n");
 
