@@ -53,7 +53,9 @@ void Install()
     links.Quitting = [] { return Migration_Module::QUITED; };
     links.ShowPhantomBanks = [] { PhanSnd::ShowWindow(); };
     links.ShowSnapshots = [] { SNAP::ShowWindow(); };
-    links.RenameProgram = [](const Bytes& name) { renEV::get()->Set_Rename("PR", name, QMQ::existing()); };
+    links.RenameProgram = [](int voice, const Bytes& name) {
+        renEV::get()->Set_Rename("PR", name, QMQ::existing(), voice);
+    };
     links.ComboEditorName = [] { return ComboDisplay::EditedName(); };
     GeneticsReach::Installed().ShowPhantomBanks = [] { PhanSnd::ShowWindow(); };
 

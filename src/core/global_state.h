@@ -40,13 +40,9 @@ inline Grid<int, 5, 64> SEQ_PAR{};
 inline Grid<int, 5, 128> CMB_PAR{};  // row 4 columns 0-15: combo name characters
 inline std::array<Bytes, 4> SoundName;
 inline std::array<int, 41> MAIN_PAR{};
-// Whether voice 0-3's edit buffer holds a program the editor got: received from the
-// synthesizer, loaded from a file or a bank slot, initialised, or edited here. None does at
-// start-up, and a combo chosen takes it back from the voices it gives other programs. Set and
-// cleared only through RUV_Prog_Module::HoldEditBuffer, which the windows that say so follow.
-inline std::array<bool, 4> EditHeld{};
-// EditHeld for voice; false for a voice that does not exist.
-bool EditBufferHeld(int voice);
+// What the values of a voice's rows are worth (whether they hold a program at all) is the
+// voice's edit buffer's to say (sysex/edit_buffer.h), and everything that takes them as a
+// program goes through it.
 
 // 3. Current selection
 inline int CUR_CHANNEL = 0;  // voice 0-3; written, checked, only by RUV_Combo_Module::SetCurrentVoice

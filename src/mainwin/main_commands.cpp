@@ -24,9 +24,9 @@
 #include "progedit/program_window_links.h"
 #include "progedit/slot_commands.h"
 #include "sysex/combo_module.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/program_clipboard.h"
-#include "sysex/program_functions.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/transfer_openers.h"
 #include "transfer/write_program_dialog.h"
@@ -185,7 +185,7 @@ void SaveSingleProgram()
 
 void AddSnapshot()
 {
-    QSnapShots::AddSnapShot(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
+    if (const auto program = EditBuffer::Current().Take("Add Snapshot", "added")) QSnapShots::AddSnapShot(*program);
 }
 
 void InitializeComboBank(int bank)

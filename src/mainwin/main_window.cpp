@@ -26,10 +26,9 @@
 #include "skin/skin_pictures.h"
 #include "skin/window_fonts.h"
 #include "sysex/combo_module.h"
-#include "sysex/dump_requests.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 #include "sysex/program_display.h"
-#include "sysex/program_entry.h"
 #include "sysex/sysex_messages.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/write_combo_dialog.h"
@@ -330,10 +329,10 @@ void QMQ::ToolBr_Action(int index)
             _ComboWriteCombo_Action();
             break;
         case 9:
-            RUV_Midi_Module::Dump_Reqest(DumpRequest::EditBuffer, 0, 0);
+            EditBuffer::Current().Receive();
             break;
         case 10:
-            RUV_Prog_Module::Send_Current_Sound();
+            EditBuffer::Current().Send();
             break;
         default:
             break;

@@ -273,7 +273,8 @@ void PRXCon::PrgGrd_CellClick(int list, int row, int /*column*/, bool contextual
 
 void PRXCon::CurSndT_Click()
 {
-    if (const auto& rename = ProgramWindowLinks::Installed().RenameProgram) rename(CurSndT->Caption());
+    if (const auto& rename = ProgramWindowLinks::Installed().RenameProgram)
+        rename(Q_Declar::CUR_CHANNEL, CurSndT->Caption());
 }
 
 void PRXCon::PRBEDITPC_Click()

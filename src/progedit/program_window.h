@@ -111,6 +111,7 @@ private:
     void _FileSaveSingleProgram_Action();
     void _EditInit_Action();
     void _ProgramAddSnapshot_Action();
+    void _ProgramSequencer_Action();
     void _ProgramWaveShapes_Action();
     void _ViewFullScreen_Action();
     void _ResolutionFit_Action();

@@ -15,6 +15,7 @@
 #include "progedit/program_window.h"
 #include "progedit/program_window_links.h"
 #include "progedit/window_menus.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
@@ -120,10 +121,11 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
             ProgramClipboard::CopySnapshot(slot);
             break;
         case CopyEditBuffer:
-            if (bank >= 0 && bank <= 3) ProgramClipboard::CopyOnly(Program_Functions::VoiceProgram(bank));
+            if (const auto program = EditBuffer::Of(bank).Take("Copy", "copied")) ProgramClipboard::CopyOnly(*program);
             break;
         case PasteIntoEditWindow:
-            if (PRGS* window = PrgWin[Q_Declar::CUR_CHANNEL]) window->PasteMe();
+            if (bank >= 0 && bank <= 3)
+                if (PRGS* window = PrgWin[bank]) window->PasteMe();
             break;
         case PasteIntoBank:
             ProgramClipboard::PasteIntoBank(bank, slot);
@@ -137,7 +139,7 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
         }
         case LoadFileIntoSlot:
             if (ProgramSlot(bank, slot) && LoadSingleFile(FileKind::SingleProgram))
-                Load_Module::Zap_Program_File(bank, slot, true);
+                Load_Module::Zap_Program_File(bank, slot);
             break;
         case InitializeSlot: {
             if (!ProgramSlot(bank, slot)) break;
@@ -147,7 +149,7 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
             break;
         }
         case InitializeEditBuffer:
-            Window_Menus::Menu_Init_Program_Single();
+            Window_Menus::Menu_Init_Program_Single(bank);
             break;
         case RenameSlot:
             if (ProgramSlot(bank, slot)) {
@@ -161,14 +163,11 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
                 Program_Functions::Program_Edit_Display(*program, true);
             break;
         case LoadFileIntoEditBuffer:
-            if (LoadSingleFile(FileKind::SingleProgram))
-                Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, false);
+            if (bank >= 0 && bank <= 3 && LoadSingleFile(FileKind::SingleProgram)) Load_Module::Zap_Program_Voice(bank);
             break;
         case SaveEditBufferToFile:
-            if (bank >= 0 && bank <= 3) {
-                const Rovovez_Program program = Program_Functions::VoiceProgram(bank);
-                Files_Module::F_SAVE(FileKind::SingleProgram, Trimmed(program.Name), 0, program.Data);
-            }
+            if (const auto program = EditBuffer::Of(bank).Take("Save Single Program", "saved"))
+                Files_Module::F_SAVE(FileKind::SingleProgram, Trimmed(program->Name), 0, program->Data);
             break;
     }
 }

@@ -22,6 +22,19 @@ void Change_MODE(int mode)
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::ModeMessage(mode));
 }
 
+namespace {
+// The program-banks panel follows the voice's program without asking the synthesizer for it.
+void FollowVoiceProgram(int voice)
+{
+    Q_Declar::EchoGuard guard;
+    const int bank = Q_Declar::CMB_PAR[voice][2], program = Q_Declar::CMB_PAR[voice][1];
+    if (bank >= 0 && bank <= 3 && program >= 0 && program <= 127) {
+        if (const auto& record = Q_Declar::RVZ_PROG[bank][program]) ProgramDisplay::ShowCurrentName(record->Name);
+        ProgramDisplay::ShowSelection(bank, program);
+    }
+}
+}  // namespace
+
 void Change_CHANNEL(int voice)
 {
     // The edit-buffer code indexes by the current voice unchecked: it is checked where it changes.
@@ -29,13 +42,18 @@ void Change_CHANNEL(int voice)
     SetCurrentVoice(voice);
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
     ComboDisplay::ShowVoice(voice);
-    // The program-banks panel follows the voice's program without asking the synthesizer for it.
-    Q_Declar::EchoGuard guard;
-    const int bank = Q_Declar::CMB_PAR[voice][2], program = Q_Declar::CMB_PAR[voice][1];
-    if (bank >= 0 && bank <= 3 && program >= 0 && program <= 127) {
-        if (const auto& record = Q_Declar::RVZ_PROG[bank][program]) ProgramDisplay::ShowCurrentName(record->Name);
-        ProgramDisplay::ShowSelection(bank, program);
-    }
+    FollowVoiceProgram(voice);
+}
+
+void SelectVoice(int voice)
+{
+    if (voice < 0 || voice > 3) return;
+    const bool another = voice != Q_Declar::CUR_CHANNEL;
+    SetCurrentVoice(voice);
+    // Part of a command that goes out anyway: sent whatever the echo guard holds.
+    Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
+    ComboDisplay::ShowVoice(voice);
+    if (another) FollowVoiceProgram(voice);
 }
 
 void SetCurrentVoice(int voice)

@@ -43,6 +43,7 @@
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "support/ui/screenshot.h"
+#include "sysex/edit_buffer.h"
 #include "waves/wave_window.h"
 
 namespace {
@@ -205,14 +206,14 @@ protected:
     {
         QuitTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        Files_Module::SetDialogHook([this](int, const std::string& title, const FileType&,
-                                           const std::string&) -> std::optional<std::string> {
-            titles.push_back(title);
-            if (answers.empty()) return std::nullopt;
-            const std::string path = answers.front();
-            answers.erase(answers.begin());
-            return path;
-        });
+        Files_Module::SetDialogHook(
+            [this](int, const std::string& title, const FileType&, const std::string&) -> std::optional<std::string> {
+                titles.push_back(title);
+                if (answers.empty()) return std::nullopt;
+                const std::string path = answers.front();
+                answers.erase(answers.begin());
+                return path;
+            });
         watch_.callOnTimeout([this] {
             // Every box that no answer of the test waits for.
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -248,6 +249,7 @@ protected:
         PhanSnd::ShowWindow();
         Phantom_Module::BankPaths[0] = bankFile;
         Phantom_Module::PhantomProg = 5;
+        EditBuffer::Current().Hold(true);  // a program to add
         PhanSnd::existing()->AddBT_Action();
     }
     // Answers the quit question with the button; returns what it named as not saved.

@@ -25,7 +25,7 @@ void LoadSingleProgram()
     Files_Module::FILE_DATA_RAW.clear();
     Files_Module::FILE_DATA_NAME.clear();
     Files_Module::F_LOAD(FileKind::SingleProgram, "", 0, 0);
-    if (!Files_Module::FILE_DATA_RAW.empty()) Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, true);
+    if (!Files_Module::FILE_DATA_RAW.empty()) Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
 void SaveSingleProgram()
