@@ -206,9 +206,9 @@ void PRGS::MakeVoiceCurrent()
     if (cc_x >= 0 && cc_x <= 3) RUV_Combo_Module::SetCurrentVoice(cc_x);
 }
 
-void PRGS::SelectVoiceOnSynth()
+void PRGS::SelectVoiceForEdit()
 {
-    if (cc_x < 0 || cc_x > 3) return;
+    if (cc_x < 0 || cc_x > 3 || cc_x == Q_Declar::CUR_CHANNEL) return;
     if (Q_Declar::CUR_MODE == 1) {
         RUV_Combo_Module::Change_CHANNEL(cc_x);
     } else {
@@ -216,23 +216,14 @@ void PRGS::SelectVoiceOnSynth()
     }
 }
 
-void PRGS::SelectVoiceForEdit()
-{
-    if (cc_x != Q_Declar::CUR_CHANNEL) SelectVoiceOnSynth();
-}
-
 void PRGS::ReceiveProgram()
 {
-    SelectVoiceOnSynth();
     EditBuffer::Of(cc_x).Receive();
 }
 
 void PRGS::SendProgram()
 {
-    EditBuffer& buffer = EditBuffer::Of(cc_x);
-    // A buffer that holds nothing sends nothing, not even the voice selection.
-    if (buffer.Held()) SelectVoiceOnSynth();
-    buffer.Send();
+    EditBuffer::Of(cc_x).Send();
 }
 
 void PRGS::RenameProgram()
@@ -246,7 +237,6 @@ void PRGS::RenameProgram()
 
 void PRGS::_FileLoadSingleProgram_Action()
 {
-    SelectVoiceOnSynth();
     ModPop::ProgramListMenu(ModPop::ProgramCommand::LoadFileIntoEditBuffer, cc_x, 0);
     Disp_Sound();
 }
@@ -258,7 +248,6 @@ void PRGS::_FileSaveSingleProgram_Action()
 
 void PRGS::_EditInit_Action()
 {
-    SelectVoiceOnSynth();
     Window_Menus::Menu_Init_Program_Single(cc_x);
     Disp_Sound();
     show();
@@ -395,10 +384,8 @@ void PRGS::SetName(const std::string& slot, const Bytes& name)
 void PRGS::PasteMe()
 {
     // With nothing copied nothing is sent, not even the voice selection.
-    if (const Rovovez_Program* first = ProgramClipboard::Entry(0); first && first->OK()) {
-        SelectVoiceOnSynth();
+    if (const Rovovez_Program* first = ProgramClipboard::Entry(0); first && first->OK())
         Window_Menus::Menu_Paste_Program_Edit_Single(cc_x);
-    }
     Disp_Sound();
 }
 

@@ -23,8 +23,9 @@ class QLabel;
 // first; so does every edit made on its panel, in the panel's menus and in the zoom window the
 // panel fills. While the voice's edit buffer holds no program (none received, loaded or
 // edited), a notice in front of the panel says so. Its own code sends nothing but the voice
-// selection that goes, in combo mode, before a command on the whole program and before an edit
-// that makes the window's voice current: the panel, the top bar and the commands it calls do.
+// selection that goes, in combo mode, before an edit that makes the window's voice current: the
+// panel, the top bar, the commands it calls and the voice's edit buffer (which selects the voice
+// before what goes to the synthesizer's edit buffer) do.
 class PRGS : public QMainWindow, public ProgramDisplay::Voice
 {
     Q_OBJECT
@@ -93,12 +94,9 @@ private:
     void AddMenuHandlers();
     // The window's voice becomes the current voice, as activating the window makes it.
     void MakeVoiceCurrent();
-    // The same, and in combo mode the synthesizer selects the voice too: the edit-buffer dump
-    // and its request name no voice, they go to the one the synthesizer has selected.
-    void SelectVoiceOnSynth();
     // Before an edit on the panel, in its menus or in the zoom window it filled: the window's
-    // voice selected as above when it is not the current voice, so that the values of a drag
-    // after the first find it selected.
+    // voice made current when it is not, and in combo mode selected on the synthesizer too, so
+    // that the values of a drag after the first find it selected.
     void SelectVoiceForEdit();
     // The panel, or the notice in front of it while the voice's edit buffer holds no program.
     void ShowHeld();

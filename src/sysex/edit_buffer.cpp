@@ -102,8 +102,12 @@ void EditBuffer::Put(const Bytes& data, const Bytes& name)
 void EditBuffer::Receive()
 {
     if (!Exists()) return;
-    // The answer comes back into the current voice.
-    RUV_Combo_Module::SetCurrentVoice(voice_);
+    if (Q_Declar::CUR_MODE == 1) {
+        SelectOnSynth();
+    } else {
+        // The answer comes back into the current voice.
+        RUV_Combo_Module::SetCurrentVoice(voice_);
+    }
     RUV_Midi_Module::Dump_Reqest(DumpRequest::EditBuffer, 0, 0);
 }
 
@@ -195,4 +199,7 @@ EditBuffer::RefusalBox EditBuffer::InstallRefusalBox(RefusalBox box)
     return std::exchange(refusalBox, std::move(box));
 }
 
-void EditBuffer::SelectOnSynth() const {}
+void EditBuffer::SelectOnSynth() const
+{
+    if (Q_Declar::CUR_MODE == 1) RUV_Combo_Module::SelectVoice(voice_);
+}

@@ -182,8 +182,8 @@ TEST_F(EditHeldTest, SendingOrTakingABufferThatHoldsNothingIsRefusedAndHoldsNoth
     const std::string why =
         ": the edit buffer of Instrument 3 holds no program yet - none has been received, loaded or edited.\n"
         "Receive the program from the synthesizer, or load or initialize one first.";
-    EXPECT_EQ(refused, (std::vector<std::pair<std::string, std::string>>{
-                           {"Send", "Nothing was sent" + why}, {"Add Snapshot", "Nothing was added" + why}}));
+    EXPECT_EQ(refused, (std::vector<std::pair<std::string, std::string>>{{"Send", "Nothing was sent" + why},
+                                                                         {"Add Snapshot", "Nothing was added" + why}}));
     // A voice that does not exist holds, takes and sends nothing.
     EXPECT_FALSE(EditBuffer::Of(7).Send());
     EXPECT_EQ(EditBuffer::Of(7).Voice(), -1);
@@ -204,6 +204,53 @@ TEST_F(EditHeldTest, SendingOrTakingABufferThatHoldsNothingIsRefusedAndHoldsNoth
     EXPECT_EQ(RUV_Zip::UnPackData(dump->substr(5, 220)), voice2.Program()->Data);
     EXPECT_EQ(voice2.Program()->Name, "PUT             ");
     EditBuffer::InstallRefusalBox(previous);
+}
+
+// What goes to the synthesizer's edit buffer goes to the voice the synthesizer has selected: in
+// combo mode a voice's buffer selects its voice first (also under the echo guard, as an
+// audition sends), and that voice becomes the current one. In program mode the synthesizer's one
+// edit buffer needs no selection: the program goes out alone, and the voice named stays named
+// without becoming current; only a request, whose answer comes back into the current voice,
+// makes its voice current.
+TEST_F(EditHeldTest, WhatGoesToTheSynthesizersEditBufferGoesBehindItsVoiceInComboMode)
+{
+    const Bytes data = Pattern(192, 4);
+    const Bytes selectVoice2 = FromHex("F0 01 20 01 51 01 F7");
+    const Bytes request = FromHex("F0 01 20 01 06 F7");
+    const auto isDump = [](const Bytes& m) { return m.size() == 226 && U8(m, 4) == 0x03; };
+    for (bool guarded : {false, true}) {
+        SCOPED_TRACE(guarded ? "under the echo guard" : "plain");
+        SentLog sent;
+        Q_Declar::CUR_CHANNEL = 2;
+        {
+            std::optional<Q_Declar::EchoGuard> guard;
+            if (guarded) guard.emplace();
+            EditBuffer::Of(1).Put(data, "VOICE 2");
+        }
+        ASSERT_GE(sent.messages.size(), 2u);
+        EXPECT_EQ(sent.messages[0], selectVoice2);
+        EXPECT_TRUE(isDump(sent.messages[1]));
+        EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
+        EXPECT_EQ(Q_Declar::SoundName[1], "VOICE 2         ");
+    }
+    SentLog sent;
+    Q_Declar::CUR_CHANNEL = 2;
+    EditBuffer::Of(1).Receive();
+    EXPECT_EQ(sent.messages, (std::vector<Bytes>{selectVoice2, request}));
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
+
+    Q_Declar::CUR_MODE = 0;
+    sent.messages.clear();
+    Q_Declar::CUR_CHANNEL = 2;
+    EditBuffer::Of(1).Put(data, "VOICE 2");
+    ASSERT_FALSE(sent.messages.empty());
+    EXPECT_TRUE(isDump(sent.messages[0]));
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 2);
+    EXPECT_TRUE(EditBuffer::Of(1).Held());
+    sent.messages.clear();
+    EditBuffer::Of(1).Receive();
+    EXPECT_EQ(sent.messages, std::vector<Bytes>{request});
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
 }
 
 }  // namespace
