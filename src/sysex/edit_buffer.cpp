@@ -48,11 +48,7 @@ void EditBuffer::Hold(bool held)
 {
     if (!Exists() || held_ == held) return;
     held_ = held;
-    ProgramDisplay::ProgramWindowDispSound(voice_);
-    if (voice_ != Q_Declar::CUR_CHANNEL) return;
-    // Filling the Sequencer's controls sends nothing.
-    Q_Declar::EchoGuard guard;
-    ProgramDisplay::SequencerShowAll();
+    ProgramDisplay::ShowHeld(voice_);
 }
 
 std::optional<Rovovez_Program> EditBuffer::Program() const

@@ -31,8 +31,7 @@ public:
     int Voice() const { return voice_; }
     bool Held() const { return held_; }
     // Holds a program from now on (held), or no longer holds what the synthesizer plays (not
-    // held). A change shows at once: the voice's open program edit window is redrawn, and the
-    // Sequencer windows while the voice is the current one.
+    // held). A change shows at once in every window that shows the voice (ProgramDisplay::ShowHeld).
     void Hold(bool held);
 
     // Its program: the values as a program record named with the voice's name fitted to 16

@@ -27,6 +27,7 @@
 #include "skin/skin_pictures.h"
 #include "skin/window_fonts.h"
 #include "sysex/dump_requests.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 #include "sysex/object_senders.h"
 #include "sysex/parameter_entries.h"
@@ -275,6 +276,16 @@ void WavTab::BuildControls(QWidget* panel)
 
     WaveC = new WaveClass(panel);
     WaveC->move(3, 37);
+    // Covers the canvas; a click on it draws nothing underneath.
+    NotReceived = new QLabel(WaveC);
+    NotReceived->setGeometry(WaveC->rect());
+    NotReceived->setAlignment(Qt::AlignCenter);
+    NotReceived->setWordWrap(true);
+    NotReceived->setMargin(10);
+    NotReceived->setFont(WindowFonts::System(12, true));
+    NotReceived->setStyleSheet("color: #C8D2E6; background: #00002F;");
+    NotReceived->setAttribute(Qt::WA_NoMousePropagation);
+    NotReceived->hide();
     connect(WaveC, &WaveClass::DispSampleNo, SampleNo, &QLabel::setText);
     connect(WaveC, &WaveClass::DispSampVal, SampVal, &QLabel::setText);
     connect(WaveC, &WaveClass::Drawn, this, [this] { MarkUnsent(); });
@@ -309,6 +320,7 @@ void WavTab::Event_Open()
 
 int WavTab::CurrentWave()
 {
+    if (!EditBuffer::Current().Held()) return -1;
     const int osc = Q_Declar::Cur_OSC == 14 ? 14 : 10;
     const int w = Q_Declar::PRG_PAR[Q_Declar::CUR_CHANNEL][osc];
     return w >= 0 && w <= 127 ? w : -1;
@@ -317,6 +329,11 @@ int WavTab::CurrentWave()
 void WavTab::LoadCurrentWave()
 {
     const int w = CurrentWave();
+    const EditBuffer& buffer = EditBuffer::Current();
+    NotReceived->setText(QString::fromStdString(buffer.NotReceived()) + ": the wave its oscillator " +
+                         (Q_Declar::Cur_OSC == 14 ? "4" : "3") +
+                         " plays is not known.\n\nChoose a wave in the list, or receive the program.");
+    NotReceived->setVisible(!buffer.Held());
     RUV_Wave_Module::Set_Samples(w >= 0 ? Q_Declar::RVZ_WAV[w] : Bytes());
     Holds(w, false);
     WaveC->BigWave();

@@ -66,8 +66,11 @@ public:
     WaveClass* WaveC = nullptr;
     QMenu* ModeMenu = nullptr;
 
-    // The current wave w (0-127), -1 when the shape parameter holds no wave number.
+    // The current wave w (0-127), -1 when the shape parameter holds no wave number or the current
+    // voice's edit buffer holds no program (the wave its oscillator plays is not known then, and a
+    // notice in front of the canvas says so).
     static int CurrentWave();
+    QLabel* NotReceived = nullptr;
     // The shown samples are drawing not yet stored or sent.
     bool HasUnsentDrawing() const { return unsent_; }
 
