@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
     Midi_Module::ResetState();
     Midi_Rovovez_Module::ResetParser();
-    Midi_Rovovez_Module::MACX = true;
+    MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
     Midi_Rovovez_Module::PRMC = std::make_shared<ColClass>();
     if (size > 0) {
         // The first byte sets the switches that change the parser's paths.

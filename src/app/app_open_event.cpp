@@ -39,13 +39,8 @@ void App::Event_Open(int modelCode)
     PreLoad_CCCol();
     cc_map_module::SetCCMap();
 
-    // The port layer with virtual ports (CoreMIDI, ALSA, JACK); the Windows
-    // multimedia layer has none and runs the Windows back end.
-#ifdef Q_OS_WIN
-    Midi_Rovovez_Module::MACX = false;
-#else
-    Midi_Rovovez_Module::MACX = true;
-#endif
+    // The MIDI back end of this system, chosen once: every caller reaches it from here on.
+    MidiBackEnds::Use(MidiBackEnds::ForThisSystem());
     Q_Declar::ROVOVEZ_TYPE = modelCode;
     if (const QList<QScreen*> screens = QGuiApplication::screens(); !screens.isEmpty())
         Q_Declar::ScreenRes = screens.first()->availableGeometry().width();
@@ -74,10 +69,7 @@ void App::Event_Open(int modelCode)
     StartupData::CreateEmptyRecords();
     RUV_Midi_Module::Attach();
     MidiPlatform::HoldInput();
-    if (Midi_Rovovez_Module::MACX)
-        Midi_OSX_Module::Initialize_Midi_OSX();
-    else
-        Midi_PC_Module::Initialize_Midi_PC();
+    MidiBackEnds::InUse().Start();
     // The synthesizer says who it is: its answer waits with the rest of the input until the
     // windows exist, and the status line shows the connection from then on (no window has to
     // be activated for it).

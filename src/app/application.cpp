@@ -12,6 +12,7 @@
 #include "app/instance_guard.h"
 #include "app/message_box_window.h"
 #include "app/quit_sequence.h"
+#include "app/session_end.h"
 #include "app/splash_window.h"
 #include "app/window_links.h"
 #include "bankmgr/bank_manager_window.h"
@@ -101,6 +102,7 @@ void App::InstallUserInterface()
     BankManagerReach::Installed().ShowGenetics = &SndMut::Show;
     KeyboardWindows::Install();
     WindowLinks::Install();
+    WindowFront::KeepWindowsOnScreen();
     static QPointer<QuitRequests> quitRequests;
     if (!quitRequests) {
         quitRequests = new QuitRequests(qApp);
@@ -126,6 +128,9 @@ namespace RovovezEdition {
 
 int Run(int modelCode, int argc, char** argv)
 {
+    // The end of the desktop session is caught before anything else: a signal that comes during
+    // the start waits until the editor can end as a quit would.
+    SessionEnd::CatchSignals();
     // Hi-DPI scaling and the dark appearance are the framework's defaults.
     RV_FileTypes::_Initialize();
     App app(argc, argv);
@@ -136,6 +141,7 @@ int Run(int modelCode, int argc, char** argv)
     // one's work at quit.
     SingleEditor::Guards guards;
     if (!SingleEditor::Claim(guards)) return 0;
+    SessionEnd::Watch();
     for (InstanceGuard* guard : {&guards.settings, &guards.workingSet})
         guard->OnAskedToComeForward([] { WindowFront::Show(QMQ::existing()); });
     if (AppMenuBar::IsGlobal()) MenuBarApp::get();

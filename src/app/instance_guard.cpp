@@ -2,10 +2,13 @@
 #include "app/instance_guard.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <initializer_list>
 #include <string>
 
@@ -15,6 +18,8 @@
 namespace {
 constexpr const char* kComeForward = "come forward";
 constexpr int kConnectMs = 3000;
+constexpr int kReachMs = 10000;  // how long a start tries to reach the editor holding its folder
+constexpr int kRetryMs = 20;
 
 // The two guards have lock files of their own names, so that they stay apart in one folder.
 const char* LockName(InstanceGuard::Guarded what)
@@ -38,11 +43,12 @@ std::string Native(const QString& path)
 }
 }  // namespace
 
-InstanceGuard::InstanceGuard(const std::string& folder, Guarded what)
+InstanceGuard::InstanceGuard(const std::string& folder, Guarded what, bool take)
     : folder_(QString::fromStdString(folder)), what_(what), lock_(QDir(folder_).filePath(LockName(what)))
 {
     // A lock is given up only when its editor no longer runs, never for its age.
     lock_.setStaleLockTime(0);
+    if (!take) return;
     if (lock_.tryLock(0)) {
         held_ = true;
         Listen();
@@ -108,8 +114,19 @@ void InstanceGuard::Listen()
 bool InstanceGuard::AskHolderToComeForward() const
 {
     QLocalSocket socket;
-    socket.connectToServer(ServerName(LockPath()));
-    if (!socket.waitForConnected(kConnectMs)) return false;
+    const QString name = ServerName(LockPath());
+    const QDeadlineTimer deadline(kReachMs);
+    socket.connectToServer(name);
+    // The holder listens just after it took its lock (and writes its process id into the lock file
+    // only then): a start at the same instant may ask before. Asked again until it answers.
+    while (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+        if (deadline.hasExpired()) return false;
+        QEventLoop pause;  // a pause without sleeping: nothing else runs this early in the start
+        QTimer::singleShot(kRetryMs, &pause, &QEventLoop::quit);
+        pause.exec();
+        socket.abort();
+        socket.connectToServer(name);
+    }
     socket.write(QByteArray(kComeForward) + '\n');
     const bool sent = socket.waitForBytesWritten(kConnectMs) || socket.bytesToWrite() == 0;
     socket.disconnectFromServer();
@@ -158,7 +175,7 @@ bool ClaimAll(std::initializer_list<const InstanceGuard*> guards)
 
 Guards::Guards()
     : settings(AppFolders::SettingsFolder()),
-      workingSet(AppFolders::ProgramPreferencesFolder(), InstanceGuard::Guarded::WorkingSet)
+      workingSet(AppFolders::ProgramPreferencesFolder(), InstanceGuard::Guarded::WorkingSet, settings.Held())
 {
 }
 

@@ -16,8 +16,9 @@ public:
     // every editor of the user (either edition, whatever its settings folder) writes at quit.
     enum class Guarded { Settings, WorkingSet };
 
-    // Takes the guard's lock file in the folder when no running editor holds it.
-    explicit InstanceGuard(const std::string& folder, Guarded what = Guarded::Settings);
+    // Takes the guard's lock file in the folder when no running editor holds it; without take the
+    // lock is not tried (neither held nor elsewhere: the start ends for another guard).
+    explicit InstanceGuard(const std::string& folder, Guarded what = Guarded::Settings, bool take = true);
     ~InstanceGuard() override;
 
     // This editor holds the folder.
@@ -38,6 +39,8 @@ public:
     // Held: what to do when a later start asks this editor to come to the front.
     void OnAskedToComeForward(std::function<void()> comeForward) { comeForward_ = std::move(comeForward); }
     // Elsewhere: asks the holding editor to come to the front; true when the request reached it.
+    // An editor that has just taken the folder may not listen yet: the request is tried again for
+    // up to ten seconds.
     bool AskHolderToComeForward() const;
 
 private:
@@ -55,7 +58,9 @@ private:
 
 namespace SingleEditor {
 // The guards one editor takes before it reads or writes anything: on its settings folder and on
-// the folder of its working set (AppFolders).
+// the folder of its working set (AppFolders), in that order, the second only once the first is
+// held. Every editor takes them in the same order, so of two started at the same instant on the
+// same folders the one that wins the first wins both, and the other is the one that ends.
 struct Guards {
     Guards();
     InstanceGuard settings;

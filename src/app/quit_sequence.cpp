@@ -11,6 +11,7 @@
 
 #include "app/closing_windows.h"
 #include "core/user_notice.h"
+#include "files/phantom_bank_files.h"
 #include "files/startup_files.h"
 #include "files/unsaved_work.h"
 #include "mainwin/main_window.h"
@@ -33,12 +34,53 @@ bool Written(const std::function<bool(std::string& reason)>& write, std::string&
     return false;
 }
 
-// Runs one write of the quit; an error in it is reported and does not stop the next.
-void WriteStep(const std::string& what, const std::function<bool()>& write)
+// How a failed write of the quit is told.
+using Tell = std::function<void(const std::string& text)>;
+
+// Runs one write of the quit; an error in it is told and does not stop the next.
+void WriteStep(const std::string& what, const std::function<bool(std::string& reason)>& write, const Tell& tell)
 {
     std::string reason;
-    if (!Written([&](std::string&) { return write(); }, reason))
-        UserNotice::Tell("The " + what + " could not be written" + (reason.empty() ? "." : ": " + reason));
+    if (!Written(write, reason)) tell("The " + what + " could not be written" + (reason.empty() ? "." : ": " + reason));
+}
+
+void TellUser(const std::string& text)
+{
+    UserNotice::Tell(text);
+}
+
+void TellStderr(const std::string& text)
+{
+    std::fprintf(stderr, "Rovovez Pelvarin: %s\n", text.c_str());
+}
+
+// The files the quit writes, in order; staysFor decides, when the working set cannot be written,
+// whether the editor stays (true: nothing after it is written).
+bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string& reason)>& staysFor)
+{
+    // The editor settings file reports its own failure, naming the file.
+    WriteStep(
+        "editor settings file",
+        [](std::string&) {
+            RUV_FileM_Module::ReadWriteIni("W");
+            return true;
+        },
+        tell);
+    std::string reason;
+    if (!Written([](std::string& why) { return Save_Module::Save_Rovovez_Set(&why); }, reason) && staysFor(reason))
+        return false;
+    WriteStep(
+        "phantom bank list \"" + Phantom_Module::ListFilePath() + "\"",
+        [](std::string& why) { return Phantom_Module::WriteListAtQuit(&why); }, tell);
+    // The MIDI settings file, written as MIDI shuts down, reports its own failure too.
+    WriteStep(
+        "MIDI settings file",
+        [](std::string&) {
+            (void)MidiBackEnds::InUse().Kill();
+            return true;
+        },
+        tell);
+    return true;
 }
 
 // The working set holds everything edited in this run: when it cannot be written, the user
@@ -79,6 +121,7 @@ Answer QuitConfirmed()
     question.setDefaultButton(save);
     question.setEscapeButton(stay);
     question.exec();
+    // The first save that fails or is cancelled stops the quit there.
     if (question.clickedButton() == save) return UnsavedWork::SaveAll() ? Answer::Quit : Answer::Stay;
     return question.clickedButton() == discard ? Answer::QuitLettingGo : Answer::Stay;
 }
@@ -90,35 +133,30 @@ bool QuitApp()
     if (QUITED) return false;
     const Answer answer = QuitConfirmed();
     if (answer == Answer::Stay) return true;
-    // Work the user chose to let go is let go while the quit runs, so that no closing window asks
-    // about it again; a quit that is stopped takes it back, and the next one names it again.
-    const std::function<void()> takeBack = answer == Answer::QuitLettingGo ? UnsavedWork::DiscardAllForNow() : [] {};
-    // Open windows go first; one that will not close keeps the editor running, nothing written.
-    if (!ClosingWindows::LetGo(QMQ::existing())) {
-        takeBack();
-        return true;
-    }
+    // Open windows go first; one that will not close keeps the editor running, nothing written and
+    // nothing let go: the stores keep their work whatever a window does, so the next quit names it.
+    if (!ClosingWindows::LetGo(QMQ::existing())) return true;
 
     // Set first, so that a failing write cannot bring the question back.
     QUITED = true;
-    // The editor settings file reports its own failure, naming the file.
-    WriteStep("editor settings file", [] {
-        RUV_FileM_Module::ReadWriteIni("W");
-        return true;
-    });
-    std::string reason;
-    if (!Written([](std::string& why) { return Save_Module::Save_Rovovez_Set(&why); }, reason) &&
-        StayAfterWorkingSetFailed(reason)) {
+    const auto stay = [](const std::string& reason) { return StayAfterWorkingSetFailed(reason); };
+    if (!WriteQuitFiles(&TellUser, stay)) {
         QUITED = false;
-        takeBack();
         return true;
     }
-    // The MIDI settings file, written as MIDI shuts down, reports its own failure too.
-    WriteStep("MIDI settings file", [] {
-        (void)(Midi_Rovovez_Module::MACX ? Midi_OSX_Module::KillMidi_OSX() : Midi_PC_Module::KillMidi_PC());
-        return true;
-    });
+    if (answer == Answer::QuitLettingGo) UnsavedWork::DiscardAll();
     return false;
+}
+
+void WriteForSessionEnd()
+{
+    if (QUITED) return;
+    QUITED = true;
+    WriteQuitFiles(&TellStderr, [](const std::string& reason) {
+        TellStderr("the working set \"" + Save_Module::Rovovez_Set_Path() +
+                   "\" could not be written: " + (reason.empty() ? "unknown error" : reason));
+        return false;
+    });
 }
 
 }  // namespace Migration_Module

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/app_menu_bar.h"
+#include "app/session_end.h"
 #include "app/splash_look.h"
 #include "app/startup_data.h"
 #include "core/clock_divide.h"
@@ -55,7 +56,7 @@ intr* intr::existing()
 
 void intr::Event_Open()
 {
-    if (!Midi_Rovovez_Module::MACX && menuWidget()) setMenuWidget(nullptr);
+    if (!MidiBackEnds::InUse().MacConventions() && menuWidget()) setMenuWidget(nullptr);
     if (Q_Declar::ROVOVEZ_TYPE == 10) StaticText1->hide();
     Labver->setText(QString("Version ") + RV_VERSION);
     Timer3->start();
@@ -101,6 +102,7 @@ void intr::Timer3_Action()
             RUV_FileL_Module::PreLoadRomWaves();
             for (auto& notice : StartupData::LoadBanks(model)) Notices.push_back(notice);
             LittleWavesRR();
+            SessionEnd::StartupLoaded();
             break;
         }
         case 3: {

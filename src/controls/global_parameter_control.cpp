@@ -27,7 +27,7 @@ QColor ParameterCLass::Ground() const
 void ParameterCLass::Event_Open()
 {
     BUFF = NewPicture(width(), height());
-    mValue = -99;
+    mValue = kNothingShown;
     // The limits come from the tables; a layout's limits are replaced.
     if (Index >= 0 && static_cast<std::size_t>(Index) < Q_Declar::SM_max.size()) {
         Max = Q_Declar::SM_max[static_cast<std::size_t>(Index)];
@@ -35,9 +35,8 @@ void ParameterCLass::Event_Open()
     }
     Value = Min;
     SetMinMax(Min, Max);
-    // The value box shows the text of the value from the start, before any value arrives.
-    if (CntType == HSliderLook || CntType == VSliderLook)
-        ValueLabel = ControlTexts::GlobalValue(Index, static_cast<int>(Value));
+    // Until a value is shown the track has no thumb and the value box no text: the minimum the
+    // control starts from is nobody's value.
     Re_paint();
 }
 
@@ -131,15 +130,15 @@ void ParameterCLass::ValueLab(const std::string& text)
 void ParameterCLass::PaintSlider()
 {
     QPainter bgh(&BUFF);
-    bgh.drawImage(ValueLabWidth, CaptionHeight,
-                  SliderTrack::Horizontal(SliderZone, Ground(), ThumbOffset(Value, Min, Range)));
+    const std::optional<float> thumb = Showing() ? std::optional(ThumbOffset(Value, Min, Range)) : std::nullopt;
+    bgh.drawImage(ValueLabWidth, CaptionHeight, SliderTrack::Horizontal(SliderZone, Ground(), thumb));
 }
 
 void ParameterCLass::PaintVertic()
 {
     QPainter bgh(&BUFF);
-    bgh.drawImage(width() / 2 - 9, CaptionHeight,
-                  SliderTrack::Vertical(SliderZone, Ground(), ThumbOffset(Max, Value, Range)));
+    const std::optional<float> thumb = Showing() ? std::optional(ThumbOffset(Max, Value, Range)) : std::nullopt;
+    bgh.drawImage(width() / 2 - 9, CaptionHeight, SliderTrack::Vertical(SliderZone, Ground(), thumb));
 }
 
 void ParameterCLass::Event_Paint(QPainter& g)

@@ -17,12 +17,14 @@ public:
     explicit ParameterCLass(QWidget* parent = nullptr);
 
     enum Look { CaptionOnly = 0, Switch = 1, HSliderLook = 2, Knob = 3, VSliderLook = 4 };
+    // mValue while no value has been shown since the control opened.
+    static constexpr int64_t kNothingShown = -99;
 
     int64_t Value = 0;
     int64_t Min = 0;
     int64_t Max = 0;
     std::string Caption;
-    int64_t mValue = -99;  // the value last painted
+    int64_t mValue = kNothingShown;  // the value last painted
     float Range = 0.0f;
     int ValueLabWidth = 0;
     std::string ValueLabel;
@@ -46,6 +48,9 @@ public:
     void PaintKnob() {}
     void ValueLab(const std::string& text);
     void SetCaption(const std::string& text);
+    // Whether the control shows a value: one given to SetValue or chosen by the user since it
+    // opened. Before that it shows no thumb and no value text.
+    bool Showing() const { return mValue != kNothingShown; }
 
 signals:
     void ValueChanged(int index);

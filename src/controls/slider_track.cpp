@@ -13,26 +13,27 @@ float Range(int64_t min, int64_t max, int zone)
     return ControlMath::SliderRange(max, min, zone - ControlDraw::Skin("slidHX.bmp").width() - 6);
 }
 
-QImage Horizontal(int zone, const QColor& ground, float thumbOffset)
+QImage Horizontal(int zone, const QColor& ground, std::optional<float> thumbOffset)
 {
     using ControlDraw::Skin;
     QImage strip = ControlDraw::NewPicture(zone, 18, ground);
     QPainter p(&strip);
     p.drawImage(0, 0, Skin("slidHL.bmp"));
     p.drawImage(zone - 69, 0, Skin("slidHR.bmp"));
-    p.drawImage(QPointF(thumbOffset + 3.0f, 0), Skin("slidHX.bmp"));
+    if (thumbOffset) p.drawImage(QPointF(*thumbOffset + 3.0f, 0), Skin("slidHX.bmp"));
     return strip;
 }
 
-QImage Vertical(int zone, const QColor& ground, float thumbOffset, int thumbWidth)
+QImage Vertical(int zone, const QColor& ground, std::optional<float> thumbOffset, int thumbWidth)
 {
     using ControlDraw::Skin;
     QImage strip = ControlDraw::NewPicture(18, zone, ground);
     QPainter p(&strip);
     p.drawImage(0, 0, Skin("slidVT.bmp"));
     p.drawImage(0, zone - 69, Skin("slidVB.bmp"));
+    if (!thumbOffset) return strip;
     const QImage& thumb = Skin("slidVX.bmp");
-    const double top = thumbOffset + 3.0f;
+    const double top = *thumbOffset + 3.0f;
     if (thumbWidth > 0)
         p.drawImage(QRectF(0, top, thumbWidth, thumb.height()), thumb);
     else

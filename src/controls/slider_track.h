@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <cstdint>
+#include <optional>
 
 namespace SliderTrack {
 
@@ -45,11 +46,12 @@ void SetMinMax(Control& c, Travel travel, int64_t min, int64_t max)
 }
 
 // The horizontal track, zone x 18 on the ground colour, its thumb thumbOffset
-// pixels (not rounded) past the 3-pixel start of the travel.
-QImage Horizontal(int zone, const QColor& ground, float thumbOffset);
-// The vertical track, 18 x zone, thumb measured from the top; a thumbWidth above 0
-// scales the thumb to that width.
-QImage Vertical(int zone, const QColor& ground, float thumbOffset, int thumbWidth = 0);
+// pixels (not rounded) past the 3-pixel start of the travel; no thumb without an offset (a
+// control that has no value to show yet).
+QImage Horizontal(int zone, const QColor& ground, std::optional<float> thumbOffset);
+// The vertical track, 18 x zone, thumb measured from the top (none without an offset); a
+// thumbWidth above 0 scales the thumb to that width.
+QImage Vertical(int zone, const QColor& ground, std::optional<float> thumbOffset, int thumbWidth = 0);
 
 // Where a press at `pointer` lies against a thumb whose leading edge is the whole part
 // of trackStart + thumbOffset + 3: -1 before it, 1 past its thumbLength, 0 on it.

@@ -62,6 +62,7 @@ void ClearPhantomBank(int bank)
         }
     }
     PhantomBankChg[bank] = false;
+    BankRead[bank] = true;
     LogPhantomPath("", bank);
 }
 
@@ -93,6 +94,8 @@ void ClearAll()
     PhantomPath.clear();
     PhantomProg = 0;
     BankPaths = {};
+    ListRead = false;
+    BankRead = {};
     for (auto& name : RowName) name.clear();
     RowSend = {};
 }

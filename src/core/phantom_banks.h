@@ -11,12 +11,17 @@ namespace Phantom_Module {
 
 // Banks 0-99 by slots 0-127; a slot is empty while its record holds no whole program.
 inline Q_Declar::Grid<Q_Declar::ProgramRef, 100, 128> PHANP;
-inline std::array<bool, 101> PhantomBankChg{};  // the bank holds changes not in its file
+inline std::array<bool, 101> PhantomBankChg{};  // the bank holds changes not in its file (kept,
+                                                // shown or not, until saved or let go)
 inline int PhantomBank = 0;                     // the current phantom bank (the bank list's choice)
 inline int mPhantomBank = -1;                   // the bank the grid shows; -1 before the first
 inline std::string PhantomPath;                 // file the shown bank was read from
 inline int PhantomProg = 0;                     // the current slot of the program grid
 inline std::array<std::string, 100> BankPaths;  // the file each bank is bound to ("" none)
+inline bool ListRead = false;                   // the list file's bindings were read in this run
+// The bank's slots hold what its file holds (read, written or emptied in this run), besides its
+// changes: a bank given programs before its file was ever read is not.
+inline std::array<bool, 100> BankRead{};
 
 // The program grid's rows: the "Program" and "Send" cells of each slot of the shown bank.
 inline std::array<Bytes, 128> RowName;

@@ -43,7 +43,8 @@ std::string StartFolder(const std::string& folderKey)
     return found == LastFolders().end() ? std::string() : found->second;
 }
 
-bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName, const std::string& folderKey)
+bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName, const std::string& folderKey,
+                const std::string& startFolder)
 {
     if (mode != 1 && mode != 2) return false;
     const std::string title = Q_Declar::FILEMANDialogTitle;
@@ -52,7 +53,7 @@ bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName
     if (Hook())
         chosen = Hook()(mode, title, type, suggestedName);
     else if (Dialogs())
-        chosen = Dialogs()(mode, title, type, suggestedName, StartFolder(key));
+        chosen = Dialogs()(mode, title, type, suggestedName, startFolder.empty() ? StartFolder(key) : startFolder);
     if (!chosen || chosen->empty()) return false;
     // A name without one of the editor's extensions gets the kind's own (the platform's save
     // dialog has completed it already, before asking about an existing file).

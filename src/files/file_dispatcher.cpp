@@ -2,8 +2,10 @@
 #include "files/file_dispatcher.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -121,9 +123,20 @@ struct UnsavedMarks {
     }
 };
 
+// The file each kind's store was last written to or read from, by folder key.
+std::map<std::string, std::string>& WorkFiles()
+{
+    static std::map<std::string, std::string> files;
+    return files;
+}
+const bool workFilesReset = TestReset::Join(TestReset::Phase::State, [] { WorkFiles().clear(); });
+
+std::string FolderKey(int kind);
+
 // A store written whole to a file holds no unsaved changes any more.
 void KeptInFile(int kind)
 {
+    WorkFiles()[FolderKey(kind)] = Q_Declar::FILEMANFileName;
     if (kind == FileKind::Library) Dude_Lib_Module::LibraryChanged = false;
     if (kind == FileKind::SnapshotsSave) QSnapShots::Changed = false;
 }
@@ -161,8 +174,15 @@ void F_LOAD(int kind, const std::string& name, int bank, int)
         return;
     }
     const UnsavedMarks marks;
+    WorkFiles()[FolderKey(kind)] = Q_Declar::FILEMANFileName;
     Reader(kind, bank, data);
     marks.Restore();
+}
+
+std::string WorkFile(int kind)
+{
+    const auto found = WorkFiles().find(FolderKey(kind));
+    return found == WorkFiles().end() ? std::string() : found->second;
 }
 
 bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data)
@@ -194,11 +214,18 @@ bool SetFileDial(int kind, int mode, const std::string& name)
     const FileType* type = RV_FileTypes::ForKind(kind);
     if (!type) return false;
     DefExt = type->DefaultExtension();
-    const std::string suggested = mode == 2 ? SafeFileName(name) : name;
+    // A path offers its file in its folder.
+    std::string folder, fileName = name;
+    if (mode == 2 && QDir::isAbsolutePath(QString::fromStdString(name))) {
+        const QFileInfo path(QString::fromStdString(name));
+        folder = QDir::toNativeSeparators(path.absolutePath()).toStdString();
+        fileName = path.fileName().toStdString();
+    }
+    const std::string suggested = mode == 2 ? SafeFileName(fileName) : name;
     Q_Declar::FILEMANFileName = suggested;
     if (mode == 2) {
         Q_Declar::FILEMANDialogTitle = "Save " + DialogSubject(kind, *type) + " As";
-        if (!ShowMeOpen(2, *type, suggested, FolderKey(kind))) return false;
+        if (!ShowMeOpen(2, *type, suggested, FolderKey(kind), folder)) return false;
         // A failed write is reported by the writer, and the old file stays.
         return Migration_Module::Save_File(Q_Declar::FILEMANFileName, FILEMANData);
     }
@@ -272,7 +299,7 @@ bool CheckExtensions(const std::string& extension)
 
 std::string CompletedSavePath(const std::string& path, const std::string& defaultExtension)
 {
-    if (!Midi_Rovovez_Module::MACX) return path;
+    if (!MidiBackEnds::InUse().MacConventions()) return path;
     const std::size_t n = defaultExtension.size();
     const std::string tail = path.size() >= n ? path.substr(path.size() - n) : path;
     return CheckExtensions(tail) ? path : path + defaultExtension;

@@ -29,9 +29,13 @@ inline const bool resetJoinedFiles = TestReset::Join(TestReset::Phase::State, []
 // bytes reach no reader: the user is told so. The fourth argument is not used.
 void F_LOAD(int kind, const std::string& name, int bank, int unused);
 // Builds the kind's image with its writer (data: the record for kinds 4 and 11)
-// and, when there is one, asks where to write it, suggesting name. True when the
-// file was written; false for an empty image, a cancelled dialog or a failed write.
+// and, when there is one, asks where to write it, suggesting name (an absolute path: the dialog
+// starts in its folder and offers its file name). True when the file was written; false for an
+// empty image, a cancelled dialog or a failed write.
 bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data);
+// The file a store of the kind was last written to or read from in this run (loading and saving
+// the snapshot list count as one kind); "" when none.
+std::string WorkFile(int kind);
 
 // A suggested file name as the save dialog offers it: without path separators, characters no
 // file name may hold (< > : " | ? * and control characters), and leading or trailing blanks
@@ -48,7 +52,9 @@ bool SetFileDial(int kind, int mode, const std::string& name);
 // file was chosen, its native path then in Q_Declar::FILEMANFileName. The dialog starts in the
 // folder of the file last chosen in a dialog of the same folderKey ("" for the type's name), or
 // in the user's home folder when none was chosen in this run.
-bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName, const std::string& folderKey = {});
+// A startFolder given replaces the folder of folderKey.
+bool ShowMeOpen(int mode, const FileType& type, const std::string& suggestedName, const std::string& folderKey = {},
+                const std::string& startFolder = {});
 // The folder a dialog of folderKey starts in; "" when no file of it was chosen in this run.
 std::string StartFolder(const std::string& folderKey);
 
@@ -73,9 +79,9 @@ void SetDialogHook(DialogAnswer hook);
 // The dialogs themselves (files/ui installs the platform's through FilesUi::Install), answered the
 // same way and told the folder to start in ("" for the user's home folder); with neither, every
 // dialog counts as cancelled.
-using PlatformDialogs = std::function<std::optional<std::string>(
-    int mode, const std::string& title, const FileType& type, const std::string& suggestedName,
-    const std::string& startFolder)>;
+using PlatformDialogs =
+    std::function<std::optional<std::string>(int mode, const std::string& title, const FileType& type,
+                                             const std::string& suggestedName, const std::string& startFolder)>;
 void InstallDialogs(PlatformDialogs dialogs);
 
 }  // namespace Files_Module

@@ -34,9 +34,9 @@ void NothingFound(const std::string& what, const std::string& type)
     PlainBox::Show("No " + what + " was found in this " + type + " file - nothing was loaded.");
 }
 
-void EmptyFile(const std::string& path)
+void EmptyFile(const std::string& path, const std::string& outcome)
 {
-    PlainBox::Show("The file \"" + FileName(path) + "\" is empty - nothing was loaded.");
+    PlainBox::Show("The file \"" + FileName(path) + "\" is empty - " + outcome + ".");
 }
 
 void Unreadable(const std::string& path, const std::string& reason)

@@ -14,8 +14,8 @@ void NotSysex(const std::string& type);
 void OutOfRange(const std::string& type);
 // "No <what> was found in this <type> file - nothing was loaded."
 void NothingFound(const std::string& what, const std::string& type);
-// "The file "<name>" is empty - nothing was loaded."
-void EmptyFile(const std::string& path);
+// "The file "<name>" is empty - nothing was loaded." (or the outcome given: "nothing was sent")
+void EmptyFile(const std::string& path, const std::string& outcome = "nothing was loaded");
 // "The file "<name>" could not be read (<reason>) - nothing was loaded."
 void Unreadable(const std::string& path, const std::string& reason);
 

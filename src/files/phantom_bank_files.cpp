@@ -3,6 +3,7 @@
 #include "files/phantom_bank_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "files/plain_message.h"
 #include "files/program_files.h"
 #include "files/record_defaults.h"
+#include "files/sysex_scan.h"
 #include "files/text_lines.h"
 #include "files/working_set.h"
 #include "sysex/bank_queue.h"
@@ -40,10 +42,41 @@ bool UsablePath(const std::string& line)
     return QDir::isAbsolutePath(QString::fromStdString(line));
 }
 
-bool IsFile(const std::string& path)
+bool Exists(const std::string& path)
 {
-    const QFileInfo info(QString::fromStdString(path));
-    return info.exists() && info.isFile();
+    return QFileInfo::exists(QString::fromStdString(path));
+}
+
+std::string NotReadText(const std::string& path, const std::string& why)
+{
+    ZZZZZ::FileRead read;
+    read.result = ZZZZZ::FileRead::Result::Failed;
+    read.error = why;
+    return ZZZZZ::NotReadNotice(path, read);
+}
+
+// The list file's content: the paths of the bound banks, one a line, the unbound ones closed up.
+std::string ListText()
+{
+    std::string text;
+    for (const std::string& path : BankPaths)
+        if (!path.empty()) text += path + "\n";
+    return text;
+}
+
+// A binding changed: the list file follows at once (once it was read in this run: before that,
+// the store holds none of its bindings).
+void KeepBindings()
+{
+    if (ListRead) Migration_Module::Save_File(ListFilePath(), ListText());
+}
+
+// Binds the bank to path; the list file follows when that is a change.
+void Bind(const std::string& path, int bank)
+{
+    const bool changed = BankPaths[bank] != path;
+    LogPhantomPath(path, bank);
+    if (changed) KeepBindings();
 }
 
 Q_Declar::ProgramRef InitialProgram()
@@ -74,31 +107,66 @@ std::string ListFilePath()
     return NewRejModule::app_App_Path() + "rovophan.ini";
 }
 
+namespace {
+
+// Why a path that is there cannot serve as a bank file; "" when it can be read.
+std::string WhyNotReadable(const std::string& path)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    if (info.isDir()) return "it is a folder";
+    if (!info.isFile()) return "it is not a regular file";
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString().toStdString();
+    return {};
+}
+
+}  // namespace
+
 void ReadWritePHAN(const std::string& mode)
 {
     if (mode == "R") {
+        ListRead = true;
         const ZZZZZ::FileRead read = ZZZZZ::Read_Told_File(ListFilePath(), kLargestListFile);
         if (read.result != ZZZZZ::FileRead::Result::Read) return;
         const QByteArray content(read.data.data(), static_cast<qsizetype>(read.data.size()));
         QTextStream in(content);
         int bank = 0;
-        std::string missing;  // every entry that names no file, told once
+        std::string missing;   // every entry that names nothing there, told once
+        std::string unusable;  // entries that are there but cannot be read, each with its reason
         while (!in.atEnd() && bank < 100) {
             const std::string line = in.readLine().toStdString();
-            const bool bound = UsablePath(line) && IsFile(line);
-            if (!bound && !line.empty()) missing += "\n" + line;
-            LogPhantomPath(bound ? line : std::string(), bank);
+            const bool there = UsablePath(line) && Exists(line);
+            if (!there && !line.empty()) missing += "\n" + line;
+            // A path that is there stays bound, readable or not: the user may mend what is wrong.
+            if (there)
+                if (const std::string why = WhyNotReadable(line); !why.empty())
+                    unusable += (unusable.empty() ? "" : "\n") + NotReadText(line, why);
+            LogPhantomPath(there ? line : std::string(), bank);
             ++bank;
         }
         if (bank == 0) LogPhantomPath("", 0);  // an empty file reads as one blank line
         if (!missing.empty()) PlainBox::Show("Cannot locate file: " + missing);
+        if (!unusable.empty()) PlainBox::Show(unusable);
     } else if (mode == "W") {
-        std::string text;
-        for (const std::string& path : BankPaths)
-            if (!path.empty()) text += path + "\n";
-        Migration_Module::Save_File(ListFilePath(), text);
+        Migration_Module::Save_File(ListFilePath(), ListText());
     }
 }
+
+void ReadListOnce()
+{
+    if (!ListRead) ReadWritePHAN("R");
+}
+
+bool WriteListAtQuit(std::string* error)
+{
+    if (!ListRead) return true;
+    return Migration_Module::Write_File(ListFilePath(), ListText(), error);
+}
+
+namespace {
+// Reads the shown bank's file (PhantomPath) into it.
+void ReadBankFile(int bank);
+}  // namespace
 
 void ChangePhanBank(int bank)
 {
@@ -120,6 +188,8 @@ void ChangePhanBank(int bank)
             Displays<View>::Each([shown](View& view) { view.SelectBankRow(shown); });
             return;
         }
+        // No: the changes are let go, and the bank is read afresh from its file when it is shown next.
+        if (answer == ZZZZZ::Reply::No) DiscardBank(mPhantomBank);
     }
     mPhantomBank = PhantomBank;
     PhantomPath = BankPaths[PhantomBank];
@@ -134,10 +204,31 @@ void Display_Phantom(int bank)
         RowSend[s] = false;
         PhanShowName(s, SlotHoldsProgram(bank, s) ? PHANP[bank][s]->Name : Bytes());
     }
+    // Changes no file keeps stay in the store until they are saved or let go.
+    if (PhantomBankChg[bank]) {
+        if (BankRead[bank] || PhantomPath.empty()) return;
+        // Programs were put into it before its file was ever read: the file fills the other slots.
+        const auto put = PHANP[bank];
+        ReadBankFile(bank);
+        for (int s = 0; s < 128; ++s)
+            if (put[s] && put[s]->OK()) {
+                PHANP[bank][s] = put[s];
+                PhanShowName(s, put[s]->Name);
+            }
+        PhantomBankChg[bank] = true;
+        return;
+    }
     if (PhantomPath.empty()) {
         ClearPhantomBank(bank);
         return;
     }
+    ReadBankFile(bank);
+}
+
+namespace {
+
+void ReadBankFile(int bank)
+{
     // A file longer than any bank file is refused unread, as a load of one would be.
     ZZZZZ::FileRead read = ZZZZZ::Read_File(PhantomPath, Files_Module::LargestFile(FileKind::PhantomBank));
     if (read.result == ZZZZZ::FileRead::Result::TooLarge) {
@@ -145,15 +236,24 @@ void Display_Phantom(int bank)
                                 static_cast<std::size_t>(read.size));
         return;
     }
+    // There, but not a file that can be read (a folder, a pipe, no permission): the user learns
+    // what is wrong and the bank keeps its file, to be read once that is mended.
+    if (read.result == ZZZZZ::FileRead::Result::Failed) {
+        PlainBox::Show(ZZZZZ::NotReadNotice(PhantomPath, read));
+        return;
+    }
     Files_Module::FILEMANData = std::move(read.data);
     if (Files_Module::FILEMANData.empty()) {
         PlainBox::Show("Cannot locate file: \n" + PhantomPath);
         ClearPhantomBank(bank);
+        KeepBindings();
         return;
     }
     Q_Declar::FILEMANFileName = PhantomPath;
     Load_Module::Filter_Program_Bank_Lib(bank, Files_Module::FILEMANData);
 }
+
+}  // namespace
 
 Bytes PhantomDefaultName(int bank, int slot)
 {
@@ -161,12 +261,43 @@ Bytes PhantomDefaultName(int bank, int slot)
     return RecordDefaults::FittedName("SYSEX " + id + "-" + TextLines::ThreeDigits(slot + 1));
 }
 
+Bytes EmptySlotName()
+{
+    return Bytes("INITIAL PRG") + Bytes(5, '\0');
+}
+
+bool IsEmptySlotRecord(const Rovovez_Program& read)
+{
+    return read.Name == EmptySlotName() && read.Data == RecordDefaults::InitialProgramData();
+}
+
+namespace {
+
+// The message offsets of a bank file: slot s's program dump, then its name message.
+constexpr std::size_t kProgramMessage = 228, kNameMessage = 24, kSlotBytes = kProgramMessage + kNameMessage;
+constexpr std::size_t kNameAt = 7;  // the name within its message
+
+// A bank file written since empty slots are marked opens with slot 0's name message (the order
+// of a slot's two messages is free in a bank file, and every reader takes either), so that a bank
+// without empty slots is told from an older file too.
+bool MarksEmptySlots(const Bytes& data, const SysexScan::ProgramSlots& found)
+{
+    for (const Rovovez_Program& read : found.slot)
+        if (read.OK() && IsEmptySlotRecord(read)) return true;
+    const Bytes file = data.size() % 2 == 1 ? data.substr(1) : data;  // the leading byte of a 32,257-byte file
+    const std::vector<SysexScan::Span> spans = SysexScan::Spans(file);
+    return !spans.empty() && spans.front().length == kNameMessage;
+}
+
+}  // namespace
+
 void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path)
 {
     const int target = PhantomBank;
     if (!BankOK(target) || data.empty()) return;
     const SysexScan::ProgramSlots found =
         ProgramBankFile::Read(data, [bank](int s) { return PhantomDefaultName(bank, s); });
+    const bool marked = MarksEmptySlots(data, found);
     const Bytes initialData = RecordDefaults::InitialProgramData();
     const Bytes initialName = RecordDefaults::InitialProgramName();
     bool given = false, others = false;
@@ -177,8 +308,10 @@ void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path)
             continue;
         }
         given = true;
-        // What a save put into a slot the bank left empty: the slot is empty again.
-        if (read.Data == initialData && read.Name == initialName) {
+        // What a save put into a slot the bank left empty: the slot is empty again. Older files
+        // held the initial program there under its own name.
+        const bool leftEmpty = marked ? IsEmptySlotRecord(read) : read.Data == initialData && read.Name == initialName;
+        if (leftEmpty) {
             PHANP[target][s] = std::make_shared<Rovovez_Program>();
             if (target == mPhantomBank) {
                 RowSend[s] = false;
@@ -197,7 +330,8 @@ void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path)
         LoadNotice::NothingFound("program", "Rovovez Program Bank");
         return;
     }
-    LogPhantomPath(path, target);
+    Bind(path, target);
+    BankRead[target] = true;
     if (target == mPhantomBank) PhantomPath = path;
     // The bank equals its file unless programs the file did not hold were kept.
     PhantomBankChg[target] = others;
@@ -227,6 +361,14 @@ Bytes Save_Phantom_Bank(int bank)
     RUV_Format::Format_Program_List(programs, bank, true);
     Bytes image = RUV_Format::QueueImage();
     Q_Declar::Q_BANK_Q = queued;
+    if (image.size() != 128 * kSlotBytes) return image;
+    // A slot left empty is told from one given the initial program on purpose by its name, which
+    // no name sent to the synthesizer holds.
+    const Bytes emptyName = EmptySlotName();
+    for (int s = 0; s < 128; ++s)
+        if (!SlotHoldsProgram(bank, s)) image.replace(s * kSlotBytes + kProgramMessage + kNameAt, 16, emptyName);
+    // Slot 0's name message first: the mark of a file that names its empty slots.
+    image = image.substr(kProgramMessage, kNameMessage) + image.substr(0, kProgramMessage) + image.substr(kSlotBytes);
     return image;
 }
 
@@ -236,7 +378,8 @@ bool SaveBankAs(int bank)
 {
     Q_Declar::FILEMANFileName.clear();
     if (!Files_Module::F_SAVE(FileKind::PhantomBank, "", bank, {})) return false;
-    LogPhantomPath(Q_Declar::FILEMANFileName, bank);
+    Bind(Q_Declar::FILEMANFileName, bank);
+    BankRead[bank] = true;
     if (bank == mPhantomBank) PhantomPath = Q_Declar::FILEMANFileName;
     PhantomBankChg[bank] = false;
     return true;
@@ -260,43 +403,58 @@ bool SaveBankToItsFile(int bank, bool confirm)
         return false;
     }
     PhantomBankChg[bank] = false;
+    BankRead[bank] = true;
     if (confirm) PlainBox::Show("Changes saved");
     return true;
 }
 
-bool ShownBankChanged()
+std::vector<int> ChangedBanks()
 {
-    if (!BankOK(mPhantomBank) || !PhantomBankChg[mPhantomBank]) return false;
-    for (int s = 0; s < 128; ++s)
-        if (SlotHoldsProgram(mPhantomBank, s)) return true;
-    return false;  // nothing in it to keep
+    std::vector<int> banks;
+    for (int b = 0; b < 100; ++b) {
+        if (!PhantomBankChg[b]) continue;
+        for (int s = 0; s < 128; ++s)
+            if (SlotHoldsProgram(b, s)) {
+                banks.push_back(b);  // nothing in it to keep otherwise
+                break;
+            }
+    }
+    return banks;
 }
 
-std::string ShownBankCaption()
+std::string BankCaption(int bank)
 {
-    if (!BankOK(mPhantomBank)) return {};
-    std::string caption = "phantom bank " + std::to_string(mPhantomBank + 1);
-    const std::string& path = BankPaths[mPhantomBank];
+    if (!BankOK(bank)) return {};
+    std::string caption = "phantom bank " + std::to_string(bank + 1);
+    const std::string& path = BankPaths[bank];
     if (path.empty()) return caption;
     Bytes name = RUV_FileL_Module::GetFileName(path);
     name.erase(name.find_last_not_of(' ') + 1);
     return caption + " (" + name + ")";
 }
 
-bool SaveShownBank(bool confirm)
+bool SaveBank(int bank, bool confirm)
 {
-    if (!BankOK(mPhantomBank)) return true;
-    return BankPaths[mPhantomBank].empty() ? SaveBankAs(mPhantomBank) : SaveBankToItsFile(mPhantomBank, confirm);
+    if (!BankOK(bank)) return true;
+    return BankPaths[bank].empty() ? SaveBankAs(bank) : SaveBankToItsFile(bank, confirm);
 }
 
-void DiscardShownBank()
+void DiscardBank(int bank)
 {
-    if (BankOK(mPhantomBank)) PhantomBankChg[mPhantomBank] = false;
+    if (BankOK(bank)) PhantomBankChg[bank] = false;
 }
 
 void LeaveShownBank()
 {
     mPhantomBank = -1;
+}
+
+void RemoveBank(int bank)
+{
+    if (!BankOK(bank)) return;
+    const bool bound = !BankPaths[bank].empty();
+    ClearPhantomBank(bank);
+    if (bound) KeepBindings();
 }
 
 void LoadFromBankToPhantom(int synthBank, int bank)

@@ -1,12 +1,11 @@
 // UnsavedWork: the stores' changed marks, their savers and letting them go.
 #include "files/unsaved_work.h"
 
-#include "core/display_registry.h"
-#include "core/phantom_banks.h"
 #include "core/program_library.h"
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
 #include "files/phantom_bank_files.h"
+#include "sysex/wave_store.h"
 
 namespace UnsavedWork {
 namespace {
@@ -24,20 +23,10 @@ bool SnapshotsPending()
     return false;
 }
 
-// Calls f for each window's work that is pending.
-template <class F>
-void EachHeld(F&& f)
+// A store written whole to a file of its own kind, offered the file it was last kept in.
+bool SaveToFile(int kind)
 {
-    Displays<Held>::Each([&](Held& held) {
-        if (!held.HeldCaption().empty()) f(held);
-    });
-}
-
-void DiscardStores()
-{
-    Dude_Lib_Module::LibraryChanged = false;
-    QSnapShots::Changed = false;
-    Phantom_Module::DiscardShownBank();
+    return Files_Module::F_SAVE(kind, Files_Module::WorkFile(kind), 0, "");
 }
 
 }  // namespace
@@ -47,8 +36,8 @@ std::vector<std::string> Pending()
     std::vector<std::string> pending;
     if (LibraryPending()) pending.push_back("the program library");
     if (SnapshotsPending()) pending.push_back("the snapshot list");
-    if (Phantom_Module::ShownBankChanged()) pending.push_back(Phantom_Module::ShownBankCaption());
-    EachHeld([&](Held& held) { pending.push_back(held.HeldCaption()); });
+    for (int bank : Phantom_Module::ChangedBanks()) pending.push_back(Phantom_Module::BankCaption(bank));
+    for (int wave : WaveStore::UnsentWaves()) pending.push_back("unsent drawing of " + WaveStore::WaveName(wave));
     return pending;
 }
 
@@ -64,36 +53,20 @@ std::string Listed(const std::vector<std::string>& captions)
 
 bool SaveAll()
 {
-    bool all = true;
-    if (LibraryPending()) all = Files_Module::F_SAVE(FileKind::Library, "", 0, "") && all;
-    if (SnapshotsPending()) all = Files_Module::F_SAVE(FileKind::SnapshotsSave, "", 0, "") && all;
+    if (LibraryPending() && !SaveToFile(FileKind::Library)) return false;
+    if (SnapshotsPending() && !SaveToFile(FileKind::SnapshotsSave)) return false;
     // Only what fails is told: a quit that saved everything ends without a box to click.
-    if (Phantom_Module::ShownBankChanged()) all = Phantom_Module::SaveShownBank(false) && all;
-    EachHeld([&](Held& held) { all = held.SaveHeld() && all; });
-    return all;
+    for (int bank : Phantom_Module::ChangedBanks())
+        if (!Phantom_Module::SaveBank(bank, false)) return false;
+    return WaveStore::KeepCanvasDrawing();
 }
 
 void DiscardAll()
 {
-    DiscardStores();
-    Displays<Held>::Each([](Held& held) { held.DiscardHeld(); });
-}
-
-std::function<void()> DiscardAllForNow()
-{
-    const bool library = Dude_Lib_Module::LibraryChanged;
-    const bool snapshots = QSnapShots::Changed;
-    const int bank = Phantom_Module::mPhantomBank;
-    const bool bankChanged = bank >= 0 && bank < static_cast<int>(Phantom_Module::PhantomBankChg.size()) &&
-                             Phantom_Module::PhantomBankChg[bank];
-    // A window's own work is left as it is: it goes with its window or with the editor, and a
-    // quit that is stopped still finds it.
-    DiscardStores();
-    return [=] {
-        Dude_Lib_Module::LibraryChanged = library;
-        QSnapShots::Changed = snapshots;
-        if (bankChanged) Phantom_Module::PhantomBankChg[bank] = true;
-    };
+    Dude_Lib_Module::LibraryChanged = false;
+    QSnapShots::Changed = false;
+    for (int bank : Phantom_Module::ChangedBanks()) Phantom_Module::DiscardBank(bank);
+    WaveStore::LetCanvasDrawingGo();
 }
 
 }  // namespace UnsavedWork

@@ -5,6 +5,7 @@
 
 #include "combos/combo_banks_panel.h"
 #include "combos/combo_editor_panel.h"
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "mainwin/main_window.h"
 #include "skin/additions_module.h"
@@ -82,12 +83,8 @@ void QMQ::GrowToFitPanels()
     const int wanted = std::min(right, screenWidth - around);
     if (wanted <= content_->width()) return;
     resize(width() + wanted - content_->width(), height());
-    // Grown past the screen's right edge: moved left as far as needed.
-    if (!shownOn) return;
-    const QRect screenArea = shownOn->availableGeometry();
-    const QRect frame = frameGeometry();
-    if (frame.right() > screenArea.right())
-        move(std::max(screenArea.left(), screenArea.right() + 1 - frame.width()), y());
+    // Grown past the screen's edge: moved back as far as needed.
+    if (isVisible()) WindowFront::FitOnScreen(this);
 }
 
 void QMQ::ResizeMe()

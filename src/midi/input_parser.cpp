@@ -4,7 +4,7 @@
 #include "core/global_state.h"
 #include "midi/codec_link.h"
 #include "midi/input_targets.h"
-#include "midi/midi_osx_backend.h"
+#include "midi/midi_backends.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
 
@@ -41,8 +41,8 @@ SysexAssembler& Assembler()
 // with the message's own length.
 void Thru(const Bytes& block, std::size_t length, bool kindOn)
 {
-    if (!Midi_Module::VFO_MidiINOn || !kindOn || !MACX) return;
-    Midi_OSX_Module::PassToVirtualOutput(block.substr(0, std::min(length, block.size())));
+    if (!Midi_Module::VFO_MidiINOn || !kindOn) return;
+    MidiBackEnds::InUse().PassToVirtualOutput(block.substr(0, std::min(length, block.size())));
 }
 
 void Clock()

@@ -167,10 +167,7 @@ void ServerChanged()
         w.serverAnswering = state == JackMidi::Server::Gone;
         SayOffLine(ServerGoneText(w.serverAnswering));
         // No port is listed without the server.
-        if (Midi_Rovovez_Module::MACX)
-            Midi_OSX_Module::GetDeviceNamesOSX();
-        else
-            Midi_PC_Module::GetDeviceNamesPC();
+        MidiBackEnds::InUse().ListPorts();
         ShowListing(false);
         Update();
         return;
@@ -195,10 +192,7 @@ void ServerChanged()
     w.serverLost = false;
     const bool first = !std::exchange(w.connected, true);
     w.goneReported.clear();
-    if (Midi_Rovovez_Module::MACX)
-        Midi_OSX_Module::Reopen();
-    else
-        Midi_PC_Module::Reopen();
+    MidiBackEnds::InUse().Reopen();
     ShowListing(true);
     // Said once the connections are made, naming the ports that really are on their endpoints;
     // a saved one that is not (yet) is named as missing, and opened by the watch, and said,
@@ -235,8 +229,7 @@ void Round()
         return;
     }
     if (w.serverLost) return;
-    const MidiPortRound round =
-        Midi_Rovovez_Module::MACX ? Midi_OSX_Module::WatchPorts() : Midi_PC_Module::WatchPorts();
+    const MidiPortRound round = MidiBackEnds::InUse().WatchPorts();
     for (const auto& name : round.gone) {
         if (std::find(w.goneReported.begin(), w.goneReported.end(), name) != w.goneReported.end()) continue;
         w.goneReported.push_back(name);

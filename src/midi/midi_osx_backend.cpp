@@ -18,6 +18,8 @@
 namespace Midi_OSX_Module {
 namespace {
 
+using MidiBackEnds::Listed;
+
 struct Backend {
     RtMidi::Api api = RtMidi::UNSPECIFIED;
     std::unique_ptr<MidiPlatform::Output> outport;
@@ -75,11 +77,6 @@ void ToDestination(const Bytes& message)
         ++MidiLink::LostCounter();
 }
 
-bool Listed(const std::vector<std::string>& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 void SendWithCopy(bool copy, const Bytes& message)
 {
     ToDestination(message);
@@ -126,102 +123,105 @@ std::string DisplayName(const std::string& rawName)
 }
 
 namespace {
-// Everything of the start-up after the settings file: ports, lists, the saved ports by name.
-void Open()
-{
-    using namespace Midi_Module;
-    NoMidiSystem.clear();
-    backend = std::make_unique<Backend>();
-    backend->api = MidiPlatform::ChosenApi();
-    Midi_Rovovez_Module::ResetParser();
-    backend->portIn = std::make_unique<MidiPlatform::Input>(
-        kClientName, backend->api, [](const Bytes& m) { Midi_Rovovez_Module::SysexFilter(m); }, 0,
-        &MidiLink::LostInputCounter());
-    backend->portKbd = std::make_unique<MidiPlatform::Input>(kClientName, backend->api, [](const Bytes& m) {
-        if (backend) backend->keyboard.Read({m});
-    });
-    backend->outport = std::make_unique<MidiPlatform::Output>(kClientName, backend->api, &MidiLink::LostCounter());
-    if (!backend->outport->ok() || !backend->portIn->ok() || !backend->portKbd->ok()) TellNoClient();
-    CreateVSource();
-    CreateVDest();
-    GetDeviceNamesOSX();
-    FindSavedPorts();
-    if (MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
-    if (MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
-    if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
-}
 
-// Closes every port without a wait: with JACK their clients close on the link thread, the
-// outputs once what they hold has left.
-void Close()
+class WithVirtualPorts final : public MidiBackEnd
 {
-    if (!backend) return;
-    // Inputs first so nothing arrives while the rest goes; outputs let their last message leave.
-    backend->portKbd.reset();
-    backend->portIn.reset();
-    backend->destVO.reset();
-    backend->outport.reset();
-    backend->sourceVI.reset();
-    backend.reset();
-    currentDest.clear();
-    currentSource.clear();
-    currentSourceKBD.clear();
-    destLost = sourceLost = false;
-    destDropped = sourceDropped = false;
-}
+public:
+    bool Running() const override { return Midi_OSX_Module::Running(); }
+    void ListPorts() override { GetDeviceNamesOSX(); }
+    void ActivateOutput() override { MIDI_OUT_OSX_ACTIVATE(); }
+    void ActivateInput() override { MIDI_IN_OSX_ACTIVATE(); }
+    void ActivateKeyboard() override { MIDI_KBD_OSX_ACTIVATE(); }
+    void DeactivateKeyboard() override { MIDI_KBD_OSX_DEACTIVATE(); }
+    void SendSysex(bool copy, const Bytes& message) override { MSBMidiActionOutSYX(copy, message); }
+    void SendShort(bool copy, const Bytes& message) override { Midi_OSX_Module::SendShort(copy, message); }
+    void PassToVirtualOutput(const Bytes& message) override { Midi_OSX_Module::PassToVirtualOutput(message); }
+    std::string MissingSynthPort() override { return Midi_OSX_Module::MissingSynthPort(); }
+    std::string SynthPortClosed() override { return Midi_OSX_Module::SynthPortClosed(); }
+    bool PortConnected(bool output) override { return Midi_OSX_Module::PortConnected(output); }
+    bool OffersVirtualPorts() const override { return true; }
+    bool MacConventions() const override { return true; }
+
+private:
+    // Ports, lists, the virtual ports.
+    void OpenClients() override
+    {
+        backend = std::make_unique<Backend>();
+        backend->api = MidiPlatform::ChosenApi();
+        backend->portIn = std::make_unique<MidiPlatform::Input>(
+            kClientName, backend->api, [](const Bytes& m) { Midi_Rovovez_Module::SysexFilter(m); }, 0,
+            &MidiLink::LostInputCounter());
+        backend->portKbd = std::make_unique<MidiPlatform::Input>(kClientName, backend->api, [](const Bytes& m) {
+            if (backend) backend->keyboard.Read({m});
+        });
+        backend->outport = std::make_unique<MidiPlatform::Output>(kClientName, backend->api, &MidiLink::LostCounter());
+        if (!backend->outport->ok() || !backend->portIn->ok() || !backend->portKbd->ok()) TellNoClient();
+        CreateVSource();
+        CreateVDest();
+        GetDeviceNamesOSX();
+    }
+
+    // Closes every port without a wait: with JACK their clients close on the link thread, the
+    // outputs once what they hold has left.
+    void CloseClients() override
+    {
+        // Inputs first so nothing arrives while the rest goes; outputs let their last message leave.
+        backend->portKbd.reset();
+        backend->portIn.reset();
+        backend->destVO.reset();
+        backend->outport.reset();
+        backend->sourceVI.reset();
+        backend.reset();
+        currentDest.clear();
+        currentSource.clear();
+        currentSourceKBD.clear();
+        destLost = sourceLost = false;
+        destDropped = sourceDropped = false;
+    }
+
+    WatchedPorts Watched() override
+    {
+        destinationsNow =
+            backend->outport ? Listable(backend->outport->DestinationNames()) : std::vector<std::string>{};
+        sourcesNow = backend->portIn ? Listable(backend->portIn->SourceNames()) : std::vector<std::string>{};
+        return {
+            destinationsNow,
+            sourcesNow,
+            realDestinations,
+            realSources,
+            destinationsNow != realDestinations || sourcesNow != realSources,
+            {currentDest, destLost, [] { return backend->outport && backend->outport->ConnectedTo(currentDest); },
+             MIDI_OUT_OSX_ACTIVATE, &destDropped},
+            {currentSource, sourceLost, [] { return backend->portIn && backend->portIn->ConnectedTo(currentSource); },
+             MIDI_IN_OSX_ACTIVATE, &sourceDropped},
+            {currentSourceKBD, backend->kbdMissing,
+             [] { return backend->portKbd && backend->portKbd->ConnectedTo(currentSourceKBD); }, MIDI_KBD_OSX_ACTIVATE},
+        };
+    }
+
+    void RelistForWatch() override { GetDeviceNamesOSX(); }
+    std::string ShownName(const std::string& endpoint) const override { return DisplayName(endpoint); }
+
+    // The endpoints the link watch found listed in its last round.
+    std::vector<std::string> destinationsNow, sourcesNow;
+};
+
 }  // namespace
+
+MidiBackEnd& BackEnd()
+{
+    static WithVirtualPorts backEnd;
+    return backEnd;
+}
 
 void Initialize_Midi_OSX()
 {
-    if (backend) KillMidi_OSX();
-    MidiLink::BeginBackEnd(&Open);
+    BackEnd().Start();
 }
 
 bool KillMidi_OSX()
 {
-    if (!backend) return true;
-    return MidiLink::EndBackEnd(&Close);
-}
-
-void Reopen()
-{
-    if (!backend) return;
-    Close();
-    Open();
-}
-
-MidiPortRound WatchPorts()
-{
-    using namespace Midi_Module;
-    if (!backend) return {};
-    const std::vector<std::string> destinations =
-        backend->outport ? Listable(backend->outport->DestinationNames()) : std::vector<std::string>{};
-    const std::vector<std::string> sources =
-        backend->portIn ? Listable(backend->portIn->SourceNames()) : std::vector<std::string>{};
-    std::vector<MidiLink::PortRole> roles{
-        {MIDI_OUT_STRING, currentDest, destinations, realDestinations, destLost,
-         [] { return backend->outport && backend->outport->ConnectedTo(currentDest); }, MIDI_OUT_NUMBER,
-         MIDI_OUT_OSX_ACTIVATE, nullptr, &destDropped},
-        {MIDI_IN_STRING, currentSource, sources, realSources, sourceLost,
-         [] { return backend->portIn && backend->portIn->ConnectedTo(currentSource); }, MIDI_IN_NUMBER,
-         MIDI_IN_OSX_ACTIVATE, nullptr, &sourceDropped},
-        // The controller port never listens to the synthesizer's own source.
-        {MIDI_KBD_STRING, currentSourceKBD, sources, realSources, backend->kbdMissing,
-         [] { return backend->portKbd && backend->portKbd->ConnectedTo(currentSourceKBD); }, MIDI_KBD_NUMBER,
-         MIDI_KBD_OSX_ACTIVATE, &currentSource},
-    };
-    const auto relist = [&roles] {
-        GetDeviceNamesOSX();
-        MidiLink::Renumber(roles);
-    };
-    // The name lists follow the endpoints there are, and the open ports' numbers follow them.
-    if (destinations != realDestinations || sources != realSources) relist();
-    return MidiLink::WatchRoles(
-        roles, [] { return backend != nullptr; },
-        [](const std::vector<std::string>& endpoints, const std::string& saved) {
-            return MidiLink::FindByName(endpoints, saved, &DisplayName);
-        },
-        relist);
+    return BackEnd().Kill();
 }
 
 void CreateVSource()

@@ -1,4 +1,5 @@
 // Midi_OSX_Module: the back end with virtual ports (CoreMIDI on macOS, ALSA or JACK on Linux).
+// The editor reaches it as a MidiBackEnd (midi/midi_backends.h), through MidiBackEnds::InUse().
 #pragma once
 #include <functional>
 #include <string>

@@ -21,6 +21,7 @@
 namespace Midi_PC_Module {
 namespace {
 
+using MidiBackEnds::Listed;
 using MidiPlatform::Input;
 using MidiPlatform::Output;
 
@@ -47,11 +48,6 @@ void Split(const Bytes& m, void (*shortEvent)(int, int, int), void (*longEvent)(
         longEvent(m);
     else
         shortEvent(U8(m, 0), m.size() > 1 ? U8(m, 1) : 0, m.size() > 2 ? U8(m, 2) : 0);
-}
-
-bool Listed(const std::vector<std::string>& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 const std::string* PlatformName(const std::vector<std::string>& names, int number)
@@ -90,84 +86,94 @@ bool PortConnected(bool output)
 }
 
 namespace {
-// Everything of the start-up after the settings file: lists and the saved ports by name.
-void Open()
-{
-    using namespace Midi_Module;
-    NoMidiSystem.clear();
-    MidiSetupReach::StartWinPolling();
-    backend = std::make_unique<Backend>();
-    backend->api = MidiPlatform::ChosenApi();
-    Midi_Rovovez_Module::ResetParser();
-    GetDeviceNamesPC();
-    if (!backend->listerIn->ok() || !backend->listerOut->ok()) Midi_OSX_Module::TellNoClient();
-    FindSavedPorts();
-    if (MIDI_OUT_NUMBER >= 0) MIDI_OUT_PC_ACTIVATE();
-    if (MIDI_IN_NUMBER >= 0) MIDI_IN_PC_ACTIVATE();
-    if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_PC_ACTIVATE();
-}
 
-void Close()
+class WithoutVirtualPorts final : public MidiBackEnd
 {
-    if (!backend) return;
-    MIDI_IN_PC_DEACTIVATE();
-    MIDI_OUT_PC_DEACTIVATE();
-    MIDI_KBD_PC_DEACTIVATE();
-    backend->kbd.reset();
-    backend->in.reset();
-    backend->out.reset();
-    backend->listerIn.reset();
-    backend->listerOut.reset();
-    backend.reset();
-}
+public:
+    bool Running() const override { return Midi_PC_Module::Running(); }
+    void ListPorts() override { GetDeviceNamesPC(); }
+    void ActivateOutput() override { MIDI_OUT_PC_ACTIVATE(); }
+    void ActivateInput() override { MIDI_IN_PC_ACTIVATE(); }
+    void ActivateKeyboard() override { MIDI_KBD_PC_ACTIVATE(); }
+    void DeactivateKeyboard() override { MIDI_KBD_PC_DEACTIVATE(); }
+    // No virtual output to copy to.
+    void SendSysex(bool, const Bytes& message) override { SendData(message); }
+    void SendShort(bool, const Bytes& message) override { SendMessage(message); }
+    void PassToVirtualOutput(const Bytes&) override {}
+    // Its ports are kept by number: it has no names to miss.
+    std::string MissingSynthPort() override { return {}; }
+    std::string SynthPortClosed() override { return Midi_PC_Module::SynthPortClosed(); }
+    bool PortConnected(bool output) override { return Midi_PC_Module::PortConnected(output); }
+    bool OffersVirtualPorts() const override { return false; }
+    bool MacConventions() const override { return false; }
+
+private:
+    // The Setup window's polling and the lists.
+    void OpenClients() override
+    {
+        MidiSetupReach::StartWinPolling();
+        backend = std::make_unique<Backend>();
+        backend->api = MidiPlatform::ChosenApi();
+        GetDeviceNamesPC();
+        if (!backend->listerIn->ok() || !backend->listerOut->ok()) Midi_OSX_Module::TellNoClient();
+    }
+
+    void CloseClients() override
+    {
+        MIDI_IN_PC_DEACTIVATE();
+        MIDI_OUT_PC_DEACTIVATE();
+        MIDI_KBD_PC_DEACTIVATE();
+        backend->kbd.reset();
+        backend->in.reset();
+        backend->out.reset();
+        backend->listerIn.reset();
+        backend->listerOut.reset();
+        backend.reset();
+    }
+
+    // Lists the devices at once: the open ports' numbers follow the new listing.
+    WatchedPorts Watched() override
+    {
+        GetDeviceNamesPC();
+        return {
+            backend->outputs,
+            backend->inputs,
+            backend->outputs,
+            backend->inputs,
+            true,
+            {backend->outAt, backend->outMissing,
+             [] { return backend->out && backend->out->ConnectedTo(backend->outAt); }, MIDI_OUT_PC_ACTIVATE,
+             &backend->outDropped},
+            {backend->inAt, backend->inMissing, [] { return backend->in && backend->in->ConnectedTo(backend->inAt); },
+             MIDI_IN_PC_ACTIVATE, &backend->inDropped},
+            {backend->kbdAt, backend->kbdMissing,
+             [] { return backend->kbd && backend->kbd->ConnectedTo(backend->kbdAt); }, MIDI_KBD_PC_ACTIVATE},
+        };
+    }
+
+    void RelistForWatch() override {}
+    std::string ShownName(const std::string& endpoint) const override
+    {
+        return MidiPlatform::StableName(endpoint, backend->api);
+    }
+};
 
 }  // namespace
 
+MidiBackEnd& BackEnd()
+{
+    static WithoutVirtualPorts backEnd;
+    return backEnd;
+}
+
 void Initialize_Midi_PC()
 {
-    if (backend) KillMidi_PC();
-    MidiLink::BeginBackEnd(&Open);
+    BackEnd().Start();
 }
 
 bool KillMidi_PC()
 {
-    if (!backend) return true;
-    return MidiLink::EndBackEnd(&Close);
-}
-
-void Reopen()
-{
-    if (!backend) return;
-    Close();
-    Open();
-}
-
-MidiPortRound WatchPorts()
-{
-    using namespace Midi_Module;
-    if (!backend) return {};
-    GetDeviceNamesPC();
-    std::vector<MidiLink::PortRole> roles{
-        {MIDI_OUT_STRING, backend->outAt, backend->outputs, backend->outputs, backend->outMissing,
-         [] { return backend->out && backend->out->ConnectedTo(backend->outAt); }, MIDI_OUT_NUMBER,
-         MIDI_OUT_PC_ACTIVATE, nullptr, &backend->outDropped},
-        {MIDI_IN_STRING, backend->inAt, backend->inputs, backend->inputs, backend->inMissing,
-         [] { return backend->in && backend->in->ConnectedTo(backend->inAt); }, MIDI_IN_NUMBER, MIDI_IN_PC_ACTIVATE,
-         nullptr, &backend->inDropped},
-        // The controller port never listens to the synthesizer's own source.
-        {MIDI_KBD_STRING, backend->kbdAt, backend->inputs, backend->inputs, backend->kbdMissing,
-         [] { return backend->kbd && backend->kbd->ConnectedTo(backend->kbdAt); }, MIDI_KBD_NUMBER,
-         MIDI_KBD_PC_ACTIVATE, &backend->inAt},
-    };
-    // The new listing may have moved the open ports: their numbers follow them.
-    MidiLink::Renumber(roles);
-    return MidiLink::WatchRoles(
-        roles, [] { return backend != nullptr; },
-        [](const std::vector<std::string>& names, const std::string& saved) {
-            return MidiLink::FindByName(
-                names, saved, [](const std::string& name) { return MidiPlatform::StableName(name, backend->api); });
-        },
-        [] {});
+    return BackEnd().Kill();
 }
 
 std::string SynthPortClosed()

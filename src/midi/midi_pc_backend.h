@@ -1,5 +1,6 @@
 // Midi_PC_Module: the back end without virtual ports (the Windows multimedia services on
-// Windows; the same layer over the Linux API elsewhere).
+// Windows; the same layer over the Linux API elsewhere, where the tests drive it). The editor
+// reaches it as a MidiBackEnd (midi/midi_backends.h), through MidiBackEnds::InUse().
 #pragma once
 #include <string>
 

@@ -4,9 +4,8 @@
 #include <map>
 
 #include "midi/controller_inputs.h"
+#include "midi/midi_backends.h"
 #include "midi/midi_link.h"
-#include "midi/midi_osx_backend.h"
-#include "midi/midi_pc_backend.h"
 
 namespace MidiTap {
 namespace {
@@ -42,30 +41,21 @@ namespace Midi_Module {
 void Send_sysex(bool copy, const Bytes& message)
 {
     MidiTap::Notify(message, copy);
-    if (Midi_Rovovez_Module::MACX)
-        Midi_OSX_Module::MSBMidiActionOutSYX(copy, message);
-    else
-        Midi_PC_Module::SendData(message);
+    MidiBackEnds::InUse().SendSysex(copy, message);
 }
 
 void Send_CC(bool copy, int status, int data1, int data2)
 {
     const Bytes message = MakeBytes({status, data1, data2});
     MidiTap::Notify(message, copy);
-    if (Midi_Rovovez_Module::MACX)
-        Midi_OSX_Module::MSBMidiActionOutCC(copy, status, data1, data2);
-    else
-        Midi_PC_Module::SendMessage(message);
+    MidiBackEnds::InUse().SendShort(copy, message);
 }
 
 void Send_CS(bool copy, int status)
 {
     const Bytes message = MakeBytes({status});
     MidiTap::Notify(message, copy);
-    if (Midi_Rovovez_Module::MACX)
-        Midi_OSX_Module::MSBMidiActionOutCS(copy, status);
-    else
-        Midi_PC_Module::SendMessage(message);
+    MidiBackEnds::InUse().SendShort(copy, message);
 }
 
 void PauseBeforeNext(int ms)
@@ -85,20 +75,19 @@ int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress p
 
 std::string MissingSynthPort()
 {
-    // The back end without virtual ports keeps its ports by number: it has no names to miss.
-    return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::MissingSynthPort() : std::string();
+    return MidiBackEnds::InUse().MissingSynthPort();
 }
 
 std::string SynthPortClosed()
 {
     // A MIDI server that went away, does not answer (yet) or runs not at all closes every port.
     if (std::string why = MidiLink::ServerText(); !why.empty()) return why;
-    return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::SynthPortClosed() : Midi_PC_Module::SynthPortClosed();
+    return MidiBackEnds::InUse().SynthPortClosed();
 }
 
 bool SynthPortConnected(bool output)
 {
-    return Midi_Rovovez_Module::MACX ? Midi_OSX_Module::PortConnected(output) : Midi_PC_Module::PortConnected(output);
+    return MidiBackEnds::InUse().PortConnected(output);
 }
 
 std::uint64_t LostSends()
@@ -135,10 +124,7 @@ void Send_Short(bool copy, const Bytes& message)
 {
     if (message.empty()) return;
     MidiTap::Notify(message, copy);
-    if (Midi_Rovovez_Module::MACX)
-        Midi_OSX_Module::SendShort(copy, message);
-    else
-        Midi_PC_Module::SendMessage(message);
+    MidiBackEnds::InUse().SendShort(copy, message);
 }
 
 }  // namespace Midi_Module

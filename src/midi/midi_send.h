@@ -1,4 +1,5 @@
-// Midi_Module send interface: every message of the editor goes out through these three entries.
+// Midi_Module send interface: every message of the editor goes out through these three entries,
+// to the back end in use (midi/midi_backends.h).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "core/bytes.h"
 #include "core/test_reset.h"
+#include "midi/midi_backends.h"
 #include "midi/output_queue.h"
 
 namespace Midi_Module {
@@ -63,14 +65,10 @@ void RemoveLinkListener(int id);
 }  // namespace Midi_Module
 
 namespace Midi_Rovovez_Module {
-inline bool MACX = false;  // True: the CoreMIDI-style layer with virtual ports
-inline int songpos = 0;    // MIDI clock counter of the sequencer position display
+inline int songpos = 0;  // MIDI clock counter of the sequencer position display
 
 // Back to the start of the run for the tests' reset (core/test_reset.h).
-inline const bool resetJoinedLayer = TestReset::Join(TestReset::Phase::State, [] {
-    MACX = false;
-    songpos = 0;
-});
+inline const bool resetJoinedLayer = TestReset::Join(TestReset::Phase::State, [] { songpos = 0; });
 }  // namespace Midi_Rovovez_Module
 
 // Observers of everything handed to the send interface, in call order, before

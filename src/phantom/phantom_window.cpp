@@ -14,7 +14,6 @@
 #include "controls/menu_items.h"
 #include "controls/window_front.h"
 #include "core/bank_manager_state.h"
-#include "core/message_box.h"
 #include "core/single_instance.h"
 #include "core/whole_file.h"
 #include "files/all_data_image.h"
@@ -267,7 +266,7 @@ void PhanSnd::Event_Open()
     LPrGrid->setRowCount(0);
     for (int j = 0; j < 128; ++j) LPrGrid->AddRow("S" + Slot3(j));
     display_.Attach(this);
-    ReadWritePHAN("R");
+    ReadListOnce();
     for (int b = 0; b < 100; ++b) ShowBankRow(b);
     pathList->SetListIndex(0);  // shows bank 1 through the change handler
     SwitchPhan(0);
@@ -566,17 +565,7 @@ void PhanSnd::_LoadFromGeneticsTopOffSpring_Action()
 
 void PhanSnd::_FileClose_Action()
 {
-    // Hidden, the window keeps its tab and lists; changes of the shown bank are asked about as
-    // when it is closed, and changes let go are gone from the bank it shows again.
-    switch (LetShownBankGo()) {
-        case Going::Stays:
-            return;
-        case Going::ChangesLetGo:
-            Display_Phantom(mPhantomBank);
-            break;
-        case Going::NothingLost:
-            break;
-    }
+    // Hidden, the window keeps its tab and lists; the banks keep what they hold.
     hide();
 }
 
@@ -605,7 +594,7 @@ void PhanSnd::_EditInstertInitialProgram_Action()
 
 void PhanSnd::_EditClearBank_Action()
 {
-    if (TabNo <= 0) ClearPhantomBank(PhantomBank);
+    if (TabNo <= 0) RemoveBank(PhantomBank);
 }
 
 void PhanSnd::_MidiDumpBanktoBank_Action(int index)
@@ -617,26 +606,11 @@ void PhanSnd::_MidiDumpBanktoBank_Action(int index)
 
 // ---- Window events ----
 
-PhanSnd::Going PhanSnd::LetShownBankGo()
-{
-    if (!ShownBankChanged()) return Going::NothingLost;
-    const ZZZZZ::Reply answer = ZZZZZ::AskYesNoCancel("Save changes in " + ShownBankCaption() + "?");
-    if (answer == ZZZZZ::Reply::Cancel) return Going::Stays;
-    if (answer == ZZZZZ::Reply::Yes) return SaveShownBank() ? Going::NothingLost : Going::Stays;
-    DiscardShownBank();
-    return Going::ChangesLetGo;
-}
-
 void PhanSnd::closeEvent(QCloseEvent* event)
 {
-    // The next opening shows bank 1 afresh from its file: changes of the shown bank that no file
-    // keeps are saved, let go or kept with the window open, as the user answers.
-    if (LetShownBankGo() == Going::Stays) {
-        event->ignore();
-        return;
-    }
+    // The next opening shows bank 1 again. Changes no file keeps stay with their banks in the
+    // store, which the quit asks about and which a bank shows again when it is shown.
     LeaveShownBank();
-    ReadWritePHAN("W");
     display_.Detach();
     event->accept();
 }

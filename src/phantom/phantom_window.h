@@ -117,10 +117,6 @@ public:
 private:
     PhanSnd();
     void AddMenuHandlers();
-    // Asks, when the shown bank holds changes no file keeps, whether to save them as the window
-    // goes (closed or hidden): the window stays on Cancel or a save that did not happen.
-    enum class Going { NothingLost, ChangesLetGo, Stays };
-    Going LetShownBankGo();
     bool selectingBack_ = false;
     int editingRow_ = -1;
     std::set<std::string> toldMissing_;  // factory files found missing or incomplete

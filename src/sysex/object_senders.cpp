@@ -12,6 +12,7 @@
 #include "sysex/program_functions.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
+#include "sysex/wave_store.h"
 
 namespace ZZZZZ {
 
@@ -34,6 +35,7 @@ void Send_Write_Wave(const Bytes& wave, int number)
         return;
     }
     Midi_Module::Send_sysex(true, RUV_SysexMessage::WaveDumpMessage(number, RUV_Zip::PackData(wave)));
+    if (wave == Q_Declar::RVZ_WAV[number]) WaveStore::SynthesizerHolds(number);
 }
 
 void Send_Edit_Combo(const Bytes& data, const Bytes& name, bool /*flag*/)

@@ -2,7 +2,7 @@
 #include "sysex/parameter_queue.h"
 
 #include "core/global_state.h"
-#include "midi/midi_osx_backend.h"
+#include "midi/midi_backends.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
 #include "midi/midi_state.h"
@@ -56,7 +56,7 @@ void RECEIVEMIDI(const Bytes& message)
     if (message.size() < 5) return;
     const int command = U8(message, 4);
     // Passed on to the virtual output only: the synthesizer never hears its own messages back.
-    if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_SysexOn && MACX) Midi_OSX_Module::PassToVirtualOutput(message);
+    if (Midi_Module::VFO_MidiINOn && Midi_Module::VFO_SysexOn) MidiBackEnds::InUse().PassToVirtualOutput(message);
     if (message.size() < 8) return;
     const int number = U8(message, 5);
     const int value = U8(message, 6) + 16 * U8(message, 7);

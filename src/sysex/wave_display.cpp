@@ -17,4 +17,9 @@ void ShowReceivedWave(int wave)
     Displays<Canvas>::Each([wave](Canvas& view) { view.ShowReceivedWave(wave); });
 }
 
+void ShowCanvasKept(int wave)
+{
+    Displays<Canvas>::Each([wave](Canvas& view) { view.ShowCanvasKept(wave); });
+}
+
 }  // namespace WaveDisplay

@@ -24,6 +24,9 @@ public:
     // Wave 0-127 was received outside a bulk receive and is stored in Q_Declar::RVZ_WAV, its
     // thumbnail redrawn; Q_Declar::Sample is left as it was.
     virtual void ShowReceivedWave(int wave) = 0;
+    // The canvas's drawing went elsewhere (WaveStore): stored in user wave `wave`, or let go
+    // (-1); the canvas now shows the wave the oscillator plays.
+    virtual void ShowCanvasKept(int /*wave*/) {}
     static void Joined(Canvas&) {}
 
 protected:
@@ -32,5 +35,6 @@ protected:
 
 void ShowThumbnail(int wave);
 void ShowReceivedWave(int wave);  // while the Wave Shape window exists
+void ShowCanvasKept(int wave);
 
 }  // namespace WaveDisplay

@@ -9,6 +9,7 @@
 #include "sysex/sysex_messages.h"
 #include "sysex/sysex_receive_state.h"
 #include "sysex/wave_display.h"
+#include "sysex/wave_store.h"
 #include "sysex/wave_thumbnails.h"
 
 namespace RUV_Wave_Module {
@@ -24,6 +25,7 @@ void Wave_Dump(const Bytes& message)
     }
     if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(DumpRequest::WaveShape, 0, n)) return;
     Q_Declar::RVZ_WAV[n] = RUV_Zip::UnPackData(m.substr(6, 293));
+    WaveStore::SynthesizerHolds(n);
     // The shape is stored and its thumbnail redrawn around the wave being edited: the shown
     // samples stay what they are.
     const auto editing = Q_Declar::Sample;

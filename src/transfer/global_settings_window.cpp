@@ -9,6 +9,7 @@
 
 #include "controls/canvas_control.h"
 #include "controls/control_drawing.h"
+#include "controls/escape_key.h"
 #include "controls/global_parameter_control.h"
 #include "controls/window_front.h"
 #include "core/bank_manager_state.h"
@@ -73,6 +74,8 @@ Glb::Glb()
     // The window takes the keyboard at every activation so that typed keys play notes.
     setFocusPolicy(Qt::StrongFocus);
     CreateControls();
+    // Escape closes the window, as its close box does.
+    EscapeKey::Closes(this, [this] { close(); });
     FitCaptions::Apply(this);
 }
 

@@ -89,4 +89,10 @@ bool OpenTransmitQueued(int code)
     return true;
 }
 
+void RunUpdateTransmit()
+{
+    Q_Declar::Update_ON = 1;
+    M_TRN::get()->exec();
+}
+
 }  // namespace TransferWindows

@@ -16,4 +16,7 @@ bool OpenTransmit(int code);
 // program bank's code: the programs of a phantom bank, where only the slots that hold a whole
 // program are queued and the empty ones send nothing. False for another code.
 bool OpenTransmitQueued(int code);
+// Runs the Transmit window for one file of the operating-system update (Q_Declar::SYSEXSTR) and
+// returns once it has closed: the update asks for its next file only then.
+void RunUpdateTransmit();
 }  // namespace TransferWindows

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMessageBox>
 
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "midi/midi_link.h"
 #include "midi/midi_send.h"
@@ -35,6 +36,7 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     // Modal to the editor's windows, yet shown without waiting: the opener goes on at once.
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(layout.size);
+    WindowFront::OpensCentred(this);
 
     auto place = [](QWidget* w, const Place& p) { w->setGeometry(p.x, p.y, p.w, p.h); };
     SType = new QLabel(":", this);
@@ -68,6 +70,9 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     place(StartCom, layout.start);
     StartCom->setFont(WindowFonts::System(11));
     StartCom->setDefault(true);
+    // The status line's layout may reach into the bar (the Receive window's does): the bar stays
+    // whole in front of it.
+    PBar->raise();
 
     portWatch_ = new QTimer(this);
     portWatch_->setInterval(kPortWatchMs);

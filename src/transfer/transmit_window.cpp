@@ -14,6 +14,7 @@
 #include "sysex/combo_display.h"
 #include "sysex/program_functions.h"
 #include "sysex/transfer_state.h"
+#include "sysex/wave_store.h"
 
 namespace {
 
@@ -264,6 +265,8 @@ void M_TRN::EndOfSet()
         return;
     }
     if (code_ == UserWaves) {
+        // Every user wave left as it is stored: none is "not sent" any more.
+        for (int w = WaveStore::kFirstUserWave; w <= 127; ++w) WaveStore::SynthesizerHolds(w);
         close();
         return;
     }

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "controls/escape_key.h"
 #include "transfer/fit_captions.h"
 
 WriteDialog::WriteDialog(const char* title, int bankCount, const Layout& layout)
@@ -60,6 +61,8 @@ WriteDialog::WriteDialog(const char* title, int bankCount, const Layout& layout)
     connect(Combo2, &QComboBox::currentIndexChanged, this, &WriteDialog::Combo2_Change);
     connect(oks, &QPushButton::clicked, this, [this] { oks_Action(); });
     connect(scl, &QPushButton::clicked, this, &WriteDialog::scl_Action);
+    // Escape cancels, as Cancel does.
+    EscapeKey::Presses(this, scl);
     FitCaptions::Apply(this);
 }
 

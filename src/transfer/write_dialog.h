@@ -16,7 +16,7 @@ class WriteDialog : public QDialog
     Q_OBJECT
 public:
     QPushButton* oks = nullptr;          // "OK", pressed by Return
-    QPushButton* scl = nullptr;          // "Cancel"; Escape presses it in Write Program only
+    QPushButton* scl = nullptr;          // "Cancel"; Escape presses it
     QComboBox* Combo2 = nullptr;         // destination bank
     QLineEdit* sper = nullptr;           // new name
     QLabel* Label3 = nullptr;            // "New Name:"

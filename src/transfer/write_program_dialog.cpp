@@ -5,7 +5,7 @@
 #include <QResizeEvent>
 
 #include "controls/canvas_control.h"
-#include "controls/escape_key.h"
+#include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "core/slot_label.h"
@@ -54,8 +54,8 @@ writesnd::writesnd() : WriteDialog("Write Program to Rovovez", 4, ProgramLayout(
 {
     setMinimumSize(400, 64);
     setMaximumSize(500, 32000);
+    WindowFront::OpensCentred(this);
     setFocusPolicy(Qt::StrongFocus);
-    EscapeKey::Presses(this, scl);
 }
 
 writesnd* writesnd::get()

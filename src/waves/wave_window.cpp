@@ -32,6 +32,7 @@
 #include "sysex/object_senders.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/wave_samples.h"
+#include "sysex/wave_store.h"
 #include "sysex/wave_thumbnails.h"
 #include "transfer/transfer_openers.h"
 
@@ -108,7 +109,6 @@ WavTab::WavTab()
     thumbnailLink_.Attach(this);
     canvasLink_.Attach(this);
     templateLink_.Attach(this);
-    heldLink_.Attach(this);
 }
 
 WavTab::~WavTab()
@@ -223,7 +223,7 @@ void WavTab::BuildControls(QWidget* panel)
     connect(WaveMenu, &QTableWidget::itemSelectionChanged, this, &WavTab::WaveMenu_Change);
 
     WaveNo = new QLabel(panel);
-    WaveNo->setGeometry(50, 23, 31, 11);
+    WaveNo->setGeometry(50, 23, 80, 11);  // wide enough for "RAM-05"
     SampleNo = new QLabel(panel);
     SampleNo->setGeometry(185, 23, 25, 11);
     SampVal = new QLabel(panel);
@@ -271,7 +271,7 @@ void WavTab::BuildControls(QWidget* panel)
     Canvas1 = new QLabel(panel);
     Canvas1->setGeometry(3, 3, 17, 17);
     Canvas1->setPixmap(QPixmap::fromImage(SkinPictures::Get("CLOSEIM.png")));
-    Canvas1->setVisible(Midi_Rovovez_Module::MACX);
+    Canvas1->setVisible(MidiBackEnds::InUse().MacConventions());
     Canvas1->installEventFilter(this);
 
     WaveC = new WaveClass(panel);
@@ -341,21 +341,20 @@ void WavTab::LoadCurrentWave()
 
 void WavTab::MarkUnsent()
 {
-    Holds(loadedWave_, true);
+    Holds(WaveStore::CanvasWave(), true);
     // Drawing made after a Get is newer than its answer, which then counts as unasked.
     requested_ = -1;
 }
 
 void WavTab::Holds(int w, bool unsent)
 {
-    loadedWave_ = w;
-    unsent_ = unsent;
+    WaveStore::CanvasHolds(w, unsent);
     ShowUserWave();
 }
 
-int WavTab::UnsentUserWave() const
+bool WavTab::HasUnsentDrawing() const
 {
-    return unsent_ && loadedWave_ >= kFirstUserWave && loadedWave_ <= 127 ? loadedWave_ : -1;
+    return WaveStore::CanvasDrawn();
 }
 
 std::string WavTab::WaveName(int w) const
@@ -366,11 +365,14 @@ std::string WavTab::WaveName(int w) const
 void WavTab::ShowUserWave()
 {
     QString text = "---";  // also for drawing on a ROM wave, which Send stores nowhere
-    if (const int w = UnsentUserWave(); w >= 0)
+    const bool drawn = WaveStore::CanvasDrawn();
+    if (const int w = WaveStore::CanvasUserDrawing(); w >= 0)
         text = QString::fromStdString(WaveName(w) + " (not sent)");
-    else if (!unsent_ && namedWave_ >= kFirstUserWave && namedWave_ <= 127)
-        text = QString::fromStdString(WaveName(namedWave_));
+    else if (!drawn && namedWave_ >= kFirstUserWave && namedWave_ <= 127)
+        text = QString::fromStdString(WaveName(namedWave_) + (WaveStore::NotSent(namedWave_) ? " (not sent)" : ""));
     UserW->setText(text);
+    const int shown = WaveStore::CanvasWave();
+    WaveNo->setText(shown >= 0 ? QString::fromStdString(WaveName(shown)) : QString());
 }
 
 void WavTab::Edited(bool autoSend)
@@ -391,7 +393,7 @@ void WavTab::Event_Activate()
 {
     // Drawing not yet sent stays, with the wave it was drawn on, even when the oscillator now
     // plays another wave: Send then stores it there.
-    if (unsent_)
+    if (WaveStore::CanvasDrawn())
         ShowOscillator();
     else
         Update_Me();
@@ -540,7 +542,7 @@ void WavTab::STUC_Action()
 int WavTab::WaveToSend()
 {
     // Unsent drawing belongs to the wave it was drawn on, wherever the oscillator went since.
-    return unsent_ && loadedWave_ >= 0 ? loadedWave_ : CurrentWave();
+    return WaveStore::CanvasDrawn() && WaveStore::CanvasWave() >= 0 ? WaveStore::CanvasWave() : CurrentWave();
 }
 
 void WavTab::Send_Update()
@@ -677,7 +679,8 @@ void WavTab::LBGrid_DoubleClick()
         TellRomWave();
         return;
     }
-    Q_Declar::RVZ_WAV[w] = (*list)[row].Wave;
+    // Stored, and not sent until a Send (at once with auto-send).
+    WaveStore::StoreUnsent(w, (*list)[row].Wave);
     RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[w]);
     Holds(w, false);
     WaveC->BigWave();
@@ -713,7 +716,7 @@ void WavTab::ShowWaveName(int waveNumber)
     namedWave_ = waveNumber;
     // The oscillator now plays another wave: the canvas shows it, unless it holds drawing not yet
     // sent, which keeps its own wave (and the label names that one).
-    if (!unsent_ && CurrentWave() != loadedWave_) LoadCurrentWave();
+    if (!WaveStore::CanvasDrawn() && CurrentWave() != WaveStore::CanvasWave()) LoadCurrentWave();
     ShowUserWave();
 }
 
@@ -727,8 +730,8 @@ void WavTab::ShowReceivedWave(int wave)
     const bool asked = wave == requested_;
     if (asked) requested_ = -1;
     // Another wave's dump is stored and its thumbnail renewed: the canvas is not its place.
-    if (wave < 0 || wave != loadedWave_) return;
-    if (!unsent_ || asked) return ShowStoredWave(wave);
+    if (wave < 0 || wave != WaveStore::CanvasWave()) return;
+    if (!WaveStore::CanvasDrawn() || asked) return ShowStoredWave(wave);
     AskAboutReceivedWave(wave);
 }
 
@@ -747,7 +750,8 @@ void WavTab::AskAboutReceivedWave(int wave)
     ZZZZZ::MOKBoxOpen(this, name + " has arrived from the synthesizer. Show it instead of your unsent drawing?",
                       [this, wave](int button) {
                           asking_ = false;
-                          if (button == 1 && wave == loadedWave_ && unsent_) ShowStoredWave(wave);
+                          if (button == 1 && wave == WaveStore::CanvasWave() && WaveStore::CanvasDrawn())
+                              ShowStoredWave(wave);
                       });
 }
 
@@ -765,25 +769,12 @@ void WavTab::Display_Template()
     if (selected < count) LBGrid->SetListIndex(selected);
 }
 
-// ---- Unsaved work
+// ---- Drawing kept or let go elsewhere
 
-std::string WavTab::HeldCaption() const
+void WavTab::ShowCanvasKept(int wave)
 {
-    const int w = UnsentUserWave();
-    return w >= 0 ? "unsent drawing of " + WaveName(w) : "";
-}
-
-bool WavTab::SaveHeld()
-{
-    const int w = UnsentUserWave();
-    if (w < 0) return true;
-    // Kept in the wave store, which the working set writes; the synthesizer gets it on a Send.
-    Q_Declar::RVZ_WAV[w] = RUV_Wave_Module::Get_Samples();
-    Stored(w);
-    return true;
-}
-
-void WavTab::DiscardHeld()
-{
-    if (unsent_) LoadCurrentWave();
+    if (wave >= 0)
+        Stored(wave);
+    else
+        LoadCurrentWave();
 }

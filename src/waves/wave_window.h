@@ -10,7 +10,6 @@
 #include "controls/painted_list_box.h"
 #include "core/display_registry.h"
 #include "files/loader_displays.h"
-#include "files/unsaved_work.h"
 #include "sysex/program_display.h"
 #include "sysex/wave_display.h"
 #include "waves/wave_canvas.h"
@@ -21,15 +20,15 @@ class QMenu;
 // The window edits one wave, the current wave w: the shape parameter Q_Declar::Cur_OSC (10 for
 // oscillator 3, 14 for oscillator 4) of the current voice's edit buffer. Edits change only the
 // samples shown (Q_Declar::Sample); they are stored in Q_Declar::RVZ_WAV(w) and sent when the
-// wave is sent, and only user waves (96-127) are stored or sent. The window is made once and
-// hides instead of closing, keeping its lists, clipboard and unsent drawing; unsent drawing of a
-// user wave counts as unsaved work at quit, where it is stored or let go.
+// wave is sent, and only user waves (96-127) are stored or sent. Which wave the canvas holds, its
+// drawing not yet stored and the waves stored but not sent are the wave store's (WaveStore), which
+// the quit asks. The window is made once and hides instead of closing, keeping its lists and
+// clipboard.
 class WavTab : public QMainWindow,
                public ProgramDisplay::Waves,
                public WaveDisplay::Thumbnails,
                public WaveDisplay::Canvas,
-               public LoaderDisplays::WaveTemplates,
-               public UnsavedWork::Held
+               public LoaderDisplays::WaveTemplates
 {
     Q_OBJECT
 public:
@@ -49,7 +48,7 @@ public:
     List_BoxClass* LBGrid = nullptr;  // templates: picture, number 001...
     List_BoxClass* PFGrid = nullptr;  // waves: row n is wave n (picture, ROM-01..RAM-32, tag n)
     Listbox* WaveMenu = nullptr;      // "RESET", "INVERT", "REVERSE"
-    QLabel* WaveNo = nullptr;
+    QLabel* WaveNo = nullptr;         // beside "Wave:": the wave the canvas shows (ROM-05, RAM-05)
     QLabel* SampleNo = nullptr;
     QLabel* SampVal = nullptr;
     std::array<QLabel*, 1> Label1{};
@@ -59,7 +58,8 @@ public:
     QPushButton* OscB = nullptr;
     QCheckBox* SWvCheck = nullptr;  // send every edit at once
     // The user wave chosen, "---" for a ROM wave; while the canvas holds unsent drawing, the wave
-    // that drawing belongs to ("RAM-05 (not sent)"), the one Send writes.
+    // that drawing belongs to ("RAM-05 (not sent)"), the one Send writes; a user wave stored but
+    // not yet sent is marked so too.
     QLabel* UserW = nullptr;
     QPushButton* ModeG = nullptr;  // its menu: "Pen", "Line"
     QLabel* Canvas1 = nullptr;     // hides the window
@@ -72,7 +72,7 @@ public:
     static int CurrentWave();
     QLabel* NotReceived = nullptr;
     // The shown samples are drawing not yet stored or sent.
-    bool HasUnsentDrawing() const { return unsent_; }
+    bool HasUnsentDrawing() const;
 
     // Window events.
     void Event_Open();
@@ -121,11 +121,8 @@ public:
     void ShowReceivedWave(int wave) override;
     void Display_Template() override;
 
-    // Unsent drawing of a user wave, as unsaved work: saving stores it in its wave without
-    // sending it; letting it go shows the wave the oscillator plays.
-    std::string HeldCaption() const override;
-    bool SaveHeld() override;
-    void DiscardHeld() override;
+    // The canvas's drawing was stored in its wave, or let go (-1), by the quit.
+    void ShowCanvasKept(int wave) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -147,8 +144,6 @@ private:
     void Holds(int w, bool unsent);
     // The user-wave label: the wave of unsent drawing while there is some, else the wave named last.
     void ShowUserWave();
-    // The user wave unsent drawing belongs to; -1 when there is none (or it was made on a ROM wave).
-    int UnsentUserWave() const;
     // Wave w was just stored from the shown samples: its thumbnail is renewed, nothing is unsent,
     // and the canvas shows the wave the oscillator plays when that is another.
     void Stored(int w);
@@ -165,8 +160,6 @@ private:
     // Asks whether the wave received replaces unsent drawing of it.
     void AskAboutReceivedWave(int wave);
 
-    int loadedWave_ = -1;  // the wave the shown samples were loaded from
-    bool unsent_ = false;
     int namedWave_ = -1;   // the wave the oscillator's shape parameter was last set to, as shown
     int requested_ = -1;   // the wave Get asked for, until it arrives
     bool asking_ = false;  // the question about a received wave is open
@@ -174,5 +167,4 @@ private:
     DisplayLink<WaveDisplay::Thumbnails> thumbnailLink_;
     DisplayLink<WaveDisplay::Canvas> canvasLink_;
     DisplayLink<LoaderDisplays::WaveTemplates> templateLink_;
-    DisplayLink<UnsavedWork::Held> heldLink_;
 };

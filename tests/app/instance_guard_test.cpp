@@ -213,6 +213,80 @@ TEST(EditorGuardsTest, ASecondEditorIsRefusedOnTheSameSettingsOrTheSameWorkingSe
     EXPECT_TRUE(SingleEditor::Claim(alone));
 }
 
+// One of two editors started at the same instant, in a process of its own (this test program,
+// running the test below with kRaceChild set): takes its guards when told "go" on its standard
+// input, and says whether it runs; the one that runs waits until it is asked to come forward.
+constexpr const char* kRaceChild = "RV_TEST_GUARD_RACE";  // "<settings folder>|<preferences folder>"
+
+TEST(InstanceGuardChild, StartsWhenToldAndSaysWhetherItRuns)
+{
+    const QList<QByteArray> folders = qgetenv(kRaceChild).split('|');
+    if (folders.size() != 2) GTEST_SKIP() << "run by OfTwoEditorsStartedAtOnce...";
+    EnvSet settings("RV_SETTINGS_DIR", QString::fromLocal8Bit(folders[0]));
+    EnvSet prefs("RV_PREFS_DIR", QString::fromLocal8Bit(folders[1]));
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char go[8] = {};
+    if (!std::fgets(go, sizeof go, stdin)) return;
+    NoticeLog told;
+    SingleEditor::Guards guards;
+    if (!SingleEditor::Claim(guards)) {
+        std::printf("ends: %s\n", told.texts.empty() ? "" : told.texts.front().c_str());
+        std::fflush(stdout);
+        return;
+    }
+    QEventLoop loop;
+    for (InstanceGuard* guard : {&guards.settings, &guards.workingSet})
+        guard->OnAskedToComeForward([&loop] {
+            std::printf("asked to come forward\n");
+            std::fflush(stdout);
+            loop.quit();
+        });
+    std::printf("runs\n");
+    std::fflush(stdout);
+    loop.exec();
+}
+
+// Two editors started at the same instant on the same folders, again and again: exactly one runs,
+// and the other brings it to the front and ends.
+TEST(EditorGuardsTest, OfTwoEditorsStartedAtOnceExactlyOneRunsAndTheOtherBringsItForward)
+{
+    QTemporaryDir root;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kRaceChild, root.filePath("settings") + "|" + root.filePath("prefs"));
+    ASSERT_TRUE(QDir().mkpath(root.filePath("settings")));
+    ASSERT_TRUE(QDir().mkpath(root.filePath("prefs") + "/Rovovez Pelvarin"));
+    constexpr int kTries = 40;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        SCOPED_TRACE(attempt);
+        QProcess editors[2];
+        QByteArray out[2];
+        for (int i = 0; i < 2; ++i) {
+            editors[i].setProcessEnvironment(env);
+            editors[i].start(QCoreApplication::applicationFilePath(),
+                             {"--gtest_filter=InstanceGuardChild.StartsWhenToldAndSaysWhetherItRuns"});
+            ASSERT_TRUE(editors[i].waitForStarted(kNever));
+        }
+        for (int i = 0; i < 2; ++i)
+            while (!out[i].contains("ready") && editors[i].waitForReadyRead(kNever))
+                out[i] += editors[i].readAllStandardOutput();
+        for (QProcess& editor : editors) editor.write("go\n");
+        for (QProcess& editor : editors) editor.waitForBytesWritten(kNever);
+        for (int i = 0; i < 2; ++i) {
+            const bool finished = editors[i].waitForFinished(kNever);
+            out[i] += editors[i].readAllStandardOutput();
+            ASSERT_TRUE(finished) << out[0].toStdString() << "\n--\n" << out[1].toStdString();
+            out[i] += editors[i].readAllStandardOutput();
+        }
+        const int running = out[0].contains("\nruns") + out[1].contains("\nruns");
+        ASSERT_EQ(running, 1) << out[0].toStdString() << "\n--\n" << out[1].toStdString();
+        const QByteArray& runner = out[0].contains("\nruns") ? out[0] : out[1];
+        const QByteArray& other = out[0].contains("\nruns") ? out[1] : out[0];
+        EXPECT_TRUE(runner.contains("asked to come forward")) << runner.toStdString();
+        EXPECT_TRUE(other.contains("brought to the front")) << other.toStdString();
+    }
+}
+
 // A lock that cannot be written (a full disk, a folder that is not there) guards nothing: the
 // start is told why and ends, rather than run beside another editor unguarded.
 TEST(InstanceGuardTest, ALockThatCannotBeWrittenEndsTheStart)

@@ -25,6 +25,7 @@
 #include "core/program_library.h"
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
+#include "files/phantom_bank_files.h"
 #include "files/ui/preferences_window.h"
 #include "files/unsaved_work.h"
 #include "genetics/genetics_window.h"
@@ -44,6 +45,7 @@
 #include "support/ui/modal_answer.h"
 #include "support/ui/screenshot.h"
 #include "sysex/edit_buffer.h"
+#include "sysex/wave_samples.h"
 #include "waves/wave_window.h"
 
 namespace {
@@ -118,7 +120,7 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
         TestEnv::ClearFolders();
         Migration_Module::QUITED = false;
         Q_Declar::RUVKEY = 2;
-        Midi_Rovovez_Module::MACX = true;
+        MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
         Midi_OSX_Module::Initialize_Midi_OSX();
         const std::string blocked = c.blocked;
         const bool blockSettings = blocked == "settings";
@@ -152,7 +154,7 @@ TEST_F(QuitTest, AnUnwritableWorkingSetNamesFileAndReasonAndTheUserMayStay)
 {
     const std::string workingSet = TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat";
     TestEnv::WriteFile(workingSet + "/keep", "x");  // a folder where the file goes
-    Midi_Rovovez_Module::MACX = true;
+    MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
     Midi_OSX_Module::Initialize_Midi_OSX();
     const std::string midiFile = TestEnv::SettingsDir() + "/ruvroved.ini";
 
@@ -206,14 +208,18 @@ protected:
     {
         QuitTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        Files_Module::SetDialogHook(
-            [this](int, const std::string& title, const FileType&, const std::string&) -> std::optional<std::string> {
-                titles.push_back(title);
-                if (answers.empty()) return std::nullopt;
-                const std::string path = answers.front();
-                answers.erase(answers.begin());
-                return path;
-            });
+        // The edit buffer holds a program: the one the phantom bank's Add takes, whose
+        // oscillator's wave the Wave Shape window shows.
+        EditBuffer::Of(0).Hold(true);
+        Files_Module::SetDialogHook([this](int, const std::string& title, const FileType&,
+                                           const std::string& name) -> std::optional<std::string> {
+            titles.push_back(title);
+            offered.push_back(name);
+            if (answers.empty()) return std::nullopt;
+            const std::string path = answers.front();
+            answers.erase(answers.begin());
+            return path;
+        });
         watch_.callOnTimeout([this] {
             // Every box that no answer of the test waits for.
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -249,7 +255,6 @@ protected:
         PhanSnd::ShowWindow();
         Phantom_Module::BankPaths[0] = bankFile;
         Phantom_Module::PhantomProg = 5;
-        EditBuffer::Current().Hold(true);  // a program to add
         PhanSnd::existing()->AddBT_Action();
     }
     // Answers the quit question with the button; returns what it named as not saved.
@@ -269,6 +274,7 @@ protected:
 
     std::vector<std::string> answers;  // paths the save dialogs choose, in order
     std::vector<std::string> titles;   // of the save dialogs shown
+    std::vector<std::string> offered;  // the file names they offered
     std::vector<std::string> boxes;    // texts of the other boxes shown
 
 private:
@@ -354,6 +360,142 @@ TEST_F(QuitWithUnsavedWorkTest, WorkLetGoComesBackWhenTheQuitIsStopped)
         EXPECT_TRUE(UnsavedWork::Pending().empty());
         EXPECT_TRUE(boxes.empty()) << boxes.front();
     }
+}
+
+// A phantom bank's changes let go by "Quit Without Saving" are still the store's when the quit is
+// then stopped (the working set cannot be written, "Stay in the Editor"): the next quit names the
+// bank, and the window, opened again, shows the program rather than reading the file over it.
+TEST_F(QuitWithUnsavedWorkTest, APhantomBankLetGoForAQuitThatIsStoppedIsStillUnsaved)
+{
+    const std::string workingSet = TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat";
+    const std::string bankFile = Path("bound.syx");
+    PhanSnd::ShowWindow();
+    Phantom_Module::PutProgram(0, 0, Program(3, "IN FILE"));
+    answers = {bankFile};
+    ASSERT_TRUE(Phantom_Module::SaveCurrentBankAs());
+    Phantom_Module::PhantomProg = 5;
+    PhanSnd::existing()->AddBT_Action();
+    const Bytes added = Phantom_Module::PHANP[0][5]->Name;
+
+    TestEnv::WriteFile(workingSet + "/keep", "x");  // a folder where the file goes
+    Answer("Quit Without Saving");
+    ModalAnswer::ClickNext("Stay in the Editor");
+    EXPECT_TRUE(Migration_Module::QuitApp());
+    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_EQ(UnsavedWork::Pending(), std::vector<std::string>{"phantom bank 1 (bound)"});
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PhanSnd::ShowWindow();
+    ASSERT_EQ(Phantom_Module::mPhantomBank, 0);
+    EXPECT_EQ(PhanSnd::existing()->LPrGrid->Cell(5, 1), added);
+    EXPECT_TRUE(Phantom_Module::SlotHoldsProgram(0, 5));
+}
+
+// "Save and Quit" stops at the first save that does not happen: Cancel in the library's dialog
+// asks nothing more and saves or lets go nothing else; the wave drawing not sent stays on the
+// canvas, not stored, named "not sent" by its label and by the next quit. Each dialog offers the
+// file its work was last saved to or loaded from.
+TEST_F(QuitWithUnsavedWorkTest, SaveAndQuitOffersTheLastFileAndStopsAtTheFirstCancel)
+{
+    Dude_Lib_Module::Libra_AddItem(Program(1, "LIBRARY"), 3);
+    answers = {Path("mine.rls")};
+    ASSERT_TRUE(Files_Module::F_SAVE(FileKind::Library, "", 0, ""));
+    Dude_Lib_Module::Libra_AddItem(Program(4, "LATER"), 3);
+    // The snapshot list saved to two files, then read from the first: that is the one offered.
+    QSnapShots::AddSnapShot(Program(2, "SNAPSHOT"));
+    answers = {Path("snaps.rls"), Path("elsewhere.rls"), Path("snaps.rls")};
+    ASSERT_TRUE(Files_Module::F_SAVE(FileKind::SnapshotsSave, "", 0, ""));
+    ASSERT_TRUE(Files_Module::F_SAVE(FileKind::SnapshotsSave, "", 0, ""));
+    Files_Module::F_LOAD(FileKind::SnapshotsLoad, "", 0, 0);
+    QSnapShots::AddSnapShot(Program(5, "LATER"));
+    for (int w = 0; w < 128; ++w) Q_Declar::RVZ_WAV[w] = Bytes(256, static_cast<char>(w));
+    Q_Declar::PRG_PAR[0][10] = 100;
+    WavTab::Show(10);
+    WavTab* waves = WavTab::existing();
+    waves->WaveMenu->SetListIndex(1);  // INVERT: drawing on RAM-05, not sent
+    const Bytes drawn = RUV_Wave_Module::Get_Samples();
+    ASSERT_NE(drawn, Q_Declar::RVZ_WAV[100]);
+    waves->hide();
+    titles.clear();
+    offered.clear();
+
+    const std::vector<std::string> all = {"the program library", "the snapshot list", "unsent drawing of RAM-05"};
+    const auto unsaved = Answer("Save and Quit");  // and Cancel in the library's save dialog
+    EXPECT_TRUE(Migration_Module::QuitApp());
+    EXPECT_EQ(unsaved->toStdString(), "Not saved yet: " + UnsavedWork::Listed(all) + ".");
+    EXPECT_EQ(titles, std::vector<std::string>{"Save Rovovez Program Library As"});
+    EXPECT_EQ(offered, std::vector<std::string>{"mine.rls"});
+    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_EQ(UnsavedWork::Pending(), all);
+    EXPECT_NE(Q_Declar::RVZ_WAV[100], drawn);
+    EXPECT_EQ(RUV_Wave_Module::Get_Samples(), drawn);
+    EXPECT_EQ(waves->UserW->text(), "RAM-05 (not sent)");
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+
+    // Saved in turn: the library where it was, the snapshot list where it was last read from.
+    answers = {Path("mine.rls"), Path("snaps.rls")};
+    titles.clear();
+    offered.clear();
+    Answer("Save and Quit");
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_EQ(offered, (std::vector<std::string>{"mine.rls", "snaps.rls"}));
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], drawn);
+    EXPECT_EQ(UnsavedWork::Pending(), std::vector<std::string>{"unsent drawing of RAM-05"});
+}
+
+// The phantom bank list follows every binding at once and is written at quit, whether the window
+// was closed, hidden with File > Close, or never shown again.
+TEST_F(QuitWithUnsavedWorkTest, TheQuitWritesThePhantomListWhateverTheWindowDid)
+{
+    const std::string list = Phantom_Module::ListFilePath();
+    const char* const ways[] = {"File > Close", "close button"};
+    for (const std::string way : ways) {
+        SCOPED_TRACE(way);
+        delete PhanSnd::existing();
+        Phantom_Module::ClearAll();
+        Migration_Module::QUITED = false;
+        TestEnv::WriteFile(list, "");
+        PhanSnd::ShowWindow();
+        Phantom_Module::PutProgram(0, 0, Program(3, "BOUND"));
+        answers = {Path(way + ".syx")};
+        ASSERT_TRUE(Phantom_Module::SaveCurrentBankAs());
+        EXPECT_EQ(TestEnv::ReadFile(list), Path(way + ".syx") + "\n");
+        TestEnv::WriteFile(list, "");  // as another editor might have left it
+        if (way == "File > Close")
+            PhanSnd::existing()->Bar->Item("FileClose")->trigger();
+        else
+            PhanSnd::existing()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ModalAnswer::ClickNext("Yes");
+        EXPECT_FALSE(Migration_Module::QuitApp());
+        EXPECT_EQ(TestEnv::ReadFile(list), Path(way + ".syx") + "\n");
+    }
+}
+
+// The end of the desktop session writes what a quit writes, without a question, and keeps what the
+// user did not save unsaved (nothing written over its files).
+TEST_F(QuitWithUnsavedWorkTest, TheSessionEndWritesWhatAQuitWritesWithoutAQuestion)
+{
+    const std::string workingSet = TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat";
+    PhanSnd::ShowWindow();
+    Phantom_Module::PutProgram(0, 0, Program(3, "BOUND"));
+    answers = {Path("bank.syx")};
+    ASSERT_TRUE(Phantom_Module::SaveCurrentBankAs());
+    const Bytes bankFile = TestEnv::ReadFile(Path("bank.syx"));
+    Phantom_Module::PutProgram(0, 1, Program(4, "UNSAVED"));
+    ChangeLibraryAndSnapshots();
+    Q_Declar::RUVKEY = 2;
+    MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    Migration_Module::WriteForSessionEnd();
+    EXPECT_TRUE(Migration_Module::QUITED);
+    EXPECT_EQ(TestEnv::ReadFile(workingSet).size(), 145408u);
+    EXPECT_FALSE(TestEnv::ReadFile(TestEnv::SettingsDir() + "/rovov.ini").empty());
+    EXPECT_FALSE(TestEnv::ReadFile(TestEnv::SettingsDir() + "/ruvroved.ini").empty());
+    EXPECT_EQ(TestEnv::ReadFile(Phantom_Module::ListFilePath()), Path("bank.syx") + "\n");
+    EXPECT_EQ(TestEnv::ReadFile(Path("bank.syx")), bankFile);
+    EXPECT_TRUE(titles.size() == 1 && boxes.empty());
+    EXPECT_EQ(ModalAnswer::Pending(), 0);
 }
 
 // Quitting with the editor's windows open: a full start, then every window that hides

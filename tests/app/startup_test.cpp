@@ -15,6 +15,8 @@
 #include "files/startup_files.h"
 #include "mainwin/main_window.h"
 #include "midi/input_parser.h"
+#include "midi/midi_osx_backend.h"
+#include "midi/midi_pc_backend.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "progedit/program_window.h"
@@ -35,7 +37,7 @@ protected:
     {
         StartupFixture::SetUp();
         Midi_Rovovez_Module::PRMC.reset();
-        Midi_Rovovez_Module::MACX = false;
+        MidiBackEnds::Use(Midi_PC_Module::BackEnd());
         Key_Piano_Module::MIDIVolume = Key_Piano_Module::octave = 0;
         Pref_Module::PrefColor.fill(QColor());
         Pref_Module::Pref_Control.fill(0);
@@ -75,7 +77,10 @@ TEST_F(StartupTest, FirstStartAsksForTheModelBeforeTablesHeaderAndMidi)
     EXPECT_EQ(Hex(Q_Declar::QHEAD), "F0 01 20 01");
     ASSERT_TRUE(Midi_Rovovez_Module::PRMC);
     EXPECT_EQ(Midi_Rovovez_Module::PRMC->Count, 0);
-    EXPECT_TRUE(Midi_Rovovez_Module::MACX);
+    // The back end of this system is chosen, and started through the choice.
+    EXPECT_EQ(&MidiBackEnds::InUse(), &Midi_OSX_Module::BackEnd());
+    EXPECT_TRUE(Midi_OSX_Module::Running());
+    EXPECT_FALSE(Midi_PC_Module::Running());
 }
 
 TEST_F(StartupTest, StoredModelSkipsTheChoiceAndDefaultsAreSet)

@@ -65,6 +65,46 @@ TEST_F(GlobalParameterControl, OpenTakesTheTableLimitsAndStartsAtTheMinimum)
     EXPECT_EQ(c->Range, static_cast<float>(230.0 / 127.0));
 }
 
+// Until the window gives it a value, the control shows none: the minimum it starts from is not
+// the synthesizer's. The user's first step starts from that minimum all the same.
+TEST_F(GlobalParameterControl, NoThumbAndNoValueTextUntilAValueIsShown)
+{
+    auto thumbPixels = [](const QImage& img, QRgb thumb) {
+        int count = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) count += At(img, x, y) == thumb;
+        return count;
+    };
+    auto& tempo = RUV_Main::MAIN_DESC[4];
+    auto& volume = RUV_Main::MAIN_DESC[2];
+    const auto savedTempo = tempo, savedVolume = volume;
+    tempo[60] = "60 BPM";
+    tempo[21] = "21 BPM";
+    volume[60] = "60";
+    for (const bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        auto c = vertical ? Vertical() : Horizontal(4);
+        const QRgb thumb = vertical ? Colour::SlidVX : Colour::SlidHX;
+        EXPECT_EQ(c->ValueLabel, "");
+        EXPECT_EQ(thumbPixels(Render(c.get()), thumb), 0);
+
+        c->SetValue(60);
+        EXPECT_EQ(c->ValueLabel, vertical ? "60" : "60 BPM");
+        EXPECT_GT(thumbPixels(Render(c.get()), thumb), 0);
+    }
+
+    auto c = Horizontal(4);
+    EventLog changed;
+    Record(changed, c.get(), &ParameterCLass::ValueChanged, "changed");
+    Key(c.get(), Qt::Key_Right);
+    EXPECT_EQ(changed, EventLog{"changed 4"});
+    EXPECT_EQ(c->Value, 21);
+    EXPECT_EQ(c->ValueLabel, "21 BPM");
+    EXPECT_GT(thumbPixels(Render(c.get()), Colour::SlidHX), 0);
+    tempo = savedTempo;
+    volume = savedVolume;
+}
+
 TEST_F(GlobalParameterControl, GroundFollowsTheAppearanceAtOpen)
 {
     ControlDraw::ForceDarkMode(false);

@@ -30,11 +30,11 @@ protected:
         FilesTest::SetUp();
         Records::FillMemory();
         Q_Declar::ROVOVEZ_TYPE = 11;
-        Midi_Rovovez_Module::MACX = false;
+        MidiBackEnds::Use(Midi_PC_Module::BackEnd());
     }
     void TearDown() override
     {
-        Midi_Rovovez_Module::MACX = false;
+        MidiBackEnds::Use(Midi_PC_Module::BackEnd());
         FilesTest::TearDown();
     }
     // Saves kind to a file of the temporary folder and returns the file's content.
@@ -133,7 +133,7 @@ TEST_F(DispatcherTest, ExtensionAppendedOnlyWithTheMacSettingAndUnknownExtension
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
-        Midi_Rovovez_Module::MACX = c.mac;
+        MidiBackEnds::Use(c.mac ? Midi_OSX_Module::BackEnd() : Midi_PC_Module::BackEnd());
         Answer(Path(c.chosen));
         Files_Module::F_SAVE(11, "Prog", 0, Records::Program(1));
         EXPECT_EQ(Q_Declar::FILEMANFileName, Path(c.written));

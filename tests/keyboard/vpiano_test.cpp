@@ -45,7 +45,7 @@ protected:
         Key_Piano_Module::VPiano_Win = 0;
         KeyState::ReleaseAll();
         New_Declarations::TransPar = {};
-        Midi_Rovovez_Module::MACX = true;
+        MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
         MidiInputTargets::Installed() = {};
         KeyboardWindows::ShowVPiano();
         w = VPiano::get();

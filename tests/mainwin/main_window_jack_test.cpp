@@ -24,7 +24,7 @@ protected:
         Midi_OSX_Module::KillMidi_OSX();
         Midi_Module::ResetState();
         Midi_Rovovez_Module::ResetParser();
-        Midi_Rovovez_Module::MACX = true;
+        MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
         Midi_Rovovez_Module::PRMC = std::make_shared<ColClass>();
         RUV_Midi_Module::Attach();
         qputenv("RV_MIDI_API", "jack");

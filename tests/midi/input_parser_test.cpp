@@ -209,7 +209,7 @@ TEST_F(ParserTest, ThruGoesToTheVirtualOutputOnlyAndNeverBackToTheSynth)
     EXPECT_TRUE(sent.messages.empty());
 
     // The back end without virtual ports has nowhere to copy to.
-    Midi_Rovovez_Module::MACX = false;
+    MidiBackEnds::Use(Midi_PC_Module::BackEnd());
     virt.messages.clear();
     Midi_Rovovez_Module::SysexFilter(FromHex("F8"));
     EXPECT_TRUE(virt.messages.empty());

@@ -475,7 +475,7 @@ TEST_F(PacingBenchmark, GapsOnTheWireAreThePausesWithinTwoMilliseconds)
 
 TEST_F(JackTest, LayerWithoutVirtualPortsTalksToTheSynthToo)
 {
-    Midi_Rovovez_Module::MACX = false;
+    MidiBackEnds::Use(Midi_PC_Module::BackEnd());
     SaveChoice("SimSynth:synth-out", "SIMSYNTHIN:synth-in");
     Midi_PC_Module::Initialize_Midi_PC();
     ASSERT_TRUE(ServerAnswered());
@@ -523,7 +523,7 @@ TEST(JackClientTest, ARefusedClientIsReportedOnceAndTheEditorGoesOn)
     std::vector<std::string> notices;
     MidiNotice::SetHandler([&](const std::string& t) { notices.push_back(t); });
     qputenv("RV_MIDI_API", "alsa");
-    Midi_Rovovez_Module::MACX = true;
+    MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
     Midi_OSX_Module::Initialize_Midi_OSX();
     // The message, then one line of what was tried and what to do.
     ASSERT_EQ(notices.size(), 1u);

@@ -101,7 +101,7 @@ protected:
         Q_Declar::ResetAll();
         Midi_Module::ResetState();
         Midi_Rovovez_Module::ResetParser();
-        Midi_Rovovez_Module::MACX = true;
+        MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
         Midi_Rovovez_Module::songpos = 0;
         Midi_Rovovez_Module::PRMC = std::make_shared<ColClass>();
         Midi_Rovovez_Module::Par_ON = false;

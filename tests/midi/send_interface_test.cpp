@@ -70,8 +70,9 @@ TEST_F(SendTest, WithoutAnOpenPortEverySendReturnsQuietly)
     SentLog sent;
     VirtualLog virt;
     Midi_Module::VF_SysexOn = Midi_Module::VFO_NoteOn = true;
-    for (bool macx : {true, false}) {
-        Midi_Rovovez_Module::MACX = macx;
+    const std::uint64_t lost = Midi_Module::LostSends();
+    for (MidiBackEnd* backEnd : {&Midi_OSX_Module::BackEnd(), &Midi_PC_Module::BackEnd()}) {
+        MidiBackEnds::Use(*backEnd);
         Midi_Module::Send_sysex(true, Bytes(70000, '\x01'));
         Midi_Module::Send_sysex(true, Bytes());
         Midi_Module::Send_CC(true, 0x90, 60, 100);
@@ -81,6 +82,8 @@ TEST_F(SendTest, WithoutAnOpenPortEverySendReturnsQuietly)
     EXPECT_EQ(sent.messages.size(), 8u);
     EXPECT_EQ(sent.messages[0].size(), 70000u);
     EXPECT_EQ(virt.messages.size(), 2u);
+    // Each back end counted what could not leave.
+    EXPECT_EQ(Midi_Module::LostSends() - lost, 8u);
 }
 
 }  // namespace

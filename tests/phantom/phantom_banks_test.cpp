@@ -1,5 +1,8 @@
 // Phantom banks: the list file, the bank switch and its save question, bank files in and out,
 // and the commands that change a bank (each leaves it changed until a save succeeded).
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -57,27 +60,48 @@ TEST_F(PhantomBanksTest, ListFileBindsByLineChecksEachEntryAndClosesUpWhenWritte
 }
 
 // Every entry of the list file is checked as it is read, not when its bank is first chosen: the
-// entries that name no file are told once, together, and unbound.
-TEST_F(PhantomBanksTest, MissingBankFilesAreToldOnceOnReadingAndUnbound)
+// entries that name nothing there are told once, together, and unbound; a path that is there but
+// is no file the editor can read (a folder, a pipe) is told with what is wrong and stays bound, in
+// the list written at quit too, so that the user may mend it.
+TEST_F(PhantomBanksTest, ListEntriesNamingNothingAreUnboundAndOnesThatCannotBeReadAreToldAndKept)
 {
-    const std::string gone = Path("gone.syx"), later = Path("later.syx");
+    const std::string gone = Path("gone.syx"), later = Path("later.syx"), folder = Path("folder.syx");
+    const std::string pipe = Path("pipe.syx");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string kept = BankFile("kept.syx", 9, 0);
-    WriteList(gone + "\n" + Path("") + "\n" + kept + "\n" + later + "\n");  // the second line names a folder
+    WriteList(gone + "\n" + folder + "\n" + kept + "\n" + later + "\n" + pipe + "\n");
     PhanSnd* w = Window();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "Cannot locate file: \n" + gone + "\n" + Path("") + "\n" + later);
-    for (int bank : {0, 1, 3}) {
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], "Cannot locate file: \n" + gone + "\n" + later);
+    EXPECT_EQ(told[1], "The file \"" + folder + "\" could not be read (it is a folder).\nThe file \"" + pipe +
+                           "\" could not be read (it is not a regular file).");
+    for (int bank : {0, 3}) {
         EXPECT_EQ(BankPaths[bank], "") << bank;
         EXPECT_EQ(w->pathList->Cell(bank, 2), "") << bank;
     }
+    EXPECT_EQ(BankPaths[1], folder);
     EXPECT_EQ(BankPaths[2], kept);
+    EXPECT_EQ(BankPaths[4], pipe);
     EXPECT_TRUE(w->isVisible());
-    for (int bank : {1, 3, 2}) w->pathList->SetListIndex(bank);
-    EXPECT_EQ(told.size(), 1u) << "nothing is told again when the banks are chosen";
+    for (int bank : {3, 2}) w->pathList->SetListIndex(bank);
+    EXPECT_EQ(told.size(), 2u) << "nothing is told again when the banks are chosen";
     EXPECT_EQ(w->LPrGrid->Cell(4, 1), Records::Name("P4"));
-    // The list file written at closing keeps the file that is there, and only it.
+    // Shown, a bank whose path cannot be read says so each time and keeps its path.
+    for (int bank : {1, 4}) {
+        told.clear();
+        w->pathList->SetListIndex(bank);
+        ASSERT_EQ(told.size(), 1u) << bank;
+        EXPECT_EQ(told[0], "The file \"" + BankPaths[bank] + "\" could not be read (" +
+                               (bank == 1 ? "it is a folder" : "it is not a regular file") + ").");
+        EXPECT_EQ(BankPaths[bank], bank == 1 ? folder : pipe);
+    }
+    // Closing the window writes nothing; the quit writes the files that are there.
     w->close();
-    EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), kept + "\n");
+    EXPECT_EQ(TestEnv::ReadFile(ListFilePath()),
+              gone + "\n" + folder + "\n" + kept + "\n" + later + "\n" + pipe + "\n");
+    ASSERT_TRUE(WriteListAtQuit());
+    EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), folder + "\n" + kept + "\n" + pipe + "\n");
 }
 
 TEST_F(PhantomBanksTest, ShowingABoundBankReadsItsFileWithNamesAndLeavesItUnchanged)
@@ -106,7 +130,7 @@ TEST_F(PhantomBanksTest, LeavingAChangedBankAsksAndOnlyASuccessfulSaveLetsItGo)
         const char* message;
     };
     const Case cases[] = {{Reply::Cancel, false, 0, true, nullptr},
-                          {Reply::No, false, 1, true, nullptr},
+                          {Reply::No, false, 1, false, nullptr},
                           {Reply::Yes, false, 1, false, "Changes saved"},
                           {Reply::Yes, true, 1, false, "Changes saved"}};
     for (const Case& c : cases) {
@@ -234,10 +258,11 @@ TEST_F(PhantomBanksTest, ASaveLeavesTheBanksEmptySlotsAndTheTransmitQueueAlone)
         w->_MidiDumpBanktoBank_Action(1);
         EXPECT_EQ(Q_Declar::Q_BANK_Q->size(), held.size()) << "empty slots send nothing";
         if (c.written) {
-            // The file holds all 128 slots, the initial program in those the bank leaves empty.
+            // The file holds all 128 slots, the initial program in those the bank leaves empty,
+            // under the name that marks a slot left empty.
             const Bytes file = TestEnv::ReadFile(Path("kept.syx"));
             ASSERT_EQ(file.size(), 32256u);
-            EXPECT_EQ(RUV_Format::Describe(file.substr(252, 252)).name, "INITIAL PRG     ");
+            EXPECT_EQ(RUV_Format::Describe(file.substr(252, 252)).name, EmptySlotName());
             EXPECT_EQ(RUV_Format::Describe(file.substr(5 * 252, 252)).name, Records::Name("HELD"));
         }
     }
@@ -281,19 +306,16 @@ TEST_F(PhantomBanksTest, DumpedProgramsAreKeptInTheEditorsBankAsTheyGoOut)
 }
 
 // Closing the window, with its close button or with File > Close (Ctrl+W, which only hides it),
-// while the bank it shows holds changes no file keeps asks once: Yes saves (through Save As for a
-// bank without a file), No lets them go, Cancel or a save that did not happen keeps the window
-// shown. Shown again, the window asks nothing and shows bank 1 as its file holds it; nothing is
-// left for the quit to ask about.
-TEST_F(PhantomBanksTest, EveryWayOfClosingTheWindowWithAChangedBankAsksToSaveLetGoOrStay)
+// asks nothing and loses nothing: the store keeps every bank's changes, the quit names them, and
+// the bank shows them when it is shown again (never its file read over them), until they are
+// saved or let go.
+TEST_F(PhantomBanksTest, ClosingOrHidingTheWindowKeepsChangedBanksAndShowsThemAgain)
 {
-    using ZZZZZ::Reply;
-    struct Way {
+    const struct Way {
         const char* name;
         std::function<void(PhanSnd*)> close;
         bool hides;
-    };
-    const Way ways[] = {
+    } ways[] = {
         {"close button", [](PhanSnd* w) { w->close(); }, false},
         {"File > Close",
          [](PhanSnd* w) {
@@ -304,85 +326,46 @@ TEST_F(PhantomBanksTest, EveryWayOfClosingTheWindowWithAChangedBankAsksToSaveLet
          },
          true},
     };
-    struct Case {
-        Reply answer;
-        std::optional<std::string> saveAs;
-        bool closes;
-        bool kept;
-    };
-    const Case cases[] = {{Reply::Cancel, std::nullopt, false, false},
-                          {Reply::Yes, std::nullopt, false, false},
-                          {Reply::No, std::nullopt, true, false},
-                          {Reply::Yes, Path("closed.syx"), true, true}};
     for (const Way& way : ways) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message()
-                         << way.name << " " << static_cast<int>(c.answer) << " " << c.saveAs.value_or("-"));
-            delete PhanSnd::existing();
-            ClearAll();
-            QFile::remove(QString::fromStdString(ListFilePath()));
-            QFile::remove(QString::fromStdString(Path("closed.syx")));
-            questions.asked.clear();
-            QPointer<PhanSnd> w = Window();
-            PhantomProg = 3;
-            w->AddBT_Action();
-            const Bytes added = PHANP[0][3]->Name;
-            questions.replies = {c.answer};
-            if (c.answer == Reply::Yes) Answer(c.saveAs);
-            way.close(w);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ASSERT_EQ(questions.asked.size(), 1u);
-            EXPECT_EQ(questions.asked[0], "Save changes in phantom bank 1?");
-            if (!c.closes) {
-                ASSERT_FALSE(w.isNull());
-                EXPECT_TRUE(w->isVisible());
-                EXPECT_EQ(mPhantomBank, 0);
-                EXPECT_TRUE(PhantomBankChg[0]);
-                EXPECT_TRUE(SlotHoldsProgram(0, 3));
-                continue;
-            }
-            // Hidden, the window stays as it is and its list file is not written; closed, it goes.
-            EXPECT_EQ(w.isNull(), !way.hides);
-            if (way.hides) EXPECT_FALSE(w->isVisible());
-            EXPECT_EQ(QFile::exists(QString::fromStdString(ListFilePath())), !way.hides);
-            EXPECT_TRUE(UnsavedWork::Pending().empty());
-            questions.asked.clear();
-            PhanSnd::ShowWindow();
-            QApplication::processEvents();
-            EXPECT_TRUE(questions.asked.empty());
-            EXPECT_EQ(mPhantomBank, 0);
-            EXPECT_EQ(SlotHoldsProgram(0, 3), c.kept);
-            EXPECT_EQ(PhanSnd::existing()->LPrGrid->Cell(3, 1), c.kept ? added : "");
-            EXPECT_EQ(BankPaths[0], c.kept ? Path("closed.syx") : "");
-        }
-        // Nothing unsaved: gone without a question.
+        SCOPED_TRACE(way.name);
+        delete PhanSnd::existing();
+        ClearAll();
         questions.asked.clear();
-        QPointer<PhanSnd> w = PhanSnd::existing();
+        const std::string one = BankFile("one.syx", 0, 100), three = BankFile("three.syx", 2, 300);
+        WriteList(one + "\n\n" + three + "\n");
+        QPointer<PhanSnd> w = Window();
+        PhantomProg = 5;
+        w->AddBT_Action();  // bank 1, shown
+        const Bytes added = PHANP[0][5]->Name;
+        ASSERT_TRUE(PutProgram(2, 7, *Make(77, "OFFSPRING")));  // bank 3, not shown
         way.close(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(w.isNull(), !way.hides);
         EXPECT_TRUE(questions.asked.empty());
-    }
-}
+        EXPECT_EQ(w.isNull(), !way.hides);
+        EXPECT_EQ(UnsavedWork::Pending(), (std::vector<std::string>{"phantom bank 1 (one)", "phantom bank 3 (three)"}));
 
-// File > Close asks the framework's question, as the close button does; Cancel keeps the window.
-TEST_F(PhantomBanksTest, FileCloseAsksTheFrameworksQuestion)
-{
-    const ZZZZZ::QuestionHandler scripted = ZZZZZ::InstallQuestion(&MesQ::AskYesNoCancel);
-    PhanSnd* w = Window();
-    PhantomProg = 0;
-    w->AddBT_Action();
-    const auto text = std::make_shared<QString>();
-    ModalAnswer::Next([text](QWidget* box) {
-        if (auto* question = qobject_cast<QMessageBox*>(box)) *text = question->text();
-        Screenshot::Take(box, "phantom_close_question");
-        if (!ModalAnswer::Click(box, "Cancel")) qobject_cast<QDialog*>(box)->reject();
-    });
-    w->Bar->Item("FileClose")->trigger();
-    ZZZZZ::InstallQuestion(scripted);
-    EXPECT_EQ(text->toStdString(), "Save changes in phantom bank 1?");
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(ShownBankChanged());
+        PhanSnd::ShowWindow();
+        QApplication::processEvents();
+        w = PhanSnd::existing();
+        if (!way.hides) w->pathList->SetListIndex(0);
+        ASSERT_EQ(mPhantomBank, 0);
+        EXPECT_EQ(w->LPrGrid->Cell(5, 1), added);
+        EXPECT_EQ(PHANP[0][5]->Name, added);
+        w->pathList->SetListIndex(2);  // leaving the changed bank asks
+        ASSERT_EQ(questions.asked.size(), 1u);
+        ASSERT_EQ(mPhantomBank, 0) << "Cancel keeps it";
+        questions.replies = {ZZZZZ::Reply::No};
+        w->pathList->SetListIndex(2);
+        ASSERT_EQ(mPhantomBank, 2);
+        EXPECT_EQ(w->LPrGrid->Cell(7, 1), Records::Name("OFFSPRING"));
+        EXPECT_EQ(w->LPrGrid->Cell(8, 1), Records::Name("P308"));
+        // Let go with No: bank 1 is read afresh from its file when it is shown next.
+        EXPECT_EQ(UnsavedWork::Pending(), std::vector<std::string>{"phantom bank 3 (three)"});
+        questions.replies = {ZZZZZ::Reply::No};
+        w->pathList->SetListIndex(0);
+        EXPECT_EQ(w->LPrGrid->Cell(5, 1), Records::Name("P105"));
+        EXPECT_TRUE(UnsavedWork::Pending().empty());
+    }
 }
 
 TEST_F(PhantomBanksTest, ASaveThatCannotBeWrittenKeepsTheChangedBankShown)
@@ -531,7 +514,7 @@ TEST_F(PhantomBanksTest, SlotsASaveFilledWithTheInitialProgramComeBackEmpty)
     w->_FileSaveAs_Action();
     const Bytes file = TestEnv::ReadFile(Path("saved.syx"));
     ASSERT_EQ(file.size(), 32256u);
-    ASSERT_EQ(RUV_Format::Describe(file.substr(252, 252)).name, "INITIAL PRG     ");
+    ASSERT_EQ(RUV_Format::Describe(file.substr(252, 252)).name, EmptySlotName());
 
     const struct Road {
         const char* what;
@@ -580,19 +563,100 @@ TEST_F(PhantomBanksTest, SlotsASaveFilledWithTheInitialProgramComeBackEmpty)
         w->pathList->SetListIndex(1);
         EXPECT_TRUE(questions.asked.empty());
     }
+}
 
-    // A bank of nothing but initial programs is bound to its file and held empty, without a notice.
-    ClearPhantomBank(1);
-    w->_EditInstertInitialProgram_Action();
-    ASSERT_TRUE(SlotHoldsProgram(1, 64));
-    Answer(Path("initial.syx"));
-    w->_FileSaveAs_Action();
-    told.clear();
-    Answer(Path("initial.syx"));
+// Initial programs put into slots on purpose ("Initialize 005", Insert Initial Program) are
+// programs: saved, read back (loaded, or read as their bank is shown again) and dumped, while the
+// slots left empty read back empty. A file written before empty slots were marked (the initial
+// program under its own name in each empty slot, slot 0's program message first) still reads
+// those slots as empty.
+TEST_F(PhantomBanksTest, InitialProgramsPutIntoSlotsOnPurposeComeBackAndEmptySlotsStayEmpty)
+{
+    PhanSnd* w = Window();
+    const struct Fill {
+        const char* what;
+        std::function<void()> fill;
+        std::set<int> held;
+    } fills[] = {
+        {"Initialize 005 from the slot menu, slots 1 and 128 given programs",
+         [w] {
+             ASSERT_TRUE(PutProgram(0, 0, *Make(10, "MINE")));
+             ASSERT_TRUE(PutProgram(0, 127, *Make(11, "LAST")));
+             PhantomProg = 4;
+             w->LPrGrid_ContextualMenuAction(4);
+         },
+         {0, 4, 127}},
+        {"Insert Initial Program into every empty slot",
+         [w] {
+             ASSERT_TRUE(PutProgram(0, 0, *Make(10, "MINE")));
+             w->_EditInstertInitialProgram_Action();
+         },
+         [] {
+             std::set<int> all;
+             for (int s = 0; s < 128; ++s) all.insert(s);
+             return all;
+         }()},
+    };
+    for (const Fill& fill : fills) {
+        SCOPED_TRACE(fill.what);
+        ClearPhantomBank(0);
+        ClearPhantomBank(1);
+        fill.fill();
+        Answer(Path("initial.syx"));
+        w->_FileSaveAs_Action();
+        ASSERT_EQ(TestEnv::ReadFile(Path("initial.syx")).size(), 32256u);
+        questions.replies = {};
+        const struct Road {
+            const char* what;
+            int bank;
+            std::function<void()> read;
+        } roads[] = {
+            {"read again as its bank is shown", 0,
+             [w] {
+                 w->pathList->SetListIndex(1);
+                 w->pathList->SetListIndex(0);
+             }},
+            {"loaded into bank 2", 1,
+             [this, w] {
+                 w->pathList->SetListIndex(1);
+                 Answer(Path("initial.syx"));
+                 w->_FileLoadRovovezBank_Action();
+             }},
+        };
+        for (const Road& road : roads) {
+            SCOPED_TRACE(road.what);
+            told.clear();
+            road.read();
+            ASSERT_EQ(mPhantomBank, road.bank);
+            EXPECT_TRUE(told.empty()) << told.front();
+            for (int s = 0; s < 128; ++s) {
+                ASSERT_EQ(SlotHoldsProgram(road.bank, s), fill.held.count(s) == 1) << s;
+                EXPECT_EQ(w->LPrGrid->Cell(s, 1).empty(), fill.held.count(s) == 0) << s;
+            }
+            EXPECT_EQ(PHANP[road.bank][4]->Name, "INITIAL PRG     ");
+            w->_MidiDumpBanktoBank_Action(0);
+            ASSERT_TRUE(Q_Declar::Q_BANK_Q);
+            EXPECT_EQ(Q_Declar::Q_BANK_Q->size(), fill.held.size());
+            delete M_TRN::existing();
+        }
+        w->pathList->SetListIndex(0);
+    }
+
+    // A file of the earlier writing: slots 1 and 5 hold programs, the rest the initial program
+    // under its own name.
+    ClearPhantomBank(2);
+    for (int s = 0; s < 128; ++s) {
+        auto program = std::make_shared<Rovovez_Program>();
+        RUV_Initial_Module::Initial_PRG(*program);
+        PHANP[2][s] = s == 0 || s == 4 ? Make(20 + s, "OLD" + std::to_string(s)) : program;
+    }
+    RUV_Format::Format_Program_List(PHANP[2], 2, true);
+    const std::string older = Fixture("older.syx", RUV_Format::QueueImage());
+    ClearPhantomBank(2);
+    w->pathList->SetListIndex(2);
+    Answer(older);
     w->_FileLoadRovovezBank_Action();
-    EXPECT_TRUE(told.empty()) << told.front();
-    EXPECT_EQ(BankPaths[1], Path("initial.syx"));
-    for (int s = 0; s < 128; ++s) ASSERT_FALSE(SlotHoldsProgram(1, s)) << s;
+    for (int s = 0; s < 128; ++s) ASSERT_EQ(SlotHoldsProgram(2, s), s == 0 || s == 4) << s;
 }
 
 TEST_F(PhantomBanksTest, TopOffspringFromTheCurrentSlotAndTheGeneticsEntryForDrops)

@@ -110,8 +110,9 @@ TEST_F(UnsavedWorkTest, EachStoreIsUnsavedFromItsChangeUntilAFileKeepsIt)
 
 // The quit question names what would be lost; "Stay in the Editor" keeps everything and the
 // editor; "Quit Without Saving" lets it go (nothing asks about it again, not even the Phantom
-// window as it closes); "Save and Quit" saves each through its saver and quits only when all
-// were written.
+// window as it closes); "Save and Quit" saves each through its saver in turn, stops at the first
+// save that fails or is cancelled (leaving it and all after it as they were), and quits only when
+// all were written.
 TEST_F(UnsavedWorkTest, QuitNamesUnsavedWorkAndSavesLetsGoOrStays)
 {
     struct Case {
@@ -123,7 +124,8 @@ TEST_F(UnsavedWorkTest, QuitNamesUnsavedWorkAndSavesLetsGoOrStays)
     const std::string library = Path("quit.rls"), snapshots = Path("quit-snaps.rls"), bank = Path("quit.syx");
     const Case cases[] = {
         {"Stay in the Editor", {}, false, {"the program library", "the snapshot list", "phantom bank 1"}},
-        {"Save and Quit", {std::nullopt, snapshots, bank}, false, {"the program library"}},
+        {"Save and Quit", {std::nullopt}, false, {"the program library", "the snapshot list", "phantom bank 1"}},
+        {"Save and Quit", {library, std::nullopt}, false, {"the snapshot list", "phantom bank 1"}},
         {"Save and Quit", {library, snapshots, bank}, true, {}},
         {"Quit Without Saving", {}, true, {}},
     };
@@ -155,11 +157,12 @@ TEST_F(UnsavedWorkTest, QuitNamesUnsavedWorkAndSavesLetsGoOrStays)
         EXPECT_EQ(UnsavedWork::Pending(), c.left);
         EXPECT_TRUE(answers.empty()) << "one save dialog for each store without a file";
         if (!c.saveDialogs.empty()) {
-            // What was saved is in its file, also when another save did not happen.
-            EXPECT_EQ(TestEnv::ReadFile(snapshots).size(), 208u);
-            EXPECT_EQ(TestEnv::ReadFile(bank).size(), 32256u);
-            EXPECT_EQ(Phantom_Module::BankPaths[0], bank);
-            EXPECT_EQ(TestEnv::ReadFile(library).size(), c.quits ? 208u : 0u);
+            // What was saved before the save that did not happen is in its file; nothing after it.
+            const std::size_t saved = c.quits ? 3 : c.saveDialogs.size() - 1;
+            EXPECT_EQ(TestEnv::ReadFile(library).size(), saved > 0 ? 208u : 0u);
+            EXPECT_EQ(TestEnv::ReadFile(snapshots).size(), saved > 1 ? 208u : 0u);
+            EXPECT_EQ(TestEnv::ReadFile(bank).size(), saved > 2 ? 32256u : 0u);
+            EXPECT_EQ(Phantom_Module::BankPaths[0], saved > 2 ? bank : "");
         }
         // Nothing is asked again as the window closes.
         questions.asked.clear();

@@ -416,7 +416,7 @@ TEST_F(SequencerWindowTest, AVoiceWhoseProgramWasNotReceivedShowsANoticeInPlaceO
     EXPECT_TRUE(noticeShown());
     EXPECT_TRUE(w->NotReceived->text().startsWith("No program received for Instrument 2"))
         << w->NotReceived->text().toStdString();
-    EXPECT_TRUE(w->geometry().contains(w->NotReceived->geometry()));
+    EXPECT_TRUE(w->rect().contains(w->NotReceived->geometry()));
     Screenshot::Take(w, "sequencer_not_received");
 
     // Its program arrives, and then another: the sequences shown are each program's own.

@@ -238,9 +238,10 @@ TEST_F(GlobalSettingsTest, AReceivedDumpShowsEveryValueAndSendsNothingBack)
     EXPECT_FALSE(Q_Declar::GONOT);
 }
 
-TEST_F(GlobalSettingsTest, EveryValueBoxShowsItsValueTextBeforeAnyDumpArrives)
+TEST_F(GlobalSettingsTest, TheValueBoxesShowNothingUntilTheSynthesizersValuesArrive)
 {
-    // Each slider stands at its minimum with that value's text, on both models.
+    // Each slider starts from its minimum, which is nobody's value: its box stays empty until
+    // the dump; then each shows its value's text (here the minimums).
     const struct {
         int model;
         std::vector<std::pair<int, const char*>> boxes;
@@ -250,12 +251,13 @@ TEST_F(GlobalSettingsTest, EveryValueBoxShowsItsValueTextBeforeAnyDumpArrives)
         SCOPED_TRACE(c.model);
         TransferTest::DropWindows();
         Model(c.model, 1);
-        Glb::Open();
-        Glb* w = Glb::existing();
+        Glb* w = OpenWindow();
         for (const auto& [n, text] : c.boxes) {
             EXPECT_EQ(w->ParC[n]->Value, Q_Declar::SM_min[n]) << n;
-            EXPECT_EQ(w->ParC[n]->ValueLabel, text) << n;
+            EXPECT_EQ(w->ParC[n]->ValueLabel, "") << n;
         }
+        MidiExclRec(GlobalDump({0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        for (const auto& [n, text] : c.boxes) EXPECT_EQ(w->ParC[n]->ValueLabel, text) << n;
     }
 }
 
@@ -306,6 +308,20 @@ TEST_F(GlobalSettingsTest, TransparencyComesFromItsSettingBetweenOneAndNinetyNin
         TransferTest::DropWindows();
     }
     New_Declarations::TransPar[8] = 0;
+}
+
+TEST_F(GlobalSettingsTest, EscapeClosesTheWindowAsItsCloseBoxDoes)
+{
+    Glb* w = OpenWindow();
+    ControlTest::Key(w, Qt::Key_Escape);
+    EXPECT_EQ(Glb::existing(), nullptr);
+    EXPECT_EQ(Q_Declar::Win_Main, 0);
+    EXPECT_TRUE(sent.messages.empty());
+    // Also from a control that has the keyboard.
+    w = OpenWindow();
+    w->qSc[5]->setFocus();
+    ControlTest::Key(w->qSc[5], Qt::Key_Escape);
+    EXPECT_EQ(Glb::existing(), nullptr);
 }
 
 TEST_F(GlobalSettingsTest, AClosedWindowIsLeftAloneAndMadeAfreshNextTime)

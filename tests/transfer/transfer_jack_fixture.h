@@ -88,7 +88,7 @@ protected:
             GTEST_SKIP() << "no JACK server (jackd) available";
         }
         qputenv("RV_MIDI_API", "jack");
-        Midi_Rovovez_Module::MACX = true;
+        MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
         RUV_Midi_Module::Attach();
         synth = std::make_unique<SimSynth>();
         ASSERT_TRUE(synth->ok());

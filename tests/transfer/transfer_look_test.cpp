@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 
 #include "controls/global_parameter_control.h"
 #include "sysex/edit_buffer.h"
@@ -84,8 +87,8 @@ TEST_F(TransferLookTest, GlobalSettingsJustOpenedBeforeAnyDump)
     Glb::Open();
     Glb* w = Glb::existing();
     Shot(w, "global_settings_just_opened");
-    // Every value box has its text, though no dump has come.
-    for (int n : {0, 2, 3, 4, 10, 11, 14, 16}) EXPECT_FALSE(w->ParC[n]->ValueLabel.empty()) << n;
+    // No value box shows a value, as no dump has come.
+    for (int n : {0, 2, 3, 4, 10, 11, 14, 16}) EXPECT_TRUE(w->ParC[n]->ValueLabel.empty()) << n;
 }
 
 TEST_F(TransferLookTest, WriteDialogs)
@@ -133,6 +136,35 @@ TEST_F(TransferLookTest, ReceiveInTheMiddleOfABank)
     EXPECT_EQ(w->SSPanel1->text(), "50 mS");
     Shot(w, "receive_mid_transfer");
     ExpectCaptionsFit(w);
+}
+
+// The two windows' bars are the same control at the same size: at the same progress they are
+// drawn alike, whatever the style, and nothing of the window lies over either.
+TEST_F(TransferLookTest, ReceiveAndTransmitBarsFillAlike)
+{
+    for (const char* styleName : {"Fusion", "Windows"}) {
+        SCOPED_TRACE(styleName);
+        std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        ASSERT_TRUE(style);
+        TransferWindows::OpenReceive(ReceiveType::ProgramBankA);
+        TransferWindows::OpenTransmit(ReceiveType::ProgramBankA);
+        std::vector<QImage> bars;
+        for (TransferWindow* w :
+             {static_cast<TransferWindow*>(M_REC::existing()), static_cast<TransferWindow*>(M_TRN::existing())}) {
+            ASSERT_TRUE(w);
+            for (QWidget* child : w->findChildren<QWidget*>()) child->setStyle(style.get());
+            w->PBar->setRange(0, 128);
+            w->PBar->setValue(64);
+            const QImage picture = Shot(w, std::string("bar_") + styleName + "_" + w->windowTitle().toStdString());
+            bars.push_back(picture.copy(w->PBar->geometry()));
+        }
+        ASSERT_EQ(bars[0].size(), bars[1].size());
+        int differing = 0;
+        for (int y = 0; y < bars[0].height(); ++y)
+            for (int x = 0; x < bars[0].width(); ++x) differing += bars[0].pixel(x, y) != bars[1].pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        TransferTest::DropWindows();
+    }
 }
 
 TEST_F(TransferLookTest, TransmitOfABankAndOfAnUpdate)

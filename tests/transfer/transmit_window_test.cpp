@@ -151,7 +151,7 @@ TEST_F(TransmitTest, StartWithoutAConnectedPortTellsTheUserOffersMidiSetupAndSen
 {
     // A MIDI system without the synthesizer's ports.
     qputenv("RV_MIDI_API", "none");
-    Midi_Rovovez_Module::MACX = true;
+    MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_FALSE(Midi_Module::SynthPortClosed().empty());
 
@@ -187,7 +187,7 @@ TEST_F(TransmitTest, StartWithoutAConnectedPortTellsTheUserOffersMidiSetupAndSen
 
     delete MIDI_IO::existing();
     Midi_OSX_Module::KillMidi_OSX();
-    Midi_Rovovez_Module::MACX = false;
+    MidiBackEnds::Use(Midi_PC_Module::BackEnd());
 }
 
 TEST_F(TransmitTest, StatusAndListsFollowWhatEachElementCarries)

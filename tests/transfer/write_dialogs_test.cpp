@@ -395,8 +395,14 @@ TEST_F(WriteComboTest, NothingIsWrittenWithoutASlotOnCancelOrEscape)
     w->oks->click();
     EXPECT_EQ(Q_Declar::NameStr, "THAT IS TOO LONG");
     EXPECT_EQ(WriteCmb::existing(), w);
-    ControlTest::Key(w, Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
+    ControlTest::Key(w, Qt::Key_Escape);  // as Cancel
+    EXPECT_EQ(WriteCmb::existing(), nullptr);
+    // Escape in the name field, and Cancel, likewise.
+    w = Open();
+    w->sper->setFocus();
+    ControlTest::Key(w->sper, Qt::Key_Escape);
+    EXPECT_EQ(WriteCmb::existing(), nullptr);
+    w = Open();
     w->scl->click();
     EXPECT_EQ(WriteCmb::existing(), nullptr);
     EXPECT_TRUE(sent.messages.empty());

@@ -341,7 +341,8 @@ TEST_F(WaveEditTest, TheOscillatorsWaveMovedElsewhereNeverReceivesDrawingMadeFor
 }
 
 // The label names the wave Send writes: while the canvas holds unsent drawing, the wave that
-// drawing belongs to, whatever the oscillator plays meanwhile; else the wave last chosen.
+// drawing belongs to, whatever the oscillator plays meanwhile; else the wave last chosen. The
+// caption "Wave:" names the wave the canvas shows.
 TEST_F(WaveEditTest, TheWaveLabelNamesTheWaveOfUnsentDrawing)
 {
     Bytes flat;
@@ -389,6 +390,9 @@ TEST_F(WaveEditTest, TheWaveLabelNamesTheWaveOfUnsentDrawing)
         step.act();
         EXPECT_EQ(w->UserW->text(), step.label);
         EXPECT_EQ(Samples() == Q_Declar::RVZ_WAV[step.wave], !w->HasUnsentDrawing());
+        // Beside "Wave:", the wave the canvas shows, whole.
+        EXPECT_EQ(w->WaveNo->text().toStdString(), w->PFGrid->Cell(step.wave, 1));
+        EXPECT_LE(w->WaveNo->fontMetrics().horizontalAdvance(w->WaveNo->text()), w->WaveNo->contentsRect().width());
         // The whole name shows.
         EXPECT_LE(w->UserW->fontMetrics().horizontalAdvance(w->UserW->text()), w->UserW->contentsRect().width());
         if (&step == &steps[3]) Screenshot::Take(w, "wave_label_unsent");
@@ -396,8 +400,9 @@ TEST_F(WaveEditTest, TheWaveLabelNamesTheWaveOfUnsentDrawing)
 }
 
 // Unsent drawing of a user wave is unsaved work at quit: named in the question, stored into its
-// wave (which the working set writes) by "Save and Quit" without anything sent, let go by "Quit
-// Without Saving".
+// wave (which the working set writes) by "Save and Quit" without anything sent, and still "not
+// sent" there (label and quit question) until a Send; let go by "Quit Without Saving". The store
+// holds it, so a hidden window makes no difference.
 TEST_F(WaveEditTest, UnsentDrawingIsNamedAtQuitAndStoredOrLetGo)
 {
     using Captions = std::vector<std::string>;
@@ -434,7 +439,7 @@ TEST_F(WaveEditTest, UnsentDrawingIsNamedAtQuitAndStoredOrLetGo)
         sent.clear();
 
         EXPECT_TRUE(c.settle());
-        EXPECT_EQ(UnsavedWork::Pending(), Captions{});
+        EXPECT_EQ(UnsavedWork::Pending(), c.stored ? Captions{"unsent drawing of RAM-05"} : Captions{});
         EXPECT_FALSE(w->HasUnsentDrawing());
         EXPECT_TRUE(sent.messages.empty());
         const Bytes kept = c.stored ? drawn : Shape(100);
@@ -446,6 +451,17 @@ TEST_F(WaveEditTest, UnsentDrawingIsNamedAtQuitAndStoredOrLetGo)
         // The window is back on the wave the oscillator plays.
         EXPECT_EQ(Samples(), Shape(101));
         EXPECT_EQ(w->UserW->text(), "RAM-06");
+        if (!c.stored) continue;
+        // Chosen again, the stored drawing is named not sent until a Send takes it to the synthesizer.
+        w->PFGrid_CellClick(100, 1);
+        EXPECT_EQ(w->UserW->text(), "RAM-05 (not sent)");
+        EXPECT_EQ(w->WaveNo->text(), "RAM-05");
+        EXPECT_EQ(Samples(), drawn);
+        sent.clear();  // the shape parameter the click sent
+        w->Send_Update();
+        EXPECT_EQ(sent.messages.front(), Dump(100, drawn));
+        EXPECT_EQ(w->UserW->text(), "RAM-05");
+        EXPECT_EQ(UnsavedWork::Pending(), Captions{});
     }
 
     // Drawing on a ROM wave can be kept nowhere: nothing to ask about or to save.
@@ -455,14 +471,14 @@ TEST_F(WaveEditTest, UnsentDrawingIsNamedAtQuitAndStoredOrLetGo)
     EXPECT_TRUE(UnsavedWork::SaveAll());
     EXPECT_EQ(Q_Declar::RVZ_WAV[5], Shape(5));
 
-    // The window gone, its drawing goes with it.
+    // The window hidden, its drawing is asked about as before.
     w->PFGrid_CellClick(100, 1);
     Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 180}});
-    ASSERT_EQ(UnsavedWork::Pending().size(), 1u);
-    delete w;
-    w = nullptr;
-    EXPECT_EQ(UnsavedWork::Pending(), Captions{});
+    w->close();
+    ASSERT_FALSE(w->isVisible());
+    EXPECT_EQ(UnsavedWork::Pending(), Captions{"unsent drawing of RAM-05"});
     EXPECT_TRUE(UnsavedWork::SaveAll());
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], Samples());
 }
 
 TEST_F(WaveEditTest, WholeWaveTransforms)

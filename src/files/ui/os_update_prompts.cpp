@@ -6,9 +6,10 @@
 
 #include "core/global_state.h"
 #include "files/file_dispatcher.h"
+#include "files/load_notices.h"
 #include "files/os_update.h"
 #include "files/plain_message.h"
-#include "transfer/transmit_window.h"
+#include "transfer/transfer_openers.h"
 
 namespace RUV_FileL_Module {
 namespace {
@@ -28,13 +29,15 @@ bool OfferFile(bool keepDialogResult)
         return false;
     }
     Q_Declar::SYSEXSTR = Files_Module::FILEMANData;
-    if (Q_Declar::SYSEXSTR.empty()) return false;
+    if (Q_Declar::SYSEXSTR.empty()) {
+        LoadNotice::EmptyFile(Q_Declar::FILEMANFileName, "nothing was sent");
+        return false;
+    }
     if (!OsUpdate::Messages(Q_Declar::SYSEXSTR)) {
         PlainBox::Show(OsUpdate::kNotValid);
         return false;
     }
-    Q_Declar::Update_ON = 1;
-    M_TRN::get()->exec();
+    TransferWindows::RunUpdateTransmit();
     return true;
 }
 

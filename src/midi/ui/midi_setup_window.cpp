@@ -16,8 +16,7 @@
 #include "core/key_piano.h"
 #include "core/single_instance.h"
 #include "midi/key_notes.h"
-#include "midi/midi_osx_backend.h"
-#include "midi/midi_pc_backend.h"
+#include "midi/midi_backends.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
@@ -128,13 +127,13 @@ MIDI_IO::MIDI_IO()
 
 void MIDI_IO::BuildControls()
 {
-    const bool mac = Midi_Rovovez_Module::MACX;
+    const bool virtualPorts = MidiBackEnds::InUse().OffersVirtualPorts();
 
     // Stat_Open, CaptionsM_Open: the notes are the platform's own (its MIDI set-up utility on
     // macOS, ALSA and JACK on Linux).
     const MidiPlatform::SetupNotes notes = MidiPlatform::PlatformSetupNotes();
     Stat = MakeLabel(this, 2, 0, 518, 14, "-", 11, true, true);
-    if (mac) Stat->setText(QString::fromStdString(notes.status));
+    if (virtualPorts) Stat->setText(QString::fromStdString(notes.status));
 
     TabPanel1 = new QTabBar(this);
     TabPanel1->setFont(WindowFonts::System(12));
@@ -214,12 +213,12 @@ void MIDI_IO::BuildControls()
 
     // Captions_Open, CaptionsM_Open: the labels belong to the layer with virtual ports.
     for (int i : {0, 5, 6, 7, 8})
-        if (!mac) hiddenByLayer_.push_back(Captions[i]);
+        if (!virtualPorts) hiddenByLayer_.push_back(Captions[i]);
     for (auto* label : CaptionsM)
-        if (!mac) hiddenByLayer_.push_back(label);
+        if (!virtualPorts) hiddenByLayer_.push_back(label);
     // MCChk*_Open: four of the five controller filters apply only to that layer.
     for (auto* box : {MCChkNotes, MCChkCC, MCChkSysex, MCChkPRG})
-        if (!mac) hiddenByLayer_.push_back(box);
+        if (!virtualPorts) hiddenByLayer_.push_back(box);
     // MidiBox_Open
     for (int n = 1; n <= 16; ++n) MidiBox->addItem(QString("Channel %1").arg(n));
     MidiBox->setCurrentIndex(-1);
@@ -281,7 +280,7 @@ void MIDI_IO::Event_Open()
     SetChecked(VOChkSysex, VFO_SysexOn);
     SetChecked(VOChkMI, VFO_MidiINOn);
     // The layer without virtual ports has nothing to set on the third tab.
-    if (!Midi_Rovovez_Module::MACX)
+    if (!MidiBackEnds::InUse().OffersVirtualPorts())
         for (QWidget* w : pages_[2]) hiddenByLayer_.push_back(w);
     SetChecked(MCChkCC, MC_CCOn);
     SetChecked(MCChkPRG, MC_PrgOn);
@@ -343,10 +342,7 @@ void MIDI_IO::Event_Activate()
         SetChecked(MCEnable, MIDI_KBD_NUMBER >= 0);
         MC_Enabled = MCEnable->isChecked();
     }
-    if (Midi_Rovovez_Module::MACX)
-        Midi_OSX_Module::GetDeviceNamesOSX();
-    else
-        Midi_PC_Module::GetDeviceNamesPC();
+    MidiBackEnds::InUse().ListPorts();
     DisplayDevices();
     POLL();
 }
@@ -400,10 +396,7 @@ void MIDI_IO::cbi_Change()
     if (Q_Declar::GONOT || row < 0) return;
     MIDI_IN_NUMBER = row;
     if (cbk->ListIndex() == row && MCEnable->isChecked()) MCEnable->setChecked(false);  // runs MCEnable_Action
-    if (Midi_Rovovez_Module::MACX)
-        Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    else
-        Midi_PC_Module::MIDI_IN_PC_ACTIVATE();
+    MidiBackEnds::InUse().ActivateInput();
     POLL();
 }
 
@@ -413,10 +406,7 @@ void MIDI_IO::Cbo_Change(int)
     const int row = Cbo[0]->ListIndex();
     if (Q_Declar::GONOT || row < 0) return;
     MIDI_OUT_NUMBER = row;
-    if (Midi_Rovovez_Module::MACX)
-        Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    else
-        Midi_PC_Module::MIDI_OUT_PC_ACTIVATE();
+    MidiBackEnds::InUse().ActivateOutput();
     POLL();
 }
 
@@ -455,15 +445,9 @@ void MIDI_IO::SetMidiControlPort(int n)
         // The synthesizer's own input is never the controller port.
         if (n == MIDI_IN_NUMBER) return;
         MIDI_KBD_NUMBER = n;
-        if (Midi_Rovovez_Module::MACX)
-            Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
-        else
-            Midi_PC_Module::MIDI_KBD_PC_ACTIVATE();
+        MidiBackEnds::InUse().ActivateKeyboard();
     } else {
-        if (Midi_Rovovez_Module::MACX)
-            Midi_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
-        else
-            Midi_PC_Module::MIDI_KBD_PC_DEACTIVATE();
+        MidiBackEnds::InUse().DeactivateKeyboard();
         MIDI_KBD_STRING.clear();
     }
 }
@@ -472,14 +456,15 @@ void MIDI_IO::closeEvent(QCloseEvent* event)
 {
     // Notes typed while the window was in front must not hang.
     Key_Piano_Module::ReleaseAllNotes();
-    if (!quitting && !Midi_Rovovez_Module::MACX) {
+    const bool discarded = MidiBackEnds::InUse().MacConventions();
+    if (!quitting && !discarded) {
         hide();
         event->ignore();
         return;
     }
     Q_Declar::Win_MIDI_IO = 0;
     event->accept();
-    if (Midi_Rovovez_Module::MACX) deleteLater();
+    if (discarded) deleteLater();
 }
 
 void MIDI_IO::ShowStatus(const std::string& text)

@@ -90,12 +90,12 @@ TEST_F(OsUpdateTest, WrongFilesEndTheUpdateBeforeAnythingIsSent)
     struct Case {
         const char* file;
         Bytes content;
-        const char* message;  // nullptr: ends silently
+        const char* message;  // what the user is told
     };
     const Case cases[] = {
         {"update.syx.bak", Message(0x40, 50), "This is not a Sysex file!"},
         {"update.mid", Message(0x40, 50), "This is not a Sysex file!"},
-        {"empty.syx", "", nullptr},
+        {"empty.syx", "", "The file \"empty.syx\" is empty - nothing was sent."},
         {"broken.syx", Message(0x40, 50) + "garbage", "not a complete"},
     };
     for (const auto& c : cases) {
@@ -106,10 +106,8 @@ TEST_F(OsUpdateTest, WrongFilesEndTheUpdateBeforeAnythingIsSent)
         SentLog sent;
         RUV_FileL_Module::OSUPDATER();
         EXPECT_TRUE(sent.messages.empty());
-        ASSERT_EQ(told.size(), c.message ? 2u : 1u);  // the MAIN prompt, then the refusal
-        if (c.message) {
-            EXPECT_NE(told[1].find(c.message), std::string::npos) << told[1];
-        }
+        ASSERT_EQ(told.size(), 2u);  // the MAIN prompt, then the refusal
+        EXPECT_NE(told[1].find(c.message), std::string::npos) << told[1];
         EXPECT_EQ(M_TRN::existing(), nullptr);
     }
 }

@@ -29,11 +29,11 @@ protected:
         FilesTest::SetUp();
         Files_Module::SetDialogHook(nullptr);  // the platform's dialogs, as the shell installs them
         Records::FillMemory();
-        Midi_Rovovez_Module::MACX = true;
+        MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
     }
     void TearDown() override
     {
-        Midi_Rovovez_Module::MACX = false;
+        MidiBackEnds::Use(Midi_PC_Module::BackEnd());
         EXPECT_EQ(ModalAnswer::Pending(), 0);
         FilesTest::TearDown();
     }

@@ -6,6 +6,7 @@
 #include "midi/midi_notice.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_setup_reach.h"
+#include "midi/recording_back_end.h"
 #include "midi/ui/midi_window_fixture.h"
 #include "sysex/parameter_queue.h"
 
@@ -78,7 +79,7 @@ TEST_F(SetupWindowTest, BuiltHiddenWithItsLayoutAndTabs)
 
 TEST_F(SetupWindowTest, WithoutVirtualPortsTheirTabIsEmptyAndCloseOnlyHides)
 {
-    Midi_Rovovez_Module::MACX = false;
+    MidiBackEnds::Use(Midi_PC_Module::BackEnd());
     MIDI_IO* w = MIDI_IO::get();
     w->show();
     EXPECT_EQ(w->Stat->text(), "-");
@@ -103,7 +104,7 @@ TEST_F(SetupWindowTest, ReturnAndEscapePressDoneWhereverTheFocusIs)
     for (const int key : {Qt::Key_Return, Qt::Key_Escape})
         for (bool virtualPorts : {true, false}) {
             SCOPED_TRACE(testing::Message() << "key " << key << " virtual ports " << virtualPorts);
-            Midi_Rovovez_Module::MACX = virtualPorts;
+            MidiBackEnds::Use(virtualPorts ? Midi_OSX_Module::BackEnd() : Midi_PC_Module::BackEnd());
             QPointer<MIDI_IO> w = MIDI_IO::get();
             w->show();
             for (QWidget* focus : std::initializer_list<QWidget*>{w->cbi, w->CheckMS, w}) {
@@ -247,6 +248,28 @@ TEST_F(SetupWindowTest, ChoosingPortsAndTheControllerPort)
     w->MCEnable->setChecked(false);
     EXPECT_EQ(MIDI_KBD_NUMBER, 2);
     EXPECT_EQ(MIDI_KBD_STRING, "");
+}
+
+TEST_F(SetupWindowTest, ItsListsAndChoicesGoToTheBackEndInUse)
+{
+    RecordingBackEnd fake;
+    fake.outputs = {":A:in", ":B:in"};
+    fake.inputs = {":A:out", ":B:out", ":C:out"};
+    UsingBackEnd inUse(fake);
+    using namespace Midi_Module;
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = 0;
+    MIDI_KBD_NUMBER = 2;
+    MIDI_IO* w = MIDI_IO::get();
+    w->Event_Activate();
+    EXPECT_EQ(w->cbi->ListCount(), 3);
+    EXPECT_EQ(w->Cbo[0]->ListCount(), 2);
+    w->Cbo[0]->SetListIndex(1);
+    w->cbi->SetListIndex(1);
+    w->cbk->SetListIndex(0);
+    w->MCEnable->setChecked(false);
+    const std::string poll = "sysex F0 7E 7F 06 01 F7 copy";
+    EXPECT_EQ(fake.calls, (std::vector<std::string>{"list", poll, "output 1", poll, "input 1", poll, "keyboard 0",
+                                                    "keyboard off"}));
 }
 
 TEST_F(SetupWindowTest, FilterBoxesWriteTheirSwitches)

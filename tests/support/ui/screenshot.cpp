@@ -2,19 +2,36 @@
 #include "support/ui/screenshot.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 namespace Screenshot {
 
-QImage Take(QWidget* window, const std::string& name)
+namespace {
+void Keep(const QImage& picture, const std::string& name)
 {
-    const QImage picture = window->grab().toImage();
     const QByteArray folder = qgetenv("RV_SHOTS_DIR");
     if (!folder.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(folder));
         picture.save(QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(name) + ".png");
     }
+}
+}  // namespace
+
+QImage Take(QWidget* window, const std::string& name)
+{
+    const QImage picture = window->grab().toImage();
+    Keep(picture, name);
+    return picture;
+}
+
+QImage Screen(const std::string& name)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage picture = screen ? screen->grabWindow(0).toImage() : QImage();
+    if (!picture.isNull()) Keep(picture, name);
     return picture;
 }
 

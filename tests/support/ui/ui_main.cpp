@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/application.h"
 #include "support/test_env.h"
@@ -34,12 +41,41 @@ void CloseForgottenBoxes()
         box->reject();
     }
 }
+
+// The offscreen platform's one screen: RV_TEST_SCREEN as WIDTHxHEIGHT or WIDTHxHEIGHT+X+Y
+// (1920x1200 when unset; the platform's own would be 800 x 600, smaller than any screen the
+// editor is made for). Its available area is the whole screen. RV_TEST_SCREEN=display runs the
+// suite on the display QT_QPA_PLATFORM and DISPLAY name instead (an X server of xvfb-run's, say,
+// to see the windows in screenshots of the whole screen).
+QByteArray ScreenPlatform(const QTemporaryDir& root)
+{
+    const QString wanted = qEnvironmentVariable("RV_TEST_SCREEN", "1920x1200");
+    if (wanted == "display") return qgetenv("QT_QPA_PLATFORM");
+    const QRegularExpressionMatch m = QRegularExpression(R"(^(\d+)x(\d+)(?:\+(-?\d+)\+(-?\d+))?$)").match(wanted);
+    if (!m.hasMatch()) {
+        std::fprintf(stderr, "RV_TEST_SCREEN: \"%s\" is not WIDTHxHEIGHT[+X+Y]\n", qPrintable(wanted));
+        std::exit(2);
+    }
+    const QJsonObject screen{{"name", "screen"},
+                             {"x", m.captured(3).toInt()},
+                             {"y", m.captured(4).toInt()},
+                             {"width", m.captured(1).toInt()},
+                             {"height", m.captured(2).toInt()}};
+    const QString path = root.filePath("offscreen-screen.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson()) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(2);
+    }
+    return "offscreen:configfile=" + path.toUtf8();
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir root;
+    qputenv("QT_QPA_PLATFORM", ScreenPlatform(root));
     TestEnv::InitFolders(root.path().toStdString());
     // No MIDI system unless a test asks for one: the editor must never reach a real port by chance.
     qputenv("RV_MIDI_API", "none");

@@ -1,0 +1,100 @@
+// SessionEnd: a self-pipe for SIGTERM and SIGHUP, the session manager's request, and the end itself.
+#include "app/session_end.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include "app/quit_sequence.h"
+#include "mainwin/hub_links.h"
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace SessionEnd {
+namespace {
+
+bool loaded = false;     // the start-up has read the working set
+bool requested = false;  // an end came before that
+#if defined(Q_OS_UNIX)
+int pipeEnds[2] = {-1, -1};
+
+// Async-signal-safe: one byte into the pipe, errno left as it was.
+extern "C" void OnSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    if (pipeEnds[1] >= 0) (void)!::write(pipeEnds[1], &byte, 1);
+    errno = saved;
+}
+#endif
+
+void EndNow()
+{
+    Migration_Module::WriteForSessionEnd();
+    if (const auto& end = HubLinks::Installed().EndApplication)
+        end();
+    else
+        QCoreApplication::exit(0);
+}
+
+}  // namespace
+
+void CatchSignals()
+{
+#if defined(Q_OS_UNIX)
+    if (pipeEnds[0] >= 0 || ::pipe(pipeEnds) != 0) return;
+    for (int end : pipeEnds) {
+        ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
+        ::fcntl(end, F_SETFD, FD_CLOEXEC);
+    }
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+#endif
+}
+
+void Watch()
+{
+#if defined(Q_OS_UNIX)
+    if (pipeEnds[0] >= 0) {
+        auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+            char bytes[16];
+            while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
+            }
+            End();
+        });
+    }
+#endif
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [](QSessionManager&) { End(); });
+}
+
+void StartupLoaded()
+{
+    loaded = true;
+    // Carried out once the start-up's step is over.
+    if (requested) QTimer::singleShot(0, QCoreApplication::instance(), &EndNow);
+}
+
+void End()
+{
+    if (!loaded) {
+        requested = true;
+        return;
+    }
+    EndNow();
+}
+
+}  // namespace SessionEnd

@@ -1,0 +1,49 @@
+// WaveStore: what the user wave shapes hold that the synthesizer has not got. The Wave Shape
+// window's canvas (Q_Declar::Sample) holds the samples of one wave, possibly with drawing not yet
+// stored; a user wave stored from drawing without being sent is marked "not sent" until the
+// synthesizer gets it (a Send, a bank transmit) or holds it anyway (its dump arrives). The window
+// reads both; the quit asks them, whatever the window's state.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/bytes.h"
+#include "core/test_reset.h"
+
+namespace WaveStore {
+
+inline constexpr int kFirstUserWave = 96;
+
+// The canvas holds the samples of wave w (0-127, -1 none); drawn: with drawing not yet stored.
+void CanvasHolds(int w, bool drawn);
+int CanvasWave();
+bool CanvasDrawn();
+// The user wave the canvas holds drawing of; -1 when it holds none (drawing on a ROM wave is
+// stored nowhere, so it counts as none).
+int CanvasUserDrawing();
+
+// Stores samples as user wave w (96-127) without sending them, marked not sent (its thumbnail is
+// the caller's). Nothing for another w.
+void StoreUnsent(int w, const Bytes& samples);
+// The synthesizer holds wave w as it is stored (sent, or received from it): no longer not sent.
+void SynthesizerHolds(int w);
+// The stored wave w is drawing the synthesizer has not got. A wave stored since from elsewhere (a
+// file, a preset bank) is no longer that drawing.
+bool NotSent(int w);
+
+// Every user wave with drawing the synthesizer has not got, on the canvas or stored, in order.
+std::vector<int> UnsentWaves();
+// "RAM-05" for wave 100.
+std::string WaveName(int w);
+
+// The canvas's drawing of a user wave is stored in its wave, not sent (the quit's saving); the
+// window shows the outcome and renews the thumbnail. True (there is nothing it could fail at).
+bool KeepCanvasDrawing();
+// The canvas's drawing is let go: the window shows the wave the oscillator plays.
+void LetCanvasDrawingGo();
+
+// Nothing held, nothing marked (tests' reset).
+void Clear();
+inline const bool resetJoinedWaveStore = TestReset::Join(TestReset::Phase::State, [] { Clear(); });
+
+}  // namespace WaveStore
