@@ -10,6 +10,7 @@
 #include "core/bytes.h"
 #include "core/combo_record.h"
 #include "core/copy_wave.h"
+#include "core/model_code.h"
 #include "core/program_record.h"
 #include "core/test_reset.h"
 
@@ -55,7 +56,7 @@ inline int Cur_OSC = 0;
 inline int EditCParNo = 0;
 
 // 4. Model, mode and screen
-inline int ROVOVEZ_TYPE = 0;  // 10 Rovovez, 11 Dadi Razazev
+inline int ROVOVEZ_TYPE = 0;  // ModelCode::Rovovez or ModelCode::DadiRazazev
 inline int RUVKEY = 0;        // 1 keyboard model, 2 desktop/rack model, 0 not chosen
 inline int CUR_MODE = 0;      // 0 program mode, 1 combo mode
 inline std::array<int, 8> syncedit{};

@@ -249,7 +249,7 @@ void QMQ::showEvent(QShowEvent* event)
 
 void QMQ::Event_Open()
 {
-    if (Q_Declar::ROVOVEZ_TYPE == 11) {
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
         setWindowTitle("Zivi-Rovovez Pelvarin");
     } else {
         setWindowTitle("Rovovez Pelvarin");
@@ -429,7 +429,7 @@ QAction* QMQ::ModelType(int index) const
 void QMQ::ShowMode(int mode)
 {
     ShowBar(mode == 1 ? static_cast<MainMenuBar*>(MenuBarC()) : static_cast<MainMenuBar*>(MenuBarP()));
-    const bool dadi = Q_Declar::ROVOVEZ_TYPE == 11;
+    const bool dadi = Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev;
     ModelType(1)->setText(dadi ? "Zivi Keyboard" : "Rovovez Keyboard");
     ModelType(2)->setText(dadi ? "Zodo Vavi" : "Rovovez Desktop");
     for (int i : {1, 2}) ModelType(i)->setChecked(Q_Declar::RUVKEY == i);

@@ -252,7 +252,8 @@ void PRXCon::SelectPrg(int bank, int program)
     }
     Program_Functions::Program_Display(Q_Declar::RVZ_PROG[bank][program].get());
     // The four-voice model wants a moment between the selection and the request.
-    if (Q_Declar::ROVOVEZ_TYPE == 11) Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev)
+        Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
     RUV_Midi_Module::Dump_Reqest(DumpRequest::Program, bank, program);
 }
 

@@ -138,7 +138,7 @@ void Name_Dump(const Bytes& message)
     ReceiveProgress::SetStatus("Received: Bank A-B-C-D");
     // Only the Dadi Razazev has combo banks: the mono model's all-data receive ends here. The
     // first combo is asked for like every other item, so the watchdog repeats that request.
-    if (type == ReceiveType::AllData && Q_Declar::ROVOVEZ_TYPE == 11) {
+    if (type == ReceiveType::AllData && Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
         ReceiveProgress::FireReq(DumpRequest::Combo, 0, 0);
         return;
     }

@@ -95,7 +95,7 @@ void Populate(QMenuBar* bar)
     program->addAction("Load Single Program", &LoadSingleProgram);
     program->addAction("Save Single Program", &SaveSingleProgram);
 
-    if (Q_Declar::ROVOVEZ_TYPE == 11) {
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
         QMenu* combo = bar->addMenu("Combo");
         BankItems(combo, "Load Combo Bank To", 3, FileKind::ComboBank, false);
         BankItems(combo, "Save Combo Bank", 3, FileKind::ComboBank, true);
