@@ -58,7 +58,7 @@ inline int EditCParNo = 0;
 // 4. Model, mode and screen
 inline int ROVOVEZ_TYPE = 0;  // ModelCode::Rovovez or ModelCode::DadiRazazev
 inline int RUVKEY = 0;        // 1 keyboard model, 2 desktop/rack model, 0 not chosen
-inline int CUR_MODE = 0;      // 0 program mode, 1 combo mode
+inline int CUR_MODE = 0;      // EditorMode::Program or EditorMode::Combo
 inline std::array<int, 8> syncedit{};
 inline int ScreenRes = 0;
 
@@ -167,6 +167,13 @@ void ResetAll();
 inline const bool resetJoinedState = TestReset::Join(TestReset::Phase::State, [] { ResetAll(); });
 
 }  // namespace Q_Declar
+
+// The editor's modes (Q_Declar::CUR_MODE): the synthesizer plays one program, or a combo of four
+// voices (the four-voice model only).
+namespace EditorMode {
+inline constexpr int Program = 0;
+inline constexpr int Combo = 1;
+}  // namespace EditorMode
 
 // What a running receive or transmit concerns (Q_Declar::Receive_TYPE).
 namespace ReceiveType {

@@ -256,7 +256,7 @@ void QMQ::Event_Open()
         for (int i : {0, 1, 2}) ToolBr[static_cast<std::size_t>(i)]->hide();
         RVSmPic->show();
     }
-    RUV_Combo_Module::Change_MODE(0);
+    RUV_Combo_Module::Change_MODE(EditorMode::Program);
     PRGX->move(PRGX->x(), Additions_Module::TopBar);
 }
 
@@ -428,12 +428,12 @@ QAction* QMQ::ModelType(int index) const
 
 void QMQ::ShowMode(int mode)
 {
-    ShowBar(mode == 1 ? static_cast<MainMenuBar*>(MenuBarC()) : static_cast<MainMenuBar*>(MenuBarP()));
+    ShowBar(mode == EditorMode::Combo ? static_cast<MainMenuBar*>(MenuBarC()) : static_cast<MainMenuBar*>(MenuBarP()));
     const bool dadi = Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev;
     ModelType(1)->setText(dadi ? "Zivi Keyboard" : "Rovovez Keyboard");
     ModelType(2)->setText(dadi ? "Zodo Vavi" : "Rovovez Desktop");
     for (int i : {1, 2}) ModelType(i)->setChecked(Q_Declar::RUVKEY == i);
-    Switch_Mode(mode == 1 ? 1 : 0);
+    Switch_Mode(mode == EditorMode::Combo ? 1 : 0);
 }
 
 // ---- the window's own command handlers ----
@@ -475,7 +475,7 @@ void QMQ::_EditPasteCombo_Action()
 
 void QMQ::_ComboWriteCombo_Action()
 {
-    if (Q_Declar::CUR_MODE != 1) return;
+    if (Q_Declar::CUR_MODE != EditorMode::Combo) return;
     WriteCmb::Open();
 }
 

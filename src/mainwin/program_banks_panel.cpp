@@ -243,7 +243,7 @@ void PRXCon::SelectPrg(int bank, int program)
     if (bank < 0 || bank > 3 || program < 0 || program > 127) return;
     ProgramDisplay::ShowSelection(bank, program);
     if (Q_Declar::GONOT) return;
-    if (Q_Declar::CUR_MODE != 0) {
+    if (Q_Declar::CUR_MODE != EditorMode::Program) {
         RUV_Combo_Module::CMB_Parameter(Q_Declar::CUR_CHANNEL, 2, bank);
         RUV_Combo_Module::CMB_Parameter(Q_Declar::CUR_CHANNEL, 1, program);
     } else {

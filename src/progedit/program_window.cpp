@@ -209,7 +209,7 @@ void PRGS::MakeVoiceCurrent()
 void PRGS::SelectVoiceForEdit()
 {
     if (cc_x < 0 || cc_x > 3 || cc_x == Q_Declar::CUR_CHANNEL) return;
-    if (Q_Declar::CUR_MODE == 1) {
+    if (Q_Declar::CUR_MODE == EditorMode::Combo) {
         RUV_Combo_Module::Change_CHANNEL(cc_x);
     } else {
         MakeVoiceCurrent();
@@ -314,8 +314,8 @@ void PRGS::Event_Activate()
     // The activated window's voice becomes the current one.
     MakeVoiceCurrent();
     Q_Declar::Win_PrgM[cc_x] = 1;
-    setWindowTitle(Q_Declar::CUR_MODE == 1 ? QString("Instrument %1").arg(Q_Declar::CUR_CHANNEL + 1)
-                                           : QString("Program Edit"));
+    setWindowTitle(Q_Declar::CUR_MODE == EditorMode::Combo ? QString("Instrument %1").arg(Q_Declar::CUR_CHANNEL + 1)
+                                                           : QString("Program Edit"));
     if (Flow_Graf_Module::Win_Flash == 1)
         if (Flash* zoom = Flash::existing()) zoom->hide();
     PRKC->setFocus();

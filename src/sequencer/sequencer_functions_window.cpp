@@ -119,7 +119,8 @@ void SeqFun::ShowUndo()
 {
     const int voice = SeqFunctions::UndoVoice();
     Undo->setEnabled(voice >= 0);
-    Undo->setText(voice >= 0 && Q_Declar::CUR_MODE == 1 ? QString("Undo Instrument %1").arg(voice + 1) : "Undo");
+    Undo->setText(voice >= 0 && Q_Declar::CUR_MODE == EditorMode::Combo ? QString("Undo Instrument %1").arg(voice + 1)
+                                                                        : "Undo");
 }
 
 void SeqFun::ShowHeld()

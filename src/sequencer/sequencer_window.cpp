@@ -243,7 +243,7 @@ void SeqF::ShowHeld()
     if (held) return;
     NotReceived->setText(QString::fromStdString(buffer.NotReceived()) +
                          ": its sequences are not known.\n\nPress Receive in " +
-                         (Q_Declar::CUR_MODE == 1 ? "its" : "the") +
+                         (Q_Declar::CUR_MODE == EditorMode::Combo ? "its" : "the") +
                          " Program Edit window to ask the synthesizer for it, or load or initialize a program there.");
 }
 

@@ -12,7 +12,7 @@ namespace RUV_Combo_Module {
 
 void Change_MODE(int mode)
 {
-    if (mode != 0 && mode != 1) return;
+    if (mode != EditorMode::Program && mode != EditorMode::Combo) return;
     // No program edit window stays in front of the other mode's panels.
     if (mode != Q_Declar::CUR_MODE) ModPop::CleanSound();
     Q_Declar::CUR_MODE = mode;

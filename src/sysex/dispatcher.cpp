@@ -95,7 +95,7 @@ void MidiExclRec(const Bytes& message)
                 StatusLine::ShowUnknown(message);
                 break;
             }
-            if (Q_Declar::CUR_MODE != 1) RUV_Combo_Module::Change_MODE(1);
+            if (Q_Declar::CUR_MODE != EditorMode::Combo) RUV_Combo_Module::Change_MODE(EditorMode::Combo);
             const int voice = U8(message, 5);
             if (voice <= 3) RUV_Combo_Module::Change_CHANNEL(voice);
             break;

@@ -98,7 +98,7 @@ void EditBuffer::Put(const Bytes& data, const Bytes& name)
 void EditBuffer::Receive()
 {
     if (!Exists()) return;
-    if (Q_Declar::CUR_MODE == 1) {
+    if (Q_Declar::CUR_MODE == EditorMode::Combo) {
         SelectOnSynth();
     } else {
         // The answer comes back into the current voice.
@@ -158,7 +158,7 @@ void EditBuffer::SetParameter(int n, int value)
     StatusLine::Set(text);
     if (Q_Declar::GONOT) return;
 
-    if (Q_Declar::CUR_MODE != 1) {
+    if (Q_Declar::CUR_MODE != EditorMode::Combo) {
         ZZZZZ::SendProgPar(0, n, value);
         return;
     }
@@ -173,7 +173,8 @@ void EditBuffer::SetParameter(int n, int value)
 
 std::string EditBuffer::Whose() const
 {
-    return Q_Declar::CUR_MODE == 1 && Exists() ? "Instrument " + std::to_string(voice_ + 1) : std::string();
+    return Q_Declar::CUR_MODE == EditorMode::Combo && Exists() ? "Instrument " + std::to_string(voice_ + 1)
+                                                               : std::string();
 }
 
 std::string EditBuffer::NotReceived() const
@@ -197,5 +198,5 @@ EditBuffer::RefusalBox EditBuffer::InstallRefusalBox(RefusalBox box)
 
 void EditBuffer::SelectOnSynth() const
 {
-    if (Q_Declar::CUR_MODE == 1) RUV_Combo_Module::SelectVoice(voice_);
+    if (Q_Declar::CUR_MODE == EditorMode::Combo) RUV_Combo_Module::SelectVoice(voice_);
 }

@@ -47,7 +47,7 @@ std::array<int, 16> Row(int seq)
 bool Reachable(const Q_Declar::SeqFunUndoRecord& kept)
 {
     if (kept.mode != Q_Declar::CUR_MODE || kept.voice < 0 || kept.voice > 3) return false;
-    return Q_Declar::CUR_MODE == 1 || kept.voice == Q_Declar::CUR_CHANNEL;
+    return Q_Declar::CUR_MODE == EditorMode::Combo || kept.voice == Q_Declar::CUR_CHANNEL;
 }
 
 }  // namespace

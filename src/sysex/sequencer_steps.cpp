@@ -34,7 +34,7 @@ void StoreAndSend(int v, int step, int value)
     if (Q_Declar::GONOT) return;
     // An edit made here gives the voice a program of the editor's.
     EditBuffer::Of(v).Hold(true);
-    if (Q_Declar::CUR_MODE != 1) {
+    if (Q_Declar::CUR_MODE != EditorMode::Combo) {
         ZZZZZ::SendSeqPar(0, step, value);
         return;
     }
