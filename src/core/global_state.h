@@ -52,7 +52,7 @@ inline int Cur_SBn = 0;
 inline int Cur_SPr = 0;
 inline int Cur_CBn = 0;
 inline int Cur_CPr = 0;
-inline int Cur_OSC = 0;
+inline int Cur_OSC = 0;  // ShapeParameter::Osc3 or Osc4 once the Wave Shape window is opened
 inline int EditCParNo = 0;
 
 // 4. Model, mode and screen
@@ -167,6 +167,23 @@ void ResetAll();
 inline const bool resetJoinedState = TestReset::Join(TestReset::Phase::State, [] { ResetAll(); });
 
 }  // namespace Q_Declar
+
+// The shape parameters of oscillators 3 and 4, the oscillators whose wave the Wave Shape window
+// edits (Q_Declar::Cur_OSC names one of them).
+namespace ShapeParameter {
+inline constexpr int Osc3 = 10;
+inline constexpr int Osc4 = 14;
+// The shape parameter osc stands for: oscillator 4's for Osc4, oscillator 3's for anything else.
+constexpr int Of(int osc)
+{
+    return osc == Osc4 ? Osc4 : Osc3;
+}
+// The one Q_Declar::Cur_OSC stands for.
+inline int Edited()
+{
+    return Of(Q_Declar::Cur_OSC);
+}
+}  // namespace ShapeParameter
 
 // The editor's modes (Q_Declar::CUR_MODE): the synthesizer plays one program, or a combo of four
 // voices (the four-voice model only).

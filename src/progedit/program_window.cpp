@@ -269,7 +269,7 @@ void PRGS::_ProgramWaveShapes_Action()
 {
     // The Wave Shape window shows the current voice's oscillator.
     MakeVoiceCurrent();
-    Q_Declar::Cur_OSC = 10;
+    Q_Declar::Cur_OSC = ShapeParameter::Osc3;
     const auto& show = ProgramWindowLinks::Installed().ShowWaveShapes;
     ShowOther(show ? std::function<void()>([&] { show(this); }) : std::function<void()>(), "Wave Shape");
 }

@@ -64,7 +64,7 @@ void SetCurrentVoice(int voice)
     Q_Declar::EchoGuard guard;
     RUV_Prog_Module::Disp_Sequence();
     // The wave window follows the wave the new voice's oscillator plays.
-    ProgramDisplay::ShowWaveName(Q_Declar::PRG_PAR[voice][Q_Declar::Cur_OSC == 14 ? 14 : 10]);
+    ProgramDisplay::ShowWaveName(Q_Declar::PRG_PAR[voice][ShapeParameter::Edited()]);
 }
 
 void ShowComboName(int bank, int number, const Bytes& name)

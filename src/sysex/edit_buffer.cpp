@@ -152,7 +152,7 @@ void EditBuffer::SetParameter(int n, int value)
     if (!Q_Declar::GONOT) Hold(true);
     if (Q_Declar::Win_PrgM[v] == 1) RUV_Prog_Module::DSP_ParameterF(v, n, value);
     if (v == Q_Declar::CUR_CHANNEL) {
-        if (n == 10 || n == 14) ProgramDisplay::ShowWaveName(value);
+        if (n == ShapeParameter::Osc3 || n == ShapeParameter::Osc4) ProgramDisplay::ShowWaveName(value);
         if ((n >= 56 && n <= 59) || n == 66 || n == 67) ProgramDisplay::ShowSequencerControl(n, value);
     }
     StatusLine::Set(text);

@@ -112,7 +112,7 @@ void ShowHeld(int voice)
     if (voice != Q_Declar::CUR_CHANNEL) return;
     Q_Declar::EchoGuard guard;
     SequencerShowAll();
-    ShowWaveName(Q_Declar::PRG_PAR[voice][Q_Declar::Cur_OSC == 14 ? 14 : 10]);
+    ShowWaveName(Q_Declar::PRG_PAR[voice][ShapeParameter::Edited()]);
 }
 
 void ProgramWindowDispSound(int voice)

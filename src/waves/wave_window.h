@@ -134,7 +134,7 @@ private:
     WavTab();
     void BuildControls(QWidget* panel);
     void BuildMenuBar();
-    // The oscillator button's caption and the title for Q_Declar::Cur_OSC (made 10 or 14).
+    // The oscillator button's caption and the title for Q_Declar::Cur_OSC (made a ShapeParameter).
     void ShowOscillator();
     // Loads the stored current wave into the shown samples.
     void LoadCurrentWave();
