@@ -98,7 +98,8 @@ inline int Win_Lib = 0;
 inline int Win_Open_SN = 0;
 inline int Win_MIDI_IO = 0;  // the MIDI Setup window exists
 
-// 8. Clipboards, generated programs and template lists
+// 8. Clipboards, generated programs and template lists (the program and combo clipboards are
+// written only through ProgramClipboard and ComboClipboard of the codec)
 inline std::array<ProgramRef, 10001> PROGRAMCOPY;
 inline int COPY_PROG_COUNT = 0;
 inline std::array<ComboRef, 10001> COMBOCOPY;

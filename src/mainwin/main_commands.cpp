@@ -23,6 +23,7 @@
 #include "midi/ui/midi_setup_window.h"
 #include "progedit/program_window_links.h"
 #include "progedit/slot_commands.h"
+#include "sysex/combo_clipboard.h"
 #include "sysex/combo_module.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
@@ -82,7 +83,7 @@ std::vector<Command> Build()
         {"meuIniP", [] { ModPop::ProgramListMenu(PC::InitializeSlot, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
         {"EditCopyCombo",
          [] {
-             Q_Declar::COPY_COMB_COUNT = 0;
+             ComboClipboard::Clear();
              ModPop::ComboListMenu(CC::CopyBankCombo, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
          },
          {}},

@@ -3,7 +3,6 @@
 #include "progedit/slot_commands.h"
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "controls/pop_click_menu.h"
@@ -15,6 +14,7 @@
 #include "progedit/program_window.h"
 #include "progedit/program_window_links.h"
 #include "progedit/window_menus.h"
+#include "sysex/combo_clipboard.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
@@ -66,11 +66,6 @@ Rovovez_Combis ComboFromEditBuffer()
     combo.Name = RUV_Midi_Module::Format_Name(ComboEditorName());
     combo.OK = true;
     return combo;
-}
-
-const Q_Declar::ComboRef& FirstCopiedCombo()
-{
-    return Q_Declar::COMBOCOPY[0];
 }
 
 // The items of a slot's context menu; paste names what pasting would bring.
@@ -176,30 +171,18 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
 {
     using enum ComboCommand;
     switch (command) {
-        case CopyBankCombo: {
-            const int at = Q_Declar::COPY_COMB_COUNT;
-            if (!ComboSlot(bank, slot) || at < 0 || at >= static_cast<int>(Q_Declar::COMBOCOPY.size())) break;
-            // A copy of its own: later changes to the slot do not reach the clipboard.
-            auto copy = std::make_shared<Rovovez_Combis>();
-            if (const auto& source = Q_Declar::RVZ_COMB[bank][slot]) {
-                copy->Data = source->Data;
-                copy->Name = source->Name;
-            }
-            copy->OK = true;
-            Q_Declar::COMBOCOPY[at] = copy;
-            Q_Declar::COPY_COMB_COUNT = at + 1;
+        case CopyBankCombo:
+            ComboClipboard::CopyBankCombo(bank, slot);
             break;
-        }
         case CopyEditBuffer:
-            Q_Declar::COMBOCOPY[0] = std::make_shared<Rovovez_Combis>(ComboFromEditBuffer());
-            Q_Declar::COPY_COMB_COUNT = 1;
+            ComboClipboard::CopyOnly(ComboFromEditBuffer());
             break;
         case PasteIntoEditBuffer:
-            if (const auto& first = FirstCopiedCombo(); first && first->OK)
+            if (const Rovovez_Combis* first = ComboClipboard::Entry(0); first && first->OK)
                 ZZZZZ::Send_Edit_Combo(first->Data, first->Name, true);
             break;
         case PasteIntoSlot:
-            if (const auto& first = FirstCopiedCombo(); first && first->OK && ComboSlot(bank, slot))
+            if (const Rovovez_Combis* first = ComboClipboard::Entry(0); first && first->OK && ComboSlot(bank, slot))
                 ZZZZZ::Send_Write_Combo(*first, bank, slot);
             break;
         case SaveToFile: {
@@ -256,7 +239,7 @@ std::vector<SlotMenuItem> ProgramSlotMenu(const Bytes& name)
 
 std::vector<SlotMenuItem> ComboSlotMenu(const Bytes& name)
 {
-    const auto& first = FirstCopiedCombo();
+    const Rovovez_Combis* first = ComboClipboard::Entry(0);
     const std::string paste = first && first->OK ? "Paste " + Trimmed(first->Name) : "Paste Combo";
     return SlotMenu(name, paste, "Load Combo", "Initialize");
 }
@@ -293,7 +276,7 @@ void ComboSlotAction(SlotAction action, int bank, int slot)
 {
     switch (action) {
         case SlotAction::Copy:
-            Q_Declar::COPY_COMB_COUNT = 0;
+            ComboClipboard::Clear();
             return ComboListMenu(ComboCommand::CopyBankCombo, bank, slot);
         case SlotAction::Paste:
             return ComboListMenu(ComboCommand::PasteIntoSlot, bank, slot);
