@@ -9,6 +9,7 @@
 #include "flowpanel/flow_fixture.h"
 #include "flowpanel/flow_layout.h"
 #include "skin/section_menu.h"
+#include "support/ui/screenshot.h"
 #include "sysex/edit_buffer.h"
 
 namespace {
@@ -160,6 +161,7 @@ TEST_F(ZoomTest, TheZoomOfAVoiceThatHoldsNoProgramSaysSo)
     EXPECT_TRUE(zoom->NotReceived->isVisible());
     EXPECT_EQ(zoom->NotReceived->text(), "No program received for Instrument 2.");
     EXPECT_EQ(zoom->NotReceived->geometry(), zoom->rect());
+    Screenshot::Take(zoom, "zoom_not_received");
     EditBuffer::Of(2).Hold(true);
     EXPECT_TRUE(zoom->NotReceived->isVisible());
     EditBuffer::Of(1).Hold(true);

@@ -189,6 +189,29 @@ TEST_F(MainWindowTest, SendPutsTheEditBufferIntoTheSynthesizersEditBuffer)
     EXPECT_EQ(RUV_Zip::UnPackData(sent.messages[0].substr(5, 220)), program.Data);
 }
 
+// In combo mode the toolbar's Receive and Send reach the synthesizer's edit buffer of the current
+// voice, which they select there first: a voice made current in the combo editor without telling
+// the synthesizer is the one asked and written.
+TEST_F(MainWindowTest, InComboModeTheToolbarsReceiveAndSendSelectTheCurrentVoiceFirst)
+{
+    Open(11);
+    Q_Declar::CUR_MODE = EditorMode::Combo;
+    {
+        Q_Declar::EchoGuard guard;  // as a click on a row of the combo editor makes it current
+        RUV_Combo_Module::Change_CHANNEL(2);
+    }
+    FlowTest::FillVoice(2, 5);
+    EditBuffer::Of(2).Hold(true);
+    sent.clear();
+    w->ToolBr_Action(9);  // Receive
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"F0 01 20 01 51 02 F7", "F0 01 20 01 06 F7"}));
+    sent.clear();
+    w->ToolBr_Action(10);  // Send
+    ASSERT_GE(sent.messages.size(), 2u);
+    EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 51 02 F7");
+    EXPECT_EQ(sent.messages[1].substr(0, 5), FromHex("F0 01 20 01 03"));
+}
+
 TEST_F(MainWindowTest, SnapAddsTheEditBufferUnderItsNameFittedToSixteen)
 {
     Open();

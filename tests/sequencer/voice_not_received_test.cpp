@@ -6,6 +6,7 @@
 
 #include "midi/input_parser.h"
 #include "sequencer_fixture.h"
+#include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/sequencer_functions.h"
@@ -29,6 +30,7 @@ TEST_F(VoiceNotReceivedTest, SequencerFunctionsRunOnlyOnAVoiceThatHoldsAProgram)
               "No program received for Instrument 2: its sequences are not known, so no function runs on them.");
     for (QPushButton* b : {f->ShiftLeft, f->ShiftRight, f->Reverse, f->Invert, f->Randomise, f->Fill})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    Screenshot::Take(f, "sequencer_functions_not_received");
     SeqFunctions::Run(SeqFunctions::Function::Fill, 9);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_FALSE(SeqFunctions::CanUndo());
@@ -60,6 +62,7 @@ TEST_F(VoiceNotReceivedTest, SequencerEditEntersNothingIntoAVoiceThatHoldsNoProg
               "No program received yet: its steps are not known, and no note is entered into them.");
     EXPECT_EQ(e->StepButtons[3]->text(), "4\n");
     EXPECT_FALSE(e->StepButtons[3]->isEnabled());
+    Screenshot::Take(e, "sequencer_edit_not_received");
     Midi_Rovovez_Module::SysexFilter(FromHex("90 30 40"));
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(e->CurrentStep(), 0);
