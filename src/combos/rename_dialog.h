@@ -1,4 +1,4 @@
-// renEV: the "Rename" dialog of the program in the current voice's edit buffer ("PR") and of the
+// renEV: the "Rename" dialog of the program in a voice's edit buffer ("PR") and of the
 // combo in the combo edit buffer ("CB"); it changes only the names the editor shows and keeps for
 // the edit buffers, nothing stored in a bank and nothing on the synthesizer.
 #pragma once
