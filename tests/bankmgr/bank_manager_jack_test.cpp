@@ -45,7 +45,8 @@ protected:
         ASSERT_TRUE(synth->ok());
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
         Midi_OSX_Module::Initialize_Midi_OSX();
-        ASSERT_TRUE(ServerAnswered());
+        // Connected, and the identity request of the connection answered: a test hears only its own.
+        ASSERT_TRUE(WaitUntilConnected(*synth));
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
         ASSERT_TRUE(SynthPortsConnected());
         // The identity request of the connection has reached the synthesizer (and is forgotten):
