@@ -49,9 +49,6 @@ protected:
         ASSERT_TRUE(WaitUntilConnected(*synth));
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
         ASSERT_TRUE(SynthPortsConnected());
-        // The identity request of the connection has reached the synthesizer (and is forgotten):
-        // it heard the tests' messages only.
-        ASSERT_TRUE(WaitUntilConnected(*synth));
     }
     void TearDown() override
     {
