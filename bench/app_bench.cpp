@@ -20,7 +20,7 @@ void BM_CollectProgram(benchmark::State& state)
     FillEditBuffers();
     Rovovez_Program record;
     for (auto _ : state) {
-        record.Collect_PRG();
+        record.Collect_PRG(0);
         benchmark::DoNotOptimize(record.Data.data());
     }
 }
@@ -31,7 +31,7 @@ void BM_UnpackProgramIntoEditBuffers(benchmark::State& state)
 {
     FillEditBuffers();
     Rovovez_Program record;
-    record.Collect_PRG();
+    record.Collect_PRG(0);
     const Bytes packed = RUV_Zip::PackData(record.Data);
     for (auto _ : state) {
         const Bytes data = RUV_Zip::UnPackData(packed);
@@ -46,10 +46,10 @@ void BM_ProgramRoundTrip(benchmark::State& state)
 {
     FillEditBuffers();
     Rovovez_Program record;
-    record.Collect_PRG();
+    record.Collect_PRG(0);
     for (auto _ : state) {
         RUV_Zip::UnPackData(RUV_Zip::PackData(record.Data));
-        record.Collect_PRG();
+        record.Collect_PRG(0);
         benchmark::DoNotOptimize(record.Data.data());
     }
 }

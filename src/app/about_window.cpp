@@ -69,7 +69,7 @@ void About::closeEvent(QCloseEvent* event)
 
 void About::Event_Open()
 {
-    if (Q_Declar::ROVOVEZ_TYPE == 10) StaticText3->hide();
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) StaticText3->hide();
     Labver->setText(QString("Version ") + RV_VERSION);
 }
 

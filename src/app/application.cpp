@@ -16,6 +16,7 @@
 #include "app/splash_window.h"
 #include "app/window_links.h"
 #include "bankmgr/bank_manager_window.h"
+#include "controls/refusal_box.h"
 #include "controls/window_front.h"
 #include "core/message_box.h"
 #include "core/user_notice.h"
@@ -26,6 +27,7 @@
 #include "mainwin/hub_links.h"
 #include "mainwin/main_window.h"
 #include "midi/output_queue.h"
+#include "sysex/edit_buffer.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -89,6 +91,7 @@ void App::InstallUserInterface()
     ZZZZZ::InstallMessageBox(&MesQ::Show);
     ZZZZZ::InstallOpenBox(&MesQ::Open);
     ZZZZZ::InstallQuestion(&MesQ::AskYesNoCancel);
+    EditBuffer::InstallRefusalBox(&RefusalBox::Open);
     FilesUi::Install();
     BankManagerReach::Installed().ShowAbout = [] {
         About* about = About::get();

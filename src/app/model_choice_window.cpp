@@ -54,10 +54,10 @@ void SelectRVZ::done(int result)
 
 void SelectRVZ::Event_Open()
 {
-    if (Q_Declar::ROVOVEZ_TYPE == 10) {
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) {
         Command1[1]->setText("Rovovez Keyboard");
         Command1[2]->setText("Rovovez Desktop");
-    } else if (Q_Declar::ROVOVEZ_TYPE == 11) {
+    } else if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
         Command1[1]->setText("Zivi Keyboard");
         Command1[2]->setText("Zodo Vavi");
     }

@@ -57,7 +57,7 @@ intr* intr::existing()
 void intr::Event_Open()
 {
     if (!MidiBackEnds::InUse().MacConventions() && menuWidget()) setMenuWidget(nullptr);
-    if (Q_Declar::ROVOVEZ_TYPE == 10) StaticText1->hide();
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) StaticText1->hide();
     Labver->setText(QString("Version ") + RV_VERSION);
     Timer3->start();
 }
@@ -106,7 +106,7 @@ void intr::Timer3_Action()
             break;
         }
         case 3: {
-            const int windows = model == 11 ? 4 : 1;
+            const int windows = model == ModelCode::DadiRazazev ? 4 : 1;
             for (int voice = 0; voice < windows; ++voice) {
                 auto* window = new PRGS;
                 window->cc_x = voice;

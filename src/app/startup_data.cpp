@@ -40,7 +40,7 @@ void CreateEmptyRecords()
 
 std::string FactoryImageName(int modelCode)
 {
-    return modelCode == 11 ? "rovovezdata.dat" : "presetrvl.rvl";
+    return modelCode == ModelCode::DadiRazazev ? "rovovezdata.dat" : "presetrvl.rvl";
 }
 
 std::string DefaultControllerMap(int modelCode)

@@ -39,7 +39,7 @@ void Install()
     auto& links = ProgramWindowLinks::Installed();
     links.ShowBankManager = [] { WindowFront::Show(MBANK::get()); };
     // Always on oscillator 3's wave shape, whichever it showed before.
-    links.ShowWaveShapes = [](QWidget*) { WavTab::Show(10); };
+    links.ShowWaveShapes = [](QWidget*) { WavTab::Show(ShapeParameter::Osc3); };
     links.ShowWriteProgram = [](int voice) { writesnd::OpenForVoice(voice); };
     links.ShowVPiano = [] { KeyboardWindows::ShowVPiano(); };
     links.ShowCCSliders = [] { CcMapWindows::ShowCCSliders(); };
@@ -53,7 +53,9 @@ void Install()
     links.Quitting = [] { return Migration_Module::QUITED; };
     links.ShowPhantomBanks = [] { PhanSnd::ShowWindow(); };
     links.ShowSnapshots = [] { SNAP::ShowWindow(); };
-    links.RenameProgram = [](const Bytes& name) { renEV::get()->Set_Rename("PR", name, QMQ::existing()); };
+    links.RenameProgram = [](int voice, const Bytes& name) {
+        renEV::get()->Set_Rename("PR", name, QMQ::existing(), voice);
+    };
     links.ComboEditorName = [] { return ComboDisplay::EditedName(); };
     GeneticsReach::Installed().ShowPhantomBanks = [] { PhanSnd::ShowWindow(); };
 

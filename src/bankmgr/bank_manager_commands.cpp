@@ -225,7 +225,7 @@ void MBANK::ButB_Action(int index)
 {
     switch (index) {
         case 0:
-            Libra_AddCurrent();
+            Libra_AddCurrent("Add Current Program");
             break;
         case 1:
             Files_Module::F_LOAD(FileKind::ProgramBank, "", shownBank_, 0);

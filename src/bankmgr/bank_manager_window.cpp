@@ -17,8 +17,8 @@
 #include "midi/input_targets.h"
 #include "midi/key_notes.h"
 #include "skin/window_fonts.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
-#include "sysex/object_senders.h"
 
 using ControlDraw::Hex;
 
@@ -419,7 +419,7 @@ void MBANK::Change_BankSelection(int row)
     Q_Declar::EchoGuard guard;
     // A copy: the send renames the voice while it reads the name.
     const Bytes name = program->Name;
-    ZZZZZ::Send_Edit_Program(program->Data, name);
+    EditBuffer::Current().Put(program->Data, name);
 }
 
 void MBANK::Change_LibSelection(int row)
@@ -430,7 +430,7 @@ void MBANK::Change_LibSelection(int row)
     if (!program || program->Data.empty()) return;
     Q_Declar::EchoGuard guard;
     const Bytes name = program->Name;
-    ZZZZZ::Send_Edit_Program(program->Data, name);
+    EditBuffer::Current().Put(program->Data, name);
 }
 
 void MBANK::ShowCategory(int cat)

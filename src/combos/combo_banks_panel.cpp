@@ -134,7 +134,8 @@ void CRXCon::SelectCmb(int bank, int combo)
     if (Q_Declar::GONOT) return;
     RUV_Main::MAIN_Parameter(17, bank);
     RUV_Main::MAIN_Parameter(16, combo);
-    if (Q_Declar::ROVOVEZ_TYPE == 11) Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev)
+        Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
     RUV_Midi_Module::Dump_Reqest(DumpRequest::Combo, bank, combo);
 }
 

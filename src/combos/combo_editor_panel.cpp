@@ -327,7 +327,7 @@ bool CEditCon::_EditInitialCombo_Action()
 
 bool CEditCon::_EditWriteCombo_Action()
 {
-    if (Q_Declar::CUR_MODE == 1) WriteCmb::Open();
+    if (Q_Declar::CUR_MODE == EditorMode::Combo) WriteCmb::Open();
     return false;
 }
 

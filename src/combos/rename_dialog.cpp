@@ -45,10 +45,10 @@ renEV::renEV()
     connect(EText, &QLineEdit::returnPressed, this, &renEV::PushButton2_Action);
 }
 
-void renEV::Set_Rename(const std::string& kind, const std::string& name, QWidget*)
+void renEV::Set_Rename(const std::string& kind, const std::string& name, QWidget*, int voiceNamed)
 {
     typex = kind;
-    voice = std::clamp(Q_Declar::CUR_CHANNEL, 0, 3);
+    voice = std::clamp(voiceNamed, 0, 3);
     EText->setText(QString::fromLatin1(name.c_str()).trimmed());
     open();
 }

@@ -1,4 +1,4 @@
-// renEV: the "Rename" dialog of the program in the current voice's edit buffer ("PR") and of the
+// renEV: the "Rename" dialog of the program in a voice's edit buffer ("PR") and of the
 // combo in the combo edit buffer ("CB"); it changes only the names the editor shows and keeps for
 // the edit buffers, nothing stored in a bank and nothing on the synthesizer.
 #pragma once
@@ -23,11 +23,10 @@ public:
     std::string typex;  // "PR" or "CB"
     int voice = 0;      // "PR": the voice whose program the dialog renames
 
-    // Keeps the kind (and for "PR" the current voice, which OK renames even when another voice
-    // became current meanwhile), puts the name without its surrounding blanks into the field
-    // and opens the dialog (it returns at once). The field takes only what the synthesizer can
-    // show.
-    void Set_Rename(const std::string& kind, const std::string& name, QWidget* parent);
+    // Keeps the kind (and for "PR" the voice 0-3 named, which OK renames whichever voice is
+    // current meanwhile), puts the name without its surrounding blanks into the field and opens
+    // the dialog (it returns at once). The field takes only what the synthesizer can show.
+    void Set_Rename(const std::string& kind, const std::string& name, QWidget* parent, int voice = 0);
     void PushButton2_Action();
     void PushButton1_Action();
 

@@ -2,6 +2,7 @@
 #include "core/controller_map.h"
 
 #include "core/controller_map_file.h"
+#include "core/model_code.h"
 #include "core/whole_file.h"
 
 namespace cc_map_module {
@@ -129,8 +130,8 @@ bool LoadCntData(const Bytes& content)
 
 std::string DefaultMapName(int modelCode)
 {
-    if (modelCode == 10) return "defult._cc";
-    if (modelCode == 11) return "defultp._cc";
+    if (modelCode == ModelCode::Rovovez) return "defult._cc";
+    if (modelCode == ModelCode::DadiRazazev) return "defultp._cc";
     return {};
 }
 

@@ -17,11 +17,6 @@ std::string KeyListSeq(int value)
     return {};
 }
 
-bool EditBufferHeld(int voice)
-{
-    return voice >= 0 && voice < static_cast<int>(EditHeld.size()) && EditHeld[static_cast<std::size_t>(voice)];
-}
-
 namespace {
 template <class A>
 void Clear(A& a)
@@ -42,7 +37,6 @@ void ResetAll()
     Clear(CMB_PAR);
     Clear(SoundName);
     Clear(MAIN_PAR);
-    Clear(EditHeld);
     CUR_CHANNEL = Cur_SBn = Cur_SPr = Cur_CBn = Cur_CPr = Cur_OSC = EditCParNo = 0;
     ROVOVEZ_TYPE = RUVKEY = CUR_MODE = ScreenRes = 0;
     Clear(syncedit);

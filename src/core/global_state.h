@@ -10,6 +10,7 @@
 #include "core/bytes.h"
 #include "core/combo_record.h"
 #include "core/copy_wave.h"
+#include "core/model_code.h"
 #include "core/program_record.h"
 #include "core/test_reset.h"
 
@@ -40,13 +41,9 @@ inline Grid<int, 5, 64> SEQ_PAR{};
 inline Grid<int, 5, 128> CMB_PAR{};  // row 4 columns 0-15: combo name characters
 inline std::array<Bytes, 4> SoundName;
 inline std::array<int, 41> MAIN_PAR{};
-// Whether voice 0-3's edit buffer holds a program the editor got: received from the
-// synthesizer, loaded from a file or a bank slot, initialised, or edited here. None does at
-// start-up, and a combo chosen takes it back from the voices it gives other programs. Set and
-// cleared only through RUV_Prog_Module::HoldEditBuffer, which the windows that say so follow.
-inline std::array<bool, 4> EditHeld{};
-// EditHeld for voice; false for a voice that does not exist.
-bool EditBufferHeld(int voice);
+// What the values of a voice's rows are worth (whether they hold a program at all) is the
+// voice's edit buffer's to say (sysex/edit_buffer.h), and everything that takes them as a
+// program goes through it.
 
 // 3. Current selection
 inline int CUR_CHANNEL = 0;  // voice 0-3; written, checked, only by RUV_Combo_Module::SetCurrentVoice
@@ -55,13 +52,13 @@ inline int Cur_SBn = 0;
 inline int Cur_SPr = 0;
 inline int Cur_CBn = 0;
 inline int Cur_CPr = 0;
-inline int Cur_OSC = 0;
+inline int Cur_OSC = 0;  // ShapeParameter::Osc3 or Osc4 once the Wave Shape window is opened
 inline int EditCParNo = 0;
 
 // 4. Model, mode and screen
-inline int ROVOVEZ_TYPE = 0;  // 10 Rovovez, 11 Dadi Razazev
+inline int ROVOVEZ_TYPE = 0;  // ModelCode::Rovovez or ModelCode::DadiRazazev
 inline int RUVKEY = 0;        // 1 keyboard model, 2 desktop/rack model, 0 not chosen
-inline int CUR_MODE = 0;      // 0 program mode, 1 combo mode
+inline int CUR_MODE = 0;      // EditorMode::Program or EditorMode::Combo
 inline std::array<int, 8> syncedit{};
 inline int ScreenRes = 0;
 
@@ -101,7 +98,8 @@ inline int Win_Lib = 0;
 inline int Win_Open_SN = 0;
 inline int Win_MIDI_IO = 0;  // the MIDI Setup window exists
 
-// 8. Clipboards, generated programs and template lists
+// 8. Clipboards, generated programs and template lists (the program and combo clipboards are
+// written only through ProgramClipboard and ComboClipboard of the codec)
 inline std::array<ProgramRef, 10001> PROGRAMCOPY;
 inline int COPY_PROG_COUNT = 0;
 inline std::array<ComboRef, 10001> COMBOCOPY;
@@ -170,6 +168,30 @@ void ResetAll();
 inline const bool resetJoinedState = TestReset::Join(TestReset::Phase::State, [] { ResetAll(); });
 
 }  // namespace Q_Declar
+
+// The shape parameters of oscillators 3 and 4, the oscillators whose wave the Wave Shape window
+// edits (Q_Declar::Cur_OSC names one of them).
+namespace ShapeParameter {
+inline constexpr int Osc3 = 10;
+inline constexpr int Osc4 = 14;
+// The shape parameter osc stands for: oscillator 4's for Osc4, oscillator 3's for anything else.
+constexpr int Of(int osc)
+{
+    return osc == Osc4 ? Osc4 : Osc3;
+}
+// The one Q_Declar::Cur_OSC stands for.
+inline int Edited()
+{
+    return Of(Q_Declar::Cur_OSC);
+}
+}  // namespace ShapeParameter
+
+// The editor's modes (Q_Declar::CUR_MODE): the synthesizer plays one program, or a combo of four
+// voices (the four-voice model only).
+namespace EditorMode {
+inline constexpr int Program = 0;
+inline constexpr int Combo = 1;
+}  // namespace EditorMode
 
 // What a running receive or transmit concerns (Q_Declar::Receive_TYPE).
 namespace ReceiveType {

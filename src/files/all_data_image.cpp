@@ -84,7 +84,7 @@ Bytes Save_Rovovez(const std::string&)
             return {};
         }
     }
-    if (Q_Declar::ROVOVEZ_TYPE == 11) {
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
         for (int k = 0; k < 3; ++k) {
             ok = JoinExact(
                 128, 80, [k](int c) -> const Bytes& { return ComboData(k, c); }, image);

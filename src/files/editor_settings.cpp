@@ -79,8 +79,8 @@ Bytes Image()
 
 std::string EditorIniName()
 {
-    if (Q_Declar::ROVOVEZ_TYPE == 10) return "rovov.ini";
-    if (Q_Declar::ROVOVEZ_TYPE == 11) return "provov.ini";
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) return "rovov.ini";
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) return "provov.ini";
     return {};
 }
 

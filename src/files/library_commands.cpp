@@ -10,8 +10,7 @@
 #include "core/program_library.h"
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
-#include "sysex/name_messages.h"
-#include "sysex/program_functions.h"
+#include "sysex/edit_buffer.h"
 
 namespace Dude_Lib_Module {
 namespace {
@@ -33,10 +32,10 @@ void TellCategoryFull(int cat, int notAdded, const char* verb)
                    " program(s) were not " + verb + ".");
 }
 
-void Libra_AddCurrent()
+void Libra_AddCurrent(const std::string& caption)
 {
-    const Rovovez_Program current = Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL);
-    if (Libra_AddItem(current, Cur_Cat) == AddResult::Full) TellCategoryFull(Cur_Cat, 1);
+    const auto current = EditBuffer::Current().Take(caption, "added");
+    if (current && Libra_AddItem(*current, Cur_Cat) == AddResult::Full) TellCategoryFull(Cur_Cat, 1);
 }
 
 bool Libra_CheckYes()

@@ -1,11 +1,13 @@
 // Library commands that ask or tell the user, save files or read the edit buffer: adding the
 // current program, starting a new library, copying the Top Offspring, and the full-category notice.
 #pragma once
+#include <string>
 
 namespace Dude_Lib_Module {
-// Adds the current voice's edit buffer, named with the voice's program name fitted to 16
-// bytes, to the current category.
-void Libra_AddCurrent();
+// Adds the current voice's program, named with the voice's program name fitted to 16 bytes, to
+// the current category; an edit buffer that holds no program is refused under the caption of
+// the command that asked (EditBuffer::Take).
+void Libra_AddCurrent(const std::string& caption);
 // True when a category holds a program; otherwise tells "Nothing in the Library!".
 bool Libra_CheckYes();
 // Empties every category after asking "Would you like to save changes to the library?" when

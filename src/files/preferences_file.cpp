@@ -83,8 +83,8 @@ void SetDefaults()
 
 std::string PrefIniName()
 {
-    if (Q_Declar::ROVOVEZ_TYPE == 10) return "rovovprf.ini";
-    if (Q_Declar::ROVOVEZ_TYPE == 11) return "provovprf.ini";
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) return "rovovprf.ini";
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) return "provovprf.ini";
     return {};
 }
 

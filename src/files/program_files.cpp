@@ -14,6 +14,7 @@
 #include "files/sysex_scan.h"
 #include "files/text_lines.h"
 #include "sysex/bank_queue.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
 #include "sysex/packing.h"
@@ -189,20 +190,22 @@ void Load_Program_Single_File(const Bytes& data, const Bytes& fileName)
     Files_Module::FILE_DATA_RAW = program;
 }
 
-void Zap_Program_File(int bank, int number, bool intoSlot)
+void Zap_Program_File(int bank, int number)
 {
     const Bytes data = Files_Module::FILE_DATA_RAW;
+    if (data.size() != 192 || bank < 0 || bank > 3 || number < 0 || number > 127) return;
+    Rovovez_Program program;
+    program.SetData(data);
+    program.Name = Files_Module::FILE_DATA_NAME;
+    RUV_Prog_Module::Write_Program_To_Slot(program, bank, number);
+}
+
+void Zap_Program_Voice(int voice)
+{
+    // Copies: the send renames the voice while it reads the name.
+    const Bytes data = Files_Module::FILE_DATA_RAW;
     const Bytes name = Files_Module::FILE_DATA_NAME;
-    if (data.size() != 192) return;
-    if (intoSlot) {
-        if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
-        Rovovez_Program program;
-        program.SetData(data);
-        program.Name = name;
-        RUV_Prog_Module::Write_Program_To_Slot(program, bank, number);
-    } else {
-        ZZZZZ::Send_Edit_Program(data, name);
-    }
+    if (data.size() == 192) EditBuffer::Of(voice).Put(data, name);
 }
 
 }  // namespace Load_Module

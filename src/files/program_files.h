@@ -25,9 +25,11 @@ void Load_Program_Bank_File(const Bytes& data, int bank);
 void Filter_Program_Single(const Bytes& data, const Bytes& fileName);
 // Leaves the program in Files_Module::FILE_DATA_RAW and its name in FILE_DATA_NAME.
 void Load_Program_Single_File(const Bytes& data, const Bytes& fileName);
-// Puts the program held by the single-program reader into slot (bank, number)
-// of the editor and the synthesizer, or into the current voice's edit buffer.
-void Zap_Program_File(int bank, int number, bool intoSlot);
+// Puts the program held by the single-program reader into slot (bank, number) of the editor
+// and the synthesizer.
+void Zap_Program_File(int bank, int number);
+// Puts it into voice 0-3's edit buffer, in the editor and the synthesizer (EditBuffer::Put).
+void Zap_Program_Voice(int voice);
 }  // namespace Load_Module
 
 namespace ProgramBankFile {

@@ -2,12 +2,15 @@
 #include "flowpanel/zoom_window.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 
 #include "controls/window_front.h"
 #include "core/single_instance.h"
 #include "flowpanel/flow_layout.h"
 #include "midi/key_notes.h"
+#include "skin/system_font.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 
 Flash::Flash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
@@ -17,6 +20,15 @@ Flash::Flash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     setAttribute(Qt::WA_OpaquePaintEvent);
     PF = new Paramflow(this);
     PF->setGeometry(0, 0, Paramflow::kDesignWidth, 700);
+    // Covers the window whatever the section; a click on it edits nothing underneath.
+    NotReceived = new QLabel(this);
+    NotReceived->setAlignment(Qt::AlignCenter);
+    NotReceived->setWordWrap(true);
+    NotReceived->setMargin(12);
+    NotReceived->setFont(SystemFont::At(NotReceived, 13, true));
+    NotReceived->setStyleSheet("color: #C8D2E6; background: #00002F;");
+    NotReceived->setAttribute(Qt::WA_NoMousePropagation);
+    NotReceived->hide();
     KeyPianoEntry::PlayKeysOf(this);
     display_.Attach(this);
 }
@@ -40,12 +52,28 @@ void Flash::ShowMe(int section)
     setWindowTitle(QString::fromLatin1(s.title));
     PF->move(-s.zoomLeft, -s.zoomTop);
     setFixedSize(s.zoomWidth, s.zoomHeight);
+    ShowHeld(Voice());
     WindowFront::Show(this);
 }
 
-void Flash::ShowParameter(int n, int value)
+int Flash::Voice() const
 {
-    if (Flow_Graf_Module::Win_Flash == 1) PF->ShowParameter(n, value);
+    return static_cast<int>(PF->EnvC[1]->CC_X);
+}
+
+void Flash::ShowParameter(int voice, int n, int value)
+{
+    if (Flow_Graf_Module::Win_Flash == 1 && voice == Voice()) PF->ShowParameter(n, value);
+}
+
+void Flash::ShowHeld(int voice)
+{
+    if (voice != Voice()) return;
+    const EditBuffer& buffer = EditBuffer::Of(voice);
+    NotReceived->setGeometry(rect());
+    NotReceived->setText(QString::fromStdString(buffer.NotReceived() + "."));
+    NotReceived->setVisible(!buffer.Held());
+    NotReceived->raise();
 }
 
 void Flash::changeEvent(QEvent* event)

@@ -19,8 +19,8 @@
 #include "core/slot_label.h"
 #include "files/plain_message.h"
 #include "skin/window_fonts.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
-#include "sysex/object_senders.h"
 #include "sysex/program_display.h"
 #include "transfer/write_program_dialog.h"
 
@@ -474,7 +474,7 @@ void SndMut::Audition(const Rovovez_Program& program)
     // A copy: the send renames the voice while it reads the name.
     const Bytes data = program.Data, name = program.Name;
     Q_Declar::EchoGuard guard;
-    ZZZZZ::Send_Edit_Program(data, name);
+    EditBuffer::Current().Put(data, name);
 }
 
 bool SndMut::PrList_CellClick(int index, int row)

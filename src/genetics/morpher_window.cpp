@@ -12,7 +12,7 @@
 #include "core/single_instance.h"
 #include "files/library_commands.h"
 #include "skin/window_fonts.h"
-#include "sysex/object_senders.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/program_functions.h"
 
 namespace {
@@ -172,7 +172,7 @@ void Morpher::Event_Open()
         BankX_Click(0);
     }
     Command2_Click(2);
-    Command2_Click(3);
+    TakeBase(false);
     Q_A_Click(0);
     if (MorpherModule::Morph_Cnt == 0) MorpherModule::Morph_Cnt = 30;
     CntNo->setCurrentIndex(MorpherModule::Morph_Cnt);
@@ -284,7 +284,7 @@ void Morpher::qSv_Change()
     if (CB1->isChecked())
         Program_Functions::Program_Edit_Display(step, false);
     else
-        ZZZZZ::Send_Edit_Program(step.Data, step.Name);
+        EditBuffer::Current().Put(step.Data, step.Name);
     SlidTag = v;
 }
 
@@ -338,19 +338,25 @@ void Morpher::Command2_Click(int index)
         case 2:
             SetHeight(CompactHeight());
             break;
-        case 3: {
-            MorpherModule::MRH =
-                std::make_shared<Rovovez_Program>(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
-            ShowMorphLabel();
-            MorphFun(1);
+        case 3:
+            TakeBase(true);
             break;
-        }
         case 4:
-            Dude_Lib_Module::Libra_AddCurrent();
+            Dude_Lib_Module::Libra_AddCurrent("Add to Lib");
             break;
         default:
             break;
     }
+}
+
+void Morpher::TakeBase(bool told)
+{
+    EditBuffer& buffer = EditBuffer::Current();
+    const auto base = told ? buffer.Take("Get", "taken") : buffer.Program();
+    if (!base) return;
+    MorpherModule::MRH = std::make_shared<Rovovez_Program>(*base);
+    ShowMorphLabel();
+    MorphFun(1);
 }
 
 void Morpher::ChNo_Click()

@@ -71,4 +71,7 @@ private:
     void SetHeight(int height);
     void ShowMorphLabel();
     void ShowBoxes();
+    // The current voice's program becomes the base and the steps follow. "Get" (told) says why
+    // an edit buffer that holds no program gives none; opening the window takes one silently.
+    void TakeBase(bool told);
 };

@@ -23,10 +23,11 @@
 #include "midi/ui/midi_setup_window.h"
 #include "progedit/program_window_links.h"
 #include "progedit/slot_commands.h"
+#include "sysex/combo_clipboard.h"
 #include "sysex/combo_module.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/program_clipboard.h"
-#include "sysex/program_functions.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/transfer_openers.h"
 #include "transfer/write_program_dialog.h"
@@ -82,7 +83,7 @@ std::vector<Command> Build()
         {"meuIniP", [] { ModPop::ProgramListMenu(PC::InitializeSlot, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr); }, {}},
         {"EditCopyCombo",
          [] {
-             Q_Declar::COPY_COMB_COUNT = 0;
+             ComboClipboard::Clear();
              ModPop::ComboListMenu(CC::CopyBankCombo, Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
          },
          {}},
@@ -185,7 +186,7 @@ void SaveSingleProgram()
 
 void AddSnapshot()
 {
-    QSnapShots::AddSnapShot(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
+    if (const auto program = EditBuffer::Current().Take("Add Snapshot", "added")) QSnapShots::AddSnapShot(*program);
 }
 
 void InitializeComboBank(int bank)

@@ -20,9 +20,10 @@ const std::vector<Command>& All();
 // The command of that name; nullptr for none.
 const Command* Find(const QString& name);
 
-// The current voice's edit buffer as a single-program file, suggested under its name.
+// The current voice's program as a single-program file, suggested under its name. An edit
+// buffer that holds no program is refused (EditBuffer::Take), as by AddSnapshot.
 void SaveSingleProgram();
-// The current voice's edit buffer, named as it is, added to the snapshot list.
+// The current voice's program, named as it is, added to the snapshot list.
 void AddSnapshot();
 // The 128 combos of combo bank 0-2 become the initial combo, in the editor only.
 void InitializeComboBank(int bank);

@@ -26,10 +26,9 @@
 #include "skin/skin_pictures.h"
 #include "skin/window_fonts.h"
 #include "sysex/combo_module.h"
-#include "sysex/dump_requests.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 #include "sysex/program_display.h"
-#include "sysex/program_entry.h"
 #include "sysex/sysex_messages.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/write_combo_dialog.h"
@@ -250,14 +249,14 @@ void QMQ::showEvent(QShowEvent* event)
 
 void QMQ::Event_Open()
 {
-    if (Q_Declar::ROVOVEZ_TYPE == 11) {
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
         setWindowTitle("Zivi-Rovovez Pelvarin");
     } else {
         setWindowTitle("Rovovez Pelvarin");
         for (int i : {0, 1, 2}) ToolBr[static_cast<std::size_t>(i)]->hide();
         RVSmPic->show();
     }
-    RUV_Combo_Module::Change_MODE(0);
+    RUV_Combo_Module::Change_MODE(EditorMode::Program);
     PRGX->move(PRGX->x(), Additions_Module::TopBar);
 }
 
@@ -330,10 +329,10 @@ void QMQ::ToolBr_Action(int index)
             _ComboWriteCombo_Action();
             break;
         case 9:
-            RUV_Midi_Module::Dump_Reqest(DumpRequest::EditBuffer, 0, 0);
+            EditBuffer::Current().Receive();
             break;
         case 10:
-            RUV_Prog_Module::Send_Current_Sound();
+            EditBuffer::Current().Send();
             break;
         default:
             break;
@@ -429,12 +428,12 @@ QAction* QMQ::ModelType(int index) const
 
 void QMQ::ShowMode(int mode)
 {
-    ShowBar(mode == 1 ? static_cast<MainMenuBar*>(MenuBarC()) : static_cast<MainMenuBar*>(MenuBarP()));
-    const bool dadi = Q_Declar::ROVOVEZ_TYPE == 11;
+    ShowBar(mode == EditorMode::Combo ? static_cast<MainMenuBar*>(MenuBarC()) : static_cast<MainMenuBar*>(MenuBarP()));
+    const bool dadi = Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev;
     ModelType(1)->setText(dadi ? "Zivi Keyboard" : "Rovovez Keyboard");
     ModelType(2)->setText(dadi ? "Zodo Vavi" : "Rovovez Desktop");
     for (int i : {1, 2}) ModelType(i)->setChecked(Q_Declar::RUVKEY == i);
-    Switch_Mode(mode == 1 ? 1 : 0);
+    Switch_Mode(mode == EditorMode::Combo ? 1 : 0);
 }
 
 // ---- the window's own command handlers ----
@@ -476,7 +475,7 @@ void QMQ::_EditPasteCombo_Action()
 
 void QMQ::_ComboWriteCombo_Action()
 {
-    if (Q_Declar::CUR_MODE != 1) return;
+    if (Q_Declar::CUR_MODE != EditorMode::Combo) return;
     WriteCmb::Open();
 }
 

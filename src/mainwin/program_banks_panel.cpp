@@ -243,7 +243,7 @@ void PRXCon::SelectPrg(int bank, int program)
     if (bank < 0 || bank > 3 || program < 0 || program > 127) return;
     ProgramDisplay::ShowSelection(bank, program);
     if (Q_Declar::GONOT) return;
-    if (Q_Declar::CUR_MODE != 0) {
+    if (Q_Declar::CUR_MODE != EditorMode::Program) {
         RUV_Combo_Module::CMB_Parameter(Q_Declar::CUR_CHANNEL, 2, bank);
         RUV_Combo_Module::CMB_Parameter(Q_Declar::CUR_CHANNEL, 1, program);
     } else {
@@ -252,7 +252,8 @@ void PRXCon::SelectPrg(int bank, int program)
     }
     Program_Functions::Program_Display(Q_Declar::RVZ_PROG[bank][program].get());
     // The four-voice model wants a moment between the selection and the request.
-    if (Q_Declar::ROVOVEZ_TYPE == 11) Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev)
+        Midi_Module::PauseBeforeNext(DumpRequest::kPauseAfterSelectionMs);
     RUV_Midi_Module::Dump_Reqest(DumpRequest::Program, bank, program);
 }
 
@@ -273,7 +274,8 @@ void PRXCon::PrgGrd_CellClick(int list, int row, int /*column*/, bool contextual
 
 void PRXCon::CurSndT_Click()
 {
-    if (const auto& rename = ProgramWindowLinks::Installed().RenameProgram) rename(CurSndT->Caption());
+    if (const auto& rename = ProgramWindowLinks::Installed().RenameProgram)
+        rename(Q_Declar::CUR_CHANNEL, CurSndT->Caption());
 }
 
 void PRXCon::PRBEDITPC_Click()

@@ -102,15 +102,17 @@ void SysexFilter(const Bytes& block)
         Thru(block, 2, Midi_Module::VFO_CCOn);
         const int program = data(1);
         if (program < 0 || program > 127) return;
-        if (Q_Declar::CUR_MODE == 0) MidiInputTargets::SelectPrg(Q_Declar::Cur_SBn, program);
-        if (Q_Declar::CUR_MODE == 1) MidiInputTargets::SelectCmb(Q_Declar::Cur_CBn, program);
+        if (Q_Declar::CUR_MODE == EditorMode::Program) MidiInputTargets::SelectPrg(Q_Declar::Cur_SBn, program);
+        if (Q_Declar::CUR_MODE == EditorMode::Combo) MidiInputTargets::SelectCmb(Q_Declar::Cur_CBn, program);
     } else if (s >= 0xB0 && s <= 0xBF) {
         Thru(block, 3, Midi_Module::VFO_CCOn);
         if (data(1) != 32) return;
         // Bank select: only banks the editor has.
         const int bank = data(2);
-        if (Q_Declar::CUR_MODE == 0 && bank >= 0 && bank <= 3) MidiInputTargets::SelectPrg(bank, Q_Declar::Cur_SPr);
-        if (Q_Declar::CUR_MODE == 1 && bank >= 0 && bank <= 2) MidiInputTargets::SelectCmb(bank, Q_Declar::Cur_CPr);
+        if (Q_Declar::CUR_MODE == EditorMode::Program && bank >= 0 && bank <= 3)
+            MidiInputTargets::SelectPrg(bank, Q_Declar::Cur_SPr);
+        if (Q_Declar::CUR_MODE == EditorMode::Combo && bank >= 0 && bank <= 2)
+            MidiInputTargets::SelectCmb(bank, Q_Declar::Cur_CPr);
     } else if (s == 0xF0 || s == 0xF7 || s < 0x80) {
         Bytes message;
         switch (Assembler().Add(block, message)) {

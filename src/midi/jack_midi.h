@@ -1,4 +1,5 @@
-// JackMidi: the editor's own JACK clients, one MIDI port each, that never make the main thread wait for the server.
+// JackMidi: the editor's own JACK client, holding all its MIDI ports, that never makes the main thread wait for the
+// server.
 #pragma once
 #include <atomic>
 #include <cstddef>
@@ -8,33 +9,94 @@
 #include <string>
 #include <vector>
 
-// Threads:
+// Other JACK programs see the editor as one client, kClientName, with a port for each of the
+// editor's ports (see Port::Connect and Port::OpenVirtual for their names).
+//
+// Threads, and the files that hold each one's part:
 // - The main thread makes, connects, feeds and closes the ports and reads the port lists. The
 //   lists come from the server's shared memory, so reading them needs no answer from it.
-// - The link thread makes every call that waits for the server's answer: opening and closing
-//   clients, registering, connecting and disconnecting ports. It takes them one after the
-//   other in the order they were asked for, so a server that went away or stopped answering
-//   holds up this thread only.
-// - JACK's process thread of each client hands messages between its port and a ring buffer:
-//   whole messages only, in order, never more than the port's buffer takes in one cycle (the
-//   rest waits for the next one). It neither allocates, nor locks, nor waits: libjack may cancel
-//   it at any instruction when the client goes.
-// - libjack's own thread reports a server that went away: it only marks the session and wakes
-//   the main thread (midi/main_wake.h), which ends the session. A client whose server went away
-//   is closed once its report is through.
-// A session is the time from a server taking our first client to its going away (or no longer
-// answering): then every client of the session is closed on the link thread before any new
-// client is opened, and a later Probe() starts the next session. The main thread never waits
-// for a server's answer, not even the first one: until a session is up, the lists are empty
-// and ports made pass nothing; the observer hears when one is.
+// - The link thread (midi/jack_link.h) makes every call that waits for the server's answer:
+//   opening and closing the session's client, registering, connecting, disconnecting and
+//   removing ports. It takes them one after the other in the order they were asked for, so a
+//   server that went away or stopped answering holds up this thread only. What it has to say
+//   goes back to the main thread through a queue the main thread's wake-up (midi/main_wake.h)
+//   empties.
+// - JACK's process thread of the session's client runs one callback for all the ports
+//   (midi/jack_port.h): over the table of ports the link thread published last, it hands each
+//   output's messages from its ring (midi/byte_ring.h; acquire/release atomics of its own order
+//   it on any processor) into the port's buffer, whole and in order, never more than the buffer
+//   takes in one cycle (the rest waits for the next one), and each input's messages to its
+//   sink. It neither allocates, nor locks, nor waits: libjack may cancel it at any instruction
+//   when the client goes. At the end of each cycle it releases the link thread's wait for
+//   cycles (a semaphore, LinkWake).
+// - libjack's notification thread of the client reports a server that went away
+//   (midi/jack_session.cpp): it only marks the session, notes which thread it is, and wakes the
+//   main thread, which ends the session.
+//
+// The port table: the link thread changes it by making a new one and swapping it in with an
+// atomic pointer. The old one, and a port taken out with it, goes (and the port is removed from
+// the server) only once no cycle can still read it: the process thread counts a number up as
+// each cycle begins and again as it ends, and the link thread waits, after the swap, until that
+// number is even or has moved on (at most one cycle).
+//
+// The server, as State() says (main thread; the observer hears each move):
+//
+//     Unknown --(our client taken)---------------------------------------> Up
+//     Unknown --(no server runs)------------------------------------------> Absent
+//     Unknown --(no answer within kFirstLookMs; a late one still counts)---> NotAnswering
+//     Up --(the client's report: the server went away)---------------------> Gone
+//     Up --(a call, or a message due to leave, held up kStuckMs; an
+//           output's ring full)--------------------------------------------> NotAnswering
+//     Up --(JACK_DEFAULT_SERVER names another server)----------------------> Unknown
+//     Absent, Gone, NotAnswering --(Probe(): our client taken)-------------> Up
+//     any --(Close())-------------------------------------------------------> Unknown
+//
+// A session is the time from a server taking our client (Up) to its going away, no longer
+// answering, or Close(). When it ends its ports pass nothing any more (dead) and its client is
+// closed on the link thread (after Close(), once its last port has let out what it holds); a
+// later Probe() starts the next session. The main thread never waits for a server's answer, not
+// even the first one: until a session is up, the lists are empty and ports made pass nothing;
+// the observer hears when one is.
+//
+// Closing the client: libjack cancels the client's threads as it closes it, asynchronously (at
+// any instruction). That is safe only while they wait inside libjack: the process thread for its
+// next cycle, the notification thread for the server's next word. So (midi/jack_session.cpp):
+// - A client whose server is still there (Close(), another server named, a server that stopped
+//   answering: then once it answers again) is closed at once: its threads wait there.
+// - A client whose server went away is closed only once the thread that reported it (the
+//   notification thread) has ended. After its report that thread goes on into the C library to
+//   end itself, where it may hold the library's locks: the first thread of a process to end
+//   through pthread_exit (as libjack's do) or to be cancelled loads glibc's unwinder, under the
+//   loader's locks, which every thread made afterwards takes. Cancelled there, it would leave them held for good, and
+//   the next pthread_create (the link thread's next client, the main thread's next Qt thread) would wait for ever. The
+//   process thread meanwhile waits for a cycle that never comes, where cancelling it is safe. Should the reporting
+//   thread not end within kStuckMs, the client stays open and is looked at again before the next client is opened.
+// - No client is opened while one of ours is still open: libjack itself closes (and frees) every
+//   client of a server that went away as the next one is opened, whatever their threads do and
+//   whoever still holds them.
+//
+// A port (midi/jack_port.h's Phase, one atomic value; the main thread only ever makes it dead,
+// the link thread moves it otherwise, and neither undoes a move the other made first):
+//
+//     made in a session --> idle; made with no session up --> closed (refused: no server runs)
+//     idle, linking, open --(Connect, OpenVirtual)--> linking (registered, and put in the
+//          table, at its first connection; connected; the connection awaited in the server's
+//          graph) --> open (an output's messages may leave; connected inputs hand on)
+//     linking, open --(Disconnect)--> idle (an output lets out what it holds first)
+//     any but closed --(connection refused; session ended)--> dead
+//     any --(~Port: out of the table, off the server; its session's client closed)--> closed
+//          (an output lets out what it holds first; no cycle reads a closed port)
 namespace JackMidi {
 
 // Whether this build talks to JACK itself (it was built with the JACK headers).
 bool Built();
 
+// The name of the editor's JACK client, which holds all its ports.
+constexpr const char* kClientName = "Rovovez Pelvarin";
+
 enum class Server {
     Unknown,       // no answer yet (the first question may be on its way)
-    Up,            // a server takes our clients
+    Up,            // a server takes our client
     Absent,        // no server answered the last question
     Gone,          // the server of the session went away
     NotAnswering,  // the server of the session stopped answering (see kStuckMs)
@@ -72,11 +134,11 @@ void WhenLinked(std::function<void()> fn);
 // For the end of the run and tests.
 bool Settle(int maxMs);
 
-// Whether the calling thread runs one of the clients' callbacks from libjack now (any thread;
-// for the checks that they neither allocate nor lock).
+// Whether the calling thread runs one of our callbacks from libjack now (any thread; for the
+// checks that they neither allocate nor lock).
 bool InCallback();
 
-// One client of the session with one MIDI port, input or output.
+// One MIDI port of the session's client, input or output.
 class Port
 {
 public:
@@ -84,27 +146,29 @@ public:
     // Input: every message the port receives, whole, on JACK's thread (active sensing left out).
     using Sink = std::function<void(const unsigned char* data, std::size_t length)>;
 
-    // Opens the client on the link thread. lost (optional, any thread may count) counts the
+    // A port of the session's client. lost (optional, any thread may count) counts the
     // messages handed to an output that could not leave, or those an input received and could
     // not hand on whole (the sink's own losses are the sink's to count). An output made `after`
     // another one to the same place lets its messages leave only once that one has closed, so
     // that two ports never write to one endpoint in one cycle. The sink runs on JACK's thread:
     // it must neither allocate, nor lock, nor wait.
-    Port(const std::string& clientName, Kind kind, Sink sink = {}, std::atomic<std::uint64_t>* lost = nullptr,
-         const Port* after = nullptr);
-    // Closes the client on the link thread; an output first lets out what it holds (within
+    explicit Port(Kind kind, Sink sink = {}, std::atomic<std::uint64_t>* lost = nullptr, const Port* after = nullptr);
+    // Removes the port on the link thread; an output first lets out what it holds (within
     // kStuckMs). Returns at once.
     ~Port();
     Port(const Port&) = delete;
     Port& operator=(const Port&) = delete;
 
-    // False when no server was there to take the client. A port made while no session is up
+    // False when no server was there to take our client. A port made while no session is up
     // (a server not answered yet, gone or not answering) passes nothing: its owner makes it
     // anew once the observer hears that one is.
     bool ok() const;
     // Connects a port of that name to the endpoint (full name). False when the endpoint is not
     // listed now; the connection itself is made on the link thread, and an output's messages
-    // wait for it.
+    // wait for it. The port is registered at its first connection, under the name asked for
+    // without kClientName before it (a port "Rovovez Pelvarin Virtual-Output Port" is
+    // "Rovovez Pelvarin:Virtual-Output Port"), or, while another port of ours has that name,
+    // with "-2", "-3", ... after it; it keeps that name.
     bool Connect(const std::string& endpoint, const std::string& portName);
     // A port of that name that other applications connect to.
     bool OpenVirtual(const std::string& name);

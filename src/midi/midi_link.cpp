@@ -28,19 +28,46 @@ namespace {
 
 constexpr int kRoundMs = 1000;
 
+// Where the watch stands with the MIDI server, in one value. With a MIDI system that has no
+// server to watch (ALSA, CoreMIDI, Windows) it is Connected while it runs.
+//
+//     Off --(Start: a JACK server took our client already, or another system)--> Connected
+//     Off --(Start: no server has taken them yet)--> FirstLook
+//     FirstLook --(the first question unanswered for long)--> FirstUnanswered      (said)
+//     Connected, Reopening --(the server went away)--> Gone                        (said)
+//     Connected, Reopening --(the server stopped answering)--> NotAnswering        (said)
+//     Connected, Reopening --(the server named anew not answered yet)--> Awaiting
+//     FirstLook, FirstUnanswered, Awaiting, Gone, NotAnswering --(a server takes the
+//          client: the ports opened anew by their saved names)--> Reopening
+//     Reopening --(the ports are connected: said, as a first connection after FirstLook and
+//          FirstUnanswered, else as a reconnection)--> Connected
+//     any --(Stop)--> Off
+enum class Stage { Off, FirstLook, FirstUnanswered, Awaiting, Gone, NotAnswering, Reopening, Connected };
+
+// The server is lost to the back end: said so, the ports wait for it.
+bool Lost(Stage stage)
+{
+    return stage == Stage::FirstUnanswered || stage == Stage::Gone || stage == Stage::NotAnswering;
+}
+
+// The back end's ports were made while no JACK session was up: they are made anew, by the
+// saved names, once a server takes our client.
+bool AwaitsServer(Stage stage)
+{
+    return stage == Stage::FirstLook || stage == Stage::Awaiting || Lost(stage);
+}
+
+// No server has taken our client since the back end started: the next one is a first connection.
+bool BeforeFirst(Stage stage)
+{
+    return stage == Stage::FirstLook || stage == Stage::FirstUnanswered;
+}
+
 struct Watch {
-    bool running = false;
-    bool serverLost = false;
-    bool serverAnswering = true;
-    // The back end's ports were made while no JACK session was up: they are made anew, by the
-    // saved names, once a server takes our clients.
-    bool awaiting = false;
-    // A server took our clients since the back end started: a later one is a reconnection.
-    bool connected = false;
-    // Openings anew on a server that answered, and how many of them are said: the ports of the
-    // others are still to be connected and said.
-    unsigned reopenings = 0;
-    unsigned said = 0;
+    Stage stage = Stage::Off;
+    // Each opening anew on a server that answered gets a number: what is said of it once its
+    // ports are connected is said only while it is still the latest.
+    unsigned reopening = 0;
     std::string problem;
     std::vector<std::string> goneReported;  // saved names said to be gone, until they are back
     // The port lists (inputs, outputs) MIDI Setup was last told of.
@@ -103,7 +130,7 @@ std::string PortText(const std::string& name, bool dropped)
 void Update()
 {
     Watch& w = W();
-    const std::string problem = w.running ? Midi_Module::SynthPortClosed() : std::string();
+    const std::string problem = w.stage != Stage::Off ? Midi_Module::SynthPortClosed() : std::string();
     if (problem == w.problem) return;
     w.problem = problem;
     auto listeners = w.listeners;  // a listener may remove itself
@@ -158,20 +185,21 @@ void ShowListing(bool always)
 void ServerChanged()
 {
     Watch& w = W();
-    if (!w.running || !OnJack()) return;
+    if (w.stage == Stage::Off || !OnJack()) return;
     const JackMidi::Server state = JackMidi::State();
-    if (state != JackMidi::Server::Up) w.awaiting = true;
     if (state == JackMidi::Server::Gone || state == JackMidi::Server::NotAnswering) {
-        if (w.serverLost) return;
-        w.serverLost = true;
-        w.serverAnswering = state == JackMidi::Server::Gone;
-        SayOffLine(ServerGoneText(w.serverAnswering));
+        if (Lost(w.stage)) return;
+        w.stage = state == JackMidi::Server::Gone ? Stage::Gone
+                  : w.stage == Stage::FirstLook   ? Stage::FirstUnanswered
+                                                  : Stage::NotAnswering;
+        SayOffLine(ServerGoneText(w.stage == Stage::Gone));
         // No port is listed without the server.
         MidiBackEnds::InUse().ListPorts();
         ShowListing(false);
         Update();
         return;
     }
+    if (state != JackMidi::Server::Up && !AwaitsServer(w.stage)) w.stage = Stage::Awaiting;
     if (state == JackMidi::Server::Unknown) {
         // The first question is on its way: nothing went, there is no answer yet.
         const std::string text = Capitalised(ServerPendingText());
@@ -180,26 +208,26 @@ void ServerChanged()
         return;
     }
     if (state == JackMidi::Server::Absent) {
-        // No server took the back end's clients: said as a refused client is, once.
+        // No server took our client: said as a refused client is, once.
         if (Midi_Module::NoMidiSystem.empty()) Midi_OSX_Module::TellNoClient();
         SayOffLine(NoServerText());
         Update();
         return;
     }
-    if (!w.awaiting) return;
+    if (!AwaitsServer(w.stage)) return;
     // A server answers (again, or for the first time): the ports anew, by their saved names.
-    w.awaiting = false;
-    w.serverLost = false;
-    const bool first = !std::exchange(w.connected, true);
+    const bool first = BeforeFirst(w.stage);
+    w.stage = Stage::Reopening;
+    const unsigned reopening = ++w.reopening;
     w.goneReported.clear();
     MidiBackEnds::InUse().Reopen();
     ShowListing(true);
     // Said once the connections are made, naming the ports that really are on their endpoints;
     // a saved one that is not (yet) is named as missing, and opened by the watch, and said,
     // once it is there.
-    JackMidi::WhenLinked([first, reopening = ++w.reopenings] {
-        W().said = std::max(W().said, reopening);  // a task of an earlier start is long said
-        if (!W().running || W().serverLost || W().awaiting) return;
+    JackMidi::WhenLinked([first, reopening] {
+        if (W().stage != Stage::Reopening || W().reopening != reopening) return;
+        W().stage = Stage::Connected;
         using namespace Midi_Module;
         std::vector<std::string> ports, notBack;
         for (const bool output : {true, false}) {
@@ -223,12 +251,12 @@ void ServerChanged()
 void Round()
 {
     Watch& w = W();
-    if (!w.running) return;
+    if (w.stage == Stage::Off) return;
     if (OnJack() && JackMidi::State() != JackMidi::Server::Up) {
         JackMidi::Probe();
         return;
     }
-    if (w.serverLost) return;
+    if (Lost(w.stage)) return;
     const MidiPortRound round = MidiBackEnds::InUse().WatchPorts();
     for (const auto& name : round.gone) {
         if (std::find(w.goneReported.begin(), w.goneReported.end(), name) != w.goneReported.end()) continue;
@@ -253,11 +281,7 @@ void Start()
         w.timer->setInterval(kRoundMs);
         QObject::connect(w.timer, &QTimer::timeout, [] { Round(); });
     }
-    w.running = true;
-    w.serverLost = false;
-    w.awaiting = false;
-    w.said = w.reopenings;
-    w.connected = OnJack() && JackMidi::State() == JackMidi::Server::Up;
+    w.stage = !OnJack() || JackMidi::State() == JackMidi::Server::Up ? Stage::Connected : Stage::FirstLook;
     w.goneReported.clear();
     JackMidi::SetObserver([] { ServerChanged(); });
     w.timer->start();
@@ -269,11 +293,7 @@ void Start()
 void Stop()
 {
     Watch& w = W();
-    w.running = false;
-    w.serverLost = false;
-    w.awaiting = false;
-    w.said = w.reopenings;
-    w.connected = false;
+    w.stage = Stage::Off;
     w.goneReported.clear();
     if (w.timer) w.timer->stop();
     JackMidi::SetObserver(nullptr);
@@ -282,7 +302,7 @@ void Stop()
 
 bool Running()
 {
-    return W().running;
+    return W().stage != Stage::Off;
 }
 
 void CheckNow()
@@ -292,20 +312,20 @@ void CheckNow()
 
 bool Connecting()
 {
-    const Watch& w = W();
-    return w.running && (w.awaiting || w.said != w.reopenings);
+    const Stage stage = W().stage;
+    return AwaitsServer(stage) || stage == Stage::Reopening;
 }
 
 bool ServerLost()
 {
-    return W().serverLost;
+    return Lost(W().stage);
 }
 
 std::string ServerText()
 {
-    const Watch& w = W();
-    if (w.serverLost) return Capitalised(ServerGoneText(w.serverAnswering));
-    if (!w.running || !w.awaiting || !OnJack()) return {};
+    const Stage stage = W().stage;
+    if (Lost(stage)) return Capitalised(ServerGoneText(stage == Stage::Gone));
+    if (!AwaitsServer(stage) || !OnJack()) return {};
     switch (JackMidi::State()) {
         case JackMidi::Server::Unknown:
             return Capitalised(ServerPendingText());

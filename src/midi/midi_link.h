@@ -11,12 +11,12 @@
 // Main thread only. A back end starts the watch at its start-up and stops it at its shut-down.
 // While it runs, once a second (and at once when the MIDI server reports):
 // - no JACK server has answered the back end's first question yet (it is asked on the link
-//   thread; nothing waits for it): the status lines say so; once a server takes our clients,
+//   thread; nothing waits for it): the status lines say so; once a server takes our client,
 //   the back end opens its ports anew by the saved names, says that it is connected and asks
 //   the synthesizer to identify itself. No server at all: said, and asked for again;
 // - a JACK server that went away or stopped answering: the status lines say so, the
-//   listeners hear it, the back end's ports are given up (their clients close on the link
-//   thread) and the server is asked for again; once one answers, the back end opens its
+//   listeners hear it, the back end's ports are given up (the session's client closes on the
+//   link thread) and the server is asked for again; once one answers, the back end opens its
 //   ports anew by the saved names, says so and asks the synthesizer to identify itself;
 // - a chosen port whose endpoint went away: said once; when an endpoint of its saved name is
 //   listed again and the port is not connected to it, the port is opened on it again, the
@@ -33,7 +33,7 @@ bool Running();
 // One round of the watch now (the timer's work; tests).
 void CheckNow();
 
-// Whether the back end waits for a JACK server to take its clients, or for the ports it opened
+// Whether the back end waits for a JACK server to take its client, or for the ports it opened
 // on one that did to be connected and said (tests wait for it).
 bool Connecting();
 // Whether the MIDI server of this run went away or stopped answering.

@@ -166,17 +166,16 @@ constexpr std::size_t kHeader = MessageRing::kHeaderBytes;
 bool MessageRing::Push(const unsigned char* data, std::size_t length, Clock::time_point arrived)
 {
     const std::size_t need = kHeader + length;
-    const std::size_t head = head_.load(std::memory_order_relaxed);
-    if (need > kCapacity - (head - tail_.load())) {
+    if (need > ring_.Room()) {
         dropped_.fetch_add(1);
         if (lost_) lost_->fetch_add(1);
     } else {
         const auto n = static_cast<std::uint32_t>(length);
         const Ticks at = arrived.time_since_epoch().count();
-        Write(head, reinterpret_cast<const unsigned char*>(&n), sizeof n);
-        Write(head + sizeof n, reinterpret_cast<const unsigned char*>(&at), sizeof at);
-        Write(head + kHeader, data, length);
-        head_.store(head + need);
+        ring_.Put(0, &n, sizeof n);
+        ring_.Put(sizeof n, &at, sizeof at);
+        ring_.Put(kHeader, data, length);
+        ring_.Publish(need);
     }
     // One wake for every run of messages the reader has not yet begun to take.
     return !wake_.exchange(true);
@@ -189,41 +188,25 @@ void MessageRing::Rearm()
 
 bool MessageRing::Pop(Bytes& message, Clock::time_point* arrived)
 {
-    const std::size_t tail = tail_.load(std::memory_order_relaxed);
-    if (tail == head_.load()) return false;
+    if (ring_.Readable() == 0) return false;
     std::uint32_t n = 0;
     Ticks at = 0;
-    Read(tail, reinterpret_cast<char*>(&n), sizeof n);
-    Read(tail + sizeof n, reinterpret_cast<char*>(&at), sizeof at);
+    ring_.Get(0, &n, sizeof n);
+    ring_.Get(sizeof n, &at, sizeof at);
     message.resize(n);
-    Read(tail + kHeader, message.data(), n);
-    tail_.store(tail + kHeader + n);
+    ring_.Get(kHeader, message.data(), n);
+    ring_.Release(kHeader + n);
     if (arrived) *arrived = Clock::time_point(Clock::duration(at));
     return true;
 }
 
 bool MessageRing::Peek(Clock::time_point& arrived) const
 {
-    const std::size_t tail = tail_.load(std::memory_order_relaxed);
-    if (tail == head_.load()) return false;
+    if (ring_.Readable() == 0) return false;
     Ticks at = 0;
-    Read(tail + sizeof(std::uint32_t), reinterpret_cast<char*>(&at), sizeof at);
+    ring_.Get(sizeof(std::uint32_t), &at, sizeof at);
     arrived = Clock::time_point(Clock::duration(at));
     return true;
-}
-
-void MessageRing::Write(std::size_t at, const unsigned char* data, std::size_t length)
-{
-    const std::size_t start = at % kCapacity, first = std::min(length, kCapacity - start);
-    std::memcpy(buffer_ + start, data, first);
-    std::memcpy(buffer_, data + first, length - first);
-}
-
-void MessageRing::Read(std::size_t at, char* data, std::size_t length) const
-{
-    const std::size_t start = at % kCapacity, first = std::min(length, kCapacity - start);
-    std::memcpy(data, buffer_ + start, first);
-    std::memcpy(data + first, buffer_, length - first);
 }
 
 // Takes the messages out of the ring on the main thread. Shared with the platform's input
@@ -406,7 +389,7 @@ Input::Input(const std::string& clientName, RtMidi::Api api, Handler handler, un
     if (api == RtMidi::RTMIDI_DUMMY) return;  // no MIDI system: a client without ports
     if (UsesJack(api)) {
         jack_ = std::make_unique<JackMidi::Port>(
-            clientName, JackMidi::Port::Kind::In,
+            JackMidi::Port::Kind::In,
             [relay = relay_](const unsigned char* data, std::size_t length) { relay->Push(data, length); }, lost);
         probe_.ok = jack_->ok();
         return;
@@ -541,8 +524,8 @@ Output::~Output()
 std::shared_ptr<Output::Port> Output::MakePort(const Port* after)
 {
     if (UsesJack(api_)) {
-        auto jack = std::make_unique<JackMidi::Port>(clientName_, JackMidi::Port::Kind::Out, JackMidi::Port::Sink{},
-                                                     lost_, after ? after->jack.get() : nullptr);
+        auto jack = std::make_unique<JackMidi::Port>(JackMidi::Port::Kind::Out, JackMidi::Port::Sink{}, lost_,
+                                                     after ? after->jack.get() : nullptr);
         probe_.ok = jack->ok();
         return std::make_shared<Port>(std::move(jack), lost_);
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/bytes.h"
+#include "midi/byte_ring.h"
 
 namespace JackMidi {
 class Port;
@@ -58,8 +59,8 @@ std::size_t ReleaseInput();
 constexpr std::size_t kMaxHeldMessages = 4096;
 
 // A fixed ring of whole messages between one writer thread (the platform's input thread) and
-// the main thread; the writer never allocates, locks or waits. A message that does not fit is
-// counted, not kept.
+// the main thread; the writer never allocates, locks or waits (a ByteRing: each message is
+// published whole). A message that does not fit is counted, not kept.
 class MessageRing
 {
 public:
@@ -84,12 +85,7 @@ public:
     std::size_t TakeDropped() { return dropped_.exchange(0); }
 
 private:
-    void Write(std::size_t at, const unsigned char* data, std::size_t length);
-    void Read(std::size_t at, char* data, std::size_t length) const;
-
-    unsigned char buffer_[kCapacity];
-    std::atomic<std::size_t> head_{0};  // total bytes written (writer)
-    std::atomic<std::size_t> tail_{0};  // total bytes read (reader)
+    ByteRing<kCapacity> ring_;
     std::atomic<std::size_t> dropped_{0};
     std::atomic<bool> wake_{false};
     std::atomic<std::uint64_t>* lost_ = nullptr;
@@ -107,7 +103,8 @@ private:
     static void OnError(RtMidiError::Type type, const std::string& text, void* user);
 };
 
-// One input port of a named client. Every complete message it receives is copied and
+// One input port of a named client (with JACK, a port of the editor's one client, the name
+// aside: midi/jack_midi.h). Every complete message it receives is copied and
 // handed to the handler on the main thread, in arrival order (across all inputs). The platform's
 // input thread only copies the message into the input's ring and wakes the main thread
 // (midi/main_wake.h): it neither allocates nor locks, so JACK's real-time thread may do it.
@@ -161,7 +158,7 @@ private:
     bool virtual_ = false;
 };
 
-// One output port of a named client. Messages go out through the output queue
+// One output port of a named client (with JACK, as Input). Messages go out through the output queue
 // (midi/output_queue.h), in the order they were handed in. With JACK a message is handed to
 // the port's buffer, which the server empties in its next cycle: the main thread never waits
 // for the server, and a message that cannot leave (the port closed, the server gone or not
@@ -183,8 +180,8 @@ public:
     bool OpenVirtual(const std::string& name);
     // Closes the port, once what was sent to it has left: the output queue closes it when
     // the messages queued for it are out (a JACK port lets out what it holds before it closes);
-    // meanwhile this output goes on with a new client of its own, whose messages (with JACK)
-    // leave only once the old one has closed.
+    // meanwhile this output goes on with a new port of its own (with JACK, on the same client),
+    // whose messages (with JACK) leave only once the old one has closed.
     void Disconnect();
     bool IsOpen() const;
     // Hands one message to the output queue; nothing when the port is closed or the message empty.

@@ -14,7 +14,7 @@ namespace MidiSettingsFile {
 
 std::string FileName()
 {
-    return Q_Declar::ROVOVEZ_TYPE == 11 ? "ruvdared.ini" : "ruvroved.ini";
+    return Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev ? "ruvdared.ini" : "ruvroved.ini";
 }
 
 std::string Path()

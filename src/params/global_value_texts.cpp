@@ -78,13 +78,13 @@ void LOAD_MAIN_DESC()
 
     const int model = Q_Declar::ROVOVEZ_TYPE;
     const int variant = Q_Declar::RUVKEY;
-    if (model == 10 && variant == 1)
+    if (model == ModelCode::Rovovez && variant == 1)
         FillChainVoices(19, 2);
-    else if (model == 10 && variant == 2)
+    else if (model == ModelCode::Rovovez && variant == 2)
         FillRow(9, kDesktopChain);
-    else if (model == 11 && variant == 1)
+    else if (model == ModelCode::DadiRazazev && variant == 1)
         FillChainVoices(16, 5);
-    else if (model == 11 && variant == 2)
+    else if (model == ModelCode::DadiRazazev && variant == 2)
         FillRow(9, kRackChain);
 
     for (int v = 0; v <= 8; ++v) MAIN_DESC[10][v] = std::to_string(3 * v) + " dB";

@@ -23,6 +23,7 @@
 #include "files/plain_message.h"
 #include "files/text_lines.h"
 #include "midi/midi_state.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
 #include "sysex/program_clipboard.h"
@@ -428,7 +429,9 @@ void PhanSnd::LPrGrid_ContextualMenuAction(int tag)
 
 void PhanSnd::AddBT_Action()
 {
-    auto record = std::make_shared<Rovovez_Program>(Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL));
+    const auto current = EditBuffer::Current().Take("Add Current Program", "added");
+    if (!current) return;
+    auto record = std::make_shared<Rovovez_Program>(*current);
     PHANP[PhantomBank][PhantomProg] = record;
     PhantomBankChg[PhantomBank] = true;
     if (PhantomBank == mPhantomBank) PhanShowName(PhantomProg, record->Name);

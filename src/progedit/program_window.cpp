@@ -26,11 +26,9 @@
 #include "skin/section_menu.h"
 #include "skin/system_font.h"
 #include "sysex/combo_module.h"
-#include "sysex/dump_requests.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 #include "sysex/program_clipboard.h"
-#include "sysex/program_entry.h"
-#include "sysex/program_functions.h"
 #include "sysex/sequencer_steps.h"
 
 namespace {
@@ -178,7 +176,7 @@ bool PRGS::RunCommand(const QString& itemName)
         {"OptionsControllerMap", [&] { ShowOther(links.ShowControllerMap, "Controller Map"); }},
         {"ProgramAddSnapshot", [this] { _ProgramAddSnapshot_Action(); }},
         {"ProgramViewSnapshots", [&] { ShowOther(links.ShowSnapshots, "Snapshots"); }},
-        {"ProgramSequencer", [] { Paramflow::ShowSeq(); }},
+        {"ProgramSequencer", [this] { _ProgramSequencer_Action(); }},
         {"ProgramWaveShapes", [this] { _ProgramWaveShapes_Action(); }},
         {"ViewFullScreen", [this] { _ViewFullScreen_Action(); }},
         {"ResolutionFit", [this] { _ResolutionFit_Action(); }},
@@ -195,8 +193,8 @@ bool PRGS::RunCommand(const QString& itemName)
     const auto it = actions.find(itemName);
     if (it == actions.end()) return false;
     // Each command acts on this window's voice, also when the synthesizer selected another one
-    // while the window stayed in front.
-    MakeVoiceCurrent();
+    // while the window stayed in front: it names the voice, or (the windows that show the
+    // current voice) makes it current.
     it->second();
     return true;
 }
@@ -208,39 +206,30 @@ void PRGS::MakeVoiceCurrent()
     if (cc_x >= 0 && cc_x <= 3) RUV_Combo_Module::SetCurrentVoice(cc_x);
 }
 
-void PRGS::SelectVoiceOnSynth()
+void PRGS::SelectVoiceForEdit()
 {
-    if (cc_x < 0 || cc_x > 3) return;
-    if (Q_Declar::CUR_MODE == 1) {
+    if (cc_x < 0 || cc_x > 3 || cc_x == Q_Declar::CUR_CHANNEL) return;
+    if (Q_Declar::CUR_MODE == EditorMode::Combo) {
         RUV_Combo_Module::Change_CHANNEL(cc_x);
     } else {
         MakeVoiceCurrent();
     }
 }
 
-void PRGS::SelectVoiceForEdit()
-{
-    if (cc_x != Q_Declar::CUR_CHANNEL) SelectVoiceOnSynth();
-}
-
 void PRGS::ReceiveProgram()
 {
-    SelectVoiceOnSynth();
-    RUV_Midi_Module::Dump_Reqest(DumpRequest::EditBuffer, 0, 0);
+    EditBuffer::Of(cc_x).Receive();
 }
 
 void PRGS::SendProgram()
 {
-    SelectVoiceOnSynth();
-    RUV_Prog_Module::Send_Current_Sound();
+    EditBuffer::Of(cc_x).Send();
 }
 
 void PRGS::RenameProgram()
 {
-    // The dialog takes the voice that is current as it opens.
-    MakeVoiceCurrent();
     if (const auto& rename = ProgramWindowLinks::Installed().RenameProgram) {
-        rename(PRKBar->CurSndT->Caption());
+        rename(cc_x, PRKBar->CurSndT->Caption());
     } else {
         PRKBar->Stat->setCaption("Rename: not available");
     }
@@ -248,8 +237,7 @@ void PRGS::RenameProgram()
 
 void PRGS::_FileLoadSingleProgram_Action()
 {
-    SelectVoiceOnSynth();
-    ModPop::ProgramListMenu(ModPop::ProgramCommand::LoadFileIntoEditBuffer, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    ModPop::ProgramListMenu(ModPop::ProgramCommand::LoadFileIntoEditBuffer, cc_x, 0);
     Disp_Sound();
 }
 
@@ -260,20 +248,28 @@ void PRGS::_FileSaveSingleProgram_Action()
 
 void PRGS::_EditInit_Action()
 {
-    SelectVoiceOnSynth();
-    Window_Menus::Menu_Init_Program_Single();
+    Window_Menus::Menu_Init_Program_Single(cc_x);
     Disp_Sound();
     show();
 }
 
 void PRGS::_ProgramAddSnapshot_Action()
 {
-    QSnapShots::AddSnapShot(Program_Functions::VoiceProgram(cc_x));
+    if (const auto program = EditBuffer::Of(cc_x).Take("Add Snapshot", "added")) QSnapShots::AddSnapShot(*program);
+}
+
+void PRGS::_ProgramSequencer_Action()
+{
+    // The Sequencer shows the current voice.
+    MakeVoiceCurrent();
+    Paramflow::ShowSeq();
 }
 
 void PRGS::_ProgramWaveShapes_Action()
 {
-    Q_Declar::Cur_OSC = 10;
+    // The Wave Shape window shows the current voice's oscillator.
+    MakeVoiceCurrent();
+    Q_Declar::Cur_OSC = ShapeParameter::Osc3;
     const auto& show = ProgramWindowLinks::Installed().ShowWaveShapes;
     ShowOther(show ? std::function<void()>([&] { show(this); }) : std::function<void()>(), "Wave Shape");
 }
@@ -318,8 +314,8 @@ void PRGS::Event_Activate()
     // The activated window's voice becomes the current one.
     MakeVoiceCurrent();
     Q_Declar::Win_PrgM[cc_x] = 1;
-    setWindowTitle(Q_Declar::CUR_MODE == 1 ? QString("Instrument %1").arg(Q_Declar::CUR_CHANNEL + 1)
-                                           : QString("Program Edit"));
+    setWindowTitle(Q_Declar::CUR_MODE == EditorMode::Combo ? QString("Instrument %1").arg(Q_Declar::CUR_CHANNEL + 1)
+                                                           : QString("Program Edit"));
     if (Flow_Graf_Module::Win_Flash == 1)
         if (Flash* zoom = Flash::existing()) zoom->hide();
     PRKC->setFocus();
@@ -388,22 +384,19 @@ void PRGS::SetName(const std::string& slot, const Bytes& name)
 void PRGS::PasteMe()
 {
     // With nothing copied nothing is sent, not even the voice selection.
-    if (const Rovovez_Program* first = ProgramClipboard::Entry(0); first && first->OK()) {
-        SelectVoiceOnSynth();
-        Window_Menus::Menu_Paste_Program_Edit_Single();
-    }
+    if (const Rovovez_Program* first = ProgramClipboard::Entry(0); first && first->OK())
+        Window_Menus::Menu_Paste_Program_Edit_Single(cc_x);
     Disp_Sound();
 }
 
 void PRGS::ShowHeld()
 {
-    const bool held = Q_Declar::EditBufferHeld(cc_x);
-    NotReceived->setVisible(!held);
-    if (held) return;
-    const QString voice = Q_Declar::CUR_MODE == 1 ? QString(" for Instrument %1").arg(cc_x + 1) : QString(" yet");
+    const EditBuffer& buffer = EditBuffer::Of(cc_x);
+    NotReceived->setVisible(!buffer.Held());
+    if (buffer.Held()) return;
     // Zeros of an edit buffer never filled are not the synthesizer's values: none are shown.
-    NotReceived->setText("No program received" + voice +
-                         ".\n\nPress Receive to ask the synthesizer for it, or load or initialize a program.");
+    NotReceived->setText(QString::fromStdString(
+        buffer.NotReceived() + ".\n\nPress Receive to ask the synthesizer for it, or load or initialize a program."));
 }
 
 void PRGS::Disp_Sound()

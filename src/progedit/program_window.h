@@ -17,14 +17,16 @@ class QLabel;
 
 // One window per voice (one with model code 10, four with 11), created hidden at start-up
 // and never destroyed before the program quits: closing hides it. It hosts the flow panel,
-// the top bar and the menu bar; activating it makes its voice the current voice, which its
-// commands, its panel and the codec then address. Every command of its menu bar and top bar
-// acts on the window's own voice: a voice the synthesizer selected meanwhile gives way to it
-// first; so does every edit made on its panel, in the panel's menus and in the zoom window the
-// panel fills. While the voice's edit buffer holds no program (none received, loaded or
-// edited), a notice in front of the panel says so. Its own code sends nothing but the voice
-// selection that goes, in combo mode, before a command on the whole program and before an edit
-// that makes the window's voice current: the panel, the top bar and the commands it calls do.
+// the top bar and the menu bar; activating it makes its voice the current voice. Every command
+// of its menu bar and top bar acts on the window's own voice, also when the synthesizer selected
+// another one meanwhile: it names the voice to that voice's edit buffer (which, in combo mode,
+// selects the voice on the synthesizer before what goes to the synthesizer's edit buffer), or,
+// opening a window that shows the current voice, makes it current. An edit made on its panel,
+// in the panel's menus or in the zoom window the panel fills makes the window's voice current
+// first, selected on the synthesizer in combo mode. While the voice's edit buffer holds no
+// program (none received, loaded or edited), a notice in front of the panel says so. Its own
+// code sends nothing but that selection before an edit: the panel, the top bar, the commands it
+// calls and the voice's edit buffer do.
 class PRGS : public QMainWindow, public ProgramDisplay::Voice
 {
     Q_OBJECT
@@ -93,12 +95,9 @@ private:
     void AddMenuHandlers();
     // The window's voice becomes the current voice, as activating the window makes it.
     void MakeVoiceCurrent();
-    // The same, and in combo mode the synthesizer selects the voice too: the edit-buffer dump
-    // and its request name no voice, they go to the one the synthesizer has selected.
-    void SelectVoiceOnSynth();
     // Before an edit on the panel, in its menus or in the zoom window it filled: the window's
-    // voice selected as above when it is not the current voice, so that the values of a drag
-    // after the first find it selected.
+    // voice made current when it is not, and in combo mode selected on the synthesizer too, so
+    // that the values of a drag after the first find it selected.
     void SelectVoiceForEdit();
     // The panel, or the notice in front of it while the voice's edit buffer holds no program.
     void ShowHeld();
@@ -111,6 +110,7 @@ private:
     void _FileSaveSingleProgram_Action();
     void _EditInit_Action();
     void _ProgramAddSnapshot_Action();
+    void _ProgramSequencer_Action();
     void _ProgramWaveShapes_Action();
     void _ViewFullScreen_Action();
     void _ResolutionFit_Action();

@@ -28,8 +28,8 @@ struct Entries {
     // The bank-slot rename dialog: kind "PB" program slot, "CB" combo slot.
     std::function<void(const std::string& kind, int bank, int slot, const std::string& prompt, const Bytes& name)>
         RenameSlot;
-    // The rename dialog of the current voice's program ("PR").
-    std::function<void(const Bytes& name)> RenameProgram;
+    // The rename dialog of voice 0-3's program ("PR").
+    std::function<void(int voice, const Bytes& name)> RenameProgram;
     // The combo editor's name label.
     std::function<Bytes()> ComboEditorName;
     // The main window's panels: 2 shows the combo editor.

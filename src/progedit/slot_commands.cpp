@@ -3,7 +3,6 @@
 #include "progedit/slot_commands.h"
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "controls/pop_click_menu.h"
@@ -15,6 +14,8 @@
 #include "progedit/program_window.h"
 #include "progedit/program_window_links.h"
 #include "progedit/window_menus.h"
+#include "sysex/combo_clipboard.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
@@ -67,11 +68,6 @@ Rovovez_Combis ComboFromEditBuffer()
     return combo;
 }
 
-const Q_Declar::ComboRef& FirstCopiedCombo()
-{
-    return Q_Declar::COMBOCOPY[0];
-}
-
 // The items of a slot's context menu; paste names what pasting would bring.
 std::vector<SlotMenuItem> SlotMenu(const Bytes& name, const std::string& paste, const char* load,
                                    const char* initialize)
@@ -120,10 +116,11 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
             ProgramClipboard::CopySnapshot(slot);
             break;
         case CopyEditBuffer:
-            if (bank >= 0 && bank <= 3) ProgramClipboard::CopyOnly(Program_Functions::VoiceProgram(bank));
+            if (const auto program = EditBuffer::Of(bank).Take("Copy", "copied")) ProgramClipboard::CopyOnly(*program);
             break;
         case PasteIntoEditWindow:
-            if (PRGS* window = PrgWin[Q_Declar::CUR_CHANNEL]) window->PasteMe();
+            if (bank >= 0 && bank <= 3)
+                if (PRGS* window = PrgWin[bank]) window->PasteMe();
             break;
         case PasteIntoBank:
             ProgramClipboard::PasteIntoBank(bank, slot);
@@ -137,7 +134,7 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
         }
         case LoadFileIntoSlot:
             if (ProgramSlot(bank, slot) && LoadSingleFile(FileKind::SingleProgram))
-                Load_Module::Zap_Program_File(bank, slot, true);
+                Load_Module::Zap_Program_File(bank, slot);
             break;
         case InitializeSlot: {
             if (!ProgramSlot(bank, slot)) break;
@@ -147,7 +144,7 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
             break;
         }
         case InitializeEditBuffer:
-            Window_Menus::Menu_Init_Program_Single();
+            Window_Menus::Menu_Init_Program_Single(bank);
             break;
         case RenameSlot:
             if (ProgramSlot(bank, slot)) {
@@ -161,14 +158,11 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
                 Program_Functions::Program_Edit_Display(*program, true);
             break;
         case LoadFileIntoEditBuffer:
-            if (LoadSingleFile(FileKind::SingleProgram))
-                Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, false);
+            if (bank >= 0 && bank <= 3 && LoadSingleFile(FileKind::SingleProgram)) Load_Module::Zap_Program_Voice(bank);
             break;
         case SaveEditBufferToFile:
-            if (bank >= 0 && bank <= 3) {
-                const Rovovez_Program program = Program_Functions::VoiceProgram(bank);
-                Files_Module::F_SAVE(FileKind::SingleProgram, Trimmed(program.Name), 0, program.Data);
-            }
+            if (const auto program = EditBuffer::Of(bank).Take("Save Single Program", "saved"))
+                Files_Module::F_SAVE(FileKind::SingleProgram, Trimmed(program->Name), 0, program->Data);
             break;
     }
 }
@@ -177,30 +171,18 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
 {
     using enum ComboCommand;
     switch (command) {
-        case CopyBankCombo: {
-            const int at = Q_Declar::COPY_COMB_COUNT;
-            if (!ComboSlot(bank, slot) || at < 0 || at >= static_cast<int>(Q_Declar::COMBOCOPY.size())) break;
-            // A copy of its own: later changes to the slot do not reach the clipboard.
-            auto copy = std::make_shared<Rovovez_Combis>();
-            if (const auto& source = Q_Declar::RVZ_COMB[bank][slot]) {
-                copy->Data = source->Data;
-                copy->Name = source->Name;
-            }
-            copy->OK = true;
-            Q_Declar::COMBOCOPY[at] = copy;
-            Q_Declar::COPY_COMB_COUNT = at + 1;
+        case CopyBankCombo:
+            ComboClipboard::CopyBankCombo(bank, slot);
             break;
-        }
         case CopyEditBuffer:
-            Q_Declar::COMBOCOPY[0] = std::make_shared<Rovovez_Combis>(ComboFromEditBuffer());
-            Q_Declar::COPY_COMB_COUNT = 1;
+            ComboClipboard::CopyOnly(ComboFromEditBuffer());
             break;
         case PasteIntoEditBuffer:
-            if (const auto& first = FirstCopiedCombo(); first && first->OK)
+            if (const Rovovez_Combis* first = ComboClipboard::Entry(0); first && first->OK)
                 ZZZZZ::Send_Edit_Combo(first->Data, first->Name, true);
             break;
         case PasteIntoSlot:
-            if (const auto& first = FirstCopiedCombo(); first && first->OK && ComboSlot(bank, slot))
+            if (const Rovovez_Combis* first = ComboClipboard::Entry(0); first && first->OK && ComboSlot(bank, slot))
                 ZZZZZ::Send_Write_Combo(*first, bank, slot);
             break;
         case SaveToFile: {
@@ -257,7 +239,7 @@ std::vector<SlotMenuItem> ProgramSlotMenu(const Bytes& name)
 
 std::vector<SlotMenuItem> ComboSlotMenu(const Bytes& name)
 {
-    const auto& first = FirstCopiedCombo();
+    const Rovovez_Combis* first = ComboClipboard::Entry(0);
     const std::string paste = first && first->OK ? "Paste " + Trimmed(first->Name) : "Paste Combo";
     return SlotMenu(name, paste, "Load Combo", "Initialize");
 }
@@ -294,7 +276,7 @@ void ComboSlotAction(SlotAction action, int bank, int slot)
 {
     switch (action) {
         case SlotAction::Copy:
-            Q_Declar::COPY_COMB_COUNT = 0;
+            ComboClipboard::Clear();
             return ComboListMenu(ComboCommand::CopyBankCombo, bank, slot);
         case SlotAction::Paste:
             return ComboListMenu(ComboCommand::PasteIntoSlot, bank, slot);

@@ -9,26 +9,27 @@
 
 // Every copy, paste, initialise, rename, save, load or edit of one program or combo goes
 // through ProgramListMenu or ComboListMenu with the command's identity. A bank or slot outside
-// the store the command names changes nothing; no command shows a message of its own.
+// the store the command names changes nothing; no command shows a message of its own, but a
+// voice's edit buffer that holds no program refuses to be copied or saved (EditBuffer::Take).
 namespace ModPop {
 
 // The commands on one program, with the store their bank and slot address.
 enum class ProgramCommand {
     CopyBankProgram,         // program bank 0-3, slot: appended to the program clipboard
-    CopyEditBuffer,          // voice 0-3 (as bank): that voice's edit buffer, alone in the clipboard
-    PasteIntoEditWindow,     // none: clipboard entry 0 into the current voice's program window
+    CopyEditBuffer,          // voice 0-3 (as bank): that voice's program, alone in the clipboard
+    PasteIntoEditWindow,     // voice 0-3 (as bank): clipboard entry 0 into that voice's program window
     PasteIntoBank,           // program bank, first slot: the whole clipboard, stopping at slot 127
     SaveToFile,              // program bank, slot: a single-program file
     LoadFileIntoSlot,        // program bank, slot: a single-program file written into the slot
     InitializeSlot,          // program bank, slot
-    InitializeEditBuffer,    // none
+    InitializeEditBuffer,    // voice 0-3 (as bank): the initial program sent to its edit buffer
     RenameSlot,              // program bank, slot: the slot rename dialog
     EditCurrent,             // none: the current program (Cur_SBn, Cur_SPr) sent and shown
     CopyPhantomProgram,      // phantom bank 0-99, slot: appended to the clipboard
     CopyLibraryProgram,      // library category 0-31, index: appended to the clipboard
     CopySnapshot,            // bank unused, snapshot index: appended to the clipboard
-    LoadFileIntoEditBuffer,  // none: a single-program file sent to the edit buffer
-    SaveEditBufferToFile,    // voice 0-3 (as bank): that voice's edit buffer as a single-program file
+    LoadFileIntoEditBuffer,  // voice 0-3 (as bank): a single-program file sent to its edit buffer
+    SaveEditBufferToFile,    // voice 0-3 (as bank): that voice's program as a single-program file
 };
 
 // The commands on one combo.
@@ -40,7 +41,7 @@ enum class ComboCommand {
     SaveToFile,              // combo bank, slot: a single-combo file
     LoadFileIntoSlot,        // combo bank, slot: a single-combo file written into the slot
     InitializeSlot,          // combo bank, slot
-    InitializeEditBuffer,    // none
+    InitializeEditBuffer,    // voice 0-3 (as bank): the initial program sent to its edit buffer
     RenameSlot,              // combo bank, slot: the slot rename dialog
     OpenEditor,              // none: the main window shows the combo editor
     SaveEditBufferToFile,    // none: the combo edit buffer as a single-combo file

@@ -12,6 +12,7 @@
 #include "keyboard/grand_piano.h"
 #include "midi/input_targets.h"
 #include "skin/window_fonts.h"
+#include "sysex/edit_buffer.h"
 
 namespace {
 constexpr int kStepLeft = 57, kStepTop = 120, kStepWidth = 44, kStepHeight = 44, kStepPitch = 47;
@@ -52,6 +53,12 @@ SeqEdit::SeqEdit() : QWidget(nullptr, Qt::Tool)
         connect(b, &QPushButton::clicked, this, [this, s] { SelectStep(s); });
         StepButtons[s] = b;
     }
+
+    NotReceived = new QLabel(this);
+    NotReceived->setGeometry(kStepLeft, kStepTop + kStepHeight + 12, 16 * kStepPitch, 60);
+    NotReceived->setFont(WindowFonts::System(13, true));
+    NotReceived->setWordWrap(true);
+    NotReceived->hide();
 
     GrandP = new GrandPiano_Class(this);
     GrandP->setGeometry(57, 250, 754, 92);
@@ -108,7 +115,7 @@ void SeqEdit::ChangeByKey(int note)
 
 void SeqEdit::Enter(int value)
 {
-    if (!entry_.Enter(value)) return;
+    if (!EditBuffer::Current().Held() || !entry_.Enter(value)) return;
     ShowButtons();
 }
 
@@ -136,18 +143,26 @@ void SeqEdit::HideSequencer()
 
 void SeqEdit::ShowButtons()
 {
+    const EditBuffer& buffer = EditBuffer::Current();
     const auto& steps = Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL];
     for (int s = 0; s < 16; ++s) {
-        const int v = steps[entry_.sequence * 16 + s];
+        // Zeros of an edit buffer never filled are not the synthesizer's steps: none are shown.
+        const int v = buffer.Held() ? steps[entry_.sequence * 16 + s] : -1;
         StepButtons[s]->setText(QString("%1\n%2").arg(s + 1).arg(QString::fromStdString(Q_Declar::KeyListSeq(v))));
         StepButtons[s]->setChecked(s == entry_.step);
+        StepButtons[s]->setEnabled(buffer.Held());
     }
+    NotReceived->setText(QString::fromStdString(buffer.NotReceived()) +
+                         ": its steps are not known, and no note is entered into them.");
+    NotReceived->setVisible(!buffer.Held());
     ShowKey();
 }
 
 void SeqEdit::ShowKey()
 {
-    const int v = Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL][entry_.sequence * 16 + entry_.step];
+    const int v = EditBuffer::Current().Held()
+                      ? Q_Declar::SEQ_PAR[Q_Declar::CUR_CHANNEL][entry_.sequence * 16 + entry_.step]
+                      : -1;
     const int key = v >= 0 && v <= 100 ? v / 2 : -1;
     if (key == keyShown_) return;
     if (keyShown_ >= 0) GrandP->PaintKeyUP(keyShown_, true);

@@ -15,7 +15,8 @@ class QSpinBox;
 // A key pressed on its piano, or a note played on the synthesizer's keyboard while the window
 // is open (ZZZZZ::SeqEdit_Win), sets the current step and moves to the next one; the 16th is
 // followed by the first. A click on a step button makes that step the current one. The piano
-// shows the note of the current step's value.
+// shows the note of the current step's value. While the current voice's edit buffer holds no
+// program its steps are not known: a notice says so, no step value is shown and none is entered.
 class SeqEdit : public QWidget, public ProgramDisplay::Sequencer
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
     QSpinBox* OctaveSet = nullptr;
     QLabel* SequenceName = nullptr;
     std::array<QPushButton*, 16> StepButtons{};
+    QLabel* NotReceived = nullptr;
 
     void ShowControl(int, int) override {}
     void ShowStep(int step) override;

@@ -12,6 +12,7 @@
 #include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 #include "sysex/sequencer_functions.h"
 
@@ -52,6 +53,9 @@ SeqFun::SeqFun() : QWidget(nullptr, Qt::Tool)
     grid->addWidget(Fill, 4, 0);
     grid->addWidget(FillValue, 4, 1);
     grid->addWidget(Undo, 5, 0, 1, 2);  // wide enough to name the voice it goes back to
+    NotReceived = new QLabel(this);
+    NotReceived->setWordWrap(true);
+    grid->addWidget(NotReceived, 6, 0, 1, 2);
 
     const struct {
         QPushButton* button;
@@ -66,6 +70,7 @@ SeqFun::SeqFun() : QWidget(nullptr, Qt::Tool)
         ShowUndo();
     });
     ShowUndo();
+    ShowHeld();
     // Letter keys typed here play the synthesizer (not while a number is being typed).
     KeyPianoEntry::PlayKeysOf(this);
     display_.Attach(this);
@@ -92,6 +97,7 @@ void SeqFun::ShowOn(int sequence)
     Sequence->setCurrentIndex(sequence);
     TakeChoices();
     ShowUndo();
+    ShowHeld();
     WindowFront::Show(this);
 }
 
@@ -113,12 +119,23 @@ void SeqFun::ShowUndo()
 {
     const int voice = SeqFunctions::UndoVoice();
     Undo->setEnabled(voice >= 0);
-    Undo->setText(voice >= 0 && Q_Declar::CUR_MODE == 1 ? QString("Undo Instrument %1").arg(voice + 1) : "Undo");
+    Undo->setText(voice >= 0 && Q_Declar::CUR_MODE == EditorMode::Combo ? QString("Undo Instrument %1").arg(voice + 1)
+                                                                        : "Undo");
+}
+
+void SeqFun::ShowHeld()
+{
+    const EditBuffer& buffer = EditBuffer::Current();
+    for (QPushButton* b : {ShiftLeft, ShiftRight, Reverse, Invert, Randomise, Fill}) b->setEnabled(buffer.Held());
+    NotReceived->setVisible(!buffer.Held());
+    NotReceived->setText(QString::fromStdString(buffer.NotReceived()) +
+                         ": its sequences are not known, so no function runs on them.");
 }
 
 void SeqFun::ShowAll()
 {
     ShowUndo();
+    ShowHeld();
 }
 
 void SeqFun::HideSequencer()

@@ -7,13 +7,16 @@
 #include "sysex/program_display.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 
 // Works on sequence Q_Declar::SeqFunSeq, steps Q_Declar::SeqFunFrom..SeqFunTo (shown 1-16)
 // of the current voice. Each function keeps the sequence's values for one Undo, which puts
 // them back into the voice they came from (named on the button in combo mode) and is
-// forgotten when the window closes. It hides with the Sequencer window on a mode change.
+// forgotten when the window closes. While the current voice's edit buffer holds no program its
+// sequences are not known: a notice says so and no function runs. It hides with the Sequencer
+// window on a mode change.
 class SeqFun : public QWidget, public ProgramDisplay::Sequencer
 {
     Q_OBJECT
@@ -35,10 +38,13 @@ public:
     QPushButton* Fill = nullptr;
     QPushButton* Randomise = nullptr;
     QPushButton* Undo = nullptr;
+    QLabel* NotReceived = nullptr;  // while the current voice holds no program
 
     void ShowControl(int, int) override {}
     void ShowStep(int) override {}
-    void ShowAll() override;  // the voice changed: Undo may name another voice, or be gone
+    // The voice changed, or its edit buffer came to hold a program or no longer holds one: Undo
+    // may name another voice, or be gone, and the functions follow what the buffer holds.
+    void ShowAll() override;
     void HideSequencer() override;
 
 protected:
@@ -51,6 +57,7 @@ private:
     void RunFunction(int function);
     void TakeChoices();
     void ShowUndo();
+    void ShowHeld();
 
     DisplayLink<ProgramDisplay::Sequencer> display_;
 };

@@ -23,6 +23,7 @@
 #include "sequencer/step_row.h"
 #include "skin/step_picture.h"
 #include "skin/window_fonts.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/sequencer_steps.h"
@@ -234,15 +235,15 @@ void SeqF::ShowAll()
 
 void SeqF::ShowHeld()
 {
-    const int v = Q_Declar::CUR_CHANNEL;
-    const bool held = Q_Declar::EditBufferHeld(v);
+    const EditBuffer& buffer = EditBuffer::Current();
+    const bool held = buffer.Held();
     // Zeros of an edit buffer never filled are not the synthesizer's sequences: none are shown.
     for (MoonPanelClass* panel : Panels) panel->setVisible(held);
     NotReceived->setVisible(!held);
     if (held) return;
-    const QString voice = Q_Declar::CUR_MODE == 1 ? QString(" for Instrument %1").arg(v + 1) : QString(" yet");
-    NotReceived->setText("No program received" + voice + ": its sequences are not known.\n\nPress Receive in " +
-                         (Q_Declar::CUR_MODE == 1 ? "its" : "the") +
+    NotReceived->setText(QString::fromStdString(buffer.NotReceived()) +
+                         ": its sequences are not known.\n\nPress Receive in " +
+                         (Q_Declar::CUR_MODE == EditorMode::Combo ? "its" : "the") +
                          " Program Edit window to ask the synthesizer for it, or load or initialize a program there.");
 }
 

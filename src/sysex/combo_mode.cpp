@@ -12,7 +12,7 @@ namespace RUV_Combo_Module {
 
 void Change_MODE(int mode)
 {
-    if (mode != 0 && mode != 1) return;
+    if (mode != EditorMode::Program && mode != EditorMode::Combo) return;
     // No program edit window stays in front of the other mode's panels.
     if (mode != Q_Declar::CUR_MODE) ModPop::CleanSound();
     Q_Declar::CUR_MODE = mode;
@@ -22,6 +22,19 @@ void Change_MODE(int mode)
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::ModeMessage(mode));
 }
 
+namespace {
+// The program-banks panel follows the voice's program without asking the synthesizer for it.
+void FollowVoiceProgram(int voice)
+{
+    Q_Declar::EchoGuard guard;
+    const int bank = Q_Declar::CMB_PAR[voice][2], program = Q_Declar::CMB_PAR[voice][1];
+    if (bank >= 0 && bank <= 3 && program >= 0 && program <= 127) {
+        if (const auto& record = Q_Declar::RVZ_PROG[bank][program]) ProgramDisplay::ShowCurrentName(record->Name);
+        ProgramDisplay::ShowSelection(bank, program);
+    }
+}
+}  // namespace
+
 void Change_CHANNEL(int voice)
 {
     // The edit-buffer code indexes by the current voice unchecked: it is checked where it changes.
@@ -29,13 +42,18 @@ void Change_CHANNEL(int voice)
     SetCurrentVoice(voice);
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
     ComboDisplay::ShowVoice(voice);
-    // The program-banks panel follows the voice's program without asking the synthesizer for it.
-    Q_Declar::EchoGuard guard;
-    const int bank = Q_Declar::CMB_PAR[voice][2], program = Q_Declar::CMB_PAR[voice][1];
-    if (bank >= 0 && bank <= 3 && program >= 0 && program <= 127) {
-        if (const auto& record = Q_Declar::RVZ_PROG[bank][program]) ProgramDisplay::ShowCurrentName(record->Name);
-        ProgramDisplay::ShowSelection(bank, program);
-    }
+    FollowVoiceProgram(voice);
+}
+
+void SelectVoice(int voice)
+{
+    if (voice < 0 || voice > 3) return;
+    const bool another = voice != Q_Declar::CUR_CHANNEL;
+    SetCurrentVoice(voice);
+    // Part of a command that goes out anyway: sent whatever the echo guard holds.
+    Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
+    ComboDisplay::ShowVoice(voice);
+    if (another) FollowVoiceProgram(voice);
 }
 
 void SetCurrentVoice(int voice)
@@ -46,7 +64,7 @@ void SetCurrentVoice(int voice)
     Q_Declar::EchoGuard guard;
     RUV_Prog_Module::Disp_Sequence();
     // The wave window follows the wave the new voice's oscillator plays.
-    ProgramDisplay::ShowWaveName(Q_Declar::PRG_PAR[voice][Q_Declar::Cur_OSC == 14 ? 14 : 10]);
+    ProgramDisplay::ShowWaveName(Q_Declar::PRG_PAR[voice][ShapeParameter::Edited()]);
 }
 
 void ShowComboName(int bank, int number, const Bytes& name)

@@ -12,6 +12,10 @@ void SendCombPar(int voice, int parameter, int value);
 void Change_MODE(int mode);
 // Makes voice 0-3 current; unless the echo guard is set the synthesizer follows (51).
 void Change_CHANNEL(int voice);
+// The synthesizer selects voice 0-3 (51) before a command on that voice's edit buffer, whatever
+// the echo guard holds, and the voice becomes the current one; the program-banks panel follows
+// a voice that was not current already.
+void SelectVoice(int voice);
 // Makes voice 0-3 the current voice, telling the synthesizer nothing (Change_CHANNEL and the
 // activation of a program edit window both come here). When the voice changes, the sequencer
 // wrap and the Sequencer windows follow the new voice's edit buffer.

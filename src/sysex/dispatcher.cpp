@@ -84,18 +84,18 @@ void MidiExclRec(const Bytes& message)
         case M::ComboMode:
             // The mono model has one voice and one program edit window: no combo mode, no
             // voice to select. Such a message is shown and changes nothing.
-            if (Q_Declar::ROVOVEZ_TYPE == 10) {
+            if (Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) {
                 StatusLine::ShowUnknown(message);
                 break;
             }
             RUV_Combo_Module::Change_MODE(command - M::ProgramMode);
             break;
         case M::VoiceSelect: {
-            if (n < 7 || Q_Declar::ROVOVEZ_TYPE == 10) {
+            if (n < 7 || Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) {
                 StatusLine::ShowUnknown(message);
                 break;
             }
-            if (Q_Declar::CUR_MODE != 1) RUV_Combo_Module::Change_MODE(1);
+            if (Q_Declar::CUR_MODE != EditorMode::Combo) RUV_Combo_Module::Change_MODE(EditorMode::Combo);
             const int voice = U8(message, 5);
             if (voice <= 3) RUV_Combo_Module::Change_CHANNEL(voice);
             break;

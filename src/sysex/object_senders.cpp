@@ -1,4 +1,4 @@
-// ZZZZZ object senders and RUV_Prog_Module::Send_Current_Sound.
+// ZZZZZ object senders.
 #include "sysex/object_senders.h"
 
 #include <memory>
@@ -26,20 +26,6 @@ void Send_Write_Program(const Rovovez_Program& program, int bank, int number)
     Program_Functions::PUSHpr(program, bank, number);
     RUV_Prog_Module::BankList(bank, number, program.Name);
     Midi_Module::Send_sysex(true, RUV_SysexMessage::ProgramDumpMessage(bank, number, packed));
-}
-
-void Send_Edit_Program(const Bytes& data, const Bytes& name)
-{
-    if (data.size() != 192) {
-        StatusLine::ShowRejected("incomplete program");
-        return;
-    }
-    Program_Functions::Set_Edit_Program(data, name);
-    const Bytes message = RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(data));
-    Midi_Module::Send_sysex(true, message);
-    RUV_Prog_Module::SendingLoopBack(true);
-    RUV_Prog_Module::Sound_Dump(message);
-    RUV_Prog_Module::SendingLoopBack(false);
 }
 
 void Send_Write_Wave(const Bytes& wave, int number)
@@ -81,14 +67,3 @@ void Send_Write_Combo(const Rovovez_Combis& combo, int bank, int number)
 }
 
 }  // namespace ZZZZZ
-
-namespace RUV_Prog_Module {
-
-void Send_Current_Sound()
-{
-    // A copy: the send renames the voice while it reads the name.
-    const Rovovez_Program current = Program_Functions::VoiceProgram(Q_Declar::CUR_CHANNEL);
-    ZZZZZ::Send_Edit_Program(current.Data, current.Name);
-}
-
-}  // namespace RUV_Prog_Module

@@ -1,5 +1,6 @@
 // ZZZZZ object senders: programs, wave shapes and combos written into the synthesizer's
-// memory slots and edit buffers. An incomplete record is refused: nothing is sent or stored.
+// memory slots, and combos into its combo edit buffer (a program goes into a voice's edit
+// buffer through that voice's EditBuffer::Put). An incomplete record is refused: nothing is sent or stored.
 #pragma once
 #include "core/bytes.h"
 
@@ -10,8 +11,6 @@ namespace ZZZZZ {
 // Program dump (02) into slot (bank 0-3, number 0-127), also stored and named in the editor.
 // The caller follows it with RUV_Midi_Module::Send_Write_Name for the same slot.
 void Send_Write_Program(const Rovovez_Program& program, int bank, int number);
-// Edit-buffer dump (03): the 192 bytes become the current voice's program, named name.
-void Send_Edit_Program(const Bytes& data, const Bytes& name);
 // Wave shape dump (0A) of a 256-byte shape under wave number 0-127 (user shapes 96-127).
 void Send_Write_Wave(const Bytes& wave, int number);
 // Combo edit-buffer dump (37): bytes 0-63 of data with name as the combo's name.

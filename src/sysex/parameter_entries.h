@@ -5,8 +5,9 @@
 #pragma once
 
 namespace RUV_Prog_Module {
+// Parameter 0-127 of the current voice's edit buffer (EditBuffer::SetParameter).
 void PRG_Parameter(int parameter, int value);
-}
+}  // namespace RUV_Prog_Module
 namespace RUV_Seq_Module {
 void SEQ_Parameter(int step, int value);
 // The same for voice 0-3, current or not (values put back where they came from); the

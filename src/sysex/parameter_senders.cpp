@@ -11,7 +11,8 @@ namespace {
 
 void SendChange(int command, int voice, int number, int value)
 {
-    if (Q_Declar::CUR_MODE == 1) Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
+    if (Q_Declar::CUR_MODE == EditorMode::Combo)
+        Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
     const Bytes change = RUV_SysexMessage::ParameterChange(command, number, value);
     Midi_Module::Send_sysex(true, change);
     StatusLine::ShowMessage(change);

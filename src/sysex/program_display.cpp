@@ -104,6 +104,17 @@ void ProgramWindowSetName(int voice, const std::string& label, const Bytes& name
     EachOpenVoiceWindow(voice, [&](Voice& w) { w.SetName(label, name); });
 }
 
+void ShowHeld(int voice)
+{
+    if (voice < 0 || voice > 3) return;
+    ProgramWindowDispSound(voice);
+    Displays<Flow>::Each([&](Flow& view) { view.ShowHeld(voice); });
+    if (voice != Q_Declar::CUR_CHANNEL) return;
+    Q_Declar::EchoGuard guard;
+    SequencerShowAll();
+    ShowWaveName(Q_Declar::PRG_PAR[voice][ShapeParameter::Edited()]);
+}
+
 void ProgramWindowDispSound(int voice)
 {
     EachOpenVoiceWindow(voice, [&](Voice& w) { w.Disp_Sound(); });
@@ -176,7 +187,7 @@ void DSP_ParameterF(int voice, int n, int value)
     Displays<ProgramDisplay::Voice>::Each([&](ProgramDisplay::Voice& w) {
         if (w.ShownVoice() == voice) w.ShowParameter(n, value);
     });
-    Displays<ProgramDisplay::Flow>::Each([&](ProgramDisplay::Flow& view) { view.ShowParameter(n, value); });
+    Displays<ProgramDisplay::Flow>::Each([&](ProgramDisplay::Flow& view) { view.ShowParameter(voice, n, value); });
 }
 
 }  // namespace RUV_Prog_Module

@@ -60,12 +60,14 @@ protected:
     ~Voice() = default;
 };
 
-// A flow panel outside the program edit windows (the zoom window): parameters of the voice
-// being edited.
+// A flow panel outside the program edit windows (the zoom window), showing one voice.
 class Flow
 {
 public:
-    virtual void ShowParameter(int n, int value) = 0;
+    // One program parameter of a voice; a panel of another voice leaves it.
+    virtual void ShowParameter(int voice, int n, int value) = 0;
+    // The voice's edit buffer came to hold a program, or no longer holds one.
+    virtual void ShowHeld(int voice) = 0;
     static void Joined(Flow&) {}
 
 protected:
@@ -110,6 +112,10 @@ void ShowSelection(int bank, int program);
 void ShowWaveName(int waveNumber);  // while the Wave Shape window is open
 void ShowSequencerControl(int n, int value);
 void ProgramWindowSetName(int voice, const std::string& label, const Bytes& name);
+// Voice 0-3's edit buffer came to hold a program or no longer holds one: its program edit window
+// and zoom panel say so at once, and while it is the current voice the Sequencer windows and the
+// Wave Shape window too (their controls filled without sending anything).
+void ShowHeld(int voice);
 void ProgramWindowDispSound(int voice);
 void ProgramWindowShowStep(int voice, int step);
 // The window of voice becomes open and shows that voice's program under name; false when

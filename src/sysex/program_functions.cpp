@@ -4,20 +4,11 @@
 #include <memory>
 
 #include "core/global_state.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/name_messages.h"
-#include "sysex/object_senders.h"
 #include "sysex/program_display.h"
-#include "sysex/program_entry.h"
 
 namespace Program_Functions {
-
-Rovovez_Program VoiceProgram(int voice)
-{
-    Rovovez_Program program;
-    program.Collect_PRG(voice);
-    if (voice >= 0 && voice <= 3) program.Name = RUV_Midi_Module::Format_Name(Q_Declar::SoundName[voice]);
-    return program;
-}
 
 void PUSHpr(const Rovovez_Program& program, int bank, int number)
 {
@@ -46,20 +37,10 @@ void Program_Display(const Rovovez_Program* program)
 {
     // An empty slot has nothing to show; the synthesizer's answer fills the edit buffer.
     if (!program || !program->OK()) return;
-    const int v = Q_Declar::CUR_CHANNEL;
-    Set_Edit_Program(program->Data, program->Name);
+    EditBuffer& buffer = EditBuffer::Current();
+    buffer.Load(program->Data, program->Name);
     // The window follows where the program was selected; it does not come over that window.
-    ProgramDisplay::ProgramWindowFollow(v, RUV_Midi_Module::Format_Name(program->Name));
-}
-
-void Set_Edit_Program(const Bytes& data, const Bytes& name)
-{
-    const int v = Q_Declar::CUR_CHANNEL;
-    RUV_Prog_Module::Set_Program_Par(data);
-    const Bytes fitted = RUV_Midi_Module::Format_Name(name);
-    Q_Declar::SoundName[v] = fitted;
-    ProgramDisplay::ShowCurrentName(fitted);
-    ProgramDisplay::ProgramWindowSetName(v, "", fitted);
+    ProgramDisplay::ProgramWindowFollow(buffer.Voice(), RUV_Midi_Module::Format_Name(program->Name));
 }
 
 void Program_Edit_Display(const Rovovez_Program& program, bool show)
@@ -67,8 +48,9 @@ void Program_Edit_Display(const Rovovez_Program& program, bool show)
     if (!program.OK()) return;
     // A copy: the send renames the voice while it reads the name.
     const Bytes name = program.Name;
-    ZZZZZ::Send_Edit_Program(program.Data, name);
-    if (show) ModPop::SoundShow(Q_Declar::CUR_CHANNEL, true, "", RUV_Midi_Module::Format_Name(name));
+    EditBuffer& buffer = EditBuffer::Current();
+    buffer.Put(program.Data, name);
+    if (show) ModPop::SoundShow(buffer.Voice(), true, "", RUV_Midi_Module::Format_Name(name));
 }
 
 }  // namespace Program_Functions

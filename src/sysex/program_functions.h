@@ -4,23 +4,18 @@
 #include "core/program_record.h"
 
 namespace Program_Functions {
-// Voice 0-3's edit state as a program record, named with the voice's name fitted to 16 bytes
-// (category 0). The caller names the voice: a window passes the one it shows.
-Rovovez_Program VoiceProgram(int voice);
 // Q_Declar::RVZ_PROG(bank, number) becomes a copy of program, named with its name fitted to 16 bytes.
 void PUSHpr(const Rovovez_Program& program, int bank, int number);
 // A program that went out to the synthesizer's (bank 0-3, number): the editor's bank holds the
 // same from now on (a slot that holds it already keeps its record), and the bank lists show its
 // name. Anything but a whole program changes nothing.
 void ProgramSent(int bank, int number, const Bytes& data, const Bytes& name);
-// A stored program becomes the current voice's edit state and name; a program edit window
-// shown before is redrawn and brought back into view; nothing is sent. An empty record does nothing.
+// A stored program becomes the current voice's edit state and name (EditBuffer::Load); a program
+// edit window shown before is redrawn and brought back into view; nothing is sent. An empty
+// record does nothing.
 void Program_Display(const Rovovez_Program* program);
-// 192 bytes become the current voice's edit state and name (fitted to 16 bytes), shown on the
-// main window and, while it is open, the voice's program edit window; nothing is sent.
-void Set_Edit_Program(const Bytes& data, const Bytes& name);
-// Sends a complete program to the synthesizer's edit buffer as the current voice's program
-// (ZZZZZ::Send_Edit_Program); with show, that voice's program edit window shows it and comes
-// into view. An incomplete record is refused.
+// A complete program becomes the current voice's, in the editor and in the synthesizer's edit
+// buffer (EditBuffer::Put); with show, that voice's program edit window shows it and comes into
+// view. An incomplete record is refused.
 void Program_Edit_Display(const Rovovez_Program& program, bool show);
 }  // namespace Program_Functions

@@ -4,6 +4,7 @@
 #include "core/slot_label.h"
 #include "core/test_reset.h"
 #include "sysex/dump_requests.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
@@ -20,9 +21,9 @@ namespace {
 struct LoopBackName {
     bool pending = false;
     int bank = 0, number = 0;
+    int voice = 0;  // whose program was sent
 };
 LoopBackName loopBack;
-bool sendingLoopBack = false;
 
 bool ReceivingPrograms()
 {
@@ -69,12 +70,19 @@ void Sound_Dump(const Bytes& message)
         return;
     }
     // Outside a bulk receive a dump is what the synthesizer now plays: the current voice's.
-    Set_Program_Par(data);
+    EditBuffer::Current().LoadValues(data);
     if (programDump) {
         Q_Declar::Cur_SBn = bank;
         Q_Declar::Cur_SPr = number;
     }
-    loopBack = {sendingLoopBack, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr};
+    loopBack.pending = false;
+    RUV_Midi_Module::Dump_Reqest(DumpRequest::ProgramName, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+}
+
+void AskNameAfterSend(int voice)
+{
+    if (Q_Declar::Receive_ON) return;
+    loopBack = {true, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, voice};
     RUV_Midi_Module::Dump_Reqest(DumpRequest::ProgramName, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
@@ -95,8 +103,8 @@ void Name_Dump(const Bytes& message)
     BankList(bank, number, name);
 
     if (!Q_Declar::Receive_ON) {
-        const int v = Q_Declar::CUR_CHANNEL;
         const bool loopBackAnswer = loopBack.pending && loopBack.bank == bank && loopBack.number == number;
+        const int v = loopBackAnswer ? loopBack.voice : Q_Declar::CUR_CHANNEL;
         loopBack.pending = false;
         if (!loopBackAnswer) {
             const std::string slot = BankLists::SlotLabel(bank, number) + "  ";
@@ -130,23 +138,15 @@ void Name_Dump(const Bytes& message)
     ReceiveProgress::SetStatus("Received: Bank A-B-C-D");
     // Only the Dadi Razazev has combo banks: the mono model's all-data receive ends here. The
     // first combo is asked for like every other item, so the watchdog repeats that request.
-    if (type == ReceiveType::AllData && Q_Declar::ROVOVEZ_TYPE == 11) {
+    if (type == ReceiveType::AllData && Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
         ReceiveProgress::FireReq(DumpRequest::Combo, 0, 0);
         return;
     }
     ReceiveProgress::Close();
 }
 
-void SendingLoopBack(bool on)
-{
-    sendingLoopBack = on;
-}
-
 }  // namespace RUV_Prog_Module
 
 namespace {
-const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
-    RUV_Prog_Module::loopBack = {};
-    RUV_Prog_Module::sendingLoopBack = false;
-});
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { RUV_Prog_Module::loopBack = {}; });
 }  // namespace

@@ -1,12 +1,11 @@
 // Rovovez_Program::SendnDisplay: makes a stored program the current voice's program, sent and shown.
-#include "core/global_state.h"
 #include "core/program_record.h"
-#include "sysex/object_senders.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/program_display.h"
 
 void Rovovez_Program::SendnDisplay()
 {
-    const int v = Q_Declar::CUR_CHANNEL;
-    ZZZZZ::Send_Edit_Program(Data, Name);
-    ProgramDisplay::ProgramWindowShowProgram(v, Name);
+    EditBuffer& buffer = EditBuffer::Current();
+    buffer.Put(Data, Name);
+    ProgramDisplay::ProgramWindowShowProgram(buffer.Voice(), Name);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/global_state.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/parameter_entries.h"
 
 namespace SeqFunctions {
@@ -46,7 +47,7 @@ std::array<int, 16> Row(int seq)
 bool Reachable(const Q_Declar::SeqFunUndoRecord& kept)
 {
     if (kept.mode != Q_Declar::CUR_MODE || kept.voice < 0 || kept.voice > 3) return false;
-    return Q_Declar::CUR_MODE == 1 || kept.voice == Q_Declar::CUR_CHANNEL;
+    return Q_Declar::CUR_MODE == EditorMode::Combo || kept.voice == Q_Declar::CUR_CHANNEL;
 }
 
 }  // namespace
@@ -86,6 +87,8 @@ std::array<int, 16> Transform(std::array<int, 16> row, int from, int to, Functio
 
 void Run(Function fn, int fillValue)
 {
+    // Steps of a program that was never received are not known: nothing to transform.
+    if (!EditBuffer::Current().Held()) return;
     const int seq = std::clamp(Q_Declar::SeqFunSeq, 0, 3);
     auto kept = std::make_shared<Q_Declar::SeqFunUndoRecord>();
     kept->mode = Q_Declar::CUR_MODE;

@@ -16,10 +16,10 @@ enum class Function { ShiftLeft, ShiftRight, Reverse, Invert, Fill, Randomise };
 std::array<int, 16> Transform(std::array<int, 16> row, int from, int to, Function fn, int fillValue, std::mt19937& rng);
 
 // Runs fn over Q_Declar::SeqFunFrom..SeqFunTo of sequence Q_Declar::SeqFunSeq of the current
-// voice: the sequence's values are first kept in Q_Declar::SeqFunUndo with the mode and voice
-// they belong to, then each step whose value changes is one ordinary step change
-// (RUV_Seq_Module::SEQ_Parameter: shown and sent at once); an unchanged step is not sent. The
-// echo guard is cleared first.
+// voice, when its edit buffer holds a program (else nothing happens): the sequence's values are
+// first kept in Q_Declar::SeqFunUndo with the mode and voice they belong to, then each step whose
+// value changes is one ordinary step change (RUV_Seq_Module::SEQ_Parameter: shown and sent at
+// once); an unchanged step is not sent. The echo guard is cleared first.
 void Run(Function fn, int fillValue = 0);
 // Puts back the values kept by the last Run into the voice they came from, current or not
 // (each step that differs is one step change), and forgets them; false when there is nothing

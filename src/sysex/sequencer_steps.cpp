@@ -7,6 +7,7 @@
 #include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "params/sequence_template.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/parameter_senders.h"
 #include "sysex/program_display.h"
@@ -32,8 +33,8 @@ void StoreAndSend(int v, int step, int value)
     Q_Declar::SEQ_PAR[v][step] = value;
     if (Q_Declar::GONOT) return;
     // An edit made here gives the voice a program of the editor's.
-    RUV_Prog_Module::HoldEditBuffer(v, true);
-    if (Q_Declar::CUR_MODE != 1) {
+    EditBuffer::Of(v).Hold(true);
+    if (Q_Declar::CUR_MODE != EditorMode::Combo) {
         ZZZZZ::SendSeqPar(0, step, value);
         return;
     }

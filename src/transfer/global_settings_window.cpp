@@ -48,8 +48,8 @@ QFont Helvetica(int pixels, bool bold = false)
 int ModelChainRows()
 {
     const bool keyboard = Q_Declar::RUVKEY == 1, desktop = Q_Declar::RUVKEY == 2;
-    if (Q_Declar::ROVOVEZ_TYPE == 10) return keyboard ? 20 : desktop ? 3 : 0;
-    if (Q_Declar::ROVOVEZ_TYPE == 11) return keyboard ? 17 : desktop ? 4 : 0;
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) return keyboard ? 20 : desktop ? 3 : 0;
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) return keyboard ? 17 : desktop ? 4 : 0;
     return 0;
 }
 
@@ -224,7 +224,7 @@ void Glb::Event_Open()
     fill(qSc[12], midiModes);
     fill(qSc[13], midiModes);
 
-    const bool desktop = Q_Declar::ROVOVEZ_TYPE == 10 && Q_Declar::RUVKEY == 2;
+    const bool desktop = Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez && Q_Declar::RUVKEY == 2;
     if (desktop) {
         for (int n : {12, 13}) {
             qSc[n]->hide();
@@ -233,7 +233,7 @@ void Glb::Event_Open()
     } else {
         qSk[8]->hide();
     }
-    if (Q_Declar::ROVOVEZ_TYPE == 10) {
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) {
         qSd[1]->hide();
         BankCMB->hide();
         ParC[16]->hide();

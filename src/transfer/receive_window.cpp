@@ -269,7 +269,7 @@ std::vector<std::string> M_REC::Incomplete() const
             combosFrom(pending.first);
         } else {
             programsFrom(askingProgram ? pending.first : 0);
-            if (Q_Declar::ROVOVEZ_TYPE == 11) combosFrom(0);
+            if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) combosFrom(0);
         }
     } else if (code >= ComboBankA && code <= ComboBankC) {
         banks.push_back(Bank("Combo", code - ComboBankA));

@@ -31,7 +31,7 @@ TransmitSet SetOf(int code)
     if (code >= ProgramBankA && code <= ProgramBankD) set.programs = {code - ProgramBankA, code - ProgramBankA};
     if (code == AllProgramBanks || code == AllData) set.programs = {0, 3};
     // All data goes on with the combo banks on the four-voice model.
-    if (code == AllData && Q_Declar::ROVOVEZ_TYPE == 11) set.combos = {0, 2};
+    if (code == AllData && Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) set.combos = {0, 2};
     if (code >= ComboBankA && code <= ComboBankC) set.combos = {code - ComboBankA, code - ComboBankA};
     if (code == AllComboBanks) set.combos = {0, 2};
     set.waves = code == UserWaves;

@@ -258,7 +258,7 @@ void M_TRN::EndOfSet()
     StartCom->setEnabled(true);
     Stat->setText(QString::fromStdString(EndText(code_)));
     PBar->setValue(0);
-    if (code_ == AllData && Q_Declar::ROVOVEZ_TYPE == 11) {
+    if (code_ == AllData && Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
         // All data goes on with the combo banks on the four-voice model; the user wave shapes
         // are never part of it.
         Q_Declar::Receive_TYPE = AllComboBanks;
@@ -307,7 +307,7 @@ std::vector<std::string> M_TRN::Incomplete() const
     for (std::size_t i = static_cast<std::size_t>(std::max(confirmed_, 0)); i < set_.size(); ++i)
         add(SetName(RUV_Format::Describe(set_[i])));
     // The combo banks that all data would still have queued on the four-voice model.
-    if (code_ == ReceiveType::AllData && Q_Declar::ROVOVEZ_TYPE == 11)
+    if (code_ == ReceiveType::AllData && Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev)
         for (int b = 0; b < 3; ++b) add("Combo Bank " + Letter(b));
     return sets;
 }

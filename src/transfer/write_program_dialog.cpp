@@ -11,11 +11,11 @@
 #include "core/slot_label.h"
 #include "midi/key_notes.h"
 #include "skin/window_fonts.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
 #include "sysex/program_clipboard.h"
 #include "sysex/program_display.h"
-#include "sysex/program_functions.h"
 
 namespace {
 
@@ -103,9 +103,14 @@ void writesnd::oks_Action()
     const Bytes name = Q_Declar::NameStr;
     const int voice = voice_;
 
-    Rovovez_Program record = Program_Functions::VoiceProgram(voice);
-    record.Name = name;
-    RUV_Prog_Module::Write_Program_To_Slot(record, bank, slot);
+    // A combo chosen meanwhile may have taken the voice's program back.
+    auto record = EditBuffer::Of(voice).Take("Write Program to Rovovez", "written");
+    if (!record) {
+        close();
+        return;
+    }
+    record->Name = name;
+    RUV_Prog_Module::Write_Program_To_Slot(*record, bank, slot);
     // The labels that pair a slot with the name show the slot written to.
     const std::string written = BankLists::SlotLabel(bank, slot) + "  ";
     ProgramDisplay::ShowCurrentSlot(written);

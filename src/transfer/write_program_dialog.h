@@ -15,11 +15,9 @@ public:
     static void Open();
     // Every Write of a voice's edit buffer comes here (a program edit window names its own
     // voice): shows the dialog on voice 0-3 and returns at once. An edit buffer that holds no
-    // program (none received, loaded or edited) is not written: a notice says why, opened
-    // without waiting, and the dialog does not open.
+    // program (none received, loaded or edited) is not written: the buffer refuses it
+    // (EditBuffer::Take), and the dialog does not open.
     static void OpenForVoice(int voice);
-    // The notice of the last Write refused, while it is open.
-    static QWidget* RefusalShown();
 
     void oks_Action() override;
     void Event_Activate() override;

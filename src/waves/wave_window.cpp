@@ -27,6 +27,7 @@
 #include "skin/skin_pictures.h"
 #include "skin/window_fonts.h"
 #include "sysex/dump_requests.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 #include "sysex/object_senders.h"
 #include "sysex/parameter_entries.h"
@@ -128,7 +129,7 @@ WavTab* WavTab::existing()
 
 void WavTab::Show(int osc)
 {
-    Q_Declar::Cur_OSC = osc == 14 ? 14 : 10;
+    Q_Declar::Cur_OSC = ShapeParameter::Of(osc);
     WavTab* w = get();
     WindowFront::Show(w);
     // Activation may come later or not at all (the window was in front already).
@@ -275,6 +276,16 @@ void WavTab::BuildControls(QWidget* panel)
 
     WaveC = new WaveClass(panel);
     WaveC->move(3, 37);
+    // Covers the canvas; a click on it draws nothing underneath.
+    NotReceived = new QLabel(WaveC);
+    NotReceived->setGeometry(WaveC->rect());
+    NotReceived->setAlignment(Qt::AlignCenter);
+    NotReceived->setWordWrap(true);
+    NotReceived->setMargin(10);
+    NotReceived->setFont(WindowFonts::System(12, true));
+    NotReceived->setStyleSheet("color: #C8D2E6; background: #00002F;");
+    NotReceived->setAttribute(Qt::WA_NoMousePropagation);
+    NotReceived->hide();
     connect(WaveC, &WaveClass::DispSampleNo, SampleNo, &QLabel::setText);
     connect(WaveC, &WaveClass::DispSampVal, SampVal, &QLabel::setText);
     connect(WaveC, &WaveClass::Drawn, this, [this] { MarkUnsent(); });
@@ -309,7 +320,8 @@ void WavTab::Event_Open()
 
 int WavTab::CurrentWave()
 {
-    const int osc = Q_Declar::Cur_OSC == 14 ? 14 : 10;
+    if (!EditBuffer::Current().Held()) return -1;
+    const int osc = ShapeParameter::Edited();
     const int w = Q_Declar::PRG_PAR[Q_Declar::CUR_CHANNEL][osc];
     return w >= 0 && w <= 127 ? w : -1;
 }
@@ -317,6 +329,11 @@ int WavTab::CurrentWave()
 void WavTab::LoadCurrentWave()
 {
     const int w = CurrentWave();
+    const EditBuffer& buffer = EditBuffer::Current();
+    NotReceived->setText(QString::fromStdString(buffer.NotReceived()) + ": the wave its oscillator " +
+                         (ShapeParameter::Edited() == ShapeParameter::Osc4 ? "4" : "3") +
+                         " plays is not known.\n\nChoose a wave in the list, or receive the program.");
+    NotReceived->setVisible(!buffer.Held());
     RUV_Wave_Module::Set_Samples(w >= 0 ? Q_Declar::RVZ_WAV[w] : Bytes());
     Holds(w, false);
     WaveC->BigWave();
@@ -424,7 +441,7 @@ bool WavTab::PFGrid_CellClick(int row, int)
 void WavTab::PFGrid_Click(int row)
 {
     if (row < 0 || row > 127 || Q_Declar::GONOT) return;
-    RUV_Prog_Module::PRG_Parameter(Q_Declar::Cur_OSC == 14 ? 14 : 10, row);
+    RUV_Prog_Module::PRG_Parameter(ShapeParameter::Edited(), row);
     ShowWaveName(CurrentWave());
     LoadCurrentWave();
 }
@@ -448,7 +465,7 @@ bool WavTab::UserW_MouseDown()
 
 void WavTab::OscB_Action()
 {
-    Q_Declar::Cur_OSC = Q_Declar::Cur_OSC == 10 ? 14 : 10;
+    Q_Declar::Cur_OSC = Q_Declar::Cur_OSC == ShapeParameter::Osc3 ? ShapeParameter::Osc4 : ShapeParameter::Osc3;
     Update_Me();
 }
 
@@ -462,8 +479,8 @@ void WavTab::Update_Me()
 
 void WavTab::ShowOscillator()
 {
-    if (Q_Declar::Cur_OSC != 10 && Q_Declar::Cur_OSC != 14) Q_Declar::Cur_OSC = 10;
-    OscB->setText(Q_Declar::Cur_OSC == 14 ? "OSC 4" : "OSC 3");
+    Q_Declar::Cur_OSC = ShapeParameter::Edited();
+    OscB->setText(Q_Declar::Cur_OSC == ShapeParameter::Osc4 ? "OSC 4" : "OSC 3");
     setWindowTitle("Wave Shape Editor - " + OscB->text());
 }
 
@@ -541,7 +558,7 @@ void WavTab::Send_Update()
     // The oscillator's shape parameter goes once more when the oscillator plays the wave sent.
     // Drawing kept for a wave the oscillator has left (moved on the synthesizer, another voice
     // made current) moves no voice's oscillator back to it.
-    if (played) RUV_Prog_Module::PRG_Parameter(Q_Declar::Cur_OSC == 14 ? 14 : 10, w);
+    if (played) RUV_Prog_Module::PRG_Parameter(ShapeParameter::Edited(), w);
 }
 
 void WavTab::Stored(int w)

@@ -66,8 +66,11 @@ public:
     WaveClass* WaveC = nullptr;
     QMenu* ModeMenu = nullptr;
 
-    // The current wave w (0-127), -1 when the shape parameter holds no wave number.
+    // The current wave w (0-127), -1 when the shape parameter holds no wave number or the current
+    // voice's edit buffer holds no program (the wave its oscillator plays is not known then, and a
+    // notice in front of the canvas says so).
     static int CurrentWave();
+    QLabel* NotReceived = nullptr;
     // The shown samples are drawing not yet stored or sent.
     bool HasUnsentDrawing() const;
 
@@ -131,7 +134,7 @@ private:
     WavTab();
     void BuildControls(QWidget* panel);
     void BuildMenuBar();
-    // The oscillator button's caption and the title for Q_Declar::Cur_OSC (made 10 or 14).
+    // The oscillator button's caption and the title for Q_Declar::Cur_OSC (made a ShapeParameter).
     void ShowOscillator();
     // Loads the stored current wave into the shown samples.
     void LoadCurrentWave();

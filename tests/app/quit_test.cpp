@@ -44,6 +44,7 @@
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "support/ui/screenshot.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/wave_samples.h"
 #include "waves/wave_window.h"
 
@@ -207,6 +208,9 @@ protected:
     {
         QuitTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
+        // The edit buffer holds a program: the one the phantom bank's Add takes, whose
+        // oscillator's wave the Wave Shape window shows.
+        EditBuffer::Of(0).Hold(true);
         Files_Module::SetDialogHook([this](int, const std::string& title, const FileType&,
                                            const std::string& name) -> std::optional<std::string> {
             titles.push_back(title);

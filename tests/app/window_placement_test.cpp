@@ -23,6 +23,7 @@
 #include "ccmap/pickers.h"
 #include "ccmap/sliders_window.h"
 #include "combos/rename_dialog.h"
+#include "controls/refusal_box.h"
 #include "core/global_state.h"
 #include "files/ui/patch_view_window.h"
 #include "files/ui/preferences_window.h"
@@ -43,6 +44,7 @@
 #include "startup_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/screenshot.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/program_entry.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/receive_window.h"
@@ -158,7 +160,7 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
         std::string name;
         std::function<QWidget*()> open;
     };
-    RUV_Prog_Module::HoldEditBuffer(0, false);
+    EditBuffer::Of(0).Hold(false);
     const QRect area = Area();
     std::vector<Opener> openers;
     for (int voice = 0; voice < (model == 11 ? 4 : 1); ++voice)
@@ -242,10 +244,10 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
                        }});
     openers.push_back({"Write Program refused", [] {
                            writesnd::Open();  // with nothing in the edit buffer
-                           return writesnd::RefusalShown();
+                           return RefusalBox::Shown();
                        }});
     openers.push_back({"ProgramWriteProgram", [main] {
-                           RUV_Prog_Module::HoldEditBuffer(Q_Declar::CUR_CHANNEL, true);
+                           EditBuffer::Current().Hold(true);
                            EXPECT_TRUE(main->Route("ProgramWriteProgram"));
                            return writesnd::existing();
                        }});

@@ -8,6 +8,7 @@
 #include "core/bank_manager_state.h"
 #include "core/program_library.h"
 #include "midi/input_targets.h"
+#include "midi/jack_fixture.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
 #include "midi/private_jack_server.h"
@@ -44,7 +45,8 @@ protected:
         ASSERT_TRUE(synth->ok());
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
         Midi_OSX_Module::Initialize_Midi_OSX();
-        ASSERT_TRUE(ServerAnswered());
+        // Connected, and the identity request of the connection answered: a test hears only its own.
+        ASSERT_TRUE(WaitUntilConnected(*synth));
         ASSERT_GE(Midi_Module::MIDI_OUT_NUMBER, 0);
         ASSERT_TRUE(SynthPortsConnected());
     }

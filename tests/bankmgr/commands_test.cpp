@@ -1,11 +1,13 @@
 // The bank manager's arrows, buttons and menu commands: what each moves, asks, writes and sends.
 #include "bank_manager_fixture.h"
 #include "bankmgr/bank_manager_menu.h"
+#include "controls/refusal_box.h"
 #include "core/bank_manager_state.h"
 #include "core/display_registry.h"
 #include "core/global_state.h"
 #include "core/program_library.h"
 #include "files/library_files.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
 #include "transfer/receive_window.h"
@@ -225,6 +227,13 @@ TEST_F(CommandsTest, AddCurrentProgramAndTheEditButtons)
     MBANK* w = WithLibrary(1, 5);
     for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[0][i] = i % 100;
     Q_Declar::SoundName[0] = "Edited";
+    // Values that were never a program are not added: the refusal says why.
+    w->PushB0->click();
+    EXPECT_EQ(LIB_SIZE[5], 1);
+    ASSERT_NE(RefusalBox::Shown(), nullptr);
+    EXPECT_EQ(RefusalBox::Shown()->windowTitle(), "Add Current Program");
+    delete RefusalBox::Shown();
+    EditBuffer::Of(0).Hold(true);
     w->PushB0->click();
     ASSERT_EQ(LIB_SIZE[5], 2);
     EXPECT_EQ(LIB_PRG[5][1]->Name, Records::Name("Edited"));

@@ -103,7 +103,7 @@ TEST_F(RenameEditBufferTest, ComboAndProgramNamesAreFittedAndOnlyTheLabelsChange
     QApplication::processEvents();
     // "PR": the voice's program name.
     Q_Declar::CUR_CHANNEL = 2;
-    renEV::get()->Set_Rename("PR", "Lead", nullptr);
+    renEV::get()->Set_Rename("PR", "Lead", nullptr, 2);
     renEV::existing()->EText->setText("");
     renEV::existing()->PushButton2_Action();
     EXPECT_EQ(Q_Declar::SoundName[2], Bytes(16, ' '));
@@ -121,7 +121,7 @@ TEST_F(RenameEditBufferTest, RenamesTheVoiceItOpenedForWithWhatTheSynthesizerSho
     Q_Declar::CUR_CHANNEL = 1;
     Q_Declar::SoundName[1] = "BASS            ";
     Q_Declar::SoundName[3] = "OTHER VOICE     ";
-    renEV::get()->Set_Rename("PR", "BASS", nullptr);
+    renEV::get()->Set_Rename("PR", "BASS", nullptr, 1);
     renEV* dialog = renEV::existing();
     ASSERT_TRUE(dialog);
     Q_Declar::CUR_CHANNEL = 3;  // the synthesizer selects another voice meanwhile

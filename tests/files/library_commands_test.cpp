@@ -13,6 +13,7 @@
 #include "files_fixture.h"
 #include "support/test_env.h"
 #include "support/user_answers.h"
+#include "sysex/edit_buffer.h"
 
 namespace {
 
@@ -90,7 +91,20 @@ TEST_F(LibraryCommandsTest, AddCurrentTakesTheEditBufferUnderTheFittedVoiceName)
     Q_Declar::SEQ_PAR[2][5] = 44;
     Q_Declar::SoundName[2] = "A NAME LONGER THAN SIXTEEN";
     Libra_DisplayCat(6);
-    Libra_AddCurrent();
+    // Zeros that were never a program are not added: the edit buffer says why.
+    std::vector<std::pair<std::string, std::string>> refused;
+    const auto previous = EditBuffer::InstallRefusalBox(
+        [&](const std::string& caption, const std::string& text) { refused.emplace_back(caption, text); });
+    Libra_AddCurrent("Add Current Program");
+    EXPECT_EQ(LIB_SIZE[6], 0);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].first, "Add Current Program");
+    EXPECT_EQ(refused[0].second.rfind("Nothing was added: the edit buffer holds no program yet - ", 0), 0u)
+        << refused[0].second;
+    EditBuffer::InstallRefusalBox(previous);
+
+    EditBuffer::Of(2).Hold(true);
+    Libra_AddCurrent("Add Current Program");
     ASSERT_EQ(LIB_SIZE[6], 1);
     EXPECT_EQ(LIB_PRG[6][0]->Name, "GER THAN SIXTEEN");  // its last 16 bytes
     EXPECT_EQ(U8(LIB_PRG[6][0]->Data, 10), 30);
@@ -99,7 +113,7 @@ TEST_F(LibraryCommandsTest, AddCurrentTakesTheEditBufferUnderTheFittedVoiceName)
 
     // A full category says so.
     for (int i = 1; i < kCategoryCapacity; ++i) Add(6, 1);
-    Libra_AddCurrent();
+    Libra_AddCurrent("Add Current Program");
     EXPECT_EQ(LIB_SIZE[6], kCategoryCapacity);
     EXPECT_EQ(told, (std::vector<std::string>{"Library category 7 is full - 1 program(s) were not added."}));
 }

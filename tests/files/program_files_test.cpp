@@ -262,7 +262,7 @@ TEST_F(ProgramFilesTest, PlacingAProgramChangesOnlyItsSlotAndSendsIt)
     Files_Module::FILE_DATA_NAME = Records::Name("FROM FILE");
     auto neighbour = Q_Declar::RVZ_PROG[2][11];
     Q_Declar::PRG_PAR[0][0] = 33;
-    Load_Module::Zap_Program_File(2, 10, true);
+    Load_Module::Zap_Program_File(2, 10);
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][10]->Data, Records::Program(5));
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][10]->Name, Records::Name("FROM FILE"));
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][11], neighbour);
@@ -272,9 +272,9 @@ TEST_F(ProgramFilesTest, PlacingAProgramChangesOnlyItsSlotAndSendsIt)
     EXPECT_EQ(U8(sent.messages[1], 4), 0x11);
 
     sent.clear();
-    Load_Module::Zap_Program_File(2, 128, true);  // no such slot
+    Load_Module::Zap_Program_File(2, 128);  // no such slot
     EXPECT_TRUE(sent.messages.empty());
-    Load_Module::Zap_Program_File(0, 0, false);  // into the edit buffer
+    Load_Module::Zap_Program_Voice(0);  // into the edit buffer
     ASSERT_FALSE(sent.messages.empty());
     EXPECT_EQ(sent.messages[0], Header() + ByteOf(0x03) + RUV_Zip::PackData(Records::Program(5)) + ByteOf(0xF7));
     EXPECT_EQ(Q_Declar::SoundName[0], Records::Name("FROM FILE"));

@@ -2,11 +2,15 @@
 // what it does with edits and keys.
 #include "flowpanel/zoom_window.h"
 
+#include <QLabel>
+
 #include "core/key_piano.h"
 #include "core/key_state.h"
 #include "flowpanel/flow_fixture.h"
 #include "flowpanel/flow_layout.h"
 #include "skin/section_menu.h"
+#include "support/ui/screenshot.h"
+#include "sysex/edit_buffer.h"
 
 namespace {
 
@@ -123,18 +127,47 @@ TEST_F(ZoomTest, EditsInTheZoomGoToTheCurrentVoiceAndKeysStepOrPlay)
     EXPECT_EQ(U8(sent.messages[1], 0) & 0xF0, 0x90);
 }
 
-TEST_F(ZoomTest, TheZoomFollowsSingleChangesOnceActivated)
+TEST_F(ZoomTest, TheZoomFollowsSingleChangesOfItsVoiceOnceActivated)
 {
     Paramflow panel;
     panel.FlashMe(5);
     Flash* zoom = Flash::existing();
     Flow_Graf_Module::Win_Flash = 0;
-    zoom->ShowParameter(60, 12);
+    zoom->ShowParameter(0, 60, 12);
     EXPECT_NE(zoom->PF->Value[60], 12);
     Flow_Graf_Module::Win_Flash = 1;
     zoom->hide();  // hidden, it still follows
-    zoom->ShowParameter(60, 12);
+    zoom->ShowParameter(0, 60, 12);
     EXPECT_EQ(zoom->PF->Value[60], 12);
+    // Another voice's value is not this voice's.
+    zoom->ShowParameter(2, 60, 33);
+    EXPECT_EQ(zoom->PF->Value[60], 12);
+}
+
+// Values of an edit buffer that never held a program are nobody's: the zoom of that voice says
+// so in front of its panel, until the voice holds a program, and again once a combo chosen takes
+// it back. The zoom of another voice is not concerned.
+TEST_F(ZoomTest, TheZoomOfAVoiceThatHoldsNoProgramSaysSo)
+{
+    Q_Declar::CUR_MODE = 1;
+    FlowTest::FillVoice(1, 3);  // left over: nobody's program
+    Paramflow panel;
+    for (int k = 1; k <= 3; ++k) panel.EnvC[k]->CC_X = 1;
+    panel.set_AllValues(1);
+    panel.FlashMe(6);
+    Flash* zoom = Flash::existing();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->Voice(), 1);
+    EXPECT_TRUE(zoom->NotReceived->isVisible());
+    EXPECT_EQ(zoom->NotReceived->text(), "No program received for Instrument 2.");
+    EXPECT_EQ(zoom->NotReceived->geometry(), zoom->rect());
+    Screenshot::Take(zoom, "zoom_not_received");
+    EditBuffer::Of(2).Hold(true);
+    EXPECT_TRUE(zoom->NotReceived->isVisible());
+    EditBuffer::Of(1).Hold(true);
+    EXPECT_FALSE(zoom->NotReceived->isVisible());
+    EditBuffer::Of(1).Hold(false);
+    EXPECT_TRUE(zoom->NotReceived->isVisible());
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The Morpher window: its opening sequence, the steps the slider sends, targets, boxes, heights and hiding.
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 
+#include "controls/refusal_box.h"
 #include "core/controller_map.h"
+#include "core/program_library.h"
 #include "genetics_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/screenshot.h"
+#include "sysex/edit_buffer.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ protected:
         for (int p = 0; p < 128; ++p) Q_Declar::PRG_PAR[0][p] = 50;
         for (int s = 0; s < 64; ++s) Q_Declar::SEQ_PAR[0][s] = 10;
         Q_Declar::SoundName[0] = "  EDIT BUFFER   ";
+        EditBuffer::Of(0).Hold(true);
     }
     static void Click(QWidget* box)
     {
@@ -72,6 +77,49 @@ TEST_F(MorpherWindowTest, OpensCompactOnBankAWithTheEditBufferAsBaseAndSendsNoth
     w->Command2_Click(1);
     EXPECT_EQ(w->height(), 274);
     Screenshot::Take(w, "morpher_full");
+}
+
+// Values of an edit buffer that holds no program are no base: the window opens without one and
+// its slider sends nothing; "Get" and "Add to Lib" take nothing and say why; the first program
+// the voice holds is the base "Get" takes.
+TEST_F(MorpherWindowTest, AnEditBufferThatHoldsNoProgramGivesNoBase)
+{
+    EditBuffer::Of(0).Hold(false);
+    SentLog sent;
+    Morpher::Show();
+    Morpher* w = Morpher::existing();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(MorpherModule::MRH);
+    EXPECT_EQ(w->MorphLabel->text(), " to -> A001  B0P0");
+    EXPECT_EQ(RefusalBox::Shown(), nullptr) << "opening asks for nothing";
+    w->qSv->setValue(37);
+    EXPECT_TRUE(sent.messages.empty());
+
+    const struct {
+        int button;
+        const char* caption;
+        const char* done;
+    } refused[] = {{3, "Get", "taken"}, {4, "Add to Lib", "added"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.caption);
+        w->Command2_Click(c.button);
+        auto* box = qobject_cast<QMessageBox*>(RefusalBox::Shown());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(box->text().toStdString().rfind(
+                      std::string("Nothing was ") + c.done + ": the edit buffer holds no program yet - ", 0),
+                  0u);
+        delete box;
+        EXPECT_FALSE(MorpherModule::MRH);
+        EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[Dude_Lib_Module::Cur_Cat], 0);
+    }
+    EXPECT_TRUE(sent.messages.empty());
+
+    EditBuffer::Of(0).Hold(true);
+    w->Command2_Click(3);
+    ASSERT_TRUE(MorpherModule::MRH);
+    EXPECT_EQ(MorpherModule::MRH->Name, "  EDIT BUFFER   ");
+    EXPECT_EQ(w->MorphLabel->text(), "EDIT BUFFER to -> A001  B0P0");
 }
 
 TEST_F(MorpherWindowTest, TheSliderSendsEachNewStepOnce)

@@ -6,6 +6,7 @@
 #include "progedit/program_window.h"
 #include "sequencer/sequencer_window.h"
 #include "sequencer/step_row.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/parameter_senders.h"
 #include "sysex/program_entry.h"
 #include "sysex/sequencer_steps.h"
@@ -239,7 +240,7 @@ TEST_F(EntryTest, SlotRenamesAndProgramLoads)
 
     Q_Declar::CUR_CHANNEL = 3;
     const Bytes data = SysexTest::Pattern(192, 4);
-    RUV_Prog_Module::Set_Program_Par(data);
+    EditBuffer::Current().LoadValues(data);
     EXPECT_EQ(Q_Declar::PRG_PAR[3][127], U8(data, 127));
     EXPECT_EQ(Q_Declar::SEQ_PAR[3][0], U8(data, 128));
     EXPECT_EQ(Q_Declar::PRG_PAR[0][0], 0);

@@ -14,6 +14,7 @@
 #include "support/ui/modal_answer.h"
 #include "sysex/dispatcher.h"
 #include "sysex/dump_requests.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_entry.h"
 #include "sysex/sysex_fixture.h"
@@ -102,7 +103,7 @@ TEST_F(ReceiverTest, TheNextRequestIsDueItsDelayAfterTheReplyArrivedNotAfterItWa
     const Clock::time_point due = OutputQueue::get().Due();
     EXPECT_GE(due, before + period);
     EXPECT_LE(due, after + period) << std::chrono::duration<double, std::milli>(due - after).count()
-                                 << " ms after the reply arrived";
+                                   << " ms after the reply arrived";
     ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(2000));
     EXPECT_EQ(Hex(sent.messages.back()), "F0 01 20 01 10 00 00 F7");
 }
@@ -164,7 +165,7 @@ TEST_F(ReceiverTest, SendingToTheEditBufferKeepsTheSentName)
     Q_Declar::Cur_SBn = 0;
     Q_Declar::Cur_SPr = 4;
     const Bytes data = SysexTest::Pattern(192, 21);
-    ZZZZZ::Send_Edit_Program(data, "MY SOUND");
+    EditBuffer::Current().Put(data, "MY SOUND");
     ASSERT_GE(synth.received.size(), 2u);
     EXPECT_EQ(Hex(synth.received[0].substr(0, 5)), "F0 01 20 01 03");
     EXPECT_EQ(synth.received[0].size(), 226u);

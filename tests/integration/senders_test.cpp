@@ -1,9 +1,11 @@
 // Programs, wave shapes and combos sent to the synthesizer's slots and edit buffers,
 // and a stored program sent and shown.
 #include "combos/combo_banks_panel.h"
+#include "controls/refusal_box.h"
 #include "flowpanel/flow_panel.h"
 #include "mainwin/main_window.h"
 #include "progedit/program_window.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_entry.h"
 #include "sysex/sysex_fixture.h"
@@ -44,7 +46,7 @@ TEST_F(SendersTest, IncompleteRecordsAreRefused)
     Rovovez_Program empty;
     ZZZZZ::Send_Write_Program(empty, 0, 0);
     ZZZZZ::Send_Write_Program(*SysexTest::MakeProgram(1, "X"), 4, 0);
-    ZZZZZ::Send_Edit_Program(Bytes(100, 1), "X");
+    EditBuffer::Current().Put(Bytes(100, 1), "X");
     ZZZZZ::Send_Write_Wave(Bytes(255, 1), 100);
     ZZZZZ::Send_Edit_Combo(Bytes(10, 1), "X", false);
     Rovovez_Combis combo;
@@ -58,7 +60,7 @@ TEST_F(SendersTest, EditProgramLoadsNamesAndSendsWithWindowClosed)
 {
     Q_Declar::Win_PrgM[0] = 0;
     const Bytes data = SysexTest::Pattern(192, 12);
-    ZZZZZ::Send_Edit_Program(data, "ABC");
+    EditBuffer::Current().Put(data, "ABC");
     EXPECT_EQ(Q_Declar::SoundName[0], "ABC             ");
     EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "ABC             ");
     EXPECT_EQ(Q_Declar::PRG_PAR[0][100], U8(data, 100));
@@ -69,7 +71,7 @@ TEST_F(SendersTest, EditProgramLoadsNamesAndSendsWithWindowClosed)
     EXPECT_EQ(StatusLine::Text(), "F0 1 20 1 10 0 0 F7");
 }
 
-TEST_F(SendersTest, CurrentSoundIsCollectedWithItsStepsLowered)
+TEST_F(SendersTest, CurrentSoundIsSentOnlyWhenHeldAndCollectedWithItsStepsLowered)
 {
     Q_Declar::SP_Max[144] = 101;
     Q_Declar::SP_Max[128] = 102;
@@ -77,7 +79,16 @@ TEST_F(SendersTest, CurrentSoundIsCollectedWithItsStepsLowered)
     Q_Declar::PRG_PAR[0][0] = 200;
     Q_Declar::SEQ_PAR[0][0] = 102;
     Q_Declar::SEQ_PAR[0][16] = 102;
-    RUV_Prog_Module::Send_Current_Sound();
+    // Values that were never a program are not sent, and sending them does not make them one.
+    EXPECT_FALSE(EditBuffer::Current().Send());
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_FALSE(EditBuffer::Current().Held());
+    ASSERT_NE(RefusalBox::Shown(), nullptr);
+    EXPECT_EQ(RefusalBox::Shown()->windowTitle(), "Send");
+    delete RefusalBox::Shown();
+
+    EditBuffer::Current().Hold(true);
+    EXPECT_TRUE(EditBuffer::Current().Send());
     ASSERT_FALSE(sent.messages.empty());
     const Bytes data = RUV_Zip::UnPackData(sent.messages[0].substr(5, 220));
     EXPECT_EQ(U8(data, 0), 200);

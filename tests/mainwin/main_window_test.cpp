@@ -1,7 +1,10 @@
 // The main window itself: its look by edition, what its opening and activation send, the tool
 // bar, the snapshot and sequencer buttons, typed keys, closing, and its size.
 #include <QMenuBar>
+#include <QMessageBox>
+#include <functional>
 
+#include "controls/refusal_box.h"
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
 #include "keyboard/vpiano_window.h"
@@ -9,6 +12,7 @@
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
 #include "progedit/program_top_bar.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/status_line.h"
 #include "transfer/global_settings_window.h"
@@ -96,7 +100,7 @@ TEST_F(MainWindowTest, ToolBarButtonsDoTheirCommand)
 
     w->ToolBr_Action(2);  // Write C does nothing in program mode
     EXPECT_EQ(WriteCmb::existing(), nullptr);
-    Q_Declar::EditHeld[Q_Declar::CUR_CHANNEL] = true;  // a program to write
+    EditBuffer::Of(Q_Declar::CUR_CHANNEL).Hold(true);  // a program to write
     w->ToolBr_Action(3);
     ASSERT_NE(writesnd::existing(), nullptr);
     EXPECT_TRUE(writesnd::existing()->isVisible());
@@ -133,10 +137,49 @@ TEST_F(MainWindowTest, ToolBarButtonsDoTheirCommand)
     EXPECT_TRUE(w->PRGX->isVisible());
 }
 
+// Zeros of an edit buffer that never held a program are nobody's program: the toolbar's Send
+// and Snap, and the menus' Add Snapshot and Save Single Program, take nothing from it, each
+// saying why in the sentence Write says it in, and the buffer still holds nothing afterwards.
+TEST_F(MainWindowTest, AnEditBufferThatHoldsNoProgramIsNeitherSentNorKept)
+{
+    Open();
+    FlowTest::FillVoice(0, 5);  // left over: nobody's program
+    QSnapShots::ClearSnapShots();
+    AnswerDialogs(TestEnv::SettingsDir() + "/never.rvp");
+    const struct {
+        const char* way;
+        std::function<void()> run;
+        const char* caption;
+        const char* done;
+    } ways[] = {
+        {"toolbar Send", [&] { w->ToolBr_Action(10); }, "Send", "sent"},
+        {"toolbar Snap", [&] { w->PButt->click(); }, "Add Snapshot", "added"},
+        {"Snap Shots > Add Snapshot", [&] { Choose("SnapShotAddSnapshot"); }, "Add Snapshot", "added"},
+        {"Program > Save Single Program", [&] { Choose("ProgramSaveSingleProgram"); }, "Save Single Program", "saved"},
+    };
+    for (const auto& c : ways) {
+        SCOPED_TRACE(c.way);
+        c.run();
+        auto* refusal = qobject_cast<QMessageBox*>(RefusalBox::Shown());
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(refusal->text().toStdString(),
+                  std::string("Nothing was ") + c.done +
+                      ": the edit buffer holds no program yet - none has been received, loaded or edited.\n"
+                      "Receive the program from the synthesizer, or load or initialize one first.");
+        delete refusal;
+        EXPECT_TRUE(sent.messages.empty());
+        EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+        EXPECT_TRUE(dialogNames.empty());
+        EXPECT_FALSE(EditBuffer::Of(0).Held());
+    }
+}
+
 TEST_F(MainWindowTest, SendPutsTheEditBufferIntoTheSynthesizersEditBuffer)
 {
     Open();
     FlowTest::FillVoice(0, 5);
+    EditBuffer::Of(0).Hold(true);  // the voice's program
     Rovovez_Program program;
     program.Collect_PRG(Q_Declar::CUR_CHANNEL);
     w->ToolBr_Action(10);
@@ -146,12 +189,36 @@ TEST_F(MainWindowTest, SendPutsTheEditBufferIntoTheSynthesizersEditBuffer)
     EXPECT_EQ(RUV_Zip::UnPackData(sent.messages[0].substr(5, 220)), program.Data);
 }
 
+// In combo mode the toolbar's Receive and Send reach the synthesizer's edit buffer of the current
+// voice, which they select there first: a voice made current in the combo editor without telling
+// the synthesizer is the one asked and written.
+TEST_F(MainWindowTest, InComboModeTheToolbarsReceiveAndSendSelectTheCurrentVoiceFirst)
+{
+    Open(11);
+    Q_Declar::CUR_MODE = EditorMode::Combo;
+    {
+        Q_Declar::EchoGuard guard;  // as a click on a row of the combo editor makes it current
+        RUV_Combo_Module::Change_CHANNEL(2);
+    }
+    FlowTest::FillVoice(2, 5);
+    EditBuffer::Of(2).Hold(true);
+    sent.clear();
+    w->ToolBr_Action(9);  // Receive
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"F0 01 20 01 51 02 F7", "F0 01 20 01 06 F7"}));
+    sent.clear();
+    w->ToolBr_Action(10);  // Send
+    ASSERT_GE(sent.messages.size(), 2u);
+    EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 51 02 F7");
+    EXPECT_EQ(sent.messages[1].substr(0, 5), FromHex("F0 01 20 01 03"));
+}
+
 TEST_F(MainWindowTest, SnapAddsTheEditBufferUnderItsNameFittedToSixteen)
 {
     Open();
     NoticeLog notices;
     QSnapShots::ClearSnapShots();
     FlowTest::FillVoice(0, 2);
+    EditBuffer::Of(0).Hold(true);  // the voice's program
     Rovovez_Program expected;
     expected.Collect_PRG(Q_Declar::CUR_CHANNEL);
     Q_Declar::SoundName[0] = "TWENTY BYTES OF NAME";

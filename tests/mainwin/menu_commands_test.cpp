@@ -17,6 +17,7 @@
 #include "support/ui/stand_in_resources.h"
 #include "sysex/bank_queue.h"
 #include "sysex/combo_display.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/packing.h"
 #include "transfer/receive_window.h"
@@ -231,6 +232,7 @@ TEST_F(CommandTest, SingleProgramsLoadIntoTheCurrentSlotAndSaveFromTheEditBuffer
     Open();
     const std::string path = TestEnv::SettingsDir() + "/one.rvp";
     FlowTest::FillVoice(0, 6);
+    EditBuffer::Of(0).Hold(true);  // the voice's program
     Rovovez_Program buffer;
     buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
     struct NameCase {
@@ -392,6 +394,7 @@ TEST_F(CommandTest, SnapShotsAndOptionsOpenTheirWindows)
     Open();
     QSnapShots::ClearSnapShots();
     NoticeLog notices;
+    EditBuffer::Of(Q_Declar::CUR_CHANNEL).Hold(true);  // a program to add and to write
     Choose("SnapShotAddSnapshot");
     Choose("SnapShotAddSnapshot");
     EXPECT_EQ(QSnapShots::SnapPrgCount, 2);
@@ -400,7 +403,6 @@ TEST_F(CommandTest, SnapShotsAndOptionsOpenTheirWindows)
     EXPECT_EQ(opened, (std::vector<std::string>{"ShowSnapshots", "ShowGenetics", "ShowMorpher", "ShowPhantomBanks"}));
     EXPECT_TRUE(sent.messages.empty());
     // The windows that exist open by their title, once each, also when chosen twice.
-    Q_Declar::EditHeld[Q_Declar::CUR_CHANNEL] = true;  // a program to write
     const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows = {
         {"OptionsVPiano", [] { return VPiano::existing(); }},
         {"OptionsCCCliders", [] { return CCEmu::existing(); }},

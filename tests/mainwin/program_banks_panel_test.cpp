@@ -222,7 +222,10 @@ TEST_F(PanelTest, AClickOnTheNameOpensTheRenameDialogOfTheCurrentProgram)
 {
     Open();
     std::vector<Bytes> asked;
-    ProgramWindowLinks::Installed().RenameProgram = [&](const Bytes& name) { asked.push_back(name); };
+    ProgramWindowLinks::Installed().RenameProgram = [&](int voice, const Bytes& name) {
+        EXPECT_EQ(voice, Q_Declar::CUR_CHANNEL);
+        asked.push_back(name);
+    };
     ProgramDisplay::ShowCurrentName("HARD SYNC       ");
     FlowTest::Press(w->PRGX->CurSndT, {5, 5});
     FlowTest::Release(w->PRGX->CurSndT, {5, 5});

@@ -80,10 +80,7 @@ TEST_F(JackMapTest, VirtualInputControllerReachesTheSynthesizerAndTheEditorFollo
     Midi_OSX_Module::Initialize_Midi_OSX();
     JackPeer sequencer("Sequencer");
     // The editor's virtual ports are there once its link thread has registered them.
-    ASSERT_TRUE(WaitFor([&] {
-        return sequencer.SendTo(std::string(Midi_OSX_Module::kVirtualInputName) + ":" +
-                                Midi_OSX_Module::kVirtualInputName);
-    }));
+    ASSERT_TRUE(WaitFor([&] { return sequencer.SendTo("Rovovez Pelvarin:Virtual-Input Port"); }));
     Midi_Module::CCMapActive = true;
     Midi_Module::VF_CCOn = true;
     ASSERT_TRUE(WaitUntilConnected(*synth));

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <set>
 #include <thread>
 
 #include "jack_fixture.h"
@@ -17,6 +18,16 @@
 #include "midi/private_jack_server.h"
 
 namespace {
+
+// The editor's ports on the server now (those of a client whose name begins with the program's).
+std::multiset<std::string> Listed()
+{
+    std::multiset<std::string> ports;
+    for (const auto& list : {JackMidi::Sources(), JackMidi::Destinations()})
+        for (const std::string& name : list)
+            if (name.rfind("Rovovez Pelvarin", 0) == 0) ports.insert(name);
+    return ports;
+}
 
 TEST_F(JackTest, OpensSavedPortsByNameAndTalksToTheSynth)
 {
@@ -87,15 +98,9 @@ TEST_F(JackTest, VirtualPortsCarryWhatIsRoutedToThem)
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_TRUE(ServerAnswered());
     JackPeer sequencer("Sequencer");
-    ASSERT_TRUE(WaitFor([&] {
-        return sequencer.ListenTo(std::string(Midi_OSX_Module::kVirtualOutputName) + ":" +
-                                  Midi_OSX_Module::kVirtualOutputName);
-    }));
+    ASSERT_TRUE(WaitFor([&] { return sequencer.ListenTo("Rovovez Pelvarin:Virtual-Output Port"); }));
     // The editor's virtual ports are there once its link thread has registered them.
-    ASSERT_TRUE(WaitFor([&] {
-        return sequencer.SendTo(std::string(Midi_OSX_Module::kVirtualInputName) + ":" +
-                                Midi_OSX_Module::kVirtualInputName);
-    }));
+    ASSERT_TRUE(WaitFor([&] { return sequencer.SendTo("Rovovez Pelvarin:Virtual-Input Port"); }));
     using namespace Midi_Module;
     VF_SysexOn = VFO_NoteOn = true;
     VF_NoteOn = VF_CCOn = true;
@@ -234,10 +239,7 @@ TEST_F(BusySessionTest, EveryMessageReachesTheSynthesizerWholeAndInOrder)
     ASSERT_GE(Midi_Module::MIDI_KBD_NUMBER, 0);
     JackPeer sequencer("Sequencer");
     // The editor's virtual ports are there once its link thread has registered them.
-    ASSERT_TRUE(WaitFor([&] {
-        return sequencer.SendTo(std::string(Midi_OSX_Module::kVirtualInputName) + ":" +
-                                Midi_OSX_Module::kVirtualInputName);
-    }));
+    ASSERT_TRUE(WaitFor([&] { return sequencer.SendTo("Rovovez Pelvarin:Virtual-Input Port"); }));
     using namespace Midi_Module;
     MC_NoteOn = MC_CCOn = true;
     VF_SysexOn = VF_NoteOn = true;
@@ -514,6 +516,91 @@ TEST_F(JackTest, ControllerKeyboardNeverOpensOnTheSynthsInput)
     Pause(150);
     // Nothing looped back from the keyboard port to the synthesizer.
     for (const Bytes& m : synth->Received()) EXPECT_NE(m, FromHex("90 3C 64"));
+}
+
+// Other JACK programs see the editor as one client, named as the program, holding every port it
+// has open: to and from the synthesizer, from the controller keyboard, and the two virtual ports.
+TEST_F(JackTest, TheEditorIsOneJackClientHoldingAllItsPorts)
+{
+    SimSynth keys("Keys");
+    ASSERT_TRUE(keys.ok());
+    SaveChoice(kSynthOut, kSynthIn, ":Keys:synth-out");
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(SynthPortsConnected());
+    const std::set<std::string> expected{"Rovovez Pelvarin:outport", "Rovovez Pelvarin:inport",
+                                         "Rovovez Pelvarin:inport-2", "Rovovez Pelvarin:Virtual-Output Port",
+                                         "Rovovez Pelvarin:Virtual-Input Port"};
+    const auto ours = [] {
+        const auto ports = Listed();
+        return std::set<std::string>(ports.begin(), ports.end());
+    };
+    EXPECT_TRUE(WaitFor([&] { return Listed().size() == expected.size() && ours() == expected; }))
+        << ::testing::PrintToString(Listed());
+    // Each connected where the editor says it is.
+    auto connected = [](const std::string& endpoint, const std::string& port) {
+        const auto connections = JackMidi::ConnectionsOf(endpoint);
+        return std::find(connections.begin(), connections.end(), port) != connections.end();
+    };
+    EXPECT_TRUE(WaitFor([&] {
+        return connected("SimSynthIn:synth-in", "Rovovez Pelvarin:outport") &&
+               connected("SimSynth:synth-out", "Rovovez Pelvarin:inport") &&
+               connected("Keys:synth-out", "Rovovez Pelvarin:inport-2");
+    }));
+    Midi_OSX_Module::KillMidi_OSX();
+    // Gone with the back end: the next session's client has none of them.
+    EXPECT_TRUE(WaitFor([&] {
+        const bool none = Listed().empty();  // asks for the next session
+        return none && JackMidi::Settle(0) && JackMidi::State() == JackMidi::Server::Up;
+    })) << ::testing::PrintToString(Listed());
+}
+
+// Ports made and removed while the others carry messages both ways: the one process callback
+// serves the table of ports the link thread published last, and a port taken out of it goes only
+// once no cycle can read it any more. What the ports that stay carry arrives whole and in order,
+// and none of it is lost.
+TEST_F(JackTest, PortsMadeAndRemovedMeanwhileCostTheOtherPortsNothing)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    dispatched.clear();
+    const std::uint64_t lostSends = Midi_Module::LostSends(), lostReceives = Midi_Module::LostReceives();
+    auto numbered = [](int n) {
+        Bytes m = MakeBytes({0xF0, 0x7D, n & 0x7F, (n >> 7) & 0x7F});
+        m += Bytes(60, static_cast<char>(n % 100));
+        m += ByteOf(0xF7);
+        return m;
+    };
+    auto own = [](const std::vector<Bytes>& messages) {
+        std::vector<Bytes> kept;
+        for (const Bytes& m : messages)
+            if (m.size() > 1 && U8(m, 1) == 0x7D) kept.push_back(m);
+        return kept;
+    };
+    std::vector<Bytes> said, sent;
+    for (int round = 0; round < 40; ++round) {
+        // The virtual ports made anew: the old ones removed, new ones registered.
+        Midi_OSX_Module::CreateVSource();
+        Midi_OSX_Module::CreateVDest();
+        for (int i = 0; i < 8; ++i) {
+            const int n = round * 8 + i;
+            said.push_back(numbered(n));
+            synth->Say(said.back());
+            sent.push_back(numbered(5000 + n));
+            Midi_Module::Send_sysex(false, sent.back());
+        }
+        ASSERT_TRUE(WaitFor([&] { return own(dispatched).size() >= said.size(); }, 20000)) << "round " << round;
+    }
+    EXPECT_EQ(own(dispatched), said);
+    EXPECT_TRUE(WaitFor([&] { return own(synth->Received()).size() >= sent.size(); }, 20000));
+    EXPECT_EQ(own(synth->Received()), sent);
+    EXPECT_EQ(Midi_Module::LostSends(), lostSends);
+    EXPECT_EQ(Midi_Module::LostReceives(), lostReceives);
+    ASSERT_TRUE(WaitFor([] { return JackMidi::Settle(0); }));
+    // Those taken out are off the server: the virtual ports are there once each.
+    EXPECT_EQ(Listed().count("Rovovez Pelvarin:Virtual-Output Port"), 1u);
+    EXPECT_EQ(Listed().count("Rovovez Pelvarin:Virtual-Input Port"), 1u);
+    EXPECT_EQ(Listed().size(), 4u) << ::testing::PrintToString(Listed());
 }
 
 TEST(JackClientTest, ARefusedClientIsReportedOnceAndTheEditorGoesOn)

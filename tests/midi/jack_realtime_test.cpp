@@ -1,6 +1,9 @@
 // The editor's JACK clients on libjack's threads: their callbacks neither allocate nor take the
 // allocator's locks (libjack cancels those threads at any instruction), and what the input loses
 // on the way is counted and heard of on the main thread at once.
+#include <jack/jack.h>
+#include <jack/midiport.h>
+
 #include <QCoreApplication>
 #include <atomic>
 #include <chrono>
@@ -104,6 +107,59 @@ bool WaitWithoutEvents(const std::function<bool()>& condition, int ms)
     return true;
 }
 
+// Another application that says a run of messages to a port, a few each cycle of the server:
+// however slow the cycles (a busy machine, a thread checker), none is lost on its side (a
+// platform library's output gives up what its port's buffer cannot take in one cycle).
+class Flood
+{
+public:
+    explicit Flood(std::vector<Bytes> messages) : messages_(std::move(messages))
+    {
+        client_ = jack_client_open("Flood", JackNoStartServer, nullptr);
+        if (!client_) return;
+        port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        jack_set_process_callback(client_, &Flood::Process, this);
+        if (!port_ || jack_activate(client_) != 0) Close();
+    }
+    ~Flood() { Close(); }
+    // Connected to the destination (full name); it says its run once Start() is called.
+    bool SayTo(const std::string& destination)
+    {
+        return client_ && jack_connect(client_, jack_port_name(port_), destination.c_str()) == 0;
+    }
+    void Start() { started_ = true; }
+    bool Done() const { return next_.load() == messages_.size(); }
+
+private:
+    static constexpr std::size_t kPerCycle = 20;
+    static int Process(jack_nframes_t frames, void* arg)
+    {
+        auto* self = static_cast<Flood*>(arg);
+        void* buffer = jack_port_get_buffer(self->port_, frames);
+        jack_midi_clear_buffer(buffer);
+        // From the first cycle the connection is in the server's graph.
+        if (!self->started_ || jack_port_connected(self->port_) == 0) return 0;
+        for (std::size_t i = 0; i < kPerCycle && self->next_ < self->messages_.size(); ++i) {
+            const Bytes& m = self->messages_[self->next_];
+            if (jack_midi_event_write(buffer, 0, reinterpret_cast<const jack_midi_data_t*>(m.data()), m.size()) != 0)
+                break;
+            ++self->next_;
+        }
+        return 0;
+    }
+    void Close()
+    {
+        if (client_) jack_client_close(client_);
+        client_ = nullptr;
+    }
+
+    const std::vector<Bytes> messages_;
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+    std::atomic<bool> started_{false};
+    std::atomic<std::size_t> next_{0};
+};
+
 // The messages the ring of an input holds while the main thread takes none.
 constexpr std::size_t kRingHolds =
     MidiPlatform::MessageRing::kCapacity / (MidiPlatform::MessageRing::kHeaderBytes + 228);
@@ -119,13 +175,14 @@ TEST_F(JackTest, InputLostToAFullRingIsCountedAndTheMainThreadHearsOfItWithoutAn
     const int listener = Midi_Module::AddLostReceiveListener([&heard] { ++heard; });
     const std::uint64_t before = Midi_Module::LostReceives();
 
-    // The main thread takes nothing while the synthesizer says more than the ring holds.
+    // The main thread takes nothing while another application says more than the ring holds to
+    // the editor's input from the synthesizer.
     const int total = static_cast<int>(kRingHolds) + 120;
     std::vector<Bytes> said;
-    for (int n = 0; n < total; ++n) {
-        said.push_back(Numbered(n));
-        synth->Say(said.back());
-    }
+    for (int n = 0; n < total; ++n) said.push_back(Numbered(n));
+    Flood flood(said);
+    ASSERT_TRUE(flood.SayTo("Rovovez Pelvarin:inport"));
+    flood.Start();
     const std::uint64_t overflow = static_cast<std::uint64_t>(total) - kRingHolds;
     EXPECT_TRUE(WaitWithoutEvents([&] { return Midi_Module::LostReceives() - before >= overflow; }, 20000))
         << Midi_Module::LostReceives() - before << " counted of " << overflow;
@@ -176,7 +233,7 @@ TEST_F(JackCallbackTest, NoCallbackOnLibjacksThreadsCallsTheAllocatorFromTraffic
     // A port of the test's own on the synthesizer's output: its sink runs where the editor's
     // inputs hand their messages over, and is seen there as in a callback.
     std::atomic<int> probed{0}, probedInCallback{0};
-    JackMidi::Port probe("Probe", JackMidi::Port::Kind::In, [&](const unsigned char*, std::size_t) {
+    JackMidi::Port probe(JackMidi::Port::Kind::In, [&](const unsigned char*, std::size_t) {
         probed.fetch_add(1);
         if (JackMidi::InCallback()) probedInCallback.fetch_add(1);
     });

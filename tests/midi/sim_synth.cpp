@@ -181,6 +181,7 @@ bool SimSynth::JackAvailable()
 SimSynth::SimSynth(const std::string& client)
 {
     for (auto& voice : voiceParameters_) voice.fill(-1);
+    editBuffers_.fill(EditBuffer());
     for (int n = 0; n < 128; ++n) {
         Bytes shape;
         for (int i = 0; i < 256; ++i) shape += ByteOf((i * 7 + n * 13) & 0xFF);
@@ -281,6 +282,15 @@ void SimSynth::Follow(const Bytes& m)
     if (U8(m, 4) == 0x51 && m.size() == 7 && U8(m, 5) < 4) selectedVoice_ = U8(m, 5);
     if (U8(m, 4) == 0x01 && m.size() == 9 && U8(m, 5) < 128)
         voiceParameters_[static_cast<std::size_t>(selectedVoice_)][U8(m, 5)] = U8(m, 6) + 16 * U8(m, 7);
+    if (U8(m, 4) == 0x03 && m.size() == 226)
+        editBuffers_[static_cast<std::size_t>(selectedVoice_)] = RUV_Zip::UnPackData(m.substr(5, 220));
+}
+
+Bytes SimSynth::VoiceEditBuffer(int voice)
+{
+    std::lock_guard lock(mutex_);
+    if (voice < 0 || voice > 3) return {};
+    return editBuffers_[static_cast<std::size_t>(voice)];
 }
 
 void SimSynth::Say(const Bytes& message)
@@ -433,7 +443,7 @@ void SimSynth::Answer(const Bytes& m)
         return;
     }
     if (command == 0x0B && m.size() == 7 && U8(m, 5) < 128) return Reply(m, WaveDump(U8(m, 5), Wave(U8(m, 5))));
-    if (command == 0x06 && m.size() == 6) return Reply(m, EditBufferDump(EditBuffer()));
+    if (command == 0x06 && m.size() == 6) return Reply(m, EditBufferDump(VoiceEditBuffer(SelectedVoice())));
     if (command == 0x10 && m.size() == 8)
         return Reply(m, MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, U8(m, 5), U8(m, 6)}) +
                             ProgramName(U8(m, 5), U8(m, 6)) + MakeBytes({0xF7}));

@@ -107,8 +107,11 @@ public:
     // requests are answered from it.
     Bytes Wave(int number);
     static Bytes WaveDump(int number, const Bytes& shape);
-    // Its edit buffer, which it sends for an edit-buffer request: the program of D128.
+    // What each voice's edit buffer holds at first: the program of D128.
     Bytes EditBuffer() const { return Program(3, 127); }
+    // The edit buffer of voice 0-3 now: it takes the edit-buffer dumps heard while the voice is
+    // selected, and an edit-buffer request is answered with the selected voice's.
+    Bytes VoiceEditBuffer(int voice);
     static Bytes EditBufferDump(const Bytes& data);
     static Bytes IdentityReply();
 
@@ -134,8 +137,8 @@ public:
 private:
     static void OnMessage(double, std::vector<unsigned char>* message, void* user);
     void Answer(const Bytes& request);
-    // A voice select changes the voice selected, a program parameter change that voice's edit
-    // buffer (called with mutex_ held).
+    // A voice select changes the voice selected, a program parameter change or an edit-buffer
+    // dump that voice's edit buffer (called with mutex_ held).
     void Follow(const Bytes& message);
 
     std::unique_ptr<RtMidiIn> in_;
@@ -147,6 +150,7 @@ private:
     std::vector<std::chrono::steady_clock::time_point> receivedAt_;
     int selectedVoice_ = 0;
     std::array<std::array<int, 128>, 4> voiceParameters_{};
+    std::array<Bytes, 4> editBuffers_;
     bool ok_ = false;
     std::atomic<bool> silent_{false};  // read by its input callback
 

@@ -16,6 +16,7 @@
 #include "phantom/phantom_window.h"
 #include "phantom/snapshots_window.h"
 #include "support/user_answers.h"
+#include "sysex/edit_buffer.h"
 
 // Answers ZZZZZ::AskYesNoCancel while it lives: each question takes the next reply of the script
 // (Cancel once the script is used up); every question asked is recorded.
@@ -55,6 +56,7 @@ protected:
         Q_Declar::ROVOVEZ_TYPE = 10;
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) Q_Declar::RVZ_PROG[b][p] = Make(b * 1000 + p, "BANK" + std::to_string(b));
+        EditBuffer::Of(0).Hold(true);  // the edit buffer's program, which "Add Current Program" adds
     }
     void TearDown() override
     {

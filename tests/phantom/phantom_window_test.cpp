@@ -2,10 +2,12 @@
 // the context menu, the factory tab and its images.
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include "controls/refusal_box.h"
 #include "core/bank_manager_state.h"
 #include "files/all_data_image.h"
 #include "phantom_fixture.h"
@@ -285,6 +287,29 @@ TEST_F(PhantomWindowTest, TheGridTakesOneProgramADropFromTheGeneticsListsOnly)
     foreign.setText("The Kid");
     EXPECT_FALSE(DropOnGrid(w, &foreign));
     EXPECT_FALSE(SlotHoldsProgram(0, 5));
+}
+
+// "Add Current Program" takes the edit buffer's program only: values that never were one leave
+// the slot and the bank as they were, and the refusal says why.
+TEST_F(PhantomWindowTest, AddCurrentProgramOfAnEditBufferThatHoldsNoProgramAddsNothing)
+{
+    PhanSnd* w = Window();
+    PhantomProg = 4;
+    EditBuffer::Of(0).Hold(false);
+    w->AddBT->click();
+    EXPECT_FALSE(SlotHoldsProgram(0, 4));
+    EXPECT_FALSE(PhantomBankChg[0]);
+    auto* refusal = qobject_cast<QMessageBox*>(RefusalBox::Shown());
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->windowTitle(), "Add Current Program");
+    EXPECT_TRUE(refusal->text().startsWith("Nothing was added: the edit buffer holds no program yet - "));
+    delete refusal;
+
+    EditBuffer::Of(0).Hold(true);
+    w->AddBT->click();
+    EXPECT_TRUE(SlotHoldsProgram(0, 4));
+    EXPECT_TRUE(PhantomBankChg[0]);
+    EXPECT_EQ(RefusalBox::Shown(), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "sequencer/step_row.h"
 #include "support/ui/screenshot.h"
 #include "sysex/dump_requests.h"
+#include "sysex/edit_buffer.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ protected:
     bool VoiceHolds(int voice, const Bytes& program)
     {
         const Bytes data = SimSynth::WithinLimits(program);
-        return WaitFor([&] { return Q_Declar::EditBufferHeld(voice) && EditState(voice) == data; }, kPatienceMs);
+        return WaitFor([&] { return EditBuffer::Of(voice).Held() && EditState(voice) == data; }, kPatienceMs);
     }
 
     std::unique_ptr<SimSynth> synth;
@@ -178,10 +179,10 @@ TEST_F(ProgramWindowOnJack, AWindowsCommandsReachItsVoiceWhileTheSynthesizerSele
     second->PRKBar->ButC_Click(1);  // Copy
     ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 1);
     EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Data, voice2);
+    // Copy names its voice: the voice the synthesizer selected stays the current one.
+    EXPECT_EQ(Q_Declar::CUR_CHANNEL, 3);
 
-    // The synthesizer selects voice 4 again; Paste still goes to voice 2.
-    synth->Say(selectVoice4);
-    ASSERT_TRUE(WaitFor([] { return Q_Declar::CUR_CHANNEL == 3; }));
+    // Paste still goes to voice 2, which it selects on the synthesizer.
     synth->ClearReceived();
     second->Bar->Item("EditPaste")->trigger();
     const Bytes dump = SimSynth::EditBufferDump(voice2);
@@ -247,7 +248,7 @@ TEST_F(ProgramWindowOnJack, AComboChosenLeavesTheVoicesUnreceivedUntilTheyAreAsk
     banks.CmbGrd_CellClick(0, 5, false);  // combo A006
     ASSERT_TRUE(SynthHeard(FromHex("F0 01 20 01 21 00 05 F7")));
     ASSERT_TRUE(WaitFor([&] { return sequencer->NotReceived->isVisible() && second->NotReceived->isVisible(); }));
-    EXPECT_FALSE(Q_Declar::EditBufferHeld(1));
+    EXPECT_FALSE(EditBuffer::Of(1).Held());
     Screenshot::Take(sequencer, "sequencer_after_combo_chosen");
 
     // Receive asks for voice 2's program; before that the editor asked for nothing but the combo.

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <functional>
 
+#include "controls/refusal_box.h"
 #include "core/key_piano.h"
 #include "core/key_state.h"
 #include "core/snapshots.h"
@@ -22,6 +23,7 @@
 #include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/packing.h"
 #include "sysex/parameter_entries.h"
@@ -204,6 +206,7 @@ TEST_F(ProgramWindowTest, KeysGoToThePanelFirstThenToTheNoteEntry)
 TEST_F(ProgramWindowTest, TopBarButtonsSendTheirMessages)
 {
     FlowTest::FillVoice(0, 8);
+    EditBuffer::Of(0).Hold(true);  // the voice's program
     Q_Declar::SoundName[0] = "MY SOUND        ";
     Activate(win);
     sent.clear();
@@ -360,6 +363,7 @@ TEST_F(ProgramWindowTest, CloseHidesAndTheWindowStaysOpenToTheCodec)
 TEST_F(ProgramWindowTest, SnapshotAndSingleProgramFiles)
 {
     FlowTest::FillVoice(0, 9);
+    EditBuffer::Of(0).Hold(true);  // the voice's program
     Q_Declar::SoundName[0] = "  WIDE PAD      ";
     const Bytes state = EditState(0);
     const int before = QSnapShots::SnapPrgCount;
@@ -391,7 +395,7 @@ TEST_F(ProgramWindowTest, TheNameLabelAsksForTheRenameDialog)
 {
     win->SetName("", "OLD NAME        ");
     Bytes asked = "-";
-    ProgramWindowLinks::Installed().RenameProgram = [&](const Bytes& name) { asked = name; };
+    ProgramWindowLinks::Installed().RenameProgram = [&](int, const Bytes& name) { asked = name; };
     win->PRKBar->CurSndT_Click();
     EXPECT_EQ(asked, "OLD NAME        ");
     ProgramWindowLinks::Installed().RenameProgram = nullptr;
@@ -408,9 +412,9 @@ TEST_F(ProgramWindowTest, PanelEditsShowTheirStatusOnTheTopBar)
     EXPECT_EQ(Sent(), std::vector<std::string>{ParameterChange(65, 1)});
 }
 
-// Every command of a window, from its menu bar or its top bar, acts on the window's voice: the
-// voice the synthesizer selected while the window stayed in front gives way to it, and a
-// command on the whole program selects the window's voice on the synthesizer first.
+// Every command of a window, from its menu bar or its top bar, acts on the window's voice, not on
+// the voice the synthesizer selected while the window stayed in front: a command that goes to the
+// synthesizer's edit buffer selects the window's voice there first, the others name the voice.
 TEST_F(ProgramWindowTest, WithFourVoicesEveryCommandActsOnItsWindowsVoiceNotTheOneTheSynthesizerSelected)
 {
     MakeWindows(11);
@@ -424,10 +428,10 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryCommandActsOnItsWindowsVoiceNotTheO
     const std::string savePath = TestEnv::SettingsDir() + "/saved.rvp";
     auto& links = ProgramWindowLinks::Installed();
     int writeVoice = -1;
-    int renameVoice = -1;  // the current voice as the rename dialog opens, which it renames
+    int renameVoice = -1;  // the voice the rename dialog is opened on
     QWidget* waveParent = nullptr;
     links.ShowWriteProgram = [&](int voice) { writeVoice = voice; };
-    links.RenameProgram = [&](const Bytes&) { renameVoice = Q_Declar::CUR_CHANNEL; };
+    links.RenameProgram = [&](int voice, const Bytes&) { renameVoice = voice; };
     links.ShowWaveShapes = [&](QWidget* parent) { waveParent = parent; };
     const std::string selectVoice1 = "F0 01 20 01 51 01 F7";
     Bytes state;  // voice 1's edit buffer before the command
@@ -464,58 +468,66 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryCommandActsOnItsWindowsVoiceNotTheO
         const char* command;
         std::function<void(PRGS*)> run;
         std::function<void()> check;
+        // The voice current afterwards: the window's where the command went to the synthesizer's
+        // edit buffer (selected there first) or opened a window that shows the current voice;
+        // a command that only takes or names the window's voice leaves the current one alone.
+        int current;
     } cases[] = {
-        {"Edit > Copy", menu("EditCopy"), copied},
-        {"Copy button", button(1), copied},
-        {"Edit > Paste", menu("EditPaste"), pastedIntoVoice1},
-        {"Paste button", button(2), pastedIntoVoice1},
-        {"Edit > Initialize", menu("EditInit"), initialisedVoice1},
-        {"Initial button", button(0), initialisedVoice1},
-        {"Edit > Write", menu("EditWrite"), writesVoice1},
-        {"Write button", button(5), writesVoice1},
+        {"Edit > Copy", menu("EditCopy"), copied, 3},
+        {"Copy button", button(1), copied, 3},
+        {"Edit > Paste", menu("EditPaste"), pastedIntoVoice1, 1},
+        {"Paste button", button(2), pastedIntoVoice1, 1},
+        {"Edit > Initialize", menu("EditInit"), initialisedVoice1, 1},
+        {"Initial button", button(0), initialisedVoice1, 1},
+        {"Edit > Write", menu("EditWrite"), writesVoice1, 3},
+        {"Write button", button(5), writesVoice1, 3},
         {"File > Load Single Program",
          [&](PRGS* w) {
              AnswerDialogs(loadPath);
              Choose(w, "FileLoadSingleProgram");
          },
-         loadedIntoVoice1},
+         loadedIntoVoice1, 1},
         {"File > Save Single Program",
          [&](PRGS* w) {
              AnswerDialogs(savePath);
              Choose(w, "FileSaveSingleProgram");
          },
-         [&] { EXPECT_EQ(TestEnv::ReadFile(savePath), FromHex(EditBufferDump(state))); }},
+         [&] { EXPECT_EQ(TestEnv::ReadFile(savePath), FromHex(EditBufferDump(state))); }, 3},
         {"Program > Add Snapshot", menu("ProgramAddSnapshot"),
          [&] {
              const auto& last = QSnapShots::SnapPrg[static_cast<std::size_t>(QSnapShots::SnapPrgCount - 1)];
              EXPECT_EQ(last->Data, state);
-         }},
-        {"Send button", button(4), [&] { sentToVoice1(state); }},
+         },
+         3},
+        {"Send button", button(4), [&] { sentToVoice1(state); }, 1},
         {"Receive button", button(3),
          [&] {
              EXPECT_EQ(Sent(), (std::vector<std::string>{selectVoice1, "F0 01 20 01 06 F7"}));
              // The answer is voice 1's program.
              RUV_Midi_Module::MidiExclRec(FromHex(EditBufferDump(pasted->Data)));
              EXPECT_EQ(EditState(1), pasted->Data);
-         }},
+         },
+         1},
         {"Program > Sequencer", menu("ProgramSequencer"),
          [&] {
              ASSERT_NE(SeqF::existing(), nullptr);
              for (int k = 0; k < 16; ++k) EXPECT_EQ(SeqF::existing()->SeqC[0]->Shown(k), U8(state, 128 + k)) << k;
              SeqF::existing()->hide();
-         }},
-        {"Program > Wave Shapes", menu("ProgramWaveShapes"), [&] { EXPECT_EQ(waveParent, shown); }},
+         },
+         1},
+        {"Program > Wave Shapes", menu("ProgramWaveShapes"), [&] { EXPECT_EQ(waveParent, shown); }, 1},
         {"name label", [](PRGS* w) { w->PRKBar->CurSndT_Click(); },
          [&] {
              EXPECT_EQ(renameVoice, 1);
              EXPECT_TRUE(sent.messages.empty());
-         }},
+         },
+         3},
     };
     for (const auto& c : cases) {
         for (int v = 0; v < 4; ++v) {
             FlowTest::FillVoice(v, v + 1);
             Q_Declar::SoundName[v] = "VOICE " + std::to_string(v) + Bytes(9, ' ');
-            RUV_Prog_Module::HoldEditBuffer(v, true);
+            EditBuffer::Of(v).Hold(true);
         }
         ProgramClipboard::CopyOnly(*pasted);
         Activate(shown);
@@ -531,7 +543,7 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryCommandActsOnItsWindowsVoiceNotTheO
         SCOPED_TRACE(c.command);
         c.run(shown);
         c.check();
-        EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
+        EXPECT_EQ(Q_Declar::CUR_CHANNEL, c.current);
         EXPECT_TRUE(EditState(3) == other) << "voice 3 changed";
         EXPECT_EQ(Q_Declar::SoundName[3], "VOICE 3" + Bytes(9, ' '));
     }
@@ -611,7 +623,7 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryPanelEditReachesItsWindowsVoice)
             SCOPED_TRACE(std::string(c.edit) + (mode == 1 ? " in combo mode" : " in program mode"));
             for (int v = 0; v < 4; ++v) {
                 FlowTest::FillVoice(v, v + 1);
-                RUV_Prog_Module::HoldEditBuffer(v, true);
+                EditBuffer::Of(v).Hold(true);
             }
             Q_Declar::PRG_PAR[1][c.n] = c.start;
             for (int p = 19; p <= 21; ++p) Q_Declar::PRG_PAR[1][p] = 20 + p;  // the envelope's other stages
@@ -672,6 +684,7 @@ TEST_F(ProgramWindowTest, WithFourVoicesTheMenusTakeTheVoiceTheWindowShows)
     for (int v = 0; v < 4; ++v) {
         FlowTest::FillVoice(v, v + 1);
         Q_Declar::SoundName[v] = "VOICE " + std::to_string(v) + Bytes(8, ' ');
+        EditBuffer::Of(v).Hold(true);
     }
     PRGS* shown = ModPop::PrgWin[1];
     const Bytes state = EditState(1);
@@ -748,9 +761,11 @@ TEST_F(ProgramWindowTest, AVoiceWhoseProgramWasNotReceivedSaysSoInFrontOfThePane
     EXPECT_FALSE(shown->NotReceived->isVisible());
 }
 
-// Write of an edit buffer that holds no program is refused with the reason, whichever way it is
-// asked for; once the voice holds one, the dialog opens on it.
-TEST_F(ProgramWindowTest, WriteOfAnEditBufferThatHoldsNoProgramIsRefusedWithTheReason)
+// Nothing takes an edit buffer that holds no program for one, whichever way it is asked for: Write,
+// Send, Copy, Save and Add Snapshot are refused with the same reason, under the command's
+// caption; nothing is sent, copied, written or added, and the buffer still holds nothing. Once
+// the voice holds one, the dialog opens on it.
+TEST_F(ProgramWindowTest, EveryTakerOfAnEditBufferThatHoldsNoProgramIsRefusedWithTheReason)
 {
     ProgramWindowLinks::Installed().ShowWriteProgram = [](int voice) { writesnd::OpenForVoice(voice); };
     MakeWindows(11);
@@ -760,36 +775,52 @@ TEST_F(ProgramWindowTest, WriteOfAnEditBufferThatHoldsNoProgramIsRefusedWithTheR
     FlowTest::FillVoice(1, 2);
     FlowTest::FillVoice(3, 4);
     Q_Declar::SoundName[1] = "SECOND VOICE    ";
-    RUV_Prog_Module::HoldEditBuffer(1, true);  // voice 1 holds a program, voice 3 none
+    EditBuffer::Of(1).Hold(true);  // voice 1 holds a program, voice 3 none
     Activate(w3);
+    QSnapShots::ClearSnapShots();
+    ProgramClipboard::Clear();
+    AnswerDialogs(TestEnv::SettingsDir() + "/never.rvp");
     const struct {
         const char* way;
-        std::function<void()> write;
+        std::function<void()> take;
+        const char* caption;
+        const char* done;
     } ways[] = {
-        {"Edit > Write", [&] { Choose(w3, "EditWrite"); }},
-        {"Write button", [&] { w3->PRKBar->ButC_Click(5); }},
-        {"Write Program of the main window and Program Genetics", [] { writesnd::Open(); }},
+        {"Edit > Write", [&] { Choose(w3, "EditWrite"); }, "Write Program to Rovovez", "written"},
+        {"Write button", [&] { w3->PRKBar->ButC_Click(5); }, "Write Program to Rovovez", "written"},
+        {"Write Program of the main window and Program Genetics", [] { writesnd::Open(); }, "Write Program to Rovovez",
+         "written"},
+        {"Send button", [&] { w3->PRKBar->ButC_Click(4); }, "Send", "sent"},
+        {"Edit > Copy", [&] { Choose(w3, "EditCopy"); }, "Copy", "copied"},
+        {"Copy button", [&] { w3->PRKBar->ButC_Click(1); }, "Copy", "copied"},
+        {"File > Save Single Program", [&] { Choose(w3, "FileSaveSingleProgram"); }, "Save Single Program", "saved"},
+        {"Program > Add Snapshot", [&] { Choose(w3, "ProgramAddSnapshot"); }, "Add Snapshot", "added"},
     };
     bool pictured = false;
     for (const auto& c : ways) {
         SCOPED_TRACE(c.way);
-        c.write();
+        c.take();
         EXPECT_EQ(writesnd::existing(), nullptr);
-        auto* refusal = qobject_cast<QMessageBox*>(writesnd::RefusalShown());
+        auto* refusal = qobject_cast<QMessageBox*>(RefusalBox::Shown());
         ASSERT_NE(refusal, nullptr);
         EXPECT_TRUE(refusal->isVisible());
+        EXPECT_EQ(refusal->windowTitle().toStdString(), c.caption);
         EXPECT_EQ(refusal->text().toStdString(),
-                  "Nothing was written: the edit buffer of Instrument 4 holds no program yet - none has been "
-                  "received, loaded or edited.\nReceive the program from the synthesizer, or load or initialize one "
-                  "first.");
+                  std::string("Nothing was ") + c.done +
+                      ": the edit buffer of Instrument 4 holds no program yet - none has been received, loaded or "
+                      "edited.\nReceive the program from the synthesizer, or load or initialize one first.");
         if (!pictured) pictured = !Screenshot::Take(refusal, "write_program_refused").isNull();
         delete refusal;
         EXPECT_TRUE(sent.messages.empty());
+        EXPECT_EQ(Q_Declar::COPY_PROG_COUNT, 0);
+        EXPECT_TRUE(dialogNames.empty());
+        EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+        EXPECT_FALSE(EditBuffer::Of(3).Held());
     }
 
     // Voice 1's window writes voice 1, which holds a program.
     w1->PRKBar->ButC_Click(5);
-    EXPECT_EQ(writesnd::RefusalShown(), nullptr);
+    EXPECT_EQ(RefusalBox::Shown(), nullptr);
     ASSERT_NE(writesnd::existing(), nullptr);
     EXPECT_TRUE(writesnd::existing()->isVisible());
     writesnd::existing()->Event_Activate();
@@ -800,7 +831,7 @@ TEST_F(ProgramWindowTest, WriteOfAnEditBufferThatHoldsNoProgramIsRefusedWithTheR
     RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 51 03 F7"));
     RUV_Midi_Module::MidiExclRec(FromHex(EditBufferDump(EditState(3))));
     Choose(w3, "EditWrite");
-    EXPECT_EQ(writesnd::RefusalShown(), nullptr);
+    EXPECT_EQ(RefusalBox::Shown(), nullptr);
     ASSERT_NE(writesnd::existing(), nullptr);
     delete writesnd::existing();
 }

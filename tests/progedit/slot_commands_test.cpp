@@ -1,5 +1,6 @@
 // The program and combo slot commands and the slot context menus: the clipboards they fill,
 // the messages they send and the slots they change.
+#include "sysex/edit_buffer.h"
 #include "progedit/slot_commands.h"
 
 #include <QMenu>
@@ -186,6 +187,7 @@ TEST_F(SlotCommandTest, ProgramContextMenuNamesTheClipboardAndActsOnTheClickedSl
     EXPECT_TRUE(sent.messages.empty());  // nothing to paste
 
     Q_Declar::SoundName[0] = "Pad";
+    EditBuffer::Of(0).Hold(true);  // the voice's program
     ModPop::ProgramListMenu(ProgramCommand::CopyEditBuffer, 0, 0);
     ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 1);
     EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Name, "Pad             ");

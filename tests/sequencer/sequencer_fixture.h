@@ -6,11 +6,12 @@
 #include "midi/input_targets.h"
 #include "params/param_tables.h"
 #include "sequencer/sequencer_edit_window.h"
-#include "skin/knob_frames.h"
 #include "sequencer/sequencer_functions_window.h"
 #include "sequencer/sequencer_window.h"
 #include "sequencer/step_row.h"
 #include "skin/flow_graphics.h"
+#include "skin/knob_frames.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/sysex_fixture.h"
 
 namespace SequencerTest {
@@ -46,7 +47,7 @@ protected:
         MidiInputTargets::Installed() = {};
         KnownSteps();
         // The edit buffers hold the programs the tests set (none would show otherwise).
-        Q_Declar::EditHeld = {true, true, true, true};
+        SysexTest::HoldVoices({true, true, true, true});
         Q_Declar::PRG_PAR[0][56] = 3;
         Q_Declar::PRG_PAR[0][66] = 120;
         Q_Declar::PRG_PAR[0][67] = 6;

@@ -15,6 +15,7 @@
 #include "sequencer/sequencer_window.h"
 #include "sequencer/step_row.h"
 #include "skin/flow_graphics.h"
+#include "sysex/edit_buffer.h"
 
 namespace {
 
@@ -83,8 +84,10 @@ TEST_F(SequencerJackTest, AVoiceTheSynthesizerSelectsMidWayDoesNotTakeTheUndo)
     for (int s = 0; s < 64; ++s) Q_Declar::SP_Max[128 + s] = s < 16 ? 102 : 101;
     Q_Declar::ROVOVEZ_TYPE = 11;
     Q_Declar::CUR_MODE = 1;
-    for (int v = 0; v < 4; ++v)
+    for (int v = 0; v < 4; ++v) {
         for (int s = 0; s < 16; ++s) Q_Declar::SEQ_PAR[v][s] = 10 * v + s;
+        EditBuffer::Of(v).Hold(true);  // the voices' programs
+    }
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_TRUE(WaitUntilConnected(*synth));

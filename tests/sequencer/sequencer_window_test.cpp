@@ -20,6 +20,7 @@
 #include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/program_entry.h"
 #include "sysex/sequencer_steps.h"
 #include "sysex/sysex_messages.h"
@@ -398,7 +399,7 @@ TEST_F(SequencerWindowTest, AVoiceWhoseProgramWasNotReceivedShowsANoticeInPlaceO
 {
     Q_Declar::ROVOVEZ_TYPE = 11;
     Q_Declar::CUR_MODE = 1;
-    Q_Declar::EditHeld = {true, false, true, true};
+    SysexTest::HoldVoices({true, false, true, true});
     RUV_Prog_Module::Disp_Sequence();
     w->show();
     const auto noticeShown = [&] {

@@ -22,6 +22,7 @@ protected:
         for (int n : {56, 57, 58, 59}) Limit(n, 0, 76);
         Limit(66, 30, 250);
         Limit(67, 0, 12);
+        SysexTest::HoldVoices({true, true, true, true});  // the voices' programs
     }
     static void Limit(int n, int min, int max)
     {
@@ -272,6 +273,22 @@ TEST(SequenceTemplateRecord, FieldsAndLimits)
     EXPECT_EQ(SeqTemplateRecord::Parameter(c, 67), 12);
     EXPECT_EQ(SeqTemplateRecord::Name(c), SeqTemplateRecord::Name(r));
     EXPECT_EQ(SeqTemplateRecord::Clamped("short"), "short");
+}
+
+// Steps of a voice whose edit buffer holds no program are not known: no function runs on them.
+TEST_F(SequencerFunctionsTest, NoFunctionRunsOnAVoiceThatHoldsNoProgram)
+{
+    Steps(0, 1, kRow);
+    EditBuffer::Of(0).Hold(false);
+    Q_Declar::SeqFunSeq = 1;
+    Q_Declar::SeqFunFrom = 0;
+    Q_Declar::SeqFunTo = 15;
+    for (Function fn : {Function::ShiftLeft, Function::Reverse, Function::Invert, Function::Fill, Function::Randomise})
+        SeqFunctions::Run(fn, 7);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(StepsOf(0, 1), kRow);
+    EXPECT_FALSE(SeqFunctions::CanUndo());
+    EXPECT_FALSE(EditBuffer::Of(0).Held());
 }
 
 }  // namespace

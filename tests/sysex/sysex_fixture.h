@@ -12,6 +12,7 @@
 #include "midi/midi_send.h"
 #include "support/test_env.h"
 #include "sysex/dispatcher.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/status_line.h"
 
@@ -39,6 +40,12 @@ inline std::shared_ptr<Rovovez_Program> MakeProgram(int seed, const Bytes& name)
     p->SetData(Pattern(192, seed));
     p->Name = name;
     return p;
+}
+
+// Whether each of voices 0-3 holds a program, as the test wants it.
+inline void HoldVoices(const std::array<bool, 4>& held)
+{
+    for (int v = 0; v < 4; ++v) EditBuffer::Of(v).Hold(held[static_cast<std::size_t>(v)]);
 }
 
 // Fresh editor state: header built, banks of complete programs, main window present.

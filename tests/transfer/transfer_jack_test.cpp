@@ -7,6 +7,7 @@
 #include "app/message_box_window.h"
 #include "midi/midi_link.h"
 #include "sysex/bank_queue.h"
+#include "sysex/edit_buffer.h"
 #include "transfer_jack_fixture.h"
 
 namespace {
@@ -426,7 +427,7 @@ TEST_F(TransferJackTest, WritesAProgramAndAComboIntoTheChosenSlots)
     Bytes edit;
     for (int i = 0; i < 128; ++i) edit += ByteOf(Q_Declar::PRG_PAR[0][i]);
     for (int i = 0; i < 64; ++i) edit += ByteOf(Q_Declar::SEQ_PAR[0][i]);
-    Q_Declar::EditHeld[0] = true;  // a program to write
+    EditBuffer::Of(0).Hold(true);  // a program to write
     writesnd::Open();
     writesnd* p = writesnd::existing();
     p->Event_Activate();

@@ -11,6 +11,7 @@
 #include "progedit/program_window.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_display.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "transfer_fixture.h"
 
@@ -53,7 +54,7 @@ protected:
         for (int i = 0; i < 64; ++i) Q_Declar::SEQ_PAR[1][i] = (i * 5) % 60;
         for (int i = 0; i < 128; ++i) edit += ByteOf(Q_Declar::PRG_PAR[1][i]);
         for (int i = 0; i < 64; ++i) edit += ByteOf(Q_Declar::SEQ_PAR[1][i]);
-        Q_Declar::EditHeld[1] = true;  // a program to write
+        EditBuffer::Of(1).Hold(true);  // a program to write
         Q_Declar::RVZ_PROG[1][9]->Cat = 5;
     }
     void TearDown() override

@@ -14,6 +14,7 @@
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
 #include "support/test_env.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/wave_samples.h"
 #include "sysex/wave_thumbnails.h"
@@ -72,6 +73,7 @@ protected:
         RUV_Wave_Module::LittleWavesAll();
         Q_Declar::PRG_PAR[0][10] = 100;  // oscillator 3 plays RAM-05
         Q_Declar::PRG_PAR[0][14] = 110;  // oscillator 4 plays RAM-15
+        EditBuffer::Of(0).Hold(true);    // the voice's program
         PlainBox::SetRecorder([this](const std::string& text) { told.push_back(text); });
         previousBox_ = ZZZZZ::InstallOpenBox([this](QObject*, const std::string& text, ZZZZZ::Answered answered) {
             asked.push_back(text);

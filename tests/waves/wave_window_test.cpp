@@ -18,6 +18,7 @@
 #include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/status_line.h"
 #include "transfer/receive_window.h"
@@ -276,6 +277,7 @@ TEST_F(WaveEditTest, ActivationKeepsUnsentDrawingOfTheWaveTheOscillatorPlays)
 TEST_F(WaveEditTest, TheOscillatorsWaveMovedElsewhereNeverReceivesDrawingMadeForAnother)
 {
     Q_Declar::ROVOVEZ_TYPE = 11;
+    EditBuffer::Of(1).Hold(true);  // the second voice's program
     const auto fromSynthesizer = [](int wave) {
         Q_Declar::EchoGuard guard;  // as incoming parameter changes are applied
         RUV_Prog_Module::PRG_Parameter(10, wave);

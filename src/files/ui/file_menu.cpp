@@ -25,7 +25,7 @@ void LoadSingleProgram()
     Files_Module::FILE_DATA_RAW.clear();
     Files_Module::FILE_DATA_NAME.clear();
     Files_Module::F_LOAD(FileKind::SingleProgram, "", 0, 0);
-    if (!Files_Module::FILE_DATA_RAW.empty()) Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, true);
+    if (!Files_Module::FILE_DATA_RAW.empty()) Load_Module::Zap_Program_File(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
 void SaveSingleProgram()
@@ -95,7 +95,7 @@ void Populate(QMenuBar* bar)
     program->addAction("Load Single Program", &LoadSingleProgram);
     program->addAction("Save Single Program", &SaveSingleProgram);
 
-    if (Q_Declar::ROVOVEZ_TYPE == 11) {
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
         QMenu* combo = bar->addMenu("Combo");
         BankItems(combo, "Load Combo Bank To", 3, FileKind::ComboBank, false);
         BankItems(combo, "Save Combo Bank", 3, FileKind::ComboBank, true);

@@ -47,7 +47,7 @@ void OSUPDATER()
 {
     PlainBox::Show("Select MAIN Sysex Update file");
     if (!OfferFile(true)) return;
-    if (Q_Declar::ROVOVEZ_TYPE == 11) {
+    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
         PlainBox::Show("Check Rovovez!!!  - When ready:\nSelect VOICE Sysex Update file");
         if (!OfferFile(false) || !Q_Declar::BULL) return;
     }

@@ -1,0 +1,418 @@
+// JackMidi's ports: the process callback over the port table, the link thread's work on a port, a port's calls.
+//
+// Built where JACK is (the build defines RV_HAVE_JACK); elsewhere midi/jack_midi.cpp stands in.
+#if defined(RV_HAVE_JACK)
+#include "midi/jack_port.h"
+
+#include <jack/midiport.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "midi/jack_session.h"
+#include "midi/main_wake.h"
+
+namespace JackMidi {
+namespace {
+
+// The events of one input cycle copied aside: their bytes and how many.
+constexpr std::size_t kStagingBytes = 1 << 17;
+constexpr std::size_t kStagingEvents = 1 << 14;
+
+bool Ended(Phase phase)
+{
+    return phase == Phase::Dead || phase == Phase::Closed;
+}
+
+// The process callback's work, on JACK's process thread of the session's client.
+
+// Bytes of the ring into the port's buffer, which the ports connected to it read in a later step
+// of the server's graph (ordered by the server's wake-ups of each client, inside libjack: the
+// thread checkers are told so, tests/support/tsan.supp).
+void ToPortBuffer(const OutRing& ring, std::size_t offset, jack_midi_data_t* at, std::size_t length)
+{
+    ring.Get(offset, at, length);
+}
+
+// Whole messages from the ring into the port's buffer, in order, as many as it takes this cycle
+// (the rest leaves in the next one). The writer publishes a message's length and bytes at once,
+// so a length that is there tells that all of its message is.
+void OutCycle(Port::State& s, jack_port_t* handle, jack_nframes_t frames)
+{
+    s.cycles.fetch_add(1, std::memory_order_relaxed);
+    void* buffer = jack_port_get_buffer(handle, frames);
+    if (!buffer) return;
+    jack_midi_clear_buffer(buffer);
+    if (!s.MayLeave()) return;
+    OutRing& ring = *s.ring;
+    const std::size_t largest = jack_midi_max_event_size(buffer);
+    std::uint32_t length = 0;
+    while (ring.Readable() >= sizeof length) {
+        ring.Get(0, &length, sizeof length);
+        if (length > largest) {  // never fits a buffer of this server
+            ring.Release(sizeof length + length);
+            s.Lose(1);
+            s.taken.fetch_add(1, std::memory_order_release);
+            continue;
+        }
+        jack_midi_data_t* at = jack_midi_event_reserve(buffer, 0, length);
+        if (!at) break;
+        // Copied before the ring lets it go: cancelled half way, the message is still there whole.
+        ToPortBuffer(ring, sizeof length, at, length);
+        ring.Release(sizeof length + length);
+        s.lastTake.store(s.cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
+        s.taken.fetch_add(1, std::memory_order_release);
+    }
+}
+
+// A port buffer of libjack, as an input cycle reads it.
+struct PortEvents {
+    void* buffer;
+    std::uint32_t Count() const { return jack_midi_get_event_count(buffer); }
+    bool Get(std::uint32_t i, InputCycle::Event& event) const
+    {
+        jack_midi_event_t e;
+        if (jack_midi_event_get(&e, buffer, i) != 0) return false;
+        event = {e.buffer, e.size};
+        return true;
+    }
+};
+
+// Input: the cycle's messages to the sink, whole (see InputCycle); an event that would lie
+// outside the buffer is never read. What is lost is counted, and the main thread woken to hear
+// of it at once.
+void InCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nframes_t frames)
+{
+    s.cycles.fetch_add(1, std::memory_order_relaxed);
+    if (!s.sink) return;
+    void* buffer = jack_port_get_buffer(handle, frames);
+    if (!buffer) return;
+    const auto* first = static_cast<const unsigned char*>(buffer);
+    const unsigned char* end = share.bufferBytes ? first + share.bufferBytes : nullptr;
+    if (const std::size_t lost = share.input.Take(PortEvents{buffer}, first, end, s.sink)) {
+        s.Lose(lost);
+        MainWake::Signal();
+    }
+}
+
+// Link-thread work.
+
+// Waits until no cycle that began before the call still runs: a table swapped out before it is
+// read by none from then on. The process thread counts `entered` up as a cycle begins and again as
+// it ends, both in the one order of sequentially consistent operations that the swap's store
+// and this load also take part in: either the count is even (no cycle runs, and the next one
+// finds the new table) or it moves on once the cycle that may hold the old table is over. False
+// when that cycle never ends (within kStuckMs).
+bool Quiet(ProcessShare& share)
+{
+    const std::uint64_t entered = share.entered.load();
+    if (entered % 2 == 0) return true;
+    share.cycleWake.Await(kStuckMs, [&] { return share.entered.load() != entered; });
+    return share.entered.load() != entered;
+}
+
+// Swaps in the table with the port added (its handle registered) or taken out. False when the
+// old table may still be read (a cycle never ended): it is then left for good, with the ports it
+// holds.
+bool Swap(SessionClient& client, Port::State& port, const std::shared_ptr<Port::State>& add)
+{
+    ProcessShare& share = client.process;
+    auto next = std::make_unique<PortTable>();
+    if (const PortTable* now = share.published.get())
+        for (std::size_t i = 0; i < now->entries.size(); ++i)
+            if (now->entries[i].port != &port) {
+                next->entries.push_back(now->entries[i]);
+                next->keep.push_back(now->keep[i]);
+            }
+    if (add) {
+        next->entries.push_back({add.get(), add->handle});
+        next->keep.push_back(add);
+    }
+    share.table.store(next.get());
+    std::unique_ptr<PortTable> old = std::exchange(share.published, std::move(next));
+    if (Quiet(share)) return true;
+    old.release();  // NOLINT(bugprone-unused-return-value): a cycle may still read it
+    return false;
+}
+
+// The port's name on our client: the name asked for, without the program's name before it
+// (a virtual port "Rovovez Pelvarin Virtual-Output Port" is "Rovovez Pelvarin:Virtual-Output
+// Port"); where another port of ours has that name already, with "-2", "-3", ... after it.
+std::string FreeName(const SessionClient& client, const std::string& asked)
+{
+    const std::string prefix = std::string(kClientName) + " ";
+    const std::string base = asked.rfind(prefix, 0) == 0 ? asked.substr(prefix.size()) : asked;
+    const PortTable* table = client.process.published.get();
+    auto taken = [&](const std::string& name) {
+        if (!table) return false;
+        for (const auto& e : table->entries)
+            if (name == jack_port_short_name(e.handle)) return true;
+        return false;
+    };
+    std::string name = base;
+    for (int n = 2; taken(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+bool Register(const std::shared_ptr<Port::State>& s, const std::string& asked)
+{
+    SessionClient& client = *s->client;
+    if (!client.handle || Ended(s->Now())) return false;
+    if (s->handle && s->asked == asked) return true;
+    if (s->handle) {
+        // The process callback is done with the old port before it goes.
+        if (!Swap(client, *s, nullptr)) return false;
+        jack_port_unregister(client.handle, s->handle);
+        s->handle = nullptr;
+    }
+    const unsigned long flags = s->kind == Port::Kind::In ? JackPortIsInput : JackPortIsOutput;
+    jack_port_t* handle =
+        jack_port_register(client.handle, FreeName(client, asked).c_str(), JACK_DEFAULT_MIDI_TYPE, flags, 0);
+    if (!handle) return false;
+    {
+        std::lock_guard lock(s->nameMutex);
+        s->fullName = jack_port_name(handle);
+    }
+    s->handle = handle;
+    s->asked = asked;
+    Swap(client, *s, s);  // in the table that runs from now on, whatever becomes of the old one
+    return true;
+}
+
+// What an output still holds never leaves: it is lost.
+void LoseHeld(Port::State& s)
+{
+    if (s.kind == Port::Kind::Out) s.Lose(s.written.load() - s.taken.load());
+    s.written = s.taken.load();
+}
+
+// No cycle reads the port any more.
+void MarkClosed(Port::State& s)
+{
+    if (s.phase.exchange(Phase::Closed, std::memory_order_acq_rel) == Phase::Closed) return;
+    LoseHeld(s);
+    s.client->ports.fetch_sub(1);
+}
+
+void Refuse(Port::State& s)
+{
+    s.End();
+    LoseHeld(s);
+}
+
+// Waits until what the output holds has left, or may not leave, or the time is up: the
+// session's cycles end the wait early (a server whose cycles stopped lets it go then). A
+// message has left once the cycle that put it into the port's buffer is over: the ports it is
+// connected to read that buffer within the same cycle.
+void Drain(Port::State& s, int ms)
+{
+    if (!s.handle) return;
+    s.client->process.cycleWake.Await(ms, [&s] {
+        const bool held = s.written.load() > s.taken.load() || s.cycles.load() < s.lastTake.load() + 2;
+        return !s.MayLeave() || !held;
+    });
+}
+
+void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpoint, const std::string& name)
+{
+    if (!s->Move({Phase::Idle, Phase::Linking, Phase::Open}, Phase::Linking)) return;
+    if (!Register(s, name)) return Refuse(*s);
+    jack_client_t* client = s->client->handle;
+    jack_port_disconnect(client, s->handle);
+    const std::string ours = s->FullName();
+    const int result = s->kind == Port::Kind::In ? jack_connect(client, endpoint.c_str(), ours.c_str())
+                                                 : jack_connect(client, ours.c_str(), endpoint.c_str());
+    if (result != 0 && result != EEXIST) return Refuse(*s);
+    // The server takes a new connection into its graph from a next cycle on: until it is
+    // there, a message would leave into nothing.
+    jack_port_t* handle = s->handle;
+    s->client->process.cycleWake.Await(
+        kStuckMs / 2, [&] { return Ended(s->Now()) || jack_port_connected_to(handle, endpoint.c_str()); });
+    s->Move({Phase::Linking}, Phase::Open);
+}
+
+void OpenVirtualPort(const std::shared_ptr<Port::State>& s, const std::string& name)
+{
+    if (!s->Move({Phase::Idle, Phase::Linking, Phase::Open}, Phase::Linking)) return;
+    if (!Register(s, name)) return Refuse(*s);
+    s->Move({Phase::Linking}, Phase::Open);
+}
+
+void DisconnectPort(const std::shared_ptr<Port::State>& s)
+{
+    if (Ended(s->Now())) return;
+    if (s->kind == Port::Kind::Out) Drain(*s, kStuckMs);
+    s->Move({Phase::Linking, Phase::Open}, Phase::Idle);
+    if (s->handle) jack_port_disconnect(s->client->handle, s->handle);
+}
+
+// The port goes: out of the table, then off the server (one that went away takes its ports with
+// it). Last of a session that ended, it closes the session's client.
+void ClosePort(const std::shared_ptr<Port::State>& s)
+{
+    if (s->Now() == Phase::Closed) return;
+    if (s->kind == Port::Kind::Out) Drain(*s, kStuckMs);
+    SessionClient& client = *s->client;
+    if (s->handle && client.handle && !SessionWentDown(client.session)) {
+        // Out of the table first; should a cycle never let the old table go, the port stays
+        // registered with it, for good.
+        if (Swap(client, *s, nullptr)) jack_port_unregister(client.handle, s->handle);
+    }
+    s->handle = nullptr;
+    MarkClosed(*s);
+    CloseIfDone(client);
+}
+
+}  // namespace
+
+bool Port::State::Move(std::initializer_list<Phase> from, Phase to)
+{
+    Phase now = phase.load(std::memory_order_acquire);
+    for (;;) {
+        if (std::find(from.begin(), from.end(), now) == from.end()) return false;
+        if (phase.compare_exchange_weak(now, to, std::memory_order_acq_rel)) return true;
+    }
+}
+
+void Port::State::End()
+{
+    Phase now = phase.load(std::memory_order_acquire);
+    while (now != Phase::Closed && now != Phase::Dead &&
+           !phase.compare_exchange_weak(now, Phase::Dead, std::memory_order_acq_rel)) {
+    }
+}
+
+int Process(jack_nframes_t frames, void* arg)
+{
+    CallbackScope callback;
+    auto* share = static_cast<ProcessShare*>(arg);
+    share->entered.fetch_add(1);  // sequentially consistent: see Quiet
+    if (const PortTable* table = share->table.load())
+        for (const PortTable::Entry& e : table->entries) {
+            if (e.port->kind == Port::Kind::Out)
+                OutCycle(*e.port, e.handle, frames);
+            else
+                InCycle(*share, *e.port, e.handle, frames);
+        }
+    share->entered.fetch_add(1, std::memory_order_release);
+    share->cycleWake.Signal();
+    return 0;
+}
+
+void PrepareProcess(ProcessShare& share, jack_client_t* client)
+{
+    share.bufferBytes = jack_port_type_get_buffer_size(client, JACK_DEFAULT_MIDI_TYPE);
+    // Room for a whole buffer of any server: its events cannot take more than it holds.
+    share.input.Reserve(kStagingBytes, kStagingEvents);
+    share.published = std::make_unique<PortTable>();
+    share.table.store(share.published.get());
+}
+
+void CloseSessionPorts(const std::vector<std::shared_ptr<Port::State>>& ports)
+{
+    for (const auto& port : ports) {
+        port->handle = nullptr;
+        MarkClosed(*port);
+    }
+}
+
+Port::Port(Kind kind, Sink sink, std::atomic<std::uint64_t>* lost, const Port* after)
+    : state_(std::make_shared<State>())
+{
+    State& s = *state_;
+    s.kind = kind;
+    s.sink = std::move(sink);
+    s.lost = lost;
+    if (after) s.after = after->state_;
+    if (kind == Kind::Out) s.ring = std::make_unique<OutRing>();
+    s.client = EnsureSession();
+    if (!s.client) {
+        s.refused = JackMidi::State() == Server::Absent;
+        s.phase = Phase::Closed;
+        return;
+    }
+    s.client->ports.fetch_add(1);
+    Enlist(state_);
+}
+
+Port::~Port()
+{
+    if (state_->Now() != Phase::Closed) LinkThread::Post([state = std::move(state_)] { ClosePort(state); });
+}
+
+bool Port::ok() const
+{
+    return !state_->refused;
+}
+
+bool Port::Connect(const std::string& endpoint, const std::string& portName)
+{
+    State& s = *state_;
+    if (Ended(s.Now()) || !Listed(endpoint, s.kind)) return false;
+    s.open = true;
+    s.endpoint = endpoint;
+    LinkThread::Post([state = state_, endpoint, portName] { ConnectPort(state, endpoint, portName); });
+    return true;
+}
+
+bool Port::OpenVirtual(const std::string& name)
+{
+    State& s = *state_;
+    if (Ended(s.Now())) return false;
+    s.open = true;
+    s.endpoint.clear();
+    LinkThread::Post([state = state_, name] { OpenVirtualPort(state, name); });
+    return true;
+}
+
+void Port::Disconnect()
+{
+    State& s = *state_;
+    if (!s.open) return;
+    s.open = false;
+    s.endpoint.clear();
+    if (!Ended(s.Now())) LinkThread::Post([state = state_] { DisconnectPort(state); });
+}
+
+bool Port::IsOpen() const
+{
+    return state_->open && !Ended(state_->Now());
+}
+
+bool Port::ConnectedTo(const std::string& endpoint) const
+{
+    State& s = *state_;
+    if (!IsOpen() || s.endpoint != endpoint) return false;
+    if (s.Now() != Phase::Open) return true;  // being made
+    const std::string ours = s.FullName();
+    const auto connections = ConnectionsOf(endpoint);
+    return std::find(connections.begin(), connections.end(), ours) != connections.end();
+}
+
+bool Port::Send(const unsigned char* data, std::size_t length)
+{
+    State& s = *state_;
+    if (s.kind != Kind::Out || !s.open || Ended(s.Now()) || !s.ring || length == 0) {
+        s.Lose(1);
+        return false;
+    }
+    const auto n = static_cast<std::uint32_t>(length);
+    if (s.ring->Room() < sizeof n + length) {
+        s.Lose(1);
+        // Nothing leaves any more: the server stopped taking messages.
+        SessionStuck(*s.client);
+        return false;
+    }
+    // Published in one piece, so the process callback never sees half a message.
+    s.ring->Put(0, &n, sizeof n);
+    s.ring->Put(sizeof n, data, length);
+    s.ring->Publish(sizeof n + length);
+    s.written.fetch_add(1, std::memory_order_release);
+    StartWatch();
+    return true;
+}
+
+}  // namespace JackMidi
+
+#endif

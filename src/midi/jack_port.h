@@ -1,0 +1,117 @@
+// JackMidi's ports on the session's one client: a port's state, the port table the process callback serves.
+#pragma once
+#include <jack/jack.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "midi/byte_ring.h"
+#include "midi/jack_input_cycle.h"
+#include "midi/jack_link.h"
+#include "midi/jack_midi.h"
+
+// Inside the JACK layer only (midi/jack_midi.h is its interface and draws the states).
+namespace JackMidi {
+
+struct SessionClient;
+
+// The room for messages waiting to leave one output: far more than the paced output ever
+// holds, so a full buffer means that the server takes nothing any more.
+constexpr std::size_t kRingBytes = 1 << 18;
+using OutRing = ByteRing<kRingBytes>;
+
+// Where a port is (see the picture in midi/jack_midi.h). One atomic value: the main thread ends a
+// port with its session (Dead), the link thread moves it otherwise, and a move the other side
+// made first is never undone (Move).
+enum class Phase : std::uint8_t {
+    Idle,     // no connection asked for (or it was given up): nothing leaves
+    Linking,  // registered and being connected on the link thread: an output's messages wait
+    Open,     // connected and in the server's graph, or offered as a virtual port: messages pass
+    Dead,     // refused, or its session ended: nothing passes any more
+    Closed,   // in no port table the process callback may still read: nothing touches it
+};
+
+struct Port::State {
+    Kind kind = Kind::In;
+    Sink sink;
+    std::atomic<std::uint64_t>* lost = nullptr;
+    std::shared_ptr<SessionClient> client;  // of the session it was made in; none: it passes nothing
+    std::shared_ptr<State> after;           // output: leaves only once that one is closed
+    std::unique_ptr<OutRing> ring;          // output: the messages handed over, each its length then its bytes
+    std::atomic<Phase> phase{Phase::Idle};
+
+    // Link thread only.
+    jack_port_t* handle = nullptr;  // registered on the session's client
+    std::string asked;              // the name it was registered for
+
+    // Counted by the process thread, read by the others.
+    std::atomic<std::uint64_t> cycles{0};    // cycles that served it
+    std::atomic<std::uint64_t> written{0};   // output: messages handed over (main thread)
+    std::atomic<std::uint64_t> taken{0};     // output: messages the process callback took
+    std::atomic<std::uint64_t> lastTake{0};  // the cycle that took the last message
+
+    std::mutex nameMutex;
+    std::string fullName;  // of our port, once registered
+
+    // Main thread only.
+    bool open = false;
+    bool refused = false;
+    std::string endpoint;
+    std::uint64_t seenCycles = 0;
+    long long seenAt = 0;
+
+    Phase Now() const { return phase.load(std::memory_order_acquire); }
+    // From one of the phases in `from` to `to`; false (and nothing changed) when it is elsewhere.
+    bool Move(std::initializer_list<Phase> from, Phase to);
+    // Ends the port: Dead unless it is closed already.
+    void End();
+    void Lose(std::uint64_t n)
+    {
+        if (lost && n) lost->fetch_add(n);
+    }
+    bool MayLeave() const { return Now() == Phase::Open && (!after || after->Now() == Phase::Closed); }
+    // An output holds messages that should leave.
+    bool Holds() const { return kind == Kind::Out && MayLeave() && written.load() > taken.load(); }
+    std::string FullName()
+    {
+        std::lock_guard lock(nameMutex);
+        return fullName;
+    }
+};
+
+// The ports the process callback serves, published whole: the link thread makes a new table for
+// each change and swaps it in; the old one goes once no cycle can read it any more (Quiet).
+struct PortTable {
+    struct Entry {
+        Port::State* port;
+        jack_port_t* handle;
+    };
+    std::vector<Entry> entries;
+    std::vector<std::shared_ptr<Port::State>> keep;  // the ports stay while a cycle may read them
+};
+
+// What the session's process callback shares with the other threads.
+struct ProcessShare {
+    std::atomic<const PortTable*> table{nullptr};
+    std::unique_ptr<PortTable> published;   // link thread: the table swapped in last
+    std::atomic<std::uint64_t> entered{0};  // counts up at each cycle's start and end: odd inside one
+    LinkWake cycleWake;                     // signalled at the end of each cycle
+    // The process thread's own: the size of a MIDI port's buffer and the events of one input
+    // cycle copied aside (made before the client runs).
+    std::size_t bufferBytes = 0;
+    InputCycle input;
+};
+
+// The session's process callback (arg: its ProcessShare).
+int Process(jack_nframes_t frames, void* arg);
+// Link thread, before the client runs: room for the process thread's work.
+void PrepareProcess(ProcessShare& share, jack_client_t* client);
+// Link thread, once the session's client is closed (or left for good with its server gone): no
+// cycle reads its ports any more; every port made in the session is closed.
+void CloseSessionPorts(const std::vector<std::shared_ptr<Port::State>>& ports);
+
+}  // namespace JackMidi

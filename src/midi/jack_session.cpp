@@ -1,0 +1,502 @@
+// JackMidi's session: whether a server takes our client, the server's state, the client's close, the answer watch.
+//
+// Built where JACK is (the build defines RV_HAVE_JACK); elsewhere midi/jack_midi.cpp stands in.
+#if defined(RV_HAVE_JACK)
+#include "midi/jack_session.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "midi/jack_port.h"
+#include "midi/main_wake.h"
+
+namespace JackMidi {
+namespace {
+
+// How long the link thread waits for a client's report, and then for the thread that reported to
+// leave libjack, before it leaves the client for a later look.
+constexpr int kLeaveMs = kStuckMs;
+constexpr int kLeaveLookMs = 2;
+
+// The main thread's object that the first look's timer runs on.
+std::atomic<QObject*> mainObject{nullptr};
+
+void MakeMainObject()
+{
+    if (mainObject.load()) return;
+    auto* object = new QObject;
+    if (auto* app = QCoreApplication::instance()) object->moveToThread(app->thread());
+    mainObject = object;
+}
+
+void Quiet(const char*) {}
+
+// The last session a server went away under (sessions are numbered upwards).
+std::atomic<unsigned> lastDownSession{0};
+
+// The answer to one question for a server: the link thread writes it, the main thread applies it.
+struct Answer {
+    std::mutex mutex;
+    bool answered = false;
+    bool applied = false;
+    std::shared_ptr<SessionClient> client;
+    bool taken = false;  // the server took the client
+    unsigned session = 0;
+    std::string server;
+    bool looking = false;  // main thread only: its first look's time runs
+};
+
+struct Session {
+    Server state = Server::Unknown;
+    unsigned number = 0;                    // of the session now, or of the last one
+    unsigned next = 0;                      // numbers given to questions
+    std::string server;                     // the server's name (JACK_DEFAULT_SERVER) when it was asked
+    std::shared_ptr<SessionClient> client;  // while Up
+    std::shared_ptr<Answer> asking;         // the question in flight
+    std::function<void()> observer;
+    std::vector<std::weak_ptr<Port::State>> ports;
+    QTimer* watch = nullptr;
+};
+
+Session& S()
+{
+    static Session* session = new Session;
+    return *session;
+}
+
+std::string ServerName()
+{
+    const char* name = std::getenv("JACK_DEFAULT_SERVER");
+    return name && *name ? name : "default";
+}
+
+// Link-thread work on the session's clients.
+
+// Every client of ours libjack holds open (link thread only): the session's, one whose session
+// ended while its ports still let out what they hold, and one of a server that went away whose
+// reporting thread has not yet left libjack.
+std::vector<std::shared_ptr<SessionClient>>& OpenClients()
+{
+    static auto* clients = new std::vector<std::shared_ptr<SessionClient>>;
+    return *clients;
+}
+
+// Opens the client of a session: named as the program, its process callback serving the ports
+// it will hold. False (and nothing left open) when no server takes it.
+bool OpenClient(const std::shared_ptr<SessionClient>& client)
+{
+    jack_client_t* handle = jack_client_open(kClientName, JackNoStartServer, nullptr);
+    if (!handle) return false;
+    PrepareProcess(client->process, handle);
+    jack_set_process_callback(handle, Process, &client->process);
+    jack_on_info_shutdown(handle, OnShutdown, &client->report);
+    if (jack_activate(handle) != 0) {
+        jack_client_close(handle);
+        return false;
+    }
+    client->handle = handle;
+    OpenClients().push_back(client);
+    return true;
+}
+
+// Whether the thread that reported the server's end has left libjack: its report is through and
+// the thread has ended (on Linux, the system lists it no more), past any point where a cancel
+// would reach it.
+bool ReporterLeft(const Report& report)
+{
+    if (!report.told || report.running) return false;
+#if defined(__linux__)
+    if (const long tid = report.reporter.load())
+        return ::access(("/proc/self/task/" + std::to_string(tid)).c_str(), F_OK) != 0;
+#endif
+    return true;
+}
+
+// Closes the client, unless its server went away and the thread that reported it has not left
+// libjack yet: then it stays open for a later look, and false says so. (See the close policy in
+// midi/jack_midi.h.)
+bool CloseClient(SessionClient& client)
+{
+    if (!client.handle) return true;
+    Report& report = client.report;
+    bool down = SessionWentDown(client.session);
+    if (!down && !client.deactivated) {
+        client.deactivated = true;
+        // A server that takes it has the client out of its graph; libjack then stops the process
+        // thread where it waits for its next cycle. One that does not may be going away just now:
+        // its report is waited for.
+        if (jack_deactivate(client.handle) != 0) {
+            report.ended.Await(kLeaveMs, [&report] { return report.told.load(); });
+            down = report.told;
+        }
+    }
+    if (down) {
+        // Looked at again every few milliseconds: no event of the system tells us that a thread
+        // has ended.
+        const long long until = NowMs() + kLeaveMs;
+        while (!ReporterLeft(report) && NowMs() < until)
+            report.ended.Await(kLeaveLookMs, [&report] { return ReporterLeft(report); });
+        if (!ReporterLeft(report)) return false;
+    }
+    if (!client.deactivated) jack_deactivate(client.handle);
+    jack_client_close(client.handle);
+    client.handle = nullptr;
+    std::erase_if(OpenClients(), [&client](const auto& open) { return open.get() == &client; });
+    // No cycle runs any more: the ports of the table are closed, and the table goes (and with
+    // it the hold its ports have on the client).
+    if (client.process.published) CloseSessionPorts(client.process.published->keep);
+    client.process.table.store(nullptr);
+    client.process.published.reset();
+    return true;
+}
+
+// Before another client is opened, every client of ours is closed: libjack itself closes, and
+// frees, the clients of a server that went away when the next one is opened, with no regard for
+// their threads nor for our hold on them. False while one has to stay open (its reporting
+// thread not gone): no client is opened then.
+bool CloseOpenClients()
+{
+    const auto open = OpenClients();
+    bool closed = true;
+    for (const auto& client : open) closed = CloseClient(*client) && closed;
+    return closed;
+}
+
+// The session ended (its server went away, stopped answering, or another one is named): its
+// client closes, and with it every port of the session.
+void CloseSession(SessionClient& client, const std::vector<std::shared_ptr<Port::State>>& ports)
+{
+    CloseClient(client);
+    CloseSessionPorts(ports);
+}
+
+// Main thread.
+void Notify()
+{
+    if (S().observer) S().observer();
+}
+
+void SetState(Server state)
+{
+    if (S().state == state) return;
+    S().state = state;
+    Notify();
+}
+
+// Ends the session: its ports pass nothing any more, and its client closes on the link thread
+// before anything new is opened.
+void EndSession(Server why)
+{
+    Session& s = S();
+    std::vector<std::shared_ptr<Port::State>> ports;
+    for (auto& weak : s.ports)
+        if (auto port = weak.lock()) {
+            port->End();
+            ports.push_back(std::move(port));
+        }
+    s.ports.clear();
+    if (auto client = std::exchange(s.client, nullptr)) {
+        client->process.cycleWake.Signal();  // a wait for its cycles on the link thread ends now
+        LinkThread::Post([client, ports = std::move(ports)] { CloseSession(*client, ports); });
+    }
+    if (s.watch) s.watch->stop();
+    SetState(why);
+}
+
+// On the main thread's wake-up: a client of the session reported its server gone.
+void CheckDown()
+{
+    if (S().state == Server::Up && SessionWentDown(S().number)) EndSession(Server::Gone);
+}
+
+void Apply(const std::shared_ptr<Answer>& answer)
+{
+    {
+        // The link thread wrote the answer before it said so; it writes nothing after that.
+        std::lock_guard lock(answer->mutex);
+        if (!answer->answered || answer->applied) return;
+        answer->applied = true;
+    }
+    Session& s = S();
+    if (s.asking == answer) s.asking.reset();
+    const bool taken = answer->taken;
+    // A session that was asked for while another server was meant is no use, nor one whose
+    // server went away before it was taken up.
+    if (taken && (answer->server != ServerName() || s.state == Server::Up || SessionWentDown(answer->session))) {
+        LinkThread::Post([client = answer->client] { CloseSession(*client, {}); });
+        if (s.state == Server::Up || answer->server != ServerName()) return;
+    } else if (taken) {
+        s.client = answer->client;
+        s.number = answer->session;
+        s.server = answer->server;
+        SetState(Server::Up);
+        return;
+    }
+    if (s.state == Server::Unknown || s.state == Server::Absent) {
+        const bool changed = s.state != Server::Absent;
+        s.state = Server::Absent;
+        if (changed) Notify();
+    }
+}
+
+// The question in flight while State() is Unknown still unanswered kFirstLookMs after it was
+// asked: the server does not answer. The question stays in flight, and its answer is still taken
+// up when it comes. The time of an earlier question (answered, or left for another server) says
+// nothing of this one.
+void FirstLookOver(const std::weak_ptr<Answer>& weak)
+{
+    const auto answer = weak.lock();
+    if (!answer) return;
+    answer->looking = false;
+    Session& s = S();
+    if (s.state != Server::Unknown || s.asking != answer) return;
+    {
+        std::lock_guard lock(answer->mutex);
+        if (answer->answered) return;  // on its way to Apply
+    }
+    SetState(Server::NotAnswering);
+}
+
+// Asks on the link thread whether a server takes a client; returns at once. The answer is
+// applied on the main thread, which the observer hears of.
+void Ask()
+{
+    Session& s = S();
+    // A question to another server (the one named before) is left to come back unused.
+    if (!s.asking || s.asking->server != ServerName()) {
+        auto answer = std::make_shared<Answer>();
+        answer->session = ++s.next;
+        answer->server = ServerName();
+        answer->client = std::make_shared<SessionClient>();
+        answer->client->session = answer->session;
+        answer->client->report.session = answer->session;
+        s.asking = answer;
+        LinkThread::Post([answer] {
+            // (A client opened here is closed before Apply only by the question to another
+            // server named after this one, which Apply then leaves unused.)
+            const bool taken = CloseOpenClients() && OpenClient(answer->client);
+            {
+                std::lock_guard lock(answer->mutex);
+                answer->taken = taken;
+                answer->answered = true;
+            }
+            LinkThread::ToMain([answer] { Apply(answer); });
+        });
+    }
+    if (s.state == Server::Unknown && !s.asking->looking) {
+        s.asking->looking = true;
+        QTimer::singleShot(kFirstLookMs, mainObject.load(),
+                           [weak = std::weak_ptr<Answer>(s.asking)] { FirstLookOver(weak); });
+    }
+}
+
+void Setup()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    MakeMainObject();
+    MainWake::Add(&CheckDown);
+    LinkThread::SetupMainSide();
+    // libjack reports every failed connection attempt on standard error; the editor says
+    // itself what it could not reach.
+    jack_set_error_function(Quiet);
+    jack_set_info_function(Quiet);
+}
+
+// Has the server stopped answering? A call to it, or a message that should leave, waiting
+// longer than kStuckMs says so.
+void Watch()
+{
+    Session& s = S();
+    if (s.state != Server::Up) return;
+    const long long now = NowMs();
+    const long long busy = LinkThread::BusySince();
+    bool stuck = busy && now - busy > kStuckMs;
+    bool pending = busy != 0;
+    for (auto it = s.ports.begin(); it != s.ports.end();) {
+        auto port = it->lock();
+        if (!port || port->Now() == Phase::Closed) {
+            it = s.ports.erase(it);
+            continue;
+        }
+        const std::uint64_t cycles = port->cycles.load();
+        if (port->Holds()) {
+            pending = true;
+            if (cycles == port->seenCycles && port->seenAt && now - port->seenAt > kStuckMs) stuck = true;
+            if (cycles != port->seenCycles || !port->seenAt) {
+                port->seenCycles = cycles;
+                port->seenAt = now;
+            }
+        } else {
+            port->seenCycles = cycles;
+            port->seenAt = 0;
+        }
+        ++it;
+    }
+    if (stuck) return EndSession(Server::NotAnswering);
+    if (!pending && s.ports.empty() && s.watch) s.watch->stop();
+}
+
+std::vector<std::string> List(unsigned long flags)
+{
+    std::vector<std::string> names;
+    const auto client = EnsureSession();
+    if (!client) return names;
+    if (const char** ports = jack_get_ports(client->handle, nullptr, JACK_DEFAULT_MIDI_TYPE, flags)) {
+        for (const char** p = ports; *p; ++p) names.emplace_back(*p);
+        jack_free(ports);
+    }
+    return names;
+}
+
+}  // namespace
+
+void OnShutdown(jack_status_t, const char*, void* arg)
+{
+    CallbackScope callback;
+    auto* report = static_cast<Report*>(arg);
+    report->running.fetch_add(1);
+    unsigned seen = lastDownSession.load();
+    while (seen < report->session && !lastDownSession.compare_exchange_weak(seen, report->session)) {
+    }
+#if defined(__linux__)
+    report->reporter = static_cast<long>(::gettid());  // a system call; nothing allocated
+#endif
+    report->told = true;
+    MainWake::Signal();  // the main thread ends the session (CheckDown)
+    report->running.fetch_sub(1);
+    report->ended.Signal();
+}
+
+bool SessionWentDown(unsigned session)
+{
+    return session != 0 && session <= lastDownSession.load();
+}
+
+void CloseIfDone(SessionClient& client)
+{
+    if (client.ending && client.ports.load() == 0) CloseClient(client);
+}
+
+std::shared_ptr<SessionClient> EnsureSession()
+{
+    Setup();
+    Session& s = S();
+    if (s.state == Server::Up && s.server != ServerName()) EndSession(Server::Unknown);
+    if (s.state == Server::Unknown) Ask();
+    return s.state == Server::Up ? s.client : nullptr;
+}
+
+void Enlist(const std::shared_ptr<Port::State>& port)
+{
+    S().ports.push_back(port);
+}
+
+void SessionStuck(const SessionClient& client)
+{
+    if (S().state == Server::Up && S().client.get() == &client) EndSession(Server::NotAnswering);
+}
+
+void StartWatch()
+{
+    Session& s = S();
+    if (!s.watch) {
+        s.watch = new QTimer;
+        s.watch->setInterval(250);
+        QObject::connect(s.watch, &QTimer::timeout, [] { Watch(); });
+    }
+    if (!s.watch->isActive()) s.watch->start();
+}
+
+bool Listed(const std::string& name, Port::Kind kind)
+{
+    const auto names = kind == Port::Kind::In ? Sources() : Destinations();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool Built()
+{
+    return true;
+}
+
+Server State()
+{
+    return S().state;
+}
+
+void SetObserver(std::function<void()> observer)
+{
+    S().observer = std::move(observer);
+}
+
+std::vector<std::string> Sources()
+{
+    return List(JackPortIsOutput);
+}
+
+std::vector<std::string> Destinations()
+{
+    return List(JackPortIsInput);
+}
+
+std::vector<std::string> ConnectionsOf(const std::string& name)
+{
+    std::vector<std::string> names;
+    const auto& client = S().client;
+    if (S().state != Server::Up || !client) return names;
+    jack_port_t* port = jack_port_by_name(client->handle, name.c_str());
+    if (!port) return names;
+    if (const char** connections = jack_port_get_all_connections(client->handle, port)) {
+        for (const char** c = connections; *c; ++c) names.emplace_back(*c);
+        jack_free(connections);
+    }
+    return names;
+}
+
+void Probe()
+{
+    Setup();
+    if (S().state == Server::Up) return;
+    Ask();
+}
+
+void Close()
+{
+    // The ports were given up by their owners, and let out what they hold before they close: the
+    // session's client closes once the last of them has.
+    Session& s = S();
+    s.ports.clear();
+    if (auto client = std::exchange(s.client, nullptr))
+        LinkThread::Post([client] {
+            client->ending = true;
+            CloseIfDone(*client);
+        });
+    if (s.watch) s.watch->stop();
+    SetState(Server::Unknown);
+}
+
+void WhenLinked(std::function<void()> fn)
+{
+    if (!fn) return;
+    if (LinkThread::Idle()) return fn();
+    Setup();
+    LinkThread::Post([fn = std::move(fn)]() mutable { LinkThread::ToMain(std::move(fn)); });
+}
+
+bool Settle(int maxMs)
+{
+    return LinkThread::WaitIdle(maxMs);
+}
+
+}  // namespace JackMidi
+
+#endif

@@ -1,0 +1,51 @@
+// JackMidi's session: its one client, what the ports ask of it, libjack's report of a server that went away.
+#pragma once
+#include <jack/jack.h>
+
+#include <memory>
+#include <string>
+
+#include "midi/jack_link.h"
+#include "midi/jack_midi.h"
+#include "midi/jack_port.h"
+
+// Inside the JACK layer only (midi/jack_midi.h is its interface and draws the states).
+namespace JackMidi {
+
+// The editor's one client of a session, and what its callbacks share. Made on the link thread
+// when a server takes it; its memory outlives the client (libjack's threads may run its
+// callbacks until the client is closed).
+struct SessionClient {
+    unsigned session = 0;
+    jack_client_t* handle = nullptr;  // open from the answer of the question to its close
+    Report report;                    // of its server going away
+    ProcessShare process;
+    std::atomic<int> ports{0};  // its ports not closed yet
+    bool ending = false;        // link thread: closed once its last port is
+    bool deactivated = false;   // link thread: out of the server's graph
+};
+
+// libjack's thread of a client, when its server went away (arg: the client's Report).
+void OnShutdown(jack_status_t, const char*, void* arg);
+// Any thread: whether the session of that number went away (the report may still be running).
+bool SessionWentDown(unsigned session);
+
+// Link thread: the session ended without its server going (Close()): its client closes once its
+// last port has closed.
+void CloseIfDone(SessionClient& client);
+
+// Main thread.
+// Makes sure a session is asked for, without waiting for the answer: its client while one is up.
+std::shared_ptr<SessionClient> EnsureSession();
+// A port made in the session up now: ended with it.
+void Enlist(const std::shared_ptr<Port::State>& port);
+// The session of that client stopped taking messages (an output's ring stays full): it ends, as
+// one whose server does not answer.
+void SessionStuck(const SessionClient& client);
+// A message waits to leave: the watch looks whether the server still takes it.
+void StartWatch();
+// Whether a port of that full name is listed now as a source (an input connects to it) or a
+// destination (an output does).
+bool Listed(const std::string& name, Port::Kind kind);
+
+}  // namespace JackMidi

@@ -1,0 +1,47 @@
+// The Wave Shape window and the voice it shows: the wave an oscillator plays is known only while
+// the current voice's edit buffer holds a program.
+#include <QLabel>
+
+#include "support/ui/screenshot.h"
+#include "sysex/combo_module.h"
+#include "sysex/edit_buffer.h"
+#include "wave_window_fixture.h"
+
+namespace {
+
+// Values of an edit buffer that never held a program are nobody's: the wave its oscillator would
+// play is not known, so the canvas shows none and a notice says why. Once the voice holds a
+// program, the canvas shows its oscillator's wave; a combo chosen takes it back, and another
+// voice made current shows its own state.
+TEST_F(WaveWindowTest, TheWaveOfAVoiceThatHoldsNoProgramIsNotShown)
+{
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    Q_Declar::CUR_MODE = 1;
+    Q_Declar::PRG_PAR[1][10] = 120;  // left over: nobody's program
+    RUV_Combo_Module::SetCurrentVoice(1);
+    WavTab* w = Open();
+    EXPECT_EQ(WavTab::CurrentWave(), -1);
+    EXPECT_TRUE(w->NotReceived->isVisible());
+    EXPECT_EQ(w->NotReceived->text().toStdString(),
+              "No program received for Instrument 2: the wave its oscillator 3 plays is not known.\n\nChoose a "
+              "wave in the list, or receive the program.");
+    EXPECT_EQ(w->NotReceived->geometry(), w->WaveC->rect());
+    EXPECT_NE(RUV_Wave_Module::Get_Samples(), WaveTest::Shape(120));
+    Screenshot::Take(w, "wave_window_not_received");
+    EXPECT_TRUE(sent.messages.empty());
+
+    EditBuffer::Of(1).Hold(true);
+    EXPECT_FALSE(w->NotReceived->isVisible());
+    EXPECT_EQ(WavTab::CurrentWave(), 120);
+    EXPECT_EQ(RUV_Wave_Module::Get_Samples(), WaveTest::Shape(120));
+
+    EditBuffer::Of(1).Hold(false);
+    EXPECT_TRUE(w->NotReceived->isVisible());
+    // Voice 1 (the fixture's) holds its program: made current, its wave shows.
+    RUV_Combo_Module::SetCurrentVoice(0);
+    EXPECT_FALSE(w->NotReceived->isVisible());
+    EXPECT_EQ(RUV_Wave_Module::Get_Samples(), WaveTest::Shape(100));
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+}  // namespace
