@@ -139,25 +139,28 @@ TEST_F(OutputQueueTest, APauseAfterWireRunsFromWhenTheMessageWasDueNotFromItsLat
 {
     using namespace std::chrono_literals;
     auto synth = Port("synth");
+    std::optional<Clock::time_point> dueAfterDump;
     const auto before = Clock::now();
     queue.Transfer({{0,
                      [&] {
                          std::this_thread::sleep_for(4ms);
                          queue.Write(synth, "dump");
                          queue.PauseAfterWire(20ms, 0us);
+                         dueAfterDump = queue.Due();
                      }},
                     {0, [&] {
                          queue.Write(synth, "name");
                          queue.PauseAfterWire(5ms, 0us);
                      }}});
-    ASSERT_EQ(wire.entries.size(), 1u);
+    ASSERT_TRUE(Drained());
+    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:dump", "synth:name"}));
+    ASSERT_TRUE(dueAfterDump);
     const auto handed = wire.entries[0].at;
     ASSERT_GE(handed, before + 4ms);
     // Due 20 ms after the step was, not 20 ms after the handover.
-    EXPECT_GE(queue.Due(), before + 20ms);
-    EXPECT_LE(queue.Due(), handed + 20ms - 3ms);
-    ASSERT_TRUE(Drained());
-    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:dump", "synth:name"}));
+    EXPECT_GE(*dueAfterDump, before + 20ms);
+    EXPECT_LE(*dueAfterDump, handed + 20ms - 3ms);
+    EXPECT_GE(wire.entries[1].at, *dueAfterDump);
 }
 
 // What a late handover left idle on the cable stays: the idle time asked for after a message is
