@@ -65,6 +65,9 @@ bool BeforeFirst(Stage stage)
 
 struct Watch {
     Stage stage = Stage::Off;
+    // The back end's ports have been connected on a server since it started (or need none):
+    // until then what the editor sends waits (Midi_Module::EndHold).
+    bool linked = false;
     // Each opening anew on a server that answered gets a number: what is said of it once its
     // ports are connected is said only while it is still the latest.
     unsigned reopening = 0;
@@ -229,6 +232,8 @@ void ServerChanged()
         if (W().stage != Stage::Reopening || W().reopening != reopening) return;
         W().stage = Stage::Connected;
         using namespace Midi_Module;
+        // What was sent before the first connection leaves now, ahead of anything else.
+        if (!std::exchange(W().linked, true)) EndHold(SynthPortConnected(true));
         std::vector<std::string> ports, notBack;
         for (const bool output : {true, false}) {
             const std::string& saved = output ? MIDI_OUT_STRING : MIDI_IN_STRING;
@@ -282,6 +287,7 @@ void Start()
         QObject::connect(w.timer, &QTimer::timeout, [] { Round(); });
     }
     w.stage = !OnJack() || JackMidi::State() == JackMidi::Server::Up ? Stage::Connected : Stage::FirstLook;
+    w.linked = w.stage == Stage::Connected;
     w.goneReported.clear();
     JackMidi::SetObserver([] { ServerChanged(); });
     w.timer->start();
@@ -295,6 +301,9 @@ void Stop()
     Watch& w = W();
     w.stage = Stage::Off;
     w.goneReported.clear();
+    // Held sends never leave without the back end.
+    w.linked = false;
+    Midi_Module::EndHold(false);
     if (w.timer) w.timer->stop();
     JackMidi::SetObserver(nullptr);
     Update();
@@ -319,6 +328,11 @@ bool Connecting()
 bool ServerLost()
 {
     return Lost(W().stage);
+}
+
+bool SendsWait()
+{
+    return W().stage != Stage::Off && !W().linked;
 }
 
 std::string ServerText()

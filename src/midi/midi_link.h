@@ -38,6 +38,9 @@ void CheckNow();
 bool Connecting();
 // Whether the MIDI server of this run went away or stopped answering.
 bool ServerLost();
+// Whether what the editor sends to the synthesizer waits for the back end's first connection:
+// it runs on JACK and no server has taken its ports since it started (Midi_Module::EndHold).
+bool SendsWait();
 // Why nothing passes because of the MIDI server, as a sentence without its full stop, for
 // Midi_Module::SynthPortClosed: gone, not answering, not answered yet, or none running; empty
 // when the server is not the reason.

@@ -1,5 +1,6 @@
 // End to end on JACK: the server or the synthesizer's ports go away and come back, with the windows, quit and start-up.
 #include "midi/ui/link_fixture.h"
+#include "sysex/sysex_messages.h"
 
 namespace {
 
@@ -124,6 +125,70 @@ TEST_F(LinkTest, AStartAgainstAServerThatDoesNotAnswerOpensTheWindowAtOnceAndCon
     const Bytes change = Parameter(5, 77);
     Midi_Module::Send_sysex(true, change);
     EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }));
+}
+
+// Every message the editor hands over for the synthesizer, in order, whatever becomes of it.
+class SendRecord
+{
+public:
+    SendRecord() : tap_(MidiTap::AddListener([this](const Bytes& m, bool) { sent.push_back(m); })) {}
+    ~SendRecord() { MidiTap::RemoveListener(tap_); }
+    SendRecord(const SendRecord&) = delete;
+    SendRecord& operator=(const SendRecord&) = delete;
+    std::vector<Bytes> sent;
+
+private:
+    int tap_;
+};
+
+std::string Lines(const std::vector<Bytes>& messages)
+{
+    std::string text;
+    for (const auto& m : messages) text += Hex(m) + "\n";
+    return text;
+}
+
+// The synthesizer hears each message the editor handed over from its start on, once, in the
+// order handed over, and none was counted as lost: what the start-up sent before the server
+// answered (the mode the editor opens in, its question who the synthesizer is) too.
+void ExpectHeardAsSent(SimSynth& synth, const SendRecord& record, std::uint64_t lostBefore)
+{
+    const Bytes programMode = RUV_SysexMessage::ModeMessage(EditorMode::Program);
+    EXPECT_NE(std::find(record.sent.begin(), record.sent.end(), programMode), record.sent.end());
+    EXPECT_TRUE(WaitFor([&] { return synth.Received() == record.sent; }, 20000)) << "sent:\n"
+                                                                                 << Lines(record.sent) << "heard:\n"
+                                                                                 << Lines(synth.Received());
+    EXPECT_EQ(Midi_Module::LostSends(), lostBefore);
+}
+
+// A start against a server that stops answering (the four-voice edition, as a user met it):
+// what the start-up hands over while there is no answer leaves once the server answers.
+TEST_F(LinkTest, WhatTheStartUpSendsBeforeTheServerAnswersLeavesOnceItAnswersInOrder)
+{
+    server_->Pause();
+    synth->ClearReceived();
+    const std::uint64_t lostBefore = Midi_Module::LostSends();
+    const SendRecord record;
+    StartEditor(11);
+    ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 20000));
+    EXPECT_NE(std::find(record.sent.begin(), record.sent.end(), RUV_SysexMessage::ModeMessage(EditorMode::Program)),
+              record.sent.end());
+    server_->Resume();
+    ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE POLY" || QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000))
+        << QMQ_Status();
+    ExpectHeardAsSent(*synth, record, lostBefore);
+}
+
+// Against a server that answers at once, nothing of the start-up reaches the synthesizer twice.
+TEST_F(LinkTest, AStartAgainstAServerThatAnswersSendsEachMessageOnce)
+{
+    synth->ClearReceived();
+    const std::uint64_t lostBefore = Midi_Module::LostSends();
+    const SendRecord record;
+    StartEditor(11);
+    ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE POLY" || QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000))
+        << QMQ_Status();
+    ExpectHeardAsSent(*synth, record, lostBefore);
 }
 
 // No server at all at the start: said once, as a client refused, and on the status line; the
