@@ -173,10 +173,23 @@ TEST_F(LinkTest, WhatTheStartUpSendsBeforeTheServerAnswersLeavesOnceItAnswersInO
     ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 20000));
     EXPECT_NE(std::find(record.sent.begin(), record.sent.end(), RUV_SysexMessage::ModeMessage(EditorMode::Program)),
               record.sent.end());
+    // A pause asked for meanwhile still parts the messages it stood between.
+    const Bytes first = Parameter(3, 1), second = Parameter(3, 2);
+    Midi_Module::Send_sysex(true, first);
+    Midi_Module::PauseBeforeNext(300);
+    Midi_Module::Send_sysex(true, second);
     server_->Resume();
     ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE POLY" || QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000))
         << QMQ_Status();
     ExpectHeardAsSent(*synth, record, lostBefore);
+    const auto heard = synth->Received();
+    const auto at = synth->ReceivedAt();
+    const auto firstAt = std::find(heard.begin(), heard.end(), first) - heard.begin();
+    const auto secondAt = std::find(heard.begin(), heard.end(), second) - heard.begin();
+    ASSERT_LT(secondAt, static_cast<std::ptrdiff_t>(at.size()));
+    // (Less the server's period at most, by which the first may have waited for its cycle.)
+    EXPECT_GE(at[static_cast<std::size_t>(secondAt)] - at[static_cast<std::size_t>(firstAt)],
+              std::chrono::milliseconds(290));
 }
 
 // Against a server that answers at once, nothing of the start-up reaches the synthesizer twice.
