@@ -10,19 +10,23 @@
 namespace MidiLink {
 
 // The link watch (midi/midi_link.h) tells it what happens; Now() is the sentence that is true
-// then. Each state has one sentence, whatever led to it:
+// then. Each state has one sentence, whatever led to it (on the main window's status line):
 //
-//     the server not answered yet                  "The JACK server has not answered yet"
-//     no server running                            " OFF-LINE: no JACK server is running"
-//     the server gone, or not answering            " OFF-LINE: the JACK server has gone away" / "does not answer"
-//     the server answers, its ports being opened   "The JACK server answers" ("is back" after one the ports
-//                                                  were connected on)
-//     saved ports not there since then             " OFF-LINE: the JACK server answers, but the MIDI port ... is not
-//     there" a port gone, or its connection removed       " OFF-LINE: the MIDI port ... has gone away" / "is listed,
-//     but ..." ports connected, the synthesizer asked who   " OFF-LINE: the synthesizer has not answered on ..."
-//          it is and not answered yet
-//     the synthesizer answered on them             "MIDI connected: ..." (the first connection it answered on in
-//                                                  this run), "MIDI reconnected: ..." (any later one)
+//   the server not answered yet      " The JACK server has not answered yet"
+//   no server running                " OFF-LINE: no JACK server is running"
+//   the server gone                  " OFF-LINE: the JACK server has gone away"
+//   the server not answering         " OFF-LINE: the JACK server does not answer"
+//   the server answers, the ports    " The JACK server answers" ("is back" once the ports had been
+//     being connected                  connected on a server before)
+//   saved ports not there since      " OFF-LINE: the JACK server answers, but the MIDI port ... is
+//                                      not there" ("is back, but not the MIDI port ...")
+//   a port gone                      " OFF-LINE: the MIDI port ... has gone away"
+//   a port's connection removed      " OFF-LINE: the MIDI port ... is listed, but not connected to
+//                                      the editor"
+//   ports connected, the             " OFF-LINE: the synthesizer has not answered on ..."
+//     synthesizer asked who it is
+//   the synthesizer answered         " MIDI connected: ..." (the first connection it answered on in
+//     on them                          this run), "MIDI reconnected: ..." (a later one)
 //
 // A connection is said only once the synthesizer has answered on it, as MIDI Setup shows it
 // connected only then. Nothing is said while the back end runs on a system without a server to
