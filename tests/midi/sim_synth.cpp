@@ -55,6 +55,13 @@ void Close(jack_client_t* client)
 {
     if (!client) return;
     Stop(client);
+    // libjack ends the client's notification thread as it closes it, at any instruction. Told of
+    // another client that came or went, that thread holds a lock of libjack's for all the
+    // process's clients a moment: ended there, it would leave the lock held and every client of
+    // the process stuck, with the server waiting on them. Started once more, the client is told
+    // so by the server and answers after everything it was told before: then its thread waits
+    // for the server's next word, where ending it is safe.
+    if (jack_activate(client) == 0) jack_deactivate(client);
     jack_client_close(client);
 }
 

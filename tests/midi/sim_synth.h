@@ -32,7 +32,8 @@ namespace SimJack {
 jack_client_t* Open(const std::string& name);
 // Stops the client's cycles and its part in the server's graph (its ports are then disconnected).
 void Stop(jack_client_t* client);
-// Stops and closes the client (its ports go with it).
+// Stops and closes the client (its ports go with it), once its notification thread has taken in
+// everything the server told it.
 void Close(jack_client_t* client);
 }  // namespace SimJack
 
