@@ -5,6 +5,15 @@
 #include <QEventLoop>
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+#endif
+
 #include "core/test_reset.h"
 #include "midi/jack_midi.h"
 
@@ -31,6 +40,20 @@ OutputQueue::OutputQueue()
     }
     connect(&pumpTimer_, &QTimer::timeout, this, [this] { Pump(); });
     connect(&closeTimer_, &QTimer::timeout, this, [this] { CloseDue(); });
+#if defined(__linux__)
+    // The steady clock is CLOCK_MONOTONIC here, so its time points arm the timer as they stand.
+    preciseTimer_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (preciseTimer_ >= 0) {
+        preciseWake_ = new QSocketNotifier(preciseTimer_, QSocketNotifier::Read, this);
+        connect(preciseWake_, &QSocketNotifier::activated, this, [this] {
+            std::uint64_t expirations = 0;
+            while (::read(preciseTimer_, &expirations, sizeof expirations) < 0 && errno == EINTR) {
+            }
+            preciseArmed_ = false;
+            Pump();
+        });
+    }
+#endif
 }
 
 void OutputQueue::Write(std::shared_ptr<OutputPort> port, const Bytes& message)
@@ -39,7 +62,7 @@ void OutputQueue::Write(std::shared_ptr<OutputPort> port, const Bytes& message)
     if (inAction_) {
         // Sent by a step as the queue reaches it: it leaves now, in the step's place.
         port->Write(message);
-        port->lastWrite = Clock::now();
+        Handed(*port);
         return;
     }
     Item item;
@@ -65,6 +88,47 @@ void OutputQueue::Pause(std::chrono::microseconds length)
     item.kind = Item::Wait;
     item.wait = length;
     Push(std::move(item));
+}
+
+void OutputQueue::PauseAfterWire(std::chrono::microseconds wire, std::chrono::microseconds after)
+{
+    wire = std::max(wire, wire.zero());
+    after = std::max(after, after.zero());
+    if (inAction_) {
+        notBefore_ = std::max(notBefore_, AfterWire(wire, after, itemsRun_));
+        return;
+    }
+    Item item;
+    item.kind = Item::WireWait;
+    item.wait = wire;
+    item.after = after;
+    Push(std::move(item));
+}
+
+void OutputQueue::Handed(OutputPort& port)
+{
+    const auto now = Clock::now();
+    port.lastWrite = now;
+    handedDue_ = due_;
+    onCable_ = std::max(now, cableFree_);
+    handedIn_ = itemsRun_;
+}
+
+OutputQueue::Clock::time_point OutputQueue::AfterWire(Clock::duration wire, Clock::duration after,
+                                                      std::uint64_t message)
+{
+    if (handedIn_ != message) {
+        handedDue_ = due_;
+        onCable_ = std::max(Clock::now(), cableFree_);
+    }
+    const auto end = onCable_ + wire;
+    cableFree_ = std::max(cableFree_, end);
+    // Due one message's cable time and the idle time after the one before was due; a handover
+    // late while the cable still carried the message before costs nothing. What the cable saw of
+    // a late handover stays: the idle time after a message is never cut short.
+    auto next = handedDue_ + wire + after;
+    if (after > after.zero()) next = std::max(next, end + after);
+    return next;
 }
 
 void OutputQueue::CloseWhenDrained(std::shared_ptr<OutputPort> port, int settleMs)
@@ -107,6 +171,7 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
         Item send;
         send.kind = Item::Action;
         send.transfer = id;
+        send.queued = Clock::now();
         send.action = [this, id, fn = std::move(step.send)] {
             if (fn) fn();
             auto it = transfers_.find(id);
@@ -119,6 +184,7 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
     pause(pauseAfterLastMs, {});
     Item finish;
     finish.kind = Item::Action;
+    finish.queued = Clock::now();
     finish.transfer = id;
     finish.action = [this, id] { Finish(id, true); };
     items_.push_back(std::move(finish));
@@ -173,7 +239,9 @@ void OutputQueue::Clear()
     for (const auto& [id, state] : transfers_) open.push_back(id);
     items_.clear();
     notBefore_ = {};
+    due_ = handedDue_ = onCable_ = cableFree_ = {};
     pumpTimer_.stop();
+    WakeAt(Clock::time_point::max());
     for (int id : open) Finish(id, false);
     auto closing = std::move(closing_);
     closing_.clear();
@@ -183,6 +251,7 @@ void OutputQueue::Clear()
 
 void OutputQueue::Push(Item item)
 {
+    item.queued = Clock::now();
     items_.push_back(std::move(item));
     Pump();
 }
@@ -194,18 +263,23 @@ void OutputQueue::Pump()
     while (!items_.empty()) {
         const auto now = Clock::now();
         if (notBefore_ > now) {
-            pumpWakes_ = Arm(pumpTimer_, notBefore_);
+            pumpWakes_ = WakeAt(notBefore_);
             break;
         }
         Item item = std::move(items_.front());
         items_.pop_front();
+        ++itemsRun_;
+        due_ = std::max(notBefore_, item.queued);
         switch (item.kind) {
             case Item::Message:
                 item.port->Write(item.message);
-                item.port->lastWrite = Clock::now();
+                Handed(*item.port);
                 break;
             case Item::Wait:
                 notBefore_ = std::max(notBefore_, (item.from == Clock::time_point{} ? now : item.from) + item.wait);
+                break;
+            case Item::WireWait:
+                notBefore_ = std::max(notBefore_, AfterWire(item.wait, item.after, itemsRun_ - 1));
                 break;
             case Item::Action:
                 inAction_ = true;
@@ -215,6 +289,28 @@ void OutputQueue::Pump()
         }
     }
     pumping_ = false;
+}
+
+OutputQueue::Clock::time_point OutputQueue::WakeAt(Clock::time_point at)
+{
+#if defined(__linux__)
+    if (preciseTimer_ >= 0) {
+        itimerspec when{};
+        if (at != Clock::time_point::max()) {
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+            // Zero would disarm it: a time already gone is the clock's first nanosecond.
+            when.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
+            when.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
+            if (when.it_value.tv_sec == 0 && when.it_value.tv_nsec == 0) when.it_value.tv_nsec = 1;
+        }
+        if (::timerfd_settime(preciseTimer_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) {
+            preciseArmed_ = at != Clock::time_point::max();
+            return at;
+        }
+    }
+#endif
+    if (at == Clock::time_point::max()) return at;
+    return Arm(pumpTimer_, at);
 }
 
 OutputQueue::Clock::time_point OutputQueue::Arm(QTimer& timer, Clock::time_point at)

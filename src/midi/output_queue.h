@@ -1,9 +1,11 @@
 // OutputQueue: the one paced queue every message to a MIDI output leaves through, in the order handed in.
 #pragma once
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -42,6 +44,14 @@ public:
     // reached (after the message before it left), to the microsecond.
     void Pause(int ms);
     void Pause(std::chrono::microseconds length);
+    // After a message (written just before, or by the step running now): the next message leaves
+    // once this one has passed a MIDI cable and the cable has then been idle for `after`. The
+    // cable takes one message after the other: a message starts on it when it is handed over, or
+    // when the cable is done with the one before, whichever is later, and takes `wire` there. The
+    // pause runs from when the message was due, not from when it was handed over, so a late
+    // handover does not push every message after it; but the next message never follows the
+    // cable's end of this one by less than `after`.
+    void PauseAfterWire(std::chrono::microseconds wire, std::chrono::microseconds after);
     // Closes the port once every message queued so far has left and settleMs have passed since
     // the last one written to it (the time a platform needs to hand it on). Later messages do
     // not wait for the close. Nothing queued is sent from inside this call.
@@ -72,7 +82,10 @@ public:
     // When the next queued item may leave (a time already passed when nothing holds it back).
     Clock::time_point Due() const { return notBefore_; }
     // When the timer that lets the queue go on fires; Clock::time_point::max() while it is not set.
-    Clock::time_point WakesAt() const { return pumpTimer_.isActive() ? pumpWakes_ : Clock::time_point::max(); }
+    Clock::time_point WakesAt() const
+    {
+        return pumpTimer_.isActive() || preciseArmed_ ? pumpWakes_ : Clock::time_point::max();
+    }
     // Runs the event loop until the queue is idle and the ports closed meanwhile are closed (a
     // JACK client closes on the link thread), or maxMs have passed; true when all is done. Only
     // for the end of the run (after the inputs are closed) and for tests.
@@ -83,11 +96,13 @@ public:
 private:
     OutputQueue();
     struct Item {
-        enum Kind { Message, Wait, Action } kind = Message;
+        enum Kind { Message, Wait, WireWait, Action } kind = Message;
         std::shared_ptr<OutputPort> port;
         Bytes message;
-        Clock::duration wait{};
+        Clock::duration wait{};    // Wait: its length; WireWait: the message's time on the cable
+        Clock::duration after{};   // WireWait: the cable idle after it
         Clock::time_point from{};  // the wait runs from here; unset: from when it is reached
+        Clock::time_point queued{};
         std::function<void()> action;
         int transfer = 0;
     };
@@ -103,6 +118,13 @@ private:
 
     void Push(Item item);
     void Pump();
+    // Notes a message handed over now: when it was due, and when it starts on the cable.
+    void Handed(OutputPort& port);
+    // When the message after the one the item `message` handed over may leave (see
+    // PauseAfterWire); one that reached no port counts as handed over now.
+    Clock::time_point AfterWire(Clock::duration wire, Clock::duration after, std::uint64_t message);
+    // Wakes the queue at `at` (see Arm); returns when it will.
+    Clock::time_point WakeAt(Clock::time_point at);
     // Sets the timer to fire at `at`, or up to a millisecond before it (it counts whole ones),
     // never after it; returns when it fires.
     Clock::time_point Arm(QTimer& timer, Clock::time_point at);
@@ -114,6 +136,17 @@ private:
     std::map<int, TransferState> transfers_;
     Clock::time_point notBefore_{};
     Clock::time_point pumpWakes_{};
+    Clock::time_point due_{};        // when the item running now was due
+    Clock::time_point handedDue_{};  // when the message handed over last was due
+    Clock::time_point onCable_{};    // when it started on the cable
+    Clock::time_point cableFree_{};  // when the cable is done with what was handed over
+    std::uint64_t itemsRun_ = 0;     // items taken from the queue so far
+    std::uint64_t handedIn_ = 0;     // the item that handed a message over last
+    // Where the system has one (Linux): a timer to the microsecond that wakes the event loop
+    // through a descriptor, so that nothing waits out the rest of a millisecond in a busy loop.
+    int preciseTimer_ = -1;
+    QSocketNotifier* preciseWake_ = nullptr;
+    bool preciseArmed_ = false;
     bool pumping_ = false;
     bool inAction_ = false;
     int nextTransfer_ = 1;

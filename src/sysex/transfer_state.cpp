@@ -84,9 +84,9 @@ std::string DelayText(int delay)
     return std::to_string(delay * 10) + " mS";
 }
 
-int WireMs(std::size_t bytes)
+std::chrono::microseconds WireTime(std::size_t bytes)
 {
-    return static_cast<int>((bytes * 10 * 1000 + 31249) / 31250);
+    return std::chrono::microseconds(static_cast<long long>(bytes) * 10 * 1000000 / 31250);
 }
 
 void Idle()

@@ -1,6 +1,7 @@
 // TransferState: the transfer codes (Q_Declar::Receive_TYPE), their captions and pacing delays,
 // and the return to idle that ends every bulk receive or transmit.
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -23,8 +24,8 @@ void RaiseTransmitDelays();
 int PeriodMs(int delay);
 std::string DelayText(int delay);
 
-// How long bytes take on a MIDI cable (31,250 baud, ten bits a byte), rounded up.
-int WireMs(std::size_t bytes);
+// How long bytes take on a MIDI cable (31,250 baud, ten bits a byte): 320 microseconds a byte.
+std::chrono::microseconds WireTime(std::size_t bytes);
 
 // Back to idle: no code, nothing busy, no reply awaited. A dump that arrives afterwards is an
 // ordinary answer again.

@@ -235,7 +235,9 @@ void M_TRN::SendPart(std::size_t element, std::size_t part)
     const bool last = part + 1 == parts_[element].size();
     // The next message leaves when this one has passed a MIDI cable, and after an element the
     // period is over too: the synthesizer gets the whole period to store what it received.
-    OutputQueue::get().Pause((PaceByWire ? TransferState::WireMs(message.size()) : 0) + (last ? Period : 0));
+    OutputQueue::get().PauseAfterWire(
+        PaceByWire ? TransferState::WireTime(message.size()) : std::chrono::microseconds(0),
+        last ? std::chrono::milliseconds(Period) : std::chrono::milliseconds(0));
     if (last && !Q_Declar::Receive_ON) {
         StopSending();
         WatchPorts(false);

@@ -2,51 +2,72 @@
 // synthesizer on it, and the editor's saved port choices.
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
+#include "midi/output_queue.h"
 #include "midi/sim_synth.h"
 
 constexpr const char* kSynthOut = ":SimSynth:synth-out";
 constexpr const char* kSynthIn = ":SimSynthIn:synth-in";
 
+// A SysEx message of the synthesizer's size of a program dump, numbered, which the editor's codec
+// leaves alone (a manufacturer of its own).
+inline Bytes Numbered(int n)
+{
+    Bytes m = MakeBytes({0xF0, 0x7D, n & 0x7F, (n >> 7) & 0x7F});
+    m += Bytes(223, '\x11');
+    m += ByteOf(0xF7);
+    return m;
+}
+
 // Waits until the editor's ports carry messages both ways: once the server took the editor's
 // clients (see ServerAnswered), identity requests go out until the synthesizer has heard one and
-// its reply has come back to the editor, and every identity request the editor sent meanwhile (the
-// one it sends as it connects, too) has arrived and is answered. The synthesizer then forgets what it heard,
-// so a test sees only its own messages. False when no reply came in 20 s.
+// its reply has come back to the editor. Then every identity request the editor sent (the one it
+// sends as it connects, too) has arrived and is answered, and every answer has come in: none is
+// still on its way to take a place in what a test receives. The synthesizer then forgets what it
+// heard, so a test sees only its own messages. False when no reply came in 20 s.
 inline bool WaitUntilConnected(SimSynth& synth)
 {
-    // Counted from here on: what the synthesizer heard before is forgotten.
+    // A message of the fixture's own that the editor's codec leaves alone (a manufacturer of its
+    // own), numbered so that each wait knows its own.
+    static int waits = 0;
+    ++waits;
+    const Bytes mark = MakeBytes({0xF0, 0x7D, 0x57, 0x55, waits & 0x7F, (waits >> 7) & 0x7F, 0xF7});
+    bool marked = false;
     std::size_t replies = 0;
     const auto observer = Midi_Rovovez_Module::DispatchObserver;
-    Midi_Rovovez_Module::DispatchObserver = [&replies, observer](const Bytes& m) {
+    Midi_Rovovez_Module::DispatchObserver = [&replies, &marked, &mark, observer](const Bytes& m) {
+        if (m == mark) {
+            marked = true;  // no test's business
+            return;
+        }
         if (observer) observer(m);
         if (m == SimSynth::IdentityReply()) ++replies;
     };
-    // The identity requests the editor sends from here on (the one of its connection, which may
-    // still be on its way, too).
-    std::size_t sent = 0;
-    const Bytes request = MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
-    const int tap = MidiTap::AddListener([&sent, &request](const Bytes& m, bool) {
-        if (m == request) ++sent;
-    });
     synth.ClearReceived();
     bool answered = ServerAnswered();
     for (int i = 0; answered && i < 40 && !replies; ++i) {
         Midi_Module::POLL();
         WaitFor([&replies] { return replies > 0; }, 500);
     }
-    // Every request sent has arrived, and every one that arrived is answered.
-    answered = answered && replies > 0 && WaitFor([&] {
-        const auto heard = synth.Received();
-        const auto requests = static_cast<std::size_t>(std::count(heard.begin(), heard.end(), request));
-        return requests >= sent && replies >= requests;
-    });
-    MidiTap::RemoveListener(tap);
+    // Everything the editor handed to its output so far has reached the synthesizer once a whole
+    // cycle of the server has run after it: the output puts it into the port's buffer in its next
+    // cycle, and the synchronous server lets the synthesizer read it in that same cycle. Three
+    // cycles of the synthesizer's own client hold a whole one. By then it has answered them all.
+    answered = answered && replies > 0 && WaitFor([] { return OutputQueue::get().Idle(); });
+    const std::uint64_t cycle = synth.Cycles();
+    answered = answered && WaitFor([&] { return synth.Cycles() >= cycle + 3 && synth.Settled(); });
+    // Its answers leave before what it says now, and the editor takes them in that order: once
+    // this is in, no answer is on its way any more.
+    if (answered) {
+        synth.Say(mark);
+        answered = WaitFor([&marked] { return marked; });
+    }
     Midi_Rovovez_Module::DispatchObserver = observer;
     synth.ClearReceived();
     return answered;
@@ -73,6 +94,9 @@ protected:
     void TearDown() override
     {
         MidiTest::TearDown();
+        // The editor's clients close on its link thread; the synthesizer's once they have (libjack
+        // deadlocks now and then when two threads of a process close clients at once).
+        JackMidi::Settle(20000);
         synth.reset();
         qputenv("RV_MIDI_API", "none");
     }

@@ -96,16 +96,6 @@ void operator delete[](void* p, std::size_t) noexcept
 
 namespace {
 
-// A SysEx message of the synthesizer's size of a program dump, numbered, which the editor's codec
-// leaves alone (a manufacturer of its own).
-Bytes Numbered(int n)
-{
-    Bytes m = MakeBytes({0xF0, 0x7D, n & 0x7F, (n >> 7) & 0x7F});
-    m += Bytes(223, '\x11');
-    m += ByteOf(0xF7);
-    return m;
-}
-
 // Waits without running the event loop: the main thread busy elsewhere.
 bool WaitWithoutEvents(const std::function<bool()>& condition, int ms)
 {
@@ -125,7 +115,7 @@ class Flood
 public:
     explicit Flood(std::vector<Bytes> messages) : messages_(std::move(messages))
     {
-        client_ = jack_client_open("Flood", JackNoStartServer, nullptr);
+        client_ = SimJack::Open("Flood");
         if (!client_) return;
         port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
         jack_set_process_callback(client_, &Flood::Process, this);
@@ -159,7 +149,7 @@ private:
     }
     void Close()
     {
-        if (client_) jack_client_close(client_);
+        SimJack::Close(client_);
         client_ = nullptr;
     }
 

@@ -4,6 +4,9 @@
 // request chain on the same server. Not part of the ctest run (see tests/CMakeLists.txt); prints
 // the ratios. On a quiet machine: RV_JACK_PERIOD=16 QT_QPA_PLATFORM=offscreen
 // bin/test_transfer --gtest_filter=TransferBenchmark.* (RV_BENCH_ROUNDS receives of each, 3).
+#include <sys/resource.h>
+#include <time.h>
+
 #include <QElapsedTimer>
 #include <algorithm>
 #include <chrono>
@@ -239,6 +242,80 @@ TEST_F(TransferBenchmark, BankReceiveBesideABareRtMidiClient)
     ::testing::Test::RecordProperty("editor median ratio", std::to_string(es[1]));
     ::testing::Test::RecordProperty("bare median ratio", std::to_string(bs[1]));
     EXPECT_LE(es[1] / bs[1], kBoundBesideBare);
+}
+
+// The main thread's processor time for each message of a bank receive (128 dumps and their names),
+// against the time the message takes on a cable: the editor's work on a message is to be small
+// beside its arrival. The time runs from Start to the end of the receive, and the wait for the
+// end looks at it seldom, so that the wait itself adds next to nothing. RV_BENCH_ROUNDS receives
+// (3); prints each and the median.
+TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
+{
+    constexpr double kBoundShare = 0.01;
+    // The main thread's time in the editor's own code and in the system's (ms).
+    const auto threadCpuMs = [] {
+        rusage r{};
+        getrusage(RUSAGE_THREAD, &r);
+        const auto ms = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+        };
+        return std::array<double, 2>{ms(r.ru_utime), ms(r.ru_stime)};
+    };
+    const int rounds = std::max(
+        1, qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") : 3);
+    std::vector<double> perMessage, share;
+    for (int round = 0; round < rounds * 3 && static_cast<int>(perMessage.size()) < rounds; ++round) {
+        Q_Declar::TimeIntRP = 1;  // the shortest request delay: 11 ms
+        questions = 0;
+        TransferWindows::OpenReceive(ReceiveType::ProgramBankA);
+        M_REC* w = M_REC::existing();
+        QCoreApplication::processEvents();
+        w->Event_Activate();
+        std::size_t messages = 0, bytes = 0;
+        const auto observer = Midi_Rovovez_Module::DispatchObserver;
+        Midi_Rovovez_Module::DispatchObserver = [&](const Bytes& m) {
+            ++messages;
+            bytes += m.size();
+        };
+        QEventLoop loop;
+        QTimer look;
+        QElapsedTimer waited;
+        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+            if (!Q_Declar::Receive_ON || waited.elapsed() > 120000) loop.quit();
+        });
+        const auto before = threadCpuMs();
+        waited.start();
+        w->StartCom->click();
+        look.start(100);
+        loop.exec();
+        const auto after = threadCpuMs();
+        const double user = after[0] - before[0], system = after[1] - before[1], cpu = user + system;
+        Midi_Rovovez_Module::DispatchObserver = observer;
+        ASSERT_FALSE(Q_Declar::Receive_ON) << "the receive did not end";
+        for (int p = 0; p < 128; ++p) EXPECT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (questions != 0 || messages != 256) {
+            std::cout << "round " << round + 1 << ": a message was lost, played again" << std::endl;
+            continue;
+        }
+        const double ms = cpu / static_cast<double>(messages);
+        const double wireMs = static_cast<double>(bytes) * kMsPerByte / static_cast<double>(messages);
+        perMessage.push_back(ms);
+        share.push_back(ms / wireMs);
+        std::cout << "receive " << perMessage.size() << ": " << cpu << " ms of the main thread (" << user
+                  << " in the editor, " << system << " in the system) for " << messages << " messages: " << ms
+                  << " ms a message, " << 100.0 * share.back() << " % of its " << wireMs << " ms on the cable"
+                  << std::endl;
+    }
+    if (perMessage.empty()) GTEST_SKIP() << "the JACK server lost messages in every receive: none to time";
+    std::sort(perMessage.begin(), perMessage.end());
+    std::sort(share.begin(), share.end());
+    const double median = perMessage[perMessage.size() / 2], medianShare = share[share.size() / 2];
+    std::cout << "main thread per received message (median of " << perMessage.size() << "): " << median << " ms, "
+              << 100.0 * medianShare << " % of its time on the cable (JACK period " << SmallPeriodServer::periodFrames
+              << " frames)" << std::endl;
+    ::testing::Test::RecordProperty("main thread ms per received message", std::to_string(median));
+    EXPECT_LE(medianShare, kBoundShare);
 }
 
 TEST_F(TransferBenchmark, BankTransmitAtCableSpeed)

@@ -257,6 +257,41 @@ TEST_F(TransmitTest, ClearingTheBusyFlagStopsAfterTheCurrentElementAndStartBegin
     EXPECT_EQ(w->Stat->text(), "Program Bank A Sent!");
 }
 
+// Paced by the cable: after a program's dump the name follows its exact wire time (228 bytes,
+// 72.96 ms), and after the name the next program follows the name's (24 bytes, 7.68 ms) and the
+// period; each pause counts from when its message was due, and none ends before the cable has
+// carried the element and been idle for the period.
+TEST_F(TransmitTest, AnElementsPausesAreItsExactWireTimeAndThePeriodNeverCutShort)
+{
+    using namespace std::chrono_literals;
+    using Clock = OutputQueue::Clock;
+    TransferWindows::OpenTransmit(ReceiveType::ProgramBankA);
+    M_TRN* w = M_TRN::existing();
+    w->PaceByWire = true;
+    w->Period = 11;
+    std::vector<Clock::time_point> handed;
+    const int tap = MidiTap::AddListener([&](const Bytes&, bool) { handed.push_back(Clock::now()); });
+    w->StartCom->click();
+    const bool dumpSent = WaitUntil([&] { return handed.size() >= 1; }, 5000);
+    const Clock::time_point nameDue = OutputQueue::get().Due();
+    const bool nameSent = dumpSent && WaitUntil([&] { return handed.size() >= 2; }, 5000);
+    const Clock::time_point nextDue = OutputQueue::get().Due();
+    MidiTap::RemoveListener(tap);
+    Q_Declar::Receive_ON = false;
+    ASSERT_TRUE(nameSent);
+    ASSERT_EQ(sent.messages[0].size(), 228u);
+    ASSERT_EQ(sent.messages[1].size(), 24u);
+    const auto dumpAt = handed[0], nameAt = handed[1];
+    // No later than the dump's wire time after its handover (it was due no later than that).
+    EXPECT_LE(nameDue, dumpAt + 72960us);
+    EXPECT_GE(nameDue, dumpAt + 72960us - 20ms);
+    // The cable carries the dump and then the name, from the dump's handover or the name's,
+    // whichever leaves the name later; then it rests for the period.
+    const auto cableEnd = std::max(dumpAt + 72960us, nameAt) + 7680us;
+    EXPECT_GE(nextDue, cableEnd + 11ms);
+    EXPECT_LE(nextDue, cableEnd + 11ms + 1ms);
+}
+
 TEST_F(TransmitTest, TheSliderKeepsTheDelayOfTheCodeAndSetsThePeriod)
 {
     const struct {

@@ -1,0 +1,215 @@
+// The end-to-end tests' own parts on JACK: the simulated synthesizer says everything it is given,
+// however much at once, and can go while it still talks; the tests' own clients change their
+// ports only while they do not run; the wait for the connection leaves no answer on its way into
+// what a test receives.
+#include <dlfcn.h>
+#include <jack/jack.h>
+
+#include <chrono>
+#include <cstdarg>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "jack_fixture.h"
+#include "midi/jack_midi.h"
+
+namespace {
+
+// What this test binary learns of the tests' own JACK clients by standing in for four calls of
+// libjack (each hands on to libjack's own): whether a client ran when it added or took away a
+// port. The editor's client is left out.
+struct PortChanges {
+    std::mutex mutex;
+    std::map<jack_client_t*, bool> running;
+    int changes = 0, whileRunning = 0;
+} portChanges;
+
+void NotePortChange(jack_client_t* client)
+{
+    if (std::strncmp(jack_get_client_name(client), JackMidi::kClientName, std::strlen(JackMidi::kClientName)) == 0)
+        return;
+    std::lock_guard lock(portChanges.mutex);
+    ++portChanges.changes;
+    if (portChanges.running[client]) ++portChanges.whileRunning;
+}
+
+template <class Fn>
+Fn Real(const char* name)
+{
+    return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" {
+
+jack_client_t* jack_client_open(const char* name, jack_options_t options, jack_status_t* status, ...)
+{
+    using Fn = jack_client_t* (*)(const char*, jack_options_t, jack_status_t*, ...);
+    static const auto real = Real<Fn>("jack_client_open");
+    jack_client_t* client = nullptr;
+    if (options & JackServerName) {
+        va_list ap;
+        va_start(ap, status);
+        const char* server = va_arg(ap, const char*);
+        va_end(ap);
+        client = real(name, options, status, server);
+    } else {
+        client = real(name, options, status);
+    }
+    if (client) {
+        std::lock_guard lock(portChanges.mutex);
+        portChanges.running[client] = false;  // a new client at the place of one closed
+    }
+    return client;
+}
+
+int jack_activate(jack_client_t* client)
+{
+    static const auto real = Real<int (*)(jack_client_t*)>("jack_activate");
+    const int result = real(client);
+    std::lock_guard lock(portChanges.mutex);
+    portChanges.running[client] = result == 0;
+    return result;
+}
+
+int jack_deactivate(jack_client_t* client)
+{
+    static const auto real = Real<int (*)(jack_client_t*)>("jack_deactivate");
+    {
+        std::lock_guard lock(portChanges.mutex);
+        portChanges.running[client] = false;
+    }
+    return real(client);
+}
+
+jack_port_t* jack_port_register(jack_client_t* client, const char* name, const char* type, unsigned long flags,
+                                unsigned long bufferSize)
+{
+    using Fn = jack_port_t* (*)(jack_client_t*, const char*, const char*, unsigned long, unsigned long);
+    static const auto real = Real<Fn>("jack_port_register");
+    NotePortChange(client);
+    return real(client, name, type, flags, bufferSize);
+}
+
+int jack_port_unregister(jack_client_t* client, jack_port_t* port)
+{
+    static const auto real = Real<int (*)(jack_client_t*, jack_port_t*)>("jack_port_unregister");
+    NotePortChange(client);
+    return real(client, port);
+}
+
+}  // extern "C"
+
+namespace {
+
+const Bytes kIdentityRequest = MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+
+// Waits without running the event loop: the main thread busy elsewhere.
+bool WaitWithoutEvents(const std::function<bool()>& condition, int ms)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// More than a port buffer takes in one cycle, said at once: another client hears all of it, in
+// order. A buffer full for this cycle holds the rest back for the next one; nothing is left out.
+TEST_F(JackTest, TheSimulatedSynthesizerSaysEverythingInOrderHoweverMuchAtOnce)
+{
+    JackPeer listener("Listener");
+    ASSERT_TRUE(listener.ListenTo("SimSynth:synth-out"));
+    // The connection takes effect from a later cycle of the server: a first message is said
+    // until one arrives.
+    const Bytes first = Numbered(0);
+    bool connected = false;
+    for (int i = 0; i < 40 && !connected; ++i) {
+        synth->Say(first);
+        connected = WaitFor([&] { return listener.Heard(first); }, 500);
+    }
+    ASSERT_TRUE(connected);
+
+    std::vector<Bytes> said;
+    for (int n = 1; n <= 600; ++n) said.push_back(Numbered(n));  // 137 KB
+    for (const Bytes& m : said) synth->Say(m);
+    const auto heardSaid = [&] {
+        std::vector<Bytes> heard;
+        for (const Bytes& m : listener.Received())
+            if (m != first) heard.push_back(m);
+        return heard;
+    };
+    EXPECT_TRUE(WaitFor([&] { return heardSaid().size() >= said.size(); }, 20000))
+        << heardSaid().size() << " of " << said.size() << " heard";
+    EXPECT_TRUE(heardSaid() == said);
+}
+
+// libjack walks a running client's list of ports on its notification thread, unguarded, each time
+// the server's graph changes: a port added or taken away meanwhile can pull a node from under it.
+// So the synthesizer and another application, made, connected and gone again, change their ports
+// only while their clients do not run.
+TEST_F(JackTest, TheTestsOwnClientsChangeTheirPortsOnlyWhileTheyDoNotRun)
+{
+    {
+        std::lock_guard lock(portChanges.mutex);
+        portChanges.changes = portChanges.whileRunning = 0;
+    }
+    for (int round = 0; round < 3; ++round) {
+        SimSynth other("Other");
+        ASSERT_TRUE(other.ok());
+        JackPeer peer("Peer");
+        ASSERT_TRUE(peer.ListenTo("Other:synth-out"));
+        ASSERT_TRUE(peer.SendTo("OtherIn:synth-in"));
+        // The connection takes effect from a later cycle of the server: said until heard.
+        bool heard = false;
+        for (int i = 0; i < 40 && !heard; ++i) {
+            peer.Send(Numbered(round));
+            heard = WaitFor([&] { return other.Heard(Numbered(round)); }, 500);
+        }
+        ASSERT_TRUE(heard);
+    }
+    std::lock_guard lock(portChanges.mutex);
+    EXPECT_GE(portChanges.changes, 12);  // the four ports of each round were seen
+    EXPECT_EQ(portChanges.whileRunning, 0);
+}
+
+// The synthesizer goes while what it said is still leaving, again and again: its client's cycles
+// are over before what they read goes (the sanitizers' builds tell a late read).
+TEST_F(JackTest, TheSimulatedSynthesizerGoesWhileItStillTalks)
+{
+    for (int round = 0; round < 10; ++round) {
+        auto leaving = std::make_unique<SimSynth>("Leaving");
+        ASSERT_TRUE(leaving->ok());
+        for (int n = 0; n < 200; ++n) leaving->Say(Numbered(n));
+        leaving.reset();
+    }
+}
+
+// The connection's identity request has reached the synthesizer while the editor's main thread
+// took nothing, so its answer waits in the editor's input: the wait for the connection still
+// returns only once every answer is in, and a test then receives its own messages alone.
+TEST_F(JackTest, WaitUntilConnectedLeavesNoAnswerOnItsWay)
+{
+    bool asked = false;
+    const int tap = MidiTap::AddListener([&asked](const Bytes& m, bool) { asked = asked || m == kIdentityRequest; });
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    const bool sent = WaitFor([&] { return asked; }, 20000);
+    MidiTap::RemoveListener(tap);
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(WaitWithoutEvents([&] { return synth->Heard(kIdentityRequest); }, 20000));
+
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    dispatched.clear();
+    // What the synthesizer says now comes in after any answer still on its way.
+    const Bytes after = Numbered(1);
+    synth->Say(after);
+    ASSERT_TRUE(Dispatched(after));
+    EXPECT_EQ(dispatched, std::vector<Bytes>{after});
+}
+
+}  // namespace
