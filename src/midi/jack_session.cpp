@@ -83,8 +83,9 @@ std::string ServerName()
 // Link-thread work on the session's clients.
 
 // Every client of ours libjack holds open (link thread only): the session's, one whose session
-// ended while its ports still let out what they hold, and one of a server that went away whose
-// reporting thread has not yet left libjack.
+// ended while its ports still let out what they hold, one of a server that went away whose
+// reporting thread has not yet left libjack, and one whose activation failed while the process
+// thread libjack left in it has not ended.
 std::vector<std::shared_ptr<SessionClient>>& OpenClients()
 {
     static auto* clients = new std::vector<std::shared_ptr<SessionClient>>;
@@ -214,8 +215,8 @@ bool CloseClient(SessionClient& client)
 
 // Before another client is opened, every client of ours is closed: libjack itself closes, and
 // frees, the clients of a server that went away when the next one is opened, with no regard for
-// their threads nor for our hold on them. False while one has to stay open (its reporting
-// thread not gone): no client is opened then.
+// their threads nor for our hold on them. False while one has to stay open (a thread of
+// libjack's may still run in it): no client is opened then.
 bool CloseOpenClients()
 {
     const auto open = OpenClients();
