@@ -14,10 +14,14 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "core/display_registry.h"
 #include "jack_fixture.h"
 #include "midi/jack_midi.h"
+#include "midi/midi_link.h"
 #include "midi/private_jack_server.h"
+#include "sysex/status_line.h"
 
 namespace {
 
@@ -217,6 +221,12 @@ TEST_F(JackServerEndTest, AKilledServersClientIsClosedOnlyOnceItsReportingThread
 // that thread has ended. The editor connects with its next client.
 TEST_F(JackServerEndTest, AClientWhoseProcessThreadBeganLateIsClosedOnlyOnceThatThreadHasEnded)
 {
+    struct Status : StatusLine::View {
+        Status() { link.Attach(this); }
+        void ShowStatus(const std::string& text) override { texts.push_back(text); }
+        std::vector<std::string> texts;
+        DisplayLink<StatusLine::View> link;
+    } status;
     SaveChoice(kSynthOut, kSynthIn);
     const int before = held.load();
     holdNextProcessThread = true;
@@ -233,6 +243,8 @@ TEST_F(JackServerEndTest, AClientWhoseProcessThreadBeganLateIsClosedOnlyOnceThat
         },
         20000));
     EXPECT_EQ(closedWhileItsThreadRan.load(), 0);
+    // The server took the client: the editor never says that none runs.
+    for (const auto& text : status.texts) EXPECT_EQ(text.find(MidiLink::NoServerText()), std::string::npos) << text;
 }
 
 }  // namespace
