@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "jack_activate_watch.h"
 #include "jack_fixture.h"
 #include "midi/jack_midi.h"
 
@@ -43,6 +44,12 @@ Fn Real(const char* name)
 
 }  // namespace
 
+// A client runs once activated.
+[[maybe_unused]] const bool activationsWatched = JackActivateWatch::Add(nullptr, [](jack_client_t* client, int result) {
+    std::lock_guard lock(portChanges.mutex);
+    portChanges.running[client] = result == 0;
+});
+
 extern "C" {
 
 jack_client_t* jack_client_open(const char* name, jack_options_t options, jack_status_t* status, ...)
@@ -64,15 +71,6 @@ jack_client_t* jack_client_open(const char* name, jack_options_t options, jack_s
         portChanges.running[client] = false;  // a new client at the place of one closed
     }
     return client;
-}
-
-int jack_activate(jack_client_t* client)
-{
-    static const auto real = Real<int (*)(jack_client_t*)>("jack_activate");
-    const int result = real(client);
-    std::lock_guard lock(portChanges.mutex);
-    portChanges.running[client] = result == 0;
-    return result;
 }
 
 int jack_deactivate(jack_client_t* client)
