@@ -206,8 +206,11 @@ void M_TRN::StartSet()
 void M_TRN::Timer1_Action()
 {
     if (TRNINcR < 1 || TRNINcR > static_cast<int>(set_.size())) return;
-    const Bytes element = set_[TRNINcR - 1];
-    const RUV_Format::QueuedItem item = RUV_Format::Describe(element);
+    const int number = TRNINcR++;
+    // The element leaves first, as soon as it is due: what the window shows of it follows, so that
+    // the display's work never holds it (nor, through the pause after it, any element after it).
+    SendPart(static_cast<std::size_t>(number - 1), 0);
+    const RUV_Format::QueuedItem item = RUV_Format::Describe(set_[number - 1]);
     using Kind = RUV_Format::QueuedItem::Kind;
     // What is shown is what this element carries: its slot and its name.
     if (item.kind == Kind::Program && item.bank < 4 && item.number < 128) {
@@ -220,11 +223,9 @@ void M_TRN::Timer1_Action()
             QString::fromLatin1("Transmiting Combo: " + Letter(item.bank) + Three(item.number + 1) + " " + item.name));
         ComboDisplay::SetBankListName(item.bank, item.number, item.name);
     } else if (item.kind == Kind::Wave) {
-        Stat->setText(QString::fromStdString("Transmiting User Wave - " + Three(TRNINcR)));
+        Stat->setText(QString::fromStdString("Transmiting User Wave - " + Three(number)));
     }
     PBar->setValue(PBar->value() + 1);
-    ++TRNINcR;
-    SendPart(static_cast<std::size_t>(TRNINcR - 2), 0);
 }
 
 void M_TRN::SendPart(std::size_t element, std::size_t part)
