@@ -229,9 +229,10 @@ void M_REC::DropQuestion()
 void M_REC::CheckLosses()
 {
     if (!Q_Declar::Receive_ON) return;
-    if (const std::uint64_t lost = SendsLost()) {
+    if (SendsLost()) {
+        const std::string why = NotPassedText("request");
         WatchPorts(false);
-        LinkFailed(NotLeftText(lost, "request"));
+        LinkFailed(why);
         return;
     }
     const std::uint64_t received = Midi_Module::LostReceives();

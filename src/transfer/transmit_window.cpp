@@ -142,7 +142,7 @@ void M_TRN::StartUpdate()
         if (!self || self->generation_ != generation) return;
         self->sending_ = 0;
         // An update of which messages never reached the synthesizer is not done: the user is told.
-        if (const std::string why = completed ? self->NotAllPassed() : std::string(); !why.empty()) {
+        if (const std::string why = completed ? self->NotPassedText("message") : std::string(); !why.empty()) {
             self->WatchPorts(false);
             self->LinkFailed(why);
             return;
@@ -251,7 +251,7 @@ void M_TRN::EndOfSet()
     using namespace ReceiveType;
     // What went out to a port that is gone, or went away meanwhile, never reached the
     // synthesizer, nor did messages that could not leave: the set is not reported sent.
-    if (const std::string why = NotAllPassed(); !why.empty()) {
+    if (const std::string why = NotPassedText("message"); !why.empty()) {
         WatchPorts(false);
         LinkFailed(why);
         return;
@@ -276,13 +276,6 @@ void M_TRN::EndOfSet()
     // The transmit is over: dumps that arrive now are ordinary answers again.
     Q_Declar::Receive_ON = false;
     WatchPorts(false);
-}
-
-std::string M_TRN::NotAllPassed() const
-{
-    if (std::string why = Midi_Module::SynthPortClosed(); !why.empty()) return why;
-    if (const std::uint64_t lost = SendsLost()) return NotLeftText(lost, "message");
-    return {};
 }
 
 void M_TRN::StopSending()
