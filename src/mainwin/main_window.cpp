@@ -161,6 +161,10 @@ QMQ::QMQ()
     StatA->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Light text on the window's dark background (the navy of the layout does not read on it).
     StatA->setStyleSheet("color: #AEAEFF; background: transparent;");
+    statusPace_ = new ScreenPace(this, [this] {
+        // The line is narrow: a longer text ends in "..." and shows whole as the line's tip.
+        StatusText::Show(StatA, QString::fromLatin1(statusText_.data(), static_cast<int>(statusText_.size())));
+    });
 
     RVSmPic = new QLabel(content_);
     RVSmPic->setGeometry(5, 2, 100, 36);
@@ -208,6 +212,8 @@ QMQ::QMQ()
     // Letter keys typed anywhere in the window play the synthesizer.
     KeyPianoEntry::PlayKeysOf(this);
     status_.Attach(this);
+    // A window made late shows the latest text from the start.
+    statusPace_->Flush();
     mode_.Attach(this);
 }
 
@@ -352,8 +358,8 @@ void QMQ::ScrollP_ValueChanged(int value)
 
 void QMQ::ShowStatus(const std::string& text)
 {
-    // The line is narrow: a longer text ends in "..." and shows whole as the line's tip.
-    StatusText::Show(StatA, QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+    statusText_ = text;
+    statusPace_->Changed();
 }
 
 // ---- menu bars ----

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "controls/menu_router.h"
+#include "controls/screen_pace.h"
 #include "core/display_registry.h"
 #include "mainwin/program_banks_panel.h"
 #include "sysex/mode_display.h"
@@ -97,6 +98,8 @@ public:
     // Model: variant 1 keyboard, 2 desktop or rack.
     void _ModelType_Action(int index);
 
+    // The status line shows the latest text at the screen's pace (ScreenPace): a run of texts
+    // (one for each message of a bank being received) is drawn once an interval.
     void ShowStatus(const std::string& text) override;
     // Program (0) or combo (1) mode: its menu bar, the model items, then view 0 or 1.
     void ShowMode(int mode) override;
@@ -128,5 +131,7 @@ private:
     MainMenuBar* shownBar_ = nullptr;
     QList<QAction*> joinedItems_;
     DisplayLink<StatusLine::View> status_;
+    ScreenPace* statusPace_ = nullptr;
+    std::string statusText_;  // the latest text told
     DisplayLink<ModeDisplay::View> mode_;
 };

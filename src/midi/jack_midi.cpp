@@ -31,6 +31,10 @@ std::vector<std::string> ConnectionsOf(const std::string&)
 {
     return {};
 }
+std::uint64_t ListReads()
+{
+    return 0;
+}
 void Probe() {}
 void Close() {}
 void WhenLinked(std::function<void()> fn)

@@ -120,6 +120,10 @@ std::vector<std::string> Sources();
 std::vector<std::string> Destinations();
 // The full names of the ports connected to that port now; empty when it does not exist.
 std::vector<std::string> ConnectionsOf(const std::string& port);
+// These lists are read from the server once and kept while its ports and connections stay as
+// they are (libjack reports each change, and the link thread counts its own): how many times
+// they were read, for the tests and the benchmarks.
+std::uint64_t ListReads();
 
 // While State() is not Up: asks on the link thread whether a server takes a client now (one
 // question at a time). State() becomes Up when one does; the observer runs either way.

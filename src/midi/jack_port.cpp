@@ -164,12 +164,14 @@ bool Register(const std::shared_ptr<Port::State>& s, const std::string& asked)
         // The process callback is done with the old port before it goes.
         if (!Swap(client, *s, nullptr)) return false;
         jack_port_unregister(client.handle, s->handle);
+        GraphChanged(client);
         s->handle = nullptr;
     }
     const unsigned long flags = s->kind == Port::Kind::In ? JackPortIsInput : JackPortIsOutput;
     jack_port_t* handle =
         jack_port_register(client.handle, FreeName(client, asked).c_str(), JACK_DEFAULT_MIDI_TYPE, flags, 0);
     if (!handle) return false;
+    GraphChanged(client);
     {
         std::lock_guard lock(s->nameMutex);
         s->fullName = jack_port_name(handle);
@@ -223,6 +225,7 @@ void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpo
     const std::string ours = s->FullName();
     const int result = s->kind == Port::Kind::In ? jack_connect(client, endpoint.c_str(), ours.c_str())
                                                  : jack_connect(client, ours.c_str(), endpoint.c_str());
+    GraphChanged(*s->client);
     if (result != 0 && result != EEXIST) return Refuse(*s);
     // The server takes a new connection into its graph from a next cycle on: until it is
     // there, a message would leave into nothing.
@@ -244,7 +247,10 @@ void DisconnectPort(const std::shared_ptr<Port::State>& s)
     if (Ended(s->Now())) return;
     if (s->kind == Port::Kind::Out) Drain(*s, kStuckMs);
     s->Move({Phase::Linking, Phase::Open}, Phase::Idle);
-    if (s->handle) jack_port_disconnect(s->client->handle, s->handle);
+    if (s->handle) {
+        jack_port_disconnect(s->client->handle, s->handle);
+        GraphChanged(*s->client);
+    }
 }
 
 // The port goes: out of the table, then off the server (one that went away takes its ports with
@@ -257,7 +263,10 @@ void ClosePort(const std::shared_ptr<Port::State>& s)
     if (s->handle && client.handle && !SessionWentDown(client.session)) {
         // Out of the table first; should a cycle never let the old table go, the port stays
         // registered with it, for good.
-        if (Swap(client, *s, nullptr)) jack_port_unregister(client.handle, s->handle);
+        if (Swap(client, *s, nullptr)) {
+            jack_port_unregister(client.handle, s->handle);
+            GraphChanged(client);
+        }
     }
     s->handle = nullptr;
     MarkClosed(*s);
@@ -385,9 +394,7 @@ bool Port::ConnectedTo(const std::string& endpoint) const
     State& s = *state_;
     if (!IsOpen() || s.endpoint != endpoint) return false;
     if (s.Now() != Phase::Open) return true;  // being made
-    const std::string ours = s.FullName();
-    const auto connections = ConnectionsOf(endpoint);
-    return std::find(connections.begin(), connections.end(), ours) != connections.end();
+    return Connected(endpoint, s.FullName());
 }
 
 bool Port::Send(const unsigned char* data, std::size_t length)

@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -89,6 +91,30 @@ std::vector<std::shared_ptr<SessionClient>>& OpenClients()
     return *clients;
 }
 
+// libjack's notification thread of a client (arg: its SessionClient): a port of the server came or
+// went, was renamed or (dis)connected, or a client came or went.
+void OnGraphChange(void* arg)
+{
+    CallbackScope callback;
+    GraphChanged(*static_cast<SessionClient*>(arg));
+}
+void OnPortRegistration(jack_port_id_t, int, void* arg)
+{
+    OnGraphChange(arg);
+}
+void OnPortRename(jack_port_id_t, const char*, const char*, void* arg)
+{
+    OnGraphChange(arg);
+}
+void OnPortConnect(jack_port_id_t, jack_port_id_t, int, void* arg)
+{
+    OnGraphChange(arg);
+}
+void OnClientRegistration(const char*, int, void* arg)
+{
+    OnGraphChange(arg);
+}
+
 // Opens the client of a session: named as the program, its process callback serving the ports
 // it will hold. False (and nothing left open) when no server takes it.
 bool OpenClient(const std::shared_ptr<SessionClient>& client)
@@ -98,6 +124,10 @@ bool OpenClient(const std::shared_ptr<SessionClient>& client)
     PrepareProcess(client->process, handle);
     jack_set_process_callback(handle, Process, &client->process);
     jack_on_info_shutdown(handle, OnShutdown, &client->report);
+    jack_set_port_registration_callback(handle, OnPortRegistration, client.get());
+    jack_set_port_rename_callback(handle, OnPortRename, client.get());
+    jack_set_port_connect_callback(handle, OnPortConnect, client.get());
+    jack_set_client_registration_callback(handle, OnClientRegistration, client.get());
     if (jack_activate(handle) != 0) {
         jack_client_close(handle);
         return false;
@@ -346,16 +376,95 @@ void Watch()
     if (!pending && s.ports.empty() && s.watch) s.watch->stop();
 }
 
-std::vector<std::string> List(unsigned long flags)
+// The server's lists (its MIDI ports, the connections of a port) as the main thread read them
+// last. They hold until the server's ports or connections change (GraphChanged), so the watches
+// that look at the synthesizer's ports again and again, and every message sent, ask nothing of
+// the server while nothing changes. The server takes a change into its graph as a cycle begins,
+// and its report may come before that: a list read before two of our client's cycles have begun
+// since the last change is used once and read anew the next time.
+struct Lists {
+    unsigned session = 0;
+    std::uint64_t changes = 0;  // SessionClient::graphChanges when they were read
+    std::optional<std::vector<std::string>> sources, destinations;
+    std::map<std::string, std::vector<std::string>> connections;
+};
+
+Lists& ListsOf(const SessionClient& client)
 {
-    std::vector<std::string> names;
-    const auto client = EnsureSession();
-    if (!client) return names;
-    if (const char** ports = jack_get_ports(client->handle, nullptr, JACK_DEFAULT_MIDI_TYPE, flags)) {
-        for (const char** p = ports; *p; ++p) names.emplace_back(*p);
-        jack_free(ports);
+    static Lists* lists = new Lists;
+    const std::uint64_t changes = client.graphChanges.load(std::memory_order_acquire);
+    if (lists->session != client.session || lists->changes != changes) {
+        *lists = Lists{};
+        lists->session = client.session;
+        lists->changes = changes;
     }
+    return *lists;
+}
+
+// Whether what is read from now on shows the last change: two cycles have begun since.
+bool Settled(const SessionClient& client)
+{
+    const auto begun = [](std::uint64_t entered) { return (entered + 1) / 2; };
+    return begun(client.process.entered.load()) >= begun(client.changedAt.load()) + 2;
+}
+
+std::uint64_t listReads = 0;
+
+// What read() gives, kept in `kept` when it shows the last change; the kept one unless fresh.
+template <class Read>
+std::vector<std::string> Keep(const SessionClient& client, std::optional<std::vector<std::string>>& kept, bool fresh,
+                              Read read)
+{
+    if (kept && !fresh) return *kept;
+    const bool settled = Settled(client);
+    ++listReads;
+    std::vector<std::string> names = read();
+    if (settled)
+        kept = names;
+    else
+        kept.reset();
     return names;
+}
+
+std::vector<std::string> Names(const char** names)
+{
+    std::vector<std::string> list;
+    if (!names) return list;
+    for (const char** n = names; *n; ++n) list.emplace_back(*n);
+    jack_free(names);
+    return list;
+}
+
+std::vector<std::string> List(unsigned long flags, bool fresh = false)
+{
+    const auto client = EnsureSession();
+    if (!client) return {};
+    Lists& lists = ListsOf(*client);
+    return Keep(*client, flags == JackPortIsOutput ? lists.sources : lists.destinations, fresh,
+                [&] { return Names(jack_get_ports(client->handle, nullptr, JACK_DEFAULT_MIDI_TYPE, flags)); });
+}
+
+std::vector<std::string> Connections(const std::string& name, bool fresh = false)
+{
+    const auto& client = S().client;
+    if (S().state != Server::Up || !client) return {};
+    Lists& lists = ListsOf(*client);
+    std::optional<std::vector<std::string>> kept;
+    if (const auto it = lists.connections.find(name); it != lists.connections.end()) kept = it->second;
+    std::vector<std::string> names = Keep(*client, kept, fresh, [&] {
+        jack_port_t* port = jack_port_by_name(client->handle, name.c_str());
+        return port ? Names(jack_port_get_all_connections(client->handle, port)) : std::vector<std::string>{};
+    });
+    if (kept)
+        lists.connections[name] = *kept;
+    else
+        lists.connections.erase(name);
+    return names;
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 }  // namespace
@@ -417,10 +526,24 @@ void StartWatch()
     if (!s.watch->isActive()) s.watch->start();
 }
 
+void GraphChanged(SessionClient& client)
+{
+    const std::uint64_t now = client.process.entered.load();
+    std::uint64_t at = client.changedAt.load();
+    while (at < now && !client.changedAt.compare_exchange_weak(at, now)) {
+    }
+    client.graphChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
 bool Listed(const std::string& name, Port::Kind kind)
 {
-    const auto names = kind == Port::Kind::In ? Sources() : Destinations();
-    return std::find(names.begin(), names.end(), name) != names.end();
+    const unsigned long flags = kind == Port::Kind::In ? JackPortIsOutput : JackPortIsInput;
+    return Contains(List(flags), name) || Contains(List(flags, true), name);
+}
+
+bool Connected(const std::string& port, const std::string& ours)
+{
+    return Contains(Connections(port), ours) || Contains(Connections(port, true), ours);
 }
 
 bool Built()
@@ -450,16 +573,12 @@ std::vector<std::string> Destinations()
 
 std::vector<std::string> ConnectionsOf(const std::string& name)
 {
-    std::vector<std::string> names;
-    const auto& client = S().client;
-    if (S().state != Server::Up || !client) return names;
-    jack_port_t* port = jack_port_by_name(client->handle, name.c_str());
-    if (!port) return names;
-    if (const char** connections = jack_port_get_all_connections(client->handle, port)) {
-        for (const char** c = connections; *c; ++c) names.emplace_back(*c);
-        jack_free(connections);
-    }
-    return names;
+    return Connections(name);
+}
+
+std::uint64_t ListReads()
+{
+    return listReads;
 }
 
 void Probe()

@@ -2,6 +2,7 @@
 #pragma once
 #include <jack/jack.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,16 @@ struct SessionClient {
     std::atomic<int> ports{0};  // its ports not closed yet
     bool ending = false;        // link thread: closed once its last port is
     bool deactivated = false;   // link thread: out of the server's graph
+    // Changes of the server's ports and connections (GraphChanged): how many, and the count of
+    // the process callback's cycle starts and ends (ProcessShare::entered) at the latest.
+    std::atomic<std::uint64_t> graphChanges{0};
+    std::atomic<std::uint64_t> changedAt{0};
 };
+
+// Any thread, libjack's included (it neither allocates nor locks): the server's ports or
+// connections changed, as libjack reports for every client's, or as the link thread made them.
+// The lists the main thread read before are read anew.
+void GraphChanged(SessionClient& client);
 
 // libjack's thread of a client, when its server went away (arg: the client's Report).
 void OnShutdown(jack_status_t, const char*, void* arg);
@@ -45,7 +55,10 @@ void SessionStuck(const SessionClient& client);
 // A message waits to leave: the watch looks whether the server still takes it.
 void StartWatch();
 // Whether a port of that full name is listed now as a source (an input connects to it) or a
-// destination (an output does).
+// destination (an output does). A name the lists read before lack is looked for anew.
 bool Listed(const std::string& name, Port::Kind kind);
+// Whether the port of that full name is connected to ours (full name) now; as Listed, a
+// connection the lists read before lack is looked for anew.
+bool Connected(const std::string& port, const std::string& ours);
 
 }  // namespace JackMidi

@@ -3,6 +3,7 @@
 #include "transfer/receive_window.h"
 
 #include <QPointer>
+#include <utility>
 
 #include "core/global_state.h"
 #include "core/message_box.h"
@@ -31,8 +32,6 @@ TransferWindow::Layout ReceiveLayout()
 }
 
 constexpr int kWatchdogMs = 1200;
-// How often a running receive looks at the counts of lost messages.
-constexpr int kLossWatchMs = 20;
 
 std::string Bank(const char* kind, int bank)
 {
@@ -47,12 +46,10 @@ M_REC::M_REC() : TransferWindow("Receive", ReceiveLayout())
     TimerREC->setSingleShot(true);
     TimerREC->setInterval(kWatchdogMs);
     connect(TimerREC, &QTimer::timeout, this, &M_REC::TimerREC_Action);
-    lossWatch_ = new QTimer(this);
-    lossWatch_->setInterval(kLossWatchMs);
-    connect(lossWatch_, &QTimer::timeout, this, &M_REC::CheckLosses);
     // A reply lost on the way in is heard of at once, not at the next look.
     lostReceiveListener_ = Midi_Module::AddLostReceiveListener([this] { CheckLosses(); });
     connect(StartCom, &QPushButton::clicked, this, &M_REC::StartCom_Action);
+    pace_ = new ScreenPace(this, [this] { ShowProgress(); });
     display_.Attach(this);
 }
 
@@ -119,12 +116,26 @@ void M_REC::DropPacedRequest()
 
 void M_REC::SetBar(int value)
 {
-    PBar->setValue(value);
+    bar_ = value;
+    pace_->Changed();
 }
 
 void M_REC::SetStatus(const std::string& text)
 {
-    Stat->setText(QString::fromStdString(text));
+    status_ = QString::fromStdString(text);
+    pace_->Changed();
+}
+
+void M_REC::ShowProgress()
+{
+    if (bar_) PBar->setValue(*std::exchange(bar_, std::nullopt));
+    if (status_) Stat->setText(*std::exchange(status_, std::nullopt));
+}
+
+void M_REC::ShowStatusNow(const QString& text)
+{
+    pace_->Flush();
+    Stat->setText(text);
 }
 
 void M_REC::CloseReceive()
@@ -144,7 +155,7 @@ void M_REC::AskNow(int type, int first, int second)
 
 void M_REC::StartCom_Action()
 {
-    Stat->setText("Check Midi Communication");
+    ShowStatusNow("Check Midi Communication");
     // The code is back to none once a receive has ended: Start begins the shown one again.
     if (!TransferState::Known(Q_Declar::Receive_TYPE) && TransferState::Known(shownCode_))
         Q_Declar::Receive_TYPE = shownCode_;
@@ -157,21 +168,20 @@ void M_REC::StartCom_Action()
     PBar->setMaximum(128);
     WatchPorts(true);
     receivesLostSeen_ = Midi_Module::LostReceives();
-    lossWatch_->start();
     if (code >= ProgramBankA && code <= ProgramBankD) {
-        Stat->setText(QString("Requesting Program Bank ") + QChar('A' + code - ProgramBankA));
+        ShowStatusNow(QString("Requesting Program Bank ") + QChar('A' + code - ProgramBankA));
         AskNow(DumpRequest::Program, code - ProgramBankA, 0);
     } else if (code == UserWaves) {
-        Stat->setText("Requesting WaveShape Bank ");
+        ShowStatusNow("Requesting WaveShape Bank ");
         AskNow(DumpRequest::WaveShape, 0, 96);
     } else if (code == AllProgramBanks || code == AllData) {
-        Stat->setText("Requesting All Program Banks ");
+        ShowStatusNow("Requesting All Program Banks ");
         AskNow(DumpRequest::Program, 0, 0);
     } else if (code >= ComboBankA && code <= ComboBankC) {
-        Stat->setText(QString("Requesting Combo Bank ") + QChar('A' + code - ComboBankA));
+        ShowStatusNow(QString("Requesting Combo Bank ") + QChar('A' + code - ComboBankA));
         AskNow(DumpRequest::Combo, code - ComboBankA, 0);
     } else if (code == AllComboBanks) {
-        Stat->setText("Requesting All Combo Banks ");
+        ShowStatusNow("Requesting All Combo Banks ");
         AskNow(DumpRequest::Combo, 0, 0);
     }
 }
@@ -181,11 +191,13 @@ void M_REC::Timer1_Action()
     pacedRequest_ = 0;
     TimerREC->start();
     RUV_Midi_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+    StopIfRequestsLost();
 }
 
 void M_REC::TimerREC_Action()
 {
     TimerREC->stop();
+    if (StopIfRequestsLost()) return;
     // A question still open now stands for the request the receive waits for now.
     askedFor_ = ReceiveChain::Pending();
     if (question_) return;
@@ -218,6 +230,7 @@ void M_REC::AskAgain()
     if (pending.type == 0) return;
     ReceiveChain::Ask(pending.type, pending.first, pending.second);
     TimerREC->start();
+    StopIfRequestsLost();
 }
 
 void M_REC::DropQuestion()
@@ -226,15 +239,20 @@ void M_REC::DropQuestion()
     question_ = nullptr;
 }
 
+bool M_REC::StopIfRequestsLost()
+{
+    if (!Q_Declar::Receive_ON) return false;
+    if (SendsLost() == 0) return false;
+    // A port that went away is why: it is named (and marked gone until it is opened again).
+    const std::string why = NotPassedText("request");
+    WatchPorts(false);
+    LinkFailed(why);
+    return true;
+}
+
 void M_REC::CheckLosses()
 {
-    if (!Q_Declar::Receive_ON) return;
-    if (SendsLost()) {
-        const std::string why = NotPassedText("request");
-        WatchPorts(false);
-        LinkFailed(why);
-        return;
-    }
+    if (!Q_Declar::Receive_ON || StopIfRequestsLost()) return;
     const std::uint64_t received = Midi_Module::LostReceives();
     if (received == receivesLostSeen_) return;
     receivesLostSeen_ = received;
@@ -285,20 +303,19 @@ void M_REC::LinkFailed(const std::string& why)
     const std::vector<std::string> banks = Incomplete();
     DropPacedRequest();
     TimerREC->stop();
-    lossWatch_->stop();
     DropQuestion();
     // Nothing that still arrives is taken for part of this receive.
     Q_Declar::Receive_ON = false;
     ReceiveChain::Clear();
-    Stat->setText(QString::fromStdString("Stopped: " + why));
+    ShowStatusNow(QString::fromStdString("Stopped: " + why));
     TellStopped(why, "receive", banks);
 }
 
 void M_REC::Event_Close()
 {
+    pace_->Flush();
     DropPacedRequest();
     TimerREC->stop();
-    lossWatch_->stop();
     DropQuestion();
     TransferState::Idle();
     // The closed window is gone for its users at once, the receivers included; the next use

@@ -1,5 +1,8 @@
 // M_REC: the "Receive" window that fetches a whole set from the synthesizer, item by item.
 #pragma once
+#include <optional>
+
+#include "controls/screen_pace.h"
 #include "core/display_registry.h"
 #include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
@@ -25,6 +28,9 @@ public:
     // Sends the request at once and starts the watchdog: the first request of a chain, and a
     // hand-over from one chain to the next.
     void AskNow(int type, int first, int second) override;
+    // The bar and the status line follow the receive at the screen's pace (ScreenPace): each
+    // shows the latest value told, and whatever waits is shown before the window writes its own
+    // text and as it closes.
     void SetBar(int value) override;
     void SetStatus(const std::string& text) override;
     void CloseReceive() override;
@@ -42,12 +48,17 @@ public:
     // The watchdog question's answer: OK asks again for the reply the receive still waits for.
     void WatchdogAnswered(int answer);
     bool Asking() const { return question_ != nullptr; }
-    // While a receive runs, every few milliseconds and whenever the transport counts a message
-    // from the synthesizer lost: a request that could not leave stops it
-    // (what is incomplete is named, as when the port goes away); a message from the synthesizer
-    // lost on the way in may have been the reply, so the request it waits for goes out again at
-    // once, without the watchdog's wait and question.
+    // While a receive runs, whenever the transport counts a message from the synthesizer lost: a
+    // request that could not leave stops it (as StopIfRequestsLost); a message from the
+    // synthesizer lost on the way in may have been the reply, so the request it waits for goes
+    // out again at once, without the watchdog's wait and question.
     void CheckLosses();
+    // A request that could not leave stops a running receive, what is incomplete named as when
+    // the port goes away (and the port named as the reason when it is closed); true when it
+    // stopped. Looked at as each request is handed over (most
+    // are found lost there and then), and when the watchdog runs out, before it asks: a request
+    // lost later on the way out never got a reply.
+    bool StopIfRequestsLost();
     // Whether a paced request waits in the output queue.
     bool RequestWaiting() const;
     void Event_Activate() override;
@@ -66,11 +77,16 @@ private:
     void DropQuestion();
     // The banks of the running receive not wholly received yet, from the request it waits for.
     std::vector<std::string> Incomplete() const;
+    // The status line's own text, shown at once after whatever the receive told before it.
+    void ShowStatusNow(const QString& text);
+    void ShowProgress();
     DisplayLink<ReceiveProgress::View> display_;
+    ScreenPace* pace_ = nullptr;
+    std::optional<int> bar_;  // told, not shown yet
+    std::optional<QString> status_;
     // While the watchdog's question is open: the owner of its box, which goes with it.
     QPointer<QWidget> question_;
-    QTimer* lossWatch_ = nullptr;
-    int lostReceiveListener_ = 0;  // Midi_Module's lost-receive listener: CheckLosses
+    int lostReceiveListener_ = 0;         // Midi_Module's lost-receive listener: CheckLosses
     std::uint64_t receivesLostSeen_ = 0;  // Midi_Module::LostReceives() as last looked at
     int shownCode_ = 0;                   // the receive the window was last shown for
     ReceiveChain::Request askedFor_;

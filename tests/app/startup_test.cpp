@@ -25,6 +25,7 @@
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/parameter_queue.h"
+#include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
 
 namespace {
@@ -226,7 +227,10 @@ TEST_F(StartupTest, MidiInputWaitsUntilTheBanksAndWindowsExistThenArrivesInOrder
     EXPECT_EQ(QMQ::existing()->PRGX->PrgGrd[1]->Cell(0, 1), loaded);
     EXPECT_EQ(QMQ::existing()->PRGX->PrgGrd[0]->Cell(2, 1), "EARLY NAME      ");
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][2]->Name, "EARLY NAME      ");
-    EXPECT_EQ(QMQ::existing()->StatA->text().toStdString(), MIDISYS::Display_Excl(name.substr(0, 10)));
+    const std::string heard = MIDISYS::Display_Excl(name.substr(0, 10));
+    EXPECT_EQ(StatusLine::Text(), heard);
+    EXPECT_TRUE(WaitUntil([&] { return QMQ::existing()->StatA->text().toStdString() == heard; }))
+        << QMQ::existing()->StatA->text().toStdString();
 }
 
 TEST_F(StartupTest, OnTheEventLoopTheSplashClosesOnTheFourthTimerEvent)

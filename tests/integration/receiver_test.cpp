@@ -1,6 +1,7 @@
 // Program and name dumps from the synthesizer: single programs, the editor's own
 // edit-buffer send looped back, and bulk receives run to their end against a scripted synthesizer.
 #include <QPointer>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "sysex/edit_buffer.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_entry.h"
+#include "sysex/receive_progress.h"
 #include "sysex/sysex_fixture.h"
 #include "sysex/transfer_state.h"
 #include "sysex/wave_receiver.h"
@@ -34,6 +36,24 @@ Bytes NameMessage(int bank, int number, const Bytes& name16)
 {
     return FromHex("F0 01 20 01 11") + MakeBytes({bank, number}) + name16 + ByteOf(0xF7);
 }
+
+// Every status text the receivers tell the Receive window, in order (the window itself shows the
+// latest of them at the screen's pace).
+class ToldStatuses : public ReceiveProgress::View
+{
+public:
+    ToldStatuses() { link_.Attach(this); }
+    std::vector<std::string> texts;
+    bool Told(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
+
+private:
+    void Fire_Req(int, int, int, std::chrono::steady_clock::time_point) override {}
+    void AskNow(int, int, int) override {}
+    void SetBar(int) override {}
+    void SetStatus(const std::string& text) override { texts.push_back(text); }
+    void CloseReceive() override {}
+    DisplayLink<ReceiveProgress::View> link_;
+};
 
 class ReceiverTest : public SysexTest::SysexTestBase
 {
@@ -183,17 +203,17 @@ TEST_F(ReceiverTest, SendingToTheEditBufferKeepsTheSentName)
 TEST_F(ReceiverTest, OneBankIsReceivedToItsEnd)
 {
     FakeSynth synth;
-    std::vector<std::string> statuses;
+    ToldStatuses told;
     // The closed window lives until the event loop deletes it: its last text can be read.
     const QPointer<M_REC> window = StartReceive(2);
-    ASSERT_TRUE(synth.Pump([&] {
-        if (window) statuses.push_back(window->Stat->text().toStdString());
-        return !Q_Declar::Receive_ON;
-    }));
-    ASSERT_GE(statuses.size(), 2u);
-    EXPECT_EQ(statuses.front(), "Requesting Program Bank B");
-    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Receiving Programs B : 127"), statuses.end());
-    EXPECT_EQ(statuses.back(), "Bank B Received");
+    EXPECT_EQ(window->Stat->text(), "Requesting Program Bank B");
+    ASSERT_TRUE(synth.Pump([&] { return !Q_Declar::Receive_ON; }));
+    EXPECT_TRUE(told.Told("Receiving Programs B : 127"));
+    ASSERT_FALSE(told.texts.empty());
+    EXPECT_EQ(told.texts.back(), "Bank B Received");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Stat->text(), "Bank B Received");
+    EXPECT_EQ(window->PBar->value(), 128);
     for (int p = 0; p < 128; ++p) {
         EXPECT_EQ(Q_Declar::RVZ_PROG[1][p]->Data, synth.programs[1][p]) << p;
         EXPECT_EQ(Q_Declar::RVZ_PROG[1][p]->Name, synth.names[1][p]) << p;
@@ -216,12 +236,9 @@ TEST_F(ReceiverTest, AllBanksAndAllDataOfTheMonoModelEndAfterBankD)
     for (int type : {7, 8}) {
         SCOPED_TRACE(type);
         FakeSynth synth;
-        std::vector<std::string> statuses;
+        ToldStatuses told;
         StartReceive(type);
-        ASSERT_TRUE(synth.Pump([&] {
-            if (M_REC* w = M_REC::existing()) statuses.push_back(w->Stat->text().toStdString());
-            return !Q_Declar::Receive_ON;
-        }));
+        ASSERT_TRUE(synth.Pump([&] { return !Q_Declar::Receive_ON; }));
         for (int b = 0; b < 4; ++b) {
             EXPECT_EQ(Q_Declar::RVZ_PROG[b][0]->Data, synth.programs[b][0]);
             EXPECT_EQ(Q_Declar::RVZ_PROG[b][127]->Name, synth.names[b][127]);
@@ -229,7 +246,7 @@ TEST_F(ReceiverTest, AllBanksAndAllDataOfTheMonoModelEndAfterBankD)
         EXPECT_EQ(synth.received.size(), 4u * 256u);
         // No combo request: the mono model has no combo banks.
         for (const auto& m : synth.received) EXPECT_NE(U8(m, 4), 0x21);
-        EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Receiving Bank A Program: 128"), statuses.end());
+        EXPECT_TRUE(told.Told("Receiving Bank A Program: 128"));
     }
 }
 
@@ -480,7 +497,7 @@ TEST_F(ReceiverTest, TheFirstRequestIsGuardedByTheWatchdogLikeEveryOther)
 TEST_F(ReceiverTest, AWaveChainUnderAllDataGoesOnToAllProgramBanks)
 {
     FakeSynth synth;
-    std::vector<std::string> statuses;
+    ToldStatuses told;
     // The wave chain of all data, begun from its first user shape.
     Q_Declar::Receive_TYPE = ReceiveType::AllData;
     const QPointer<M_REC> w = M_REC::get();
@@ -488,22 +505,19 @@ TEST_F(ReceiverTest, AWaveChainUnderAllDataGoesOnToAllProgramBanks)
     w->TimerREC->setInterval(600000);
     Q_Declar::Receive_ON = true;
     w->AskNow(DumpRequest::WaveShape, 0, 96);
-    ASSERT_TRUE(synth.Pump(
-        [&] {
-            if (w && (statuses.empty() || statuses.back() != w->Stat->text().toStdString()))
-                statuses.push_back(w->Stat->text().toStdString());
-            return !Q_Declar::Receive_ON;
-        },
-        10000));
+    ASSERT_TRUE(synth.Pump([&] { return !Q_Declar::Receive_ON; }, 10000));
     for (int n = 96; n < 128; ++n) EXPECT_EQ(Q_Declar::RVZ_WAV[n], synth.waves[n]) << n;
     for (int b = 0; b < 4; ++b) EXPECT_EQ(Q_Declar::RVZ_PROG[b][127]->Name, synth.names[b][127]) << b;
     // 32 wave requests, then the program banks asked for from A001 on.
     ASSERT_EQ(synth.received.size(), 32u + 4u * 256u);
     EXPECT_EQ(Hex(synth.received[31]), "F0 01 20 01 0B 7F F7");
     EXPECT_EQ(Hex(synth.received[32]), "F0 01 20 01 05 00 00 F7");
-    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Requesting All Program Banks "), statuses.end());
-    EXPECT_EQ(statuses.back(), "Received: Bank A-B-C-D");
+    EXPECT_TRUE(told.Told("Requesting All Program Banks "));
+    ASSERT_FALSE(told.texts.empty());
+    EXPECT_EQ(told.texts.back(), "Received: Bank A-B-C-D");
     EXPECT_EQ(M_REC::existing(), nullptr);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Stat->text(), "Received: Bank A-B-C-D");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // bar, the snapshot and sequencer buttons, typed keys, closing, and its size.
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QWindow>
 #include <functional>
 
 #include "controls/refusal_box.h"
@@ -12,6 +13,7 @@
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
 #include "progedit/program_top_bar.h"
+#include "support/ui/paint_counter.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/status_line.h"
@@ -61,14 +63,35 @@ TEST_F(MainWindowTest, AStatusTooLongForTheLineEndsInDotsAndShowsWholeAsItsTip)
         "MIDI reconnected: :Rovovez Desktop:Rovovez Desktop MIDI 1, :Rovovez Desktop:Rovovez "
         "Desktop MIDI 1";
     w->ShowStatus(longText);
+    ASSERT_TRUE(WaitUntil([&] { return w->StatA->text() != "-"; }));
     const QString shown = w->StatA->text();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
     EXPECT_LE(w->StatA->fontMetrics().horizontalAdvance(shown), w->StatA->width());
     EXPECT_EQ(w->StatA->toolTip().toStdString(), longText);
     // A text that fits shows as it is, without a tip.
     w->ShowStatus("ON-LINE ROVOVEZ");
-    EXPECT_EQ(w->StatA->text(), "ON-LINE ROVOVEZ");
+    EXPECT_TRUE(WaitUntil([&] { return w->StatA->text() == "ON-LINE ROVOVEZ"; })) << w->StatA->text().toStdString();
     EXPECT_TRUE(w->StatA->toolTip().isEmpty());
+}
+
+// The status line is told a text for each message that passes (two for each program of a bank
+// received): it draws the latest at the screen's pace, not each one, and the last one is the one
+// that stays.
+TEST_F(MainWindowTest, TheStatusLineDrawsARunOfTextsOnceAnIntervalAndKeepsTheLast)
+{
+    Open();
+    w->show();
+    ASSERT_TRUE(WaitUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+    PaintCounter paints{w->StatA};
+    for (int n = 0; n < 256; ++n) {
+        StatusLine::Set(" F0 01 20 01 02 00 " + std::to_string(n));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(StatusLine::Text(), " F0 01 20 01 02 00 255");  // the line's text is the latest at once
+    ASSERT_TRUE(WaitUntil([&] { return w->StatA->text() == " F0 01 20 01 02 00 255"; }))
+        << w->StatA->text().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return paints.count > 0; }));
+    EXPECT_LT(paints.count, 256 / 4);
 }
 
 TEST_F(MainWindowTest, EveryActivationAsksTheSynthesizerWhoItIs)

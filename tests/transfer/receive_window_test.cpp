@@ -1,16 +1,71 @@
-// Receive window: messages from the synthesizer lost on the way in while a receive runs, as the
-// transport counts them, against a scripted synthesizer. (Messages that could not leave are
-// counted only where a MIDI back end runs: the end-to-end tests on JACK.)
+// Receive window: what it draws of a receive (its bar and status at the screen's pace), and
+// messages from the synthesizer lost on the way in while a receive runs, as the transport counts
+// them, against a scripted synthesizer. (Messages that could not leave are counted only where a
+// MIDI back end runs: the end-to-end tests on JACK.)
+#include <QPointer>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/message_box.h"
+#include "midi/main_wake.h"
 #include "midi/midi_link.h"
+#include "support/ui/paint_counter.h"
+#include "sysex/receive_progress.h"
 #include "transfer/transfer_openers.h"
 #include "transfer_fixture.h"
 
 namespace {
 
 using SysexTest::FakeSynth;
+
+class ReceiveDrawingTest : public TransferTest::WindowTest
+{
+protected:
+    M_REC* Shown()
+    {
+        TransferWindows::OpenReceive(ReceiveType::ProgramBankA);
+        M_REC* w = M_REC::existing();
+        EXPECT_TRUE(WaitUntil([w] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+        return w;
+    }
+    // What the receivers tell the window of one program of a bank, its dump and then its name,
+    // each taken in an event loop pass of its own as the replies arrive.
+    static void Program(int n)
+    {
+        ReceiveProgress::SetBar(n);
+        QCoreApplication::processEvents();
+        ReceiveProgress::SetBar(n);
+        ReceiveProgress::SetStatus("Receiving Programs A : " + std::to_string(n));
+        QCoreApplication::processEvents();
+    }
+};
+
+// The 256 replies of a bank move the bar and the count far fewer times than 256: the window draws
+// the latest of them at the screen's pace, and the last is the one it shows.
+TEST_F(ReceiveDrawingTest, ABankOfRepliesIsDrawnFarFewerTimesThanItHasRepliesAndItsLastStateStays)
+{
+    M_REC* w = Shown();
+    PaintCounter paints{w->PBar, w->Stat};
+    for (int n = 1; n <= 127; ++n) Program(n);
+    ASSERT_TRUE(WaitUntil([&] { return w->PBar->value() == 127 && w->Stat->text() == "Receiving Programs A : 127"; }))
+        << w->PBar->value() << " " << w->Stat->text().toStdString();
+    EXPECT_LT(paints.count, 256 / 4);
+}
+
+// The end of a receive closes the window: what was told last is shown as it closes, not a
+// moment later, and stays.
+TEST_F(ReceiveDrawingTest, TheEndIsShownAsTheWindowClosesAndStays)
+{
+    const QPointer<M_REC> w = Shown();
+    Program(127);
+    ReceiveProgress::SetBar(128);
+    ReceiveProgress::SetStatus("Bank A Received");
+    ReceiveProgress::Close();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->PBar->value(), 128);
+    EXPECT_EQ(w->Stat->text(), "Bank A Received");
+}
 
 class ReceiveLossTest : public TransferTest::WindowTest
 {
@@ -53,10 +108,12 @@ TEST_F(ReceiveLossTest, AReplyLostOnTheWayInIsAskedForAgainAtOnceWithoutAQuestio
     FakeSynth synth;
     int lost = 0;
     synth.alter = [&](const Bytes& reply) {
-        // The name of B004 arrives but is lost before the editor takes it; the transport counts it.
+        // The name of B004 arrives but is lost before the editor takes it; the transport counts it
+        // and wakes the main thread.
         if (lost == 0 && IsReply(reply, 0x11, 1, 3)) {
             ++lost;
             ++MidiLink::LostInputCounter();
+            MainWake::Signal();
             return Bytes();
         }
         return reply;

@@ -18,6 +18,7 @@
 
 #include "midi/input_arrival.h"
 #include "midi/input_parser.h"
+#include "support/ui/paint_counter.h"
 #include "sysex/bank_queue.h"
 #include "sysex/transfer_state.h"
 #include "transfer_jack_fixture.h"
@@ -246,9 +247,11 @@ TEST_F(TransferBenchmark, BankReceiveBesideABareRtMidiClient)
 
 // The main thread's processor time for each message of a bank receive (128 dumps and their names),
 // against the time the message takes on a cable: the editor's work on a message is to be small
-// beside its arrival. The time runs from Start to the end of the receive, and the wait for the
-// end looks at it seldom, so that the wait itself adds next to nothing. RV_BENCH_ROUNDS receives
-// (3); prints each and the median.
+// beside its arrival. The main window is on screen, as in the editor, with its status line. The
+// time runs from Start to the end of the receive, and the wait for the end looks at it seldom, so
+// that the wait itself adds next to nothing. RV_BENCH_ROUNDS receives (3); prints each (with how
+// often the Receive window's bar and status and the main window's status line were drawn) and
+// the median.
 TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
 {
     constexpr double kBoundShare = 0.01;
@@ -264,6 +267,8 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
     const int rounds = std::max(
         1, qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") : 3);
     std::vector<double> perMessage, share;
+    QMQ* main = QMQ::get();
+    main->show();
     for (int round = 0; round < rounds * 3 && static_cast<int>(perMessage.size()) < rounds; ++round) {
         Q_Declar::TimeIntRP = 1;  // the shortest request delay: 11 ms
         questions = 0;
@@ -271,6 +276,7 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
         M_REC* w = M_REC::existing();
         QCoreApplication::processEvents();
         w->Event_Activate();
+        PaintCounter barPaints{w->PBar}, statusPaints{w->Stat}, linePaints{main->StatA};
         std::size_t messages = 0, bytes = 0;
         const auto observer = Midi_Rovovez_Module::DispatchObserver;
         Midi_Rovovez_Module::DispatchObserver = [&](const Bytes& m) {
@@ -304,8 +310,9 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
         share.push_back(ms / wireMs);
         std::cout << "receive " << perMessage.size() << ": " << cpu << " ms of the main thread (" << user
                   << " in the editor, " << system << " in the system) for " << messages << " messages: " << ms
-                  << " ms a message, " << 100.0 * share.back() << " % of its " << wireMs << " ms on the cable"
-                  << std::endl;
+                  << " ms a message, " << 100.0 * share.back() << " % of its " << wireMs
+                  << " ms on the cable; drawn: bar " << barPaints.count << ", status " << statusPaints.count
+                  << ", main status line " << linePaints.count << " times" << std::endl;
     }
     if (perMessage.empty()) GTEST_SKIP() << "the JACK server lost messages in every receive: none to time";
     std::sort(perMessage.begin(), perMessage.end());

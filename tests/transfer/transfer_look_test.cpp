@@ -132,7 +132,8 @@ TEST_F(TransferLookTest, ReceiveInTheMiddleOfABank)
     ASSERT_TRUE(synth.Pump([&] { return synth.received.size() >= 2 * 128 + 2 * 40 + 1; }));
     w->Period = 60000;  // held here for the picture
     EXPECT_EQ(w->SType->text(), "Receive Program Banks");
-    EXPECT_EQ(w->Stat->text(), "Receiving Programs B : 40");
+    EXPECT_TRUE(WaitUntil([&] { return w->Stat->text() == "Receiving Programs B : 40"; }))
+        << w->Stat->text().toStdString();
     EXPECT_EQ(w->SSPanel1->text(), "50 mS");
     Shot(w, "receive_mid_transfer");
     ExpectCaptionsFit(w);
