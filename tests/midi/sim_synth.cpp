@@ -46,15 +46,17 @@ jack_client_t* Open(const std::string& name)
     }
 }
 
-void Stop(jack_client_t* client)
+void Stop(jack_client_t* client, jack_port_t* port)
 {
-    if (client) jack_deactivate(client);
+    if (!client) return;
+    jack_deactivate(client);
+    if (port) jack_port_unregister(client, port);
 }
 
 void Close(jack_client_t* client)
 {
     if (!client) return;
-    Stop(client);
+    Stop(client, nullptr);
     // libjack ends the client's notification thread as it closes it, at any instruction. Told of
     // another client that came or went, that thread holds a lock of libjack's for all the
     // process's clients a moment: ended there, it would leave the lock held and every client of
@@ -96,8 +98,7 @@ SimOutput::~SimOutput()
 void SimOutput::Close()
 {
     // Stopped first: no process callback reads the port once it is taken from it.
-    if (IsOpen()) SimJack::Stop(client_);
-    port_.store(nullptr);
+    if (jack_port_t* port = port_.exchange(nullptr)) SimJack::Stop(client_, port);
 }
 
 bool SimOutput::Open(const std::string& port)
@@ -205,8 +206,7 @@ bool SimInput::ConnectFrom(const std::string& source)
 
 void SimInput::Close()
 {
-    if (IsOpen()) SimJack::Stop(client_);
-    port_.store(nullptr);
+    if (jack_port_t* port = port_.exchange(nullptr)) SimJack::Stop(client_, port);
 }
 
 int SimInput::Process(jack_nframes_t frames, void* arg)

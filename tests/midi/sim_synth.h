@@ -24,14 +24,15 @@
 // The tests' own JACK clients (SimOutput, SimInput) open and close through these. libjack reads
 // a client's list of ports on its notification thread, unguarded, whenever the server's graph
 // changes while the client runs; so a port is registered before the client runs and never taken
-// away while it does: a client stops running first, and its port goes with it as it closes.
+// away while it does: a client stops running first, then its port goes.
 namespace SimJack {
 // A client of that name; while the server refuses clients (a server starved by a loaded machine
 // now and then does, as it still finishes with one that went) it is asked again, for up to 20 s.
 // Null when no server is there.
 jack_client_t* Open(const std::string& name);
-// Stops the client's cycles and its part in the server's graph (its ports are then disconnected).
-void Stop(jack_client_t* client);
+// Stops the client's cycles and its part in the server's graph, then takes the port away (null:
+// none).
+void Stop(jack_client_t* client, jack_port_t* port);
 // Stops and closes the client (its ports go with it), once its notification thread has taken in
 // everything the server told it.
 void Close(jack_client_t* client);
@@ -53,8 +54,7 @@ public:
     // Registers the port and starts the client's cycles; false when no server took the client.
     bool Open(const std::string& port);
     bool IsOpen() const { return port_.load() != nullptr; }
-    // Stops the client's cycles (what its port still holds does not leave; the port goes with the
-    // client).
+    // Stops the client's cycles and takes the port away (what it still holds does not leave).
     void Close();
     // Connects the port to another client's input (full name); false when that is not there.
     bool ConnectTo(const std::string& destination);
@@ -102,7 +102,7 @@ public:
     bool IsOpen() const { return port_.load() != nullptr; }
     // Connects another client's output (full name) to the port; false when that is not there.
     bool ConnectFrom(const std::string& source);
-    // Stops the client's cycles: nothing more is taken (the port goes with the client).
+    // Stops the client's cycles and takes the port away: nothing more is taken.
     void Close();
     // Whether the handler has run for every message taken so far.
     bool Idle() const { return handled_.load() == taken_.load(); }
