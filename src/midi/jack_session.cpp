@@ -636,7 +636,13 @@ bool Listed(const std::string& name, Port::Kind kind)
 
 bool Connected(const std::string& port, const std::string& ours)
 {
-    return Contains(Connections(port), ours) || Contains(Connections(port, true), ours);
+    const auto& client = S().client;
+    if (S().state != Server::Up || !client) return false;
+    // Asked for every message sent: the kept list is looked at where it is kept.
+    const Lists& lists = ListsOf(*client);
+    if (const auto it = lists.connections.find(port); it != lists.connections.end() && Contains(it->second, ours))
+        return true;
+    return Contains(Connections(port, true), ours);
 }
 
 bool Built()

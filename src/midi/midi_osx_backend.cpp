@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <regex>
+#include <string_view>
 
 #include "core/test_reset.h"
 #include "midi/controller_inputs.h"
@@ -39,15 +39,6 @@ std::map<int, std::function<void(const Bytes&)>>& VirtualListeners()
 {
     static std::map<int, std::function<void(const Bytes&)>> listeners;
     return listeners;
-}
-
-// The editor's own ports, the virtual ones included, are no endpoints to choose: either would
-// loop the editor into itself. Their client (or, on CoreMIDI, the port itself) carries one of
-// our three names, with the "-NN" a server may add to tell clients of the same name apart.
-bool IsOwnPort(const std::string& stableName)
-{
-    static const std::regex own(R"(^Rovovez Pelvarin( Virtual-(Output|Input) Port)?(-\d+)?(:.*)?$)");
-    return std::regex_match(stableName, own);
 }
 
 std::vector<std::string> Listable(const std::vector<std::string>& rawNames)
@@ -415,5 +406,26 @@ const bool resetJoined = TestReset::Join(TestReset::Phase::Ports, [] {
     destDropped = sourceDropped = false;
 });
 }  // namespace
+
+bool IsOwnPort(const std::string& stableName)
+{
+    // "Rovovez Pelvarin", " Virtual-Output Port" or " Virtual-Input Port" or neither, "-" and
+    // digits or not, then ":" and the rest or nothing (read by hand: the watch asks for every
+    // port each round).
+    std::string_view rest = stableName;
+    const auto take = [&rest](std::string_view part) {
+        if (rest.substr(0, part.size()) != part) return false;
+        rest.remove_prefix(part.size());
+        return true;
+    };
+    if (!take("Rovovez Pelvarin")) return false;
+    if (!take(" Virtual-Output Port")) take(" Virtual-Input Port");
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (rest.size() >= 2 && rest[0] == '-' && digit(rest[1])) {
+        rest.remove_prefix(1);
+        while (!rest.empty() && digit(rest[0])) rest.remove_prefix(1);
+    }
+    return rest.empty() || rest[0] == ':';
+}
 
 }  // namespace Midi_OSX_Module

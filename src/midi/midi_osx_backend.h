@@ -64,6 +64,11 @@ bool PortConnected(bool output);
 // Why messages to and from the synthesizer cannot pass now (see Midi_Module::SynthPortClosed).
 std::string SynthPortClosed();
 
+// The editor's own ports, the virtual ones included, are no endpoints to choose: either would
+// loop the editor into itself. Their client (or, on CoreMIDI, the port itself) carries one of
+// our three names, with the "-NN" a server may add to tell clients of the same name apart.
+bool IsOwnPort(const std::string& stableName);
+
 // Display name of a platform port: model ":" name, reduced to ":" name where the platform
 // has no model.
 std::string DisplayName(const std::string& rawName);

@@ -21,7 +21,10 @@ TransferWindow::Layout ReceiveLayout()
     l.size = QSize(423, 106);
     l.type = {8, 2, 405, 20};
     l.bar = {13, 28, 395, 20};
-    l.status = {16, 46, 390, 20};
+    // The status line ends at the bar rather than reaching 2 pixels into it, its text centred where
+    // a line at 46 of 20 pixels centres it: each change of the status drawing a strip of the bar
+    // would leave the rest of the bar's fill behind.
+    l.status = {16, 48, 390, 16};
     l.slider = {6, 81, 100, 16};
     l.delay = {111, 81, 86, 13};
     l.close = {217, 78, 86, 20};

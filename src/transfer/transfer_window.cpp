@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMessageBox>
 
+#include "controls/progress_bar_style.h"
 #include "controls/window_front.h"
 #include "core/global_state.h"
 #include "midi/midi_link.h"
@@ -44,6 +45,7 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     SType->setFont(WindowFonts::System(12, true));
     SType->setAlignment(Qt::AlignCenter);
     PBar = new QProgressBar(this);
+    ProgressBarStyle::Install(PBar);
     place(PBar, layout.bar);
     PBar->setRange(0, 128);
     PBar->setValue(0);
@@ -70,9 +72,6 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     place(StartCom, layout.start);
     StartCom->setFont(WindowFonts::System(11));
     StartCom->setDefault(true);
-    // The status line's layout may reach into the bar (the Receive window's does): the bar stays
-    // whole in front of it.
-    PBar->raise();
 
     portWatch_ = new QTimer(this);
     portWatch_->setInterval(kPortWatchMs);

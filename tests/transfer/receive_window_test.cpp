@@ -2,9 +2,12 @@
 // messages from the synthesizer lost on the way in while a receive runs, as the transport counts
 // them, against a scripted synthesizer. (Messages that could not leave are counted only where a
 // MIDI back end runs: the end-to-end tests on JACK.)
+#include <QPaintEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 
 #include "core/message_box.h"
 #include "midi/main_wake.h"
@@ -17,6 +20,23 @@
 namespace {
 
 using SysexTest::FakeSynth;
+
+// Runs a function on each event a widget receives, while it exists.
+class EventWatch : public QObject
+{
+public:
+    EventWatch(QWidget* w, std::function<void(QEvent*)> seen) : seen_(std::move(seen)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        seen_(e);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> seen_;
+};
 
 class ReceiveDrawingTest : public TransferTest::WindowTest
 {
@@ -50,6 +70,31 @@ TEST_F(ReceiveDrawingTest, ABankOfRepliesIsDrawnFarFewerTimesThanItHasRepliesAnd
     ASSERT_TRUE(WaitUntil([&] { return w->PBar->value() == 127 && w->Stat->text() == "Receiving Programs A : 127"; }))
         << w->PBar->value() << " " << w->Stat->text().toStdString();
     EXPECT_LT(paints.count, 256 / 4);
+}
+
+// The bar fills as a bar while a receive runs: each time it is drawn, it is drawn whole, never only
+// the strip of it that the status line's layout touches (which left the rest of its fill behind,
+// a thin line under an empty box); and what the screen shows of it then is the bar as a whole
+// drawing shows it.
+TEST_F(ReceiveDrawingTest, TheBarIsDrawnWholeEachTimeAndTheScreenShowsItSo)
+{
+    M_REC* w = Shown();
+    std::vector<QRect> drawn;
+    EventWatch watch(w->PBar, [&](QEvent* e) {
+        if (e->type() == QEvent::Paint) drawn.push_back(static_cast<QPaintEvent*>(e)->rect());
+    });
+    // A program at a time, each shown before the next arrives, as at the synthesizer's pace.
+    for (int n = 1; n <= 24; ++n) {
+        Program(n);
+        ASSERT_TRUE(WaitUntil([&] { return w->Stat->text() == QString("Receiving Programs A : %1").arg(n); }));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(drawn.empty());
+    for (const QRect& r : drawn) EXPECT_EQ(r, w->PBar->rect());
+    const QImage screen = w->screen()->grabWindow(w->winId()).toImage().copy(w->PBar->geometry());
+    const QImage whole = w->grab(w->PBar->geometry()).toImage();
+    ASSERT_EQ(screen.size(), whole.size());
+    EXPECT_TRUE(screen == whole.convertToFormat(screen.format()));
 }
 
 // The end of a receive closes the window: what was told last is shown as it closes, not a
