@@ -87,7 +87,14 @@ void App::InstallUserInterface()
                                              QMessageBox::Ok);
                              box.exec();
                          },
-                         [] { QApplication::beep(); }});
+                         [] { QApplication::beep(); },
+                         [](const std::string& text) {
+                             auto* box = new QMessageBox(QMessageBox::Warning, "Rovovez Pelvarin",
+                                                         QString::fromStdString(text), QMessageBox::Ok);
+                             box->setAttribute(Qt::WA_DeleteOnClose);
+                             box->setWindowModality(Qt::ApplicationModal);
+                             box->show();
+                         }});
     ZZZZZ::InstallMessageBox(&MesQ::Show);
     ZZZZZ::InstallOpenBox(&MesQ::Open);
     ZZZZZ::InstallQuestion(&MesQ::AskYesNoCancel);

@@ -15,6 +15,12 @@ void Tell(const std::string& text)
     if (installed.Tell) installed.Tell(text);
 }
 
+void Open(const std::string& text)
+{
+    std::fprintf(stderr, "Rovovez Pelvarin: %s\n", text.c_str());
+    if (installed.Open) installed.Open(text);
+}
+
 void Beep()
 {
     if (installed.Beep) installed.Beep();

@@ -5,6 +5,7 @@
 #include "midi/codec_link.h"
 #include "midi/input_targets.h"
 #include "midi/midi_backends.h"
+#include "midi/midi_link.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
 
@@ -59,9 +60,17 @@ void Clock()
     if (step == Q_Declar::ClockRes) songpos = 0;
 }
 
+// The universal identity reply: the synthesizer said who it is.
+bool IdentityReply(const Bytes& message)
+{
+    return message.size() >= 5 && U8(message, 3) == 0x06 && U8(message, 4) == 0x02;
+}
+
 void Dispatch(const Bytes& message)
 {
     if (DispatchObserver) DispatchObserver(message);
+    // The connection it answers on is said before the codec shows who it is.
+    if (IdentityReply(message)) MidiLink::SynthAnswered();
     CodecLink::Message(message);
 }
 

@@ -28,7 +28,9 @@
 //   takes in one cycle (the rest waits for the next one), and each input's messages to its
 //   sink. It neither allocates, nor locks, nor waits: libjack may cancel it at any instruction
 //   when the client goes. At the end of each cycle it releases the link thread's wait for
-//   cycles (a semaphore, LinkWake).
+//   cycles (a semaphore, LinkWake). As it begins (before its first cycle, in libjack's thread
+//   init callback), it waits for the link thread to say how the client's activation went, and
+//   ends itself there when it failed (see below).
 // - libjack's notification thread of the client reports a server that went away
 //   (midi/jack_session.cpp): it only marks the session, notes which thread it is, and wakes the
 //   main thread, which ends the session.
@@ -71,6 +73,12 @@
 //   the next pthread_create (the link thread's next client, the main thread's next Qt thread) would wait for ever. The
 //   process thread meanwhile waits for a cycle that never comes, where cancelling it is safe. Should the reporting
 //   thread not end within kStuckMs, the client stays open and is looked at again before the next client is opened.
+// - A client whose activation failed is closed only once the process thread libjack made for it
+//   has ended. libjack waits about a second for that thread to begin; one that has not begun by
+//   then (a machine busy elsewhere holds it) fails the activation, yet runs in the client once it
+//   comes, and libjack neither stops it nor waits for it as the client closes: it would read the
+//   freed client. It ends itself as it begins, on being told that the activation failed, and the
+//   link thread joins it; the client then closes (and a client made anew is activated once more).
 // - No client is opened while one of ours is still open: libjack itself closes (and frees) every
 //   client of a server that went away as the next one is opened, whatever their threads do and
 //   whoever still holds them.

@@ -4,6 +4,7 @@
 #if defined(RV_HAVE_JACK)
 #include "midi/jack_session.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -83,8 +85,9 @@ std::string ServerName()
 // Link-thread work on the session's clients.
 
 // Every client of ours libjack holds open (link thread only): the session's, one whose session
-// ended while its ports still let out what they hold, and one of a server that went away whose
-// reporting thread has not yet left libjack.
+// ended while its ports still let out what they hold, one of a server that went away whose
+// reporting thread has not yet left libjack, and one whose activation failed while the process
+// thread libjack left in it has not ended.
 std::vector<std::shared_ptr<SessionClient>>& OpenClients()
 {
     static auto* clients = new std::vector<std::shared_ptr<SessionClient>>;
@@ -115,12 +118,71 @@ void OnClientRegistration(const char*, int, void* arg)
     OnGraphChange(arg);
 }
 
+bool CloseClient(SessionClient& client);
+
+// Whether a thread of the process that ran has ended: on Linux, the system lists it no more.
+// (Elsewhere, that it ran at all.)
+bool ThreadEnded(long tid)
+{
+#if defined(__linux__)
+    if (tid) return ::access(("/proc/self/task/" + std::to_string(tid)).c_str(), F_OK) != 0;
+#endif
+    return true;
+}
+
+// Whether the thread that reported the server's end has left libjack: its report is through and
+// the thread has ended, past any point where a cancel would reach it.
+bool ReporterLeft(const Report& report)
+{
+    return report.told && !report.running && ThreadEnded(report.reporter.load());
+}
+
+// Whether the process thread of a failed activation has ended itself (ProcessThreadBegins):
+// looked at every few milliseconds, for at most kLeaveMs (no event of the system tells us that
+// a thread has ended). Once it has, it is joined: libjack never does.
+bool StrayEnded(SessionClient& client)
+{
+    if (!client.stray) return true;
+    Activation& activation = client.activation;
+    const auto ended = [&activation] {
+        const long tid = activation.leaving.load();
+        return tid != 0 && ThreadEnded(tid);
+    };
+    const long long until = NowMs() + kLeaveMs;
+    while (!ended() && NowMs() < until) activation.left.Await(kLeaveLookMs, ended);
+    if (!ended()) return false;
+    ::pthread_join(client.strayThread, nullptr);
+    client.stray = false;
+    return true;
+}
+
+// The client's activation failed. libjack waits about a second for the process thread it makes
+// as it activates a client to begin; when that thread has not begun by then (a machine busy
+// elsewhere holds it), the activation fails, yet the thread is left to run in the client once it
+// comes, and closing the client neither stops it nor waits for it: it would read the freed
+// client. So such a thread ends itself as it begins (ProcessThreadBegins), and the client is
+// closed only once it has (CloseClient). A process thread that began in time, of an activation
+// the server refused, libjack stops here as it takes the client out of the graph.
+void ActivationFailed(SessionClient& client)
+{
+    jack_deactivate(client.handle);
+    client.deactivated = true;
+    // The thread libjack still holds as the client's process thread: one it has not stopped.
+    client.strayThread = jack_client_thread_id(client.handle);
+    client.stray = client.strayThread != jack_native_thread_t{};
+    client.activation.outcome = Activation::Failed;
+    client.activation.outcome.notify_all();
+}
+
+enum class Opened { Taken, Refused, NotActivated };
+
 // Opens the client of a session: named as the program, its process callback serving the ports
-// it will hold. False (and nothing left open) when no server takes it.
-bool OpenClient(const std::shared_ptr<SessionClient>& client)
+// it will hold. Refused: no server takes it; NotActivated: one took it, but its activation
+// failed (the client is closed, or left for a later look, see ActivationFailed).
+Opened OpenClient(const std::shared_ptr<SessionClient>& client)
 {
     jack_client_t* handle = jack_client_open(kClientName, JackNoStartServer, nullptr);
-    if (!handle) return false;
+    if (!handle) return Opened::Refused;
     PrepareProcess(client->process, handle);
     jack_set_process_callback(handle, Process, &client->process);
     jack_on_info_shutdown(handle, OnShutdown, &client->report);
@@ -128,34 +190,28 @@ bool OpenClient(const std::shared_ptr<SessionClient>& client)
     jack_set_port_rename_callback(handle, OnPortRename, client.get());
     jack_set_port_connect_callback(handle, OnPortConnect, client.get());
     jack_set_client_registration_callback(handle, OnClientRegistration, client.get());
-    if (jack_activate(handle) != 0) {
-        jack_client_close(handle);
-        return false;
-    }
+    client->activation.client = handle;
+    jack_set_thread_init_callback(handle, ProcessThreadBegins, &client->activation);
     client->handle = handle;
     OpenClients().push_back(client);
-    return true;
+    if (jack_activate(handle) != 0) {
+        ActivationFailed(*client);
+        CloseClient(*client);
+        return Opened::NotActivated;
+    }
+    client->activation.outcome = Activation::Done;
+    client->activation.outcome.notify_all();
+    return Opened::Taken;
 }
 
-// Whether the thread that reported the server's end has left libjack: its report is through and
-// the thread has ended (on Linux, the system lists it no more), past any point where a cancel
-// would reach it.
-bool ReporterLeft(const Report& report)
-{
-    if (!report.told || report.running) return false;
-#if defined(__linux__)
-    if (const long tid = report.reporter.load())
-        return ::access(("/proc/self/task/" + std::to_string(tid)).c_str(), F_OK) != 0;
-#endif
-    return true;
-}
-
-// Closes the client, unless its server went away and the thread that reported it has not left
-// libjack yet: then it stays open for a later look, and false says so. (See the close policy in
+// Closes the client, unless a thread of libjack's may still run in it: the thread that reported
+// its server's end, or the process thread of an activation that failed, that has not ended yet.
+// Then it stays open for a later look, and false says so. (See the close policy in
 // midi/jack_midi.h.)
 bool CloseClient(SessionClient& client)
 {
     if (!client.handle) return true;
+    if (!StrayEnded(client)) return false;
     Report& report = client.report;
     bool down = SessionWentDown(client.session);
     if (!down && !client.deactivated) {
@@ -169,8 +225,7 @@ bool CloseClient(SessionClient& client)
         }
     }
     if (down) {
-        // Looked at again every few milliseconds: no event of the system tells us that a thread
-        // has ended.
+        // Looked at again every few milliseconds (as above).
         const long long until = NowMs() + kLeaveMs;
         while (!ReporterLeft(report) && NowMs() < until)
             report.ended.Await(kLeaveLookMs, [&report] { return ReporterLeft(report); });
@@ -190,8 +245,8 @@ bool CloseClient(SessionClient& client)
 
 // Before another client is opened, every client of ours is closed: libjack itself closes, and
 // frees, the clients of a server that went away when the next one is opened, with no regard for
-// their threads nor for our hold on them. False while one has to stay open (its reporting
-// thread not gone): no client is opened then.
+// their threads nor for our hold on them. False while one has to stay open (a thread of
+// libjack's may still run in it): no client is opened then.
 bool CloseOpenClients()
 {
     const auto open = OpenClients();
@@ -295,6 +350,14 @@ void FirstLookOver(const std::weak_ptr<Answer>& weak)
     SetState(Server::NotAnswering);
 }
 
+std::shared_ptr<SessionClient> NewClient(unsigned session)
+{
+    auto client = std::make_shared<SessionClient>();
+    client->session = session;
+    client->report.session = session;
+    return client;
+}
+
 // Asks on the link thread whether a server takes a client; returns at once. The answer is
 // applied on the main thread, which the observer hears of.
 void Ask()
@@ -305,14 +368,23 @@ void Ask()
         auto answer = std::make_shared<Answer>();
         answer->session = ++s.next;
         answer->server = ServerName();
-        answer->client = std::make_shared<SessionClient>();
-        answer->client->session = answer->session;
-        answer->client->report.session = answer->session;
+        answer->client = NewClient(answer->session);
         s.asking = answer;
         LinkThread::Post([answer] {
             // (A client opened here is closed before Apply only by the question to another
             // server named after this one, which Apply then leaves unused.)
-            const bool taken = CloseOpenClients() && OpenClient(answer->client);
+            Opened opened = CloseOpenClients() ? OpenClient(answer->client) : Opened::Refused;
+            // A server took the client, yet its activation failed (a process thread that began
+            // late, see ActivationFailed): a client made anew is activated once more.
+            if (opened == Opened::NotActivated && CloseOpenClients()) {
+                auto again = NewClient(answer->session);
+                {
+                    std::lock_guard lock(answer->mutex);
+                    answer->client = again;
+                }
+                opened = OpenClient(again);
+            }
+            const bool taken = opened == Opened::Taken;
             {
                 std::lock_guard lock(answer->mutex);
                 answer->taken = taken;
@@ -484,6 +556,27 @@ void OnShutdown(jack_status_t, const char*, void* arg)
     MainWake::Signal();  // the main thread ends the session (CheckDown)
     report->running.fetch_sub(1);
     report->ended.Signal();
+}
+
+void ProcessThreadBegins(void* arg)
+{
+    CallbackScope callback;
+    auto* activation = static_cast<Activation*>(arg);
+    jack_client_t* client = activation->client.load();
+    // libjack runs this on the notification thread too, as the server reports the activation.
+    if (!client || !::pthread_equal(::pthread_self(), jack_client_thread_id(client))) return;
+    int outcome = Activation::Pending;
+    while ((outcome = activation->outcome.load()) == Activation::Pending) activation->outcome.wait(outcome);
+    if (outcome == Activation::Done) return;
+        // Past libjack's wait for it: the client goes once this thread has ended, which it does here,
+        // holding no lock and in the middle of nothing.
+#if defined(__linux__)
+    activation->leaving = static_cast<long>(::gettid());
+#else
+    activation->leaving = 1;
+#endif
+    activation->left.Signal();
+    ::pthread_exit(nullptr);
 }
 
 bool SessionWentDown(unsigned session)

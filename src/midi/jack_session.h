@@ -13,6 +13,16 @@
 // Inside the JACK layer only (midi/jack_midi.h is its interface and draws the states).
 namespace JackMidi {
 
+// How a client's activation went, which libjack's process thread of the client waits for as it
+// begins (ProcessThreadBegins, midi/jack_session.cpp).
+struct Activation {
+    enum : int { Pending, Done, Failed };
+    std::atomic<jack_client_t*> client{nullptr};
+    std::atomic<int> outcome{Pending};
+    std::atomic<long> leaving{0};  // the system's id of a process thread that ends itself (0: none yet)
+    LinkWake left;                 // signalled as it does
+};
+
 // The editor's one client of a session, and what its callbacks share. Made on the link thread
 // when a server takes it; its memory outlives the client (libjack's threads may run its
 // callbacks until the client is closed).
@@ -21,6 +31,7 @@ struct SessionClient {
     jack_client_t* handle = nullptr;  // open from the answer of the question to its close
     Report report;                    // of its server going away
     ProcessShare process;
+    Activation activation;
     std::atomic<int> ports{0};  // its ports not closed yet
     bool ending = false;        // link thread: closed once its last port is
     bool deactivated = false;   // link thread: out of the server's graph
@@ -28,6 +39,10 @@ struct SessionClient {
     // the process callback's cycle starts and ends (ProcessShare::entered) at the latest.
     std::atomic<std::uint64_t> graphChanges{0};
     std::atomic<std::uint64_t> changedAt{0};
+    // Link thread: the process thread of an activation that failed, which libjack neither stops
+    // nor waits for, while it has not ended (it ends itself as it begins).
+    bool stray = false;
+    jack_native_thread_t strayThread{};
 };
 
 // Any thread, libjack's included (it neither allocates nor locks): the server's ports or
@@ -37,6 +52,9 @@ void GraphChanged(SessionClient& client);
 
 // libjack's thread of a client, when its server went away (arg: the client's Report).
 void OnShutdown(jack_status_t, const char*, void* arg);
+// libjack's process thread of a client as it begins, and its notification thread as the server
+// reports the client activated (arg: the client's Activation).
+void ProcessThreadBegins(void* arg);
 // Any thread: whether the session of that number went away (the report may still be running).
 bool SessionWentDown(unsigned session);
 

@@ -14,6 +14,7 @@
 #include "core/test_reset.h"
 #include "midi/codec_link.h"
 #include "midi/jack_midi.h"
+#include "midi/link_status.h"
 #include "midi/main_wake.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_osx_backend.h"
@@ -29,18 +30,18 @@ namespace {
 constexpr int kRoundMs = 1000;
 
 // Where the watch stands with the MIDI server, in one value. With a MIDI system that has no
-// server to watch (ALSA, CoreMIDI, Windows) it is Connected while it runs.
+// server to watch (ALSA, CoreMIDI, Windows) it is Connected while it runs. (What is said of each
+// state: midi/link_status.h.)
 //
 //     Off --(Start: a JACK server took our client already, or another system)--> Connected
 //     Off --(Start: no server has taken them yet)--> FirstLook
-//     FirstLook --(the first question unanswered for long)--> FirstUnanswered      (said)
-//     Connected, Reopening --(the server went away)--> Gone                        (said)
-//     Connected, Reopening --(the server stopped answering)--> NotAnswering        (said)
+//     FirstLook --(the first question unanswered for long)--> FirstUnanswered
+//     Connected, Reopening --(the server went away)--> Gone
+//     Connected, Reopening --(the server stopped answering)--> NotAnswering
 //     Connected, Reopening --(the server named anew not answered yet)--> Awaiting
 //     FirstLook, FirstUnanswered, Awaiting, Gone, NotAnswering --(a server takes the
 //          client: the ports opened anew by their saved names)--> Reopening
-//     Reopening --(the ports are connected: said, as a first connection after FirstLook and
-//          FirstUnanswered, else as a reconnection)--> Connected
+//     Reopening --(the ports are connected: the synthesizer asked who it is)--> Connected
 //     any --(Stop)--> Off
 enum class Stage { Off, FirstLook, FirstUnanswered, Awaiting, Gone, NotAnswering, Reopening, Connected };
 
@@ -57,19 +58,17 @@ bool AwaitsServer(Stage stage)
     return stage == Stage::FirstLook || stage == Stage::Awaiting || Lost(stage);
 }
 
-// No server has taken our client since the back end started: the next one is a first connection.
-bool BeforeFirst(Stage stage)
-{
-    return stage == Stage::FirstLook || stage == Stage::FirstUnanswered;
-}
-
 struct Watch {
     Stage stage = Stage::Off;
-    // Each opening anew on a server that answered gets a number: what is said of it once its
-    // ports are connected is said only while it is still the latest.
+    // The back end's ports have been connected on a server since it started (or need none):
+    // until then what the editor sends waits (Midi_Module::EndHold).
+    bool linked = false;
+    // Each opening anew on a server that answered gets a number: what is learnt of it once its
+    // ports are connected counts only while it is still the latest.
     unsigned reopening = 0;
     std::string problem;
-    std::vector<std::string> goneReported;  // saved names said to be gone, until they are back
+    LinkStatus status;
+    LinkStatus::Sentence said;  // the last sentence the status lines were given
     // The port lists (inputs, outputs) MIDI Setup was last told of.
     std::vector<std::string> shownInputs, shownOutputs;
     std::map<int, std::function<void()>> listeners;
@@ -86,18 +85,6 @@ Watch& W()
 bool OnJack()
 {
     return MidiPlatform::ChosenApi() == RtMidi::UNIX_JACK && JackMidi::Built();
-}
-
-void Tell(const std::string& status, const std::string& setupStatus)
-{
-    CodecLink::Status(status);
-    MidiSetupReach::SetStatus(setupStatus);
-}
-
-std::string Capitalised(std::string text)
-{
-    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
 }
 
 std::string Quoted(const std::string& name)
@@ -119,13 +106,6 @@ std::string QuotedList(const std::vector<std::string>& names)
     return text;
 }
 
-// What happened to a chosen port: its endpoint went away, or only the connection to it did.
-std::string PortText(const std::string& name, bool dropped)
-{
-    return "the MIDI port " + Quoted(name) +
-           (dropped ? " is listed, but not connected to the editor" : " has gone away");
-}
-
 // Works out why nothing can pass anew and tells the listeners when it changed.
 void Update()
 {
@@ -137,26 +117,22 @@ void Update()
     for (auto& [id, fn] : listeners) fn();
 }
 
-void Say(const std::string& status, const std::string& setupStatus, const std::string& text)
+// The status lines say what is true now, each time it changed.
+void Show()
 {
-    std::fprintf(stderr, "Rovovez Pelvarin: %s\n", text.c_str());
-    Tell(status, setupStatus);
+    Watch& w = W();
+    const LinkStatus::Sentence now = w.status.Now();
+    if (now.status.empty() || now == w.said) return;
+    w.said = now;
+    std::fprintf(stderr, "Rovovez Pelvarin: %s\n", now.text.c_str());
+    CodecLink::Status(now.status);
+    MidiSetupReach::SetStatus(now.setup);
 }
 
-void SayOffLine(const std::string& why)
+// Ports connected anew: the synthesizer is asked who it is, and its answer says the connection.
+void Ask()
 {
-    Say(" OFF-LINE: " + why, "Not Connected: " + why, why);
-}
-
-// The ports connected (again, unless this is the first connection since the back end started).
-void SayConnected(const std::vector<std::string>& ports, bool first)
-{
-    std::string list;
-    for (const auto& p : ports) list += (list.empty() ? "" : ", ") + p;
-    const std::string text = first ? ConnectedText(list) : ReconnectedText(list);
-    Say(" " + text, text, text);
-    // The synthesizer says who it is, and the status line shows it.
-    Midi_Module::POLL();
+    if (W().status.Asking()) Midi_Module::POLL();
 }
 
 // The ports listed now, as the back end's last listing holds them.
@@ -182,69 +158,68 @@ void ShowListing(bool always)
     MidiSetupReach::PortsChanged();
 }
 
+// The ports opened anew on a server that answered are connected (or refused): what was sent
+// before the first connection leaves, and the synthesizer is asked who it is.
+void Linked(unsigned reopening)
+{
+    Watch& w = W();
+    if (w.stage != Stage::Reopening || w.reopening != reopening) return;
+    w.stage = Stage::Connected;
+    using namespace Midi_Module;
+    if (!std::exchange(w.linked, true)) EndHold(SynthPortConnected(true));
+    // The ports named are those really on their endpoints; a saved one that is not (yet) is
+    // named as missing, and opened by the watch once it is there.
+    std::vector<std::string> ports, notThere;
+    for (const bool output : {true, false}) {
+        const std::string& saved = output ? MIDI_OUT_STRING : MIDI_IN_STRING;
+        if (saved.empty()) continue;
+        (SynthPortConnected(output) ? ports : notThere).push_back(saved);
+    }
+    w.status.Linked(ports, notThere);
+    Ask();
+    Show();
+    Update();
+}
+
 void ServerChanged()
 {
     Watch& w = W();
     if (w.stage == Stage::Off || !OnJack()) return;
     const JackMidi::Server state = JackMidi::State();
     if (state == JackMidi::Server::Gone || state == JackMidi::Server::NotAnswering) {
-        if (Lost(w.stage)) return;
-        w.stage = state == JackMidi::Server::Gone ? Stage::Gone
-                  : w.stage == Stage::FirstLook   ? Stage::FirstUnanswered
-                                                  : Stage::NotAnswering;
-        SayOffLine(ServerGoneText(w.stage == Stage::Gone));
-        // No port is listed without the server.
-        MidiBackEnds::InUse().ListPorts();
-        ShowListing(false);
+        if (!Lost(w.stage)) {
+            w.stage = state == JackMidi::Server::Gone ? Stage::Gone
+                      : w.stage == Stage::FirstLook   ? Stage::FirstUnanswered
+                                                      : Stage::NotAnswering;
+            w.status.Server(state);
+            // No port is listed without the server.
+            MidiBackEnds::InUse().ListPorts();
+            ShowListing(false);
+        }
+        Show();
         Update();
         return;
     }
-    if (state != JackMidi::Server::Up && !AwaitsServer(w.stage)) w.stage = Stage::Awaiting;
-    if (state == JackMidi::Server::Unknown) {
-        // The first question is on its way: nothing went, there is no answer yet.
-        const std::string text = Capitalised(ServerPendingText());
-        Say(" " + text, text, text);
+    if (state != JackMidi::Server::Up) {
+        if (!AwaitsServer(w.stage)) w.stage = Stage::Awaiting;
+        if (!Lost(w.stage)) w.status.Server(state);
+        Show();
         Update();
-        return;
-    }
-    if (state == JackMidi::Server::Absent) {
-        // No server took our client: said as a refused client is, once.
-        if (Midi_Module::NoMidiSystem.empty()) Midi_OSX_Module::TellNoClient();
-        SayOffLine(NoServerText());
-        Update();
+        // No server took our client: told as a refused client is, once, in a box that nothing
+        // waits for (what the status says stays true while it is open).
+        if (state == JackMidi::Server::Absent && Midi_Module::NoMidiSystem.empty()) Midi_OSX_Module::TellNoClient();
         return;
     }
     if (!AwaitsServer(w.stage)) return;
     // A server answers (again, or for the first time): the ports anew, by their saved names.
-    const bool first = BeforeFirst(w.stage);
     w.stage = Stage::Reopening;
     const unsigned reopening = ++w.reopening;
-    w.goneReported.clear();
+    w.status.Server(state);
     MidiBackEnds::InUse().Reopen();
     ShowListing(true);
-    // Said once the connections are made, naming the ports that really are on their endpoints;
-    // a saved one that is not (yet) is named as missing, and opened by the watch, and said,
-    // once it is there.
-    JackMidi::WhenLinked([first, reopening] {
-        if (W().stage != Stage::Reopening || W().reopening != reopening) return;
-        W().stage = Stage::Connected;
-        using namespace Midi_Module;
-        std::vector<std::string> ports, notBack;
-        for (const bool output : {true, false}) {
-            const std::string& saved = output ? MIDI_OUT_STRING : MIDI_IN_STRING;
-            if (saved.empty()) continue;
-            (SynthPortConnected(output) ? ports : notBack).push_back(saved);
-        }
-        if (!ports.empty() && notBack.empty()) {
-            SayConnected(ports, first);
-        } else if (notBack.empty()) {
-            const std::string text = Capitalised(first ? ServerUpText({}) : ServerBackText({}));
-            Say(" " + text, text, text);
-        } else {
-            SayOffLine(first ? ServerUpText(notBack) : ServerBackText(notBack));
-        }
-        Update();
-    });
+    Show();
+    // Told once the connections are made.
+    JackMidi::WhenLinked([reopening] { Linked(reopening); });
     Update();
 }
 
@@ -258,16 +233,13 @@ void Round()
     }
     if (Lost(w.stage)) return;
     const MidiPortRound round = MidiBackEnds::InUse().WatchPorts();
-    for (const auto& name : round.gone) {
-        if (std::find(w.goneReported.begin(), w.goneReported.end(), name) != w.goneReported.end()) continue;
-        w.goneReported.push_back(name);
-        SayOffLine(PortText(name, false));
-    }
-    for (const auto& name : round.dropped) SayOffLine(PortText(name, true));
-    for (const auto& name : round.back) std::erase(w.goneReported, name);
+    for (const auto& name : round.gone) w.status.PortOff(name, false);
+    for (const auto& name : round.dropped) w.status.PortOff(name, true);
+    for (const auto& name : round.back) w.status.PortBack(name);
     // The ports found again are highlighted where they are listed now.
     ShowListing(!round.back.empty());
-    if (!round.back.empty()) SayConnected(round.back, false);
+    if (!round.back.empty()) Ask();
+    Show();
     Update();
 }
 
@@ -282,7 +254,9 @@ void Start()
         QObject::connect(w.timer, &QTimer::timeout, [] { Round(); });
     }
     w.stage = !OnJack() || JackMidi::State() == JackMidi::Server::Up ? Stage::Connected : Stage::FirstLook;
-    w.goneReported.clear();
+    w.linked = w.stage == Stage::Connected;
+    w.status.Start(w.stage != Stage::Connected);
+    w.said = {};
     JackMidi::SetObserver([] { ServerChanged(); });
     w.timer->start();
     ServerChanged();    // the start-up's question not answered yet, or no server
@@ -294,7 +268,10 @@ void Stop()
 {
     Watch& w = W();
     w.stage = Stage::Off;
-    w.goneReported.clear();
+    w.status.Stop();
+    // Held sends never leave without the back end.
+    w.linked = false;
+    Midi_Module::EndHold(false);
     if (w.timer) w.timer->stop();
     JackMidi::SetObserver(nullptr);
     Update();
@@ -319,6 +296,17 @@ bool Connecting()
 bool ServerLost()
 {
     return Lost(W().stage);
+}
+
+bool SendsWait()
+{
+    return W().stage != Stage::Off && !W().linked;
+}
+
+void SynthAnswered()
+{
+    W().status.Answered();
+    Show();
 }
 
 std::string ServerText()
@@ -445,6 +433,23 @@ std::string NoServerText()
     return "no " + ServerName() + " is running";
 }
 
+std::string PortGoneText(const std::string& port, bool dropped)
+{
+    return "the MIDI port " + Quoted(port) +
+           (dropped ? " is listed, but not connected to the editor" : " has gone away");
+}
+
+std::string NotAnsweredText(const std::vector<std::string>& ports)
+{
+    return "the synthesizer has not answered on " + QuotedList(ports);
+}
+
+std::string Capitalised(std::string text)
+{
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
 void BeginBackEnd(const std::function<void()>& open)
 {
     Midi_Module::ReadWriteMidi("R");
@@ -539,11 +544,11 @@ std::string SynthPortText(const SynthSide& output, const SynthSide& input)
     if (!output.open) return "No MIDI output port to the synthesizer is connected";
     if (!input.open) return "No MIDI input port from the synthesizer is connected";
     for (const SynthSide* side : {&output, &input})
-        if (!side->listed) return Capitalised(PortText(side->name, false));
+        if (!side->listed) return Capitalised(PortGoneText(side->name, false));
     for (const SynthSide* side : {&output, &input})
         if (side->missing)
             return side->dropped
-                       ? Capitalised(PortText(side->name, true))
+                       ? Capitalised(PortGoneText(side->name, true))
                        : "The MIDI port " + Quoted(side->name) + " went away and has not been connected again";
     return {};
 }

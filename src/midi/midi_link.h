@@ -9,18 +9,21 @@
 #include "midi/midi_backends.h"
 
 // Main thread only. A back end starts the watch at its start-up and stops it at its shut-down.
-// While it runs, once a second (and at once when the MIDI server reports):
+// The status lines always say what is true now (midi/link_status.h draws the states and their
+// sentences), updated as it changes. While the watch runs, once a second (and at once when the
+// MIDI server reports):
 // - no JACK server has answered the back end's first question yet (it is asked on the link
 //   thread; nothing waits for it): the status lines say so; once a server takes our client,
-//   the back end opens its ports anew by the saved names, says that it is connected and asks
-//   the synthesizer to identify itself. No server at all: said, and asked for again;
+//   the back end opens its ports anew by the saved names and asks the synthesizer to identify
+//   itself, and the connection is said once it answers. No server at all: said, the user is
+//   told once in a box that nothing waits for, and a server is asked for again;
 // - a JACK server that went away or stopped answering: the status lines say so, the
 //   listeners hear it, the back end's ports are given up (the session's client closes on the
 //   link thread) and the server is asked for again; once one answers, the back end opens its
 //   ports anew by the saved names, says so and asks the synthesizer to identify itself;
 // - a chosen port whose endpoint went away: said once; when an endpoint of its saved name is
-//   listed again and the port is not connected to it, the port is opened on it again, the
-//   status says so and the synthesizer is asked to identify itself;
+//   listed again and the port is not connected to it, the port is opened on it again and the
+//   synthesizer is asked to identify itself (its answer says the connection);
 // - a chosen port whose connection went while its endpoint stayed listed (another program
 //   removed it, say): said, and connected again as above;
 // - the ports listed: the MIDI Setup window is told each time they changed (the server gone,
@@ -38,6 +41,9 @@ void CheckNow();
 bool Connecting();
 // Whether the MIDI server of this run went away or stopped answering.
 bool ServerLost();
+// Whether what the editor sends to the synthesizer waits for the back end's first connection:
+// it runs on JACK and no server has taken its ports since it started (Midi_Module::EndHold).
+bool SendsWait();
 // Why nothing passes because of the MIDI server, as a sentence without its full stop, for
 // Midi_Module::SynthPortClosed: gone, not answering, not answered yet, or none running; empty
 // when the server is not the reason.
@@ -53,14 +59,19 @@ std::atomic<std::uint64_t>& LostInputCounter();
 int AddLostInputListener(std::function<void()> listener);
 void RemoveLostInputListener(int id);
 
+// The synthesizer said who it is (its identity reply arrived): a connection waiting for it is said.
+void SynthAnswered();
+
 // Run on the main thread each time Midi_Module::SynthPortClosed() changes as the watch sees it.
 int AddListener(std::function<void()> listener);
 void RemoveListener(int id);
 
 // The texts the watch shows: the server gone or not answering; ports connected again (their
 // names, joined); the server back while the saved ports named are not connected (yet); the
-// first answer still to come; the ports connected at the back end's first connection; the
-// server answering the first time while the saved ports named are not there; no server running.
+// first answer still to come; the ports of the first connection of the run; the server
+// answering the first time while the saved ports named are not there; no server running; a
+// chosen port gone, or only its connection (dropped); ports connected that the synthesizer has
+// not answered on.
 std::string ServerGoneText(bool answering);
 std::string ReconnectedText(const std::string& ports);
 std::string ServerBackText(const std::vector<std::string>& notBack);
@@ -68,6 +79,10 @@ std::string ServerPendingText();
 std::string ConnectedText(const std::string& ports);
 std::string ServerUpText(const std::vector<std::string>& notThere);
 std::string NoServerText();
+std::string PortGoneText(const std::string& port, bool dropped);
+std::string NotAnsweredText(const std::vector<std::string>& ports);
+// The text with its first letter a capital (a sentence of its own rather than a reason).
+std::string Capitalised(std::string text);
 
 // What the two back ends do alike.
 // Start-up after the back end's own lists: the settings file is read, open() opens the ports

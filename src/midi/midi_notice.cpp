@@ -19,8 +19,9 @@ std::function<void(const std::string&)>& Handler()
 void Show(const std::string& text)
 {
     if (Handler()) return Handler()(text);
-    // A notice with one button: there is nothing to choose.
-    UserNotice::Tell(text);
+    // A notice with one button: there is nothing to choose, and nothing waits for it (MIDI
+    // goes on meanwhile: a server may answer while it is open).
+    UserNotice::Open(text);
 }
 
 void SetHandler(std::function<void(const std::string&)> handler)

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace MidiNotice {
-// Shows the text in a modal notice (one button) and returns when it is closed.
+// Shows the text in a notice (one button) and returns at once, with the notice open.
 void Show(const std::string& text);
 // Replaces the message box (tests record the texts instead); empty restores it.
 void SetHandler(std::function<void(const std::string&)> handler);

@@ -2,6 +2,8 @@
 #include "midi/midi_send.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "midi/controller_inputs.h"
 #include "midi/midi_backends.h"
@@ -37,30 +39,93 @@ void Notify(const Bytes& message, bool copy)
 }  // namespace MidiTap
 
 namespace Midi_Module {
+namespace {
+
+// One send, or one pause, as handed over.
+struct Send {
+    enum Kind { Sysex, Short, Pause } kind = Sysex;
+    bool copy = false;
+    Bytes message;
+    int pauseMs = 0;
+};
+
+// The sends held until the back end's first connection, in order, and the bytes they hold.
+struct Held {
+    std::vector<Send> sends;
+    std::size_t bytes = 0;
+};
+
+Held& TheHeld()
+{
+    static Held held;
+    return held;
+}
+
+void Deliver(const Send& send)
+{
+    switch (send.kind) {
+        case Send::Sysex:
+            MidiBackEnds::InUse().SendSysex(send.copy, send.message);
+            break;
+        case Send::Short:
+            MidiBackEnds::InUse().SendShort(send.copy, send.message);
+            break;
+        case Send::Pause:
+            OutputQueue::get().Pause(send.pauseMs);
+            break;
+    }
+}
+
+// Goes to the back end now, or waits for its first connection.
+void Hand(Send send)
+{
+    if (!MidiLink::SendsWait()) return Deliver(send);
+    Held& held = TheHeld();
+    if (held.bytes + send.message.size() > kMaxHeldBytes) {
+        ++MidiLink::LostCounter();
+        return;
+    }
+    held.bytes += send.message.size();
+    held.sends.push_back(std::move(send));
+}
+
+}  // namespace
 
 void Send_sysex(bool copy, const Bytes& message)
 {
     MidiTap::Notify(message, copy);
-    MidiBackEnds::InUse().SendSysex(copy, message);
+    Hand({Send::Sysex, copy, message});
 }
 
 void Send_CC(bool copy, int status, int data1, int data2)
 {
     const Bytes message = MakeBytes({status, data1, data2});
     MidiTap::Notify(message, copy);
-    MidiBackEnds::InUse().SendShort(copy, message);
+    Hand({Send::Short, copy, message});
 }
 
 void Send_CS(bool copy, int status)
 {
     const Bytes message = MakeBytes({status});
     MidiTap::Notify(message, copy);
-    MidiBackEnds::InUse().SendShort(copy, message);
+    Hand({Send::Short, copy, message});
 }
 
 void PauseBeforeNext(int ms)
 {
-    OutputQueue::get().Pause(ms);
+    Hand({Send::Pause, false, {}, ms});
+}
+
+void EndHold(bool deliver)
+{
+    // Taken out first: what is delivered may be followed by new sends.
+    const std::vector<Send> sends = std::exchange(TheHeld().sends, {});
+    TheHeld().bytes = 0;
+    for (const Send& send : sends)
+        if (deliver)
+            Deliver(send);
+        else if (send.kind != Send::Pause)
+            ++MidiLink::LostCounter();
 }
 
 int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress progress, OutputQueue::Done done,
@@ -124,7 +189,7 @@ void Send_Short(bool copy, const Bytes& message)
 {
     if (message.empty()) return;
     MidiTap::Notify(message, copy);
-    MidiBackEnds::InUse().SendShort(copy, message);
+    Hand({Send::Short, copy, message});
 }
 
 }  // namespace Midi_Module

@@ -1,6 +1,7 @@
 // Midi_Module send interface: every message of the editor goes out through these three entries,
 // to the back end in use (midi/midi_backends.h).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +22,14 @@ void Send_CS(bool copy, int status);
 // The next message sent leaves no earlier than ms after the one before it (the output queue's
 // pause; nothing waits meanwhile).
 void PauseBeforeNext(int ms);
+// Until the back end's ports are first connected (a JACK server has not taken them since the
+// start, MidiLink::SendsWait), the three sends and the pauses above are held, in the order
+// handed over: the start-up's messages reach a synthesizer whose server answers late. The link
+// watch ends the hold: deliver, and they go to the back end now, in that order, each pause
+// handed to the output queue between them; otherwise (no synthesizer output is connected, the
+// back end stopped) they are counted as lost. Beyond kMaxHeldBytes a message is lost at once.
+constexpr std::size_t kMaxHeldBytes = 1 << 16;
+void EndHold(bool deliver);
 // A long run of messages, each sent (with a copy to the virtual output) after its pause, paced
 // by the output queue: progress after each message, done(true) after the last and the pause
 // after it, done(false) when cancelled (OutputQueue::get().Cancel with the number returned).

@@ -245,12 +245,11 @@ void M_REC::DropQuestion()
 bool M_REC::StopIfRequestsLost()
 {
     if (!Q_Declar::Receive_ON) return false;
-    const std::uint64_t lost = SendsLost();
-    if (lost == 0) return false;
-    WatchPorts(false);
+    if (SendsLost() == 0) return false;
     // A port that went away is why: it is named (and marked gone until it is opened again).
-    const std::string port = Midi_Module::SynthPortClosed();
-    LinkFailed(port.empty() ? NotLeftText(lost, "request") : port);
+    const std::string why = NotPassedText("request");
+    WatchPorts(false);
+    LinkFailed(why);
     return true;
 }
 

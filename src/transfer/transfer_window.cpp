@@ -124,8 +124,11 @@ std::uint64_t TransferWindow::SendsLost() const
     return Midi_Module::LostSends() - lostSendsAtWatch_;
 }
 
-std::string TransferWindow::NotLeftText(std::uint64_t count, const char* what)
+std::string TransferWindow::NotPassedText(const char* what) const
 {
+    if (std::string why = Midi_Module::SynthPortClosed(); !why.empty()) return why;
+    const std::uint64_t count = SendsLost();
+    if (count == 0) return {};
     return std::to_string(count) + " " + what + (count == 1 ? "" : "s") + " to the synthesizer could not leave";
 }
 

@@ -70,8 +70,11 @@ protected:
     // Messages to the synthesizer that could not leave since the watch was last turned on; 0
     // while no MIDI back end runs.
     std::uint64_t SendsLost() const;
-    // The reason for LinkFailed when that many messages (or requests) could not leave.
-    static std::string NotLeftText(std::uint64_t count, const char* what);
+    // Why messages of that kind ("message", "request") did not all pass since the watch was
+    // turned on: a port gone or the server's end, as Midi_Module::SynthPortClosed says it (what
+    // could not leave then went nowhere for that reason), else how many could not leave; empty
+    // when everything passed. The reason for LinkFailed.
+    std::string NotPassedText(const char* what) const;
     // Tells the user, without waiting for the answer, that the transfer stopped because messages
     // did not pass, and which parts it left incomplete.
     void TellStopped(const std::string& why, const std::string& what, const std::vector<std::string>& incomplete);

@@ -142,7 +142,7 @@ void M_TRN::StartUpdate()
         if (!self || self->generation_ != generation) return;
         self->sending_ = 0;
         // An update of which messages never reached the synthesizer is not done: the user is told.
-        if (const std::string why = completed ? self->NotAllPassed() : std::string(); !why.empty()) {
+        if (const std::string why = completed ? self->NotPassedText("message") : std::string(); !why.empty()) {
             self->WatchPorts(false);
             self->LinkFailed(why);
             return;
@@ -206,8 +206,11 @@ void M_TRN::StartSet()
 void M_TRN::Timer1_Action()
 {
     if (TRNINcR < 1 || TRNINcR > static_cast<int>(set_.size())) return;
-    const Bytes element = set_[TRNINcR - 1];
-    const RUV_Format::QueuedItem item = RUV_Format::Describe(element);
+    const int number = TRNINcR++;
+    // The element leaves first, as soon as it is due: what the window shows of it follows, so that
+    // the display's work never holds it (nor, through the pause after it, any element after it).
+    SendPart(static_cast<std::size_t>(number - 1), 0);
+    const RUV_Format::QueuedItem item = RUV_Format::Describe(set_[number - 1]);
     using Kind = RUV_Format::QueuedItem::Kind;
     // What is shown is what this element carries: its slot and its name.
     if (item.kind == Kind::Program && item.bank < 4 && item.number < 128) {
@@ -220,11 +223,9 @@ void M_TRN::Timer1_Action()
             QString::fromLatin1("Transmiting Combo: " + Letter(item.bank) + Three(item.number + 1) + " " + item.name));
         ComboDisplay::SetBankListName(item.bank, item.number, item.name);
     } else if (item.kind == Kind::Wave) {
-        Stat->setText(QString::fromStdString("Transmiting User Wave - " + Three(TRNINcR)));
+        Stat->setText(QString::fromStdString("Transmiting User Wave - " + Three(number)));
     }
     PBar->setValue(PBar->value() + 1);
-    ++TRNINcR;
-    SendPart(static_cast<std::size_t>(TRNINcR - 2), 0);
 }
 
 void M_TRN::SendPart(std::size_t element, std::size_t part)
@@ -250,7 +251,7 @@ void M_TRN::EndOfSet()
     using namespace ReceiveType;
     // What went out to a port that is gone, or went away meanwhile, never reached the
     // synthesizer, nor did messages that could not leave: the set is not reported sent.
-    if (const std::string why = NotAllPassed(); !why.empty()) {
+    if (const std::string why = NotPassedText("message"); !why.empty()) {
         WatchPorts(false);
         LinkFailed(why);
         return;
@@ -275,13 +276,6 @@ void M_TRN::EndOfSet()
     // The transmit is over: dumps that arrive now are ordinary answers again.
     Q_Declar::Receive_ON = false;
     WatchPorts(false);
-}
-
-std::string M_TRN::NotAllPassed() const
-{
-    if (std::string why = Midi_Module::SynthPortClosed(); !why.empty()) return why;
-    if (const std::uint64_t lost = SendsLost()) return NotLeftText(lost, "message");
-    return {};
 }
 
 void M_TRN::StopSending()

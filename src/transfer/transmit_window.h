@@ -46,9 +46,6 @@ private:
     // The tick after the last element: end text, progress back to 0, and the next set of an
     // all-data transmit.
     void EndOfSet();
-    // Why what was handed over since the watch started did not all reach the synthesizer (its
-    // port is closed or went away, messages could not leave); empty when it did.
-    std::string NotAllPassed() const;
     // Sends message part of the element (numbered from 0), then sets the pause before the next.
     void SendPart(std::size_t element, std::size_t part);
     std::vector<std::string> Incomplete() const;

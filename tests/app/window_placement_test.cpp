@@ -43,6 +43,7 @@
 #include "sequencer/sequencer_window.h"
 #include "startup_fixture.h"
 #include "support/test_env.h"
+#include "support/ui/screen_area.h"
 #include "support/ui/screenshot.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/program_entry.h"
@@ -54,17 +55,6 @@
 #include "waves/wave_window.h"
 
 namespace {
-
-QRect Area()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-std::string Text(const QRect& r)
-{
-    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
-           std::to_string(r.y());
-}
 
 std::string Name(const QWidget* w)
 {
@@ -113,14 +103,15 @@ protected:
     void CheckAll(const std::string& opened, const QWidget* expected = nullptr)
     {
         QApplication::processEvents();
-        const QRect area = Area();
+        const QRect area = ScreenArea::Available();
         const std::vector<QWidget*> shown = ShownWindows();
         bool found = expected == nullptr;
         for (QWidget* w : shown) {
             found = found || w == expected;
             const QRect frame = w->frameGeometry();
-            EXPECT_TRUE(area.contains(frame)) << "after opening " << opened << ": \"" << Name(w) << "\" at "
-                                              << Text(frame) << ", the screen's area " << Text(area);
+            EXPECT_TRUE(area.contains(frame))
+                << "after opening " << opened << ": \"" << Name(w) << "\" at " << ScreenArea::Text(frame)
+                << ", the screen's area " << ScreenArea::Text(area);
             seen_.insert(Name(w));
         }
         EXPECT_TRUE(found) << opened << " did not open";
@@ -134,11 +125,11 @@ protected:
     // A window whose code centres it on the screen stays centred where it fits.
     static void ExpectCentred(const QWidget* w)
     {
-        const QRect frame = w->frameGeometry(), area = Area();
+        const QRect frame = w->frameGeometry(), area = ScreenArea::Available();
         if (frame.width() > area.width() || frame.height() > area.height()) return;
         // Within the frame's width: a window's code may centre its inside or its frame.
         EXPECT_LE((frame.center() - area.center()).manhattanLength(), 8)
-            << Name(w) << " at " << Text(frame) << " is not centred in " << Text(area);
+            << Name(w) << " at " << ScreenArea::Text(frame) << " is not centred in " << ScreenArea::Text(area);
     }
 
     std::set<std::string> seen_;
@@ -161,7 +152,7 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
         std::function<QWidget*()> open;
     };
     EditBuffer::Of(0).Hold(false);
-    const QRect area = Area();
+    const QRect area = ScreenArea::Available();
     std::vector<Opener> openers;
     for (int voice = 0; voice < (model == 11 ? 4 : 1); ++voice)
         openers.push_back({"program edit window " + std::to_string(voice + 1), [voice] {

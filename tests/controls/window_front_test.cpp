@@ -13,19 +13,9 @@
 #include <optional>
 
 #include "support/test_env.h"
+#include "support/ui/screen_area.h"
 
 namespace {
-
-QRect Area()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-std::string Text(const QRect& r)
-{
-    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
-           std::to_string(r.y());
-}
 
 // A window of the given inside size; fixed unless resizable; at `at` (its frame's top-left
 // corner, as move() takes it) unless at is null.
@@ -52,14 +42,14 @@ QRect FrameOf(QWidget* w)
 
 bool Inside(const QRect& frame)
 {
-    return Area().contains(frame);
+    return ScreenArea::Available().contains(frame);
 }
 
 }  // namespace
 
 TEST(WindowFront, AWindowThatFitsStaysWhereItsCodePutIt)
 {
-    const QRect area = Area();
+    const QRect area = ScreenArea::Available();
     const QPoint at = area.topLeft() + QPoint(100, 80);
     auto w = Window({400, 300}, at);
     w->show();
@@ -69,7 +59,7 @@ TEST(WindowFront, AWindowThatFitsStaysWhereItsCodePutIt)
 
 TEST(WindowFront, AWindowPastAnEdgeMovesBackOnlyAsFarAsNeeded)
 {
-    const QRect area = Area();
+    const QRect area = ScreenArea::Available();
     const struct {
         const char* what;
         QPoint at;         // the frame's top-left corner as the code puts it
@@ -83,7 +73,7 @@ TEST(WindowFront, AWindowPastAnEdgeMovesBackOnlyAsFarAsNeeded)
         auto w = Window({500, 360}, c.at);
         w->show();
         const QRect frame = FrameOf(w.get());
-        EXPECT_TRUE(Inside(frame)) << c.what << ": " << Text(frame) << " in " << Text(area);
+        EXPECT_TRUE(Inside(frame)) << c.what << ": " << ScreenArea::Text(frame) << " in " << ScreenArea::Text(area);
         EXPECT_EQ(w->size(), QSize(500, 360)) << c.what;
         EXPECT_EQ(frame.right(), c.frameEnds.x() < 0 ? c.at.x() + frame.width() - 1 : c.frameEnds.x()) << c.what;
         EXPECT_EQ(frame.bottom(), c.frameEnds.y() < 0 ? c.at.y() + frame.height() - 1 : c.frameEnds.y()) << c.what;
@@ -96,7 +86,7 @@ TEST(WindowFront, AWindowPastAnEdgeMovesBackOnlyAsFarAsNeeded)
 
 TEST(WindowFront, AWindowLargerThanTheScreenShowsItsTopLeftAndShrinksWhereItMay)
 {
-    const QRect area = Area();
+    const QRect area = ScreenArea::Available();
     const QSize huge = area.size() + QSize(300, 200);
     // Fixed: its size stays, its title bar and the start of its menus are in view.
     auto fixed = Window(huge, area.center());
@@ -109,7 +99,7 @@ TEST(WindowFront, AWindowLargerThanTheScreenShowsItsTopLeftAndShrinksWhereItMay)
     auto resizable = Window(huge, area.center(), true);
     resizable->show();
     frame = FrameOf(resizable.get());
-    EXPECT_EQ(frame, area) << Text(frame);
+    EXPECT_EQ(frame, area) << ScreenArea::Text(frame);
 
     // ...but never below its minimum.
     auto least = Window(huge, area.center(), true);
@@ -123,11 +113,11 @@ TEST(WindowFront, AWindowLargerThanTheScreenShowsItsTopLeftAndShrinksWhereItMay)
 
 TEST(WindowFront, AWindowNobodyPlacedIsCentredOverItsOwnerOrOnTheScreen)
 {
-    const QRect area = Area();
+    const QRect area = ScreenArea::Available();
     auto alone = Window({400, 300}, std::nullopt);
     alone->show();
     QRect frame = FrameOf(alone.get());
-    EXPECT_LE((frame.center() - area.center()).manhattanLength(), 2) << Text(frame);
+    EXPECT_LE((frame.center() - area.center()).manhattanLength(), 2) << ScreenArea::Text(frame);
 
     // Over a window of the editor near the screen's bottom: centred on it as far as the
     // screen allows.
@@ -138,7 +128,7 @@ TEST(WindowFront, AWindowNobodyPlacedIsCentredOverItsOwnerOrOnTheScreen)
     tall->setFixedSize(300, 500);
     tall->show();
     frame = FrameOf(tall.get());
-    EXPECT_TRUE(Inside(frame)) << Text(frame);
+    EXPECT_TRUE(Inside(frame)) << ScreenArea::Text(frame);
     EXPECT_EQ(frame.bottom(), area.bottom());
     EXPECT_LE(std::abs(frame.center().x() - ownerFrame.center().x()), 2);
     tall.reset();
@@ -146,7 +136,7 @@ TEST(WindowFront, AWindowNobodyPlacedIsCentredOverItsOwnerOrOnTheScreen)
 
 TEST(WindowFront, EveryWayOfShowingPlacesTheWindow)
 {
-    const QRect area = Area();
+    const QRect area = ScreenArea::Available();
     const QPoint below = area.bottomLeft() + QPoint(20, -50);
 
     auto front = Window({300, 200}, below);
@@ -161,7 +151,7 @@ TEST(WindowFront, EveryWayOfShowingPlacesTheWindow)
     dialog.setFixedSize(320, 240);
     dialog.move(below);
     dialog.open();
-    EXPECT_TRUE(Inside(FrameOf(&dialog))) << Text(dialog.frameGeometry());
+    EXPECT_TRUE(Inside(FrameOf(&dialog))) << ScreenArea::Text(dialog.frameGeometry());
     dialog.close();
 
     // A shown window its opener moved off the screen comes back when it is brought to the front.

@@ -1,9 +1,11 @@
 // The MIDI back end in use: every caller reaches it, and the start, shut-down, reopening and
 // port watch the two back ends share run once for either.
+#include "core/display_registry.h"
 #include "midi/controller_inputs.h"
 #include "midi/midi_settings_file.h"
 #include "midi/recording_back_end.h"
 #include "midi_test_support.h"
+#include "sysex/status_line.h"
 
 namespace {
 
@@ -107,11 +109,29 @@ TEST_F(BackEndTest, EveryCallerReachesTheBackEndInUse)
     }
 }
 
+// Every text the status line is given while it lives, in order.
+class StatusTexts : public StatusLine::View
+{
+public:
+    StatusTexts() { link_.Attach(this); }
+    void ShowStatus(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+
+private:
+    DisplayLink<StatusLine::View> link_;
+};
+
 TEST_F(BackEndTest, TheWatchFollowsThePortsThroughTheBackEnd)
 {
     using namespace Midi_Module;
     Save(":Synth:out", ":Synth:in");
     MidiBackEnds::InUse().Start();
+    // The synthesizer answers the start-up's question who it is: connected, and nothing said of it.
+    const Bytes reply = FromHex("F0 7E 00 06 02 01 20 00 00 00 31 02 10 00 F7");
+    const std::string before = QMQ_Status();
+    Midi_Rovovez_Module::SysexFilter(reply);
+    EXPECT_EQ(QMQ_Status(), "ON-LINE ROVOVEZ");
+    EXPECT_EQ(before.find("connected"), std::string::npos) << before;
     Taken();
     MidiLink::CheckNow();
     EXPECT_EQ(Taken(), (Calls{"watched", "closed?"}));
@@ -123,14 +143,21 @@ TEST_F(BackEndTest, TheWatchFollowsThePortsThroughTheBackEnd)
     EXPECT_EQ(Taken(), (Calls{"watched", "list", "closed?"}));
     EXPECT_EQ(QMQ_Status(), " OFF-LINE: the MIDI port \":Synth:in\" has gone away");
 
-    // Back at another place: opened on its new number, and said once it is connected.
+    // Back at another place: opened on its new number; once it is connected the synthesizer is
+    // asked who it is, and its answer says the connection made again.
     fake.outputs = {":Other:in", ":Synth:in"};
     MidiLink::CheckNow();
     EXPECT_EQ(Taken(), (Calls{"watched", "list", "list", "output 1", "closed?"}));
     EXPECT_EQ(MIDI_OUT_NUMBER, 1);
     MidiLink::CheckNow();
     EXPECT_EQ(Taken(), (Calls{"watched", "sysex F0 7E 7F 06 01 F7 copy", "closed?"}));
-    EXPECT_EQ(QMQ_Status(), " MIDI reconnected: :Synth:in");
+    EXPECT_EQ(QMQ_Status(), " OFF-LINE: the synthesizer has not answered on \":Synth:in\"");
+    {
+        const StatusTexts said;  // shown the text of now as it joins
+        Midi_Rovovez_Module::SysexFilter(reply);
+        EXPECT_EQ(said.texts, (std::vector<std::string>{" OFF-LINE: the synthesizer has not answered on \":Synth:in\"",
+                                                        " MIDI reconnected: :Synth:in", "ON-LINE ROVOVEZ"}));
+    }
 
     // The controller port is never opened on the synthesizer's own input, but on another one.
     for (const auto& [saved, calls] : {std::pair{":Synth:out", Calls{"watched", "closed?"}},

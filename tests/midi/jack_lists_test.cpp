@@ -3,6 +3,7 @@
 // and every message sent asks whether its port is connected), read anew once another program's
 // ports or connections change.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,12 @@ TEST_F(JackTest, TheServersListsAreReadOnceWhileNothingChangesAndAnewAfterAChang
     EXPECT_EQ(JackMidi::ListReads(), reads);
 
     // Another program's port comes, is connected, and goes.
-    SimOutput other("ListsOther");
-    ASSERT_TRUE(other.Open("out"));
+    auto other = std::make_unique<SimOutput>("ListsOther");
+    ASSERT_TRUE(other->Open("out"));
     EXPECT_TRUE(WaitFor([] { return Has(JackMidi::Sources(), "ListsOther:out"); }));
-    ASSERT_TRUE(other.ConnectTo("SimSynthIn:synth-in"));
+    ASSERT_TRUE(other->ConnectTo("SimSynthIn:synth-in"));
     EXPECT_TRUE(WaitFor([] { return Has(JackMidi::ConnectionsOf("SimSynthIn:synth-in"), "ListsOther:out"); }));
-    other.Close();
+    other.reset();  // its client closes, and its port goes with it
     EXPECT_TRUE(WaitFor([] { return !Has(JackMidi::Sources(), "ListsOther:out"); }));
     EXPECT_TRUE(WaitFor([] { return !Has(JackMidi::ConnectionsOf("SimSynthIn:synth-in"), "ListsOther:out"); }));
     // And they are kept again.

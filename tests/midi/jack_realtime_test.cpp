@@ -115,7 +115,7 @@ class Flood
 public:
     explicit Flood(std::vector<Bytes> messages) : messages_(std::move(messages))
     {
-        client_ = jack_client_open("Flood", JackNoStartServer, nullptr);
+        client_ = SimJack::Open("Flood");
         if (!client_) return;
         port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
         jack_set_process_callback(client_, &Flood::Process, this);
@@ -149,7 +149,7 @@ private:
     }
     void Close()
     {
-        if (client_) jack_client_close(client_);
+        SimJack::Close(client_);
         client_ = nullptr;
     }
 

@@ -1,19 +1,28 @@
-// A killed server's client closes only once the libjack thread that reported the end has ended (no cancel in libc).
+// The editor's clients close only once libjack's threads in them have ended: the one that reported a killed server's
+// end (no cancel in libc), and a process thread that began after libjack had given up waiting for it.
 #include <dlfcn.h>
 #include <jack/jack.h>
+#include <jack/thread.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "core/display_registry.h"
+#include "jack_activate_watch.h"
 #include "jack_fixture.h"
 #include "midi/jack_midi.h"
+#include "midi/midi_link.h"
 #include "midi/private_jack_server.h"
+#include "sysex/status_line.h"
 
 namespace {
 
@@ -38,6 +47,60 @@ bool ThreadRuns(long tid)
     return ::access(("/proc/self/task/" + std::to_string(tid)).c_str(), F_OK) == 0;
 }
 
+bool Ours(jack_client_t* client)
+{
+    return std::strncmp(jack_get_client_name(client), JackMidi::kClientName, std::strlen(JackMidi::kClientName)) == 0;
+}
+
+// The threads libjack makes as it activates one of the editor's clients (its process thread),
+// made through the thread creator the test installs; each runs libjack's own start. One can be
+// held before it begins, as a machine busy elsewhere holds a new thread: libjack waits about a
+// second for it, then gives the activation up, and leaves the thread to run in the client once
+// it comes.
+struct Made {
+    jack_client_t* client = nullptr;
+    void* (*start)(void*) = nullptr;
+    void* arg = nullptr;
+    bool held = false;
+    std::atomic<bool> activationOver{false};
+    std::atomic<bool> clientClosed{false};
+    std::atomic<bool> ended{false};
+};
+std::array<Made, 1024> made;
+std::atomic<std::size_t> madeCount{0};
+thread_local jack_client_t* activating = nullptr;
+std::atomic<bool> holdNextProcessThread{false};
+std::atomic<int> held{0}, closedWhileItsThreadRan{0};
+
+void* RunMade(void* arg)
+{
+    Made& m = *static_cast<Made*>(arg);
+    struct Ended {
+        Made& m;
+        ~Ended() { m.ended = true; }  // also as libjack ends the thread (cancelled, or by itself)
+    } ended{m};
+    if (m.held) {
+        while (!m.activationOver) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // A moment more: a client closed meanwhile is closed under a thread that has not begun.
+        for (int i = 0; i < 500 && !m.clientClosed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (m.clientClosed) return nullptr;  // begun now, libjack would read the freed client
+    }
+    return m.start(m.arg);
+}
+
+int MakeThread(pthread_t* thread, const pthread_attr_t* attr, void* (*start)(void*), void* arg)
+{
+    const std::size_t n = activating ? madeCount.fetch_add(1) : made.size();
+    if (n >= made.size()) return ::pthread_create(thread, attr, start, arg);
+    Made& m = made[n];
+    m.client = activating;
+    m.start = start;
+    m.arg = arg;
+    m.held = holdNextProcessThread.exchange(false);
+    if (m.held) ++held;
+    return ::pthread_create(thread, attr, &RunMade, &m);
+}
+
 void Reported(jack_status_t code, const char* reason, void* arg)
 {
     auto* w = static_cast<Watched*>(arg);
@@ -47,6 +110,17 @@ void Reported(jack_status_t code, const char* reason, void* arg)
 }
 
 }  // namespace
+
+// Which client the thread activates (its process thread is made meanwhile), and that the
+// activation is over for the threads made for it.
+[[maybe_unused]] const bool activationsWatched =
+    JackActivateWatch::Add([](jack_client_t* client) { activating = Ours(client) ? client : nullptr; },
+                           [](jack_client_t* client, int) {
+                               activating = nullptr;
+                               const std::size_t threads = std::min(madeCount.load(), made.size());
+                               for (std::size_t i = 0; i < threads; ++i)
+                                   if (made[i].client == client) made[i].activationOver = true;
+                           });
 
 extern "C" {
 
@@ -59,7 +133,7 @@ void jack_on_info_shutdown(jack_client_t* client, JackInfoShutdownCallback funct
     Watched& w = watched[n];
     w.callback = function;
     w.arg = arg;
-    w.ours = std::strncmp(jack_get_client_name(client), JackMidi::kClientName, std::strlen(JackMidi::kClientName)) == 0;
+    w.ours = Ours(client);
     w.client = client;
     real(client, &Reported, &w);
 }
@@ -76,7 +150,16 @@ int jack_client_close(jack_client_t* client)
         if (const long tid = w.reporter.load(); tid && ThreadRuns(tid)) ++closedWhileReporterRan;
         w.client = nullptr;
     }
-    return real(client);
+    const int result = real(client);
+    // libjack has ended the threads it stops itself; one still running is left in freed memory.
+    const std::size_t threads = std::min(madeCount.load(), made.size());
+    for (std::size_t i = 0; i < threads; ++i) {
+        Made& m = made[i];
+        if (m.client != client || m.clientClosed) continue;
+        if (!m.ended) ++closedWhileItsThreadRan;
+        m.clientClosed = true;
+    }
+    return result;
 }
 
 }  // extern "C"
@@ -89,15 +172,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server_.Start(QString("rvend-%1").arg(QCoreApplication::applicationPid()), 256));
+        jack_set_thread_creator(&MakeThread);
         JackTest::SetUp();
     }
     void TearDown() override
     {
         holdReporters = false;
+        holdNextProcessThread = false;
         JackTest::TearDown();
         synth.reset();
         JackMidi::Settle(20000);
         server_.Stop();
+        jack_set_thread_creator(nullptr);
     }
     JackServer server_;
 };
@@ -126,6 +212,38 @@ TEST_F(JackServerEndTest, AKilledServersClientIsClosedOnlyOnceItsReportingThread
     synth = std::make_unique<SimSynth>();
     ASSERT_TRUE(synth->ok());
     EXPECT_TRUE(WaitUntilConnected(*synth));
+}
+
+// libjack waits about a second for the process thread it makes as it activates a client. One that
+// has not begun by then (a machine busy elsewhere) makes the activation fail, yet still runs in the
+// client once it comes, and libjack does not stop it as the client closes: the client stays until
+// that thread has ended. The editor connects with its next client.
+TEST_F(JackServerEndTest, AClientWhoseProcessThreadBeganLateIsClosedOnlyOnceThatThreadHasEnded)
+{
+    struct Status : StatusLine::View {
+        Status() { link.Attach(this); }
+        void ShowStatus(const std::string& text) override { texts.push_back(text); }
+        std::vector<std::string> texts;
+        DisplayLink<StatusLine::View> link;
+    } status;
+    SaveChoice(kSynthOut, kSynthIn);
+    const int before = held.load();
+    holdNextProcessThread = true;
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    EXPECT_TRUE(WaitUntilConnected(*synth));
+    ASSERT_EQ(held.load(), before + 1);
+    // The held thread's client is closed (once the thread has ended).
+    EXPECT_TRUE(WaitFor(
+        [] {
+            const std::size_t threads = std::min(madeCount.load(), made.size());
+            for (std::size_t i = 0; i < threads; ++i)
+                if (made[i].held && !made[i].clientClosed) return false;
+            return true;
+        },
+        20000));
+    EXPECT_EQ(closedWhileItsThreadRan.load(), 0);
+    // The server took the client: the editor never says that none runs.
+    for (const auto& text : status.texts) EXPECT_EQ(text.find(MidiLink::NoServerText()), std::string::npos) << text;
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "midi/link_status.h"
 #include "midi/midi_link.h"
 #include "midi/midi_notice.h"
 
@@ -81,6 +83,129 @@ TEST(LinkSentencesTest, TheServerGoneOrBackIsSaidWithThePortsThatAreNotBack)
          "MIDI reconnected: :Synth:in, :Synth:out"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.sentence, c.expected) << c.situation;
+}
+
+// What the link watch saw, one event at a time, and the sentence that is true after it.
+struct Step {
+    std::function<void(MidiLink::LinkStatus&)> event;
+    std::string status;
+};
+
+using MidiLink::LinkStatus;
+using Server = JackMidi::Server;
+const std::string out = ":Synth:in", in = ":Synth:out";
+
+Step Started(bool awaitingServer, const std::string& status)
+{
+    return {[awaitingServer](LinkStatus& s) { s.Start(awaitingServer); }, status};
+}
+Step ServerIs(Server state, const std::string& status)
+{
+    return {[state](LinkStatus& s) { s.Server(state); }, status};
+}
+Step Linked(const std::vector<std::string>& connected, const std::vector<std::string>& notThere,
+            const std::string& status)
+{
+    return {[connected, notThere](LinkStatus& s) { s.Linked(connected, notThere); }, status};
+}
+Step Off(const std::string& port, bool dropped, const std::string& status)
+{
+    return {[port, dropped](LinkStatus& s) { s.PortOff(port, dropped); }, status};
+}
+Step Back(const std::string& port, const std::string& status)
+{
+    return {[port](LinkStatus& s) { s.PortBack(port); }, status};
+}
+Step Answered(const std::string& status)
+{
+    return {[](LinkStatus& s) { s.Answered(); }, status};
+}
+
+TEST(LinkSentencesTest, EachStateOfTheServerAndThePortsHasOneSentenceWhateverLedToIt)
+{
+    const MidiApi jack("jack");
+    const std::string pending = " The JACK server has not answered yet",
+                      noServer = " OFF-LINE: no JACK server is running",
+                      gone = " OFF-LINE: the JACK server has gone away",
+                      notAnswering = " OFF-LINE: the JACK server does not answer", answers = " The JACK server answers",
+                      back = " The JACK server is back",
+                      notAnswered = " OFF-LINE: the synthesizer has not answered on \":Synth:in\" and \":Synth:out\"",
+                      outNotAnswered = " OFF-LINE: the synthesizer has not answered on \":Synth:in\"",
+                      connected = " MIDI connected: :Synth:in, :Synth:out",
+                      reconnected = " MIDI reconnected: :Synth:in, :Synth:out";
+    const struct {
+        const char* sequence;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a server that answers, a synthesizer that answers",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          Answered(connected),
+          // An answer to a later question changes nothing.
+          Answered(connected)}},
+        {"a synthesizer that never answers is never said to be connected",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          Off(out, false, " OFF-LINE: the MIDI port \":Synth:in\" has gone away"), Back(out, notAnswered)}},
+        {"no server at the start, one started later without the synthesizer, which comes later still",
+         {Started(true, pending), ServerIs(Server::Absent, noServer), ServerIs(Server::Up, answers),
+          Linked({}, {out, in},
+                 " OFF-LINE: the JACK server answers, but the MIDI ports \":Synth:in\" and \":Synth:out\" are not "
+                 "there"),
+          Back(out, " OFF-LINE: the JACK server answers, but the MIDI port \":Synth:out\" is not there"),
+          Back(in, notAnswered), Answered(connected)}},
+        {"a server that does not answer at first",
+         {Started(true, pending), ServerIs(Server::NotAnswering, notAnswering), ServerIs(Server::Up, answers),
+          Linked({out, in}, {}, notAnswered), Answered(connected)}},
+        {"the server killed after the connection, and back",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          Answered(connected), ServerIs(Server::Gone, gone), ServerIs(Server::Up, back),
+          Linked({out, in}, {}, notAnswered), Answered(reconnected)}},
+        {"the server back without the synthesizer's ports",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          Answered(connected), ServerIs(Server::NotAnswering, notAnswering), ServerIs(Server::Up, back),
+          Linked({}, {out, in},
+                 " OFF-LINE: the JACK server is back, but not the MIDI ports \":Synth:in\" and \":Synth:out\""),
+          Back(out, " OFF-LINE: the JACK server is back, but not the MIDI port \":Synth:out\""), Back(in, notAnswered),
+          Answered(reconnected)}},
+        {"the server lost before the synthesizer ever answered: its first answer is the first connection",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          ServerIs(Server::Gone, gone), ServerIs(Server::Up, back), Linked({out, in}, {}, notAnswered),
+          Answered(connected)}},
+        {"a server named anew, not answered yet",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          Answered(connected), ServerIs(Server::Unknown, pending), ServerIs(Server::Up, back),
+          Linked({out, in}, {}, notAnswered), Answered(reconnected)}},
+        {"a port gone and back",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          Answered(connected), Off(out, false, " OFF-LINE: the MIDI port \":Synth:in\" has gone away"),
+          Back(out, outNotAnswered), Answered(" MIDI reconnected: :Synth:in")}},
+        {"a connection removed by another program, then the port gone, then back",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          Answered(connected),
+          Off(out, true, " OFF-LINE: the MIDI port \":Synth:in\" is listed, but not connected to the editor"),
+          Off(out, false, " OFF-LINE: the MIDI port \":Synth:in\" has gone away"), Back(out, outNotAnswered),
+          Answered(" MIDI reconnected: :Synth:in")}},
+        {"a system without a server: nothing said until a port goes",
+         {Started(false, ""), Answered(""), Off(in, false, " OFF-LINE: the MIDI port \":Synth:out\" has gone away"),
+          Back(in, " OFF-LINE: the synthesizer has not answered on \":Synth:out\""),
+          Answered(" MIDI reconnected: :Synth:out")}},
+        {"a system without a server, the synthesizer's port there only later",
+         {Started(false, ""), Back(out, outNotAnswered), Answered(" MIDI connected: :Synth:in")}},
+    };
+    for (const auto& c : cases) {
+        LinkStatus status;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            c.steps[i].event(status);
+            const LinkStatus::Sentence now = status.Now();
+            EXPECT_EQ(now.status, c.steps[i].status) << c.sequence << ", step " << i + 1;
+            // MIDI Setup says the same: not connected, and why, while the main window is off line.
+            const std::string offLine = " OFF-LINE: ";
+            if (now.status.rfind(offLine, 0) == 0)
+                EXPECT_EQ(now.setup, "Not Connected: " + now.status.substr(offLine.size()))
+                    << c.sequence << ", step " << i + 1;
+            else if (!now.status.empty())
+                EXPECT_EQ(" " + now.setup, now.status) << c.sequence << ", step " << i + 1;
+        }
+    }
 }
 
 TEST(LinkSentencesTest, ARefusedMidiSystemIsExplainedByWhatChoseIt)

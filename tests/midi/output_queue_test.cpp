@@ -77,7 +77,8 @@ TEST_F(OutputQueueTest, AnIdleQueueWritesAtOnceInOrderAcrossPorts)
 TEST_F(OutputQueueTest, APauseHoldsEveryLaterMessageAndTheCallerNeverWaits)
 {
     auto synth = Port("synth"), thru = Port("thru");
-    const std::vector<int> pauses = {0, 40, 5, 0, 25};
+    // A loaded machine may hold this thread a while, never 100 ms.
+    const std::vector<int> pauses = {0, 100, 5, 0, 25};
     for (std::size_t i = 0; i < pauses.size(); ++i) {
         queue.Pause(pauses[i]);
         queue.Write(i % 2 ? thru : synth, std::string(1, static_cast<char>('a' + i)));
@@ -121,15 +122,17 @@ TEST_F(OutputQueueTest, AStepPausesFromTheMomentItIsGivenNotFromWhenTheQueueReac
 {
     using namespace std::chrono_literals;
     auto synth = Port("synth");
-    const auto replied = Clock::now() - 4600us;
-    queue.Transfer({{11, [&] { queue.Write(synth, "request"); }, replied}});
-    EXPECT_EQ(queue.Due(), replied + 11ms);
+    // 200 ms of the pause gone by: a loaded machine may hold this thread a while, never 100 ms.
+    const auto replied = Clock::now() - 200ms;
+    queue.Transfer({{300, [&] { queue.Write(synth, "request"); }, replied}});
+    EXPECT_EQ(queue.Due(), replied + 300ms);
+    ASSERT_TRUE(wire.entries.empty());
     EXPECT_LE(queue.WakesAt(), queue.Due());
     // Reached after its whole pause has gone by: it leaves at once.
     queue.Transfer({{11, [&] { queue.Write(synth, "late"); }, Clock::now() - 20ms}});
     ASSERT_TRUE(Drained());
     ASSERT_EQ(wire.Order(), (std::vector<std::string>{"synth:request", "synth:late"}));
-    EXPECT_GE(wire.entries[0].at, replied + 11ms);
+    EXPECT_GE(wire.entries[0].at, replied + 300ms);
 }
 
 // Paced by a cable: the pause after a message runs from when the message was due, so a step that
@@ -139,25 +142,28 @@ TEST_F(OutputQueueTest, APauseAfterWireRunsFromWhenTheMessageWasDueNotFromItsLat
 {
     using namespace std::chrono_literals;
     auto synth = Port("synth");
+    std::optional<Clock::time_point> dueAfterDump;
     const auto before = Clock::now();
     queue.Transfer({{0,
                      [&] {
                          std::this_thread::sleep_for(4ms);
                          queue.Write(synth, "dump");
                          queue.PauseAfterWire(20ms, 0us);
+                         dueAfterDump = queue.Due();
                      }},
                     {0, [&] {
                          queue.Write(synth, "name");
                          queue.PauseAfterWire(5ms, 0us);
                      }}});
-    ASSERT_EQ(wire.entries.size(), 1u);
+    ASSERT_TRUE(Drained());
+    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:dump", "synth:name"}));
+    ASSERT_TRUE(dueAfterDump);
     const auto handed = wire.entries[0].at;
     ASSERT_GE(handed, before + 4ms);
     // Due 20 ms after the step was, not 20 ms after the handover.
-    EXPECT_GE(queue.Due(), before + 20ms);
-    EXPECT_LE(queue.Due(), handed + 20ms - 3ms);
-    ASSERT_TRUE(Drained());
-    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:dump", "synth:name"}));
+    EXPECT_GE(*dueAfterDump, before + 20ms);
+    EXPECT_LE(*dueAfterDump, handed + 20ms - 3ms);
+    EXPECT_GE(wire.entries[1].at, *dueAfterDump);
 }
 
 // What a late handover left idle on the cable stays: the idle time asked for after a message is
@@ -247,7 +253,7 @@ TEST_F(OutputQueueTest, CancelDropsWhatIsLeftOfThatTransferOnly)
 TEST_F(OutputQueueTest, APortClosesAfterItsMessagesAndTheSettleTimeWithoutHoldingOthers)
 {
     auto old = Port("old"), next = Port("next");
-    queue.Pause(20);
+    queue.Pause(100);  // a loaded machine may hold this thread a while, never 100 ms
     queue.Write(old, "last");
     queue.CloseWhenDrained(old, 60);
     queue.Write(next, "first");
@@ -268,10 +274,12 @@ TEST_F(OutputQueueTest, APortHandedOverToCloseSendsNothingFromInsideTheCall)
     // place. A step due meanwhile must not run in between and send through the old port.
     auto old = Port("old"), next = Port("next");
     std::shared_ptr<RecordingPort> current = old;
-    queue.Pause(5);
+    queue.Pause(100);  // a loaded machine may hold this thread a while, never 100 ms
     queue.Write(old, "queued");
     queue.Transfer({{0, [&] { queue.Write(current, "step"); }}});
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));  // all of it is due; no event ran
+    ASSERT_TRUE(wire.entries.empty());
+    // All of it is due; no event ran.
+    while (Clock::now() <= queue.Due()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     queue.CloseWhenDrained(old, 0);
     EXPECT_TRUE(wire.entries.empty());
     current = next;

@@ -16,43 +16,72 @@
 #include "sysex/value_limits.h"
 
 namespace {
-void Quiet(RtMidiError::Type, const std::string&, void* flag)
+// libjack deadlocks now and then when two threads of one process open or close clients at once:
+// the editor's clients open and close on its link thread, so the tests' own clients open once
+// that thread has done what it was asked (at most as long as the editor waits for a server).
+// They go at once, as a synthesizer switched off: a test that makes one go times what follows
+// from that moment.
+void AfterTheEditorsLinkWork()
 {
-    if (flag) *static_cast<bool*>(flag) = false;
+    JackMidi::Settle(JackMidi::kStuckMs);
 }
 
-int Find(RtMidi& port, const std::string& name)
+std::int64_t Nanoseconds(std::chrono::steady_clock::time_point at)
 {
-    for (unsigned i = 0; i < port.getPortCount(); ++i)
-        if (port.getPortName(i) == name) return static_cast<int>(i);
-    return -1;
-}
-
-// Whether the server takes a client now. A server starved by a loaded machine refuses one now and
-// then (while it still finishes with a client that went), so it is asked again for up to 20 s; a
-// server that is not there at all is not waited for. Asked with libjack itself: the platform
-// library's JACK output leaks its buffer when its client is refused and then asked for again.
-bool ServerTakesClients()
-{
-    // A name of this process alone: libjack keeps a client's socket under its name for every
-    // server of the user, so test runs side by side must not open clients of one name at once.
-    const std::string name = "probe-" + std::to_string(::getpid());
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (;;) {
-        jack_status_t status{};
-        if (jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status)) {
-            jack_client_close(client);
-            return true;
-        }
-        if ((status & JackServerFailed) || std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
 }
 }  // namespace
 
-SimOutput::SimOutput(const std::string& client) : ring_(kRingBytes)
+namespace SimJack {
+
+jack_client_t* Open(const std::string& name)
 {
-    client_ = jack_client_open(client.c_str(), JackNoStartServer, nullptr);
+    AfterTheEditorsLinkWork();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        jack_status_t status{};
+        if (jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status)) return client;
+        if ((status & JackServerFailed) || std::chrono::steady_clock::now() > until) return nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+}
+
+void Stop(jack_client_t* client, jack_port_t* port)
+{
+    if (!client) return;
+    jack_deactivate(client);
+    if (port) jack_port_unregister(client, port);
+}
+
+void Close(jack_client_t* client)
+{
+    if (!client) return;
+    Stop(client, nullptr);
+    // libjack ends the client's notification thread as it closes it, at any instruction. Told of
+    // another client that came or went, that thread holds a lock of libjack's for all the
+    // process's clients a moment: ended there, it would leave the lock held and every client of
+    // the process stuck, with the server waiting on them. Started once more, the client is told
+    // so by the server and answers after everything it was told before: then its thread waits
+    // for the server's next word, where ending it is safe.
+    if (jack_activate(client) == 0) jack_deactivate(client);
+    jack_client_close(client);
+}
+
+}  // namespace SimJack
+
+// Whether the server takes a client now (see SimJack::Open).
+static bool ServerTakesClients()
+{
+    // A name of this process alone: libjack keeps a client's socket under its name for every
+    // server of the user, so test runs side by side must not open clients of one name at once.
+    jack_client_t* probe = SimJack::Open("probe-" + std::to_string(::getpid()));
+    SimJack::Close(probe);
+    return probe != nullptr;
+}
+
+SimOutput::SimOutput(const std::string& client)
+    : client_(SimJack::Open(client)), ring_(std::make_unique<ByteRing<std::size_t{1} << 20>>())
+{
     if (!client_) return;
     // A message takes at most a whole port buffer.
     message_.resize(jack_port_type_get_buffer_size(client_, JACK_DEFAULT_MIDI_TYPE));
@@ -63,16 +92,13 @@ SimOutput::SimOutput(const std::string& client) : ring_(kRingBytes)
 SimOutput::~SimOutput()
 {
     Close();
-    if (client_) jack_client_close(client_);
+    SimJack::Close(client_);
 }
 
 void SimOutput::Close()
 {
-    jack_port_t* port = port_.exchange(nullptr);
-    if (!port) return;
-    // Deactivated first: no process callback runs while the port goes.
-    jack_deactivate(client_);
-    jack_port_unregister(client_, port);
+    // Stopped first: no process callback reads the port once it is taken from it.
+    if (jack_port_t* port = port_.exchange(nullptr)) SimJack::Stop(client_, port);
 }
 
 bool SimOutput::Open(const std::string& port)
@@ -96,33 +122,13 @@ void SimOutput::Send(const unsigned char* data, std::size_t length)
 {
     if (!IsOpen() || length == 0) return;
     const auto n = static_cast<std::uint32_t>(length);
-    const std::size_t need = sizeof n + length;
-    const std::size_t at = written_.load(std::memory_order_relaxed);
-    while (kRingBytes - (at - taken_.load(std::memory_order_acquire)) < need) {
+    while (ring_->Room() < sizeof n + length) {
         if (gone_.load() || !IsOpen()) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    CopyIn(at, &n, sizeof n);
-    CopyIn(at + sizeof n, data, length);
-    written_.store(at + need, std::memory_order_release);
-}
-
-void SimOutput::CopyIn(std::size_t at, const void* from, std::size_t length)
-{
-    const auto* bytes = static_cast<const unsigned char*>(from);
-    const std::size_t start = at % kRingBytes;
-    const std::size_t first = std::min(length, kRingBytes - start);
-    std::memcpy(ring_.data() + start, bytes, first);
-    std::memcpy(ring_.data(), bytes + first, length - first);
-}
-
-void SimOutput::CopyOut(std::size_t at, void* to, std::size_t length) const
-{
-    auto* bytes = static_cast<unsigned char*>(to);
-    const std::size_t start = at % kRingBytes;
-    const std::size_t first = std::min(length, kRingBytes - start);
-    std::memcpy(bytes, ring_.data() + start, first);
-    std::memcpy(bytes + first, ring_.data(), length - first);
+    ring_->Put(0, &n, sizeof n);
+    ring_->Put(sizeof n, data, length);
+    ring_->Publish(sizeof n + length);
 }
 
 int SimOutput::Process(jack_nframes_t frames, void* arg)
@@ -134,24 +140,22 @@ int SimOutput::Process(jack_nframes_t frames, void* arg)
     void* buffer = jack_port_get_buffer(port, frames);
     if (!buffer) return 0;
     jack_midi_clear_buffer(buffer);
-    std::size_t taken = self->taken_.load(std::memory_order_relaxed);
-    const std::size_t written = self->written_.load(std::memory_order_acquire);
+    auto& ring = *self->ring_;
     bool first = true;
     std::uint32_t n = 0;
-    while (written - taken >= sizeof n) {
-        self->CopyOut(taken, &n, sizeof n);
+    while (ring.Readable() >= sizeof n) {
+        ring.Get(0, &n, sizeof n);
         if (n > jack_midi_max_event_size(buffer)) {
             if (!first) break;  // the rest leaves in the next cycle
             // Not even an empty buffer takes it: it could never leave.
             std::fprintf(stderr, "SimOutput: a message of %u bytes is longer than a JACK port buffer\n", n);
             std::abort();
         }
-        // Copied aside first: libjack then puts it into the buffer, and the ring is read by this
+        // Copied aside first: libjack then puts it into the buffer, and the store is read by this
         // code alone.
-        self->CopyOut(taken + sizeof n, self->message_.data(), n);
+        ring.Get(sizeof n, self->message_.data(), n);
         jack_midi_event_write(buffer, 0, self->message_.data(), n);
-        taken += sizeof n + n;
-        self->taken_.store(taken, std::memory_order_release);
+        ring.Release(sizeof n + n);
         first = false;
     }
     return 0;
@@ -162,19 +166,130 @@ void SimOutput::Shutdown(void* arg)
     static_cast<SimOutput*>(arg)->gone_.store(true);
 }
 
-// libjack deadlocks now and then when two threads of one process open or close clients at once:
-// the editor's clients open and close on its link thread, so the tests' own clients open (and the
-// probe's close) once that thread has done what it was asked (at most as long as the editor
-// waits for a server). They go at once, as a synthesizer switched off: a test that makes one go
-// times what follows from that moment.
-static void AfterTheEditorsLinkWork()
+SimInput::SimInput(const std::string& client, Handler handler)
+    : client_(SimJack::Open(client)),
+      handler_(std::move(handler)),
+      ring_(std::make_unique<ByteRing<std::size_t{1} << 20>>()),
+      sysex_(kSysexBytes)
 {
-    JackMidi::Settle(JackMidi::kStuckMs);
+    if (!client_) return;
+    jack_set_process_callback(client_, &SimInput::Process, this);
+    thread_ = std::thread([this] { Loop(); });
+}
+
+SimInput::~SimInput()
+{
+    Close();
+    SimJack::Close(client_);
+    stopping_ = true;
+    wake_.release();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool SimInput::Open(const std::string& port)
+{
+    if (!client_) return false;
+    if (IsOpen()) return true;
+    jack_port_t* p = jack_port_register(client_, port.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    if (!p) return false;
+    port_.store(p);
+    return jack_activate(client_) == 0;
+}
+
+bool SimInput::ConnectFrom(const std::string& source)
+{
+    jack_port_t* p = port_.load();
+    if (!p || !jack_port_by_name(client_, source.c_str())) return false;
+    const int result = jack_connect(client_, source.c_str(), jack_port_name(p));
+    return result == 0 || result == EEXIST;
+}
+
+void SimInput::Close()
+{
+    if (jack_port_t* port = port_.exchange(nullptr)) SimJack::Stop(client_, port);
+}
+
+int SimInput::Process(jack_nframes_t frames, void* arg)
+{
+    auto* self = static_cast<SimInput*>(arg);
+    jack_port_t* port = self->port_.load();
+    if (!port) return 0;
+    void* buffer = jack_port_get_buffer(port, frames);
+    if (!buffer) return 0;
+    const std::uint32_t events = jack_midi_get_event_count(buffer);
+    if (events == 0) return 0;
+    const std::int64_t at = Nanoseconds(Clock::now());
+    for (std::uint32_t i = 0; i < events; ++i) {
+        jack_midi_event_t event;
+        if (jack_midi_event_get(&event, buffer, i) == 0) self->Take(event.buffer, event.size, at);
+    }
+    self->wake_.release();
+    return 0;
+}
+
+void SimInput::Take(const unsigned char* data, std::size_t length, std::int64_t at)
+{
+    if (length == 0) return;
+    if (length == 1 && data[0] == 0xFE) return;  // active sensing
+    // A real-time message may come between the pieces of a SysEx message.
+    if (inSysex_ && !(length == 1 && data[0] >= 0xF8)) {
+        if (sysexLength_ + length > sysex_.size()) {
+            inSysex_ = false;  // longer than any message of the synthesizer: given up
+            return;
+        }
+        std::memcpy(sysex_.data() + sysexLength_, data, length);
+        sysexLength_ += length;
+        if (data[length - 1] == 0xF7) {
+            inSysex_ = false;
+            Store(sysex_.data(), sysexLength_, at);
+        }
+        return;
+    }
+    if (data[0] == 0xF0 && data[length - 1] != 0xF7 && length <= sysex_.size()) {
+        std::memcpy(sysex_.data(), data, length);
+        sysexLength_ = length;
+        inSysex_ = true;
+        return;
+    }
+    Store(data, length, at);
+}
+
+void SimInput::Store(const unsigned char* data, std::size_t length, std::int64_t at)
+{
+    const auto n = static_cast<std::uint32_t>(length);
+    if (ring_->Room() < sizeof n + sizeof at + length) {
+        // The tests' messages never fill it: one lost would be a fault of the test's own.
+        std::fprintf(stderr, "SimInput: its store is full, a message of %u bytes is lost\n", n);
+        std::abort();
+    }
+    ring_->Put(0, &n, sizeof n);
+    ring_->Put(sizeof n, &at, sizeof at);
+    ring_->Put(sizeof n + sizeof at, data, length);
+    taken_.fetch_add(1);
+    ring_->Publish(sizeof n + sizeof at + length);
+}
+
+void SimInput::Loop()
+{
+    for (;;) {
+        wake_.acquire();
+        std::uint32_t n = 0;
+        std::int64_t at = 0;
+        while (ring_->Readable() >= sizeof n + sizeof at) {
+            ring_->Get(0, &n, sizeof n);
+            ring_->Get(sizeof n, &at, sizeof at);
+            Bytes message(n, '\0');
+            ring_->Get(sizeof n + sizeof at, message.data(), n);
+            ring_->Release(sizeof n + sizeof at + n);
+            if (handler_) handler_(message, Clock::time_point(std::chrono::nanoseconds(at)));
+            handled_.fetch_add(1);
+        }
+        if (stopping_) return;
+    }
 }
 
 bool SimSynth::JackAvailable()
 {
-    AfterTheEditorsLinkWork();
     return ServerTakesClients();
 }
 
@@ -187,20 +302,11 @@ SimSynth::SimSynth(const std::string& client)
         for (int i = 0; i < 256; ++i) shape += ByteOf((i * 7 + n * 13) & 0xFF);
         waves_[n] = shape;
     }
-    AfterTheEditorsLinkWork();
-    if (!ServerTakesClients()) return;
     out_ = std::make_unique<SimOutput>(client);
     if (!out_->Open("synth-out")) return;
-    try {
-        in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client + "In", 1024);
-    } catch (const RtMidiError&) {
-        return;
-    }
-    ok_ = true;
-    in_->setErrorCallback(Quiet, &ok_);
-    in_->ignoreTypes(false, false, true);
-    in_->setCallback(&SimSynth::OnMessage, this);
-    in_->openVirtualPort("synth-in");
+    in_ = std::make_unique<SimInput>(
+        client + "In", [this](const Bytes& m, std::chrono::steady_clock::time_point at) { OnMessage(m, at); });
+    ok_ = in_->Open("synth-in");
 }
 
 SimSynth::~SimSynth()
@@ -213,29 +319,21 @@ SimSynth::~SimSynth()
     if (sender_.joinable()) sender_.join();
     // Both ports go at once, as a synthesizer switched off; then the input's client closes
     // before the output's: once it has, no request comes in to be answered.
-    if (in_) {
-        in_->cancelCallback();
-        in_->closePort();
-    }
+    if (in_) in_->Close();
     if (out_) out_->Close();
     in_.reset();
     out_.reset();
 }
 
-void SimSynth::OnMessage(double, std::vector<unsigned char>* message, void* user)
+void SimSynth::OnMessage(const Bytes& m, std::chrono::steady_clock::time_point at)
 {
-    const auto at = std::chrono::steady_clock::now();
-    auto* self = static_cast<SimSynth*>(user);
-    Bytes m(message->begin(), message->end());
-    self->heard_.fetch_add(1);
     {
-        std::lock_guard lock(self->mutex_);
-        self->received_.push_back(m);
-        self->receivedAt_.push_back(at);
-        self->Follow(m);
+        std::lock_guard lock(mutex_);
+        received_.push_back(m);
+        receivedAt_.push_back(at);
+        Follow(m);
     }
-    if (!self->silent_) self->Answer(m);
-    self->answered_.fetch_add(1);
+    if (!silent_) Answer(m, at);
 }
 
 std::vector<Bytes> SimSynth::Received()
@@ -381,7 +479,7 @@ void SimSynth::OnRequest(std::function<void(const Bytes&)> hook)
     onRequest_ = std::move(hook);
 }
 
-void SimSynth::Reply(const Bytes& request, const Bytes& reply)
+void SimSynth::Reply(const Bytes& request, std::chrono::steady_clock::time_point arrived, const Bytes& reply)
 {
     std::function<void(const Bytes&)> hook;
     {
@@ -400,7 +498,7 @@ void SimSynth::Reply(const Bytes& request, const Bytes& reply)
     }
     // 31,250 baud, ten bits a byte: 320 microseconds a byte.
     const auto onWire = [](std::size_t bytes) { return std::chrono::microseconds(bytes * 320); };
-    const auto heard = std::chrono::steady_clock::now() + onWire(request.size());
+    const auto heard = arrived + onWire(request.size());
     lineFree_ = std::max(heard, lineFree_) + onWire(reply.size());
     outbox_.emplace_back(lineFree_, reply);
     wireWake_.notify_all();
@@ -427,57 +525,43 @@ void SimSynth::SendLoop()
     }
 }
 
-void SimSynth::Answer(const Bytes& m)
+void SimSynth::Answer(const Bytes& m, std::chrono::steady_clock::time_point at)
 {
     if (m == MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7})) return Say(IdentityReply());
     const bool ours = m.size() >= 6 && U8(m, 0) == 0xF0 && U8(m, 1) == 0x01 && U8(m, 2) == 0x20 && U8(m, 3) == 0x01;
     if (!ours) return;
     const int command = U8(m, 4);
     if (command == 0x05 && m.size() == 8 && U8(m, 5) < 4 && U8(m, 6) < 128)
-        return Reply(m, ProgramDump(U8(m, 5), U8(m, 6), Program(U8(m, 5), U8(m, 6))));
+        return Reply(m, at, ProgramDump(U8(m, 5), U8(m, 6), Program(U8(m, 5), U8(m, 6))));
     if (command == 0x21 && m.size() == 8 && U8(m, 5) < 3 && U8(m, 6) < 128)
-        return Reply(m, ComboDump(U8(m, 5), U8(m, 6), Combo(U8(m, 5), U8(m, 6))));
+        return Reply(m, at, ComboDump(U8(m, 5), U8(m, 6), Combo(U8(m, 5), U8(m, 6))));
     if (command == 0x0A && m.size() == 300 && U8(m, 5) < 128) {
         std::lock_guard lock(mutex_);
         waves_[U8(m, 5)] = RUV_Zip::UnPackData(m.substr(6, 293));
         return;
     }
-    if (command == 0x0B && m.size() == 7 && U8(m, 5) < 128) return Reply(m, WaveDump(U8(m, 5), Wave(U8(m, 5))));
-    if (command == 0x06 && m.size() == 6) return Reply(m, EditBufferDump(VoiceEditBuffer(SelectedVoice())));
+    if (command == 0x0B && m.size() == 7 && U8(m, 5) < 128) return Reply(m, at, WaveDump(U8(m, 5), Wave(U8(m, 5))));
+    if (command == 0x06 && m.size() == 6) return Reply(m, at, EditBufferDump(VoiceEditBuffer(SelectedVoice())));
     if (command == 0x10 && m.size() == 8)
-        return Reply(m, MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, U8(m, 5), U8(m, 6)}) +
-                            ProgramName(U8(m, 5), U8(m, 6)) + MakeBytes({0xF7}));
+        return Reply(m, at,
+                     MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, U8(m, 5), U8(m, 6)}) + ProgramName(U8(m, 5), U8(m, 6)) +
+                         MakeBytes({0xF7}));
 }
 
 JackPeer::JackPeer(const std::string& client)
+    : out_(std::make_unique<SimOutput>(client + "Out")),
+      in_(std::make_unique<SimInput>(client + "In", [this](const Bytes& m, std::chrono::steady_clock::time_point) {
+          std::lock_guard lock(mutex_);
+          received_.push_back(m);
+      }))
 {
-    AfterTheEditorsLinkWork();
-    if (!ServerTakesClients()) return;
-    try {
-        in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client + "In", 1024);
-    } catch (const RtMidiError&) {
-        return;
-    }
-    out_ = std::make_unique<SimOutput>(client + "Out");
-    in_->setErrorCallback(Quiet, nullptr);
-    in_->ignoreTypes(false, false, true);
-    in_->setCallback(&JackPeer::OnMessage, this);
 }
 
-JackPeer::~JackPeer()
-{
-    if (in_) {
-        in_->cancelCallback();
-        in_->closePort();
-    }
-}
+JackPeer::~JackPeer() = default;
 
 bool JackPeer::ListenTo(const std::string& sourcePort)
 {
-    const int i = in_ ? Find(*in_, sourcePort) : -1;
-    if (i < 0) return false;
-    in_->openPort(static_cast<unsigned>(i), "listen");
-    return in_->isPortOpen();
+    return in_->Open("listen") && in_->ConnectFrom(sourcePort);
 }
 
 bool JackPeer::SendTo(const std::string& destinationPort)
@@ -488,13 +572,6 @@ bool JackPeer::SendTo(const std::string& destinationPort)
 void JackPeer::Send(const Bytes& message)
 {
     if (out_) out_->Send(reinterpret_cast<const unsigned char*>(message.data()), message.size());
-}
-
-void JackPeer::OnMessage(double, std::vector<unsigned char>* message, void* user)
-{
-    auto* self = static_cast<JackPeer*>(user);
-    std::lock_guard lock(self->mutex_);
-    self->received_.emplace_back(message->begin(), message->end());
 }
 
 std::vector<Bytes> JackPeer::Received()

@@ -2,7 +2,6 @@
 // input port, answering the identity request and dump requests from its memory, recording
 // everything it receives and keeping the program parameter changes in the voice it has selected.
 #pragma once
-#include <RtMidi.h>
 #include <jack/jack.h>
 
 #include <array>
@@ -14,11 +13,30 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/bytes.h"
+#include "midi/byte_ring.h"
+
+// The tests' own JACK clients (SimOutput, SimInput) open and close through these. libjack reads
+// a client's list of ports on its notification thread, unguarded, whenever the server's graph
+// changes while the client runs; so a port is registered before the client runs and never taken
+// away while it does: a client stops running first, then its port goes.
+namespace SimJack {
+// A client of that name; while the server refuses clients (a server starved by a loaded machine
+// now and then does, as it still finishes with one that went) it is asked again, for up to 20 s.
+// Null when no server is there.
+jack_client_t* Open(const std::string& name);
+// Stops the client's cycles and its part in the server's graph, then takes the port away (null:
+// none).
+void Stop(jack_client_t* client, jack_port_t* port);
+// Stops and closes the client (its ports go with it), once its notification thread has taken in
+// everything the server told it.
+void Close(jack_client_t* client);
+}  // namespace SimJack
 
 // An output of the tests' own on JACK: a client with one MIDI port, whose process callback puts
 // the messages sent into the port's buffer whole, in order, as many as the buffer takes in one
@@ -44,7 +62,7 @@ public:
     // store waits for a cycle to make room. Once the server went away nothing leaves any more.
     void Send(const unsigned char* data, std::size_t length);
     // Whether every message sent has been put into a port buffer.
-    bool Drained() const { return taken_.load() == written_.load(); }
+    bool Drained() const { return ring_->Readable() == 0; }
     // The server's cycles the client has run (in a synchronous server every client runs once in
     // each).
     std::uint64_t Cycles() const { return cycles_.load(); }
@@ -52,19 +70,64 @@ public:
 private:
     static int Process(jack_nframes_t frames, void* arg);
     static void Shutdown(void* arg);
-    void CopyIn(std::size_t at, const void* from, std::size_t length);
-    void CopyOut(std::size_t at, void* to, std::size_t length) const;
 
-    static constexpr std::size_t kRingBytes = std::size_t{1} << 20;
     jack_client_t* client_ = nullptr;
     std::atomic<jack_port_t*> port_{nullptr};
-    std::vector<unsigned char> ring_;
-    // Bytes written into and taken out of the ring since the start (positions modulo its size).
-    std::atomic<std::size_t> written_{0}, taken_{0};
+    // Each message as its length (4 bytes) and its bytes.
+    std::unique_ptr<ByteRing<std::size_t{1} << 20>> ring_;
     std::atomic<bool> gone_{false};
     std::atomic<std::uint64_t> cycles_{0};
     // The process callback's own: the message it puts into the port buffer now.
     std::vector<unsigned char> message_;
+};
+
+// An input of the tests' own on JACK: a client with one MIDI port, whose process callback takes
+// each message the port receives, whole (a SysEx message in pieces is put together; active
+// sensing is left out), with the moment its cycle ran, into a store made before; a thread of its
+// own hands them to the handler, in order. The callback neither allocates nor locks nor waits.
+class SimInput
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    using Handler = std::function<void(const Bytes& message, Clock::time_point at)>;
+    SimInput(const std::string& client, Handler handler);
+    // The client closes first (no cycle takes anything any more), then the thread hands on what
+    // was taken and ends.
+    ~SimInput();
+    SimInput(const SimInput&) = delete;
+    SimInput& operator=(const SimInput&) = delete;
+
+    // Registers the port (at the first call) and starts the client's cycles.
+    bool Open(const std::string& port);
+    bool IsOpen() const { return port_.load() != nullptr; }
+    // Connects another client's output (full name) to the port; false when that is not there.
+    bool ConnectFrom(const std::string& source);
+    // Stops the client's cycles and takes the port away: nothing more is taken.
+    void Close();
+    // Whether the handler has run for every message taken so far.
+    bool Idle() const { return handled_.load() == taken_.load(); }
+
+private:
+    static constexpr std::size_t kSysexBytes = 65536;
+    static int Process(jack_nframes_t frames, void* arg);
+    // Process callback: one event of the port's buffer; a message whole into the store.
+    void Take(const unsigned char* data, std::size_t length, std::int64_t at);
+    void Store(const unsigned char* data, std::size_t length, std::int64_t at);
+    void Loop();
+
+    jack_client_t* client_ = nullptr;
+    std::atomic<jack_port_t*> port_{nullptr};
+    const Handler handler_;
+    // Each message as its length (4 bytes), its moment (8 bytes: nanoseconds of the steady clock)
+    // and its bytes.
+    std::unique_ptr<ByteRing<std::size_t{1} << 20>> ring_;
+    std::vector<unsigned char> sysex_;  // the process callback's own: a SysEx message so far
+    std::size_t sysexLength_ = 0;
+    bool inSysex_ = false;
+    std::atomic<std::uint64_t> taken_{0}, handled_{0};
+    std::counting_semaphore<> wake_{0};
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
 };
 
 class SimSynth
@@ -83,7 +146,7 @@ public:
     void ClearReceived();
     // Whether it has answered everything it heard so far (an identity reply, which it says at
     // once, is then on its way; a dump at cable speed may still wait its turn).
-    bool Settled() const { return answered_.load() == heard_.load(); }
+    bool Settled() const { return in_ && in_->Idle(); }
     // The server's cycles its output has run (see SimOutput::Cycles).
     std::uint64_t Cycles() const { return out_ ? out_->Cycles() : 0; }
     // Sends a message of its own (panel changes, clock).
@@ -135,26 +198,26 @@ public:
     static bool JackAvailable();
 
 private:
-    static void OnMessage(double, std::vector<unsigned char>* message, void* user);
-    void Answer(const Bytes& request);
+    void OnMessage(const Bytes& message, std::chrono::steady_clock::time_point at);
+    void Answer(const Bytes& request, std::chrono::steady_clock::time_point at);
     // A voice select changes the voice selected, a program parameter change or an edit-buffer
     // dump that voice's edit buffer (called with mutex_ held).
     void Follow(const Bytes& message);
 
-    std::unique_ptr<RtMidiIn> in_;
     std::unique_ptr<SimOutput> out_;
+    std::unique_ptr<SimInput> in_;
     std::mutex mutex_;
     std::vector<Bytes> received_;
-    std::atomic<std::uint64_t> heard_{0}, answered_{0};
     std::array<Bytes, 128> waves_;
     std::vector<std::chrono::steady_clock::time_point> receivedAt_;
     int selectedVoice_ = 0;
     std::array<std::array<int, 128>, 4> voiceParameters_{};
     std::array<Bytes, 4> editBuffers_;
     bool ok_ = false;
-    std::atomic<bool> silent_{false};  // read by its input callback
+    std::atomic<bool> silent_{false};  // read by its input's thread
 
-    void Reply(const Bytes& request, const Bytes& reply);
+    // A reply to a request that arrived then.
+    void Reply(const Bytes& request, std::chrono::steady_clock::time_point arrived, const Bytes& reply);
     void SendLoop();
     std::mutex wireMutex_;
     std::condition_variable wireWake_;
@@ -181,9 +244,8 @@ public:
     bool Heard(const Bytes& message);
 
 private:
-    static void OnMessage(double, std::vector<unsigned char>* message, void* user);
-    std::unique_ptr<RtMidiIn> in_;
-    std::unique_ptr<SimOutput> out_;
     std::mutex mutex_;
     std::vector<Bytes> received_;
+    std::unique_ptr<SimOutput> out_;
+    std::unique_ptr<SimInput> in_;  // goes first: its thread hands on to received_
 };

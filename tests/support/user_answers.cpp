@@ -5,7 +5,8 @@
 
 NoticeLog::NoticeLog()
 {
-    previous_ = UserNotice::Install({[this](const std::string& text) { texts.push_back(text); }, [this] { ++beeps; }});
+    const auto record = [this](const std::string& text) { texts.push_back(text); };
+    previous_ = UserNotice::Install({record, [this] { ++beeps; }, record});
 }
 
 NoticeLog::~NoticeLog()

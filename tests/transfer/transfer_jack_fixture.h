@@ -50,12 +50,9 @@ public:
     {
         // A name of this process alone (libjack keeps a client's socket under its name).
         const std::string name = "patchbay-" + std::to_string(::getpid());
-        client_ = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
+        client_ = SimJack::Open(name);
     }
-    ~Patchbay()
-    {
-        if (client_) jack_client_close(client_);
-    }
+    ~Patchbay() { SimJack::Close(client_); }
     Patchbay(const Patchbay&) = delete;
     Patchbay& operator=(const Patchbay&) = delete;
     bool ok() const { return client_ != nullptr; }

@@ -207,13 +207,13 @@ protected:
     }
 
     // The application's start as it runs: its open event (which starts MIDI) ...
-    void StartMidi()
+    void StartMidi(int modelCode = 10)
     {
         Midi_OSX_Module::KillMidi_OSX();  // the start asks for a server anew
         delete QMQ::existing();
         StatusLine::Set("-");
         startedApp_ = true;
-        App::Event_Open(10);
+        App::Event_Open(modelCode);
         intr::get()->Timer3->stop();  // its ticks are the test's
     }
     // ... and the splash's ticks up to the main window shown.
@@ -221,9 +221,9 @@ protected:
     {
         for (int tick = 0; tick < 3; ++tick) intr::get()->Timer3_Action();
     }
-    void StartEditor()
+    void StartEditor(int modelCode = 10)
     {
-        StartMidi();
+        StartMidi(modelCode);
         ShowWindows();
     }
 

@@ -1,5 +1,10 @@
 // End to end on JACK: the server or the synthesizer's ports go away and come back, with the windows, quit and start-up.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include "midi/ui/link_fixture.h"
+#include "sysex/sysex_messages.h"
 
 namespace {
 
@@ -126,6 +131,83 @@ TEST_F(LinkTest, AStartAgainstAServerThatDoesNotAnswerOpensTheWindowAtOnceAndCon
     EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }));
 }
 
+// Every message the editor hands over for the synthesizer, in order, whatever becomes of it.
+class SendRecord
+{
+public:
+    SendRecord() : tap_(MidiTap::AddListener([this](const Bytes& m, bool) { sent.push_back(m); })) {}
+    ~SendRecord() { MidiTap::RemoveListener(tap_); }
+    SendRecord(const SendRecord&) = delete;
+    SendRecord& operator=(const SendRecord&) = delete;
+    std::vector<Bytes> sent;
+
+private:
+    int tap_;
+};
+
+std::string Lines(const std::vector<Bytes>& messages)
+{
+    std::string text;
+    for (const auto& m : messages) text += Hex(m) + "\n";
+    return text;
+}
+
+// The synthesizer hears each message the editor handed over from its start on, once, in the
+// order handed over, and none was counted as lost: what the start-up sent before the server
+// answered (the mode the editor opens in, its question who the synthesizer is) too.
+void ExpectHeardAsSent(SimSynth& synth, const SendRecord& record, std::uint64_t lostBefore)
+{
+    const Bytes programMode = RUV_SysexMessage::ModeMessage(EditorMode::Program);
+    EXPECT_NE(std::find(record.sent.begin(), record.sent.end(), programMode), record.sent.end());
+    EXPECT_TRUE(WaitFor([&] { return synth.Received() == record.sent; }, 20000)) << "sent:\n"
+                                                                                 << Lines(record.sent) << "heard:\n"
+                                                                                 << Lines(synth.Received());
+    EXPECT_EQ(Midi_Module::LostSends(), lostBefore);
+}
+
+// A start against a server that stops answering (the four-voice edition, as a user met it):
+// what the start-up hands over while there is no answer leaves once the server answers.
+TEST_F(LinkTest, WhatTheStartUpSendsBeforeTheServerAnswersLeavesOnceItAnswersInOrder)
+{
+    server_->Pause();
+    synth->ClearReceived();
+    const std::uint64_t lostBefore = Midi_Module::LostSends();
+    const SendRecord record;
+    StartEditor(11);
+    ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 20000));
+    EXPECT_NE(std::find(record.sent.begin(), record.sent.end(), RUV_SysexMessage::ModeMessage(EditorMode::Program)),
+              record.sent.end());
+    // A pause asked for meanwhile still parts the messages it stood between.
+    const Bytes first = Parameter(3, 1), second = Parameter(3, 2);
+    Midi_Module::Send_sysex(true, first);
+    Midi_Module::PauseBeforeNext(300);
+    Midi_Module::Send_sysex(true, second);
+    server_->Resume();
+    ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE POLY" || QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000))
+        << QMQ_Status();
+    ExpectHeardAsSent(*synth, record, lostBefore);
+    const auto heard = synth->Received();
+    const auto at = synth->ReceivedAt();
+    const auto firstAt = std::find(heard.begin(), heard.end(), first) - heard.begin();
+    const auto secondAt = std::find(heard.begin(), heard.end(), second) - heard.begin();
+    ASSERT_LT(secondAt, static_cast<std::ptrdiff_t>(at.size()));
+    // (Less the server's period at most, by which the first may have waited for its cycle.)
+    EXPECT_GE(at[static_cast<std::size_t>(secondAt)] - at[static_cast<std::size_t>(firstAt)],
+              std::chrono::milliseconds(290));
+}
+
+// Against a server that answers at once, nothing of the start-up reaches the synthesizer twice.
+TEST_F(LinkTest, AStartAgainstAServerThatAnswersSendsEachMessageOnce)
+{
+    synth->ClearReceived();
+    const std::uint64_t lostBefore = Midi_Module::LostSends();
+    const SendRecord record;
+    StartEditor(11);
+    ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE POLY" || QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000))
+        << QMQ_Status();
+    ExpectHeardAsSent(*synth, record, lostBefore);
+}
+
 // No server at all at the start: said once, as a client refused, and on the status line; the
 // editor connects once a server starts.
 TEST_F(LinkTest, AStartWithoutAServerSaysSoAndConnectsOnceOneStarts)
@@ -152,6 +234,95 @@ TEST_F(LinkTest, AStartWithoutAServerSaysSoAndConnectsOnceOneStarts)
     const Bytes change = Parameter(6, 12);
     Midi_Module::Send_sysex(true, change);
     EXPECT_TRUE(WaitFor([&] { return synth->Heard(change); }));
+}
+
+// The box that says the MIDI client was refused, as the editor shows it; none while it is not open.
+QMessageBox* NoClientBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget);
+            box && box->isVisible() && box->text().startsWith("Couldn't create a MIDI Client..."))
+            return box;
+    return nullptr;
+}
+
+// A start without a server: the status lines say what is true at each step, while the box that
+// says so stays open (nothing waits for it), and after it is closed: no server; a server that
+// answers without the synthesizer's ports; its ports there, with no answer from it; its answer.
+TEST_F(LinkTest, AfterAStartWithoutAServerTheStatusSaysWhatIsTrueAtEachStepWhileTheBoxIsOpen)
+{
+    Midi_OSX_Module::KillMidi_OSX();
+    server_->Kill();
+    synth.reset();
+    ASSERT_TRUE(JackMidi::Settle(20000));
+    MidiNotice::SetHandler(nullptr);  // the editor's own box
+    StatusRecord status;
+    // Each step: what the status line and MIDI Setup's status say now.
+    const auto says = [](const std::string& why) {
+        return WaitFor(
+            [&] { return QMQ_Status() == " OFF-LINE: " + why && MidiSetupReach::Status() == "Not Connected: " + why; },
+            20000);
+    };
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(says(MidiLink::NoServerText())) << QMQ_Status();
+    QPointer<QMessageBox> box = NoClientBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text().toStdString(), "Couldn't create a MIDI Client...\n" + MidiNotice::NoClientHint());
+    Screenshot::Take(QMQ::existing(), "main_window_no_server_box_open");
+
+    ASSERT_TRUE(server_->Restart());
+    EXPECT_TRUE(says(MidiLink::ServerUpText({kSynthIn, kSynthOut}))) << QMQ_Status();
+    EXPECT_TRUE(box && box->isVisible());
+
+    // The synthesizer's application starts, but the synthesizer does not answer (yet).
+    synth = std::make_unique<SimSynth>();
+    ASSERT_TRUE(synth->ok());
+    synth->SetSilent(true);
+    EXPECT_TRUE(says(MidiLink::NotAnsweredText({kSynthIn, kSynthOut}))) << QMQ_Status();
+    EXPECT_TRUE(box && box->isVisible());
+
+    synth->SetSilent(false);
+    Midi_Module::POLL();
+    const std::string connected = " " + MidiLink::ConnectedText(std::string(kSynthIn) + ", " + kSynthOut);
+    EXPECT_TRUE(WaitFor([&] { return status.Saw(connected); }, 20000));
+    EXPECT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000)) << QMQ_Status();
+    EXPECT_TRUE(box && box->isVisible());
+
+    // Closed, the box changes nothing of what the status says.
+    ASSERT_TRUE(box);
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(WaitFor([&] { return !box; }));
+    EXPECT_TRUE(EventLoopAnswers());
+    EXPECT_EQ(QMQ_Status(), "ON-LINE ROVOVEZ");
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "");
+    for (const auto& text : status.texts) EXPECT_EQ(text.find("reconnected"), std::string::npos) << text;
+}
+
+// A synthesizer whose ports come back but that never answers is not said to be connected: the
+// status lines say that it does not answer, as MIDI Setup shows it not connected.
+TEST_F(LinkTest, ASynthesizerThatDoesNotAnswerIsNotSaidToBeConnected)
+{
+    StatusRecord status;
+    synth.reset();
+    ASSERT_TRUE(WaitFor([&] { return !Midi_Module::SynthPortClosed().empty(); }));
+    synth = std::make_unique<SimSynth>();
+    ASSERT_TRUE(synth->ok());
+    synth->SetSilent(true);
+    const std::string why = MidiLink::NotAnsweredText({kSynthIn, kSynthOut});
+    ASSERT_TRUE(WaitFor([&] { return QMQ_Status() == " OFF-LINE: " + why; }, 20000)) << QMQ_Status();
+    EXPECT_EQ(MidiSetupReach::Status(), "Not Connected: " + why);
+    // It was asked, and the watch's later rounds change nothing of it.
+    EXPECT_TRUE(WaitFor([&] { return synth->Heard(FromHex("F0 7E 7F 06 01 F7")); }));
+    MidiLink::CheckNow();
+    MidiLink::CheckNow();
+    EXPECT_EQ(QMQ_Status(), " OFF-LINE: " + why);
+    for (const auto& text : status.texts) EXPECT_EQ(text.find("connected:"), std::string::npos) << text;
+
+    // Once it answers, the connection is said: again, as one was made before.
+    synth->SetSilent(false);
+    Midi_Module::POLL();
+    EXPECT_TRUE(
+        WaitFor([&] { return status.Saw(" " + MidiLink::ReconnectedText(std::string(kSynthIn) + ", " + kSynthOut)); }));
 }
 
 TEST_F(LinkTest, TheSynthesizersPortsGoAndComeBackAndAreOpenedAgainByName)
@@ -300,20 +471,24 @@ TEST_F(LinkTest, TheStartUpAsksTheSynthesizerWhoItIsAndTheStatusLineShowsTheAnsw
     std::vector<Bytes> sent;
     const int tap = MidiTap::AddListener([&sent](const Bytes& m, bool) { sent.push_back(m); });
     StartMidi();
-    // Connected once the server has taken the editor's clients: the first connection of the run
-    // is no reconnection. The synthesizer is asked who it is; its answer waits with the rest of
-    // the input until the windows exist.
-    const std::string connected = " " + MidiLink::ConnectedText(std::string(kSynthIn) + ", " + kSynthOut);
-    ASSERT_TRUE(WaitFor([&] { return status.Saw(connected); }));
-    for (const auto& text : status.texts) EXPECT_EQ(text.find("reconnected"), std::string::npos) << text;
+    // The ports are connected once the server has taken the editor's clients, and the synthesizer
+    // is asked who it is. Its answer waits with the rest of the input until the windows exist:
+    // until then nothing calls it connected.
+    const std::string asked = " OFF-LINE: " + MidiLink::NotAnsweredText({kSynthIn, kSynthOut});
+    ASSERT_TRUE(WaitFor([&] { return status.Saw(asked); }));
     MidiTap::RemoveListener(tap);
     EXPECT_NE(std::find(sent.begin(), sent.end(), FromHex("F0 7E 7F 06 01 F7")), sent.end());
     ASSERT_TRUE(MidiPlatform::InputHeld());
+    for (const auto& text : status.texts) EXPECT_EQ(text.find("connected"), std::string::npos) << text;
     ShowWindows();
     ASSERT_TRUE(QMQ::existing());
     ASSERT_FALSE(MidiPlatform::InputHeld());
+    // Its answer says the connection, the first of the run (no reconnection), and who it is.
+    const std::string connected = " " + MidiLink::ConnectedText(std::string(kSynthIn) + ", " + kSynthOut);
+    EXPECT_TRUE(WaitFor([&] { return status.Saw(connected); }));
     EXPECT_TRUE(WaitFor([] { return QMQ::existing()->StatA->text() == "ON-LINE ROVOVEZ"; }, 20000))
         << QMQ::existing()->StatA->text().toStdString();
+    for (const auto& text : status.texts) EXPECT_EQ(text.find("reconnected"), std::string::npos) << text;
     EXPECT_EQ(MidiSetupReach::Status(), " RUV - Rovovez Rom Software Version : MAIN 3.1 / VOICE 0.2 / DSP 0.1");
     EXPECT_EQ(MIDI_IO::existing(), nullptr);  // MIDI Setup was never needed
 }

@@ -3,6 +3,7 @@
 
 #include "midi/ui/freeze_watch.h"
 #include "midi/ui/link_fixture.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/wave_thumbnails.h"
 #include "waves/wave_window.h"
 
@@ -106,7 +107,9 @@ TEST_F(ServerKillStress, TheServerKilledAgainAndAgainInTheMiddleOfWhatTheEditorD
         Q_Declar::RVZ_WAV[w] = shape;
     }
     RUV_Wave_Module::LittleWavesAll();
-    Q_Declar::PRG_PAR[0][10] = 100;  // oscillator 3 plays a wave of the synthesizer's memory
+    // Voice 0 holds a program whose oscillator 3 plays a wave of the synthesizer's memory.
+    Q_Declar::PRG_PAR[0][10] = 100;
+    EditBuffer::Of(0).Hold(true);
 
     // The synthesizer of the fixture goes; one of its own process takes its place, and the editor
     // connects to it again.

@@ -1,0 +1,12 @@
+// The suite's one stand-in for libjack's jack_activate: the tests that watch activations each add
+// what they do before and after the real call (a process holds one definition of the symbol).
+#pragma once
+#include <jack/jack.h>
+
+namespace JackActivateWatch {
+using Before = void (*)(jack_client_t* client);
+using After = void (*)(jack_client_t* client, int result);
+// Called around every jack_activate of the process, in the order added; add them before any
+// client activates (at static initialisation).
+bool Add(Before before, After after);
+}  // namespace JackActivateWatch
