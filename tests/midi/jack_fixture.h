@@ -2,6 +2,9 @@
 // synthesizer on it, and the editor's saved port choices.
 #pragma once
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +26,17 @@ inline Bytes Numbered(int n)
     m += Bytes(223, '\x11');
     m += ByteOf(0xF7);
     return m;
+}
+
+// Waits without running the event loop: the main thread busy elsewhere.
+inline bool WaitWithoutEvents(const std::function<bool()>& condition, int ms)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 // Waits until the editor's ports carry messages both ways: once the server took the editor's

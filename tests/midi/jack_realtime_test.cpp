@@ -96,17 +96,6 @@ void operator delete[](void* p, std::size_t) noexcept
 
 namespace {
 
-// Waits without running the event loop: the main thread busy elsewhere.
-bool WaitWithoutEvents(const std::function<bool()>& condition, int ms)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 // Another application that says a run of messages to a port, a few each cycle of the server:
 // however slow the cycles (a busy machine, a thread checker), none is lost on its side (a
 // platform library's output gives up what its port's buffer cannot take in one cycle).

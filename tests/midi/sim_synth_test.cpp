@@ -105,17 +105,6 @@ namespace {
 
 const Bytes kIdentityRequest = MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
 
-// Waits without running the event loop: the main thread busy elsewhere.
-bool WaitWithoutEvents(const std::function<bool()>& condition, int ms)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 // More than a port buffer takes in one cycle, said at once: another client hears all of it, in
 // order. A buffer full for this cycle holds the rest back for the next one; nothing is left out.
 TEST_F(JackTest, TheSimulatedSynthesizerSaysEverythingInOrderHoweverMuchAtOnce)
