@@ -1,25 +1,97 @@
-// ScreenPace: the latest of a run of changes, drawn at most once an interval.
+// ScreenPace: the latest of a run of changes, drawn in the application's frames, at most once an
+// interval.
 #include "controls/screen_pace.h"
 
-ScreenPace::ScreenPace(QObject* parent, std::function<void()> show) : QObject(parent), show_(std::move(show))
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+// The frames every pace draws in: one timer for all of them, so that the windows told of one
+// change wake the event loop once between them.
+class ScreenFrames : public QObject
 {
-    timer_.setSingleShot(true);
-    timer_.setInterval(kIntervalMs);
-    connect(&timer_, &QTimer::timeout, this, &ScreenPace::Show);
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // The application's frames (made with the application's first change, gone with it).
+    static ScreenFrames& Get()
+    {
+        if (!Slot()) Slot() = new ScreenFrames(QCoreApplication::instance());
+        return *Slot();
+    }
+    static ScreenFrames* Existing() { return Slot(); }
+
+    void Wait(ScreenPace* pace)
+    {
+        waiting_.push_back(pace);
+        if (timer_.isActive()) return;
+        const auto next = lastFrame_ + ScreenPace::kInterval;
+        const auto now = Clock::now();
+        timer_.start(next <= now ? std::chrono::milliseconds(0)
+                                 : std::chrono::ceil<std::chrono::milliseconds>(next - now));
+    }
+    void Drop(ScreenPace* pace)
+    {
+        waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), pace), waiting_.end());
+        std::replace(drawing_.begin(), drawing_.end(), pace, static_cast<ScreenPace*>(nullptr));
+    }
+
+private:
+    static QPointer<ScreenFrames>& Slot()
+    {
+        static QPointer<ScreenFrames> frames;
+        return frames;
+    }
+    explicit ScreenFrames(QObject* parent) : QObject(parent)
+    {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, &ScreenFrames::Frame);
+    }
+    void Frame()
+    {
+        lastFrame_ = Clock::now();
+        // A drawing may tell a pace of another change, or close a window and so end a pace,
+        // while the frame runs: what was waiting when it began is drawn now (unless it went
+        // meanwhile), anything newer in the next frame.
+        drawing_.clear();
+        drawing_.swap(waiting_);
+        for (std::size_t i = 0; i < drawing_.size(); ++i)
+            if (ScreenPace* pace = drawing_[i]; pace && pace->waiting_) pace->Show();
+        drawing_.clear();
+    }
+
+    QTimer timer_;
+    std::vector<ScreenPace*> waiting_;
+    std::vector<ScreenPace*> drawing_;  // the frame running now draws these
+    Clock::time_point lastFrame_{};
+};
+
+ScreenPace::ScreenPace(QObject* parent, std::function<void()> show) : QObject(parent), show_(std::move(show)) {}
+
+ScreenPace::~ScreenPace()
+{
+    if (ScreenFrames* frames = ScreenFrames::Existing()) frames->Drop(this);
 }
 
 void ScreenPace::Changed()
 {
-    if (!timer_.isActive()) timer_.start();
+    if (waiting_) return;
+    waiting_ = true;
+    ScreenFrames::Get().Wait(this);
 }
 
 void ScreenPace::Flush()
 {
-    if (timer_.isActive()) Show();
+    if (!waiting_) return;
+    ScreenFrames::Get().Drop(this);
+    Show();
 }
 
 void ScreenPace::Show()
 {
-    timer_.stop();
+    waiting_ = false;
     show_();
 }

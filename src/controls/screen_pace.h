@@ -1,31 +1,37 @@
 // ScreenPace: what a window shows of a quick run of changes, drawn at most at a screen's pace.
 #pragma once
 #include <QObject>
-#include <QTimer>
+#include <chrono>
 #include <functional>
 
 // A window that is told of changes faster than anyone can read them (a bar and a count for each
-// message of a bank) keeps the latest of them and lets one of these draw it: the first change
-// after a showing starts an interval of kIntervalMs, and when it ends the window shows what is
-// latest then, once. So a run of changes costs one drawing an interval, whatever their number,
-// and the last change is always shown, at most one interval late. Flush() shows a change that
-// waits at once: before the window writes something itself (a stop, an end) and as it closes.
+// message of a bank) keeps the latest of them and lets one of these draw it. Every pace of the
+// application draws in the same frames: a change drawn nothing waits for is drawn in a frame at
+// the end of the event being handled (so a lone change shows at once, and the windows told of one
+// message draw together), but frames come at most once an interval; a change made sooner waits for
+// the frame that ends the interval and is drawn there as the latest. So a run of changes costs
+// each window one drawing an interval, whatever their number, and the last change is always
+// shown, at most one interval late. Flush() shows a change that waits at once: before the window
+// writes something itself (a stop, an end) and as it closes.
 class ScreenPace : public QObject
 {
 public:
-    static constexpr int kIntervalMs = 40;
+    // Four drawings a second: as often as anyone reads a count that keeps changing.
+    static constexpr std::chrono::milliseconds kInterval{250};
 
     // show draws the latest state onto the window's controls.
     ScreenPace(QObject* parent, std::function<void()> show);
+    ~ScreenPace() override;
 
     // The state to show changed.
     void Changed();
     // A change that waits is shown now.
     void Flush();
-    bool Waiting() const { return timer_.isActive(); }
+    bool Waiting() const { return waiting_; }
 
 private:
+    friend class ScreenFrames;
     void Show();
     std::function<void()> show_;
-    QTimer timer_;
+    bool waiting_ = false;
 };

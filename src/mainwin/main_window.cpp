@@ -160,7 +160,12 @@ QMQ::QMQ()
     StatA->setFont(WindowFonts::System(12));
     StatA->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Light text on the window's dark background (the navy of the layout does not read on it).
-    StatA->setStyleSheet("color: #AEAEFF; background: transparent;");
+    // A palette, not a style sheet: the line is drawn for every message of a bank, and a style
+    // sheet is looked up again at each drawing.
+    QPalette statusColours = StatA->palette();
+    statusColours.setColor(QPalette::WindowText, QColor(0xAE, 0xAE, 0xFF));
+    StatA->setPalette(statusColours);
+    StatA->setAutoFillBackground(false);
     statusPace_ = new ScreenPace(this, [this] {
         // The line is narrow: a longer text ends in "..." and shows whole as the line's tip.
         StatusText::Show(StatA, QString::fromLatin1(statusText_.data(), static_cast<int>(statusText_.size())));

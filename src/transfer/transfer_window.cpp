@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QMessageBox>
 
-#include "controls/progress_bar_style.h"
+#include "controls/progress_bar.h"
 #include "controls/window_front.h"
 #include "core/global_state.h"
 #include "midi/midi_link.h"
@@ -44,12 +44,10 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     place(SType, layout.type);
     SType->setFont(WindowFonts::System(12, true));
     SType->setAlignment(Qt::AlignCenter);
-    PBar = new QProgressBar(this);
-    ProgressBarStyle::Install(PBar);
+    PBar = new ProgressBar(this);
     place(PBar, layout.bar);
     PBar->setRange(0, 128);
     PBar->setValue(0);
-    PBar->setTextVisible(false);
     Stat = new QLabel(":", this);
     place(Stat, layout.status);
     Stat->setFont(Helvetica12());

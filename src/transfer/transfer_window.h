@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -14,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "controls/progress_bar.h"
+
 class TransferWindow : public QDialog
 {
     Q_OBJECT
 public:
     QLabel* SType = nullptr;  // kind of transfer
-    QProgressBar* PBar = nullptr;
+    ProgressBar* PBar = nullptr;
     QLabel* Stat = nullptr;              // status of the transfer
     QSlider* HScroll1 = nullptr;         // delay, steps of 10 ms
     QLabel* SSPanel1 = nullptr;          // the delay in milliseconds

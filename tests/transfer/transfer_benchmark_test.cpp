@@ -262,7 +262,7 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
         const auto ms = [](const timeval& t) {
             return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
         };
-        return std::array<double, 2>{ms(r.ru_utime), ms(r.ru_stime)};
+        return std::array<double, 3>{ms(r.ru_utime), ms(r.ru_stime), static_cast<double>(r.ru_nvcsw + r.ru_nivcsw)};
     };
     const int rounds = std::max(
         1, qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") : 3);
@@ -297,6 +297,7 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
         loop.exec();
         const auto after = threadCpuMs();
         const double user = after[0] - before[0], system = after[1] - before[1], cpu = user + system;
+        const double switches = after[2] - before[2];
         Midi_Rovovez_Module::DispatchObserver = observer;
         ASSERT_FALSE(Q_Declar::Receive_ON) << "the receive did not end";
         for (int p = 0; p < 128; ++p) EXPECT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
@@ -312,7 +313,8 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
         std::cout << "receive " << perMessage.size() << ": " << cpu << " ms of the main thread (" << user
                   << " in the editor, " << system << " in the system) for " << messages << " messages: " << ms
                   << " ms a message, " << 100.0 * share.back() << " % of its " << wireMs
-                  << " ms on the cable; drawn: bar " << barPaints.count << ", status " << statusPaints.count
+                  << " ms on the cable; " << switches / static_cast<double>(messages)
+                  << " wake-ups a message; drawn: bar " << barPaints.count << ", status " << statusPaints.count
                   << ", main status line " << linePaints.count << " times" << std::endl;
     }
     if (perMessage.empty()) GTEST_SKIP() << "the JACK server lost messages in every receive: none to time";

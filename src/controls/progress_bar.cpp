@@ -1,0 +1,102 @@
+// ProgressBar: the style's groove kept as a picture, a plain fill drawn over it.
+#include "controls/progress_bar.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
+#include <algorithm>
+
+namespace {
+
+// The fill keeps this far from the frame's outer edge.
+constexpr int kInset = 2;
+
+}  // namespace
+
+ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ProgressBar::setRange(int minimum, int maximum)
+{
+    if (maximum < minimum) maximum = minimum;
+    if (minimum == minimum_ && maximum == maximum_) return;
+    const int before = FillWidth();
+    minimum_ = minimum;
+    maximum_ = maximum;
+    value_ = std::clamp(value_, minimum_, maximum_);
+    if (FillWidth() != before) update();
+}
+
+void ProgressBar::setValue(int value)
+{
+    value = std::clamp(value, minimum_, maximum_);
+    if (value == value_) return;
+    const int before = FillWidth();
+    value_ = value;
+    if (FillWidth() != before) update();
+}
+
+QRect ProgressBar::Inside() const
+{
+    return rect().adjusted(kInset, kInset, -kInset, -kInset);
+}
+
+int ProgressBar::FillWidth(int value) const
+{
+    const int width = std::max(0, Inside().width());
+    if (maximum_ <= minimum_) return 0;
+    const long long done = static_cast<long long>(value - minimum_) * width;
+    return static_cast<int>(done / (maximum_ - minimum_));
+}
+
+const QPixmap& ProgressBar::Frame()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (frame_.isNull() || frame_.size() != pixels || frame_.devicePixelRatio() != ratio) {
+        ++framesDrawn_;
+        frame_ = QPixmap(pixels);
+        frame_.setDevicePixelRatio(ratio);
+        frame_.fill(Qt::transparent);
+        QPainter into(&frame_);
+        QStyleOptionProgressBar option;
+        option.initFrom(this);
+        option.rect = rect();
+        option.minimum = 0;
+        option.maximum = 1;
+        option.progress = 0;
+        option.textVisible = false;
+        option.state |= QStyle::State_Horizontal;
+        style()->drawControl(QStyle::CE_ProgressBarGroove, &option, &into, this);
+    }
+    return frame_;
+}
+
+void ProgressBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, Frame());
+    const int fill = FillWidth();
+    if (fill <= 0) return;
+    const QRect inside = Inside();
+    const QColor colour = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight);
+    p.fillRect(QRect(inside.left(), inside.top(), fill, inside.height()), colour);
+}
+
+void ProgressBar::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::EnabledChange:
+            frame_ = QPixmap();
+            update();
+            break;
+        default:
+            break;
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,104 @@
+// ProgressBar: the fill follows the value across the range, a new value is drawn with the window's
+// next paint and only when the fill moves, and the frame is drawn once for all values.
+#include "controls/progress_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPalette>
+
+#include "support/test_env.h"
+
+namespace {
+
+class Paints : public QObject
+{
+public:
+    explicit Paints(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// How many columns of the bar's middle row have the highlight colour.
+int FilledColumns(ProgressBar& bar)
+{
+    const QImage image = bar.grab().toImage();
+    const QRgb fill = bar.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, image.height() / 2) == fill;
+    return n;
+}
+
+TEST(ProgressBarTest, TheFillFollowsTheValueAcrossTheRange)
+{
+    ProgressBar bar;
+    bar.resize(395, 20);
+    bar.setRange(0, 128);
+    struct Case {
+        int value, columns;
+    } cases[] = {{0, 0}, {1, 391 / 128}, {64, 391 / 2}, {128, 391}, {500, 391}, {-3, 0}};
+    for (const Case& c : cases) {
+        bar.setValue(c.value);
+        EXPECT_EQ(bar.value(), std::clamp(c.value, 0, 128)) << c.value;
+        EXPECT_EQ(bar.FillWidth(), c.columns) << c.value;
+        EXPECT_EQ(FilledColumns(bar), c.columns) << c.value;
+    }
+    // A new range keeps the value within it.
+    bar.setValue(100);
+    bar.setMaximum(50);
+    EXPECT_EQ(bar.value(), 50);
+    EXPECT_EQ(bar.FillWidth(), 391);
+}
+
+TEST(ProgressBarTest, ANewValueIsDrawnLaterOnceAndOnlyWhenTheFillMoves)
+{
+    ProgressBar bar;
+    bar.resize(100, 20);
+    bar.setRange(0, 1000);
+    bar.show();
+    ASSERT_TRUE(WaitUntil([&] { return bar.isVisible(); }));
+    QCoreApplication::processEvents();
+    Paints paints(&bar);
+    // Not drawn inside the call (a bar told of every message of a bank would draw each time).
+    bar.setValue(500);
+    EXPECT_EQ(paints.count, 0);
+    bar.setValue(600);
+    ASSERT_TRUE(WaitUntil([&] { return paints.count > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 1);
+    // A step that moves the fill by less than a pixel asks for nothing.
+    bar.setValue(601);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 1);
+}
+
+TEST(ProgressBarTest, TheFrameIsDrawnOnceForAllValuesAndAnewForANewSize)
+{
+    ProgressBar bar;
+    bar.resize(200, 20);
+    bar.setRange(0, 128);
+    for (int v = 0; v <= 128; v += 16) {
+        bar.setValue(v);
+        bar.grab();
+    }
+    EXPECT_EQ(bar.FramesDrawn(), 1);
+    bar.resize(300, 20);
+    bar.grab();
+    EXPECT_EQ(bar.FramesDrawn(), 2);
+    QPalette p = bar.palette();
+    p.setColor(QPalette::Base, Qt::yellow);
+    bar.setPalette(p);
+    bar.grab();
+    EXPECT_EQ(bar.FramesDrawn(), 3);
+}
+
+}  // namespace
