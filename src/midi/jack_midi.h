@@ -2,6 +2,7 @@
 // server.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -190,8 +191,11 @@ public:
     // Whether the port is connected to the endpoint now (false for a virtual port).
     bool ConnectedTo(const std::string& endpoint) const;
     // Output: hands one message over; false when it cannot leave (the port is closed, the
-    // session over, or the buffer full), and then it is counted as lost.
-    bool Send(const unsigned char* data, std::size_t length);
+    // session over, or the buffer full), and then it is counted as lost. With a time (of the
+    // steady clock) it leaves no earlier than that: in the cycle the time falls in, at its frame;
+    // what is handed over after it waits behind it.
+    bool Send(const unsigned char* data, std::size_t length,
+              std::chrono::steady_clock::time_point at = std::chrono::steady_clock::time_point{});
 
     struct State;
 

@@ -7,6 +7,7 @@
 #include <jack/midiport.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <utility>
 
@@ -36,9 +37,10 @@ void ToPortBuffer(const OutRing& ring, std::size_t offset, jack_midi_data_t* at,
 }
 
 // Whole messages from the ring into the port's buffer, in order, as many as it takes this cycle
-// (the rest leaves in the next one). The writer publishes a message's length and bytes at once,
-// so a length that is there tells that all of its message is.
-void OutCycle(Port::State& s, jack_port_t* handle, jack_nframes_t frames)
+// (the rest leaves in the next one). The writer publishes a message's header and bytes at once,
+// so a header that is there tells that all of its message is. A message due later than this
+// cycle stays, and with it everything after it; one due within the cycle goes at its frame.
+void OutCycle(const ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nframes_t frames)
 {
     s.cycles.fetch_add(1, std::memory_order_relaxed);
     void* buffer = jack_port_get_buffer(handle, frames);
@@ -47,20 +49,33 @@ void OutCycle(Port::State& s, jack_port_t* handle, jack_nframes_t frames)
     if (!s.MayLeave()) return;
     OutRing& ring = *s.ring;
     const std::size_t largest = jack_midi_max_event_size(buffer);
-    std::uint32_t length = 0;
-    while (ring.Readable() >= sizeof length) {
-        ring.Get(0, &length, sizeof length);
-        if (length > largest) {  // never fits a buffer of this server
-            ring.Release(sizeof length + length);
+    // The cycle's span on the steady clock (which the main thread's due times count in): from
+    // now, a period long. Reading the clock neither locks nor waits.
+    const std::int64_t begins = std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now().time_since_epoch())
+                                    .count();
+    const std::int64_t periodUs =
+        share.sampleRate ? static_cast<std::int64_t>(frames) * 1000000 / share.sampleRate : 0;
+    jack_nframes_t frame = 0;  // events go into the buffer in the order of their frames
+    OutHeader header;
+    while (ring.Readable() >= sizeof header) {
+        ring.Get(0, &header, sizeof header);
+        if (header.length > largest) {  // never fits a buffer of this server
+            ring.Release(sizeof header + header.length);
             s.Lose(1);
             s.taken.fetch_add(1, std::memory_order_release);
             continue;
         }
-        jack_midi_data_t* at = jack_midi_event_reserve(buffer, 0, length);
+        if (header.dueUs > begins) {
+            if (header.dueUs >= begins + periodUs) break;  // a later cycle's
+            const auto at = static_cast<jack_nframes_t>((header.dueUs - begins) * frames / periodUs);
+            frame = std::max(frame, std::min(at, frames - 1));
+        }
+        jack_midi_data_t* at = jack_midi_event_reserve(buffer, frame, header.length);
         if (!at) break;
         // Copied before the ring lets it go: cancelled half way, the message is still there whole.
-        ToPortBuffer(ring, sizeof length, at, length);
-        ring.Release(sizeof length + length);
+        ToPortBuffer(ring, sizeof header, at, header.length);
+        ring.Release(sizeof header + header.length);
         s.lastTake.store(s.cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
         s.taken.fetch_add(1, std::memory_order_release);
     }
@@ -300,7 +315,7 @@ int Process(jack_nframes_t frames, void* arg)
     if (const PortTable* table = share->table.load())
         for (const PortTable::Entry& e : table->entries) {
             if (e.port->kind == Port::Kind::Out)
-                OutCycle(*e.port, e.handle, frames);
+                OutCycle(*share, *e.port, e.handle, frames);
             else
                 InCycle(*share, *e.port, e.handle, frames);
         }
@@ -312,6 +327,7 @@ int Process(jack_nframes_t frames, void* arg)
 void PrepareProcess(ProcessShare& share, jack_client_t* client)
 {
     share.bufferBytes = jack_port_type_get_buffer_size(client, JACK_DEFAULT_MIDI_TYPE);
+    share.sampleRate = jack_get_sample_rate(client);
     // Room for a whole buffer of any server: its events cannot take more than it holds.
     share.input.Reserve(kStagingBytes, kStagingEvents);
     share.published = std::make_unique<PortTable>();
@@ -397,24 +413,28 @@ bool Port::ConnectedTo(const std::string& endpoint) const
     return Connected(endpoint, s.FullName());
 }
 
-bool Port::Send(const unsigned char* data, std::size_t length)
+bool Port::Send(const unsigned char* data, std::size_t length, std::chrono::steady_clock::time_point at)
 {
     State& s = *state_;
     if (s.kind != Kind::Out || !s.open || Ended(s.Now()) || !s.ring || length == 0) {
         s.Lose(1);
         return false;
     }
-    const auto n = static_cast<std::uint32_t>(length);
-    if (s.ring->Room() < sizeof n + length) {
+    OutHeader header;
+    header.length = static_cast<std::uint32_t>(length);
+    if (at != std::chrono::steady_clock::time_point{})
+        header.dueUs = std::max<std::int64_t>(
+            1, std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count());
+    if (s.ring->Room() < sizeof header + length) {
         s.Lose(1);
         // Nothing leaves any more: the server stopped taking messages.
         SessionStuck(*s.client);
         return false;
     }
     // Published in one piece, so the process callback never sees half a message.
-    s.ring->Put(0, &n, sizeof n);
-    s.ring->Put(sizeof n, data, length);
-    s.ring->Publish(sizeof n + length);
+    s.ring->Put(0, &header, sizeof header);
+    s.ring->Put(sizeof header, data, length);
+    s.ring->Publish(sizeof header + length);
     s.written.fetch_add(1, std::memory_order_release);
     StartWatch();
     return true;

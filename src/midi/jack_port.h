@@ -41,7 +41,8 @@ struct Port::State {
     std::atomic<std::uint64_t>* lost = nullptr;
     std::shared_ptr<SessionClient> client;  // of the session it was made in; none: it passes nothing
     std::shared_ptr<State> after;           // output: leaves only once that one is closed
-    std::unique_ptr<OutRing> ring;          // output: the messages handed over, each its length then its bytes
+    // Output: the messages handed over, each as its header (OutHeader) then its bytes.
+    std::unique_ptr<OutRing> ring;
     std::atomic<Phase> phase{Phase::Idle};
 
     // Link thread only.
@@ -83,6 +84,12 @@ struct Port::State {
     }
 };
 
+// What stands before each message in an output's ring.
+struct OutHeader {
+    std::uint32_t length = 0;
+    std::int64_t dueUs = 0;  // when it may leave, in microseconds of the steady clock; 0 and less: at once
+};
+
 // The ports the process callback serves, published whole: the link thread makes a new table for
 // each change and swaps it in; the old one goes once no cycle can read it any more (Quiet).
 struct PortTable {
@@ -104,6 +111,8 @@ struct ProcessShare {
     // cycle copied aside (made before the client runs).
     std::size_t bufferBytes = 0;
     InputCycle input;
+    // For the messages that wait for their time: the frames of a second.
+    std::int64_t sampleRate = 0;
 };
 
 // The session's process callback (arg: its ProcessShare).

@@ -490,6 +490,13 @@ public:
             lost->fetch_add(1);
         }
     }
+    // A JACK port takes a message ahead and lets it leave at its frame.
+    bool KeepsTime() const override { return jack != nullptr; }
+    void WriteAt(const Bytes& message, std::chrono::steady_clock::time_point at) override
+    {
+        if (!jack) return Write(message);
+        jack->Send(reinterpret_cast<const unsigned char*>(message.data()), message.size(), at);
+    }
     void Close() override
     {
         if (jack) jack->Disconnect();

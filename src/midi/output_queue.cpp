@@ -60,9 +60,22 @@ void OutputQueue::Write(std::shared_ptr<OutputPort> port, const Bytes& message)
 {
     if (!port || message.empty()) return;
     if (inAction_) {
-        // Sent by a step as the queue reaches it: it leaves now, in the step's place.
-        port->Write(message);
-        Handed(*port);
+        // Sent by a step as the queue reaches it: it leaves now, in the step's place; sent by a
+        // step that runs ahead, it leaves at the step's time.
+        if (aheadTo_ == Clock::time_point{}) {
+            port->Write(message);
+            Handed(*port);
+        } else if (port->KeepsTime()) {
+            port->WriteAt(message, aheadTo_);
+            Handed(*port, aheadTo_);
+        } else {
+            Item item;
+            item.kind = Item::Message;
+            item.port = std::move(port);
+            item.message = message;
+            item.queued = Clock::now();
+            items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(aheadWaiting_++), std::move(item));
+        }
         return;
     }
     Item item;
@@ -81,7 +94,7 @@ void OutputQueue::Pause(std::chrono::microseconds length)
 {
     if (length <= length.zero()) return;
     if (inAction_) {
-        notBefore_ = std::max(notBefore_, Clock::now() + length);
+        notBefore_ = std::max(notBefore_, std::max(Clock::now(), aheadTo_) + length);
         return;
     }
     Item item;
@@ -105,9 +118,9 @@ void OutputQueue::PauseAfterWire(std::chrono::microseconds wire, std::chrono::mi
     Push(std::move(item));
 }
 
-void OutputQueue::Handed(OutputPort& port)
+void OutputQueue::Handed(OutputPort& port, Clock::time_point at)
 {
-    const auto now = Clock::now();
+    const auto now = std::max(Clock::now(), at);
     port.lastWrite = now;
     handedDue_ = due_;
     onCable_ = std::max(now, cableFree_);
@@ -157,20 +170,24 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
 {
     const int id = nextTransfer_++;
     transfers_[id] = {0, steps.size(), std::move(progress), std::move(done)};
-    auto pause = [&](int ms, Clock::time_point from) {
+    auto pause = [&](int ms, Clock::time_point from, bool ahead) {
         if (ms <= 0) return;
         Item wait;
         wait.kind = Item::Wait;
         wait.wait = std::chrono::milliseconds(ms);
         wait.from = from;
         wait.transfer = id;
+        wait.ahead = ahead;
         items_.push_back(std::move(wait));
     };
+    const bool allAhead =
+        !steps.empty() && std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.ahead; });
     for (auto& step : steps) {
-        pause(step.pauseBeforeMs, step.pauseFrom);
+        pause(step.pauseBeforeMs, step.pauseFrom, step.ahead);
         Item send;
         send.kind = Item::Action;
         send.transfer = id;
+        send.ahead = step.ahead;
         send.queued = Clock::now();
         send.action = [this, id, fn = std::move(step.send)] {
             if (fn) fn();
@@ -181,11 +198,14 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
         };
         items_.push_back(std::move(send));
     }
-    pause(pauseAfterLastMs, {});
+    pause(pauseAfterLastMs, {}, false);
     Item finish;
     finish.kind = Item::Action;
     finish.queued = Clock::now();
     finish.transfer = id;
+    // The end of a transfer whose steps all ran ahead comes with the last of them, unless a
+    // pause follows it.
+    finish.ahead = allAhead && pauseAfterLastMs <= 0;
     finish.action = [this, id] { Finish(id, true); };
     items_.push_back(std::move(finish));
     Pump();
@@ -262,21 +282,25 @@ void OutputQueue::Pump()
     pumping_ = true;
     while (!items_.empty()) {
         const auto now = Clock::now();
-        if (notBefore_ > now) {
-            pumpWakes_ = WakeAt(notBefore_);
+        const bool ahead = items_.front().ahead;
+        if (notBefore_ > now && !(ahead && notBefore_ - now <= kAhead)) {
+            pumpWakes_ = WakeAt(ahead ? notBefore_ - kAhead : notBefore_);
             break;
         }
         Item item = std::move(items_.front());
         items_.pop_front();
         ++itemsRun_;
         due_ = std::max(notBefore_, item.queued);
+        aheadTo_ = notBefore_ > now ? notBefore_ : Clock::time_point{};
+        aheadWaiting_ = 0;
         switch (item.kind) {
             case Item::Message:
                 item.port->Write(item.message);
                 Handed(*item.port);
                 break;
             case Item::Wait:
-                notBefore_ = std::max(notBefore_, (item.from == Clock::time_point{} ? now : item.from) + item.wait);
+                notBefore_ = std::max(notBefore_,
+                                      (item.from == Clock::time_point{} ? std::max(now, aheadTo_) : item.from) + item.wait);
                 break;
             case Item::WireWait:
                 notBefore_ = std::max(notBefore_, AfterWire(item.wait, item.after, itemsRun_ - 1));
@@ -287,6 +311,7 @@ void OutputQueue::Pump()
                 inAction_ = false;
                 break;
         }
+        aheadTo_ = {};
     }
     pumping_ = false;
 }

@@ -25,6 +25,12 @@ public:
     // Closes the platform port (after the queue let everything for it leave).
     virtual void Close() = 0;
 
+    // Whether the port takes a message before it is due and lets it leave at its time (a JACK
+    // port places it in the cycle that time falls in).
+    virtual bool KeepsTime() const { return false; }
+    // Hands the message over to leave at `at`: at once where the port does not keep time.
+    virtual void WriteAt(const Bytes& message, std::chrono::steady_clock::time_point) { Write(message); }
+
     std::chrono::steady_clock::time_point lastWrite{};  // set by the queue at each write
 };
 
@@ -69,7 +75,13 @@ public:
         // When set, the pause runs from this moment (the arrival of the reply the step answers)
         // instead of from when the queue reaches it.
         Clock::time_point pauseFrom{};
+        // The step may run up to kAhead before its pause ends, if what it sends goes to ports
+        // that keep time: handed over at once, it leaves when the pause ends, and the event loop
+        // need not wake for it. A step whose own work must happen when it is due says false.
+        bool ahead = false;
     };
+    // How long before its time a step that may run ahead does.
+    static constexpr std::chrono::milliseconds kAhead{50};
     using Progress = std::function<void(std::size_t sent, std::size_t total)>;
     using Done = std::function<void(bool completed)>;
     int Transfer(std::vector<Step> steps, Progress progress = {}, Done done = {}, int pauseAfterLastMs = 0);
@@ -105,6 +117,7 @@ private:
         Clock::time_point queued{};
         std::function<void()> action;
         int transfer = 0;
+        bool ahead = false;  // may run before the pause before it ends (Step::ahead)
     };
     struct TransferState {
         std::size_t sent = 0, total = 0;
@@ -118,8 +131,9 @@ private:
 
     void Push(Item item);
     void Pump();
-    // Notes a message handed over now: when it was due, and when it starts on the cable.
-    void Handed(OutputPort& port);
+    // Notes a message handed over now (or to leave at `at`, later): when it was due, and when it
+    // starts on the cable.
+    void Handed(OutputPort& port, Clock::time_point at = Clock::time_point{});
     // When the message after the one the item `message` handed over may leave (see
     // PauseAfterWire); one that reached no port counts as handed over now.
     Clock::time_point AfterWire(Clock::duration wire, Clock::duration after, std::uint64_t message);
@@ -149,6 +163,10 @@ private:
     bool preciseArmed_ = false;
     bool pumping_ = false;
     bool inAction_ = false;
+    // While a step runs ahead: when its messages are due, and where in the queue one for a port
+    // that does not keep time waits for it.
+    Clock::time_point aheadTo_{};
+    std::size_t aheadWaiting_ = 0;
     int nextTransfer_ = 1;
     QTimer pumpTimer_;
     QTimer closeTimer_;

@@ -447,6 +447,41 @@ TEST_F(PacingTest, QueuePausesAreTheGapsOnTheWire)
     ADD_FAILURE() << "gaps on the wire shorter than their pauses (less one period, " << kPeriodMs << " ms):" << misses;
 }
 
+// A step that may run ahead of its pause (as a receive's request does) is handed to the editor's
+// JACK port within the call, and the port lets it leave when it is due: the synthesizer hears
+// each no earlier than its time (less the period its time falls in), in order. A late machine
+// only makes them later, never earlier.
+TEST_F(PacingTest, StepsThatRunAheadLeaveWhenDueNotWhenHandedOver)
+{
+    using Clock = std::chrono::steady_clock;
+    ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(2000));
+    synth->ClearReceived();
+    std::vector<Clock::time_point> due;
+    for (const int pauseMs : {11, 30, 45}) {
+        bool ran = false;
+        const auto from = Clock::now();
+        const int i = static_cast<int>(due.size());
+        OutputQueue::get().Transfer({{pauseMs,
+                                      [&ran, i] {
+                                          ran = true;
+                                          Midi_Module::Send_sysex(false, Change(i));
+                                      },
+                                      from, true}});
+        EXPECT_TRUE(ran) << pauseMs;
+        due.push_back(from + std::chrono::milliseconds(pauseMs));
+        ASSERT_TRUE(WaitFor([&] { return synth->Received().size() == due.size(); }, 5000)) << pauseMs;
+    }
+    const auto heard = synth->Received();
+    const auto at = synth->ReceivedAt();
+    const auto period = std::chrono::microseconds(static_cast<long long>(kPeriodMs * 1000.0) + 1);
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        EXPECT_EQ(heard[i], Change(static_cast<int>(i)));
+        EXPECT_GE(at[i], due[i] - period) << "message " << i << " left "
+                                          << std::chrono::duration<double, std::milli>(due[i] - at[i]).count()
+                                          << " ms before its time";
+    }
+}
+
 // Not run by ctest (see tests/CMakeLists.txt): how late the gaps on the wire are, on a quiet
 // machine within two milliseconds and the wire's resolution. Prints each run's gaps.
 class PacingBenchmark : public PacingTest

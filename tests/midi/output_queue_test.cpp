@@ -50,6 +50,21 @@ private:
     std::string name_;
 };
 
+// A port that takes messages ahead of their time, as a JACK port does: each is logged with the
+// time it is to leave.
+class TimeKeepingPort : public RecordingPort
+{
+public:
+    using RecordingPort::RecordingPort;
+    bool KeepsTime() const override { return true; }
+    void WriteAt(const Bytes& message, Clock::time_point at) override
+    {
+        Write(message);
+        due.push_back(at);
+    }
+    std::vector<Clock::time_point> due;  // of each message written ahead
+};
+
 class OutputQueueTest : public ::testing::Test
 {
 protected:
@@ -303,6 +318,61 @@ TEST_F(OutputQueueTest, ClearEndsTransfersAndClosesWaitingPortsAtOnce)
     EXPECT_FALSE(*done);
     queue.Write(synth, "now");  // and it is idle: the next message leaves at once
     EXPECT_EQ(wire.Order(), (std::vector<std::string>{"closing:m", "synth:now"}));
+}
+
+// A step that may run ahead is handed over within the call (no wake-up of the event loop for it)
+// to a port that keeps time, due when its pause ends; its transfer ends with it. A message the
+// user sends meanwhile still waits its turn behind the pause.
+TEST_F(OutputQueueTest, AStepThatMayRunAheadIsHandedToAPortThatKeepsTimeDueWhenItsPauseEnds)
+{
+    using namespace std::chrono_literals;
+    auto synth = std::make_shared<TimeKeepingPort>(wire, "synth");
+    std::optional<bool> done;
+    const auto replied = Clock::now();
+    OutputQueue::Step step{11, [&] { queue.Write(synth, "request"); }, replied, true};
+    queue.Transfer({step}, {}, [&](bool completed) { done = completed; });
+    ASSERT_EQ(wire.Order(), std::vector<std::string>{"synth:request"});
+    ASSERT_EQ(synth->due.size(), 1u);
+    EXPECT_EQ(synth->due[0], replied + 11ms);
+    EXPECT_EQ(done, std::optional<bool>(true));
+    EXPECT_EQ(queue.WakesAt(), Clock::time_point::max());
+    // Not idle until the request is due; a message after it follows the pause.
+    queue.Write(synth, "edit");
+    EXPECT_EQ(wire.entries.size(), 1u);
+    ASSERT_TRUE(Drained());
+    ASSERT_EQ(wire.Order(), (std::vector<std::string>{"synth:request", "synth:edit"}));
+    EXPECT_GE(wire.entries[1].at, replied + 11ms);
+}
+
+// Ahead of its time only so far: a long pause is waited out until kAhead before its end; and a
+// port that does not keep time gets the step's message when it is due, the transfer ending only
+// after it.
+TEST_F(OutputQueueTest, AStepRunsAheadOnlyShortlyBeforeItsTimeAndOnlyForPortsThatKeepTime)
+{
+    using namespace std::chrono_literals;
+    auto keeping = std::make_shared<TimeKeepingPort>(wire, "jack");
+    const auto from = Clock::now();
+    const int pauseMs = static_cast<int>(OutputQueue::kAhead.count()) + 150;
+    queue.Transfer({{pauseMs, [&] { queue.Write(keeping, "late"); }, from, true}});
+    EXPECT_TRUE(wire.entries.empty());
+    EXPECT_LE(queue.WakesAt(), from + std::chrono::milliseconds(pauseMs) - OutputQueue::kAhead);
+    ASSERT_TRUE(Drained());
+    ASSERT_EQ(keeping->due, std::vector<Clock::time_point>{from + std::chrono::milliseconds(pauseMs)});
+    EXPECT_GE(wire.entries[0].at, from + std::chrono::milliseconds(pauseMs) - OutputQueue::kAhead);
+
+    wire.entries.clear();
+    auto plain = Port("rtmidi");
+    std::optional<Clock::time_point> ended;
+    const auto replied = Clock::now();
+    queue.Transfer({{30, [&] { queue.Write(plain, "request"); queue.Write(plain, "name"); }, replied, true}}, {},
+                   [&](bool) { ended = Clock::now(); });
+    EXPECT_TRUE(wire.entries.empty());
+    EXPECT_FALSE(ended);
+    ASSERT_TRUE(Drained());
+    ASSERT_EQ(wire.Order(), (std::vector<std::string>{"rtmidi:request", "rtmidi:name"}));
+    EXPECT_GE(wire.entries[0].at, replied + 30ms);
+    ASSERT_TRUE(ended);
+    EXPECT_GE(*ended, wire.entries[1].at);
 }
 
 }  // namespace
