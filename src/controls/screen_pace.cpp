@@ -23,14 +23,25 @@ public:
     }
     static ScreenFrames* Existing() { return Slot(); }
 
-    void Wait(ScreenPace* pace)
+    // A change an interval or more after the last frame is drawn in a frame at the end of the
+    // event that made it. One sooner waits for the first change after the interval, which in a
+    // run of changes (a bank being received) comes with the run's own events; when none comes,
+    // a timer draws it, kLastWait after it. So a run costs no wake-up of its own.
+    void Changed(ScreenPace* pace)
     {
-        waiting_.push_back(pace);
-        if (timer_.isActive()) return;
-        const auto next = lastFrame_ + ScreenPace::kInterval;
+        if (!pace->waiting_) {
+            pace->waiting_ = true;
+            waiting_.push_back(pace);
+        }
         const auto now = Clock::now();
-        timer_.start(next <= now ? std::chrono::milliseconds(0)
-                                 : std::chrono::ceil<std::chrono::milliseconds>(next - now));
+        if (now >= lastFrame_ + ScreenPace::kInterval) {
+            if (!frameNow_) {
+                frameNow_ = true;
+                timer_.start(0);
+            }
+        } else if (!timer_.isActive()) {
+            timer_.start(ScreenPace::kLastWait);
+        }
     }
     void Drop(ScreenPace* pace)
     {
@@ -52,6 +63,9 @@ private:
     }
     void Frame()
     {
+        if (!frameNow_) ++waitedOut_;
+        timer_.stop();
+        frameNow_ = false;
         lastFrame_ = Clock::now();
         // A drawing may tell a pace of another change, or close a window and so end a pace,
         // while the frame runs: what was waiting when it began is drawn now (unless it went
@@ -67,6 +81,10 @@ private:
     std::vector<ScreenPace*> waiting_;
     std::vector<ScreenPace*> drawing_;  // the frame running now draws these
     Clock::time_point lastFrame_{};
+    bool frameNow_ = false;  // the timer is set for the end of the event being handled
+
+public:
+    static inline int waitedOut_ = 0;  // frames the timer drew after kLastWait
 };
 
 ScreenPace::ScreenPace(QObject* parent, std::function<void()> show) : QObject(parent), show_(std::move(show)) {}
@@ -78,9 +96,7 @@ ScreenPace::~ScreenPace()
 
 void ScreenPace::Changed()
 {
-    if (waiting_) return;
-    waiting_ = true;
-    ScreenFrames::Get().Wait(this);
+    ScreenFrames::Get().Changed(this);
 }
 
 void ScreenPace::Flush()
@@ -88,6 +104,11 @@ void ScreenPace::Flush()
     if (!waiting_) return;
     ScreenFrames::Get().Drop(this);
     Show();
+}
+
+int ScreenPace::FramesWaitedOut()
+{
+    return ScreenFrames::waitedOut_;
 }
 
 void ScreenPace::Show()

@@ -157,7 +157,9 @@ QMQ::QMQ()
 
     StatA = new QLabel("-", content_);
     StatA->setGeometry(649, 2, 300, 16);
-    StatA->setFont(WindowFonts::System(12));
+    QFont statusFont = WindowFonts::System(12);
+    statusFont.setStyleStrategy(QFont::PreferNoShaping);
+    StatA->setFont(statusFont);
     StatA->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Light text on the window's dark background (the navy of the layout does not read on it).
     // A palette, not a style sheet: the line is drawn for every message of a bank, and a style

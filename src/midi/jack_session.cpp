@@ -613,7 +613,9 @@ void StartWatch()
     Session& s = S();
     if (!s.watch) {
         s.watch = new QTimer;
-        s.watch->setInterval(250);
+        // A server is taken for stuck after kStuckMs; a look each second tells it soon enough,
+        // and wakes the editor far less than the messages it sends.
+        s.watch->setInterval(1000);
         QObject::connect(s.watch, &QTimer::timeout, [] { Watch(); });
     }
     if (!s.watch->isActive()) s.watch->start();

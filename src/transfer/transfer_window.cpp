@@ -50,7 +50,9 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     PBar->setValue(0);
     Stat = new QLabel(":", this);
     place(Stat, layout.status);
-    Stat->setFont(Helvetica12());
+    QFont statusFont = Helvetica12();
+    statusFont.setStyleStrategy(QFont::PreferNoShaping);
+    Stat->setFont(statusFont);
     Stat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     HScroll1 = new QSlider(Qt::Horizontal, this);
     place(HScroll1, layout.slider);

@@ -67,6 +67,27 @@ TEST(ScreenPaceTest, ARunOfChangesIsDrawnOnceAnIntervalAndEndsOnTheLatest)
     EXPECT_GT(v, 50);
 }
 
+// Changes that keep coming less than an interval apart (a bank's messages) are drawn with the
+// changes' own events: no frame of the run waits for a timer of its own but the last.
+TEST(ScreenPaceTest, ARunOfSpacedChangesIsDrawnWithItsOwnEventsNotByATimer)
+{
+    LetAFramePass();
+    Paced p;
+    const int waitedOut = ScreenPace::FramesWaitedOut();
+    QTimer next;
+    next.setInterval(ScreenPace::kInterval / 4);
+    int v = 0;
+    QObject::connect(&next, &QTimer::timeout, [&] {
+        if (++v == 24) next.stop();
+        p.Set(v);
+    });
+    next.start();
+    ASSERT_TRUE(WaitUntil([&] { return v == 24 && !p.pace.Waiting(); }));
+    EXPECT_EQ(p.drawn.back(), 24);
+    EXPECT_GE(p.drawn.size(), 4u);  // six intervals' worth of changes
+    EXPECT_LE(ScreenPace::FramesWaitedOut() - waitedOut, 1);
+}
+
 TEST(ScreenPaceTest, WindowsToldOfOneEventDrawInTheSameFrame)
 {
     Paced a, b;

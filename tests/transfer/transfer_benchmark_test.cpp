@@ -28,6 +28,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kMsPerByte = 10.0 * 1000.0 / 31250.0;  // 0.32 ms: ten bits a byte at 31,250 baud
 constexpr double kBound = 1.05;
+// A transmit paces itself from each element's due time: lateness does not add up.
+constexpr double kTransmitBound = 1.005;
 // The editor's receive against the bare client's, both as (time taken) / (wire time and pauses).
 constexpr double kBoundBesideBare = 1.01;
 constexpr auto kRequestDelay = std::chrono::milliseconds(11);  // the shortest request delay
@@ -130,13 +132,13 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         synth->SetWireSpeed(true);
     }
-    static void Report(const char* what, double measuredMs, double boundMs)
+    static void Report(const char* what, double measuredMs, double boundMs, double bound = kBound)
     {
         const double ratio = measuredMs / boundMs;
         std::cout << what << ": " << measuredMs << " ms against " << boundMs << " ms of wire time and pauses, ratio "
                   << ratio << " (JACK period " << SmallPeriodServer::periodFrames << " frames)" << std::endl;
         ::testing::Test::RecordProperty(what, std::to_string(ratio));
-        EXPECT_LE(ratio, kBound);
+        EXPECT_LE(ratio, bound);
     }
     // The editor's Receive window takes bank A: the time from the synthesizer hearing the first
     // request to the arrival of the last reply, or nothing when the JACK server lost a message
@@ -364,7 +366,7 @@ TEST_F(TransferBenchmark, BankTransmitAtCableSpeed)
     // One period before each of the 128 elements.
     const double wire = static_cast<double>(bytes) * kMsPerByte;
     const double pauses = 128.0 * 11.0;
-    Report("bank transmit", measured, wire + pauses);
+    Report("bank transmit", measured, wire + pauses, kTransmitBound);
 }
 
 }  // namespace
