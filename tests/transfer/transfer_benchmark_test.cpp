@@ -250,10 +250,10 @@ TEST_F(TransferBenchmark, BankReceiveBesideABareRtMidiClient)
 // The main thread's processor time for each message of a bank receive (128 dumps and their names),
 // against the time the message takes on a cable: the editor's work on a message is to be small
 // beside its arrival. The main window is on screen, as in the editor, with its status line. The
-// time runs from Start to the end of the receive (the window, closed at the end, is gone), and
-// the wait adds nothing of its own but a look once a second. RV_BENCH_ROUNDS receives (3);
-// prints each (with how often the Receive window's bar and status and the main window's status
-// line were drawn) and the median.
+// time runs from Start to the end of the receive (the window, closed at the end, is gone and ends
+// the wait), and the wait adds nothing of its own but a look every ten seconds. RV_BENCH_ROUNDS
+// receives (3); prints each (with the main thread's wake-ups and how often the Receive window's
+// bar and status and the main window's status line were drawn) and the median.
 TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
 {
     constexpr double kBoundShare = 0.01;
@@ -295,7 +295,7 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
         const auto before = threadCpuMs();
         waited.start();
         w->StartCom->click();
-        look.start(1000);
+        look.start(10000);
         loop.exec();
         const auto after = threadCpuMs();
         const double user = after[0] - before[0], system = after[1] - before[1], cpu = user + system;
