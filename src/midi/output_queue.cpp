@@ -169,6 +169,9 @@ bool OutputQueue::Holds(const OutputPort* port) const
 int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done, int pauseAfterLastMs)
 {
     const int id = nextTransfer_++;
+    // Nothing is reported sent before it leaves: a transfer that tells its progress or its end
+    // runs every step at its time.
+    const bool mayRunAhead = !progress && !done;
     transfers_[id] = {0, steps.size(), std::move(progress), std::move(done)};
     auto pause = [&](int ms, Clock::time_point from, bool ahead) {
         if (ms <= 0) return;
@@ -180,14 +183,14 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
         wait.ahead = ahead;
         items_.push_back(std::move(wait));
     };
-    const bool allAhead =
-        !steps.empty() && std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.ahead; });
+    const bool allAhead = mayRunAhead && !steps.empty() &&
+                          std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.ahead; });
     for (auto& step : steps) {
-        pause(step.pauseBeforeMs, step.pauseFrom, step.ahead);
+        pause(step.pauseBeforeMs, step.pauseFrom, step.ahead && mayRunAhead);
         Item send;
         send.kind = Item::Action;
         send.transfer = id;
-        send.ahead = step.ahead;
+        send.ahead = step.ahead && mayRunAhead;
         send.queued = Clock::now();
         send.action = [this, id, fn = std::move(step.send)] {
             if (fn) fn();
@@ -203,8 +206,8 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
     finish.kind = Item::Action;
     finish.queued = Clock::now();
     finish.transfer = id;
-    // The end of a transfer whose steps all ran ahead comes with the last of them, unless a
-    // pause follows it.
+    // The end of a transfer whose steps all ran ahead (it reports nothing) comes with the last of
+    // them, unless a pause follows it.
     finish.ahead = allAhead && pauseAfterLastMs <= 0;
     finish.action = [this, id] { Finish(id, true); };
     items_.push_back(std::move(finish));

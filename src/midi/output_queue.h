@@ -77,7 +77,9 @@ public:
         Clock::time_point pauseFrom{};
         // The step may run up to kAhead before its pause ends, if what it sends goes to ports
         // that keep time: handed over at once, it leaves when the pause ends, and the event loop
-        // need not wake for it. A step whose own work must happen when it is due says false.
+        // need not wake for it. A step whose own work must happen when it is due says false; so
+        // does every step of a transfer with progress or done (nothing is reported sent before
+        // it leaves).
         bool ahead = false;
     };
     // How long before its time a step that may run ahead does.

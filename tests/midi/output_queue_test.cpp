@@ -321,20 +321,18 @@ TEST_F(OutputQueueTest, ClearEndsTransfersAndClosesWaitingPortsAtOnce)
 }
 
 // A step that may run ahead is handed over within the call (no wake-up of the event loop for it)
-// to a port that keeps time, due when its pause ends; its transfer ends with it. A message the
-// user sends meanwhile still waits its turn behind the pause.
+// to a port that keeps time, due when its pause ends. A message the user sends meanwhile still
+// waits its turn behind the pause. A transfer that reports its end runs at its time: its end is
+// never told before the message leaves.
 TEST_F(OutputQueueTest, AStepThatMayRunAheadIsHandedToAPortThatKeepsTimeDueWhenItsPauseEnds)
 {
     using namespace std::chrono_literals;
     auto synth = std::make_shared<TimeKeepingPort>(wire, "synth");
-    std::optional<bool> done;
     const auto replied = Clock::now();
-    OutputQueue::Step step{11, [&] { queue.Write(synth, "request"); }, replied, true};
-    queue.Transfer({step}, {}, [&](bool completed) { done = completed; });
+    queue.Transfer({{11, [&] { queue.Write(synth, "request"); }, replied, true}});
     ASSERT_EQ(wire.Order(), std::vector<std::string>{"synth:request"});
     ASSERT_EQ(synth->due.size(), 1u);
     EXPECT_EQ(synth->due[0], replied + 11ms);
-    EXPECT_EQ(done, std::optional<bool>(true));
     EXPECT_EQ(queue.WakesAt(), Clock::time_point::max());
     // Not idle until the request is due; a message after it follows the pause.
     queue.Write(synth, "edit");
@@ -342,11 +340,20 @@ TEST_F(OutputQueueTest, AStepThatMayRunAheadIsHandedToAPortThatKeepsTimeDueWhenI
     ASSERT_TRUE(Drained());
     ASSERT_EQ(wire.Order(), (std::vector<std::string>{"synth:request", "synth:edit"}));
     EXPECT_GE(wire.entries[1].at, replied + 11ms);
+
+    std::optional<Clock::time_point> ended;
+    const auto from = Clock::now();
+    queue.Transfer({{20, [&] { queue.Write(synth, "told"); }, from, true}}, {},
+                   [&](bool) { ended = Clock::now(); });
+    EXPECT_EQ(wire.entries.size(), 2u);
+    ASSERT_TRUE(Drained());
+    ASSERT_TRUE(ended);
+    EXPECT_GE(*ended, from + 20ms);
+    EXPECT_GE(wire.entries[2].at, from + 20ms);
 }
 
 // Ahead of its time only so far: a long pause is waited out until kAhead before its end; and a
-// port that does not keep time gets the step's message when it is due, the transfer ending only
-// after it.
+// port that does not keep time gets the step's messages when they are due, in their place.
 TEST_F(OutputQueueTest, AStepRunsAheadOnlyShortlyBeforeItsTimeAndOnlyForPortsThatKeepTime)
 {
     using namespace std::chrono_literals;
@@ -362,17 +369,18 @@ TEST_F(OutputQueueTest, AStepRunsAheadOnlyShortlyBeforeItsTimeAndOnlyForPortsTha
 
     wire.entries.clear();
     auto plain = Port("rtmidi");
-    std::optional<Clock::time_point> ended;
     const auto replied = Clock::now();
-    queue.Transfer({{30, [&] { queue.Write(plain, "request"); queue.Write(plain, "name"); }, replied, true}}, {},
-                   [&](bool) { ended = Clock::now(); });
+    queue.Transfer({{30,
+                     [&] {
+                         queue.Write(plain, "request");
+                         queue.Write(plain, "name");
+                     },
+                     replied, true}});
+    queue.Write(plain, "after");
     EXPECT_TRUE(wire.entries.empty());
-    EXPECT_FALSE(ended);
     ASSERT_TRUE(Drained());
-    ASSERT_EQ(wire.Order(), (std::vector<std::string>{"rtmidi:request", "rtmidi:name"}));
+    ASSERT_EQ(wire.Order(), (std::vector<std::string>{"rtmidi:request", "rtmidi:name", "rtmidi:after"}));
     EXPECT_GE(wire.entries[0].at, replied + 30ms);
-    ASSERT_TRUE(ended);
-    EXPECT_GE(*ended, wire.entries[1].at);
 }
 
 }  // namespace
