@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+int framesWaitedOut = 0;  // frames the timer drew kLastWait after a change
+}  // namespace
+
 // The frames every pace draws in: one timer for all of them, so that the windows told of one
 // change wake the event loop once between them.
 class ScreenFrames : public QObject
@@ -63,7 +67,7 @@ private:
     }
     void Frame()
     {
-        if (!frameNow_) ++waitedOut_;
+        if (!frameNow_) ++framesWaitedOut;
         timer_.stop();
         frameNow_ = false;
         lastFrame_ = Clock::now();
@@ -82,9 +86,6 @@ private:
     std::vector<ScreenPace*> drawing_;  // the frame running now draws these
     Clock::time_point lastFrame_{};
     bool frameNow_ = false;  // the timer is set for the end of the event being handled
-
-public:
-    static inline int waitedOut_ = 0;  // frames the timer drew after kLastWait
 };
 
 ScreenPace::ScreenPace(QObject* parent, std::function<void()> show) : QObject(parent), show_(std::move(show)) {}
@@ -108,7 +109,7 @@ void ScreenPace::Flush()
 
 int ScreenPace::FramesWaitedOut()
 {
-    return ScreenFrames::waitedOut_;
+    return framesWaitedOut;
 }
 
 void ScreenPace::Show()
