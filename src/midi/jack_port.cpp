@@ -50,10 +50,9 @@ void OutCycle(const ProcessShare& share, Port::State& s, jack_port_t* handle, ja
     OutRing& ring = *s.ring;
     const std::size_t largest = jack_midi_max_event_size(buffer);
     // The cycle's span on the steady clock (which the main thread's due times count in): from
-    // now, a period long. Reading the clock neither locks nor waits.
-    const std::int64_t begins = std::chrono::duration_cast<std::chrono::microseconds>(
-                                    std::chrono::steady_clock::now().time_since_epoch())
-                                    .count();
+    // now, a period long; read once a message with a time is at hand. Reading the clock neither
+    // locks nor waits.
+    std::int64_t begins = -1;
     const std::int64_t periodUs =
         share.sampleRate ? static_cast<std::int64_t>(frames) * 1000000 / share.sampleRate : 0;
     jack_nframes_t frame = 0;  // events go into the buffer in the order of their frames
@@ -66,10 +65,16 @@ void OutCycle(const ProcessShare& share, Port::State& s, jack_port_t* handle, ja
             s.taken.fetch_add(1, std::memory_order_release);
             continue;
         }
-        if (header.dueUs > begins) {
-            if (header.dueUs >= begins + periodUs) break;  // a later cycle's
-            const auto at = static_cast<jack_nframes_t>((header.dueUs - begins) * frames / periodUs);
-            frame = std::max(frame, std::min(at, frames - 1));
+        if (header.dueUs > 0) {
+            if (begins < 0)
+                begins = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+            if (header.dueUs > begins) {
+                if (header.dueUs >= begins + periodUs) break;  // a later cycle's
+                const auto at = static_cast<jack_nframes_t>((header.dueUs - begins) * frames / periodUs);
+                frame = std::max(frame, std::min(at, frames - 1));
+            }
         }
         jack_midi_data_t* at = jack_midi_event_reserve(buffer, frame, header.length);
         if (!at) break;
