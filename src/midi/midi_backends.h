@@ -61,6 +61,9 @@ public:
     virtual std::string MissingSynthPort() = 0;
     virtual std::string SynthPortClosed() = 0;
     virtual bool PortConnected(bool output) = 0;
+    // Whether the synthesizer's output takes messages ahead of their time and lets them leave
+    // when due.
+    virtual bool OutputKeepsTime() const { return false; }
 
     // Whether it offers other applications the two virtual ports (and so has the filters of
     // the "VIRTUAL MIDI PORTS" tab and of the controller port to apply).

@@ -129,6 +129,7 @@ public:
     void PassToVirtualOutput(const Bytes& message) override { Midi_OSX_Module::PassToVirtualOutput(message); }
     std::string MissingSynthPort() override { return Midi_OSX_Module::MissingSynthPort(); }
     std::string SynthPortClosed() override { return Midi_OSX_Module::SynthPortClosed(); }
+    bool OutputKeepsTime() const override { return backend && backend->outport && backend->outport->KeepsTime(); }
     bool PortConnected(bool output) override { return Midi_OSX_Module::PortConnected(output); }
     bool OffersVirtualPorts() const override { return true; }
     bool MacConventions() const override { return true; }

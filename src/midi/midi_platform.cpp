@@ -602,6 +602,11 @@ bool Output::IsOpen() const
     return port_ && port_->IsOpen();
 }
 
+bool Output::KeepsTime() const
+{
+    return port_ && port_->KeepsTime();
+}
+
 void Output::Send(const Bytes& message)
 {
     if (message.empty()) return;

@@ -184,6 +184,8 @@ public:
     // whose messages (with JACK) leave only once the old one has closed.
     void Disconnect();
     bool IsOpen() const;
+    // Whether its port takes messages ahead of their time and lets them leave when due (JACK's).
+    bool KeepsTime() const;
     // Hands one message to the output queue; nothing when the port is closed or the message empty.
     void Send(const Bytes& message);
 

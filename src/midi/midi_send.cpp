@@ -150,6 +150,11 @@ std::string SynthPortClosed()
     return MidiBackEnds::InUse().SynthPortClosed();
 }
 
+bool SynthOutputKeepsTime()
+{
+    return MidiBackEnds::InUse().OutputKeepsTime();
+}
+
 bool SynthPortConnected(bool output)
 {
     return MidiBackEnds::InUse().PortConnected(output);

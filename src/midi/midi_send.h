@@ -53,6 +53,9 @@ std::string MissingSynthPort();
 std::string SynthPortClosed();
 // Whether the synthesizer's output (or input) port is open and still connected to its endpoint.
 bool SynthPortConnected(bool output);
+// Whether what is sent to the synthesizer may be handed over ahead of its time, to leave when due
+// (OutputQueue::Step::ahead): the output port keeps time (JACK's).
+bool SynthOutputKeepsTime();
 // How many messages for the synthesizer could not leave since the start of the run (no port,
 // a closed or lost port, a MIDI server gone or not answering). A caller compares the count
 // before and after its sends to know whether all of them left.

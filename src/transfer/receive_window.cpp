@@ -97,13 +97,13 @@ void M_REC::Fire_Req(int type, int first, int second, std::chrono::steady_clock:
     // One request at a time: a new one takes the place of one still waiting.
     QPointer<M_REC> self(this);
     pacedRequest_ = kBeingPaced;
-    // It may run ahead of its time: handed to a port that keeps time (JACK), the request leaves
-    // when due without the event loop waking for it.
+    // Where the synthesizer's port keeps time (JACK), the request is handed over ahead of its
+    // time and leaves when due, without the event loop waking for it.
     const int id = OutputQueue::get().Transfer({{Period,
                                                  [self] {
                                                      if (self) self->Timer1_Action();
                                                  },
-                                                 repliedAt, true}});
+                                                 repliedAt, Midi_Module::SynthOutputKeepsTime()}});
     // A request already due goes out within the call: then nothing waits any more.
     if (pacedRequest_ == kBeingPaced) pacedRequest_ = id;
 }
