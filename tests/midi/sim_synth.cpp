@@ -67,6 +67,25 @@ void Close(jack_client_t* client)
     jack_client_close(client);
 }
 
+// Registers the client's one port (before it runs, see the header) and starts the client; false
+// when either fails. The port is kept in `into` even when the start fails, for Stop.
+static bool RegisterAndStart(jack_client_t* client, const std::string& name, unsigned long flags,
+                             std::atomic<jack_port_t*>& into)
+{
+    jack_port_t* p = jack_port_register(client, name.c_str(), JACK_DEFAULT_MIDI_TYPE, flags, 0);
+    if (!p) return false;
+    into.store(p);
+    return jack_activate(client) == 0;
+}
+
+// Connects two ports of the server, the other one named; true when they are (now or already).
+static bool Connect(jack_client_t* client, const std::string& other, const std::string& from, const std::string& to)
+{
+    if (!jack_port_by_name(client, other.c_str())) return false;
+    const int result = jack_connect(client, from.c_str(), to.c_str());
+    return result == 0 || result == EEXIST;
+}
+
 }  // namespace SimJack
 
 // Whether the server takes a client now (see SimJack::Open).
@@ -104,18 +123,13 @@ void SimOutput::Close()
 bool SimOutput::Open(const std::string& port)
 {
     if (!client_ || IsOpen()) return IsOpen();
-    jack_port_t* p = jack_port_register(client_, port.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-    if (!p) return false;
-    port_.store(p);
-    return jack_activate(client_) == 0;
+    return SimJack::RegisterAndStart(client_, port, JackPortIsOutput, port_);
 }
 
 bool SimOutput::ConnectTo(const std::string& destination)
 {
     jack_port_t* p = port_.load();
-    if (!p || !jack_port_by_name(client_, destination.c_str())) return false;
-    const int result = jack_connect(client_, jack_port_name(p), destination.c_str());
-    return result == 0 || result == EEXIST;
+    return p && SimJack::Connect(client_, destination, jack_port_name(p), destination);
 }
 
 void SimOutput::Send(const unsigned char* data, std::size_t length)
@@ -190,18 +204,13 @@ bool SimInput::Open(const std::string& port)
 {
     if (!client_) return false;
     if (IsOpen()) return true;
-    jack_port_t* p = jack_port_register(client_, port.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-    if (!p) return false;
-    port_.store(p);
-    return jack_activate(client_) == 0;
+    return SimJack::RegisterAndStart(client_, port, JackPortIsInput, port_);
 }
 
 bool SimInput::ConnectFrom(const std::string& source)
 {
     jack_port_t* p = port_.load();
-    if (!p || !jack_port_by_name(client_, source.c_str())) return false;
-    const int result = jack_connect(client_, source.c_str(), jack_port_name(p));
-    return result == 0 || result == EEXIST;
+    return p && SimJack::Connect(client_, source, source, jack_port_name(p));
 }
 
 void SimInput::Close()
