@@ -92,6 +92,15 @@ protected:
         return WaitUntil([&] { return QFile::exists(lock) || editor.state() == QProcess::NotRunning; }, kNever) &&
                editor.state() == QProcess::Running;
     }
+    // Waits until the editor wrote the text to its standard error output (read into errors), or ended.
+    static bool WaitForError(QProcess& editor, QByteArray& errors, const QByteArray& text)
+    {
+        const auto toldOrEnded = [&] {
+            errors += editor.readAllStandardError();
+            return errors.contains(text) || editor.state() == QProcess::NotRunning;
+        };
+        return WaitUntil(toldOrEnded, kNever) && errors.contains(text);
+    }
     // Sends the signal and waits for the editor to end; true when it ended normally.
     static bool EndBySignal(QProcess& editor, int signal)
     {
@@ -127,6 +136,52 @@ TEST_F(SessionEndTest, AFirstStartEndedBySigtermWritesThePreferencesFile)
     ASSERT_EQ(lines.size(), 59);
     EXPECT_EQ(lines[0], "#401D0D");
     EXPECT_EQ(lines[6], "1");  // the wheel's step
+}
+
+// A second start on the same folders brings the running editor to the front and ends without a
+// box (one would open behind the editor brought forward), saying so on its standard error output.
+TEST_F(SessionEndTest, ASecondStartEndsWithoutABoxOnceTheRunningEditorCameForward)
+{
+    QProcess first;
+    ASSERT_TRUE(StartEditor(first));
+    QProcess second;
+    ASSERT_TRUE(Launch(second, true));
+    ASSERT_TRUE(second.waitForFinished(kNever));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    const QByteArray errors = second.readAllStandardError();
+    EXPECT_TRUE(errors.contains("is already running with the settings in")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("that editor was brought to the front")) << errors.toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(EndBySignal(first, SIGTERM));
+}
+
+// A second start whose box waits for OK (the editor holding its folder did not come forward) ends
+// with the session, without a click.
+TEST_F(SessionEndTest, TheEndOfTheSessionEndsASecondStartWhoseBoxIsOpen)
+{
+    QProcess holder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RV_TEST_GUARD_FOLDER", Folder(TestEnv::SettingsDir()));
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=InstanceGuardChild.HoldsTheFolderWithoutComingForward"});
+    ASSERT_TRUE(holder.waitForStarted(kNever));
+    QByteArray out;
+    while (!out.contains("holding") && holder.waitForReadyRead(kNever)) out += holder.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("holding")) << out.toStdString();
+
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QProcess second;
+        ASSERT_TRUE(Launch(second, true));
+        QByteArray errors;
+        // Told in a box, which stays open.
+        ASSERT_TRUE(WaitForError(second, errors, "is already running (process")) << errors.toStdString();
+        EXPECT_TRUE(EndBySignal(second, signal)) << errors.toStdString();
+    }
+    holder.kill();
+    holder.waitForFinished(kNever);
 }
 
 // The editor of this process after a whole start, with the end of the session caught as the
