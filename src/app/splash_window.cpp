@@ -56,7 +56,7 @@ intr* intr::existing()
 
 void intr::Event_Open()
 {
-    if (!MidiBackEnds::InUse().MacConventions() && menuWidget()) setMenuWidget(nullptr);
+    if (!MidiBackEnds::InUse().SplashKeepsMenuBar() && menuWidget()) setMenuWidget(nullptr);
     if (Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) StaticText1->hide();
     Labver->setText(QString("Version ") + RV_VERSION);
     Timer3->start();

@@ -299,7 +299,7 @@ bool CheckExtensions(const std::string& extension)
 
 std::string CompletedSavePath(const std::string& path, const std::string& defaultExtension)
 {
-    if (!MidiBackEnds::InUse().MacConventions()) return path;
+    if (!MidiBackEnds::InUse().SavedNamesGetExtension()) return path;
     const std::size_t n = defaultExtension.size();
     const std::string tail = path.size() >= n ? path.substr(path.size() - n) : path;
     return CheckExtensions(tail) ? path : path + defaultExtension;

@@ -65,8 +65,9 @@ std::uint64_t LargestFile(int kind);
 
 // True for one of the editor's known extensions, letter case ignored.
 bool CheckExtensions(const std::string& extension);
-// The path a save dialog's choice is written to: with the Mac setting a name that does not end
-// in a known extension gets defaultExtension appended; otherwise the path as chosen. A path
+// The path a save dialog's choice is written to: where the back end's systems give saved names
+// their extension (MidiBackEnd::SavedNamesGetExtension), a name that does not end in a known
+// extension gets defaultExtension appended; otherwise the path as chosen. A path
 // completed once stays as it is.
 std::string CompletedSavePath(const std::string& path, const std::string& defaultExtension);
 
