@@ -28,7 +28,7 @@ void LoadComboEditBuffer(const Bytes& data)
 {
     if (data.size() != 80) return;
     for (int b = 0; b < 80; ++b) Q_Declar::CMB_PAR[b / 16][b % 16] = U8(data, b);
-    for (int voice = 0; voice < 4; ++voice) EditBuffer::Of(voice).Hold(false);
+    for (int voice = 0; voice < 4; ++voice) EditBuffer::Of(voice).Release();
     ComboDisplay::ShowEditedName(data.substr(64, 16));
     StartCmbTmr();
 }
@@ -49,7 +49,7 @@ void CMB_Parameter(int voice, int parameter, int value)
         return;
     }
     // Another program for the voice: its edit buffer no longer holds what the voice plays.
-    if (NamesTheProgram(parameter) && Q_Declar::CMB_PAR[voice][parameter] != value) EditBuffer::Of(voice).Hold(false);
+    if (NamesTheProgram(parameter) && Q_Declar::CMB_PAR[voice][parameter] != value) EditBuffer::Of(voice).Release();
     Q_Declar::CMB_PAR[voice][parameter] = value;
     ComboDisplay::ShowParameter(voice, parameter);
     if (!Q_Declar::GONOT) SendCombPar(voice, parameter, value);

@@ -13,6 +13,7 @@
 #include "files/ui/preferences_window.h"
 #include "keyboard/vpiano_window.h"
 #include "mainwin/main_window_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/modal_answer.h"
 #include "support/ui/stand_in_resources.h"
 #include "sysex/bank_queue.h"
@@ -232,7 +233,7 @@ TEST_F(CommandTest, SingleProgramsLoadIntoTheCurrentSlotAndSaveFromTheEditBuffer
     Open();
     const std::string path = TestEnv::SettingsDir() + "/one.rvp";
     FlowTest::FillVoice(0, 6);
-    EditBuffer::Of(0).Hold(true);  // the voice's program
+    EditBufferTesting::Hold(0);  // the voice's program
     Rovovez_Program buffer;
     buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
     struct NameCase {
@@ -394,7 +395,7 @@ TEST_F(CommandTest, SnapShotsAndOptionsOpenTheirWindows)
     Open();
     QSnapShots::ClearSnapShots();
     NoticeLog notices;
-    EditBuffer::Of(Q_Declar::CUR_CHANNEL).Hold(true);  // a program to add and to write
+    EditBufferTesting::Hold(Q_Declar::CUR_CHANNEL);  // a program to add and to write
     Choose("SnapShotAddSnapshot");
     Choose("SnapShotAddSnapshot");
     EXPECT_EQ(QSnapShots::SnapPrgCount, 2);

@@ -10,6 +10,7 @@
 #include "core/snapshots.h"
 #include "midi/midi_send.h"
 #include "progedit/program_window_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/initial_data.h"
@@ -187,7 +188,7 @@ TEST_F(SlotCommandTest, ProgramContextMenuNamesTheClipboardAndActsOnTheClickedSl
     EXPECT_TRUE(sent.messages.empty());  // nothing to paste
 
     Q_Declar::SoundName[0] = "Pad";
-    EditBuffer::Of(0).Hold(true);  // the voice's program
+    EditBufferTesting::Hold(0);  // the voice's program
     ModPop::ProgramListMenu(ProgramCommand::CopyEditBuffer, 0, 0);
     ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 1);
     EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Name, "Pad             ");

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "controls/global_parameter_control.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/sysex_fixture.h"
 #include "transfer/transfer_openers.h"
@@ -94,7 +95,7 @@ TEST_F(TransferLookTest, GlobalSettingsJustOpenedBeforeAnyDump)
 TEST_F(TransferLookTest, WriteDialogs)
 {
     Q_Declar::SoundName[0] = "WARM STRINGS    ";
-    EditBuffer::Of(0).Hold(true);  // a program to write
+    EditBufferTesting::Hold(0);  // a program to write
     Q_Declar::Cur_SBn = 1;
     Q_Declar::Cur_SPr = 4;
     writesnd::Open();

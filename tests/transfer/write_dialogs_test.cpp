@@ -9,6 +9,7 @@
 #include "midi/key_notes.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_display.h"
 #include "sysex/edit_buffer.h"
@@ -54,7 +55,7 @@ protected:
         for (int i = 0; i < 64; ++i) Q_Declar::SEQ_PAR[1][i] = (i * 5) % 60;
         for (int i = 0; i < 128; ++i) edit += ByteOf(Q_Declar::PRG_PAR[1][i]);
         for (int i = 0; i < 64; ++i) edit += ByteOf(Q_Declar::SEQ_PAR[1][i]);
-        EditBuffer::Of(1).Hold(true);  // a program to write
+        EditBufferTesting::Hold(1);  // a program to write
         Q_Declar::RVZ_PROG[1][9]->Cat = 5;
     }
     void TearDown() override
