@@ -70,16 +70,18 @@ std::optional<Rovovez_Program> EditBuffer::Program() const
 std::optional<Rovovez_Program> EditBuffer::Take(const std::string& caption, const std::string& done) const
 {
     auto program = Program();
-    if (!program) {
-        const std::string text = Refusal(done);
-        // A copy: the box may install another one while it is open.
-        if (const RefusalBox box = refusalBox) {
-            box(caption, text);
-        } else {
-            StatusLine::Set(text);
-        }
-    }
+    if (!program) ShowRefusal(caption, Refusal(done));
     return program;
+}
+
+void EditBuffer::ShowRefusal(const std::string& caption, const std::string& text)
+{
+    // A copy: the box may install another one while it is open.
+    if (const RefusalBox box = refusalBox) {
+        box(caption, text);
+    } else {
+        StatusLine::Set(text);
+    }
 }
 
 bool EditBuffer::Send()

@@ -74,6 +74,8 @@ public:
     // Why a command that takes the program (done: "written", "sent", ...) did nothing:
     // "Nothing was written: the edit buffer of Instrument 4 holds no program yet - ...".
     std::string Refusal(const std::string& done) const;
+    // Tells the user of a refused command: the installed box under caption, or the status line.
+    static void ShowRefusal(const std::string& caption, const std::string& text);
 
     // How a refusal reaches the user: a box of the caption and text, opened without waiting
     // (the application shell installs it; tests may install a recorder). Without one, the text

@@ -46,6 +46,7 @@
 #include "support/test_env.h"
 #include "support/ui/screen_area.h"
 #include "support/ui/screenshot.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/program_entry.h"
 #include "transfer/global_settings_window.h"
@@ -245,6 +246,7 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
                        }});
     if (model == 11) {
         openers.push_back({"Write Combo", [] {
+                               ComboEditBuffer::Load(Bytes(64, '\x01') + "A COMBO         ");
                                WriteCmb::Open();
                                return WriteCmb::existing();
                            }});

@@ -15,6 +15,7 @@
 #include "progedit/program_top_bar.h"
 #include "support/edit_buffer_testing.h"
 #include "support/ui/paint_counter.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/status_line.h"
@@ -151,6 +152,7 @@ TEST_F(MainWindowTest, ToolBarButtonsDoTheirCommand)
     EXPECT_NE(w->ShownBar()->Menu("mueCombo"), nullptr);
     EXPECT_TRUE(w->CRGX->isVisible());
     EXPECT_FALSE(w->PRGX->isVisible());
+    ComboEditBuffer::Load(Bytes(64, '\x01') + "A COMBO         ");  // a combo to write
     w->ToolBr_Action(2);  // in combo mode Write C opens the combo write dialog
     ASSERT_NE(WriteCmb::existing(), nullptr);
     EXPECT_TRUE(WriteCmb::existing()->isVisible());

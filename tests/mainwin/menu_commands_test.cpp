@@ -3,9 +3,12 @@
 // Snap Shots, Combo, Options and Help commands.
 #include <QDesktopServices>
 #include <QFile>
+#include <QMessageBox>
 
 #include "ccmap/mapping_window.h"
 #include "ccmap/sliders_window.h"
+#include "combos/combo_editor_panel.h"
+#include "controls/refusal_box.h"
 #include "core/help_page.h"
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
@@ -15,12 +18,15 @@
 #include "mainwin/main_window_fixture.h"
 #include "support/edit_buffer_testing.h"
 #include "support/ui/modal_answer.h"
+#include "support/ui/screenshot.h"
 #include "support/ui/stand_in_resources.h"
 #include "sysex/bank_queue.h"
 #include "sysex/combo_display.h"
+#include "sysex/dispatcher.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/packing.h"
+#include "sysex/sysex_messages.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
 #include "transfer/write_combo_dialog.h"
@@ -357,6 +363,24 @@ TEST_F(CommandTest, ComboBanksInitialiseInTheEditorAndTheComboMenuOpensItsWindow
     Choose("ComboEditCombo");  // the combo editor is shown; nothing else happens
     EXPECT_TRUE(w->CBEdit->isVisible());
     EXPECT_TRUE(sent.messages.empty());
+    // No combo received yet: the editor says so instead of showing values, and Write Combo refuses.
+    EXPECT_TRUE(w->CBEdit->NotReceived->isVisible());
+    EXPECT_EQ(w->CBEdit->NotReceived->geometry(), w->CBEdit->rect());
+    Screenshot::Take(w, "combo_editor_not_received");
+    Choose("ComboWriteCombo");
+    EXPECT_EQ(WriteCmb::existing(), nullptr);
+    auto* refusal = qobject_cast<QMessageBox*>(RefusalBox::Shown());
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->windowTitle(), "Write Combo to Rovovez");
+    EXPECT_TRUE(refusal->text().startsWith("Nothing was written: the combo edit buffer holds no combo yet"))
+        << refusal->text().toStdString();
+    delete refusal;
+    EXPECT_TRUE(sent.messages.empty());
+
+    // The synthesizer's combo edit buffer arrives: shown, and written.
+    RUV_Midi_Module::MidiExclRec(
+        RUV_SysexMessage::ComboEditBufferDumpMessage(RUV_Zip::PackData(b0.substr(0, 64) + "ARRIVED COMBO   ")));
+    EXPECT_FALSE(w->CBEdit->NotReceived->isVisible());
     Choose("ComboWriteCombo");
     ASSERT_NE(WriteCmb::existing(), nullptr);
     EXPECT_TRUE(WriteCmb::existing()->isVisible());

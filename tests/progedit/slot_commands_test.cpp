@@ -13,6 +13,7 @@
 #include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 
@@ -382,9 +383,10 @@ TEST_F(SlotCommandTest, CombosAreCopiedByValueAndLoadedIntoTheClickedSlot)
 
 TEST_F(SlotCommandTest, ComboEditBufferCommands)
 {
+    Bytes combo;
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 16; ++c) Q_Declar::CMB_PAR[r][c] = (r + c) % 8;
-    ProgramWindowLinks::Installed().ComboEditorName = [] { return Bytes("LIVE SET"); };
+        for (int c = 0; c < 16; ++c) combo += ByteOf((r + c) % 8);
+    ComboEditBuffer::Load(combo + Bytes("LIVE SET        "));
     ModPop::ComboListMenu(ComboCommand::CopyEditBuffer, 0, 0);
     ASSERT_EQ(Q_Declar::COPY_COMB_COUNT, 1);
     EXPECT_EQ(Q_Declar::COMBOCOPY[0]->Name, "LIVE SET        ");

@@ -8,6 +8,7 @@
 #include "midi/midi_link.h"
 #include "support/edit_buffer_testing.h"
 #include "sysex/bank_queue.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "transfer_jack_fixture.h"
 
@@ -450,6 +451,7 @@ TEST_F(TransferJackTest, WritesAProgramAndAComboIntoTheChosenSlots)
     Bytes combo;
     for (int r = 0; r < 4; ++r)
         for (int i = 0; i < 16; ++i) combo += ByteOf(Q_Declar::CMB_PAR[r][i]);
+    ComboEditBuffer::Load(combo + "OLD NAME        ");  // the combo to write
     synth->ClearReceived();
     WriteCmb::Open();
     WriteCmb* c = WriteCmb::existing();

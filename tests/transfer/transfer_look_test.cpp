@@ -10,6 +10,7 @@
 
 #include "controls/global_parameter_control.h"
 #include "support/edit_buffer_testing.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/sysex_fixture.h"
 #include "transfer/transfer_openers.h"
@@ -113,6 +114,7 @@ TEST_F(TransferLookTest, WriteDialogs)
         }
     Q_Declar::Cur_CBn = 0;
     Q_Declar::Cur_CPr = 2;
+    ComboEditBuffer::Load(Bytes(64, '\x01') + "LAYERED BASS    ");  // a combo to write
     WriteCmb::Open();
     WriteCmb::existing()->Event_Activate();
     WriteCmb::existing()->sper->setText("LAYERED BASS");

@@ -12,6 +12,7 @@
 #include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_display.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "transfer_fixture.h"
@@ -273,9 +274,12 @@ protected:
                 Q_Declar::RVZ_COMB[b][c] = combo;
                 ComboDisplay::SetBankListName(b, c, combo->Name);  // as the lists show stored combos
             }
+        // The combo being edited: received, then renamed in the editor.
+        Bytes combo;
         for (int r = 0; r < 4; ++r)
-            for (int p = 0; p < 16; ++p) Q_Declar::CMB_PAR[r][p] = (r * 16 + p * 3) % 100;
-        for (int p = 0; p < 16; ++p) Q_Declar::CMB_PAR[4][p] = 'a' + p;
+            for (int p = 0; p < 16; ++p) combo += ByteOf((r * 16 + p * 3) % 100);
+        for (int p = 0; p < 16; ++p) combo += ByteOf('a' + p);
+        ComboEditBuffer::Load(combo);
         ComboDisplay::ShowEditedName("MY COMBO        ");
         Q_Declar::Cur_CBn = 1;
         Q_Declar::Cur_CPr = 7;
