@@ -332,7 +332,8 @@ void WavTab::LoadCurrentWave()
     const EditBuffer& buffer = EditBuffer::Current();
     NotReceived->setText(QString::fromStdString(buffer.NotReceived()) + ": the wave its oscillator " +
                          (ShapeParameter::Edited() == ShapeParameter::Osc4 ? "4" : "3") +
-                         " plays is not known.\n\nChoose a wave in the list, or receive the program.");
+                         " plays is not known.\n\nReceive the program in the Program Edit window, or load or "
+                         "initialize one there.");
     NotReceived->setVisible(!buffer.Held());
     RUV_Wave_Module::Set_Samples(w >= 0 ? Q_Declar::RVZ_WAV[w] : Bytes());
     Holds(w, false);

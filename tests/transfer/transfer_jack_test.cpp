@@ -6,7 +6,9 @@
 
 #include "app/message_box_window.h"
 #include "midi/midi_link.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/bank_queue.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "transfer_jack_fixture.h"
 
@@ -427,7 +429,7 @@ TEST_F(TransferJackTest, WritesAProgramAndAComboIntoTheChosenSlots)
     Bytes edit;
     for (int i = 0; i < 128; ++i) edit += ByteOf(Q_Declar::PRG_PAR[0][i]);
     for (int i = 0; i < 64; ++i) edit += ByteOf(Q_Declar::SEQ_PAR[0][i]);
-    EditBuffer::Of(0).Hold(true);  // a program to write
+    EditBufferTesting::Hold(0);  // a program to write
     writesnd::Open();
     writesnd* p = writesnd::existing();
     p->Event_Activate();
@@ -449,6 +451,7 @@ TEST_F(TransferJackTest, WritesAProgramAndAComboIntoTheChosenSlots)
     Bytes combo;
     for (int r = 0; r < 4; ++r)
         for (int i = 0; i < 16; ++i) combo += ByteOf(Q_Declar::CMB_PAR[r][i]);
+    ComboEditBuffer::Load(combo + "OLD NAME        ");  // the combo to write
     synth->ClearReceived();
     WriteCmb::Open();
     WriteCmb* c = WriteCmb::existing();

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "controls/global_parameter_control.h"
+#include "support/edit_buffer_testing.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/sysex_fixture.h"
 #include "transfer/transfer_openers.h"
@@ -94,7 +96,7 @@ TEST_F(TransferLookTest, GlobalSettingsJustOpenedBeforeAnyDump)
 TEST_F(TransferLookTest, WriteDialogs)
 {
     Q_Declar::SoundName[0] = "WARM STRINGS    ";
-    EditBuffer::Of(0).Hold(true);  // a program to write
+    EditBufferTesting::Hold(0);  // a program to write
     Q_Declar::Cur_SBn = 1;
     Q_Declar::Cur_SPr = 4;
     writesnd::Open();
@@ -112,6 +114,7 @@ TEST_F(TransferLookTest, WriteDialogs)
         }
     Q_Declar::Cur_CBn = 0;
     Q_Declar::Cur_CPr = 2;
+    ComboEditBuffer::Load(Bytes(64, '\x01') + "LAYERED BASS    ");  // a combo to write
     WriteCmb::Open();
     WriteCmb::existing()->Event_Activate();
     WriteCmb::existing()->sper->setText("LAYERED BASS");

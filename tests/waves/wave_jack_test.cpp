@@ -6,6 +6,7 @@
 #include "midi/midi_test_support.h"
 #include "midi/private_jack_server.h"
 #include "midi/sim_synth.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/edit_buffer.h"
 #include "wave_window_fixture.h"
 
@@ -29,7 +30,7 @@ protected:
         for (int w = 0; w < 128; ++w) Q_Declar::RVZ_WAV[w] = WaveTest::Shape(w);
         RUV_Wave_Module::LittleWavesAll();
         Q_Declar::PRG_PAR[0][10] = 100;
-        EditBuffer::Of(0).Hold(true);  // the voice's program: oscillator 3 plays RAM-05
+        EditBufferTesting::Hold(0);  // the voice's program: oscillator 3 plays RAM-05
         synth = std::make_unique<SimSynth>();
         ASSERT_TRUE(synth->ok());
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");

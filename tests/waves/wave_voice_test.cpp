@@ -2,6 +2,7 @@
 // the current voice's edit buffer holds a program.
 #include <QLabel>
 
+#include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/edit_buffer.h"
@@ -23,19 +24,19 @@ TEST_F(WaveWindowTest, TheWaveOfAVoiceThatHoldsNoProgramIsNotShown)
     EXPECT_EQ(WavTab::CurrentWave(), -1);
     EXPECT_TRUE(w->NotReceived->isVisible());
     EXPECT_EQ(w->NotReceived->text().toStdString(),
-              "No program received for Instrument 2: the wave its oscillator 3 plays is not known.\n\nChoose a "
-              "wave in the list, or receive the program.");
+              "No program received for Instrument 2: the wave its oscillator 3 plays is not known.\n\nReceive the "
+              "program in the Program Edit window, or load or initialize one there.");
     EXPECT_EQ(w->NotReceived->geometry(), w->WaveC->rect());
     EXPECT_NE(RUV_Wave_Module::Get_Samples(), WaveTest::Shape(120));
     Screenshot::Take(w, "wave_window_not_received");
     EXPECT_TRUE(sent.messages.empty());
 
-    EditBuffer::Of(1).Hold(true);
+    EditBufferTesting::Hold(1);
     EXPECT_FALSE(w->NotReceived->isVisible());
     EXPECT_EQ(WavTab::CurrentWave(), 120);
     EXPECT_EQ(RUV_Wave_Module::Get_Samples(), WaveTest::Shape(120));
 
-    EditBuffer::Of(1).Hold(false);
+    EditBuffer::Of(1).Release();
     EXPECT_TRUE(w->NotReceived->isVisible());
     // Voice 1 (the fixture's) holds its program: made current, its wave shows.
     RUV_Combo_Module::SetCurrentVoice(0);

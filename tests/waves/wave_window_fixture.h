@@ -13,6 +13,7 @@
 #include "core/message_box.h"
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
+#include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
@@ -73,7 +74,7 @@ protected:
         RUV_Wave_Module::LittleWavesAll();
         Q_Declar::PRG_PAR[0][10] = 100;  // oscillator 3 plays RAM-05
         Q_Declar::PRG_PAR[0][14] = 110;  // oscillator 4 plays RAM-15
-        EditBuffer::Of(0).Hold(true);    // the voice's program
+        EditBufferTesting::Hold(0);      // the voice's program
         PlainBox::SetRecorder([this](const std::string& text) { told.push_back(text); });
         previousBox_ = ZZZZZ::InstallOpenBox([this](QObject*, const std::string& text, ZZZZZ::Answered answered) {
             asked.push_back(text);

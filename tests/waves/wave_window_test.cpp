@@ -15,6 +15,7 @@
 #include "files/working_set.h"
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
@@ -277,7 +278,7 @@ TEST_F(WaveEditTest, ActivationKeepsUnsentDrawingOfTheWaveTheOscillatorPlays)
 TEST_F(WaveEditTest, TheOscillatorsWaveMovedElsewhereNeverReceivesDrawingMadeForAnother)
 {
     Q_Declar::ROVOVEZ_TYPE = 11;
-    EditBuffer::Of(1).Hold(true);  // the second voice's program
+    EditBufferTesting::Hold(1);  // the second voice's program
     const auto fromSynthesizer = [](int wave) {
         Q_Declar::EchoGuard guard;  // as incoming parameter changes are applied
         RUV_Prog_Module::PRG_Parameter(10, wave);
