@@ -10,9 +10,11 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "controls/menu_items.h"
+#include "controls/refusal_box.h"
 #include "controls/window_front.h"
 #include "core/copy_wave.h"
 #include "core/global_state.h"
@@ -326,13 +328,18 @@ int WavTab::CurrentWave()
     return w >= 0 && w <= 127 ? w : -1;
 }
 
+std::string WavTab::WaveNotKnown()
+{
+    return std::string("the wave its oscillator ") + (ShapeParameter::Edited() == ShapeParameter::Osc4 ? "4" : "3") +
+           " plays is not known";
+}
+
 void WavTab::LoadCurrentWave()
 {
     const int w = CurrentWave();
     const EditBuffer& buffer = EditBuffer::Current();
-    NotReceived->setText(QString::fromStdString(buffer.NotReceived()) + ": the wave its oscillator " +
-                         (ShapeParameter::Edited() == ShapeParameter::Osc4 ? "4" : "3") +
-                         " plays is not known.\n\nChoose a wave in the list, or receive the program.");
+    NotReceived->setText(QString::fromStdString(buffer.NotReceived() + ": " + WaveNotKnown() +
+                                                ".\n\nChoose a wave in the list, or receive the program."));
     NotReceived->setVisible(!buffer.Held());
     RUV_Wave_Module::Set_Samples(w >= 0 ? Q_Declar::RVZ_WAV[w] : Bytes());
     Holds(w, false);
@@ -382,9 +389,9 @@ void WavTab::Edited(bool autoSend)
     if (autoSend && SWvCheck->isChecked()) Send_Update();
 }
 
-void WavTab::TellRomWave()
+void WavTab::Refuse(const std::string& text)
 {
-    PlainBox::Show("Rom Wave Selected.\nSelect User Wave First!");
+    RefusalBox::Open("Send", text);
 }
 
 // ---- Window events
@@ -548,8 +555,16 @@ int WavTab::WaveToSend()
 void WavTab::Send_Update()
 {
     const int w = WaveToSend();
+    if (w < 0) {
+        // No program received: the notice over the canvas says so, and nothing names a wave.
+        std::string notReceived = EditBuffer::Current().NotReceived();
+        if (!notReceived.empty()) notReceived[0] = static_cast<char>(std::tolower(notReceived[0]));
+        Refuse("Nothing was sent: " + WaveNotKnown() + " (" + notReceived +
+               ").\nChoose a user wave in the list, or receive the program.");
+        return;
+    }
     if (w < kFirstUserWave) {
-        TellRomWave();
+        Refuse("Rom Wave Selected.\nSelect User Wave First!");
         return;
     }
     const bool played = w == CurrentWave();
@@ -676,7 +691,7 @@ void WavTab::LBGrid_DoubleClick()
     if (LBGrid->ListCount() == 0 || row < 0 || !list || row >= static_cast<int>(list->size())) return;
     const int w = CurrentWave();
     if (w < kFirstUserWave) {
-        TellRomWave();
+        Refuse("Rom Wave Selected.\nSelect User Wave First!");
         return;
     }
     // Stored, and not sent until a Send (at once with auto-send).

@@ -153,7 +153,10 @@ private:
     void Edited(bool autoSend);
     // The wave Send stores and sends: the one unsent drawing was made on, else the current wave.
     int WaveToSend();
-    static void TellRomWave();
+    // "the wave its oscillator 3 plays is not known", for the notice and a Send refused.
+    static std::string WaveNotKnown();
+    // Tells why Send did nothing, without waiting.
+    static void Refuse(const std::string& text);
 
     // The wave's stored samples (the one received last) become the samples shown.
     void ShowStoredWave(int wave);

@@ -109,7 +109,7 @@ TEST_F(WaveTemplateTest, ApplyingATemplateToTheCurrentUserWave)
     sent.clear();
     w->LBGrid->SetListIndex(1);
     w->LBGrid_DoubleClick();
-    EXPECT_EQ(told, std::vector<std::string>{"Rom Wave Selected.\nSelect User Wave First!"});
+    EXPECT_EQ(Refusal(), WaveTest::kRomWave);
     EXPECT_EQ(Q_Declar::RVZ_WAV[5], Shape(5));
     EXPECT_EQ(RUV_Wave_Module::Get_Samples(), Shape(5));
     EXPECT_TRUE(sent.messages.empty());

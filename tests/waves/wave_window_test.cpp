@@ -28,10 +28,9 @@
 namespace {
 
 using WaveTest::Dump;
+using WaveTest::kRomWave;
 using WaveTest::Shape;
 using WaveTest::ShapeChange;
-
-const std::string kRomWave = "Rom Wave Selected.\nSelect User Wave First!";
 
 Bytes Samples()
 {
@@ -546,8 +545,9 @@ TEST_F(WaveEditTest, SendingStoresTheWaveAndRenewsItsThumbnail)
     sent.clear();
     Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(5), 0}});
     w->ToolC_Action(6);
+    EXPECT_EQ(Refusal(), kRomWave);
     w->STUC_Action();
-    EXPECT_EQ(told, (std::vector<std::string>{kRomWave, kRomWave}));
+    EXPECT_EQ(Refusal(), kRomWave);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(Q_Declar::RVZ_WAV[5], Shape(5));
     // Asking for the current wave works for a ROM wave as well.
