@@ -7,6 +7,7 @@
 #include "core/global_state.h"
 #include "sysex/wave_display.h"
 #include "sysex/wave_samples.h"
+#include "sysex/wave_thumbnails.h"
 
 namespace WaveStore {
 namespace {
@@ -85,13 +86,22 @@ std::string WaveName(int w)
     return name;
 }
 
-bool KeepCanvasDrawing()
+int StoreCanvasDrawing()
 {
     const int w = CanvasUserDrawing();
-    if (w < 0) return true;
-    StoreUnsent(w, RUV_Wave_Module::Get_Samples());
+    if (w < 0) return -1;
     Held().canvasDrawn = false;
-    WaveDisplay::ShowCanvasKept(w);
+    const Bytes drawn = RUV_Wave_Module::Get_Samples();
+    Q_Declar::WSPIC[w] = RUV_Wave_Module::Thumbnail(RUV_Wave_Module::Decode(drawn));
+    WaveDisplay::ShowThumbnail(w);
+    StoreUnsent(w, drawn);
+    return w;
+}
+
+bool KeepCanvasDrawing()
+{
+    const int w = StoreCanvasDrawing();
+    if (w >= 0) WaveDisplay::ShowCanvasKept(w);
     return true;
 }
 

@@ -1,8 +1,10 @@
 // WaveStore: what the user wave shapes hold that the synthesizer has not got. The Wave Shape
 // window's canvas (Q_Declar::Sample) holds the samples of one wave, possibly with drawing not yet
 // stored; a user wave stored from drawing without being sent is marked "not sent" until the
-// synthesizer gets it (a Send, a bank transmit) or holds it anyway (its dump arrives). The window
-// reads both; the quit asks them, whatever the window's state.
+// synthesizer gets it (a Send, a bank transmit) or holds it anyway (its dump arrives). Drawing on
+// a user wave is never let go unasked: before the canvas shows another wave it is stored in the
+// wave it was made on, marked. The window reads all of it; the quit asks it, whatever the window's
+// state.
 #pragma once
 #include <string>
 #include <vector>
@@ -36,8 +38,13 @@ std::vector<int> UnsentWaves();
 // "RAM-05" for wave 100.
 std::string WaveName(int w);
 
-// The canvas's drawing of a user wave is stored in its wave, not sent (the quit's saving); the
-// window shows the outcome and renews the thumbnail. True (there is nothing it could fail at).
+// The canvas's drawing of a user wave is stored in its wave, marked not sent, with its thumbnail
+// drawn anew, and the canvas holds no drawing any more; returns that wave, -1 when there was none
+// (drawing on a ROM wave can be kept nowhere and is left as it is). Nothing is told: for the
+// window itself, before it shows another wave.
+int StoreCanvasDrawing();
+// The same for the quit's saving: the window then shows the outcome. True (there is nothing it
+// could fail at).
 bool KeepCanvasDrawing();
 // The canvas's drawing is let go: the window shows the wave the oscillator plays.
 void LetCanvasDrawingGo();

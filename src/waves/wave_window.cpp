@@ -336,6 +336,8 @@ std::string WavTab::WaveNotKnown()
 
 void WavTab::LoadCurrentWave()
 {
+    // Drawing is never let go unasked: the wave it was made on keeps it, marked not sent.
+    WaveStore::StoreCanvasDrawing();
     const int w = CurrentWave();
     const EditBuffer& buffer = EditBuffer::Current();
     NotReceived->setText(QString::fromStdString(buffer.NotReceived() + ": " + WaveNotKnown() +
@@ -591,7 +593,11 @@ void WavTab::WaveDp_Upd()
 {
     const int w = WaveToSend();
     if (w < kFirstUserWave) return;
-    Q_Declar::RVZ_WAV[w] = RUV_Wave_Module::Get_Samples();
+    // Drawing is stored marked not sent: the dump takes the mark.
+    if (WaveStore::CanvasUserDrawing() == w)
+        WaveStore::StoreCanvasDrawing();
+    else
+        Q_Declar::RVZ_WAV[w] = RUV_Wave_Module::Get_Samples();
     ZZZZZ::Send_Write_Wave(Q_Declar::RVZ_WAV[w], w);
 }
 
@@ -694,6 +700,8 @@ void WavTab::LBGrid_DoubleClick()
         Refuse("Rom Wave Selected.\nSelect User Wave First!");
         return;
     }
+    // Drawing made on another wave stays with that one; on this wave the template replaces it.
+    if (WaveStore::CanvasWave() != w) WaveStore::StoreCanvasDrawing();
     // Stored, and not sent until a Send (at once with auto-send).
     WaveStore::StoreUnsent(w, (*list)[row].Wave);
     RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[w]);

@@ -19,11 +19,11 @@ class QMenu;
 
 // The window edits one wave, the current wave w: the shape parameter Q_Declar::Cur_OSC (10 for
 // oscillator 3, 14 for oscillator 4) of the current voice's edit buffer. Edits change only the
-// samples shown (Q_Declar::Sample); they are stored in Q_Declar::RVZ_WAV(w) and sent when the
-// wave is sent, and only user waves (96-127) are stored or sent. Which wave the canvas holds, its
-// drawing not yet stored and the waves stored but not sent are the wave store's (WaveStore), which
-// the quit asks. The window is made once and hides instead of closing, keeping its lists and
-// clipboard.
+// samples shown (Q_Declar::Sample); they are stored in Q_Declar::RVZ_WAV(w) when the wave is sent,
+// or, marked not sent, when the canvas shows another wave; only user waves (96-127) are stored or
+// sent. Which wave the canvas holds, its drawing not yet stored and the waves stored but not sent
+// are the wave store's (WaveStore), which the quit asks. The window is made once and hides
+// instead of closing, keeping its lists and clipboard.
 class WavTab : public QMainWindow,
                public ProgramDisplay::Waves,
                public WaveDisplay::Thumbnails,
@@ -136,7 +136,8 @@ private:
     void BuildMenuBar();
     // The oscillator button's caption and the title for Q_Declar::Cur_OSC (made a ShapeParameter).
     void ShowOscillator();
-    // Loads the stored current wave into the shown samples.
+    // Loads the stored current wave into the shown samples; drawing on a user wave is stored in
+    // its wave first, marked not sent (WaveStore::StoreCanvasDrawing).
     void LoadCurrentWave();
     // The shown samples hold drawing not yet sent.
     void MarkUnsent();

@@ -371,12 +371,12 @@ TEST_F(WaveEditTest, TheWaveLabelNamesTheWaveOfUnsentDrawing)
              answer(1);
          },
          "RAM-06", 101},
-        {"drawn, then the oscillator toggled",
+        {"drawn, then the oscillator toggled: the drawing stays with RAM-06",
          [&] {
              draw();
              w->OscB_Action();
          },
-         "RAM-06", 110},
+         "RAM-06 (not sent)", 110},
         {"a ROM wave chosen and drawn",
          [&] {
              w->PFGrid_CellClick(5, 1);
