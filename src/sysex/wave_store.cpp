@@ -58,11 +58,19 @@ void StoreUnsent(int w, const Bytes& samples)
     if (!UserWave(w)) return;
     Q_Declar::RVZ_WAV[w] = samples;
     Held().unsent[w] = samples;
+    WaveDisplay::ShowMarks();
 }
 
 void SynthesizerHolds(int w)
 {
-    if (w >= 0 && w <= 127) Held().unsent[w].clear();
+    if (w < 0 || w > 127 || Held().unsent[w].empty()) return;
+    Held().unsent[w].clear();
+    WaveDisplay::ShowMarks();
+}
+
+void Left(int w, const Bytes& wave)
+{
+    if (UserWave(w) && !wave.empty() && Held().unsent[w] == wave) SynthesizerHolds(w);
 }
 
 bool NotSent(int w)

@@ -1,10 +1,10 @@
 // WaveStore: what the user wave shapes hold that the synthesizer has not got. The Wave Shape
 // window's canvas (Q_Declar::Sample) holds the samples of one wave, possibly with drawing not yet
 // stored; a user wave stored from drawing without being sent is marked "not sent" until the
-// synthesizer gets it (a Send, a bank transmit) or holds it anyway (its dump arrives). Drawing on
-// a user wave is never let go unasked: before the canvas shows another wave it is stored in the
-// wave it was made on, marked. The window reads all of it; the quit asks it, whatever the window's
-// state.
+// synthesizer gets it (a Send or a bank transmit that left) or holds it anyway (its dump arrives).
+// Drawing on a user wave is never let go unasked: before the canvas shows another wave it is
+// stored in the wave it was made on, marked. The window reads all of it; the quit asks it,
+// whatever the window's state.
 #pragma once
 #include <string>
 #include <vector>
@@ -27,8 +27,12 @@ int CanvasUserDrawing();
 // Stores samples as user wave w (96-127) without sending them, marked not sent (its thumbnail is
 // the caller's). Nothing for another w.
 void StoreUnsent(int w, const Bytes& samples);
-// The synthesizer holds wave w as it is stored (sent, or received from it): no longer not sent.
+// The synthesizer holds wave w as it is stored (received from it, or a bank transmit that left):
+// no longer not sent.
 void SynthesizerHolds(int w);
+// A dump of `wave` as wave w has left for the synthesizer: the mark goes when it marks that very
+// drawing (drawing stored since stays marked).
+void Left(int w, const Bytes& wave);
 // The stored wave w is drawing the synthesizer has not got. A wave stored since from elsewhere (a
 // file, a preset bank) is no longer that drawing.
 bool NotSent(int w);

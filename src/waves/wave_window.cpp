@@ -569,6 +569,11 @@ void WavTab::Send_Update()
         Refuse("Rom Wave Selected.\nSelect User Wave First!");
         return;
     }
+    // As a transfer's Start: what could not reach the synthesizer is not sent, and says why.
+    if (const std::string why = Midi_Module::SynthPortClosed(); !why.empty()) {
+        ShowNotSent(w, why);
+        return;
+    }
     const bool played = w == CurrentWave();
     WaveDp_Upd();
     Stored(w);
@@ -593,7 +598,7 @@ void WavTab::WaveDp_Upd()
 {
     const int w = WaveToSend();
     if (w < kFirstUserWave) return;
-    // Drawing is stored marked not sent: the dump takes the mark.
+    // Drawing is stored marked not sent: the mark goes once the dump has left.
     if (WaveStore::CanvasUserDrawing() == w)
         WaveStore::StoreCanvasDrawing();
     else
@@ -800,4 +805,17 @@ void WavTab::ShowCanvasKept(int wave)
         Stored(wave);
     else
         LoadCurrentWave();
+}
+
+void WavTab::ShowMarks()
+{
+    ShowUserWave();
+}
+
+void WavTab::ShowNotSent(int wave, const std::string& why)
+{
+    const std::string name = WaveName(wave);
+    const bool marked = WaveStore::NotSent(wave) || WaveStore::CanvasUserDrawing() == wave;
+    Refuse(why + ": " + name + " did not reach the synthesizer" + (marked ? " and stays marked not sent" : "") +
+           ".\nConnect the synthesizer (MIDI Setup), then send it again.");
 }

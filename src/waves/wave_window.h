@@ -123,6 +123,9 @@ public:
 
     // The canvas's drawing was stored in its wave, or let go (-1), by the quit.
     void ShowCanvasKept(int wave) override;
+    // The label follows the marks; a Send that did not reach the synthesizer is told.
+    void ShowMarks() override;
+    void ShowNotSent(int wave, const std::string& why) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -156,7 +159,7 @@ private:
     int WaveToSend();
     // "the wave its oscillator 3 plays is not known", for the notice and a Send refused.
     static std::string WaveNotKnown();
-    // Tells why Send did nothing, without waiting.
+    // Tells why Send did nothing (or did not reach the synthesizer), without waiting.
     static void Refuse(const std::string& text);
 
     // The wave's stored samples (the one received last) become the samples shown.

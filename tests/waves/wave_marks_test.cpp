@@ -1,6 +1,10 @@
 // The user waves' "not sent" marks in the Wave Shape window: drawing stays with the wave it was
-// made on when the canvas shows another.
+// made on when the canvas shows another, and a Send takes the mark away only once its dump has left.
+#include <algorithm>
+
 #include "files/unsaved_work.h"
+#include "midi/midi_osx_backend.h"
+#include "midi/recording_back_end.h"
 #include "support/ui/screenshot.h"
 #include "sysex/wave_store.h"
 #include "wave_window_fixture.h"
@@ -63,6 +67,68 @@ TEST_F(WaveMarksTest, DrawingStaysWithItsWaveWhenTheCanvasShowsAnother)
     EXPECT_EQ(RUV_Wave_Module::Get_Samples(), Shape(110));
     EXPECT_EQ(Q_Declar::RVZ_WAV[120], again);
     EXPECT_TRUE(WaveStore::NotSent(120));
+}
+
+// A Send hands the dump over at once; its mark goes only once the dump has left. One refused (the
+// synthesizer's port closed) or one whose port closed before it left keeps the mark and says why.
+TEST_F(WaveMarksTest, TheMarkGoesOnlyOnceTheDumpHasLeft)
+{
+    RecordingBackEnd backEnd;
+    const UsingBackEnd inUse(backEnd);
+    const std::string gone = "The synthesizer's port :SimSynthIn:synth-in has gone away";
+    const std::string notSent = gone +
+                                ": RAM-05 did not reach the synthesizer and stays marked not sent.\n"
+                                "Connect the synthesizer (MIDI Setup), then send it again.";
+    const struct {
+        const char* what;
+        std::string closedAtSend;  // Midi_Module::SynthPortClosed() as Send is pressed
+        std::string closedAfter;   // and from right after it
+        bool leaves;
+        std::string told;
+    } cases[] = {
+        {"the port closed", gone, gone, false, notSent},
+        {"the port closed right after the dump was handed over", "", gone, false, notSent},
+        {"the port open", "", "", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->Update_Me();
+        const Bytes drawn = Draw();
+        backEnd.calls.clear();
+        backEnd.synthPortClosed = c.closedAtSend;
+        w->Send_Update();
+        backEnd.synthPortClosed = c.closedAfter;
+        const std::string dump = "sysex " + Hex(WaveTest::Dump(100, drawn)) + " copy";
+        EXPECT_EQ(std::count(backEnd.calls.begin(), backEnd.calls.end(), dump), c.closedAtSend.empty() ? 1 : 0);
+        // Handed over is not left: the mark stands until the output queue and the cable are done.
+        EXPECT_EQ(w->UserW->text(), "RAM-05 (not sent)");
+        EXPECT_EQ(UnsavedWork::Pending(), Captions{"unsent drawing of RAM-05"});
+        if (c.closedAtSend.empty()) {
+            ASSERT_TRUE(WaitUntil([&] { return RefusalBox::Shown() || !WaveStore::NotSent(100); }));
+        }
+        if (&c == &cases[0]) WaveTest::ScreenWithNotice("wave_send_refused_port_closed");
+        EXPECT_EQ(Refusal(), c.told);
+        EXPECT_EQ(w->UserW->text(), c.leaves ? "RAM-05" : "RAM-05 (not sent)");
+        EXPECT_EQ(UnsavedWork::Pending(), c.leaves ? Captions{} : Captions{"unsent drawing of RAM-05"});
+        EXPECT_EQ(Q_Declar::RVZ_WAV[100], c.closedAtSend.empty() ? drawn : Shape(100));
+        WaveStore::Clear();
+        Q_Declar::RVZ_WAV[100] = Shape(100);
+    }
+
+    // Drawing stored again before the dump left is newer than the dump: its mark stays. (RAM-06's
+    // dump leaves after RAM-05's.)
+    backEnd.synthPortClosed = "";
+    w->Update_Me();
+    Draw();
+    w->Send_Update();
+    const Bytes newer = Draw(60);
+    w->PFGrid_CellClick(101, 1);
+    Draw(20);
+    w->Send_Update();
+    ASSERT_TRUE(WaitUntil([] { return !WaveStore::NotSent(101); }));
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], newer);
+    EXPECT_TRUE(WaveStore::NotSent(100));
+    EXPECT_EQ(Refusal(), "");
 }
 
 }  // namespace

@@ -459,7 +459,8 @@ TEST_F(WaveEditTest, UnsentDrawingIsNamedAtQuitAndStoredOrLetGo)
         sent.clear();  // the shape parameter the click sent
         w->Send_Update();
         EXPECT_EQ(sent.messages.front(), Dump(100, drawn));
-        EXPECT_EQ(w->UserW->text(), "RAM-05");
+        // The mark goes once the dump has left.
+        EXPECT_TRUE(WaitUntil([&] { return w->UserW->text() == "RAM-05"; }));
         EXPECT_EQ(UnsavedWork::Pending(), Captions{});
     }
 
