@@ -78,11 +78,24 @@ bool NotSent(int w)
     return UserWave(w) && !Held().unsent[w].empty() && Held().unsent[w] == Q_Declar::RVZ_WAV[w];
 }
 
+void Remark(int w, const Bytes& wave)
+{
+    if (UserWave(w) && wave.size() == 256) Held().unsent[w] = wave;
+}
+
 std::vector<int> UnsentWaves()
 {
     std::vector<int> waves;
     for (int w = kFirstUserWave; w <= 127; ++w)
         if (NotSent(w) || w == CanvasUserDrawing()) waves.push_back(w);
+    return waves;
+}
+
+std::vector<int> MarkedWaves()
+{
+    std::vector<int> waves;
+    for (int w = kFirstUserWave; w <= 127; ++w)
+        if (NotSent(w)) waves.push_back(w);
     return waves;
 }
 
@@ -92,6 +105,13 @@ std::string WaveName(int w)
     std::snprintf(name, sizeof name, w < kFirstUserWave ? "ROM-%02d" : "RAM-%02d",
                   w < kFirstUserWave ? w + 1 : w - kFirstUserWave + 1);
     return name;
+}
+
+int WaveNumber(const std::string& name)
+{
+    for (int w = kFirstUserWave; w <= 127; ++w)
+        if (name == WaveName(w)) return w;
+    return -1;
 }
 
 int StoreCanvasDrawing()

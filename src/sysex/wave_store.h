@@ -3,8 +3,8 @@
 // stored; a user wave stored from drawing without being sent is marked "not sent" until the
 // synthesizer gets it (a Send or a bank transmit that left) or holds it anyway (its dump arrives).
 // Drawing on a user wave is never let go unasked: before the canvas shows another wave it is
-// stored in the wave it was made on, marked. The window reads all of it; the quit asks it,
-// whatever the window's state.
+// stored in the wave it was made on, marked. The marks go with the working set (Save_Module keeps
+// them beside it). The window reads all of it; the quit asks it, whatever the window's state.
 #pragma once
 #include <string>
 #include <vector>
@@ -36,11 +36,18 @@ void Left(int w, const Bytes& wave);
 // The stored wave w is drawing the synthesizer has not got. A wave stored since from elsewhere (a
 // file, a preset bank) is no longer that drawing.
 bool NotSent(int w);
+// Wave w was marked not sent holding `wave` when the working set was written: the mark stands
+// again (while the wave holds just that), as StoreUnsent left it; nothing is stored or drawn.
+void Remark(int w, const Bytes& wave);
 
 // Every user wave with drawing the synthesizer has not got, on the canvas or stored, in order.
 std::vector<int> UnsentWaves();
-// "RAM-05" for wave 100.
+// The user waves stored with drawing the synthesizer has not got (the marks the working set
+// keeps; drawing on the canvas alone is not stored), in order.
+std::vector<int> MarkedWaves();
+// "RAM-05" for wave 100, "ROM-05" for wave 4; the number of "RAM-05" (-1 for any other text).
 std::string WaveName(int w);
+int WaveNumber(const std::string& name);
 
 // The canvas's drawing of a user wave is stored in its wave, marked not sent, with its thumbnail
 // drawn anew, and the canvas holds no drawing any more; returns that wave, -1 when there was none

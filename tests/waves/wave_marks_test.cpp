@@ -1,8 +1,13 @@
 // The user waves' "not sent" marks in the Wave Shape window: drawing stays with the wave it was
-// made on when the canvas shows another, and a Send takes the mark away only once its dump has left.
+// made on when the canvas shows another, a Send takes the mark away only once its dump has left,
+// and the marks come back with the working set at the next start.
+#include <QFile>
+#include <QScrollBar>
 #include <algorithm>
 
+#include "app/startup_data.h"
 #include "files/unsaved_work.h"
+#include "files/working_set.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/recording_back_end.h"
 #include "support/ui/screenshot.h"
@@ -129,6 +134,73 @@ TEST_F(WaveMarksTest, TheMarkGoesOnlyOnceTheDumpHasLeft)
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], newer);
     EXPECT_TRUE(WaveStore::NotSent(100));
     EXPECT_EQ(Refusal(), "");
+}
+
+// "Save and Quit" keeps the drawing in its wave; the next start shows that wave's thumbnail, names it
+// not sent and asks about it at the quit, until a Send that left. Marks of a working set that is
+// not read (the factory data in its place) mark nothing.
+TEST_F(WaveMarksTest, TheMarksComeBackWithTheWorkingSetAtTheNextStart)
+{
+    auto restart = [this] {
+        delete w;
+        for (int n = 0; n < 128; ++n) {
+            Q_Declar::RVZ_WAV[n].clear();
+            Q_Declar::WSPIC[n] = QImage();
+        }
+        WaveStore::Clear();
+        // As the splash's second tick: the ROM waves, the working set (or the factory data), the
+        // thumbnails.
+        for (int n = 0; n < 96; ++n) Q_Declar::RVZ_WAV[n] = Shape(n);
+        StartupData::LoadBanks(10);
+        RUV_Wave_Module::LittleWavesAll();
+        Q_Declar::PRG_PAR[0][10] = 100;
+        EditBuffer::Of(0).Hold(true);
+        w = Open();
+    };
+    TestEnv::ClearFolders();
+    w->PFGrid_CellClick(120, 1);
+    const Bytes drawn = Draw();
+    ASSERT_TRUE(UnsavedWork::SaveAll());
+    ASSERT_TRUE(Save_Module::Save_Rovovez_Set());
+
+    restart();
+    EXPECT_EQ(Q_Declar::RVZ_WAV[120], drawn);
+    EXPECT_EQ(w->PFGrid->RowPicture(120), Thumbnail(drawn));
+    EXPECT_EQ(UnsavedWork::Pending(), Captions{"unsent drawing of RAM-25"});
+    w->PFGrid_CellClick(120, 1);
+    EXPECT_EQ(w->UserW->text(), "RAM-25 (not sent)");
+    EXPECT_EQ(RUV_Wave_Module::Get_Samples(), drawn);
+    w->PFGrid->verticalScrollBar()->setValue(108);
+    Screenshot::Take(w, "wave_marks_after_restart");
+
+    // The working set written again unchanged keeps its marks.
+    ASSERT_TRUE(Save_Module::Save_Rovovez_Set());
+    restart();
+    EXPECT_EQ(UnsavedWork::Pending(), Captions{"unsent drawing of RAM-25"});
+
+    // The working set taken away, the start loads the factory data: nothing is marked. Put back
+    // after a quit on the factory data, it finds that quit's marks beside it, not its own.
+    const Bytes kept = TestEnv::ReadFile(Save_Module::Rovovez_Set_Path());
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Save_Module::Rovovez_Set_Path())));
+    restart();
+    EXPECT_NE(Q_Declar::RVZ_WAV[120], drawn);
+    EXPECT_EQ(UnsavedWork::Pending(), Captions{});
+    ASSERT_TRUE(Save_Module::Save_Rovovez_Set());
+    TestEnv::WriteFile(Save_Module::Rovovez_Set_Path(), kept);
+    restart();
+    EXPECT_EQ(Q_Declar::RVZ_WAV[120], drawn);
+    EXPECT_EQ(UnsavedWork::Pending(), Captions{});
+    EXPECT_EQ(w->PFGrid->RowPicture(120), Thumbnail(drawn));
+
+    // Sent (and left), the mark is gone for good.
+    w->PFGrid_CellClick(120, 1);
+    const Bytes more = Draw(50);
+    w->Send_Update();
+    ASSERT_TRUE(WaitUntil([] { return !WaveStore::NotSent(120); }));
+    ASSERT_TRUE(Save_Module::Save_Rovovez_Set());
+    restart();
+    EXPECT_EQ(Q_Declar::RVZ_WAV[120], more);
+    EXPECT_EQ(UnsavedWork::Pending(), Captions{});
 }
 
 }  // namespace
