@@ -391,9 +391,9 @@ void WavTab::Edited(bool autoSend)
     if (autoSend && SWvCheck->isChecked()) Send_Update();
 }
 
-void WavTab::Refuse(const std::string& text)
+void WavTab::Refuse(const std::string& text, const std::string& command)
 {
-    RefusalBox::Open("Send", text);
+    RefusalBox::Open(command, text);
 }
 
 // ---- Window events
@@ -702,7 +702,7 @@ void WavTab::LBGrid_DoubleClick()
     if (LBGrid->ListCount() == 0 || row < 0 || !list || row >= static_cast<int>(list->size())) return;
     const int w = CurrentWave();
     if (w < kFirstUserWave) {
-        Refuse("Rom Wave Selected.\nSelect User Wave First!");
+        Refuse("Rom Wave Selected.\nSelect User Wave First!", "Apply Template");
         return;
     }
     // Drawing made on another wave stays with that one; on this wave the template replaces it.

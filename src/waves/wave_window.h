@@ -160,7 +160,8 @@ private:
     // "the wave its oscillator 3 plays is not known", for the notice and a Send refused.
     static std::string WaveNotKnown();
     // Tells why Send did nothing (or did not reach the synthesizer), without waiting.
-    static void Refuse(const std::string& text);
+    // The notice is titled with the command refused.
+    static void Refuse(const std::string& text, const std::string& command = "Send");
 
     // The wave's stored samples (the one received last) become the samples shown.
     void ShowStoredWave(int wave);

@@ -111,6 +111,8 @@ TEST_F(WaveTemplateTest, ApplyingATemplateToTheCurrentUserWave)
     sent.clear();
     w->LBGrid->SetListIndex(1);
     w->LBGrid_DoubleClick();
+    ASSERT_TRUE(RefusalBox::Shown());
+    EXPECT_EQ(RefusalBox::Shown()->windowTitle(), "Apply Template");
     EXPECT_EQ(Refusal(), WaveTest::kRomWave);
     EXPECT_EQ(Q_Declar::RVZ_WAV[5], Shape(5));
     EXPECT_EQ(RUV_Wave_Module::Get_Samples(), Shape(5));

@@ -73,6 +73,8 @@ TEST_F(WaveWindowTest, SendWithNoProgramReceivedSaysThatNoWaveIsKnown)
         SCOPED_TRACE(way.what);
         way.send();
         if (&way == &ways[0]) WaveTest::ScreenWithNotice("wave_send_with_no_program");
+        ASSERT_TRUE(RefusalBox::Shown());
+        EXPECT_EQ(RefusalBox::Shown()->windowTitle(), "Send");
         EXPECT_EQ(Refusal(),
                   "Nothing was sent: the wave its oscillator 3 plays is not known (no program received yet).\n"
                   "Choose a user wave in the list, or receive the program.");
