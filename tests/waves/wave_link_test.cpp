@@ -2,6 +2,7 @@
 // wave Send is refused with the reason the status line gives, and the drawing keeps its mark.
 #include "files/unsaved_work.h"
 #include "midi/ui/link_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/edit_buffer.h"
 #include "wave_window_fixture.h"
 
@@ -27,7 +28,7 @@ TEST_P(WaveLinkTest, ASendTheServerCannotCarryIsRefusedAndKeepsItsMark)
     for (int n = 0; n < 128; ++n) Q_Declar::RVZ_WAV[n] = WaveTest::Shape(n);
     RUV_Wave_Module::LittleWavesAll();
     Q_Declar::PRG_PAR[0][10] = 100;  // oscillator 3 plays RAM-05
-    EditBuffer::Of(0).Hold(true);
+    EditBufferTesting::Hold(0);
     WavTab::Show(10);
     WavTab* w = WavTab::existing();
     ControlTest::Press(w->WaveC, XOf(0), 30);

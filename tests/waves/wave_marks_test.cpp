@@ -10,6 +10,7 @@
 #include "files/working_set.h"
 #include "midi/midi_osx_backend.h"
 #include "midi/recording_back_end.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
 #include "sysex/wave_store.h"
 #include "wave_window_fixture.h"
@@ -154,7 +155,7 @@ TEST_F(WaveMarksTest, TheMarksComeBackWithTheWorkingSetAtTheNextStart)
         StartupData::LoadBanks(10);
         RUV_Wave_Module::LittleWavesAll();
         Q_Declar::PRG_PAR[0][10] = 100;
-        EditBuffer::Of(0).Hold(true);
+        EditBufferTesting::Hold(0);
         w = Open();
     };
     TestEnv::ClearFolders();

@@ -52,7 +52,7 @@ TEST_F(WaveWindowTest, TheWaveOfAVoiceThatHoldsNoProgramIsNotShown)
 // notice over the canvas, and sends nothing.
 TEST_F(WaveWindowTest, SendWithNoProgramReceivedSaysThatNoWaveIsKnown)
 {
-    EditBuffer::Of(0).Hold(false);
+    EditBuffer::Of(0).Release();
     WavTab* w = Open();
     ASSERT_TRUE(w->NotReceived->isVisible());
     const struct {
