@@ -3,6 +3,8 @@
 // mid-transfer, messages that could not leave, and writes into chosen slots.
 #include <algorithm>
 #include <iostream>
+#include <optional>
+#include <thread>
 
 #include "app/message_box_window.h"
 #include "midi/midi_link.h"
@@ -162,6 +164,55 @@ TEST_F(TransferJackTest, AStrayDumpDuringAReceiveIsNeitherStoredNorFollowed)
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), distinct.begin()));
     w->PushButton1->click();
     EXPECT_FALSE(Q_Declar::Receive_ON);
+}
+
+// The main thread stalls as a program's dump goes out (a screenshot, a slow disk), for longer than
+// the dump takes on the cable. The name after it still reaches the synthesizer no sooner than the
+// dump's wire time after the dump was handed over, by the synthesizer's own clock. (That clock
+// hears the dump itself only when the JACK cycle after its handover runs, which a loaded machine
+// may delay: the dump's side of the gap is its handover.)
+TEST_F(TransferJackTest, AStalledMainThreadNeverHandsANameOverSoonerThanItsDumpTakesOnTheCable)
+{
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    TransferWindows::OpenTransmit(ReceiveType::ProgramBankA);
+    M_TRN* w = M_TRN::existing();
+    RunUntil([w] { return w->isActiveWindow(); }, 500);
+    w->PaceByWire = true;
+    w->Period = 11;
+    // The dumps of A003, A006 and A009: the main thread stalls 150 ms as each goes out, before it
+    // is handed over.
+    std::vector<std::pair<int, Clock::time_point>> stalls;  // the program, and when its stall ended
+    const int tap = MidiTap::AddListener([&](const Bytes& m, bool) {
+        if (m.size() != 228 || U8(m, 4) != 0x02 || U8(m, 6) % 3 != 2 || stalls.size() >= 3) return;
+        std::this_thread::sleep_for(150ms);
+        stalls.emplace_back(U8(m, 6), Clock::now());
+    });
+    w->StartCom->click();
+    const auto nameOf = [](int program) { return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, 0, program}); };
+    const auto heardAt = [&](int program) -> std::optional<Clock::time_point> {
+        const std::vector<Bytes> heard = synth->Received();
+        const std::vector<Clock::time_point> at = synth->ReceivedAt();
+        for (std::size_t i = 0; i < heard.size() && i < at.size(); ++i)
+            if (heard[i].compare(0, 7, nameOf(program)) == 0) return at[i];
+        return std::nullopt;
+    };
+    // Until the program after the last stalled one has gone out (a message a starved server lost
+    // is not waited for).
+    const bool done = RunUntil([&] { return w->TRNINcR > 10; }, 60000);
+    MidiTap::RemoveListener(tap);
+    w->close();
+    ASSERT_TRUE(done);
+    ASSERT_EQ(stalls.size(), 3u);
+    RunUntil([&] { return heardAt(8).has_value(); });
+    int measured = 0;
+    for (const auto& [program, stallEnd] : stalls) {
+        const auto at = heardAt(program);
+        if (!at) continue;
+        ++measured;
+        EXPECT_GE(*at, stallEnd + 72960us) << "A" << program + 1;
+    }
+    EXPECT_GE(measured, 1);
 }
 
 TEST_F(TransferJackTest, APortGoingAwayStopsAReceiveAndNamesTheBanksLeftIncomplete)
