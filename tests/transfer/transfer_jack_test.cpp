@@ -398,7 +398,7 @@ TEST_F(TransferJackTest, StartAfterThePortWentAwayAndCameBackTellsTheUserOrReall
     Midi_Module::FindSavedPorts();
     Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    Pause(100);
+    ASSERT_TRUE(SynthPortsConnected());
     synth->ClearReceived();
     transmit->Period = 11;
     transmit->StartCom->click();
