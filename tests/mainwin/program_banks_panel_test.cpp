@@ -9,6 +9,7 @@
 #include "midi/output_queue.h"
 #include "progedit/program_window_links.h"
 #include "support/ui/screenshot.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/dump_requests.h"
 #include "sysex/packing.h"
 #include "sysex/program_display.h"
@@ -118,10 +119,12 @@ TEST_F(PanelTest, InComboModeTheLabelNamesTheSlotHighlightedForTheVoice)
     w->Switch_Mode(2);  // EDIT COMBO: the combo editor over the program banks
     Q_Declar::RVZ_PROG[3][122]->Name = "DEEP ARP II     ";
     Q_Declar::RVZ_PROG[0][5]->Name = "SOFT PAD        ";
-    Q_Declar::CMB_PAR[1][2] = 3;
-    Q_Declar::CMB_PAR[1][1] = 122;
-    Q_Declar::CMB_PAR[0][2] = 0;
-    Q_Declar::CMB_PAR[0][1] = 5;
+    // A combo received: voice 2 plays D123, voice 1 A006.
+    Bytes combo(64, '\0');
+    combo[16 + 1] = 122;
+    combo[16 + 2] = 3;
+    combo[0 + 1] = 5;
+    ComboEditBuffer::Load(combo + "LAYERS          ");
     const struct {
         int voice;
         std::pair<int, int> slot;
