@@ -69,6 +69,8 @@ void App::Event_Open(int modelCode)
     StartupData::CreateEmptyRecords();
     RUV_Midi_Module::Attach();
     MidiPlatform::HoldInput();
+    // What the start-up sends the synthesizer waits for its ports, however late they come.
+    Midi_Module::HoldStartupSends();
     MidiBackEnds::InUse().Start();
     // The synthesizer says who it is: its answer waits with the rest of the input until the
     // windows exist, and the status line shows the connection from then on (no window has to

@@ -144,11 +144,14 @@ int Run(int modelCode, int argc, char** argv)
     QApplication::setApplicationName("Rovovez Pelvarin");
     QApplication::setApplicationVersion(RV_VERSION);
     App::InstallUserInterface();
+    // The end of the session is watched before the claim: a start that may not run ends with the
+    // session too, whatever box it shows.
+    SessionEnd::Watch();
     // One editor per settings folder and per working set: a second one would write over the first
     // one's work at quit.
     SingleEditor::Guards guards;
     if (!SingleEditor::Claim(guards)) return 0;
-    SessionEnd::Watch();
+    SessionEnd::Claimed();
     for (InstanceGuard* guard : {&guards.settings, &guards.workingSet})
         guard->OnAskedToComeForward([] { WindowFront::Show(QMQ::existing()); });
     if (AppMenuBar::IsGlobal()) MenuBarApp::get();

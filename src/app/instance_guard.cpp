@@ -9,14 +9,18 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 
+#include "app/session_end.h"
 #include "core/app_folders.h"
 #include "core/user_notice.h"
 
 namespace {
 constexpr const char* kComeForward = "come forward";
+constexpr const char* kInFront = "in front";  // the holder's answer once it came forward
 constexpr int kConnectMs = 3000;
 constexpr int kReachMs = 10000;  // how long a start tries to reach the editor holding its folder
 constexpr int kRetryMs = 20;
@@ -98,8 +102,16 @@ void InstanceGuard::Listen()
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
             auto take = [this, socket] {
-                while (socket->canReadLine())
-                    if (socket->readLine().trimmed() == kComeForward && comeForward_) comeForward_();
+                while (socket->canReadLine()) {
+                    if (socket->readLine().trimmed() != kComeForward) continue;
+                    if (!comeForward_) {
+                        socket->disconnectFromServer();  // not ready to come forward yet
+                        return;
+                    }
+                    comeForward_();
+                    socket->write(QByteArray(kInFront) + '\n');
+                    socket->flush();
+                }
             };
             connect(socket, &QLocalSocket::readyRead, this, take);
             connect(socket, &QLocalSocket::disconnected, this, [socket, take] {
@@ -120,7 +132,7 @@ bool InstanceGuard::AskHolderToComeForward() const
     // The holder listens just after it took its lock (and writes its process id into the lock file
     // only then): a start at the same instant may ask before. Asked again until it answers.
     while (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired() || SessionEnd::EndedUnclaimed()) return false;
         QEventLoop pause;  // a pause without sleeping: nothing else runs this early in the start
         QTimer::singleShot(kRetryMs, &pause, &QEventLoop::quit);
         pause.exec();
@@ -128,29 +140,48 @@ bool InstanceGuard::AskHolderToComeForward() const
         socket.connectToServer(name);
     }
     socket.write(QByteArray(kComeForward) + '\n');
-    const bool sent = socket.waitForBytesWritten(kConnectMs) || socket.bytesToWrite() == 0;
+    socket.flush();
+    // Its answer says that it came forward; it closes the connection instead while it cannot yet.
+    // Awaited with events handled, so that the end of the session ends this start meanwhile.
+    if (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState) {
+        QEventLoop answer;
+        QObject::connect(&socket, &QLocalSocket::readyRead, &answer, [&socket, &answer] {
+            if (socket.canReadLine()) answer.quit();
+        });
+        QObject::connect(&socket, &QLocalSocket::disconnected, &answer, &QEventLoop::quit);
+        QObject::connect(&socket, &QLocalSocket::errorOccurred, &answer, &QEventLoop::quit);
+        QTimer::singleShot(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)), &answer, &QEventLoop::quit);
+        answer.exec();
+    }
+    const bool inFront = socket.canReadLine() && socket.readLine().trimmed() == kInFront;
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kConnectMs);
-    return sent;
+    return inFront;
 }
 
 namespace SingleEditor {
 namespace {
 
-// A folder another editor holds: that one comes forward, and the user is told.
+// A folder another editor holds: that one is asked to come forward. Once it has, this start ends
+// without a box: the user sees the editor they have, and a box of this process could open behind
+// it (window managers keep a new window of another program from taking the front), leaving this
+// process waiting on a button nobody sees. The sentence goes to the standard error output. When
+// the holder did not come forward, the box says that it runs, and which process it is.
 void TellHeldElsewhere(const InstanceGuard& guard)
 {
     const std::string held = std::string(" with ") + guard.What() + " in \"" + Native(guard.Folder()) + "\"";
     if (guard.AskHolderToComeForward()) {
-        UserNotice::Tell("Rovovez Pelvarin is already running" + held +
-                         "; that editor was brought to the front, and this one ends so that the two do not "
-                         "write over each other's work.");
-    } else {
-        const qint64 pid = guard.HolderPid();
-        UserNotice::Tell("Rovovez Pelvarin is already running" +
-                         (pid > 0 ? " (process " + std::to_string(pid) + ")" : std::string()) + held +
-                         "; this one ends so that the two do not write over each other's work.");
+        std::fprintf(stderr,
+                     "Rovovez Pelvarin: Rovovez Pelvarin is already running%s; that editor was brought to the front, "
+                     "and this one ends so that the two do not write over each other's work.\n",
+                     held.c_str());
+        return;
     }
+    if (SessionEnd::EndedUnclaimed()) return;
+    const qint64 pid = guard.HolderPid();
+    UserNotice::Tell("Rovovez Pelvarin is already running" +
+                     (pid > 0 ? " (process " + std::to_string(pid) + ")" : std::string()) + held +
+                     "; this one ends so that the two do not write over each other's work.");
 }
 
 bool ClaimAll(std::initializer_list<const InstanceGuard*> guards)

@@ -36,11 +36,12 @@ public:
     // The process id of the editor holding the folder; 0 when unknown.
     qint64 HolderPid() const;
 
-    // Held: what to do when a later start asks this editor to come to the front.
+    // Held: what to do when a later start asks this editor to come to the front; the start is
+    // answered once it has run (until it is set, the start is told that this editor cannot yet).
     void OnAskedToComeForward(std::function<void()> comeForward) { comeForward_ = std::move(comeForward); }
-    // Elsewhere: asks the holding editor to come to the front; true when the request reached it.
-    // An editor that has just taken the folder may not listen yet: the request is tried again for
-    // up to ten seconds.
+    // Elsewhere: asks the holding editor to come to the front; true once it answered that it did.
+    // An editor that has just taken the folder may not listen yet: the request is tried again, and
+    // its answer awaited, for up to ten seconds.
     bool AskHolderToComeForward() const;
 
 private:
@@ -68,9 +69,11 @@ struct Guards {
 };
 
 // The start-up's claim: true when this editor may run. When another editor holds a folder, that
-// one is asked to come to the front, the user is told, and false is returned; when a lock cannot
-// be taken the user is told why, and false is returned too: this start must end before it reads
-// or writes anything, as it could not keep a second editor from writing over its work.
+// one is asked to come to the front and false is returned: once it has come forward this start
+// ends without a box (the sentence goes to the standard error output), else the user is told in
+// one; when a lock cannot be taken the user is told why, and false is returned too: this start
+// must end before it reads or writes anything, as it could not keep a second editor from writing
+// over its work.
 bool Claim(const Guards& guards);
 bool Claim(const InstanceGuard& guard);
 }  // namespace SingleEditor

@@ -12,11 +12,13 @@
 #include "app/closing_windows.h"
 #include "core/user_notice.h"
 #include "files/phantom_bank_files.h"
+#include "files/preferences_file.h"
 #include "files/startup_files.h"
 #include "files/unsaved_work.h"
 #include "mainwin/main_window.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_send.h"
+#include "midi/midi_state.h"
 
 namespace Migration_Module {
 namespace {
@@ -54,15 +56,28 @@ void TellStderr(const std::string& text)
     std::fprintf(stderr, "Rovovez Pelvarin: %s\n", text.c_str());
 }
 
+// How the MIDI settings file is written: as MIDI shuts down (the quit and the end of the
+// session), or while it keeps running (a checkpoint of the session manager's).
+enum class Midi { ShutDown, KeepRunning };
+
 // The files the quit writes, in order; staysFor decides, when the working set cannot be written,
 // whether the editor stays (true: nothing after it is written).
-bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string& reason)>& staysFor)
+bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string& reason)>& staysFor,
+                    Midi midi = Midi::ShutDown)
 {
-    // The editor settings file reports its own failure, naming the file.
+    // The editor settings and preferences files report their own failures, naming the file. The
+    // preferences are the store's, whichever window changed them, open or closed.
     WriteStep(
         "editor settings file",
         [](std::string&) {
             RUV_FileM_Module::ReadWriteIni("W");
+            return true;
+        },
+        tell);
+    WriteStep(
+        "preferences file",
+        [](std::string&) {
+            Pref_Module::ReadWritePref("W");
             return true;
         },
         tell);
@@ -75,12 +90,31 @@ bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string
     // The MIDI settings file, written as MIDI shuts down, reports its own failure too.
     WriteStep(
         "MIDI settings file",
-        [](std::string&) {
-            (void)MidiBackEnds::InUse().Kill();
+        [midi](std::string&) {
+            if (midi == Midi::ShutDown)
+                (void)MidiBackEnds::InUse().Kill();
+            else if (MidiBackEnds::InUse().Running())
+                (void)Midi_Module::ReadWriteMidi("W");
             return true;
         },
         tell);
     return true;
+}
+
+// Nobody may be there to answer a box while the session ends: what cannot be written is told on
+// the standard error output only, the other files are still written.
+void WriteWithoutABox(Midi midi)
+{
+    const UserNotice::Handlers shown = UserNotice::Install({});
+    WriteQuitFiles(
+        &TellStderr,
+        [](const std::string& reason) {
+            TellStderr("the working set \"" + Save_Module::Rovovez_Set_Path() +
+                       "\" could not be written: " + (reason.empty() ? "unknown error" : reason));
+            return false;
+        },
+        midi);
+    UserNotice::Install(shown);
 }
 
 // The working set holds everything edited in this run: when it cannot be written, the user
@@ -152,11 +186,13 @@ void WriteForSessionEnd()
 {
     if (QUITED) return;
     QUITED = true;
-    WriteQuitFiles(&TellStderr, [](const std::string& reason) {
-        TellStderr("the working set \"" + Save_Module::Rovovez_Set_Path() +
-                   "\" could not be written: " + (reason.empty() ? "unknown error" : reason));
-        return false;
-    });
+    WriteWithoutABox(Midi::ShutDown);
+}
+
+void WriteForCheckpoint()
+{
+    if (QUITED) return;
+    WriteWithoutABox(Midi::KeepRunning);
 }
 
 }  // namespace Migration_Module

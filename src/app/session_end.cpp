@@ -1,4 +1,4 @@
-// SessionEnd: a self-pipe for SIGTERM and SIGHUP, the session manager's request, and the end itself.
+// SessionEnd: a self-pipe for SIGTERM and SIGHUP, the session manager's requests, and the end itself.
 #include "app/session_end.h"
 
 #include <QCoreApplication>
@@ -6,6 +6,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <utility>
 
 #include "app/quit_sequence.h"
 #include "mainwin/hub_links.h"
@@ -21,8 +22,12 @@
 namespace SessionEnd {
 namespace {
 
-bool loaded = false;     // the start-up has read the working set
-bool requested = false;  // an end came before that
+bool watching = false;         // Watch() has run
+bool claimed = false;          // the start holds its folders: the editor runs
+bool endedUnclaimed = false;   // an end came before that
+bool loaded = false;           // the start-up has read the working set
+bool requested = false;        // an end came before that
+bool checkpointAsked = false;  // a request for the editor's data came before that
 #if defined(Q_OS_UNIX)
 int pipeEnds[2] = {-1, -1};
 
@@ -66,6 +71,7 @@ void CatchSignals()
 
 void Watch()
 {
+    if (std::exchange(watching, true)) return;
 #if defined(Q_OS_UNIX)
     if (pipeEnds[0] >= 0) {
         auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, QCoreApplication::instance());
@@ -77,24 +83,55 @@ void Watch()
         });
     }
 #endif
+    // Sent for a checkpoint, and for a logout that another program may still cancel: the editor
+    // keeps running. The logout itself ends it (SIGTERM, SIGHUP).
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [](QSessionManager&) { End(); });
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [](QSessionManager&) { Checkpoint(); });
+}
+
+void Claimed()
+{
+    claimed = true;
 }
 
 void StartupLoaded()
 {
     loaded = true;
     // Carried out once the start-up's step is over.
-    if (requested) QTimer::singleShot(0, QCoreApplication::instance(), &EndNow);
+    if (requested)
+        QTimer::singleShot(0, QCoreApplication::instance(), &EndNow);
+    else if (std::exchange(checkpointAsked, false))
+        QTimer::singleShot(0, QCoreApplication::instance(), &Checkpoint);
 }
 
 void End()
 {
+    if (!claimed) {
+        // A start that may not run (its box open, say) has nothing to write.
+        endedUnclaimed = true;
+        QCoreApplication::exit(0);
+        return;
+    }
     if (!loaded) {
         requested = true;
         return;
     }
     EndNow();
+}
+
+bool EndedUnclaimed()
+{
+    return endedUnclaimed;
+}
+
+void Checkpoint()
+{
+    if (!claimed) return;
+    if (!loaded) {
+        checkpointAsked = true;
+        return;
+    }
+    Migration_Module::WriteForCheckpoint();
 }
 
 }  // namespace SessionEnd

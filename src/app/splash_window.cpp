@@ -56,7 +56,7 @@ intr* intr::existing()
 
 void intr::Event_Open()
 {
-    if (!MidiBackEnds::InUse().MacConventions() && menuWidget()) setMenuWidget(nullptr);
+    if (!MidiBackEnds::InUse().SplashKeepsMenuBar() && menuWidget()) setMenuWidget(nullptr);
     if (Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) StaticText1->hide();
     Labver->setText(QString("Version ") + RV_VERSION);
     Timer3->start();
@@ -115,6 +115,8 @@ void intr::Timer3_Action()
             // Where menus belong to windows, the application menu bar's items join the main window's.
             if (!AppMenuBar::IsGlobal()) QMQ::get()->JoinApplicationItems(MenuBarApp::get()->EditMenu->actions());
             QMQ::get()->show();
+            // The main window sent the mode it opens in: the start-up's messages are all handed over.
+            Midi_Module::StartupHandedOver();
             ReleaseHeldInput();
             g3 = 6;
             break;

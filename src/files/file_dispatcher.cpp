@@ -142,10 +142,12 @@ void KeptInFile(int kind)
 }
 
 // What a kind's dialogs name in their title: the file type's name, but for the snapshot list,
-// whose files are of the library's type.
-std::string DialogSubject(int kind, const FileType& type)
+// whose files are of the library's type, and for a phantom bank saved, which is named (its files
+// are of the program bank's type).
+std::string DialogSubject(int kind, const FileType& type, int mode, int bank)
 {
     if (kind == FileKind::SnapshotsLoad || kind == FileKind::SnapshotsSave) return "Rovovez Snapshots";
+    if (kind == FileKind::PhantomBank && mode == 2 && bank >= 0) return "Phantom Bank " + std::to_string(bank + 1);
     return type.Name;
 }
 
@@ -191,7 +193,7 @@ bool F_SAVE(int kind, const std::string& name, int bank, const Bytes& data)
     const Bytes image = Writer(kind, bank, data);
     if (image.empty()) return false;
     FILEMANData = image;
-    if (!SetFileDial(kind, 2, name)) return false;
+    if (!SetFileDial(kind, 2, name, bank)) return false;
     KeptInFile(kind);
     return true;
 }
@@ -209,7 +211,7 @@ std::string SafeFileName(const std::string& name)
     return safe.substr(first, safe.find_last_not_of(" .") - first + 1);
 }
 
-bool SetFileDial(int kind, int mode, const std::string& name)
+bool SetFileDial(int kind, int mode, const std::string& name, int bank)
 {
     const FileType* type = RV_FileTypes::ForKind(kind);
     if (!type) return false;
@@ -224,13 +226,13 @@ bool SetFileDial(int kind, int mode, const std::string& name)
     const std::string suggested = mode == 2 ? SafeFileName(fileName) : name;
     Q_Declar::FILEMANFileName = suggested;
     if (mode == 2) {
-        Q_Declar::FILEMANDialogTitle = "Save " + DialogSubject(kind, *type) + " As";
+        Q_Declar::FILEMANDialogTitle = "Save " + DialogSubject(kind, *type, mode, bank) + " As";
         if (!ShowMeOpen(2, *type, suggested, FolderKey(kind), folder)) return false;
         // A failed write is reported by the writer, and the old file stays.
         return Migration_Module::Save_File(Q_Declar::FILEMANFileName, FILEMANData);
     }
     if (mode == 1) {
-        Q_Declar::FILEMANDialogTitle = "Load " + DialogSubject(kind, *type);
+        Q_Declar::FILEMANDialogTitle = "Load " + DialogSubject(kind, *type, mode, bank);
         FILEMANData.clear();
         if (!ShowMeOpen(1, *type, "", FolderKey(kind))) return false;
         ZZZZZ::FileRead read = ZZZZZ::Read_File(Q_Declar::FILEMANFileName, LargestFile(kind));
@@ -299,7 +301,7 @@ bool CheckExtensions(const std::string& extension)
 
 std::string CompletedSavePath(const std::string& path, const std::string& defaultExtension)
 {
-    if (!MidiBackEnds::InUse().MacConventions()) return path;
+    if (!MidiBackEnds::InUse().SavedNamesGetExtension()) return path;
     const std::size_t n = defaultExtension.size();
     const std::string tail = path.size() >= n ? path.substr(path.size() - n) : path;
     return CheckExtensions(tail) ? path : path + defaultExtension;

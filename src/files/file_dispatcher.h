@@ -46,8 +46,8 @@ std::string SafeFileName(const std::string& name);
 // FILEMANData. A file that cannot be read, is not a regular file or is longer than LargestFile
 // of the kind is told to the user, unread, and gives false. Save mode (2): true when FILEMANData
 // was written to the chosen file (completed with CompletedSavePath); a failed write is reported
-// to the user and gives false.
-bool SetFileDial(int kind, int mode, const std::string& name);
+// to the user and gives false. The save dialog of a phantom bank names the bank given.
+bool SetFileDial(int kind, int mode, const std::string& name, int bank = -1);
 // Shows the Open (1) or Save (2) dialog with the type as filter; true when a
 // file was chosen, its native path then in Q_Declar::FILEMANFileName. The dialog starts in the
 // folder of the file last chosen in a dialog of the same folderKey ("" for the type's name), or
@@ -65,8 +65,9 @@ std::uint64_t LargestFile(int kind);
 
 // True for one of the editor's known extensions, letter case ignored.
 bool CheckExtensions(const std::string& extension);
-// The path a save dialog's choice is written to: with the Mac setting a name that does not end
-// in a known extension gets defaultExtension appended; otherwise the path as chosen. A path
+// The path a save dialog's choice is written to: where the back end's systems give saved names
+// their extension (MidiBackEnd::SavedNamesGetExtension), a name that does not end in a known
+// extension gets defaultExtension appended; otherwise the path as chosen. A path
 // completed once stays as it is.
 std::string CompletedSavePath(const std::string& path, const std::string& defaultExtension);
 

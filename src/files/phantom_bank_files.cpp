@@ -374,10 +374,14 @@ Bytes Save_Phantom_Bank(int bank)
 
 namespace {
 
+// The dialog names the bank, and offers the file it is bound to (the one it was last saved to or
+// loaded from); a bank without one is offered a file named after it.
 bool SaveBankAs(int bank)
 {
     Q_Declar::FILEMANFileName.clear();
-    if (!Files_Module::F_SAVE(FileKind::PhantomBank, "", bank, {})) return false;
+    if (!BankOK(bank)) return false;
+    const std::string offered = BankPaths[bank].empty() ? "Phantom Bank " + std::to_string(bank + 1) : BankPaths[bank];
+    if (!Files_Module::F_SAVE(FileKind::PhantomBank, offered, bank, {})) return false;
     Bind(Q_Declar::FILEMANFileName, bank);
     BankRead[bank] = true;
     if (bank == mPhantomBank) PhantomPath = Q_Declar::FILEMANFileName;

@@ -68,6 +68,7 @@ void InstertInitialPrograms();
 Bytes Save_Phantom_Bank(int bank);
 // "Save As": asks for a file and writes the current bank there; a written file becomes the
 // bank's file (the list file is written) and the bank is no longer changed. True when written.
+// The dialog names the bank and offers its file (one named after the bank when it has none).
 bool SaveCurrentBankAs();
 // Writes the bank to the file it is bound to and tells the user the outcome (a write that
 // succeeded only when confirm); true when written (or when there was nothing to write). The bank

@@ -70,7 +70,7 @@ VPiano::VPiano()
     CTrans = new CanvasControl(this);
     CTrans->setGeometry(856, 8, 17, 18);
     CTrans->setToolTip("Window Transparency");
-    CTrans->setVisible(MidiBackEnds::InUse().MacConventions());
+    CTrans->setVisible(MidiBackEnds::InUse().PianoShowsTransparency());
     LabOct = SettingLabel(this, 822, 85, 53, 13, "Keyboard Octave");
     Slid = new QSlider(Qt::Vertical, this);
     Slid->setGeometry(870, 30, 30, 82);

@@ -68,11 +68,18 @@ public:
     // Whether it offers other applications the two virtual ports (and so has the filters of
     // the "VIRTUAL MIDI PORTS" tab and of the controller port to apply).
     virtual bool OffersVirtualPorts() const = 0;
-    // Whether the systems it serves follow the Mac's conventions: a saved file's name gets its
-    // kind's extension, the splash keeps its menu bar, the V-Piano shows its transparency
-    // control and the wave window its own close box, and MIDI Setup is discarded when closed
-    // (elsewhere it hides, and keeps its timers running).
-    virtual bool MacConventions() const = 0;
+    // What the windows of the systems it serves do, each question on its own (the back end
+    // without virtual ports answers no to each):
+    // a saved file's name that carries none of the known extensions gets its kind's;
+    virtual bool SavedNamesGetExtension() const { return false; }
+    // the splash window keeps its menu bar;
+    virtual bool SplashKeepsMenuBar() const { return false; }
+    // the V-Piano shows its window transparency control;
+    virtual bool PianoShowsTransparency() const { return false; }
+    // the Wave Shape window draws a close box of its own;
+    virtual bool WaveWindowDrawsCloseBox() const { return false; }
+    // MIDI Setup, closed, is discarded (otherwise it hides, and keeps its timers running).
+    virtual bool MidiSetupClosesForGood() const { return false; }
 
 protected:
     MidiBackEnd() = default;

@@ -63,6 +63,8 @@ struct Watch {
     // The back end's ports have been connected on a server since it started (or need none):
     // until then what the editor sends waits (Midi_Module::EndHold).
     bool linked = false;
+    // The start-up hands its messages over on JACK: they wait for the synthesizer's output.
+    bool startup = false;
     // Each opening anew on a server that answered gets a number: what is learnt of it once its
     // ports are connected counts only while it is still the latest.
     unsigned reopening = 0;
@@ -165,8 +167,10 @@ void Linked(unsigned reopening)
     Watch& w = W();
     if (w.stage != Stage::Reopening || w.reopening != reopening) return;
     w.stage = Stage::Connected;
+    w.linked = true;
+    // What waited leaves now when the synthesizer's output is there, else once it is.
+    DeliverHeldOnceConnected();
     using namespace Midi_Module;
-    if (!std::exchange(w.linked, true)) EndHold(SynthPortConnected(true));
     // The ports named are those really on their endpoints; a saved one that is not (yet) is
     // named as missing, and opened by the watch once it is there.
     std::vector<std::string> ports, notThere;
@@ -233,6 +237,8 @@ void Round()
     }
     if (Lost(w.stage)) return;
     const MidiPortRound round = MidiBackEnds::InUse().WatchPorts();
+    // A port opened again (or chosen in MIDI Setup) lets out what waited for it first.
+    DeliverHeldOnceConnected();
     for (const auto& name : round.gone) w.status.PortOff(name, false);
     for (const auto& name : round.dropped) w.status.PortOff(name, true);
     for (const auto& name : round.back) w.status.PortBack(name);
@@ -271,6 +277,7 @@ void Stop()
     w.status.Stop();
     // Held sends never leave without the back end.
     w.linked = false;
+    w.startup = false;
     Midi_Module::EndHold(false);
     if (w.timer) w.timer->stop();
     JackMidi::SetObserver(nullptr);
@@ -300,7 +307,22 @@ bool ServerLost()
 
 bool SendsWait()
 {
-    return W().stage != Stage::Off && !W().linked;
+    const Watch& w = W();
+    return w.stage != Stage::Off && (!w.linked || w.startup);
+}
+
+void HoldStartup(bool holding)
+{
+    W().startup = holding && OnJack();
+}
+
+void DeliverHeldOnceConnected()
+{
+    Watch& w = W();
+    if (w.stage == Stage::Off || !w.linked || (!w.startup && !Midi_Module::HoldsSends())) return;
+    if (!Midi_Module::SynthPortConnected(true)) return;
+    w.startup = false;
+    Midi_Module::EndHold(true);
 }
 
 void SynthAnswered()

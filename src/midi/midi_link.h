@@ -41,9 +41,18 @@ void CheckNow();
 bool Connecting();
 // Whether the MIDI server of this run went away or stopped answering.
 bool ServerLost();
-// Whether what the editor sends to the synthesizer waits for the back end's first connection:
-// it runs on JACK and no server has taken its ports since it started (Midi_Module::EndHold).
+// Whether what the editor sends to the synthesizer is held (Midi_Module::EndHold): it runs on JACK
+// and no server has taken its ports since it started, or the start-up hands its messages over
+// while the synthesizer's output is not connected.
 bool SendsWait();
+// On JACK, the start-up's messages are held from HoldStartup(true) (before the back end starts)
+// until HoldStartup(false), unless the synthesizer's output is connected; a back end that stops
+// ends the start-up's hold.
+void HoldStartup(bool holding);
+// What is held goes to the synthesizer once a server has taken the back end's ports and the
+// synthesizer's output is connected: then, in order, and the start-up's hold ends. Nothing
+// happens otherwise (cheap when nothing is held).
+void DeliverHeldOnceConnected();
 // Why nothing passes because of the MIDI server, as a sentence without its full stop, for
 // Midi_Module::SynthPortClosed: gone, not answering, not answered yet, or none running; empty
 // when the server is not the reason.

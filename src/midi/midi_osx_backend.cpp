@@ -132,7 +132,11 @@ public:
     bool OutputKeepsTime() const override { return backend && backend->outport && backend->outport->KeepsTime(); }
     bool PortConnected(bool output) override { return Midi_OSX_Module::PortConnected(output); }
     bool OffersVirtualPorts() const override { return true; }
-    bool MacConventions() const override { return true; }
+    bool SavedNamesGetExtension() const override { return true; }
+    bool SplashKeepsMenuBar() const override { return true; }
+    bool PianoShowsTransparency() const override { return true; }
+    bool WaveWindowDrawsCloseBox() const override { return true; }
+    bool MidiSetupClosesForGood() const override { return true; }
 
 private:
     // Ports, lists, the virtual ports.

@@ -105,7 +105,6 @@ public:
     std::string SynthPortClosed() override { return Midi_PC_Module::SynthPortClosed(); }
     bool PortConnected(bool output) override { return Midi_PC_Module::PortConnected(output); }
     bool OffersVirtualPorts() const override { return false; }
-    bool MacConventions() const override { return false; }
 
 private:
     // The Setup window's polling and the lists.

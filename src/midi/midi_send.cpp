@@ -76,9 +76,11 @@ void Deliver(const Send& send)
     }
 }
 
-// Goes to the back end now, or waits for its first connection.
+// Goes to the back end now (after what waited for the synthesizer's output, should it be there
+// now), or waits.
 void Hand(Send send)
 {
+    MidiLink::DeliverHeldOnceConnected();
     if (!MidiLink::SendsWait()) return Deliver(send);
     Held& held = TheHeld();
     if (held.bytes + send.message.size() > kMaxHeldBytes) {
@@ -126,6 +128,21 @@ void EndHold(bool deliver)
             Deliver(send);
         else if (send.kind != Send::Pause)
             ++MidiLink::LostCounter();
+}
+
+bool HoldsSends()
+{
+    return !TheHeld().sends.empty();
+}
+
+void HoldStartupSends()
+{
+    MidiLink::HoldStartup(true);
+}
+
+void StartupHandedOver()
+{
+    MidiLink::HoldStartup(false);
 }
 
 int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress progress, OutputQueue::Done done,

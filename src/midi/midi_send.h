@@ -23,13 +23,24 @@ void Send_CS(bool copy, int status);
 // pause; nothing waits meanwhile).
 void PauseBeforeNext(int ms);
 // Until the back end's ports are first connected (a JACK server has not taken them since the
-// start, MidiLink::SendsWait), the three sends and the pauses above are held, in the order
-// handed over: the start-up's messages reach a synthesizer whose server answers late. The link
-// watch ends the hold: deliver, and they go to the back end now, in that order, each pause
-// handed to the output queue between them; otherwise (no synthesizer output is connected, the
-// back end stopped) they are counted as lost. Beyond kMaxHeldBytes a message is lost at once.
+// start), and on JACK from HoldStartupSends() to StartupHandedOver() while the synthesizer's
+// output is not connected (MidiLink::SendsWait), the three sends and the pauses above are held,
+// in the order handed over: the start-up's messages reach a synthesizer whose server, or whose
+// own ports, come late. What is held waits for the synthesizer's output, however late it comes:
+// once it is connected (the link watch looks at every round, and every later send first) it goes
+// to the back end, in that order, each pause handed to the output queue between them, before
+// anything sent later. A back end that stops counts it as lost. Beyond kMaxHeldBytes a message
+// is lost at once.
 constexpr std::size_t kMaxHeldBytes = 1 << 16;
+// Delivers what is held (deliver), or counts it as lost; the link watch's.
 void EndHold(bool deliver);
+// Whether sends are held now.
+bool HoldsSends();
+// The application's start-up: called before the back end starts, and once the start-up has handed
+// over what it sends the synthesizer (the mode the editor opens in, its question who the
+// synthesizer is). Only a JACK back end holds them; elsewhere nothing changes.
+void HoldStartupSends();
+void StartupHandedOver();
 // A long run of messages, each sent (with a copy to the virtual output) after its pause, paced
 // by the output queue: progress after each message, done(true) after the last and the pause
 // after it, done(false) when cancelled (OutputQueue::get().Cancel with the number returned).

@@ -130,7 +130,17 @@ void PRGS::Event_Open()
 {
     FTW = 100;
     const int screen = Q_Declar::ScreenRes;
-    SetContentSize(screen > kWidth ? kWidth : screen - 5, kHeight);
+    const int width = screen > kWidth ? kWidth : screen - 5;
+    if (screen <= 0 || width >= kWidth) {
+        SetContentSize(width, kHeight);
+        return;
+    }
+    // On a screen narrower than the panel the window opens fitted: the panel scaled to the
+    // window's width (and following it, as "Fit to window" has it), the window as high as the
+    // panel then is.
+    FTW = 0;
+    PRKC->ScaleDown(width);
+    SetContentSize(width, PRKC->y() + PRKC->height());
 }
 
 void PRGS::AddMenuHandlers()

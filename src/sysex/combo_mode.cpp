@@ -1,5 +1,6 @@
 // RUV_Combo_Module: program/combo mode and voice selection, and the combo names the panel shows.
 #include "core/global_state.h"
+#include "core/slot_label.h"
 #include "midi/midi_send.h"
 #include "sysex/combo_display.h"
 #include "sysex/combo_edit_buffer.h"
@@ -24,14 +25,16 @@ void Change_MODE(int mode)
 }
 
 namespace {
-// The program-banks panel follows the voice's program without asking the synthesizer for it:
-// the program the combo gives the voice, unknown while the combo edit buffer holds no combo.
+// The program-banks panel follows the voice's program without asking the synthesizer for it: the
+// program the combo gives the voice, unknown while the combo edit buffer holds no combo. Its label
+// names the slot it highlights, with that slot's name.
 void FollowVoiceProgram(int voice)
 {
     if (!ComboEditBuffer::Held()) return;
     Q_Declar::EchoGuard guard;
     const int bank = Q_Declar::CMB_PAR[voice][2], program = Q_Declar::CMB_PAR[voice][1];
     if (bank >= 0 && bank <= 3 && program >= 0 && program <= 127) {
+        ProgramDisplay::ShowCurrentSlot(BankLists::SlotLabel(bank, program) + "  ");
         if (const auto& record = Q_Declar::RVZ_PROG[bank][program]) ProgramDisplay::ShowCurrentName(record->Name);
         ProgramDisplay::ShowSelection(bank, program);
     }

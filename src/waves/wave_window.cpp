@@ -273,7 +273,7 @@ void WavTab::BuildControls(QWidget* panel)
     Canvas1 = new QLabel(panel);
     Canvas1->setGeometry(3, 3, 17, 17);
     Canvas1->setPixmap(QPixmap::fromImage(SkinPictures::Get("CLOSEIM.png")));
-    Canvas1->setVisible(MidiBackEnds::InUse().MacConventions());
+    Canvas1->setVisible(MidiBackEnds::InUse().WaveWindowDrawsCloseBox());
     Canvas1->installEventFilter(this);
 
     WaveC = new WaveClass(panel);

@@ -55,23 +55,34 @@ TEST(InstanceGuardTest, OneEditorPerSettingsFolderForAsLongAsItRuns)
     EXPECT_TRUE(SingleEditor::Claim(after));
 }
 
-TEST(InstanceGuardTest, ASecondStartBringsTheRunningEditorForwardTellsTheUserAndEnds)
+// The running editor comes forward and answers so: the second start ends without a box, which
+// could open behind it. One that cannot come forward yet (it has just taken the folder) says so by
+// closing the connection: the second start then tells the user in a box which process runs.
+TEST(InstanceGuardTest, ASecondStartEndsWithoutABoxOnceTheRunningEditorCameForward)
 {
-    QTemporaryDir dir;
-    InstanceGuard running(Folder(dir));
-    int forward = 0;
-    running.OnAskedToComeForward([&forward] { ++forward; });
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready ? "ready" : "not ready yet");
+        QTemporaryDir dir;
+        InstanceGuard running(Folder(dir));
+        int forward = 0;
+        if (ready) running.OnAskedToComeForward([&forward] { ++forward; });
 
-    InstanceGuard second(Folder(dir));
-    NoticeLog told;
-    EXPECT_FALSE(SingleEditor::Claim(second));
-    EXPECT_TRUE(WaitUntil([&forward] { return forward > 0; }, kNever));
-    EXPECT_EQ(forward, 1);
-    ASSERT_EQ(told.texts.size(), 1u);
-    const std::string& text = told.texts[0];
-    EXPECT_NE(text.find("already running"), std::string::npos) << text;
-    EXPECT_NE(text.find("\"" + QDir::toNativeSeparators(dir.path()).toStdString() + "\""), std::string::npos) << text;
-    EXPECT_NE(text.find("brought to the front"), std::string::npos) << text;
+        InstanceGuard second(Folder(dir));
+        NoticeLog told;
+        EXPECT_FALSE(SingleEditor::Claim(second));
+        if (ready) {
+            EXPECT_EQ(forward, 1);
+            EXPECT_TRUE(told.texts.empty()) << told.texts.front();
+            continue;
+        }
+        ASSERT_EQ(told.texts.size(), 1u);
+        const std::string& text = told.texts[0];
+        const std::string pid = std::to_string(QCoreApplication::applicationPid());
+        EXPECT_NE(text.find("already running (process " + pid + ")"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"" + QDir::toNativeSeparators(dir.path()).toStdString() + "\""), std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("brought to the front"), std::string::npos) << text;
+    }
 }
 
 // The editor holding the folder, in a process of its own (this test program, running the test
@@ -91,6 +102,19 @@ TEST(InstanceGuardChild, HoldsTheFolderUntilAskedToComeForward)
     std::printf("holding\n");
     std::fflush(stdout);
     loop.exec();
+}
+
+// An editor holding the folder that never comes forward (one busy for good, say), in a process of
+// its own until it is killed.
+TEST(InstanceGuardChild, HoldsTheFolderWithoutComingForward)
+{
+    const QByteArray folder = qgetenv(kChildFolder);
+    if (folder.isEmpty()) GTEST_SKIP() << "run by the tests of a second start";
+    InstanceGuard guard(folder.toStdString());
+    ASSERT_TRUE(guard.Held());
+    std::printf("holding\n");
+    std::fflush(stdout);
+    QEventLoop().exec();
 }
 
 // Starts the holding editor's process on the folder; returns what it wrote once it holds it.
@@ -123,8 +147,7 @@ TEST(InstanceGuardTest, TwoProcesses)
     out += holder.readAllStandardOutput();
     EXPECT_TRUE(out.contains("asked to come forward")) << out.toStdString();
     EXPECT_EQ(holder.exitCode(), 0) << out.toStdString();
-    ASSERT_EQ(told.texts.size(), 1u);
-    EXPECT_NE(told.texts[0].find("brought to the front"), std::string::npos) << told.texts[0];
+    EXPECT_TRUE(told.texts.empty()) << told.texts.front();
 
     // The folder is free again once that editor has ended.
     InstanceGuard after(Folder(dir));
@@ -175,33 +198,26 @@ TEST(EditorGuardsTest, ASecondEditorIsRefusedOnTheSameSettingsOrTheSameWorkingSe
     }();
     ASSERT_TRUE(first->settings.Held());
     ASSERT_TRUE(first->workingSet.Held());
-    int forward = 0;
-    for (InstanceGuard* guard : {&first->settings, &first->workingSet})
-        guard->OnAskedToComeForward([&forward] { ++forward; });
+    // Which of the first editor's guards was asked to come forward.
+    int forwardSettings = 0, forwardWorkingSet = 0;
+    first->settings.OnAskedToComeForward([&forwardSettings] { ++forwardSettings; });
+    first->workingSet.OnAskedToComeForward([&forwardWorkingSet] { ++forwardWorkingSet; });
 
+    enum class Refused { OnSettings, OnWorkingSet, No };
     const struct {
         QString settings, prefs;
-        std::optional<QString> refusedOn;  // the folder named to the user; nothing: runs
-    } cases[] = {
-        {b, p, "the working set in \"" + QDir::toNativeSeparators(p + "/Rovovez Pelvarin") + "\""},
-        {a, q, "the settings in \"" + QDir::toNativeSeparators(a) + "\""},
-        {b, q, std::nullopt},
-    };
+        Refused refused;
+    } cases[] = {{b, p, Refused::OnWorkingSet}, {a, q, Refused::OnSettings}, {b, q, Refused::No}};
     for (const auto& c : cases) {
         SCOPED_TRACE((c.settings + " " + c.prefs).toStdString());
         EnvSet settings("RV_SETTINGS_DIR", c.settings), prefs("RV_PREFS_DIR", c.prefs);
-        forward = 0;
+        forwardSettings = forwardWorkingSet = 0;
         NoticeLog told;
         SingleEditor::Guards second;
-        EXPECT_EQ(SingleEditor::Claim(second), !c.refusedOn);
-        if (!c.refusedOn) {
-            EXPECT_TRUE(told.texts.empty());
-            continue;
-        }
-        ASSERT_EQ(told.texts.size(), 1u);
-        EXPECT_NE(told.texts[0].find("already running with " + c.refusedOn->toStdString()), std::string::npos)
-            << told.texts[0];
-        EXPECT_TRUE(WaitUntil([&forward] { return forward > 0; }, kNever));
+        EXPECT_EQ(SingleEditor::Claim(second), c.refused == Refused::No);
+        EXPECT_TRUE(told.texts.empty()) << told.texts.front();
+        EXPECT_EQ(forwardSettings, c.refused == Refused::OnSettings ? 1 : 0);
+        EXPECT_EQ(forwardWorkingSet, c.refused == Refused::OnWorkingSet ? 1 : 0);
     }
 
     // One folder for both is no second editor.
@@ -248,7 +264,7 @@ TEST(InstanceGuardChild, StartsWhenToldAndSaysWhetherItRuns)
 }
 
 // Two editors started at the same instant on the same folders, again and again: exactly one runs,
-// and the other brings it to the front and ends.
+// and the other brings it to the front and ends (without a box, once it came forward).
 TEST(EditorGuardsTest, OfTwoEditorsStartedAtOnceExactlyOneRunsAndTheOtherBringsItForward)
 {
     QTemporaryDir root;
@@ -283,7 +299,7 @@ TEST(EditorGuardsTest, OfTwoEditorsStartedAtOnceExactlyOneRunsAndTheOtherBringsI
         const QByteArray& runner = out[0].contains("\nruns") ? out[0] : out[1];
         const QByteArray& other = out[0].contains("\nruns") ? out[1] : out[0];
         EXPECT_TRUE(runner.contains("asked to come forward")) << runner.toStdString();
-        EXPECT_TRUE(other.contains("brought to the front")) << other.toStdString();
+        EXPECT_TRUE(other.contains("ends: \n")) << other.toStdString();  // without a box
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -442,6 +444,47 @@ TEST_F(QuitWithUnsavedWorkTest, SaveAndQuitOffersTheLastFileAndStopsAtTheFirstCa
     EXPECT_EQ(offered, (std::vector<std::string>{"mine.rls", "snaps.rls"}));
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], drawn);
     EXPECT_EQ(UnsavedWork::Pending(), std::vector<std::string>{"unsent drawing of RAM-05"});
+}
+
+// A phantom bank's save dialog names the bank and offers its own file: at the quit a bank without
+// one is offered a file named after it; "Save As" of a bank offers the file it was last saved to
+// or loaded from.
+TEST_F(QuitWithUnsavedWorkTest, APhantomBanksSaveDialogNamesTheBankAndOffersItsFile)
+{
+    PhanSnd::ShowWindow();
+    Phantom_Module::ChangePhanBank(2);
+    ASSERT_TRUE(Phantom_Module::PutProgram(2, 0, Program(3, "THIRD")));
+    answers = {Path("third.syx")};
+    Answer("Save and Quit");
+    EXPECT_FALSE(Migration_Module::QuitApp());
+    EXPECT_EQ(titles, std::vector<std::string>{"Save Phantom Bank 3 As"});
+    EXPECT_EQ(offered, std::vector<std::string>{"Phantom Bank 3"});
+    EXPECT_FALSE(TestEnv::ReadFile(Path("third.syx")).empty());
+
+    titles.clear();
+    offered.clear();
+    ASSERT_TRUE(Phantom_Module::PutProgram(2, 1, Program(4, "LATER")));
+    answers = {Path("third.syx")};
+    EXPECT_TRUE(Phantom_Module::SaveCurrentBankAs());
+    EXPECT_EQ(titles, std::vector<std::string>{"Save Phantom Bank 3 As"});
+    EXPECT_EQ(offered, std::vector<std::string>{"third.syx"});
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+
+    // The dialog itself, as the user sees it (cancelled).
+    Files_Module::SetDialogHook(nullptr);
+    ASSERT_TRUE(Phantom_Module::PutProgram(2, 2, Program(5, "LAST")));
+    QString title, name;
+    ModalAnswer::Next([&](QWidget* w) {
+        Screenshot::Take(w, "phantom_bank_save_dialog");
+        title = w->windowTitle();
+        if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            if (!dialog->selectedFiles().isEmpty()) name = QFileInfo(dialog->selectedFiles().front()).fileName();
+            dialog->reject();
+        }
+    });
+    EXPECT_FALSE(Phantom_Module::SaveCurrentBankAs());
+    EXPECT_EQ(title, "Save Phantom Bank 3 As");
+    EXPECT_EQ(name, "third.syx");
 }
 
 // The phantom bank list follows every binding at once and is written at quit, whether the window

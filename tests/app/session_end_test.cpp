@@ -1,19 +1,58 @@
 // The end of the desktop session: SIGTERM or SIGHUP sent to a running editor (a process of its own)
-// writes what a quit writes, without a question, and ends it.
+// writes what a quit writes, without a question, and ends it; the session manager's request for the
+// editor's data writes the same and leaves it running.
+#include "app/session_end.h"
+
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QSessionManager>
 #include <csignal>
+#include <functional>
 
+#include "app/application.h"
+#include "app/quit_sequence.h"
+#include "app/splash_window.h"
 #include "core/global_state.h"
 #include "files/editor_settings.h"
+#include "files/preferences_file.h"
+#include "files/ui/preferences_window.h"
+#include "files/working_set.h"
+#include "mainwin/hub_links.h"
+#include "midi/midi_backends.h"
+#include "startup_fixture.h"
 #include "support/test_env.h"
+#include "support/user_answers.h"
 
 namespace {
 
 constexpr int kNever = 120000;  // waits that end only when something is wrong
+
+QString Folder(const std::string& folder)
+{
+    return QString::fromStdString(folder);
+}
+
+QString WorkingSet()
+{
+    return Folder(TestEnv::PrefsDir()) + "/Rovovez Pelvarin/rovovez.dat";
+}
+
+// The lines of a settings file, without their line ends; none when it is not there.
+QStringList Lines(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
+    for (QString& line : lines) line = line.trimmed();
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    return lines;
+}
 
 // The editor's files in the tests' folders, the model chosen so that the start asks nothing.
 class SessionEndTest : public ::testing::Test
@@ -28,8 +67,46 @@ protected:
         ASSERT_TRUE(RUV_FileM_Module::ReadWriteIni("W"));
     }
     void TearDown() override { Q_Declar::ResetAll(); }
-    static QString Folder(const std::string& folder) { return QString::fromStdString(folder); }
-    static QString WorkingSet() { return Folder(TestEnv::PrefsDir()) + "/Rovovez Pelvarin/rovovez.dat"; }
+
+    // Starts the editor on the tests' folders; its standard error output is forwarded unless the
+    // test reads it.
+    static bool Launch(QProcess& editor, bool readErrors = false)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("RV_SETTINGS_DIR", Folder(TestEnv::SettingsDir()));
+        env.insert("RV_PREFS_DIR", Folder(TestEnv::PrefsDir()));
+        env.insert("RV_RESOURCES_DIR", Folder(TestEnv::ResourcesDir()));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("RV_MIDI_API", "jack");
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        editor.setProcessEnvironment(env);
+        editor.setProcessChannelMode(readErrors ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
+        editor.start(RV_TEST_EDITOR, {});
+        return editor.waitForStarted(kNever);
+    }
+    // As Launch; true once it catches the signals (its lock is taken then).
+    static bool StartEditor(QProcess& editor)
+    {
+        if (!Launch(editor)) return false;
+        const QString lock = Folder(TestEnv::SettingsDir()) + "/rovovez.lock";
+        return WaitUntil([&] { return QFile::exists(lock) || editor.state() == QProcess::NotRunning; }, kNever) &&
+               editor.state() == QProcess::Running;
+    }
+    // Waits until the editor wrote the text to its standard error output (read into errors), or ended.
+    static bool WaitForError(QProcess& editor, QByteArray& errors, const QByteArray& text)
+    {
+        const auto toldOrEnded = [&] {
+            errors += editor.readAllStandardError();
+            return errors.contains(text) || editor.state() == QProcess::NotRunning;
+        };
+        return WaitUntil(toldOrEnded, kNever) && errors.contains(text);
+    }
+    // Sends the signal and waits for the editor to end; true when it ended normally.
+    static bool EndBySignal(QProcess& editor, int signal)
+    {
+        if (::kill(static_cast<pid_t>(editor.processId()), signal) != 0) return false;
+        return editor.waitForFinished(kNever) && editor.exitStatus() == QProcess::NormalExit && editor.exitCode() == 0;
+    }
 };
 
 // Whenever the signal comes (during the start too: it then waits until the working set has been
@@ -40,27 +117,177 @@ TEST_F(SessionEndTest, SigtermAndSighupWriteTheWorkingSetAndEndTheEditor)
         SCOPED_TRACE(signal);
         QFile::remove(WorkingSet());
         QProcess editor;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("RV_SETTINGS_DIR", Folder(TestEnv::SettingsDir()));
-        env.insert("RV_PREFS_DIR", Folder(TestEnv::PrefsDir()));
-        env.insert("RV_RESOURCES_DIR", Folder(TestEnv::ResourcesDir()));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("RV_MIDI_API", "jack");
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
-        editor.setProcessEnvironment(env);
-        editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        editor.start(RV_TEST_EDITOR, {});
-        ASSERT_TRUE(editor.waitForStarted(kNever));
-        // Its lock is taken once it catches the signals.
-        const QString lock = Folder(TestEnv::SettingsDir()) + "/rovovez.lock";
-        ASSERT_TRUE(WaitUntil([&] { return QFile::exists(lock) || editor.state() == QProcess::NotRunning; }, kNever));
-        ASSERT_EQ(editor.state(), QProcess::Running);
-        ASSERT_EQ(::kill(static_cast<pid_t>(editor.processId()), signal), 0);
-        ASSERT_TRUE(editor.waitForFinished(kNever));
-        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(editor.exitCode(), 0);
+        ASSERT_TRUE(StartEditor(editor));
+        EXPECT_TRUE(EndBySignal(editor, signal));
         EXPECT_EQ(QFileInfo(WorkingSet()).size(), 145408);
     }
+}
+
+// The preferences are written by the end of the session as by a quit, also on a first start that
+// never showed the Preferences window (the file then holds the defaults).
+TEST_F(SessionEndTest, AFirstStartEndedBySigtermWritesThePreferencesFile)
+{
+    const std::string prefs = TestEnv::SettingsDir() + "/rovovprf.ini";
+    ASSERT_TRUE(Lines(prefs).isEmpty());
+    QProcess editor;
+    ASSERT_TRUE(StartEditor(editor));
+    EXPECT_TRUE(EndBySignal(editor, SIGTERM));
+    const QStringList lines = Lines(prefs);
+    ASSERT_EQ(lines.size(), 59);
+    EXPECT_EQ(lines[0], "#401D0D");
+    EXPECT_EQ(lines[6], "1");  // the wheel's step
+}
+
+// A second start on the same folders brings the running editor to the front and ends without a
+// box (one would open behind the editor brought forward), saying so on its standard error output.
+TEST_F(SessionEndTest, ASecondStartEndsWithoutABoxOnceTheRunningEditorCameForward)
+{
+    QProcess first;
+    ASSERT_TRUE(StartEditor(first));
+    QProcess second;
+    ASSERT_TRUE(Launch(second, true));
+    ASSERT_TRUE(second.waitForFinished(kNever));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    const QByteArray errors = second.readAllStandardError();
+    EXPECT_TRUE(errors.contains("is already running with the settings in")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("that editor was brought to the front")) << errors.toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(EndBySignal(first, SIGTERM));
+}
+
+// A second start whose box waits for OK (the editor holding its folder did not come forward) ends
+// with the session, without a click.
+TEST_F(SessionEndTest, TheEndOfTheSessionEndsASecondStartWhoseBoxIsOpen)
+{
+    QProcess holder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RV_TEST_GUARD_FOLDER", Folder(TestEnv::SettingsDir()));
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=InstanceGuardChild.HoldsTheFolderWithoutComingForward"});
+    ASSERT_TRUE(holder.waitForStarted(kNever));
+    QByteArray out;
+    while (!out.contains("holding") && holder.waitForReadyRead(kNever)) out += holder.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("holding")) << out.toStdString();
+
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QProcess second;
+        ASSERT_TRUE(Launch(second, true));
+        QByteArray errors;
+        // Told in a box, which stays open.
+        ASSERT_TRUE(WaitForError(second, errors, "is already running (process")) << errors.toStdString();
+        EXPECT_TRUE(EndBySignal(second, signal)) << errors.toStdString();
+    }
+    holder.kill();
+    holder.waitForFinished(kNever);
+}
+
+// The editor of this process after a whole start, with the end of the session caught as the
+// editor catches it: a signal through its own handler, the session manager's request through the
+// application's signal. The end of the application is recorded instead of carried out.
+class SessionEndInEditorTest : public StartupFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        Migration_Module::QUITED = false;
+        Q_Declar::RUVKEY = 1;
+        App::Event_Open(10);
+        intr* splash = intr::get();
+        splash->Timer3->stop();
+        for (int tick = 0; tick < 4; ++tick) splash->Timer3_Action();
+        ASSERT_TRUE(QMQ::existing());
+        SessionEnd::CatchSignals();
+        SessionEnd::Watch();
+        SessionEnd::Claimed();
+        savedEnd_ = HubLinks::Installed().EndApplication;
+        HubLinks::Installed().EndApplication = [this] { ++ended; };
+        // Only what the end writes is found in the folders.
+        TestEnv::ClearFolders();
+    }
+    void TearDown() override
+    {
+        HubLinks::Installed().EndApplication = savedEnd_;
+        delete PrefWin::existing();
+        (void)MidiBackEnds::InUse().Kill();
+        Migration_Module::QUITED = false;
+        StartupFixture::TearDown();
+    }
+    // SIGTERM to this process, as a logout sends it; true once the editor ended.
+    bool EndBySigterm()
+    {
+        if (::kill(::getpid(), SIGTERM) != 0) return false;
+        return WaitUntil([this] { return ended > 0; }, kNever);
+    }
+    static std::string PrefsFile() { return NewRejModule::app_App_Path() + Pref_Module::PrefIniName(); }
+    static std::string EditorSettingsFile() { return TestEnv::SettingsDir() + "/rovov.ini"; }
+    static std::string MidiSettingsFile() { return TestEnv::SettingsDir() + "/ruvroved.ini"; }
+
+    int ended = 0;
+
+private:
+    std::function<void()> savedEnd_;
+};
+
+// A preference changed in the Preferences window, still open, is the store's: the end of the session
+// writes it whatever window holds it.
+TEST_F(SessionEndInEditorTest, APreferenceChangedInTheOpenWindowIsWrittenBySigterm)
+{
+    PrefWin* window = PrefWin::get();
+    window->show();
+    window->ECcom[0]->setCurrentIndex(1);  // "Scroll Up to Increase values"
+    ASSERT_EQ(Pref_Module::Pref_Control[0], -1);
+    ASSERT_TRUE(EndBySigterm());
+    EXPECT_TRUE(Migration_Module::QUITED);
+    const QStringList lines = Lines(PrefsFile());
+    ASSERT_EQ(lines.size(), 59);
+    EXPECT_EQ(lines[6], "-1");
+}
+
+// Nobody may be there to answer a box while the session ends: a file that cannot be written is told
+// on the standard error output only, and the others are still written.
+TEST_F(SessionEndInEditorTest, AFileTheEndCannotWriteOpensNoBox)
+{
+    TestEnv::WriteFile(EditorSettingsFile() + "/keep", "x");  // a folder where the file goes
+    NoticeLog told;
+    ASSERT_TRUE(EndBySigterm());
+    EXPECT_TRUE(told.texts.empty()) << told.texts.front();
+    EXPECT_EQ(QFileInfo(WorkingSet()).size(), 145408);
+    EXPECT_EQ(Lines(PrefsFile()).size(), 59);
+    EXPECT_FALSE(Lines(MidiSettingsFile()).isEmpty());
+}
+
+// The session manager asks for the editor's data (a checkpoint, or a logout another program may
+// still cancel): what a quit writes is written, and the editor goes on, MIDI included. A quit
+// still asks, and SIGTERM still ends it, writing what changed since.
+TEST_F(SessionEndInEditorTest, TheSessionManagersRequestWritesWhatAQuitWritesAndTheEditorGoesOn)
+{
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    ASSERT_TRUE(gui);
+    auto* manager = gui->findChild<QSessionManager*>();
+    if (!manager) GTEST_SKIP() << "this Qt has no session management";
+    ASSERT_TRUE(MidiBackEnds::InUse().Running());
+    emit gui->commitDataRequest(*manager);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_TRUE(MidiBackEnds::InUse().Running());
+    EXPECT_EQ(QFileInfo(WorkingSet()).size(), 145408);
+    EXPECT_FALSE(Lines(EditorSettingsFile()).isEmpty());
+    EXPECT_EQ(Lines(PrefsFile()).size(), 59);
+    EXPECT_FALSE(Lines(MidiSettingsFile()).isEmpty());
+
+    Pref_Module::Pref_Control[1] = 1;  // knobs drag vertically from now on
+    ASSERT_TRUE(EndBySigterm());
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(Migration_Module::QUITED);
+    EXPECT_FALSE(MidiBackEnds::InUse().Running());
+    const QStringList lines = Lines(PrefsFile());
+    ASSERT_EQ(lines.size(), 59);
+    EXPECT_EQ(lines[7], "1");
 }
 
 }  // namespace

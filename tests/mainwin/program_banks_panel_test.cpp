@@ -8,6 +8,8 @@
 #include "midi/input_parser.h"
 #include "midi/output_queue.h"
 #include "progedit/program_window_links.h"
+#include "support/ui/screenshot.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/dump_requests.h"
 #include "sysex/packing.h"
 #include "sysex/program_display.h"
@@ -106,6 +108,37 @@ TEST_F(PanelTest, InComboModeTheSelectionGoesToTheCurrentVoiceAsComboParameters)
     EXPECT_EQ(got[2], "F0 01 20 01 05 01 04 F7");
     EXPECT_EQ(Q_Declar::CMB_PAR[2][2], 1);
     EXPECT_EQ(Q_Declar::CMB_PAR[2][1], 4);
+}
+
+// In combo mode the panel follows the current voice's program: the label names the slot it
+// highlights, with that slot's name, whichever voice becomes current.
+TEST_F(PanelTest, InComboModeTheLabelNamesTheSlotHighlightedForTheVoice)
+{
+    Open(11);
+    RUV_Combo_Module::Change_MODE(EditorMode::Combo);
+    w->Switch_Mode(2);  // EDIT COMBO: the combo editor over the program banks
+    Q_Declar::RVZ_PROG[3][122]->Name = "DEEP ARP II     ";
+    Q_Declar::RVZ_PROG[0][5]->Name = "SOFT PAD        ";
+    // A combo received: voice 2 plays D123, voice 1 A006.
+    Bytes combo(64, '\0');
+    combo[16 + 1] = 122;
+    combo[16 + 2] = 3;
+    combo[0 + 1] = 5;
+    ComboEditBuffer::Load(combo + "LAYERS          ");
+    const struct {
+        int voice;
+        std::pair<int, int> slot;
+        const char* label;
+        const char* name;
+    } cases[] = {{1, {3, 122}, "D123  ", "DEEP ARP II     "}, {0, {0, 5}, "A006  ", "SOFT PAD        "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        RUV_Combo_Module::Change_CHANNEL(c.voice);
+        EXPECT_EQ(Highlighted(), (std::vector<std::pair<int, int>>{c.slot}));
+        EXPECT_EQ(w->PRGX->CurSndN->text().toStdString(), c.label);
+        EXPECT_EQ(w->PRGX->CurSndT->Caption(), c.name);
+        Screenshot::Take(w, std::string("combo_mode_label_voice_") + std::to_string(c.voice + 1));
+    }
 }
 
 TEST_F(PanelTest, UnderTheEchoGuardASelectionOnlyMovesTheHighlight)

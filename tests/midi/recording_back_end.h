@@ -73,7 +73,6 @@ public:
         return output ? outLinked : inLinked;
     }
     bool OffersVirtualPorts() const override { return false; }
-    bool MacConventions() const override { return false; }
 
 private:
     void OpenClients() override

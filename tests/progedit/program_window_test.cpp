@@ -63,23 +63,43 @@ protected:
     }
 };
 
+// On a screen as wide as the panel the window opens at full size; on a narrower one it opens
+// fitted: the panel scaled to the window's width, whole in view, and following the window's width.
 TEST_F(ProgramWindowTest, OpensHiddenAndFitsTheScreen)
 {
     const struct {
-        int screen, width;
-    } cases[] = {{1920, 1646}, {1700, 1646}, {1646, 1641}, {1600, 1595}};
+        int screen;
+        int ftw;
+        QRect panel;
+        QSize content;
+    } cases[] = {
+        {1920, 100, {-2, 36, 1647, 665}, {1646, 700}}, {1700, 100, {-2, 36, 1647, 665}, {1646, 700}},
+        {1646, 0, {0, 36, 1641, 667}, {1641, 700}},    {1600, 0, {0, 36, 1595, 648}, {1595, 684}},
+        {1366, 0, {0, 36, 1361, 553}, {1361, 589}},
+    };
+    FlowTest::FillVoice(0, 8);
+    EditBufferTesting::Hold(0);  // the panel shows the voice's program
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
         Q_Declar::ScreenRes = c.screen;
         MakeWindows(10);
         EXPECT_FALSE(win->isVisible());
         EXPECT_EQ(win->windowTitle(), "Untitled");
-        EXPECT_EQ(win->FTW, 100);
-        EXPECT_EQ(Content(), QSize(c.width, 700)) << c.screen;
-        EXPECT_EQ(win->PRKC->geometry(), QRect(-2, 36, 1647, 665));
+        EXPECT_EQ(win->FTW, c.ftw);
+        EXPECT_EQ(Content(), c.content);
+        EXPECT_EQ(win->PRKC->geometry(), c.panel);
     }
-    // The toggle brings the panel's right-hand end into view, and back.
+    win->Disp_Sound();
+    win->show();
+    Screenshot::Take(win, "program_edit_opened_on_1366");
+    // Fitted, the panel follows the window's width.
+    win->resize(1000, win->height());
+    EXPECT_EQ(win->PRKC->size(), QSize(1000, 406));
+    // At full size the toggle brings the panel's right-hand end into view, and back.
+    Q_Declar::ScreenRes = 1920;
+    MakeWindows(10);
     win->ButtonArr1_ChangeValue(1);
-    EXPECT_EQ(win->PRKC->x(), 1595 - 1647);
+    EXPECT_EQ(win->PRKC->x(), Content().width() - 1647);
     win->ButtonArr1_ChangeValue(0);
     EXPECT_EQ(win->PRKC->x(), 0);
 }

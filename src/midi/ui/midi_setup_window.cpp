@@ -456,7 +456,7 @@ void MIDI_IO::closeEvent(QCloseEvent* event)
 {
     // Notes typed while the window was in front must not hang.
     Key_Piano_Module::ReleaseAllNotes();
-    const bool discarded = MidiBackEnds::InUse().MacConventions();
+    const bool discarded = MidiBackEnds::InUse().MidiSetupClosesForGood();
     if (!quitting && !discarded) {
         hide();
         event->ignore();
