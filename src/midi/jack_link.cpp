@@ -1,6 +1,10 @@
 // JackMidi's link thread, its queue of tasks, and the tasks it hands back to the main thread.
 #include "midi/jack_link.h"
 
+#if defined(RV_HAVE_JACK) && !defined(_WIN32)
+#include <signal.h>
+#endif
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -49,6 +53,15 @@ public:
 private:
     void Loop()
     {
+#if defined(RV_HAVE_JACK) && !defined(_WIN32)
+        // libjack writes a request to the server's socket on the calling thread: one written to a
+        // server that went away fails, instead of ending the program. The threads libjack makes
+        // from here (a client's notification and process threads) start with the same mask.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+#endif
         for (;;) {
             std::function<void()> task;
             {

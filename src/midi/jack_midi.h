@@ -61,6 +61,55 @@
 // even the first one: until a session is up, the lists are empty and ports made pass nothing;
 // the observer hears when one is.
 //
+// A client's calls. What libjack (1.9.21) does inside each of its calls decides which of them a
+// client of ours takes in each of its states (midi/jack_session.h: the states, and Allows, which
+// holds this table and which every call on a client asks first):
+//
+//                       set up  activate  ports  remove  graph  deactivate  thread id  close
+//     Opened              x        x                                            x        x
+//     Running                               x              x        x                    x (1)
+//     ActivationFailed                                              x (2)       x        x (3)
+//     Stopped                                      x                                     x
+//     Gone                                                                               x (4)
+//     Closed
+//
+// - set up: the callbacks, a port buffer's size and the sample rate: the client's own memory and
+//   the server's settings as the process maps them. The shutdown callback is set last: from then
+//   on the server's end may be reported at any moment.
+// - activate, ports (jack_port_register, jack_connect, jack_port_disconnect), remove
+//   (jack_port_unregister), deactivate and close ask the server over the client's socket and wait
+//   for its answer: a server that does not answer holds them until it answers or goes, so only
+//   the link thread makes them. Deactivating also cancels the process thread and joins it (it
+//   waits there for its next cycle); closing deactivates a client that runs, cancels the
+//   notification thread and joins it, and frees the client.
+// - remove: only once the client has stopped. While it runs, libjack's notification thread walks
+//   the client's list of ports without a lock on every change of the server's graph (anyone's),
+//   and a port taken out of the list under that walk is read after it was freed. So a port of
+//   ours stays registered until its client closes.
+// - thread id: which thread is the client's process thread, from the client's own memory: asked
+//   as the activation makes it (ProcessThreadBegins), and of one that failed.
+// - graph (jack_get_ports, jack_port_by_name, jack_port_get_all_connections,
+//   jack_port_connected_to, jack_port_name, jack_port_short_name): the server's graph in the
+//   shared memory the process maps while a client of it is open; no answer needed, so the main
+//   thread reads the lists there.
+// - (1) deactivated first (it leaves the server's graph before its ports go with it).
+// - (2) once, as the activation fails (a process thread that began in time is stopped there);
+//   (3) once the process thread libjack left in it has ended (see the close policy below).
+// - Gone: the client's notification thread reported its server's end, which it does at any
+//   moment: every state but a failed activation's (which closes as (3), and then as (4)) becomes
+//   Gone then. Every call that asks the server then fails at once (or writes into a socket no one
+//   reads: the link thread, and the threads libjack makes from it, block SIGPIPE), and the graph
+//   is the gone server's: the client is only closed, which deactivates it itself, and (4) only
+//   once the thread that reported has ended (see the close policy).
+// - Closed: libjack freed it; nothing is called on it any more.
+// - Over every row: libjack closes and frees every client of the process as another one is opened
+//   after any server went away, whichever server each belongs to and whoever opens it; a call on
+//   one of ours then reads freed memory. So no client is opened in this process while one of ours
+//   is Gone: the link thread opens one only once none of ours is open any more, and another
+//   client of the process (the tests' own) only while AnotherClientMayOpen() says so.
+// - The process thread calls jack_port_get_buffer and the jack_midi_* calls on the ports of the
+//   table it is given, within its cycles only.
+//
 // Closing the client: libjack cancels the client's threads as it closes it, asynchronously (at
 // any instruction). That is safe only while they wait inside libjack: the process thread for its
 // next cycle, the notification thread for the server's next word. So (midi/jack_session.cpp):
@@ -80,9 +129,7 @@
 //   comes, and libjack neither stops it nor waits for it as the client closes: it would read the
 //   freed client. It ends itself as it begins, on being told that the activation failed, and the
 //   link thread joins it; the client then closes (and a client made anew is activated once more).
-// - No client is opened while one of ours is still open: libjack itself closes (and frees) every
-//   client of a server that went away as the next one is opened, whatever their threads do and
-//   whoever still holds them.
+// - No client is opened while one of ours is still open (see the calls above).
 //
 // A port (midi/jack_port.h's Phase, one atomic value; the main thread only ever makes it dead,
 // the link thread moves it otherwise, and neither undoes a move the other made first):
@@ -146,6 +193,10 @@ void WhenLinked(std::function<void()> fn);
 // Waits until the link thread has done everything asked so far, at most maxMs; true when done.
 // For the end of the run and tests.
 bool Settle(int maxMs);
+// Whether another JACK client of this process may be opened now (any thread): none of ours is
+// open whose server went away, and the link thread opens none just now (see the calls a client
+// takes, above). The tests' own clients open only then.
+bool AnotherClientMayOpen();
 
 // Whether the calling thread runs one of our callbacks from libjack now (any thread; for the
 // checks that they neither allocate nor lock).

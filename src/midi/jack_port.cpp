@@ -178,7 +178,7 @@ std::string FreeName(const SessionClient& client, const std::string& asked)
 bool Register(const std::shared_ptr<Port::State>& s, const std::string& asked)
 {
     SessionClient& client = *s->client;
-    if (!client.handle || Ended(s->Now())) return false;
+    if (!client.May(Call::ChangePorts) || Ended(s->Now())) return false;
     if (s->handle && s->asked == asked) return true;
     if (s->handle) {
         // The process callback is done with the old port before it goes.
@@ -250,8 +250,9 @@ void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpo
     // The server takes a new connection into its graph from a next cycle on: until it is
     // there, a message would leave into nothing.
     jack_port_t* handle = s->handle;
-    s->client->process.cycleWake.Await(
-        kStuckMs / 2, [&] { return Ended(s->Now()) || jack_port_connected_to(handle, endpoint.c_str()); });
+    s->client->process.cycleWake.Await(kStuckMs / 2, [&] {
+        return Ended(s->Now()) || !s->client->May(Call::ReadGraph) || jack_port_connected_to(handle, endpoint.c_str());
+    });
     s->Move({Phase::Linking}, Phase::Open);
 }
 
@@ -267,7 +268,7 @@ void DisconnectPort(const std::shared_ptr<Port::State>& s)
     if (Ended(s->Now())) return;
     if (s->kind == Port::Kind::Out) Drain(*s, kStuckMs);
     s->Move({Phase::Linking, Phase::Open}, Phase::Idle);
-    if (s->handle) {
+    if (s->handle && s->client->May(Call::ChangePorts)) {
         jack_port_disconnect(s->client->handle, s->handle);
         GraphChanged(*s->client);
     }
@@ -280,7 +281,7 @@ void ClosePort(const std::shared_ptr<Port::State>& s)
     if (s->Now() == Phase::Closed) return;
     if (s->kind == Port::Kind::Out) Drain(*s, kStuckMs);
     SessionClient& client = *s->client;
-    if (s->handle && client.handle && !SessionWentDown(client.session)) {
+    if (s->handle && client.May(Call::ChangePorts)) {
         // Out of the table first; should a cycle never let the old table go, the port stays
         // registered with it, for good.
         if (Swap(client, *s, nullptr)) {

@@ -214,6 +214,33 @@ TEST_F(JackServerEndTest, AKilledServersClientIsClosedOnlyOnceItsReportingThread
     EXPECT_TRUE(WaitUntilConnected(*synth));
 }
 
+// libjack closes and frees every client of a process as another one is opened after a server went
+// away. The synthesizer's clients (of this process) open only once the editor holds no client of
+// the server that went.
+TEST_F(JackServerEndTest, AClientOfThisProcessOpenedAfterAServersEndLeavesTheEditorsClientsAlone)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    holdReporters = true;
+    server_.Kill();
+    synth.reset();
+    // The editor's client has heard of the end (its report is held a moment after).
+    ASSERT_TRUE(WaitWithoutEvents(
+        [] {
+            const std::size_t count = std::min(watchedCount.load(), watched.size());
+            for (std::size_t i = 0; i < count; ++i)
+                if (watched[i].ours && watched[i].client.load() && watched[i].reporter.load()) return true;
+            return false;
+        },
+        20000));
+    ASSERT_TRUE(server_.Restart());
+    synth = std::make_unique<SimSynth>();
+    ASSERT_TRUE(synth->ok());
+    holdReporters = false;
+    EXPECT_TRUE(WaitUntilConnected(*synth));
+}
+
 // libjack waits about a second for the process thread it makes as it activates a client. One that
 // has not begun by then (a machine busy elsewhere) makes the activation fail, yet still runs in the
 // client once it comes, and libjack does not stop it as the client closes: the client stays until
