@@ -17,8 +17,8 @@
 // - The main thread makes, connects, feeds and closes the ports and reads the port lists. The
 //   lists come from the server's shared memory, so reading them needs no answer from it.
 // - The link thread (midi/jack_link.h) makes every call that waits for the server's answer:
-//   opening and closing the session's client, registering, connecting, disconnecting and
-//   removing ports. It takes them one after the other in the order they were asked for, so a
+//   opening and closing the session's client, registering, connecting and disconnecting
+//   ports. It takes them one after the other in the order they were asked for, so a
 //   server that went away or stopped answering holds up this thread only. What it has to say
 //   goes back to the main thread through a queue the main thread's wake-up (midi/main_wake.h)
 //   empties.
@@ -36,11 +36,14 @@
 //   (midi/jack_session.cpp): it only marks the session, notes which thread it is, and wakes the
 //   main thread, which ends the session.
 //
-// The port table: the link thread changes it by making a new one and swapping it in with an
-// atomic pointer. The old one, and a port taken out with it, goes (and the port is removed from
-// the server) only once no cycle can still read it: the process thread counts a number up as
-// each cycle begins and again as it ends, and the link thread waits, after the swap, until that
-// number is even or has moved on (at most one cycle).
+// The port table: a row for each port the session's client has on the server (each registered
+// once, at its first use, and kept until the client closes: see the calls a client takes,
+// below), served for the port of ours that uses it, or for an idle stand-in that empties its
+// buffer each cycle. The link thread changes it by making a new one and swapping it in with an
+// atomic pointer. The old one, and a port taken out with it, goes only once no cycle can still
+// read it: the process thread counts a number up as each cycle begins and again as it ends, and
+// the link thread waits, after the swap, until that number is even or has moved on (at most one
+// cycle).
 //
 // The server, as State() says (main thread; the observer hears each move):
 //
@@ -135,13 +138,16 @@
 // the link thread moves it otherwise, and neither undoes a move the other made first):
 //
 //     made in a session --> idle; made with no session up --> closed (refused: no server runs)
-//     idle, linking, open --(Connect, OpenVirtual)--> linking (registered, and put in the
-//          table, at its first connection; connected; the connection awaited in the server's
-//          graph) --> open (an output's messages may leave; connected inputs hand on)
+//     idle, linking, open --(Connect, OpenVirtual)--> linking (at its first connection it takes
+//          a port of the client: an idle one registered for the name asked, or, made `after`
+//          another port, the one that port uses, once that port has closed (until then it
+//          waits, linking), or one registered anew; connected; the connection awaited in the
+//          server's graph) --> open (an output's messages may leave; connected inputs hand on)
 //     linking, open --(Disconnect)--> idle (an output lets out what it holds first)
 //     any but closed --(connection refused; session ended)--> dead
-//     any --(~Port: out of the table, off the server; its session's client closed)--> closed
-//          (an output lets out what it holds first; no cycle reads a closed port)
+//     any --(~Port: out of the table; its session's client closed)--> closed (an output lets
+//          out what it holds first; the client's port it used stays, disconnected and idle; no
+//          cycle reads a closed port)
 namespace JackMidi {
 
 // Whether this build talks to JACK itself (it was built with the JACK headers).
@@ -214,11 +220,13 @@ public:
     // messages handed to an output that could not leave, or those an input received and could
     // not hand on whole (the sink's own losses are the sink's to count). An output made `after`
     // another one to the same place lets its messages leave only once that one has closed, so
-    // that two ports never write to one endpoint in one cycle. The sink runs on JACK's thread:
-    // it must neither allocate, nor lock, nor wait.
+    // that two ports never write to one endpoint in one cycle, and takes over the client's port
+    // that one used (its connection waits for that one to have let out what it holds). The sink
+    // runs on JACK's thread: it must neither allocate, nor lock, nor wait.
     explicit Port(Kind kind, Sink sink = {}, std::atomic<std::uint64_t>* lost = nullptr, const Port* after = nullptr);
-    // Removes the port on the link thread; an output first lets out what it holds (within
-    // kStuckMs). Returns at once.
+    // Closes the port on the link thread; an output first lets out what it holds (within
+    // kStuckMs). The client's port it used stays on the server, idle, for the next port asking
+    // for its name. Returns at once.
     ~Port();
     Port(const Port&) = delete;
     Port& operator=(const Port&) = delete;
@@ -229,10 +237,11 @@ public:
     bool ok() const;
     // Connects a port of that name to the endpoint (full name). False when the endpoint is not
     // listed now; the connection itself is made on the link thread, and an output's messages
-    // wait for it. The port is registered at its first connection, under the name asked for
-    // without kClientName before it (a port "Rovovez Pelvarin Virtual-Output Port" is
-    // "Rovovez Pelvarin:Virtual-Output Port"), or, while another port of ours has that name,
-    // with "-2", "-3", ... after it; it keeps that name.
+    // wait for it. At its first connection it takes a port of the session's client, registered
+    // the first time a port of ours asks for that name (see the port's states above), under the
+    // name asked for without kClientName before it (a port "Rovovez Pelvarin Virtual-Output
+    // Port" is "Rovovez Pelvarin:Virtual-Output Port"), or, while another port of ours uses that
+    // name, with "-2", "-3", ... after it; it keeps that one.
     bool Connect(const std::string& endpoint, const std::string& portName);
     // A port of that name that other applications connect to.
     bool OpenVirtual(const std::string& name);

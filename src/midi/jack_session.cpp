@@ -257,10 +257,11 @@ bool CloseClient(SessionClient& client)
     std::erase_if(OpenClients(), [&client](const auto& open) { return open.get() == &client; });
     CountOpenClients();
     // No cycle runs any more: the ports of the table are closed, and the table goes (and with
-    // it the hold its ports have on the client).
+    // it the hold its ports have on the client), as do the ports the client had on the server.
     if (client.process.published) CloseSessionPorts(client.process.published->keep);
     client.process.table.store(nullptr);
     client.process.published.reset();
+    client.registrations.clear();
     return true;
 }
 

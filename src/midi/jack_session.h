@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "midi/jack_link.h"
 #include "midi/jack_midi.h"
@@ -60,7 +61,9 @@ struct SessionClient {
     ProcessShare process;
     Activation activation;
     std::atomic<int> ports{0};  // its ports not closed yet
-    bool ending = false;        // link thread: closed once its last port is
+    // Link thread: its ports on the server, each registered once, in the order registered.
+    std::vector<std::unique_ptr<Registration>> registrations;
+    bool ending = false;  // link thread: closed once its last port is
     // As the link thread moved it (Gone comes from the report instead).
     std::atomic<ClientState> stage{ClientState::Opened};
     // Any thread: where it stands now. Its server's end, reported at any moment, makes any state
