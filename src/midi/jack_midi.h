@@ -125,7 +125,8 @@
 //   loader's locks, which every thread made afterwards takes. Cancelled there, it would leave them held for good, and
 //   the next pthread_create (the link thread's next client, the main thread's next Qt thread) would wait for ever. The
 //   process thread meanwhile waits for a cycle that never comes, where cancelling it is safe. Should the reporting
-//   thread not end within kStuckMs, the client stays open and is looked at again before the next client is opened.
+//   thread not end within kStuckMs, the client stays open and is looked at again after the link thread's other
+//   work (and before the next client is opened), until it closes.
 // - A client whose activation failed is closed only once the process thread libjack made for it
 //   has ended. libjack waits about a second for that thread to begin; one that has not begun by
 //   then (a machine busy elsewhere holds it) fails the activation, yet runs in the client once it
@@ -199,6 +200,9 @@ void WhenLinked(std::function<void()> fn);
 // Waits until the link thread has done everything asked so far, at most maxMs; true when done.
 // For the end of the run and tests.
 bool Settle(int maxMs);
+// How many clients of ours libjack holds open now (any thread): the session's, and those still
+// closing. A run (and a test) ends once none is: every thread libjack made for them is joined.
+std::size_t ClientsOpen();
 // Whether another JACK client of this process may be opened now (any thread): none of ours is
 // open whose server went away, and the link thread opens none just now (see the calls a client
 // takes, above). The tests' own clients open only then.

@@ -133,6 +133,7 @@ void OnClientRegistration(const char*, int, void* arg)
 }
 
 bool CloseClient(SessionClient& client);
+void CloseOrRetry(SessionClient& client);
 
 // Whether a thread of the process that ran has ended: on Linux, the system lists it no more.
 // (Elsewhere, that it ran at all.)
@@ -211,12 +212,12 @@ Opened OpenClient(const std::shared_ptr<SessionClient>& client)
     // Last: from here on the client may be Gone at any moment.
     jack_on_info_shutdown(handle, OnShutdown, &client->report);
     if (!client->May(Call::Activate)) {
-        CloseClient(*client);
+        CloseOrRetry(*client);
         return Opened::Refused;
     }
     if (jack_activate(handle) != 0) {
         ActivationFailed(*client);
-        CloseClient(*client);
+        CloseOrRetry(*client);
         return Opened::NotActivated;
     }
     client->stage = ClientState::Running;
@@ -265,6 +266,15 @@ bool CloseClient(SessionClient& client)
     return true;
 }
 
+// Closes the client; one that has to stay open a while is looked at again after what the link
+// thread was asked meanwhile, until it closes: every thread libjack made for it is joined.
+void CloseOrRetry(SessionClient& client)
+{
+    if (CloseClient(client)) return;
+    for (const auto& open : OpenClients())
+        if (open.get() == &client) return LinkThread::Post([open] { CloseOrRetry(*open); });
+}
+
 // Before another client is opened, every client of ours is closed: libjack itself closes, and
 // frees, the clients of a server that went away when the next one is opened, with no regard for
 // their threads nor for our hold on them. False while one has to stay open (a thread of
@@ -281,7 +291,7 @@ bool CloseOpenClients()
 // client closes, and with it every port of the session.
 void CloseSession(SessionClient& client, const std::vector<std::shared_ptr<Port::State>>& ports)
 {
-    CloseClient(client);
+    CloseOrRetry(client);
     CloseSessionPorts(ports);
 }
 
@@ -626,7 +636,7 @@ bool Allows(ClientState state, Call call)
 
 void CloseIfDone(SessionClient& client)
 {
-    if (client.ending && client.ports.load() == 0) CloseClient(client);
+    if (client.ending && client.ports.load() == 0) CloseOrRetry(client);
 }
 
 std::shared_ptr<SessionClient> EnsureSession()
@@ -755,6 +765,11 @@ void WhenLinked(std::function<void()> fn)
 bool Settle(int maxMs)
 {
     return LinkThread::WaitIdle(maxMs);
+}
+
+std::size_t ClientsOpen()
+{
+    return openCount.load();
 }
 
 bool AnotherClientMayOpen()

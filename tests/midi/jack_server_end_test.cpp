@@ -39,7 +39,7 @@ struct Watched {
 };
 std::array<Watched, 4096> watched;
 std::atomic<std::size_t> watchedCount{0};
-std::atomic<bool> holdReporters{false};
+std::atomic<int> holdReportersMs{0};  // how long a reporting thread of the editor is held
 std::atomic<int> oursClosed{0}, closedWhileReporterRan{0};
 
 bool ThreadRuns(long tid)
@@ -106,7 +106,8 @@ void Reported(jack_status_t code, const char* reason, void* arg)
     auto* w = static_cast<Watched*>(arg);
     w->reporter = static_cast<long>(::gettid());
     w->callback(code, reason, w->arg);
-    if (w->ours && holdReporters) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    if (const int ms = holdReportersMs.load(); w->ours && ms)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 }  // namespace
@@ -177,7 +178,7 @@ protected:
     }
     void TearDown() override
     {
-        holdReporters = false;
+        holdReportersMs = 0;
         holdNextProcessThread = false;
         JackTest::TearDown();
         synth.reset();
@@ -198,7 +199,7 @@ TEST_F(JackServerEndTest, AKilledServersClientIsClosedOnlyOnceItsReportingThread
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_TRUE(WaitUntilConnected(*synth));
     const int closedBefore = oursClosed.load();
-    holdReporters = true;
+    holdReportersMs = 1500;
     server_.Kill();
     synth.reset();
     ASSERT_TRUE(WaitFor([] { return JackMidi::State() == JackMidi::Server::Gone; }, 20000));
@@ -207,11 +208,30 @@ TEST_F(JackServerEndTest, AKilledServersClientIsClosedOnlyOnceItsReportingThread
     EXPECT_EQ(closedWhileReporterRan.load(), 0);
 
     // The server back: the editor connects again.
-    holdReporters = false;
+    holdReportersMs = 0;
     ASSERT_TRUE(server_.Restart());
     synth = std::make_unique<SimSynth>();
     ASSERT_TRUE(synth->ok());
     EXPECT_TRUE(WaitUntilConnected(*synth));
+}
+
+// A reporting thread that takes longer to end than the editor waits for it: the client is looked at
+// again until it can close, with nothing else asked of the editor (no next client, its back end
+// stopped), and every thread libjack made for it is joined as it closes.
+TEST_F(JackServerEndTest, AClientWhoseReportingThreadEndsLateIsClosedOnceItHasEnded)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    const int closedBefore = oursClosed.load();
+    holdReportersMs = JackMidi::kStuckMs + 1000;
+    server_.Kill();
+    synth.reset();
+    ASSERT_TRUE(WaitFor([] { return JackMidi::State() == JackMidi::Server::Gone; }, 20000));
+    Midi_OSX_Module::KillMidi_OSX();
+    EXPECT_TRUE(WaitFor([] { return JackMidi::ClientsOpen() == 0; }, 4 * JackMidi::kStuckMs));
+    EXPECT_GT(oursClosed.load(), closedBefore);
+    EXPECT_EQ(closedWhileReporterRan.load(), 0);
 }
 
 // libjack closes and frees every client of a process as another one is opened after a server went
@@ -222,7 +242,7 @@ TEST_F(JackServerEndTest, AClientOfThisProcessOpenedAfterAServersEndLeavesTheEdi
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_TRUE(WaitUntilConnected(*synth));
-    holdReporters = true;
+    holdReportersMs = 1500;
     server_.Kill();
     synth.reset();
     // The editor's client has heard of the end (its report is held a moment after).
@@ -237,7 +257,7 @@ TEST_F(JackServerEndTest, AClientOfThisProcessOpenedAfterAServersEndLeavesTheEdi
     ASSERT_TRUE(server_.Restart());
     synth = std::make_unique<SimSynth>();
     ASSERT_TRUE(synth->ok());
-    holdReporters = false;
+    holdReportersMs = 0;
     EXPECT_TRUE(WaitUntilConnected(*synth));
 }
 
