@@ -2,6 +2,7 @@
 #include "midi/jack_link.h"
 
 #if defined(RV_HAVE_JACK) && !defined(_WIN32)
+#include <pthread.h>
 #include <signal.h>
 #endif
 
@@ -173,12 +174,18 @@ thread_local bool inCallback = false;
 
 CallbackScope::CallbackScope()
 {
+#if defined(RV_HAVE_JACK) && !defined(_WIN32)
+    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &cancelState_);
+#endif
     inCallback = true;
 }
 
-CallbackScope::~CallbackScope()
+CallbackScope::~CallbackScope() noexcept(false)
 {
     inCallback = false;
+#if defined(RV_HAVE_JACK) && !defined(_WIN32)
+    pthread_setcancelstate(cancelState_, nullptr);  // a cancel that came meanwhile acts here
+#endif
 }
 
 bool InCallback()

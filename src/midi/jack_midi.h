@@ -133,6 +133,8 @@
 //   comes, and libjack neither stops it nor waits for it as the client closes: it would read the
 //   freed client. It ends itself as it begins, on being told that the activation failed, and the
 //   link thread joins it; the client then closes (and a client made anew is activated once more).
+//   One that began in time, of an activation the server refused, waits in our callback to be
+//   told: it is told before jack_deactivate cancels it, and ends itself there likewise.
 // - No client is opened while one of ours is still open (see the calls above).
 //
 // A port (midi/jack_port.h's Phase, one atomic value; the main thread only ever makes it dead,

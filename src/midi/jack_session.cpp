@@ -177,16 +177,20 @@ bool StrayEnded(SessionClient& client)
 // comes, and closing the client neither stops it nor waits for it: it would read the freed
 // client. So such a thread ends itself as it begins (ProcessThreadBegins), and the client is
 // closed only once it has (CloseClient). A process thread that began in time, of an activation
-// the server refused, libjack stops here as it takes the client out of the graph.
+// the server refused (it gives up waiting for its graph to take the client in), waits in
+// ProcessThreadBegins to be told, and ends itself there too; libjack, stopping it here as it takes
+// the client out of the graph, joins it.
 void ActivationFailed(SessionClient& client)
 {
     client.stage = ClientState::ActivationFailed;
+    // Told first: a process thread waiting in ProcessThreadBegins ends itself there, out of
+    // libjack's reach, before jack_deactivate cancels (and joins) it.
+    client.activation.outcome = Activation::Failed;
+    client.activation.outcome.notify_all();
     jack_deactivate(client.handle);
     // The thread libjack still holds as the client's process thread: one it has not stopped.
     client.strayThread = jack_client_thread_id(client.handle);
     client.stray = client.strayThread != jack_native_thread_t{};
-    client.activation.outcome = Activation::Failed;
-    client.activation.outcome.notify_all();
 }
 
 enum class Opened { Taken, Refused, NotActivated };
@@ -600,8 +604,9 @@ void ProcessThreadBegins(void* arg)
     int outcome = Activation::Pending;
     while ((outcome = activation->outcome.load()) == Activation::Pending) activation->outcome.wait(outcome);
     if (outcome == Activation::Done) return;
-        // Past libjack's wait for it: the client goes once this thread has ended, which it does here,
-        // holding no lock and in the middle of nothing.
+        // The activation failed: the client goes once this thread has ended, which it does here,
+        // holding no lock and in the middle of nothing (libjack's cancel, should it stop this thread
+        // meanwhile, waits: the scope holds it off).
 #if defined(__linux__)
     activation->leaving = static_cast<long>(::gettid());
 #else

@@ -261,6 +261,20 @@ TEST_F(JackServerEndTest, AClientOfThisProcessOpenedAfterAServersEndLeavesTheEdi
     EXPECT_TRUE(WaitUntilConnected(*synth));
 }
 
+// A server may refuse an activation after the client's process thread began (it gives up waiting
+// for its graph to take the client in, on a busy machine). That thread waits, in the editor's
+// callback, to be told how the activation went, and libjack stops it as the client is deactivated,
+// cancelling it wherever it is: told first, it ends itself there instead. The editor connects with
+// a client made anew.
+TEST_F(JackServerEndTest, AnActivationRefusedAfterItsProcessThreadBeganEndsThatThreadAndConnectsAnew)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    JackActivateWatch::RefuseNext(JackMidi::kClientName);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    EXPECT_TRUE(WaitUntilConnected(*synth));
+    EXPECT_TRUE(WaitFor([] { return JackMidi::ClientsOpen() == 1; }));  // the refused one closed
+}
+
 // libjack waits about a second for the process thread it makes as it activates a client. One that
 // has not begun by then (a machine busy elsewhere) makes the activation fail, yet still runs in the
 // client once it comes, and libjack does not stop it as the client closes: the client stays until
