@@ -1,11 +1,12 @@
 // The suite's one stand-in for libjack's jack_port_register and jack_port_unregister (and for the
 // calls that tell whether a client runs: jack_client_open and jack_deactivate); each hands on to
-// libjack's own.
+// libjack's own, after telling the test that asked to hear of it.
 #include "jack_port_watch.h"
 
 #include <dlfcn.h>
 #include <jack/jack.h>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstring>
 #include <map>
@@ -15,6 +16,13 @@
 #include "midi/jack_midi.h"
 
 namespace {
+
+std::atomic<JackPortWatch::Call> onCall{nullptr};
+
+void Heard(jack_client_t* client, const char* call)
+{
+    if (const JackPortWatch::Call hook = onCall.load()) hook(client, call);
+}
 
 struct Watch {
     std::mutex mutex;
@@ -80,6 +88,11 @@ void Reset()
     W().ours = W().others = Changes{};
 }
 
+void OnCall(Call call)
+{
+    onCall = call;
+}
+
 }  // namespace JackPortWatch
 
 extern "C" {
@@ -105,6 +118,7 @@ jack_client_t* jack_client_open(const char* name, jack_options_t options, jack_s
 int jack_deactivate(jack_client_t* client)
 {
     static const auto real = Real<int (*)(jack_client_t*)>("jack_deactivate");
+    Heard(client, "jack_deactivate");
     SetRunning(client, false);
     return real(client);
 }
@@ -114,6 +128,7 @@ jack_port_t* jack_port_register(jack_client_t* client, const char* name, const c
 {
     using Fn = jack_port_t* (*)(jack_client_t*, const char*, const char*, unsigned long, unsigned long);
     static const auto real = Real<Fn>("jack_port_register");
+    Heard(client, "jack_port_register");
     Note(client, true);
     return real(client, name, type, flags, bufferSize);
 }
@@ -121,6 +136,7 @@ jack_port_t* jack_port_register(jack_client_t* client, const char* name, const c
 int jack_port_unregister(jack_client_t* client, jack_port_t* port)
 {
     static const auto real = Real<int (*)(jack_client_t*, jack_port_t*)>("jack_port_unregister");
+    Heard(client, "jack_port_unregister");
     Note(client, false);
     return real(client, port);
 }

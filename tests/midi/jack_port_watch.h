@@ -2,6 +2,8 @@
 // clients of this process add to the server and take away, and whether each client ran then.
 #pragma once
 
+#include <jack/types.h>
+
 namespace JackPortWatch {
 
 struct Changes {
@@ -14,5 +16,10 @@ struct Changes {
 // What the editor's client (ours) or the tests' own clients changed since the last Reset.
 Changes Of(bool ours);
 void Reset();
+
+// Called, before libjack's own, with every jack_port_register, jack_port_unregister and
+// jack_deactivate of the process (the call's name). Set it before any client opens.
+using Call = void (*)(jack_client_t* client, const char* call);
+void OnCall(Call call);
 
 }  // namespace JackPortWatch
