@@ -1,6 +1,11 @@
 // JackMidi's link thread, its queue of tasks, and the tasks it hands back to the main thread.
 #include "midi/jack_link.h"
 
+#if defined(RV_HAVE_JACK) && !defined(_WIN32)
+#include <pthread.h>
+#include <signal.h>
+#endif
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -49,6 +54,15 @@ public:
 private:
     void Loop()
     {
+#if defined(RV_HAVE_JACK) && !defined(_WIN32)
+        // libjack writes a request to the server's socket on the calling thread: one written to a
+        // server that went away fails, instead of ending the program. The threads libjack makes
+        // from here (a client's notification and process threads) start with the same mask.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+#endif
         for (;;) {
             std::function<void()> task;
             {
@@ -160,12 +174,18 @@ thread_local bool inCallback = false;
 
 CallbackScope::CallbackScope()
 {
+#if defined(RV_HAVE_JACK) && !defined(_WIN32)
+    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &cancelState_);
+#endif
     inCallback = true;
 }
 
-CallbackScope::~CallbackScope()
+CallbackScope::~CallbackScope() noexcept(false)
 {
     inCallback = false;
+#if defined(RV_HAVE_JACK) && !defined(_WIN32)
+    pthread_setcancelstate(cancelState_, nullptr);  // a cancel that came meanwhile acts here
+#endif
 }
 
 bool InCallback()

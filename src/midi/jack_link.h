@@ -32,17 +32,23 @@ void SetupMainSide();
 }  // namespace LinkThread
 
 // libjack's threads run our callbacks, and jack_deactivate and jack_client_close cancel them at
-// any instruction (asynchronously). So a callback only copies into memory made before, counts
-// with atomics, writes to the main thread's wake-up descriptor (midi/main_wake.h) and releases
-// a LinkWake: cancelled half way, it leaves no lock held and no allocator in the middle of its
-// work. While it runs, its thread is marked (InCallback()).
+// any instruction (asynchronously). A cancel unwinds the thread, and the unwinder ends the program
+// where it meets, between two calls, a frame of ours with something to undo (a destructor, a
+// noexcept function): so a callback holds cancelling off while it runs (CallbackScope), and a
+// cancel that came meanwhile takes effect as it returns into libjack (the scope's end may unwind,
+// so it is no noexcept). A callback only copies into memory made before, counts with atomics,
+// writes to the main thread's wake-up descriptor (midi/main_wake.h) and releases a LinkWake: it
+// neither locks nor allocates. While it runs, its thread is marked (InCallback()).
 class CallbackScope
 {
 public:
     CallbackScope();
-    ~CallbackScope();
+    ~CallbackScope() noexcept(false);
     CallbackScope(const CallbackScope&) = delete;
     CallbackScope& operator=(const CallbackScope&) = delete;
+
+private:
+    int cancelState_ = 0;
 };
 
 // A wait of the link thread that libjack's threads (and the main thread) end early. Signal()

@@ -17,8 +17,8 @@
 // - The main thread makes, connects, feeds and closes the ports and reads the port lists. The
 //   lists come from the server's shared memory, so reading them needs no answer from it.
 // - The link thread (midi/jack_link.h) makes every call that waits for the server's answer:
-//   opening and closing the session's client, registering, connecting, disconnecting and
-//   removing ports. It takes them one after the other in the order they were asked for, so a
+//   opening and closing the session's client, registering, connecting and disconnecting
+//   ports. It takes them one after the other in the order they were asked for, so a
 //   server that went away or stopped answering holds up this thread only. What it has to say
 //   goes back to the main thread through a queue the main thread's wake-up (midi/main_wake.h)
 //   empties.
@@ -36,11 +36,14 @@
 //   (midi/jack_session.cpp): it only marks the session, notes which thread it is, and wakes the
 //   main thread, which ends the session.
 //
-// The port table: the link thread changes it by making a new one and swapping it in with an
-// atomic pointer. The old one, and a port taken out with it, goes (and the port is removed from
-// the server) only once no cycle can still read it: the process thread counts a number up as
-// each cycle begins and again as it ends, and the link thread waits, after the swap, until that
-// number is even or has moved on (at most one cycle).
+// The port table: a row for each port the session's client has on the server (each registered
+// once, at its first use, and kept until the client closes: see the calls a client takes,
+// below), served for the port of ours that uses it, or for an idle stand-in that empties its
+// buffer each cycle. The link thread changes it by making a new one and swapping it in with an
+// atomic pointer. The old one, and a port taken out with it, goes only once no cycle can still
+// read it: the process thread counts a number up as each cycle begins and again as it ends, and
+// the link thread waits, after the swap, until that number is even or has moved on (at most one
+// cycle).
 //
 // The server, as State() says (main thread; the observer hears each move):
 //
@@ -61,6 +64,55 @@
 // even the first one: until a session is up, the lists are empty and ports made pass nothing;
 // the observer hears when one is.
 //
+// A client's calls. What libjack (1.9.21) does inside each of its calls decides which of them a
+// client of ours takes in each of its states (midi/jack_session.h: the states, and Allows, which
+// holds this table and which every call on a client asks first):
+//
+//                       set up  activate  ports  remove  graph  deactivate  thread id  close
+//     Opened              x        x                                            x        x
+//     Running                               x              x        x                    x (1)
+//     ActivationFailed                                              x (2)       x        x (3)
+//     Stopped                                      x                                     x
+//     Gone                                                                               x (4)
+//     Closed
+//
+// - set up: the callbacks, a port buffer's size and the sample rate: the client's own memory and
+//   the server's settings as the process maps them. The shutdown callback is set last: from then
+//   on the server's end may be reported at any moment.
+// - activate, ports (jack_port_register, jack_connect, jack_port_disconnect), remove
+//   (jack_port_unregister), deactivate and close ask the server over the client's socket and wait
+//   for its answer: a server that does not answer holds them until it answers or goes, so only
+//   the link thread makes them. Deactivating also cancels the process thread and joins it (it
+//   waits there for its next cycle); closing deactivates a client that runs, cancels the
+//   notification thread and joins it, and frees the client.
+// - remove: only once the client has stopped. While it runs, libjack's notification thread walks
+//   the client's list of ports without a lock on every change of the server's graph (anyone's),
+//   and a port taken out of the list under that walk is read after it was freed. So a port of
+//   ours stays registered until its client closes.
+// - thread id: which thread is the client's process thread, from the client's own memory: asked
+//   as the activation makes it (ProcessThreadBegins), and of one that failed.
+// - graph (jack_get_ports, jack_port_by_name, jack_port_get_all_connections,
+//   jack_port_connected_to, jack_port_name, jack_port_short_name): the server's graph in the
+//   shared memory the process maps while a client of it is open; no answer needed, so the main
+//   thread reads the lists there.
+// - (1) deactivated first (it leaves the server's graph before its ports go with it).
+// - (2) once, as the activation fails (a process thread that began in time is stopped there);
+//   (3) once the process thread libjack left in it has ended (see the close policy below).
+// - Gone: the client's notification thread reported its server's end, which it does at any
+//   moment: every state but a failed activation's (which closes as (3), and then as (4)) becomes
+//   Gone then. Every call that asks the server then fails at once (or writes into a socket no one
+//   reads: the link thread, and the threads libjack makes from it, block SIGPIPE), and the graph
+//   is the gone server's: the client is only closed, which deactivates it itself, and (4) only
+//   once the thread that reported has ended (see the close policy).
+// - Closed: libjack freed it; nothing is called on it any more.
+// - Over every row: libjack closes and frees every client of the process as another one is opened
+//   after any server went away, whichever server each belongs to and whoever opens it; a call on
+//   one of ours then reads freed memory. So no client is opened in this process while one of ours
+//   is Gone: the link thread opens one only once none of ours is open any more, and another
+//   client of the process (the tests' own) only while AnotherClientMayOpen() says so.
+// - The process thread calls jack_port_get_buffer and the jack_midi_* calls on the ports of the
+//   table it is given, within its cycles only.
+//
 // Closing the client: libjack cancels the client's threads as it closes it, asynchronously (at
 // any instruction). That is safe only while they wait inside libjack: the process thread for its
 // next cycle, the notification thread for the server's next word. So (midi/jack_session.cpp):
@@ -73,28 +125,32 @@
 //   loader's locks, which every thread made afterwards takes. Cancelled there, it would leave them held for good, and
 //   the next pthread_create (the link thread's next client, the main thread's next Qt thread) would wait for ever. The
 //   process thread meanwhile waits for a cycle that never comes, where cancelling it is safe. Should the reporting
-//   thread not end within kStuckMs, the client stays open and is looked at again before the next client is opened.
+//   thread not end within kStuckMs, the client stays open and is looked at again after the link thread's other
+//   work (and before the next client is opened), until it closes.
 // - A client whose activation failed is closed only once the process thread libjack made for it
 //   has ended. libjack waits about a second for that thread to begin; one that has not begun by
 //   then (a machine busy elsewhere holds it) fails the activation, yet runs in the client once it
 //   comes, and libjack neither stops it nor waits for it as the client closes: it would read the
 //   freed client. It ends itself as it begins, on being told that the activation failed, and the
 //   link thread joins it; the client then closes (and a client made anew is activated once more).
-// - No client is opened while one of ours is still open: libjack itself closes (and frees) every
-//   client of a server that went away as the next one is opened, whatever their threads do and
-//   whoever still holds them.
+//   One that began in time, of an activation the server refused, waits in our callback to be
+//   told: it is told before jack_deactivate cancels it, and ends itself there likewise.
+// - No client is opened while one of ours is still open (see the calls above).
 //
 // A port (midi/jack_port.h's Phase, one atomic value; the main thread only ever makes it dead,
 // the link thread moves it otherwise, and neither undoes a move the other made first):
 //
 //     made in a session --> idle; made with no session up --> closed (refused: no server runs)
-//     idle, linking, open --(Connect, OpenVirtual)--> linking (registered, and put in the
-//          table, at its first connection; connected; the connection awaited in the server's
-//          graph) --> open (an output's messages may leave; connected inputs hand on)
+//     idle, linking, open --(Connect, OpenVirtual)--> linking (at its first connection it takes
+//          a port of the client: an idle one registered for the name asked, or, made `after`
+//          another port, the one that port uses, once that port has closed (until then it
+//          waits, linking), or one registered anew; connected; the connection awaited in the
+//          server's graph) --> open (an output's messages may leave; connected inputs hand on)
 //     linking, open --(Disconnect)--> idle (an output lets out what it holds first)
 //     any but closed --(connection refused; session ended)--> dead
-//     any --(~Port: out of the table, off the server; its session's client closed)--> closed
-//          (an output lets out what it holds first; no cycle reads a closed port)
+//     any --(~Port: out of the table; its session's client closed)--> closed (an output lets
+//          out what it holds first; the client's port it used stays, disconnected and idle; no
+//          cycle reads a closed port)
 namespace JackMidi {
 
 // Whether this build talks to JACK itself (it was built with the JACK headers).
@@ -146,6 +202,13 @@ void WhenLinked(std::function<void()> fn);
 // Waits until the link thread has done everything asked so far, at most maxMs; true when done.
 // For the end of the run and tests.
 bool Settle(int maxMs);
+// How many clients of ours libjack holds open now (any thread): the session's, and those still
+// closing. A run (and a test) ends once none is: every thread libjack made for them is joined.
+std::size_t ClientsOpen();
+// Whether another JACK client of this process may be opened now (any thread): none of ours is
+// open whose server went away, and the link thread opens none just now (see the calls a client
+// takes, above). The tests' own clients open only then.
+bool AnotherClientMayOpen();
 
 // Whether the calling thread runs one of our callbacks from libjack now (any thread; for the
 // checks that they neither allocate nor lock).
@@ -163,11 +226,13 @@ public:
     // messages handed to an output that could not leave, or those an input received and could
     // not hand on whole (the sink's own losses are the sink's to count). An output made `after`
     // another one to the same place lets its messages leave only once that one has closed, so
-    // that two ports never write to one endpoint in one cycle. The sink runs on JACK's thread:
-    // it must neither allocate, nor lock, nor wait.
+    // that two ports never write to one endpoint in one cycle, and takes over the client's port
+    // that one used (its connection waits for that one to have let out what it holds). The sink
+    // runs on JACK's thread: it must neither allocate, nor lock, nor wait.
     explicit Port(Kind kind, Sink sink = {}, std::atomic<std::uint64_t>* lost = nullptr, const Port* after = nullptr);
-    // Removes the port on the link thread; an output first lets out what it holds (within
-    // kStuckMs). Returns at once.
+    // Closes the port on the link thread; an output first lets out what it holds (within
+    // kStuckMs). The client's port it used stays on the server, idle, for the next port asking
+    // for its name. Returns at once.
     ~Port();
     Port(const Port&) = delete;
     Port& operator=(const Port&) = delete;
@@ -178,10 +243,11 @@ public:
     bool ok() const;
     // Connects a port of that name to the endpoint (full name). False when the endpoint is not
     // listed now; the connection itself is made on the link thread, and an output's messages
-    // wait for it. The port is registered at its first connection, under the name asked for
-    // without kClientName before it (a port "Rovovez Pelvarin Virtual-Output Port" is
-    // "Rovovez Pelvarin:Virtual-Output Port"), or, while another port of ours has that name,
-    // with "-2", "-3", ... after it; it keeps that name.
+    // wait for it. At its first connection it takes a port of the session's client, registered
+    // the first time a port of ours asks for that name (see the port's states above), under the
+    // name asked for without kClientName before it (a port "Rovovez Pelvarin Virtual-Output
+    // Port" is "Rovovez Pelvarin:Virtual-Output Port"), or, while another port of ours uses that
+    // name, with "-2", "-3", ... after it; it keeps that one.
     bool Connect(const std::string& endpoint, const std::string& portName);
     // A port of that name that other applications connect to.
     bool OpenVirtual(const std::string& name);

@@ -132,22 +132,17 @@ bool Quiet(ProcessShare& share)
     return share.entered.load() != entered;
 }
 
-// Swaps in the table with the port added (its handle registered) or taken out. False when the
-// old table may still be read (a cycle never ended): it is then left for good, with the ports it
-// holds.
-bool Swap(SessionClient& client, Port::State& port, const std::shared_ptr<Port::State>& add)
+// Swaps in the table of the client's registered ports, each served for the port of ours that uses
+// it now, or for its idle stand-in. False when the old table may still be read (a cycle never
+// ended): it is then left for good, with the ports it holds.
+bool Publish(SessionClient& client)
 {
     ProcessShare& share = client.process;
     auto next = std::make_unique<PortTable>();
-    if (const PortTable* now = share.published.get())
-        for (std::size_t i = 0; i < now->entries.size(); ++i)
-            if (now->entries[i].port != &port) {
-                next->entries.push_back(now->entries[i]);
-                next->keep.push_back(now->keep[i]);
-            }
-    if (add) {
-        next->entries.push_back({add.get(), add->handle});
-        next->keep.push_back(add);
+    for (const auto& r : client.registrations) {
+        const std::shared_ptr<Port::State>& port = r->user ? r->user : r->idle;
+        next->entries.push_back({port.get(), r->handle});
+        next->keep.push_back(port);
     }
     share.table.store(next.get());
     std::unique_ptr<PortTable> old = std::exchange(share.published, std::move(next));
@@ -156,50 +151,96 @@ bool Swap(SessionClient& client, Port::State& port, const std::shared_ptr<Port::
     return false;
 }
 
-// The port's name on our client: the name asked for, without the program's name before it
-// (a virtual port "Rovovez Pelvarin Virtual-Output Port" is "Rovovez Pelvarin:Virtual-Output
-// Port"); where another port of ours has that name already, with "-2", "-3", ... after it.
+// A registered port's own name on our client: the name asked for, without the program's name
+// before it (a virtual port "Rovovez Pelvarin Virtual-Output Port" is "Rovovez Pelvarin:
+// Virtual-Output Port"); where another port of ours has that name already, with "-2", "-3", ...
+// after it.
 std::string FreeName(const SessionClient& client, const std::string& asked)
 {
     const std::string prefix = std::string(kClientName) + " ";
     const std::string base = asked.rfind(prefix, 0) == 0 ? asked.substr(prefix.size()) : asked;
-    const PortTable* table = client.process.published.get();
     auto taken = [&](const std::string& name) {
-        if (!table) return false;
-        for (const auto& e : table->entries)
-            if (name == jack_port_short_name(e.handle)) return true;
-        return false;
+        return std::any_of(client.registrations.begin(), client.registrations.end(),
+                           [&](const auto& r) { return r->name == name; });
     };
     std::string name = base;
     for (int n = 2; taken(name); ++n) name = base + "-" + std::to_string(n);
     return name;
 }
 
-bool Register(const std::shared_ptr<Port::State>& s, const std::string& asked)
+// The port uses the registration from now on (in the table that runs from now on, whatever becomes
+// of the old one).
+void Use(SessionClient& client, const std::shared_ptr<Port::State>& s, Registration& r)
 {
-    SessionClient& client = *s->client;
-    if (!client.handle || Ended(s->Now())) return false;
-    if (s->handle && s->asked == asked) return true;
-    if (s->handle) {
-        // The process callback is done with the old port before it goes.
-        if (!Swap(client, *s, nullptr)) return false;
-        jack_port_unregister(client.handle, s->handle);
-        GraphChanged(client);
-        s->handle = nullptr;
-    }
-    const unsigned long flags = s->kind == Port::Kind::In ? JackPortIsInput : JackPortIsOutput;
-    jack_port_t* handle =
-        jack_port_register(client.handle, FreeName(client, asked).c_str(), JACK_DEFAULT_MIDI_TYPE, flags, 0);
-    if (!handle) return false;
-    GraphChanged(client);
+    r.user = s;
+    s->registration = &r;
+    s->handle = r.handle;
     {
         std::lock_guard lock(s->nameMutex);
-        s->fullName = jack_port_name(handle);
+        s->fullName = r.fullName;
     }
-    s->handle = handle;
-    s->asked = asked;
-    Swap(client, *s, s);  // in the table that runs from now on, whatever becomes of the old one
-    return true;
+    Publish(client);
+}
+
+// The port gives its registration up: out of the table (the idle stand-in takes its place), its
+// connections undone; the registration stays on the server for the next port asking for its name.
+Registration* Leave(SessionClient& client, Port::State& s)
+{
+    Registration* r = std::exchange(s.registration, nullptr);
+    s.handle = nullptr;
+    if (!r) return nullptr;
+    if (client.May(Call::ChangePorts)) {
+        jack_port_disconnect(client.handle, r->handle);
+        GraphChanged(client);
+    }
+    r->user.reset();
+    Publish(client);
+    return r;
+}
+
+enum class Taking { Taken, Waits, Refused };
+
+// The registration the port uses for the name asked: the one it uses already; an idle one of its
+// kind asked for under that name; the one the port it comes `after` uses (or waits for), which it
+// waits to take over once that one has closed (Waits); else one registered anew.
+Taking Take(const std::shared_ptr<Port::State>& s, const std::string& asked)
+{
+    SessionClient& client = *s->client;
+    if (!client.May(Call::ChangePorts) || Ended(s->Now())) return Taking::Refused;
+    if (s->registration) {
+        if (s->registration->asked == asked) return Taking::Taken;
+        Leave(client, *s);
+    }
+    for (const auto& r : client.registrations)
+        if (!r->user && r->kind == s->kind && r->asked == asked) {
+            Use(client, s, *r);
+            return Taking::Taken;
+        }
+    if (const auto& before = s->after)
+        for (const auto& r : client.registrations) {
+            auto& waiting = r->waiting;
+            if (r->kind != s->kind || r->asked != asked ||
+                (r->user != before && std::find(waiting.begin(), waiting.end(), before) == waiting.end()))
+                continue;
+            if (std::find(waiting.begin(), waiting.end(), s) == waiting.end()) waiting.push_back(s);
+            return Taking::Waits;
+        }
+    const unsigned long flags = s->kind == Port::Kind::In ? JackPortIsInput : JackPortIsOutput;
+    const std::string name = FreeName(client, asked);
+    jack_port_t* handle = jack_port_register(client.handle, name.c_str(), JACK_DEFAULT_MIDI_TYPE, flags, 0);
+    if (!handle) return Taking::Refused;
+    GraphChanged(client);
+    auto r = std::make_unique<Registration>();
+    r->handle = handle;
+    r->kind = s->kind;
+    r->asked = asked;
+    r->name = name;
+    r->fullName = jack_port_name(handle);
+    r->idle = std::make_shared<Port::State>();
+    r->idle->kind = s->kind;
+    Registration& made = *client.registrations.emplace_back(std::move(r));
+    Use(client, s, made);
+    return Taking::Taken;
 }
 
 // What an output still holds never leaves: it is lost.
@@ -214,7 +255,7 @@ void MarkClosed(Port::State& s)
 {
     if (s.phase.exchange(Phase::Closed, std::memory_order_acq_rel) == Phase::Closed) return;
     LoseHeld(s);
-    s.client->ports.fetch_sub(1);
+    if (s.client) s.client->ports.fetch_sub(1);  // (an idle stand-in has none)
 }
 
 void Refuse(Port::State& s)
@@ -239,7 +280,16 @@ void Drain(Port::State& s, int ms)
 void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpoint, const std::string& name)
 {
     if (!s->Move({Phase::Idle, Phase::Linking, Phase::Open}, Phase::Linking)) return;
-    if (!Register(s, name)) return Refuse(*s);
+    s->pending.reset();
+    switch (Take(s, name)) {
+        case Taking::Refused:
+            return Refuse(*s);
+        case Taking::Waits:
+            s->pending = Port::State::Link{false, endpoint, name};
+            return;
+        case Taking::Taken:
+            break;
+    }
     jack_client_t* client = s->client->handle;
     jack_port_disconnect(client, s->handle);
     const std::string ours = s->FullName();
@@ -250,46 +300,67 @@ void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpo
     // The server takes a new connection into its graph from a next cycle on: until it is
     // there, a message would leave into nothing.
     jack_port_t* handle = s->handle;
-    s->client->process.cycleWake.Await(
-        kStuckMs / 2, [&] { return Ended(s->Now()) || jack_port_connected_to(handle, endpoint.c_str()); });
+    s->client->process.cycleWake.Await(kStuckMs / 2, [&] {
+        return Ended(s->Now()) || !s->client->May(Call::ReadGraph) || jack_port_connected_to(handle, endpoint.c_str());
+    });
     s->Move({Phase::Linking}, Phase::Open);
 }
 
 void OpenVirtualPort(const std::shared_ptr<Port::State>& s, const std::string& name)
 {
     if (!s->Move({Phase::Idle, Phase::Linking, Phase::Open}, Phase::Linking)) return;
-    if (!Register(s, name)) return Refuse(*s);
+    s->pending.reset();
+    switch (Take(s, name)) {
+        case Taking::Refused:
+            return Refuse(*s);
+        case Taking::Waits:
+            s->pending = Port::State::Link{true, {}, name};
+            return;
+        case Taking::Taken:
+            break;
+    }
     s->Move({Phase::Linking}, Phase::Open);
+}
+
+// The registration left idle goes to the first port still waiting to take it over.
+void HandOver(Registration& r)
+{
+    while (!r.user && !r.waiting.empty()) {
+        const std::shared_ptr<Port::State> next = r.waiting.front();
+        r.waiting.erase(r.waiting.begin());
+        if (!next->pending || Ended(next->Now())) continue;
+        const Port::State::Link link = *next->pending;
+        if (link.virtualPort)
+            OpenVirtualPort(next, link.name);
+        else
+            ConnectPort(next, link.endpoint, link.name);
+    }
 }
 
 void DisconnectPort(const std::shared_ptr<Port::State>& s)
 {
+    s->pending.reset();
     if (Ended(s->Now())) return;
     if (s->kind == Port::Kind::Out) Drain(*s, kStuckMs);
     s->Move({Phase::Linking, Phase::Open}, Phase::Idle);
-    if (s->handle) {
+    if (s->handle && s->client->May(Call::ChangePorts)) {
         jack_port_disconnect(s->client->handle, s->handle);
         GraphChanged(*s->client);
     }
 }
 
-// The port goes: out of the table, then off the server (one that went away takes its ports with
-// it). Last of a session that ended, it closes the session's client.
+// The port goes: what an output holds leaves first, then its registration is left idle (off the
+// server only with its client), and handed to the port waiting for it. Last of a session that
+// ended, it closes the session's client.
 void ClosePort(const std::shared_ptr<Port::State>& s)
 {
+    s->pending.reset();
     if (s->Now() == Phase::Closed) return;
     if (s->kind == Port::Kind::Out) Drain(*s, kStuckMs);
     SessionClient& client = *s->client;
-    if (s->handle && client.handle && !SessionWentDown(client.session)) {
-        // Out of the table first; should a cycle never let the old table go, the port stays
-        // registered with it, for good.
-        if (Swap(client, *s, nullptr)) {
-            jack_port_unregister(client.handle, s->handle);
-            GraphChanged(client);
-        }
-    }
-    s->handle = nullptr;
+    Registration* r = Leave(client, *s);
     MarkClosed(*s);
+    if (r) HandOver(*r);
     CloseIfDone(client);
 }
 
@@ -342,7 +413,9 @@ void PrepareProcess(ProcessShare& share, jack_client_t* client)
 void CloseSessionPorts(const std::vector<std::shared_ptr<Port::State>>& ports)
 {
     for (const auto& port : ports) {
+        port->registration = nullptr;
         port->handle = nullptr;
+        port->pending.reset();
         MarkClosed(*port);
     }
 }

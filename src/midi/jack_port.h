@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 namespace JackMidi {
 
 struct SessionClient;
+struct Registration;
 
 // The room for messages waiting to leave one output: far more than the paced output ever
 // holds, so a full buffer means that the server takes nothing any more.
@@ -46,8 +48,15 @@ struct Port::State {
     std::atomic<Phase> phase{Phase::Idle};
 
     // Link thread only.
-    jack_port_t* handle = nullptr;  // registered on the session's client
-    std::string asked;              // the name it was registered for
+    Registration* registration = nullptr;  // the session client's port it uses now
+    jack_port_t* handle = nullptr;         // that port's
+    // A connection (or virtual port) asked for while the port it comes `after` still used the
+    // registration it takes over: made once that port has closed.
+    struct Link {
+        bool virtualPort = false;
+        std::string endpoint, name;
+    };
+    std::optional<Link> pending;
 
     // Counted by the process thread, read by the others.
     std::atomic<std::uint64_t> cycles{0};    // cycles that served it
@@ -82,6 +91,21 @@ struct Port::State {
         std::lock_guard lock(nameMutex);
         return fullName;
     }
+};
+
+// One port of the session's client on the server: registered at its first use, and kept until the
+// client closes (never taken away while the client runs: see the calls a client takes, in
+// midi/jack_midi.h). One port of ours uses it at a time; when that one closes it stays, idle and
+// disconnected, for the next port asking for its name (first the ports waiting to take it over).
+struct Registration {
+    jack_port_t* handle = nullptr;
+    Port::Kind kind = Port::Kind::In;
+    std::string asked;  // the name asked for
+    std::string name;   // its own name on the client (the name asked for, or with "-2", ...)
+    std::string fullName;
+    std::shared_ptr<Port::State> user;                  // none: idle
+    std::shared_ptr<Port::State> idle;                  // in the port table while none uses it
+    std::vector<std::shared_ptr<Port::State>> waiting;  // to take it over, in order
 };
 
 // What stands before each message in an output's ring.

@@ -94,6 +94,20 @@ std::vector<std::shared_ptr<SessionClient>>& OpenClients()
     return *clients;
 }
 
+// For any thread: how many of them there are, and the lowest session number among them (sessions
+// are numbered upwards, and one at or below the last that went down counts as gone).
+std::atomic<std::size_t> openCount{0};
+std::atomic<unsigned> lowestOpen{0};
+
+void CountOpenClients()
+{
+    unsigned lowest = 0;
+    for (const auto& client : OpenClients())
+        if (!lowest || client->session < lowest) lowest = client->session;
+    lowestOpen = lowest;
+    openCount = OpenClients().size();
+}
+
 // libjack's notification thread of a client (arg: its SessionClient): a port of the server came or
 // went, was renamed or (dis)connected, or a client came or went.
 void OnGraphChange(void* arg)
@@ -119,6 +133,7 @@ void OnClientRegistration(const char*, int, void* arg)
 }
 
 bool CloseClient(SessionClient& client);
+void CloseOrRetry(SessionClient& client);
 
 // Whether a thread of the process that ran has ended: on Linux, the system lists it no more.
 // (Elsewhere, that it ran at all.)
@@ -162,16 +177,20 @@ bool StrayEnded(SessionClient& client)
 // comes, and closing the client neither stops it nor waits for it: it would read the freed
 // client. So such a thread ends itself as it begins (ProcessThreadBegins), and the client is
 // closed only once it has (CloseClient). A process thread that began in time, of an activation
-// the server refused, libjack stops here as it takes the client out of the graph.
+// the server refused (it gives up waiting for its graph to take the client in), waits in
+// ProcessThreadBegins to be told, and ends itself there too; libjack, stopping it here as it takes
+// the client out of the graph, joins it.
 void ActivationFailed(SessionClient& client)
 {
+    client.stage = ClientState::ActivationFailed;
+    // Told first: a process thread waiting in ProcessThreadBegins ends itself there, out of
+    // libjack's reach, before jack_deactivate cancels (and joins) it.
+    client.activation.outcome = Activation::Failed;
+    client.activation.outcome.notify_all();
     jack_deactivate(client.handle);
-    client.deactivated = true;
     // The thread libjack still holds as the client's process thread: one it has not stopped.
     client.strayThread = jack_client_thread_id(client.handle);
     client.stray = client.strayThread != jack_native_thread_t{};
-    client.activation.outcome = Activation::Failed;
-    client.activation.outcome.notify_all();
 }
 
 enum class Opened { Taken, Refused, NotActivated };
@@ -183,64 +202,81 @@ Opened OpenClient(const std::shared_ptr<SessionClient>& client)
 {
     jack_client_t* handle = jack_client_open(kClientName, JackNoStartServer, nullptr);
     if (!handle) return Opened::Refused;
+    client->handle = handle;
+    OpenClients().push_back(client);
+    CountOpenClients();
     PrepareProcess(client->process, handle);
     jack_set_process_callback(handle, Process, &client->process);
-    jack_on_info_shutdown(handle, OnShutdown, &client->report);
     jack_set_port_registration_callback(handle, OnPortRegistration, client.get());
     jack_set_port_rename_callback(handle, OnPortRename, client.get());
     jack_set_port_connect_callback(handle, OnPortConnect, client.get());
     jack_set_client_registration_callback(handle, OnClientRegistration, client.get());
     client->activation.client = handle;
     jack_set_thread_init_callback(handle, ProcessThreadBegins, &client->activation);
-    client->handle = handle;
-    OpenClients().push_back(client);
+    // Last: from here on the client may be Gone at any moment.
+    jack_on_info_shutdown(handle, OnShutdown, &client->report);
+    if (!client->May(Call::Activate)) {
+        CloseOrRetry(*client);
+        return Opened::Refused;
+    }
     if (jack_activate(handle) != 0) {
         ActivationFailed(*client);
-        CloseClient(*client);
+        CloseOrRetry(*client);
         return Opened::NotActivated;
     }
+    client->stage = ClientState::Running;
     client->activation.outcome = Activation::Done;
     client->activation.outcome.notify_all();
     return Opened::Taken;
 }
 
-// Closes the client, unless a thread of libjack's may still run in it: the thread that reported
-// its server's end, or the process thread of an activation that failed, that has not ended yet.
-// Then it stays open for a later look, and false says so. (See the close policy in
-// midi/jack_midi.h.)
+// Closes the client as its state allows (see the table in midi/jack_midi.h), unless a thread of
+// libjack's may still run in it: the thread that reported its server's end, or the process thread
+// of an activation that failed, that has not ended yet. Then it stays open for a later look, and
+// false says so.
 bool CloseClient(SessionClient& client)
 {
-    if (!client.handle) return true;
+    if (!client.handle) return true;  // never opened, or Closed
     if (!StrayEnded(client)) return false;
     Report& report = client.report;
-    bool down = SessionWentDown(client.session);
-    if (!down && !client.deactivated) {
-        client.deactivated = true;
+    if (client.State() == ClientState::Running) {
         // A server that takes it has the client out of its graph; libjack then stops the process
         // thread where it waits for its next cycle. One that does not may be going away just now:
         // its report is waited for.
-        if (jack_deactivate(client.handle) != 0) {
-            report.ended.Await(kLeaveMs, [&report] { return report.told.load(); });
-            down = report.told;
-        }
+        const bool out = jack_deactivate(client.handle) == 0;
+        client.stage = ClientState::Stopped;
+        if (!out) report.ended.Await(kLeaveMs, [&report] { return report.told.load(); });
     }
-    if (down) {
-        // Looked at again every few milliseconds (as above).
+    if (report.running.load() || report.told.load()) {
+        // Gone: closed (jack_client_close deactivates it itself) once the thread that reported
+        // has left libjack, looked at again every few milliseconds (as above).
         const long long until = NowMs() + kLeaveMs;
         while (!ReporterLeft(report) && NowMs() < until)
             report.ended.Await(kLeaveLookMs, [&report] { return ReporterLeft(report); });
         if (!ReporterLeft(report)) return false;
     }
-    if (!client.deactivated) jack_deactivate(client.handle);
+    if (!client.May(Call::Close)) return false;
     jack_client_close(client.handle);
     client.handle = nullptr;
+    client.stage = ClientState::Closed;
     std::erase_if(OpenClients(), [&client](const auto& open) { return open.get() == &client; });
+    CountOpenClients();
     // No cycle runs any more: the ports of the table are closed, and the table goes (and with
-    // it the hold its ports have on the client).
+    // it the hold its ports have on the client), as do the ports the client had on the server.
     if (client.process.published) CloseSessionPorts(client.process.published->keep);
     client.process.table.store(nullptr);
     client.process.published.reset();
+    client.registrations.clear();
     return true;
+}
+
+// Closes the client; one that has to stay open a while is looked at again after what the link
+// thread was asked meanwhile, until it closes: every thread libjack made for it is joined.
+void CloseOrRetry(SessionClient& client)
+{
+    if (CloseClient(client)) return;
+    for (const auto& open : OpenClients())
+        if (open.get() == &client) return LinkThread::Post([open] { CloseOrRetry(*open); });
 }
 
 // Before another client is opened, every client of ours is closed: libjack itself closes, and
@@ -259,7 +295,7 @@ bool CloseOpenClients()
 // client closes, and with it every port of the session.
 void CloseSession(SessionClient& client, const std::vector<std::shared_ptr<Port::State>>& ports)
 {
-    CloseClient(client);
+    CloseOrRetry(client);
     CloseSessionPorts(ports);
 }
 
@@ -510,7 +546,7 @@ std::vector<std::string> Names(const char** names)
 std::vector<std::string> List(unsigned long flags, bool fresh = false)
 {
     const auto client = EnsureSession();
-    if (!client) return {};
+    if (!client || !client->May(Call::ReadGraph)) return {};
     Lists& lists = ListsOf(*client);
     return Keep(*client, flags == JackPortIsOutput ? lists.sources : lists.destinations, fresh,
                 [&] { return Names(jack_get_ports(client->handle, nullptr, JACK_DEFAULT_MIDI_TYPE, flags)); });
@@ -519,7 +555,7 @@ std::vector<std::string> List(unsigned long flags, bool fresh = false)
 std::vector<std::string> Connections(const std::string& name, bool fresh = false)
 {
     const auto& client = S().client;
-    if (S().state != Server::Up || !client) return {};
+    if (S().state != Server::Up || !client || !client->May(Call::ReadGraph)) return {};
     Lists& lists = ListsOf(*client);
     std::optional<std::vector<std::string>> kept;
     if (const auto it = lists.connections.find(name); it != lists.connections.end()) kept = it->second;
@@ -568,8 +604,9 @@ void ProcessThreadBegins(void* arg)
     int outcome = Activation::Pending;
     while ((outcome = activation->outcome.load()) == Activation::Pending) activation->outcome.wait(outcome);
     if (outcome == Activation::Done) return;
-        // Past libjack's wait for it: the client goes once this thread has ended, which it does here,
-        // holding no lock and in the middle of nothing.
+        // The activation failed: the client goes once this thread has ended, which it does here,
+        // holding no lock and in the middle of nothing (libjack's cancel, should it stop this thread
+        // meanwhile, waits: the scope holds it off).
 #if defined(__linux__)
     activation->leaving = static_cast<long>(::gettid());
 #else
@@ -584,9 +621,27 @@ bool SessionWentDown(unsigned session)
     return session != 0 && session <= lastDownSession.load();
 }
 
+bool Allows(ClientState state, Call call)
+{
+    // The table of midi/jack_midi.h, a row for each state in its order, a column for each call.
+    constexpr int kCalls = static_cast<int>(Call::Close) + 1;
+    // clang-format off
+    //                        set up  activate ports  remove graph  deactivate thread id close
+    constexpr bool kTable[][kCalls] = {
+        /* Opened */           {true,  true,    false, false, false, false,     true,     true},
+        /* Running */          {false, false,   true,  false, true,  true,      false,    true},
+        /* ActivationFailed */ {false, false,   false, false, false, true,      true,     true},
+        /* Stopped */          {false, false,   false, true,  false, false,     false,    true},
+        /* Gone */             {false, false,   false, false, false, false,     false,    true},
+        /* Closed */           {false, false,   false, false, false, false,     false,    false},
+    };
+    // clang-format on
+    return kTable[static_cast<int>(state)][static_cast<int>(call)];
+}
+
 void CloseIfDone(SessionClient& client)
 {
-    if (client.ending && client.ports.load() == 0) CloseClient(client);
+    if (client.ending && client.ports.load() == 0) CloseOrRetry(client);
 }
 
 std::shared_ptr<SessionClient> EnsureSession()
@@ -715,6 +770,17 @@ void WhenLinked(std::function<void()> fn)
 bool Settle(int maxMs)
 {
     return LinkThread::WaitIdle(maxMs);
+}
+
+std::size_t ClientsOpen()
+{
+    return openCount.load();
+}
+
+bool AnotherClientMayOpen()
+{
+    const bool gone = openCount.load() != 0 && SessionWentDown(lowestOpen.load());
+    return !gone && LinkThread::Idle();
 }
 
 }  // namespace JackMidi

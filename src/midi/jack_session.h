@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "midi/jack_link.h"
 #include "midi/jack_midi.h"
@@ -23,6 +24,33 @@ struct Activation {
     LinkWake left;                 // signalled as it does
 };
 
+// Where one of our clients stands with libjack, which decides the calls it takes (midi/jack_midi.h
+// draws the table; Allows holds it).
+enum class ClientState : std::uint8_t {
+    Opened,            // jack_client_open returned it; not activated
+    Running,           // activated
+    ActivationFailed,  // jack_activate failed
+    Stopped,           // deactivated
+    Gone,              // its notification thread reported its server's end
+    Closed,            // jack_client_close returned: libjack freed it
+};
+
+// libjack's calls on a client, by what they reach (see the table).
+enum class Call : std::uint8_t {
+    SetUp,        // its callbacks; the port buffer size and sample rate
+    Activate,     // jack_activate
+    ChangePorts,  // jack_port_register, jack_connect, jack_port_disconnect
+    RemovePort,   // jack_port_unregister
+    ReadGraph,    // jack_get_ports, jack_port_by_name, jack_port_get_all_connections, jack_port_connected_to,
+                  // jack_port_name, jack_port_short_name
+    Deactivate,   // jack_deactivate
+    ThreadId,     // jack_client_thread_id
+    Close,        // jack_client_close
+};
+
+// Whether a client in that state takes that call.
+bool Allows(ClientState state, Call call);
+
 // The editor's one client of a session, and what its callbacks share. Made on the link thread
 // when a server takes it; its memory outlives the client (libjack's threads may run its
 // callbacks until the client is closed).
@@ -33,8 +61,20 @@ struct SessionClient {
     ProcessShare process;
     Activation activation;
     std::atomic<int> ports{0};  // its ports not closed yet
-    bool ending = false;        // link thread: closed once its last port is
-    bool deactivated = false;   // link thread: out of the server's graph
+    // Link thread: its ports on the server, each registered once, in the order registered.
+    std::vector<std::unique_ptr<Registration>> registrations;
+    bool ending = false;  // link thread: closed once its last port is
+    // As the link thread moved it (Gone comes from the report instead).
+    std::atomic<ClientState> stage{ClientState::Opened};
+    // Any thread: where it stands now. Its server's end, reported at any moment, makes any state
+    // but a failed activation's (which closes the same way, and more) and Closed into Gone.
+    ClientState State() const
+    {
+        const ClientState now = stage.load();
+        if (now == ClientState::Closed || now == ClientState::ActivationFailed) return now;
+        return report.running.load() || report.told.load() ? ClientState::Gone : now;
+    }
+    bool May(Call call) const { return Allows(State(), call); }
     // Changes of the server's ports and connections (GraphChanged): how many, and the count of
     // the process callback's cycle starts and ends (ProcessShare::entered) at the latest.
     std::atomic<std::uint64_t> graphChanges{0};

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -14,6 +15,7 @@ struct Watch {
 };
 std::array<Watch, 8> watches;
 std::atomic<std::size_t> watchCount{0};
+std::atomic<const char*> refused{nullptr};
 
 }  // namespace
 
@@ -28,6 +30,11 @@ bool Add(Before before, After after)
     return true;
 }
 
+void RefuseNext(const char* clientNamePrefix)
+{
+    refused = clientNamePrefix;
+}
+
 }  // namespace JackActivateWatch
 
 extern "C" int jack_activate(jack_client_t* client)
@@ -40,5 +47,9 @@ extern "C" int jack_activate(jack_client_t* client)
     const int result = real(client);
     for (std::size_t i = 0; i < n; ++i)
         if (watches[i].after) watches[i].after(client, result);
+    const char* prefix = refused.load();
+    if (result == 0 && prefix && std::strncmp(jack_get_client_name(client), prefix, std::strlen(prefix)) == 0 &&
+        refused.compare_exchange_strong(prefix, nullptr))
+        return -1;
     return result;
 }

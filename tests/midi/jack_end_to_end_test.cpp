@@ -589,7 +589,7 @@ TEST_F(JackTest, TheEditorIsOneJackClientHoldingAllItsPorts)
     })) << ::testing::PrintToString(Listed());
 }
 
-// Ports made and removed while the others carry messages both ways: the one process callback
+// Ports made and closed while the others carry messages both ways: the one process callback
 // serves the table of ports the link thread published last, and a port taken out of it goes only
 // once no cycle can read it any more. What the ports that stay carry arrives whole and in order,
 // and none of it is lost.
@@ -614,7 +614,7 @@ TEST_F(JackTest, PortsMadeAndRemovedMeanwhileCostTheOtherPortsNothing)
     };
     std::vector<Bytes> said, sent;
     for (int round = 0; round < 40; ++round) {
-        // The virtual ports made anew: the old ones removed, new ones registered.
+        // The virtual ports made anew: the old ones closed, the new ones on their ports.
         Midi_OSX_Module::CreateVSource();
         Midi_OSX_Module::CreateVDest();
         for (int i = 0; i < 8; ++i) {
@@ -632,7 +632,7 @@ TEST_F(JackTest, PortsMadeAndRemovedMeanwhileCostTheOtherPortsNothing)
     EXPECT_EQ(Midi_Module::LostSends(), lostSends);
     EXPECT_EQ(Midi_Module::LostReceives(), lostReceives);
     ASSERT_TRUE(WaitFor([] { return JackMidi::Settle(0); }));
-    // Those taken out are off the server: the virtual ports are there once each.
+    // Each made anew took up the one closed before it: the virtual ports are there once each.
     EXPECT_EQ(Listed().count("Rovovez Pelvarin:Virtual-Output Port"), 1u);
     EXPECT_EQ(Listed().count("Rovovez Pelvarin:Virtual-Input Port"), 1u);
     EXPECT_EQ(Listed().size(), 4u) << ::testing::PrintToString(Listed());

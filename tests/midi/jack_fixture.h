@@ -87,6 +87,19 @@ inline bool WaitUntilConnected(SimSynth& synth)
     return answered;
 }
 
+// With the editor's back end stopped: waits until the editor holds no JACK client any more, so
+// that every thread libjack made for them has been joined. A session started since (a list asked
+// for, a server's answer to a question asked before) is ended.
+inline bool EditorsClientsClosed()
+{
+    return WaitFor(
+        [] {
+            if (JackMidi::State() == JackMidi::Server::Up) JackMidi::Close();
+            return JackMidi::Settle(0) && JackMidi::ClientsOpen() == 0;
+        },
+        20000);
+}
+
 class JackTest : public MidiTest
 {
 protected:
@@ -108,9 +121,11 @@ protected:
     void TearDown() override
     {
         MidiTest::TearDown();
-        // The editor's clients close on its link thread; the synthesizer's once they have (libjack
-        // deadlocks now and then when two threads of a process close clients at once).
-        JackMidi::Settle(20000);
+        // The editor's clients close on its link thread, once their ports have let out what they
+        // hold; the synthesizer's once they have (libjack deadlocks now and then when two threads
+        // of a process close clients at once). A server stopped afterwards leaves no client of the
+        // editor's behind, with threads of libjack's no one joins.
+        EXPECT_TRUE(EditorsClientsClosed());
         synth.reset();
         qputenv("RV_MIDI_API", "none");
     }

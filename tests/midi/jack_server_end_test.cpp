@@ -19,6 +19,7 @@
 #include "core/display_registry.h"
 #include "jack_activate_watch.h"
 #include "jack_fixture.h"
+#include "jack_port_watch.h"
 #include "midi/jack_midi.h"
 #include "midi/midi_link.h"
 #include "midi/private_jack_server.h"
@@ -36,11 +37,16 @@ struct Watched {
     void* arg = nullptr;
     bool ours = false;  // a client of the editor
     std::atomic<long> reporter{0};
+    std::atomic<bool> reported{false};  // the editor's callback has heard of the end
 };
 std::array<Watched, 4096> watched;
 std::atomic<std::size_t> watchedCount{0};
-std::atomic<bool> holdReporters{false};
+std::atomic<int> holdReportersMs{0};  // how long a reporting thread of the editor is held
 std::atomic<int> oursClosed{0}, closedWhileReporterRan{0};
+// Calls that reach the server on a client of the editor after it heard of its server's end (the
+// last one's name): such a client is only closed.
+std::atomic<int> calledAfterItsEnd{0};
+std::atomic<const char*> lastCallAfterItsEnd{""};
 
 bool ThreadRuns(long tid)
 {
@@ -106,10 +112,26 @@ void Reported(jack_status_t code, const char* reason, void* arg)
     auto* w = static_cast<Watched*>(arg);
     w->reporter = static_cast<long>(::gettid());
     w->callback(code, reason, w->arg);
-    if (w->ours && holdReporters) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    w->reported = true;
+    if (const int ms = holdReportersMs.load(); w->ours && ms)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void CalledOn(jack_client_t* client, const char* call)
+{
+    const std::size_t count = std::min(watchedCount.load(), watched.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Watched& w = watched[i];
+        if (w.ours && w.client.load() == client && w.reported) {
+            ++calledAfterItsEnd;
+            lastCallAfterItsEnd = call;
+        }
+    }
 }
 
 }  // namespace
+
+[[maybe_unused]] const bool callsWatched = (JackPortWatch::OnCall(&CalledOn), true);
 
 // Which client the thread activates (its process thread is made meanwhile), and that the
 // activation is over for the threads made for it.
@@ -177,7 +199,7 @@ protected:
     }
     void TearDown() override
     {
-        holdReporters = false;
+        holdReportersMs = 0;
         holdNextProcessThread = false;
         JackTest::TearDown();
         synth.reset();
@@ -191,27 +213,91 @@ protected:
 // libjack cancels a client's threads (asynchronously: at any instruction) when the client is
 // closed. The thread that reports a killed server's end goes on, after the report, into the C
 // library to end itself, where it may hold locks others need (the loader's, which every new
-// thread takes): cancelled there, it would leave them held for good.
+// thread takes): cancelled there, it would leave them held for good. And a client whose server went
+// away is only closed: no other call of libjack's, which would reach the gone server's memory
+// (jack_deactivate among them; closing deactivates it itself).
 TEST_F(JackServerEndTest, AKilledServersClientIsClosedOnlyOnceItsReportingThreadHasEnded)
 {
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_TRUE(WaitUntilConnected(*synth));
-    const int closedBefore = oursClosed.load();
-    holdReporters = true;
+    const int closedBefore = oursClosed.load(), calledBefore = calledAfterItsEnd.load();
+    holdReportersMs = 1500;
     server_.Kill();
     synth.reset();
     ASSERT_TRUE(WaitFor([] { return JackMidi::State() == JackMidi::Server::Gone; }, 20000));
     ASSERT_TRUE(JackMidi::Settle(20000));
     EXPECT_GT(oursClosed.load(), closedBefore);
     EXPECT_EQ(closedWhileReporterRan.load(), 0);
+    EXPECT_EQ(calledAfterItsEnd.load(), calledBefore) << lastCallAfterItsEnd.load();
 
     // The server back: the editor connects again.
-    holdReporters = false;
+    holdReportersMs = 0;
     ASSERT_TRUE(server_.Restart());
     synth = std::make_unique<SimSynth>();
     ASSERT_TRUE(synth->ok());
     EXPECT_TRUE(WaitUntilConnected(*synth));
+}
+
+// A reporting thread that takes longer to end than the editor waits for it: the client is looked at
+// again until it can close, with nothing else asked of the editor (no next client, its back end
+// stopped), and every thread libjack made for it is joined as it closes.
+TEST_F(JackServerEndTest, AClientWhoseReportingThreadEndsLateIsClosedOnceItHasEnded)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    const int closedBefore = oursClosed.load(), calledBefore = calledAfterItsEnd.load();
+    holdReportersMs = JackMidi::kStuckMs + 1000;
+    server_.Kill();
+    synth.reset();
+    ASSERT_TRUE(WaitFor([] { return JackMidi::State() == JackMidi::Server::Gone; }, 20000));
+    Midi_OSX_Module::KillMidi_OSX();
+    EXPECT_TRUE(WaitFor([] { return JackMidi::ClientsOpen() == 0; }, 4 * JackMidi::kStuckMs));
+    EXPECT_GT(oursClosed.load(), closedBefore);
+    EXPECT_EQ(closedWhileReporterRan.load(), 0);
+    EXPECT_EQ(calledAfterItsEnd.load(), calledBefore) << lastCallAfterItsEnd.load();
+}
+
+// libjack closes and frees every client of a process as another one is opened after a server went
+// away. The synthesizer's clients (of this process) open only once the editor holds no client of
+// the server that went.
+TEST_F(JackServerEndTest, AClientOfThisProcessOpenedAfterAServersEndLeavesTheEditorsClientsAlone)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    holdReportersMs = 1500;
+    server_.Kill();
+    synth.reset();
+    // The editor's client has heard of the end (its report is held a moment after).
+    ASSERT_TRUE(WaitWithoutEvents(
+        [] {
+            const std::size_t count = std::min(watchedCount.load(), watched.size());
+            for (std::size_t i = 0; i < count; ++i)
+                if (watched[i].ours && watched[i].client.load() && watched[i].reporter.load()) return true;
+            return false;
+        },
+        20000));
+    ASSERT_TRUE(server_.Restart());
+    synth = std::make_unique<SimSynth>();
+    ASSERT_TRUE(synth->ok());
+    holdReportersMs = 0;
+    EXPECT_TRUE(WaitUntilConnected(*synth));
+}
+
+// A server may refuse an activation after the client's process thread began (it gives up waiting
+// for its graph to take the client in, on a busy machine). That thread waits, in the editor's
+// callback, to be told how the activation went, and libjack stops it as the client is deactivated,
+// cancelling it wherever it is: told first, it ends itself there instead. The editor connects with
+// a client made anew.
+TEST_F(JackServerEndTest, AnActivationRefusedAfterItsProcessThreadBeganEndsThatThreadAndConnectsAnew)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    JackActivateWatch::RefuseNext(JackMidi::kClientName);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    EXPECT_TRUE(WaitUntilConnected(*synth));
+    EXPECT_TRUE(WaitFor([] { return JackMidi::ClientsOpen() == 1; }));  // the refused one closed
 }
 
 // libjack waits about a second for the process thread it makes as it activates a client. One that

@@ -12,18 +12,26 @@
 #include <cstring>
 
 #include "midi/jack_midi.h"
+#include "midi/main_wake.h"
 #include "sysex/packing.h"
 #include "sysex/value_limits.h"
 
 namespace {
-// libjack deadlocks now and then when two threads of one process open or close clients at once:
-// the editor's clients open and close on its link thread, so the tests' own clients open once
-// that thread has done what it was asked (at most as long as the editor waits for a server).
-// They go at once, as a synthesizer switched off: a test that makes one go times what follows
-// from that moment.
+// libjack deadlocks now and then when two threads of one process open or close clients at once,
+// and it closes and frees every client of the process as another one is opened after a server
+// went away: the editor's clients open and close on its link thread, so the tests' own clients
+// open once that thread has done what it was asked and the editor holds no client of a server
+// that went away (the editor's main thread, this one, ends such a session as it hears of it:
+// what it was told meanwhile is taken in here). At most 30 s. They go at once, as a synthesizer
+// switched off: a test that makes one go times what follows from that moment.
 void AfterTheEditorsLinkWork()
 {
-    JackMidi::Settle(JackMidi::kStuckMs);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        MainWake::RunNow();
+        if (JackMidi::AnotherClientMayOpen() || std::chrono::steady_clock::now() > until) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::int64_t Nanoseconds(std::chrono::steady_clock::time_point at)

@@ -2,104 +2,11 @@
 // however much at once, and can go while it still talks; the tests' own clients change their
 // ports only while they do not run; the wait for the connection leaves no answer on its way into
 // what a test receives.
-#include <dlfcn.h>
-#include <jack/jack.h>
-
 #include <chrono>
-#include <cstdarg>
-#include <cstring>
-#include <map>
-#include <mutex>
 #include <thread>
 
-#include "jack_activate_watch.h"
 #include "jack_fixture.h"
-#include "midi/jack_midi.h"
-
-namespace {
-
-// What this test binary learns of the tests' own JACK clients by standing in for four calls of
-// libjack (each hands on to libjack's own): whether a client ran when it added or took away a
-// port. The editor's client is left out.
-struct PortChanges {
-    std::mutex mutex;
-    std::map<jack_client_t*, bool> running;
-    int changes = 0, whileRunning = 0;
-} portChanges;
-
-void NotePortChange(jack_client_t* client)
-{
-    if (std::strncmp(jack_get_client_name(client), JackMidi::kClientName, std::strlen(JackMidi::kClientName)) == 0)
-        return;
-    std::lock_guard lock(portChanges.mutex);
-    ++portChanges.changes;
-    if (portChanges.running[client]) ++portChanges.whileRunning;
-}
-
-template <class Fn>
-Fn Real(const char* name)
-{
-    return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
-}
-
-}  // namespace
-
-// A client runs once activated.
-[[maybe_unused]] const bool activationsWatched = JackActivateWatch::Add(nullptr, [](jack_client_t* client, int result) {
-    std::lock_guard lock(portChanges.mutex);
-    portChanges.running[client] = result == 0;
-});
-
-extern "C" {
-
-jack_client_t* jack_client_open(const char* name, jack_options_t options, jack_status_t* status, ...)
-{
-    using Fn = jack_client_t* (*)(const char*, jack_options_t, jack_status_t*, ...);
-    static const auto real = Real<Fn>("jack_client_open");
-    jack_client_t* client = nullptr;
-    if (options & JackServerName) {
-        va_list ap;
-        va_start(ap, status);
-        const char* server = va_arg(ap, const char*);
-        va_end(ap);
-        client = real(name, options, status, server);
-    } else {
-        client = real(name, options, status);
-    }
-    if (client) {
-        std::lock_guard lock(portChanges.mutex);
-        portChanges.running[client] = false;  // a new client at the place of one closed
-    }
-    return client;
-}
-
-int jack_deactivate(jack_client_t* client)
-{
-    static const auto real = Real<int (*)(jack_client_t*)>("jack_deactivate");
-    {
-        std::lock_guard lock(portChanges.mutex);
-        portChanges.running[client] = false;
-    }
-    return real(client);
-}
-
-jack_port_t* jack_port_register(jack_client_t* client, const char* name, const char* type, unsigned long flags,
-                                unsigned long bufferSize)
-{
-    using Fn = jack_port_t* (*)(jack_client_t*, const char*, const char*, unsigned long, unsigned long);
-    static const auto real = Real<Fn>("jack_port_register");
-    NotePortChange(client);
-    return real(client, name, type, flags, bufferSize);
-}
-
-int jack_port_unregister(jack_client_t* client, jack_port_t* port)
-{
-    static const auto real = Real<int (*)(jack_client_t*, jack_port_t*)>("jack_port_unregister");
-    NotePortChange(client);
-    return real(client, port);
-}
-
-}  // extern "C"
+#include "jack_port_watch.h"
 
 namespace {
 
@@ -141,10 +48,7 @@ TEST_F(JackTest, TheSimulatedSynthesizerSaysEverythingInOrderHoweverMuchAtOnce)
 // only while their clients do not run.
 TEST_F(JackTest, TheTestsOwnClientsChangeTheirPortsOnlyWhileTheyDoNotRun)
 {
-    {
-        std::lock_guard lock(portChanges.mutex);
-        portChanges.changes = portChanges.whileRunning = 0;
-    }
+    JackPortWatch::Reset();
     for (int round = 0; round < 3; ++round) {
         SimSynth other("Other");
         ASSERT_TRUE(other.ok());
@@ -159,9 +63,9 @@ TEST_F(JackTest, TheTestsOwnClientsChangeTheirPortsOnlyWhileTheyDoNotRun)
         }
         ASSERT_TRUE(heard);
     }
-    std::lock_guard lock(portChanges.mutex);
-    EXPECT_GE(portChanges.changes, 12);  // the four ports of each round were seen
-    EXPECT_EQ(portChanges.whileRunning, 0);
+    const JackPortWatch::Changes changes = JackPortWatch::Of(false);
+    EXPECT_GE(changes.registered + changes.unregistered, 12);  // the four ports of each round were seen
+    EXPECT_EQ(changes.registeredWhileRunning + changes.unregisteredWhileRunning, 0);
 }
 
 // The synthesizer goes while what it said is still leaving, again and again: its client's cycles

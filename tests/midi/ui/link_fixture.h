@@ -138,7 +138,9 @@ protected:
         Migration_Module::QUITED = false;
         MidiWindowTest::TearDown();
         if (server_) server_->Resume();
-        JackMidi::Settle(20000);
+        // The server stops once the editor's clients have closed: none is left behind with threads
+        // of libjack's no one joins.
+        EXPECT_TRUE(EditorsClientsClosed());
         synth.reset();
         if (server_) server_->Stop();
         qputenv("RV_MIDI_API", "none");
