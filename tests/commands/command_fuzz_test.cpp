@@ -1,0 +1,143 @@
+// The command checker: random sequences of user commands on both editions against the simulated
+// synthesizer, every step held to the rules users rely on.
+//
+// In the test run: each fixed seed for RV_FUZZ_STEPS steps (60), and one new seed per run, which
+// the log prints. By hand (through the JACK wrapper the README names):
+//   RV_FUZZ_SEED=1234 RV_FUZZ_EDITION=11 RV_FUZZ_STEPS=200 bin/test_commands --gtest_filter=*NewSeed*
+//   RV_FUZZ_REPLAY='combo.mode; combo.write 0 3 0 1' RV_FUZZ_EDITION=11 bin/test_commands --gtest_filter=*Replay*
+//   RV_FUZZ_SEARCH=50 RV_FUZZ_SEED=1 bin/test_commands --gtest_filter=*Search*   (seeds 1-50, a line each)
+// A failing run prints its seed and edition, the rule broken, the steps, and the sequence shrunk to
+// the shortest that still breaks that rule at that command (RV_FUZZ_SHRINK=0 skips shrinking;
+// RV_FUZZ_SHRINK_RUNS bounds its replays, 80).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <random>
+
+#include "commands/sequence.h"
+#include "midi/private_jack_server.h"
+#include "midi/sim_synth.h"
+
+namespace Commands {
+namespace {
+
+// A JACK server of the suite's own, with a small period (every hop waits up to one).
+class CommandServer : public ::testing::Environment
+{
+public:
+    void SetUp() override { up = server_.Start(QString("rvcmd-%1").arg(QCoreApplication::applicationPid()), 256); }
+    void TearDown() override { server_.Stop(); }
+    static inline bool up = false;
+
+private:
+    JackServer server_;
+};
+const auto* server = ::testing::AddGlobalTestEnvironment(new CommandServer);
+
+int EnvInt(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+class CommandFuzz : public ::testing::Test
+{
+protected:
+    void SetUp() override { RV_SKIP_OR_FAIL_WITHOUT_JACK(CommandServer::up && SimSynth::JackAvailable()); }
+
+    // Runs a seed; a broken rule fails the test with everything needed to see it again.
+    static void RunAndReport(int modelCode, std::uint32_t seed, int steps)
+    {
+        const Outcome o = RunSeed(modelCode, seed, steps);
+        if (o.broken.empty()) {
+            std::printf("seed %u, edition %d: %zu steps, every rule kept\n", seed, modelCode, o.steps.size());
+            return;
+        }
+        std::string text = "seed " + std::to_string(seed) + ", edition " + std::to_string(modelCode) + ": step " +
+                           std::to_string(o.steps.size()) + " broke " + o.Signature() + "\n" + o.Report() +
+                           "steps: " + Text(o.steps) + "\n";
+        if (o.started && EnvInt("RV_FUZZ_SHRINK", 1) != 0) {
+            const std::vector<Step> shrunk = Shrink(modelCode, o.steps, o.Signature(), EnvInt("RV_FUZZ_SHRINK_RUNS", 80));
+            text += "shrunk to " + std::to_string(shrunk.size()) + " steps; replay with\n  RV_FUZZ_EDITION=" +
+                    std::to_string(modelCode) + " RV_FUZZ_REPLAY='" + Text(shrunk) + "'\n";
+        }
+        ADD_FAILURE() << text;
+    }
+};
+
+// The fixed seeds of the test run, each on one edition.
+struct Seed {
+    int modelCode;
+    std::uint32_t seed;
+};
+class FixedSeeds : public CommandFuzz, public ::testing::WithParamInterface<Seed>
+{
+};
+
+TEST_P(FixedSeeds, KeepEveryRule)
+{
+    RunAndReport(GetParam().modelCode, GetParam().seed, EnvInt("RV_FUZZ_STEPS", 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, FixedSeeds,
+                         ::testing::Values(Seed{10, 1}, Seed{11, 2}, Seed{10, 3}, Seed{11, 4}, Seed{11, 5}),
+                         [](const ::testing::TestParamInfo<Seed>& info) {
+                             return "Edition" + std::to_string(info.param.modelCode) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
+
+// A seed of this run's own (RV_FUZZ_SEED to choose it), on the edition it draws (RV_FUZZ_EDITION).
+TEST_F(CommandFuzz, NewSeed)
+{
+    const std::uint32_t seed =
+        static_cast<std::uint32_t>(EnvInt("RV_FUZZ_SEED", static_cast<int>(std::random_device{}() & 0x7FFFFFFF)));
+    const int modelCode = EnvInt("RV_FUZZ_EDITION", seed % 2 ? 11 : 10);
+    std::printf("new seed this run: RV_FUZZ_SEED=%u RV_FUZZ_EDITION=%d\n", seed, modelCode);
+    std::fflush(stdout);
+    RunAndReport(modelCode, seed, EnvInt("RV_FUZZ_STEPS", 60));
+}
+
+// A sequence given as text (RV_FUZZ_REPLAY), on RV_FUZZ_EDITION (10).
+TEST_F(CommandFuzz, Replay)
+{
+    const QByteArray text = qgetenv("RV_FUZZ_REPLAY");
+    if (text.isEmpty()) GTEST_SKIP() << "no RV_FUZZ_REPLAY given";
+    std::vector<Step> steps;
+    std::string error;
+    ASSERT_TRUE(Parse(text.toStdString(), steps, &error)) << error;
+    const Outcome o = Replay(EnvInt("RV_FUZZ_EDITION", 10), steps);
+    EXPECT_TRUE(o.broken.empty()) << "step " << o.steps.size() << " broke " << o.Signature() << "\n" << o.Report();
+}
+
+// Seeds RV_FUZZ_SEED on, RV_FUZZ_SEARCH of them, each on both editions (or RV_FUZZ_EDITION): every
+// step that broke a rule, the run going on past it, no shrinking. For finding seeds, not run in the
+// suite.
+TEST_F(CommandFuzz, Search)
+{
+    const int count = EnvInt("RV_FUZZ_SEARCH", 0);
+    if (count <= 0) GTEST_SKIP() << "RV_FUZZ_SEARCH not given";
+    const int first = EnvInt("RV_FUZZ_SEED", 1);
+    const int steps = EnvInt("RV_FUZZ_STEPS", 60);
+    const int only = EnvInt("RV_FUZZ_EDITION", 0);
+    for (int seed = first; seed < first + count; ++seed)
+        for (int modelCode : {10, 11}) {
+            if (only && only != modelCode) continue;
+            RunOptions options = OptionsFromEnvironment();
+            options.goOn = true;
+            const Outcome o = RunSeed(modelCode, static_cast<std::uint32_t>(seed), steps, options);
+            std::printf("seed %d edition %d: %zu steps, %s\n", seed, modelCode,
+                        o.findings.empty() ? o.steps.size() : o.findings.back().step,
+                        o.findings.empty() ? "every rule kept" : "broke rules:");
+            for (const Finding& f : o.findings) {
+                std::printf("  step %zu broke %s\n", f.step, f.signature.c_str());
+                for (const Violation& v : f.broken) std::printf("    [%s] %s\n", v.rule.c_str(), v.text.c_str());
+            }
+            if (!o.findings.empty()) std::printf("  steps to the first: %s\n", Text(o.steps).c_str());
+            std::fflush(stdout);
+        }
+}
+
+}  // namespace
+}  // namespace Commands
