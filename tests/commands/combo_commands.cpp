@@ -46,6 +46,7 @@ void AddCombos(std::vector<Command>& all)
                        [mode](Driver& d, const Args&) {
                            QMQ* main = Shown(QMQ::existing());
                            if (!main) return;
+                           Activate(main);
                            d.Allow("ed.mode");
                            d.Allow("syn.mode");
                            d.Allow("ed.slot");
@@ -64,6 +65,7 @@ void AddCombos(std::vector<Command>& all)
                    [](Driver& d, const Args& a) {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main || !main->CRGX->isVisible() || a.size() < 2) return;
+                       Activate(main);
                        const int b = std::clamp(a[0], 0, 2), n = a[1] & 127;
                        const std::string slot = Slot(b, n);
                        d.Expect("ed.cslot", slot);
@@ -97,6 +99,7 @@ void AddCombos(std::vector<Command>& all)
                    [](Driver&, const Args&) {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main || !main->CRGX->isVisible()) return;
+                       Activate(main);
                        main->CRGX->PRBEDITPC_Click();
                    }});
 
@@ -110,6 +113,7 @@ void AddCombos(std::vector<Command>& all)
                    [](Driver& d, const Args& a) {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main || !main->CBEdit->isVisible() || a.empty()) return;
+                       Activate(main);
                        d.Allow("ed.current");
                        d.Allow("ed.slot");
                        main->CBEdit->CBGrid_Click(std::clamp(a[0], 0, 3), 0);
@@ -125,6 +129,7 @@ void AddCombos(std::vector<Command>& all)
                    [](Driver& d, const Args& a) {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main || Q_Declar::CUR_MODE != 1 || a.size() < 4) return;
+                       Activate(main);
                        const int b = std::clamp(a[0], 0, 2), n = a[1] & 127;
                        const Bytes name = kNames[std::clamp(a[2], 0, 3)];
                        const std::string slot = Slot(b, n);

@@ -112,8 +112,8 @@ TEST_F(CommandFuzz, Replay)
 }
 
 // Seeds RV_FUZZ_SEED on, RV_FUZZ_SEARCH of them, each on both editions (or RV_FUZZ_EDITION): every
-// step that broke a rule, the run going on past it, no shrinking. For finding seeds, not run in the
-// suite.
+// step that broke a rule, the run going on past it (RV_FUZZ_GO_ON=0: the first alone, as the test
+// run sees it), no shrinking. For finding seeds, not run in the suite.
 TEST_F(CommandFuzz, Search)
 {
     const int count = EnvInt("RV_FUZZ_SEARCH", 0);
@@ -125,7 +125,7 @@ TEST_F(CommandFuzz, Search)
         for (int modelCode : {10, 11}) {
             if (only && only != modelCode) continue;
             RunOptions options = OptionsFromEnvironment();
-            options.goOn = true;
+            options.goOn = EnvInt("RV_FUZZ_GO_ON", 1) != 0;
             const Outcome o = RunSeed(modelCode, static_cast<std::uint32_t>(seed), steps, options);
             std::printf("seed %d edition %d: %zu steps, %s\n", seed, modelCode,
                         o.findings.empty() ? o.steps.size() : o.findings.back().step,
@@ -134,7 +134,7 @@ TEST_F(CommandFuzz, Search)
                 std::printf("  step %zu broke %s\n", f.step, f.signature.c_str());
                 for (const Violation& v : f.broken) std::printf("    [%s] %s\n", v.rule.c_str(), v.text.c_str());
             }
-            if (!o.findings.empty()) std::printf("  steps to the first: %s\n", Text(o.steps).c_str());
+            if (!o.findings.empty()) std::printf("  steps: %s\n", Text(o.all).c_str());
             std::fflush(stdout);
         }
 }

@@ -58,8 +58,16 @@ bool ChooseMain(const QString& name)
 {
     QAction* item = MainItem(name);
     if (!item) return false;
+    Activate(QMQ::existing());
     item->trigger();
     return true;
+}
+
+void Activate(QWidget* w)
+{
+    if (!w || !w->isVisible() || w->isActiveWindow()) return;
+    w->activateWindow();
+    WaitUntil([w] { return !w->isVisible() || w->isActiveWindow(); });
 }
 
 void Click(QWidget* w, QPoint at)

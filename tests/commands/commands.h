@@ -66,6 +66,8 @@ void ClickRow(QAbstractItemView* list, int row, int column = 0);
 // Runs the event loop until the window is the active one (or a while has passed: a window
 // already in front is not activated again).
 void LetActivate(QWidget* w);
+// The user's click into a window before acting in it: it becomes the active window.
+void Activate(QWidget* w);
 
 // For a command on an edit buffer that holds nothing: nothing of it may reach the synthesizer
 // (messages of those commands), nor any of those places (key prefixes); rule is broken otherwise.

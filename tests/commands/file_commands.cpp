@@ -83,7 +83,7 @@ void AddFiles(std::vector<Command>& all)
                        AnswerWith(d, f);
                        if (!ChooseMain(QString("SaveProgramBankProgramBank") + Letter(b))) return;
                        if (f == kCancel) return;
-                       if (f == kUnwritable) return ExpectTold(d, "saving a bank");
+                       if (f == kUnwritable || f == kUnreadable) return ExpectTold(d, "saving a bank");
                        Saved saved{true, {}, {}};
                        for (int n = 0; n < 128; ++n) {
                            saved.programs.push_back(d.Before().at("ed.prog." + Slot(b, n)));
@@ -151,7 +151,7 @@ void AddFiles(std::vector<Command>& all)
                                d.Expected().files[f] = {false, {after.at("ed.voice." + std::to_string(v))},
                                                  {Fitted(base.toStdString())}};
                            });
-                       } else if (f == kUnwritable) {
+                       } else if (f == kUnwritable || f == kUnreadable) {
                            ExpectTold(d, "saving a program");
                        }
                        ChooseMain("ProgramSaveSingleProgram");

@@ -11,7 +11,7 @@ namespace {
 void AddLinks(std::vector<Command>& all)
 {
     // The synthesizer unplugged: its ports go; the editor notices.
-    all.push_back({"synth.unplug", 3, 1,
+    all.push_back({"synth.unplug", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        if (!d.Expected().plugged) return std::nullopt;
                        return Args{};

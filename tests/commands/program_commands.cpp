@@ -49,7 +49,11 @@ void ExpectRefused(Driver& d, const std::string& done)
     d.Then([&d, done](const State&) {
         bool told = false;
         for (const std::string& text : d.Boxes()) told = told || text.find("Nothing was " + done) != std::string::npos;
-        if (!told) d.Fail("refusal", "the command was refused without a word (no \"Nothing was " + done + "\")");
+        if (told) return;
+        std::string seen;
+        for (const std::string& text : d.Boxes()) seen += " \"" + text + "\"";
+        d.Fail("refusal", "the command was refused without a word (no \"Nothing was " + done + "\"; shown:" +
+                              (seen.empty() ? std::string(" nothing") : seen) + ")");
     });
 }
 
@@ -120,6 +124,7 @@ void AddPrograms(std::vector<Command>& all)
                    [](Driver& d, const Args&) {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main) return;
+                       Activate(main);
                        const int v = Q_Declar::CUR_CHANNEL;
                        const std::string slot = CurrentSlot();
                        d.Allow("syn.voice");
@@ -150,6 +155,7 @@ void AddPrograms(std::vector<Command>& all)
                    [](Driver& d, const Args&) {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main) return;
+                       Activate(main);
                        const int v = Q_Declar::CUR_CHANNEL;
                        if (!d.Expected().held[v]) {
                            ExpectRefused(d, "sent");
@@ -175,6 +181,7 @@ void AddPrograms(std::vector<Command>& all)
                    [](Driver& d, const Args& a) {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main || !main->PRGX->isVisible() || a.size() < 2) return;
+                       Activate(main);
                        const int b = a[0] & 3, n = a[1] & 127;
                        const int v = Q_Declar::CUR_CHANNEL;
                        const std::string slot = Slot(b, n);
@@ -218,6 +225,7 @@ void AddPrograms(std::vector<Command>& all)
                    [](Driver& d, const Args&) {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main || !main->PRGX->isVisible()) return;
+                       Activate(main);
                        ExpectEditCurrent(d);
                        main->PRGX->PRBEDITPC_Click();
                    }});
@@ -232,6 +240,7 @@ void AddPrograms(std::vector<Command>& all)
                    [](Driver& d, const Args&) {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main || !MainItem("ProgramEditProgram")) return;
+                       Activate(main);
                        QWidget* chosen = main->Router().ChosenView("ProgramEditProgram");
                        if (chosen == main->PRGX)
                            ExpectEditCurrent(d);
@@ -247,7 +256,10 @@ void AddPrograms(std::vector<Command>& all)
                        return Args{};
                    },
                    [](Driver&, const Args&) {
-                       if (PRGS* w = ShownProgramWindow()) w->RunCommand("FileClose");
+                       if (PRGS* w = ShownProgramWindow()) {
+                           Activate(w);
+                           w->RunCommand("FileClose");
+                       }
                    }});
 
     // An arrow key over a knob of the program edit window's panel.
@@ -265,6 +277,7 @@ void AddPrograms(std::vector<Command>& all)
                    [](Driver& d, const Args& a) {
                        PRGS* w = ShownProgramWindow();
                        if (!w || a.size() < 2 || a[0] < 0 || a[0] > 127) return;
+                       Activate(w);
                        const int v = w->cc_x, n = a[0];
                        Paramflow* panel = w->PRKC;
                        const double s = panel->ScaleD;
@@ -311,6 +324,7 @@ void AddPrograms(std::vector<Command>& all)
                    [](Driver& d, const Args&) {
                        PRGS* w = ShownProgramWindow();
                        if (!w) return;
+                       Activate(w);
                        const int v = w->cc_x;
                        d.Allow("ed.voice." + V(v));
                        d.Allow("ed.held." + V(v));
@@ -334,6 +348,7 @@ void AddPrograms(std::vector<Command>& all)
                    },
                    [](Driver& d, const Args& a) {
                        if (a.size() < 4 || !MainItem("ProgramWriteProgram")) return;
+                       Activate(QMQ::existing());
                        const int v = Q_Declar::CUR_CHANNEL;
                        const int b = a[0] & 3, n = a[1] & 127;
                        const Bytes name = kNames[std::clamp(a[2], 0, 4)];
@@ -386,6 +401,7 @@ void AddPrograms(std::vector<Command>& all)
                    [](Driver& d, const Args&) {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main) return;
+                       Activate(main);
                        const int v = Q_Declar::CUR_CHANNEL;
                        if (!d.Expected().held[v]) {
                            ExpectRefused(d, "added");

@@ -3,7 +3,9 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 namespace Commands {
@@ -87,7 +89,8 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
         return out;
     }
     Step step;
-    std::size_t stopAt = 0;  // the steps of the first finding
+    std::size_t stopAt = 0;          // the steps of the first finding
+    std::set<std::string> standing;  // the rules the step before broke
     while (!d.Ended() && next(d, step)) {
         out.steps.push_back(step);
         const Command* c = Find(step.command);
@@ -101,7 +104,18 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
         std::erase_if(broken, [&](const Violation& v) { return Ignored(options, v, step.command); });
         // What the editor holds now is taken as the model: a run that goes on sees each fault once.
         d.TakeModelFromEditor();
-        if (broken.empty()) continue;
+        if (broken.empty()) {
+            standing.clear();
+            continue;
+        }
+        // A rule that holds for a state (a window's status) breaks at every step until the state
+        // changes: a run that goes on notes it once.
+        const bool again = std::all_of(broken.begin(), broken.end(), [&](const Violation& v) {
+            return standing.count(v.rule) != 0;
+        });
+        standing.clear();
+        for (const Violation& v : broken) standing.insert(v.rule);
+        if (again && !out.findings.empty()) continue;
         out.findings.push_back({out.steps.size(), broken.front().rule + "@" + step.command, broken});
         if (out.broken.empty()) {
             out.broken = broken;
@@ -109,6 +123,7 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
         }
         if (!options.goOn) break;
     }
+    out.all = out.steps;
     if (stopAt) out.steps.resize(stopAt);
     return out;
 }

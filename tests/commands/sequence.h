@@ -43,6 +43,7 @@ struct Outcome {
     std::vector<Violation> broken;  // what the failing step broke; empty when every step kept the rules
     bool started = true;            // false: the editor did not come up
     std::vector<Finding> findings;  // every step that broke rules (runs that go on)
+    std::vector<Step> all;          // every step run (runs that go on)
     // The rule and the command that broke it ("unsent-mark@wave.send"): what a shrunk sequence
     // must still break.
     std::string Signature() const;

@@ -116,7 +116,7 @@ void AddTransfers(std::vector<Command>& all)
 {
     // Receive of a bank (or all program banks), stopped with Close at a moment or run to its end.
     all.push_back(
-        {"recv", 3, 3, [](Driver& d) { return PickTransfer(d, true); },
+        {"recv", 3, 2, [](Driver& d) { return PickTransfer(d, true); },
          [](Driver& d, const Args& a) {
              if (a.size() < 4 || a[0] < 0 || a[0] >= kKindCount) return;
              const Kind& kind = kKinds[a[0]];
@@ -154,7 +154,7 @@ void AddTransfers(std::vector<Command>& all)
 
     // Transmit of a bank (or all program banks), stopped with Close or run to its end.
     all.push_back(
-        {"send", 3, 2, [](Driver& d) { return PickTransfer(d, false); },
+        {"send", 3, 1, [](Driver& d) { return PickTransfer(d, false); },
          [](Driver& d, const Args& a) {
              if (a.size() < 4 || a[0] < 0 || a[0] >= kKindCount) return;
              const Kind& kind = kKinds[a[0]];

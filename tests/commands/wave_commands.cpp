@@ -53,6 +53,7 @@ void AddWaves(std::vector<Command>& all)
                    [](Driver&, const Args&) {
                        PRGS* p = ModPop::PrgWin[Q_Declar::CUR_CHANNEL];
                        if (ShownWaves() || !p || !p->isVisible()) return;
+                       Activate(p);
                        p->RunCommand("ProgramWaveShapes");
                    }});
 
@@ -63,7 +64,10 @@ void AddWaves(std::vector<Command>& all)
                        return Args{};
                    },
                    [](Driver&, const Args&) {
-                       if (WavTab* w = ShownWaves()) w->close();
+                       if (WavTab* w = ShownWaves()) {
+                           Activate(w);
+                           w->close();
+                       }
                    }});
 
     // A wave chosen in the list: the oscillator's shape parameter is set to it.
@@ -75,6 +79,7 @@ void AddWaves(std::vector<Command>& all)
                    [](Driver& d, const Args& a) {
                        WavTab* w = ShownWaves();
                        if (!w || a.empty() || a[0] < 0 || a[0] > 127) return;
+                       Activate(w);
                        const int v = Q_Declar::CUR_CHANNEL;
                        d.Allow("ed.voice." + std::to_string(v));
                        d.Allow("syn.edit.");
@@ -84,7 +89,7 @@ void AddWaves(std::vector<Command>& all)
                    }});
 
     // A stroke of the pen across the canvas.
-    all.push_back({"wave.draw", 3, 3,
+    all.push_back({"wave.draw", 3, 4,
                    [](Driver& d) -> std::optional<Args> {
                        if (!ShownWaves()) return std::nullopt;
                        return Args{Draw(d, 0, 100), Draw(d, 5, 27), Draw(d, 0, 180), Draw(d, 0, 180)};
@@ -92,6 +97,7 @@ void AddWaves(std::vector<Command>& all)
                    [](Driver& d, const Args& a) {
                        WavTab* w = ShownWaves();
                        if (!w || a.size() < 4) return;
+                       Activate(w);
                        const int from = std::clamp(a[0], 0, 127), to = std::clamp(a[0] + a[1], 0, 127);
                        const int y0 = std::clamp(a[2], 0, 180), y1 = std::clamp(a[3], 0, 180);
                        // Drawing goes to the wave the canvas shows; only a user wave keeps it.
@@ -119,6 +125,7 @@ void AddWaves(std::vector<Command>& all)
                    [](Driver& d, const Args&) {
                        WavTab* w = ShownWaves();
                        if (!w) return;
+                       Activate(w);
                        const int wave = WaveToSend();
                        d.Allow("ed.unsent");
                        if (wave >= WaveStore::kFirstUserWave && wave <= 127) {
@@ -144,6 +151,7 @@ void AddWaves(std::vector<Command>& all)
                    [](Driver& d, const Args&) {
                        WavTab* w = ShownWaves();
                        if (!w) return;
+                       Activate(w);
                        const int wave = WavTab::CurrentWave();
                        d.Allow("ed.unsent");
                        if (wave >= WaveStore::kFirstUserWave && wave <= 127 && Answers(d)) {

@@ -644,6 +644,9 @@ void SimSynth::Remember(const Bytes& m)
         case 0x37:
             if (m.size() == 98) memory_.comboEditBuffer = RUV_Zip::UnPackData(m.substr(5, 92));
             break;
+        case 0x0A:  // kept even while it answers nothing
+            if (m.size() == 300 && U8(m, 5) < 128) waves_[U8(m, 5)] = RUV_Zip::UnPackData(m.substr(6, 293));
+            break;
         case 0x2A:  // combo parameter: voice x 16 + parameter
             if (m.size() == 9 && U8(m, 5) < 64 && memory_.comboEditBuffer.size() == 80) {
                 memory_.comboEditBuffer[U8(m, 5)] = static_cast<char>(value());
