@@ -90,7 +90,7 @@ void AddCombos(std::vector<Command>& all)
                    }});
 
     // EDIT COMBO: the combo editor comes into view.
-    all.push_back({"combo.edit", 2, 2,
+    all.push_back({"combo.edit", 2, 1,
                    [](Driver&) -> std::optional<Args> {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main || !main->CRGX->isVisible() || main->CBEdit->isVisible()) return std::nullopt;
@@ -120,7 +120,7 @@ void AddCombos(std::vector<Command>& all)
                    }});
 
     // Write Combo: the dialog, a bank, a slot, a name and OK (or Cancel).
-    all.push_back({"combo.write", 2, 3,
+    all.push_back({"combo.write", 2, 2,
                    [](Driver& d) -> std::optional<Args> {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main || Q_Declar::CUR_MODE != 1) return std::nullopt;

@@ -4,7 +4,7 @@
 // In the test run: each fixed seed for RV_FUZZ_STEPS steps (60), and one new seed per run, which
 // the log prints. By hand (through the JACK wrapper the README names):
 //   RV_FUZZ_SEED=1234 RV_FUZZ_EDITION=11 RV_FUZZ_STEPS=200 bin/test_commands --gtest_filter=*NewSeed*
-//   RV_FUZZ_REPLAY='combo.mode; combo.write 0 3 0 1' RV_FUZZ_EDITION=11 bin/test_commands --gtest_filter=*Replay*
+//   RV_FUZZ_REPLAY='mode.combo; combo.write 0 3 0 1' RV_FUZZ_EDITION=11 bin/test_commands --gtest_filter=*Replay*
 //   RV_FUZZ_SEARCH=50 RV_FUZZ_SEED=1 bin/test_commands --gtest_filter=*Search*   (seeds 1-50, a line each)
 // A failing run prints its seed and edition, the rule broken, the steps, and the sequence shrunk to
 // the shortest that still breaks that rule at that command (RV_FUZZ_SHRINK=0 skips shrinking;
@@ -15,57 +15,10 @@
 #include <cstdio>
 #include <random>
 
-#include "commands/sequence.h"
-#include "midi/private_jack_server.h"
-#include "midi/sim_synth.h"
+#include "commands/fuzz_fixture.h"
 
 namespace Commands {
 namespace {
-
-// A JACK server of the suite's own, with a small period (every hop waits up to one).
-class CommandServer : public ::testing::Environment
-{
-public:
-    void SetUp() override { up = server_.Start(QString("rvcmd-%1").arg(QCoreApplication::applicationPid()), 256); }
-    void TearDown() override { server_.Stop(); }
-    static inline bool up = false;
-
-private:
-    JackServer server_;
-};
-const auto* server = ::testing::AddGlobalTestEnvironment(new CommandServer);
-
-int EnvInt(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
-
-class CommandFuzz : public ::testing::Test
-{
-protected:
-    void SetUp() override { RV_SKIP_OR_FAIL_WITHOUT_JACK(CommandServer::up && SimSynth::JackAvailable()); }
-
-    // Runs a seed; a broken rule fails the test with everything needed to see it again.
-    static void RunAndReport(int modelCode, std::uint32_t seed, int steps)
-    {
-        const Outcome o = RunSeed(modelCode, seed, steps);
-        if (o.broken.empty()) {
-            std::printf("seed %u, edition %d: %zu steps, every rule kept\n", seed, modelCode, o.steps.size());
-            return;
-        }
-        std::string text = "seed " + std::to_string(seed) + ", edition " + std::to_string(modelCode) + ": step " +
-                           std::to_string(o.steps.size()) + " broke " + o.Signature() + "\n" + o.Report() +
-                           "steps: " + Text(o.steps) + "\n";
-        if (o.started && EnvInt("RV_FUZZ_SHRINK", 1) != 0) {
-            const std::vector<Step> shrunk = Shrink(modelCode, o.steps, o.Signature(), EnvInt("RV_FUZZ_SHRINK_RUNS", 80));
-            text += "shrunk to " + std::to_string(shrunk.size()) + " steps; replay with\n  RV_FUZZ_EDITION=" +
-                    std::to_string(modelCode) + " RV_FUZZ_REPLAY='" + Text(shrunk) + "'\n";
-        }
-        ADD_FAILURE() << text;
-    }
-};
 
 // The fixed seeds of the test run, each on one edition.
 struct Seed {
@@ -104,11 +57,7 @@ TEST_F(CommandFuzz, Replay)
 {
     const QByteArray text = qgetenv("RV_FUZZ_REPLAY");
     if (text.isEmpty()) GTEST_SKIP() << "no RV_FUZZ_REPLAY given";
-    std::vector<Step> steps;
-    std::string error;
-    ASSERT_TRUE(Parse(text.toStdString(), steps, &error)) << error;
-    const Outcome o = Replay(EnvInt("RV_FUZZ_EDITION", 10), steps);
-    EXPECT_TRUE(o.broken.empty()) << "step " << o.steps.size() << " broke " << o.Signature() << "\n" << o.Report();
+    ReplayAndReport(EnvInt("RV_FUZZ_EDITION", 10), text.toStdString());
 }
 
 // Seeds RV_FUZZ_SEED on, RV_FUZZ_SEARCH of them, each on both editions (or RV_FUZZ_EDITION): every

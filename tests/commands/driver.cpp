@@ -276,6 +276,21 @@ bool Driver::WaitFor(const std::function<bool()>& condition, const char* what)
     return false;
 }
 
+bool Driver::WaitWhileBusy(const std::function<bool()>& condition, const char* what)
+{
+    for (;;) {
+        const std::size_t heard = synth_->Received().size(), taken = dispatched_.size();
+        if (WaitUntil([&] {
+                return condition() || synth_->Received().size() != heard || dispatched_.size() != taken;
+            })) {
+            if (condition()) return true;
+            continue;
+        }
+        found_.push_back({"stalled", std::string("waited in vain for ") + what});
+        return false;
+    }
+}
+
 std::vector<Bytes> Driver::HeardThisStep()
 {
     std::vector<Bytes> heard;
@@ -449,6 +464,8 @@ void Driver::CheckStep(const State& after, std::vector<Violation>& out)
 {
     for (const auto& [place, value] : after) {
         const std::string& key = place;
+        // Whether a voice holds a program is the program-status rule's, against the model.
+        if (key.rfind("ed.held.", 0) == 0) continue;
         const auto was = before_.find(key);
         const Bytes before = was == before_.end() ? Bytes() : was->second;
         if (before == value) continue;

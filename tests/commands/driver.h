@@ -92,6 +92,8 @@ public:
     // Runs the event loop until the condition holds; false when it did not within the patience
     // of the tests (the step is then reported as stalled).
     bool WaitFor(const std::function<bool()>& condition, const char* what);
+    // The same for a long transfer: the patience runs anew whenever a message passed.
+    bool WaitWhileBusy(const std::function<bool()>& condition, const char* what);
     // Waits until every message the editor handed over has reached the synthesizer, the
     // synthesizer has answered everything it heard and the editor has taken every answer in,
     // and nothing more leaves; false when that did not come about.

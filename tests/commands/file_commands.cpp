@@ -229,7 +229,7 @@ void QuitFromMenu()
 void AddQuit(std::vector<Command>& all)
 {
     // Quit, and its answer: 0 stay (No), 1 quit saving the unsaved work (Yes), 2 quit without
-    // saving it, 3 save and quit with the save dialog cancelled.
+    // saving it, 3 save and quit with the save dialog cancelled (No when nothing is unsaved).
     all.push_back({"quit", 3, 1,
                    [](Driver& d) -> std::optional<Args> {
                        if (!MainItem("FileQuit")) return std::nullopt;
@@ -249,10 +249,12 @@ void AddQuit(std::vector<Command>& all)
                            listed += pending[i];
                        }
                        const bool asks = !pending.empty();
-                       d.AnswerBoxesWith(answer == 0 ? (asks ? "Stay in the Editor" : "No")
+                       // Without unsaved work the question is Yes or No: 3 (a save cancelled) stays.
+                       d.AnswerBoxesWith(answer == 0   ? (asks ? "Stay in the Editor" : "No")
                                          : answer == 2 ? (asks ? "Quit Without Saving" : "Yes")
-                                                       : (asks ? "Save and Quit" : "Yes"));
-                       const std::string snapshots = d.FilePath("snapshots.rvs");
+                                         : answer == 1 ? (asks ? "Save and Quit" : "Yes")
+                                                       : (asks ? "Save and Quit" : "No"));
+                       const std::string snapshots = d.FilePath("snapshots.rls");
                        d.AnswerFileDialogsWith([answer, snapshots](int) -> std::optional<std::string> {
                            if (answer == 3) return std::nullopt;
                            return snapshots;
@@ -271,21 +273,23 @@ void AddQuit(std::vector<Command>& all)
                                d.Fail("quit-question", "the quit question does not name exactly the unsaved work (" +
                                                            (asks ? expected : std::string("nothing")) + ")");
                        });
-                       const bool quits = answer == 2 || (answer == 1) || (answer == 3 && !asks);
-                       const bool saves = asks && (answer == 1 || answer == 3);
-                       d.Then([&d, quits, saves, answer, snapshots, snapshotsPending](const State&) {
-                           if (d.Ended() != (quits && !(saves && answer == 3)))
+                       // A save cancelled stops the quit; with nothing to save through a dialog (only
+                       // drawing, kept in its wave) "Save and Quit" quits.
+                       const bool quits = answer == 1 || answer == 2 || (answer == 3 && asks && !snapshotsPending);
+                       const bool saved = answer == 1 || (answer == 3 && quits);
+                       d.Then([&d, quits, saved, snapshots, snapshotsPending](const State&) {
+                           if (d.Ended() != quits)
                                d.Fail("quit-answer", d.Ended() ? "the editor ended though the user chose to stay"
                                                                : "the editor did not end though the user chose to quit");
                            const bool written = !TestEnv::ReadFile(snapshots).empty();
-                           if (snapshotsPending && written != (answer == 1))
+                           if (snapshotsPending && written != saved)
                                d.Fail("disk", written ? "the snapshot list was written though the user did not save it"
                                                       : "the snapshot list was not written though the user saved it");
                        });
                        std::map<int, Bytes> kept;
-                       if (quits && !(saves && answer == 3)) {
-                           if (answer == 1 && canvas >= 0) kept[canvas] = drawing;
-                           ExpectWorkingSet(d, kept, answer == 1 ? "Save and Quit" : "Quit");
+                       if (quits) {
+                           if (saved && canvas >= 0) kept[canvas] = drawing;
+                           ExpectWorkingSet(d, kept, saved ? "Save and Quit" : "Quit");
                        }
                        // A quit cancelled changes nothing; one that goes on lets the unsaved work go.
                        if (answer == 2) d.Expected().unsent.clear();
@@ -299,7 +303,7 @@ void AddQuit(std::vector<Command>& all)
                        return Args{};
                    },
                    [](Driver& d, const Args&) {
-                       const std::string snapshots = d.FilePath("snapshots.rvs");
+                       const std::string snapshots = d.FilePath("snapshots.rls");
                        const Bytes before = TestEnv::ReadFile(snapshots);
                        const int canvas = WaveStore::CanvasUserDrawing();
                        const std::map<int, Bytes> kept;

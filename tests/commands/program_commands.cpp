@@ -232,7 +232,7 @@ void AddPrograms(std::vector<Command>& all)
 
     // The main menu's Edit Program: the panel in view decides what it edits (the program banks:
     // the current slot, as EDIT PROGRAM; otherwise the edit buffer as it is).
-    all.push_back({"prog.window", 3, 2,
+    all.push_back({"prog.window", 3, 3,
                    [](Driver&) -> std::optional<Args> {
                        if (!MainItem("ProgramEditProgram")) return std::nullopt;
                        return Args{};

@@ -192,13 +192,18 @@ std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const 
     std::vector<Step> best = failing;
     int used = 0;
     // Still breaks the rule at the command: then the steps after the one that broke it go too.
+    RunOptions options = OptionsFromEnvironment();
+    options.goOn = true;
     auto fails = [&](const std::vector<Step>& candidate) {
         if (used >= runs) return false;
         ++used;
-        const Outcome o = Replay(modelCode, candidate);
-        if (o.Signature() != signature) return false;
-        best = o.steps;
-        return true;
+        const Outcome o = Replay(modelCode, candidate, options);
+        for (const Finding& f : o.findings)
+            if (f.signature == signature) {
+                best.assign(o.all.begin(), o.all.begin() + static_cast<std::ptrdiff_t>(f.step));
+                return true;
+            }
+        return false;
     };
     std::size_t parts = 2;
     while (best.size() >= 2 && used < runs) {
@@ -227,6 +232,15 @@ std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const 
     }
     std::fprintf(stderr, "shrinking took %d replays\n", used);
     return best;
+}
+
+std::vector<Finding> Distinct(const std::vector<Finding>& findings)
+{
+    std::vector<Finding> out;
+    for (const Finding& f : findings)
+        if (std::none_of(out.begin(), out.end(), [&f](const Finding& o) { return o.signature == f.signature; }))
+            out.push_back(f);
+    return out;
 }
 
 }  // namespace Commands

@@ -6,6 +6,7 @@
 #include "commands/commands.h"
 #include "core/global_state.h"
 #include "mainwin/main_window.h"
+#include "transfer/global_settings_window.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
 
@@ -116,7 +117,7 @@ void AddTransfers(std::vector<Command>& all)
 {
     // Receive of a bank (or all program banks), stopped with Close at a moment or run to its end.
     all.push_back(
-        {"recv", 3, 2, [](Driver& d) { return PickTransfer(d, true); },
+        {"recv", 3, 1, [](Driver& d) { return PickTransfer(d, true); },
          [](Driver& d, const Args& a) {
              if (a.size() < 4 || a[0] < 0 || a[0] >= kKindCount) return;
              const Kind& kind = kKinds[a[0]];
@@ -137,7 +138,7 @@ void AddTransfers(std::vector<Command>& all)
              w->StartCom->click();
              // Runs until it ends by itself, until Close is due, or until it asks or says
              // something (the synthesizer does not answer, a port went).
-             d.WaitFor(
+             d.WaitWhileBusy(
                  [&] {
                      if (!Q_Declar::Receive_ON || !M_REC::existing() || d.Boxes().size() > boxes) return true;
                      if (stop < 0) return false;
@@ -169,7 +170,7 @@ void AddTransfers(std::vector<Command>& all)
              const std::size_t boxes = d.Boxes().size();
              const int stop = a[2];
              w->StartCom->click();
-             d.WaitFor(
+             d.WaitWhileBusy(
                  [&] {
                      M_TRN* t = M_TRN::existing();
                      if (!t || !t->Sending() || d.Boxes().size() > boxes) return true;
@@ -183,11 +184,45 @@ void AddTransfers(std::vector<Command>& all)
          }});
 }
 
+void AddGlobals(std::vector<Command>& all)
+{
+    // Global Settings: the window asks the synthesizer for its global parameters as it comes to
+    // the front; the sixteen of the dump take the synthesizer's values.
+    all.push_back({"globals.open", 3, 1,
+                   [](Driver&) -> std::optional<Args> {
+                       if (!MainItem("mueMainSet")) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver& d, const Args&) {
+                       if (Answers(d)) {
+                           for (int j = 0; j < 16; ++j)
+                               d.Expect("ed.global." + std::to_string(j), d.Before().at("syn.global." + std::to_string(j)));
+                           // Globals 1 and 0 are the program the synthesizer plays: the current slot.
+                           d.Expect("ed.slot", Slot(std::stoi(d.Before().at("syn.global.1")),
+                                                    std::stoi(d.Before().at("syn.global.0"))));
+                       }
+                       ChooseMain("mueMainSet");
+                       if (Glb* w = Glb::existing()) LetActivate(w);
+                   }});
+
+    // The Global Settings window closed.
+    all.push_back({"globals.close", 3, 1,
+                   [](Driver&) -> std::optional<Args> {
+                       Glb* w = Glb::existing();
+                       if (!w || !w->isVisible()) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver&, const Args&) {
+                       if (Glb* w = Glb::existing(); w && w->isVisible()) w->close();
+                   }});
+}
+
 }  // namespace
 
 void AddTransferCommands(std::vector<Command>& all)
 {
     AddTransfers(all);
+    AddGlobals(all);
 }
 
 }  // namespace Commands

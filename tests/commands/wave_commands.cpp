@@ -43,7 +43,7 @@ int WaveToSend()
 void AddWaves(std::vector<Command>& all)
 {
     // Wave Shapes of the program edit window's menu.
-    all.push_back({"wave.open", 3, 2,
+    all.push_back({"wave.open", 3, 3,
                    [](Driver&) -> std::optional<Args> {
                        const int v = Q_Declar::CUR_CHANNEL;
                        PRGS* p = ModPop::PrgWin[v];
@@ -117,7 +117,7 @@ void AddWaves(std::vector<Command>& all)
                    }});
 
     // Send: the drawing stored in its wave and sent.
-    all.push_back({"wave.send", 3, 3,
+    all.push_back({"wave.send", 3, 4,
                    [](Driver&) -> std::optional<Args> {
                        if (!ShownWaves()) return std::nullopt;
                        return Args{};

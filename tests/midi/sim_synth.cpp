@@ -590,9 +590,11 @@ void SimSynth::KeepMemory()
             if (b < 3) memory_.combos[b][n] = Combo(b, n);
         }
     memory_.comboEditBuffer = Combo(0, 0);
-    // Every global at the least value its parameter takes.
+    // Each global at a value of its own that its parameter takes (the nearest below a pattern,
+    // else the least).
     for (int j = 0; j < 41; ++j) {
-        int value = 0;
+        int value = (j * 7 + 3) % 32;
+        while (value > 0 && !ValueLimits::GlobalValueOK(j, value)) --value;
         while (value < 255 && !ValueLimits::GlobalValueOK(j, value)) ++value;
         memory_.globals[j] = value;
     }
