@@ -33,6 +33,7 @@
 #include "sysex/edit_buffer.h"
 #include "sysex/status_line.h"
 #include "sysex/wave_store.h"
+#include "waves/wave_window.h"
 
 namespace Commands {
 
@@ -243,14 +244,9 @@ void Driver::TakeModelFromEditor()
     for (int w : WaveStore::UnsentWaves()) model_.unsent.insert(w);
 }
 
-int Driver::CurrentVoice() const
-{
-    return Q_Declar::CUR_CHANNEL;
-}
-
 void Driver::Allow(const std::string& prefix)
 {
-    allowed_.emplace_back(prefix, false);
+    allowed_.push_back(prefix);
 }
 
 void Driver::Expect(const std::string& key, const Bytes& value)
@@ -308,9 +304,8 @@ std::vector<Bytes> Driver::TakenThisStep()
     return taken;
 }
 
-bool Driver::MarkerRound(int round)
+bool Driver::MarkerRound()
 {
-    (void)round;
     const Bytes out = Marker(++markers_);
     Midi_Module::Send_sysex(false, out);
     if (!WaitUntil([&] { return synth_->Heard(out); })) return false;
@@ -329,7 +324,7 @@ bool Driver::Settle()
         const std::size_t heard = synth_->Received().size();
         const std::size_t taken = dispatched_.size();
         const bool linked = model_.plugged && synth_->Plugged() && Midi_Module::SynthPortClosed().empty();
-        if (linked && !MarkerRound(round)) return false;
+        if (linked && !MarkerRound()) return false;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         const std::size_t markers = linked ? 1 : 0;
@@ -470,7 +465,7 @@ void Driver::CheckStep(const State& after, std::vector<Violation>& out)
         const Bytes before = was == before_.end() ? Bytes() : was->second;
         if (before == value) continue;
         const bool allowed = std::any_of(allowed_.begin(), allowed_.end(),
-                                         [&key](const auto& a) { return key.rfind(a.first, 0) == 0; });
+                                         [&key](const std::string& a) { return key.rfind(a, 0) == 0; });
         if (!allowed)
             out.push_back({"stray-change", "changed where the command did not point: " + Describe(key, before, value)});
     }
@@ -503,6 +498,14 @@ void Driver::CheckStanding(std::vector<Violation>& out)
                                                     (notice ? "says no program was received, though one was"
                                                             : "shows a program, though none was received")});
         }
+    }
+    if (WavTab* w = WavTab::existing(); w && w->isVisible() && w->NotReceived) {
+        const int v = Q_Declar::CUR_CHANNEL;
+        const bool notice = w->NotReceived->isVisibleTo(w);
+        if (v >= 0 && v < voices && notice == model_.held[v])
+            out.push_back({"window-status", std::string("the Wave Shape window ") +
+                                                (notice ? "says the current voice holds no program, though it does"
+                                                        : "shows the current voice's wave, though it holds no program")});
     }
     std::set<int> unsent;
     for (int w : WaveStore::UnsentWaves()) unsent.insert(w);

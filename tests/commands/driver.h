@@ -114,8 +114,8 @@ public:
     // holds (a voice's program, the waves marked not sent), so each fault is seen once.
     void TakeModelFromEditor();
 
-    // The voice the editor's commands act on now, as the user sees it.
-    int CurrentVoice() const;
+    // Why Start failed.
+    const std::vector<Violation>& StartProblems() const { return found_; }
 
     // The last user command of the run ended the editor (a quit): nothing more can be run.
     bool Ended() const { return ended_; }
@@ -126,7 +126,7 @@ private:
     void CheckStep(const State& after, std::vector<Violation>& out);
     void CheckStanding(std::vector<Violation>& out);
     void PollBoxes();
-    bool MarkerRound(int round);
+    bool MarkerRound();
 
     int modelCode_;
     std::unique_ptr<SimSynth> synth_;
@@ -134,7 +134,7 @@ private:
     Model model_;
     std::mt19937 random_;
     State before_;
-    std::vector<std::pair<std::string, bool>> allowed_;  // prefix, whole key only
+    std::vector<std::string> allowed_;  // key prefixes
     std::map<std::string, Bytes> expected_;
     std::vector<std::function<void(const State&)>> checks_;
     std::vector<Violation> found_;

@@ -85,7 +85,8 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
     Driver d(modelCode);
     if (!d.Start()) {
         out.started = false;
-        out.broken = {{"start", "the editor did not start against the simulated synthesizer"}};
+        out.broken = d.StartProblems();
+        if (out.broken.empty()) out.broken = {{"start", "the editor did not start against the simulated synthesizer"}};
         return out;
     }
     Step step;
