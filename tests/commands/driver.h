@@ -39,6 +39,7 @@ struct Model {
     bool canvasDrawn = false;    // the canvas holds drawing not stored yet
     bool plugged = true;         // the synthesizer's ports are there
     bool silent = false;         // the synthesizer answers no request
+    bool snapshotsUnsaved = false;  // snapshots added that no file keeps
     // The files the user saved, by number, with what the editor held then.
     struct SavedFile {
         bool bank = false;                   // a program bank (else a single program)

@@ -241,7 +241,7 @@ void AddQuit(std::vector<Command>& all)
                        const int answer = std::clamp(a[0], 0, 3);
                        // What the question must name: the work no file and no synthesizer holds.
                        std::vector<std::string> pending;
-                       if (QSnapShots::Changed) pending.push_back("the snapshot list");
+                       if (d.Expected().snapshotsUnsaved) pending.push_back("the snapshot list");
                        for (int w : d.Expected().unsent) pending.push_back("unsent drawing of " + WaveStore::WaveName(w));
                        std::string listed;
                        for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -261,7 +261,7 @@ void AddQuit(std::vector<Command>& all)
                        });
                        const int canvas = WaveStore::CanvasUserDrawing();
                        const Bytes drawing = RUV_Wave_Module::Get_Samples();
-                       const bool snapshotsPending = QSnapShots::Changed;
+                       const bool snapshotsPending = d.Expected().snapshotsUnsaved;
                        d.Then([&d, listed, asks](const State&) {
                            const std::string expected = asks ? "Not saved yet: " + listed + "." : "";
                            bool named = false;

@@ -15,8 +15,10 @@
 #include "mainwin/main_menu_bars.h"
 #include "mainwin/main_window.h"
 #include "mainwin/program_banks_panel.h"
+#include "phantom/snapshots_window.h"
 #include "progedit/program_menu_bar.h"
 #include "progedit/program_window.h"
+#include "support/test_env.h"
 #include "transfer/write_program_dialog.h"
 
 namespace Commands {
@@ -79,8 +81,9 @@ void ExpectSentProgram(Driver& d, int voice, std::optional<Bytes> raw = std::nul
     d.Then([&d, voice, raw](const State& after) {
         const Bytes& synth = after.at(SynthTarget(after));
         const Bytes want = raw ? *raw : after.at("ed.voice." + V(voice));
-        if (synth != want) d.Fail("wrong-value", "the synthesizer's edit buffer is not the program sent: " +
-                                                     Describe(SynthTarget(after), d.Before().at(SynthTarget(after)), synth));
+        if (synth != want)
+            d.Fail("wrong-value", "the synthesizer's edit buffer is not the program sent: " +
+                                      Describe(SynthTarget(after), want, synth) + " (was: the program sent)");
     });
 }
 
@@ -163,6 +166,7 @@ void AddPrograms(std::vector<Command>& all)
                        } else {
                            AllowEditBufferSend(d, v);
                            d.Allow("ed.voice." + V(v));  // steps above their maximum are lowered
+                           d.Expect("ed.vname." + V(v), Fitted(d.Before().at("ed.vname." + V(v))));
                            ExpectSentProgram(d, v);
                            const std::string slot = CurrentSlot();
                            if (Answers(d))
@@ -409,6 +413,7 @@ void AddPrograms(std::vector<Command>& all)
                        } else {
                            d.Allow("ed.snapshots");
                            d.Allow("ed.voice." + V(v));
+                           d.Expected().snapshotsUnsaved = true;
                            d.Then([&d, v](const State& after) {
                                const Bytes& list = after.at("ed.snapshots");
                                const Bytes& was = d.Before().at("ed.snapshots");
@@ -421,11 +426,106 @@ void AddPrograms(std::vector<Command>& all)
                    }});
 }
 
+SNAP* ShownSnapshots()
+{
+    SNAP* w = SNAP::existing();
+    return w && w->isVisible() ? w : nullptr;
+}
+
+int SnapshotCount(const State& s)
+{
+    return static_cast<int>(s.at("ed.snapshots").size() / 208);
+}
+
+void AddSnapshots(std::vector<Command>& all)
+{
+    // View Snap Shots.
+    all.push_back({"snap.view", 3, 1,
+                   [](Driver&) -> std::optional<Args> {
+                       if (ShownSnapshots() || !MainItem("SnapShotViewSnapShots")) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver&, const Args&) { ChooseMain("SnapShotViewSnapShots"); }});
+
+    // A snapshot chosen and Edit: its program to the edit buffer, the synthesizer and the program
+    // edit window.
+    all.push_back({"snap.edit", 3, 2,
+                   [](Driver& d) -> std::optional<Args> {
+                       SNAP* w = ShownSnapshots();
+                       const int count = SnapshotCount(d.Now());
+                       if (!w || count == 0) return std::nullopt;
+                       return Args{Draw(d, 0, count - 1)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       SNAP* w = ShownSnapshots();
+                       if (!w || a.empty() || a[0] < 0 || a[0] >= SnapshotCount(d.Before()) ||
+                           a[0] >= w->SnGrid->rowCount())
+                           return;
+                       Activate(w);
+                       const int v = Q_Declar::CUR_CHANNEL;
+                       const Bytes entry = d.Before().at("ed.snapshots").substr(static_cast<std::size_t>(a[0]) * 208, 208);
+                       d.Expect("ed.voice." + V(v), Clamped(entry.substr(0, 192)));
+                       d.Expect("ed.vname." + V(v), Fitted(entry.substr(192)));
+                       AllowEditBufferSend(d, v);
+                       ExpectSentProgram(d, v, entry.substr(0, 192));
+                       const std::string slot = CurrentSlot();
+                       if (Answers(d))
+                           d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
+                       else
+                           d.Allow("ed.name." + slot);
+                       d.Expected().held[v] = true;
+                       ClickRow(w->SnGrid, a[0], 1);
+                       w->PushEdit->click();
+                   }});
+
+    // File > Save of the Snapshots window: the list to a file (or the dialog cancelled).
+    all.push_back({"snap.save", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!ShownSnapshots()) return std::nullopt;
+                       return Args{Draw(d, 0, 3) ? 1 : 0};
+                   },
+                   [](Driver& d, const Args& a) {
+                       SNAP* w = ShownSnapshots();
+                       if (!w || a.empty()) return;
+                       Activate(w);
+                       const std::string path = d.FilePath("list.rls");
+                       const bool save = a[0] != 0;
+                       d.AnswerFileDialogsWith([save, path](int) -> std::optional<std::string> {
+                           if (!save) return std::nullopt;
+                           return path;
+                       });
+                       const bool any = SnapshotCount(d.Before()) > 0;
+                       d.Then([&d, path, save, any](const State&) {
+                           // Written: no snapshot is unsaved any more.
+                           if (save && !TestEnv::ReadFile(path).empty()) d.Expected().snapshotsUnsaved = false;
+                           if (save && any && TestEnv::ReadFile(path).empty())
+                               d.Fail("file-written", "the snapshot list was not written to " + path);
+                       });
+                       w->PushFile_Command(1);
+                   }});
+
+    // File > Clear of the Snapshots window: the list emptied.
+    all.push_back({"snap.clear", 3, 1,
+                   [](Driver&) -> std::optional<Args> {
+                       if (!ShownSnapshots()) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver& d, const Args&) {
+                       SNAP* w = ShownSnapshots();
+                       if (!w) return;
+                       Activate(w);
+                       d.Expect("ed.snapshots", "");
+                       d.Expected().snapshotsUnsaved = false;
+                       w->PushFile_Command(3);
+                   }});
+}
+
 }  // namespace
 
 void AddProgramCommands(std::vector<Command>& all)
 {
     AddPrograms(all);
+    AddSnapshots(all);
 }
 
 }  // namespace Commands

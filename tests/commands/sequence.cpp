@@ -1,6 +1,8 @@
 // Drawing, running, writing, reading and shrinking sequences of commands.
 #include "commands/sequence.h"
 
+#include "support/test_env.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <algorithm>
@@ -99,10 +101,18 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
         QElapsedTimer took;
         took.start();
         std::vector<Violation> broken = d.Step([&] { c->run(d, step.args); });
-        if (Verbose())
+        if (Verbose()) {
             std::fprintf(stderr, "  step %zu (%lld ms): %s\n", out.steps.size(), static_cast<long long>(took.elapsed()),
                          Text({step}).c_str());
-        std::erase_if(broken, [&](const Violation& v) { return Ignored(options, v, step.command); });
+            // What passed, each message by its first bytes.
+            if (qEnvironmentVariableIntValue("RV_FUZZ_VERBOSE") > 1) {
+                for (const Bytes& m : d.HeardThisStep()) std::fprintf(stderr, "    to the synthesizer: %s\n", Hex(m.substr(0, 9)).c_str());
+                for (const Bytes& m : d.TakenThisStep()) std::fprintf(stderr, "    to the editor: %s\n", Hex(m.substr(0, 9)).c_str());
+            }
+        }
+        // A step that breaks a rule known already counts as kept, with all it broke.
+        if (std::any_of(broken.begin(), broken.end(), [&](const Violation& v) { return Ignored(options, v, step.command); }))
+            broken.clear();
         // What the editor holds now is taken as the model: a run that goes on sees each fault once.
         d.TakeModelFromEditor();
         if (broken.empty()) {

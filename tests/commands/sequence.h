@@ -28,9 +28,9 @@ struct Finding {
 };
 
 // How a run treats broken rules: it stops at the first (the test run), or notes each and goes on
-// with the model taken from the editor (a search for every fault a seed reaches). Rules named in
-// `ignored` ("unsent-mark", or "unsent-mark@wave.send") count as kept: a search that sees past
-// faults known already.
+// with the model taken from the editor (a search for every fault a seed reaches). A step that
+// breaks a rule named in `ignored` ("unsent-mark", or "unsent-mark@wave.send") counts as kept,
+// whatever else it broke: a search that sees past faults known already.
 struct RunOptions {
     bool goOn = false;
     std::vector<std::string> ignored;
