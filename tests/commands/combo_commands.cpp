@@ -119,6 +119,40 @@ void AddCombos(std::vector<Command>& all)
                        main->CBEdit->CBGrid_Click(std::clamp(a[0], 0, 3), 0);
                    }});
 
+    // A voice's slider of the combo editor moved: the combo parameter the editor shows, for that
+    // voice. An edit alone never makes a combo of the combo edit buffer.
+    all.push_back({"combo.param", 2, 2,
+                   [](Driver& d) -> std::optional<Args> {
+                       QMQ* main = Shown(QMQ::existing());
+                       if (!main || !main->CBEdit->isVisible()) return std::nullopt;
+                       return Args{Draw(d, 0, 3), Draw(d, 0, 100)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       QMQ* main = Shown(QMQ::existing());
+                       if (!main || !main->CBEdit->isVisible() || a.size() < 2) return;
+                       Activate(main);
+                       const int v = std::clamp(a[0], 0, 3);
+                       HSlider* slider = main->CBEdit->qSv[static_cast<std::size_t>(v)];
+                       const std::int64_t low = slider->Min(), high = slider->Max();
+                       const int value = static_cast<int>(low + (high - low) * std::clamp(a[1], 0, 100) / 100);
+                       const int p = Q_Declar::EditCParNo;
+                       d.Allow("ed.cedit");
+                       d.Allow("syn.cedit");
+                       d.Allow("syn.edit.");
+                       d.Allow("ed.slot");
+                       // Another program for the voice: its edit buffer no longer holds what it plays.
+                       d.Then([&d, v](const State& after) {
+                           if (after.at("ed.held." + std::to_string(v)) == "none") d.Expected().held[v] = false;
+                       });
+                       d.Then([&d, v, p, value](const State& after) {
+                           const Bytes& edit = after.at("ed.cedit");
+                           if (p >= 0 && p < 16 && U8(edit, static_cast<std::size_t>(v * 16 + p)) != value)
+                               d.Fail("wrong-value", "the combo editor's slider did not set combo parameter " +
+                                                         std::to_string(p) + " of voice " + std::to_string(v + 1));
+                       });
+                       main->CBEdit->qSv_Change(v, value);
+                   }});
+
     // Write Combo: the dialog, a bank, a slot, a name and OK (or Cancel).
     all.push_back({"combo.write", 2, 2,
                    [](Driver& d) -> std::optional<Args> {
