@@ -178,7 +178,7 @@ void AddCombos(std::vector<Command>& all)
                                                        "holds a combo");
                            return;
                        }
-                       LetActivate(w);
+                       Activate(w);
                        if (!a[3]) {
                            w->scl->click();
                            return;

@@ -4,7 +4,6 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
@@ -87,15 +86,6 @@ void ClickRow(QAbstractItemView* list, int row, int column)
     Click(list->viewport(), list->visualRect(index).center());
 }
 
-void LetActivate(QWidget* w)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (w && w->isVisible() && !w->isActiveWindow() && waited.elapsed() < 500) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
-
 void NothingTaken(Driver& d, const std::string& what, const std::string& rule, const std::vector<std::string>& places,
                   const std::vector<int>& commands)
 {
@@ -114,11 +104,6 @@ void NothingTaken(Driver& d, const std::string& what, const std::string& rule, c
 Bytes Clamped(const Bytes& program)
 {
     return SimSynth::WithinLimits(program);
-}
-
-Bytes VoiceBytes(const Bytes& program)
-{
-    return Clamped(program);
 }
 
 bool Answers(Driver& d)

@@ -63,9 +63,6 @@ W* Shown(W* w)
 void Click(QWidget* w, QPoint at);
 // Clicks row of a list view (scrolled into view first, as the user scrolls).
 void ClickRow(QAbstractItemView* list, int row, int column = 0);
-// Runs the event loop until the window is the active one (or a while has passed: a window
-// already in front is not activated again).
-void LetActivate(QWidget* w);
 // The user's click into a window before acting in it: it becomes the active window.
 void Activate(QWidget* w);
 
@@ -76,8 +73,6 @@ void NothingTaken(Driver& d, const std::string& what, const std::string& rule, c
 
 // The program the synthesizer's slot holds, as an edit buffer takes it.
 Bytes Clamped(const Bytes& program);
-// What the places of a voice's edit buffer (ed.voice.v) would hold for that program.
-Bytes VoiceBytes(const Bytes& program);
 // Whether the synthesizer answers now (its ports there, not silent).
 bool Answers(Driver& d);
 // The slot (bank, number) the editor calls current.

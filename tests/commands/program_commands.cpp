@@ -369,7 +369,7 @@ void AddPrograms(std::vector<Command>& all)
                            d.Fail("refusal", "Write Program did not open its dialog for a voice that holds a program");
                            return;
                        }
-                       LetActivate(w);
+                       Activate(w);
                        if (!ok) {
                            w->scl->click();
                            return;

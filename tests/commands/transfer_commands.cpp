@@ -127,7 +127,7 @@ void AddTransfers(std::vector<Command>& all)
                  d.Fail("window-status", std::string(kind.receive) + " did not open the Receive window");
                  return;
              }
-             LetActivate(w);
+             Activate(w);
              w->HScroll1->setValue(std::clamp(a[1], 1, 100));
              auto whole = std::make_shared<bool>(false);
              ExpectBanks(d, kind, "ed", "syn", whole, "transfer-incomplete", "half-received");
@@ -162,7 +162,7 @@ void AddTransfers(std::vector<Command>& all)
              if (!(kind.editions & (d.FourVoices() ? 2 : 1)) || !ChooseMain(kind.transmit)) return;
              M_TRN* w = M_TRN::existing();
              if (!w || !w->isVisible()) return;  // refused: a bank that is not whole
-             LetActivate(w);
+             Activate(w);
              w->HScroll1->setValue(std::clamp(a[1], 1, 100));
              auto whole = std::make_shared<bool>(false);
              ExpectBanks(d, kind, "syn", "ed", whole, "transfer-incomplete", "half-sent");
@@ -202,7 +202,7 @@ void AddGlobals(std::vector<Command>& all)
                                                     std::stoi(d.Before().at("syn.global.0"))));
                        }
                        ChooseMain("mueMainSet");
-                       if (Glb* w = Glb::existing()) LetActivate(w);
+                       if (Glb* w = Glb::existing()) Activate(w);
                    }});
 
     // The Global Settings window closed.
