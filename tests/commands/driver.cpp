@@ -499,7 +499,9 @@ void Driver::CheckStanding(std::vector<Violation>& out)
                                                             : "shows a program, though none was received")});
         }
     }
-    if (WavTab* w = WavTab::existing(); w && w->isVisible() && w->NotReceived) {
+    // Drawing on the canvas stays with the wave it was made on, whichever voice is current: the
+    // window then shows that drawing, not the current voice's wave.
+    if (WavTab* w = WavTab::existing(); w && w->isVisible() && w->NotReceived && !WaveStore::CanvasDrawn()) {
         const int v = Q_Declar::CUR_CHANNEL;
         const bool notice = w->NotReceived->isVisibleTo(w);
         if (v >= 0 && v < voices && notice == model_.held[v])

@@ -128,18 +128,27 @@ void AddWaves(std::vector<Command>& all)
                        Activate(w);
                        const int wave = WaveToSend();
                        d.Allow("ed.unsent");
-                       if (wave >= WaveStore::kFirstUserWave && wave <= 127) {
+                       const bool user = wave >= WaveStore::kFirstUserWave && wave <= 127;
+                       if (user) {
                            const Bytes samples = RUV_Wave_Module::Get_Samples();
                            const std::string n = std::to_string(wave);
-                           d.Expect("ed.wave." + n, samples);
                            d.Allow("syn.edit.");
                            d.Allow("syn.voice");
                            if (d.Expected().plugged) {
+                               d.Expect("ed.wave." + n, samples);
                                d.Expect("syn.wave." + n, samples);
                                d.Expected().unsent.erase(wave);
+                           } else {
+                               // A Send that cannot reach the synthesizer is refused; what it
+                               // may store stays marked not sent.
+                               d.Allow("ed.wave." + n);
                            }
                        }
                        w->ToolC[6]->click();
+                       // The mark goes once the dump has left, a while after the output
+                       // queue handed it over.
+                       if (user && d.Expected().plugged)
+                           d.WaitFor([wave] { return !WaveStore::NotSent(wave); }, "the sent wave's not-sent mark to go");
                    }});
 
     // Get: the synthesizer's copy of the wave the oscillator plays replaces the canvas.
