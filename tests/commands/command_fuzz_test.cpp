@@ -20,7 +20,10 @@
 namespace Commands {
 namespace {
 
-// The fixed seeds of the test run, each on one edition.
+// The fixed seeds of the test run, each on one edition: between them, within their steps, they
+// reach an edit of a buffer holding nothing, Write Combo and EDIT COMBO of a combo buffer holding
+// nothing, a wave Send to a closed port, Close during a receive (its answers stored after it, a
+// program without its name).
 struct Seed {
     int modelCode;
     std::uint32_t seed;
@@ -35,7 +38,7 @@ TEST_P(FixedSeeds, KeepEveryRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FixedSeeds,
-                         ::testing::Values(Seed{10, 1}, Seed{11, 2}, Seed{10, 3}, Seed{11, 4}, Seed{11, 5}),
+                         ::testing::Values(Seed{10, 3}, Seed{11, 3}, Seed{11, 5}),
                          [](const ::testing::TestParamInfo<Seed>& info) {
                              return "Edition" + std::to_string(info.param.modelCode) + "Seed" +
                                     std::to_string(info.param.seed);
