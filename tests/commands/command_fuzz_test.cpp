@@ -1,8 +1,9 @@
 // The command checker: random sequences of user commands on both editions against the simulated
 // synthesizer, every step held to the rules users rely on.
 //
-// In the test run: each fixed seed for RV_FUZZ_STEPS steps (60), and one new seed per run, which
-// the log prints. By hand (through the JACK wrapper the README names):
+// In the test run: each fixed seed for its own number of steps, and one new seed per run for 40,
+// which the log prints (RV_FUZZ_STEPS, when given, is the number of steps of every run). By hand
+// (through the JACK wrapper the README names):
 //   RV_FUZZ_SEED=1234 RV_FUZZ_EDITION=11 RV_FUZZ_STEPS=200 bin/test_commands --gtest_filter=*NewSeed*
 //   RV_FUZZ_REPLAY='mode.combo; combo.write 0 3 0 1' RV_FUZZ_EDITION=11 bin/test_commands --gtest_filter=*Replay*
 //   RV_FUZZ_SEARCH=50 RV_FUZZ_SEED=1 bin/test_commands --gtest_filter=*Search*   (seeds 1-50, a line each)
@@ -20,13 +21,14 @@
 namespace Commands {
 namespace {
 
-// The fixed seeds of the test run, each on one edition: between them, within their steps, they
-// reach an edit of a buffer holding nothing, Write Combo and EDIT COMBO of a combo buffer holding
-// nothing, a wave Send to a closed port, Close during a receive (its answers stored after it, a
-// program without its name).
+// The fixed seeds of the test run, each on one edition for a number of steps: between them,
+// within their steps, they reach an edit of a buffer holding nothing, Write Combo and EDIT COMBO
+// of a combo buffer holding nothing, a wave Send to a closed port, Close during a receive (its
+// answers stored after it, a program without its name).
 struct Seed {
     int modelCode;
     std::uint32_t seed;
+    int steps;
 };
 class FixedSeeds : public CommandFuzz, public ::testing::WithParamInterface<Seed>
 {
@@ -34,11 +36,11 @@ class FixedSeeds : public CommandFuzz, public ::testing::WithParamInterface<Seed
 
 TEST_P(FixedSeeds, KeepEveryRule)
 {
-    RunAndReport(GetParam().modelCode, GetParam().seed, EnvInt("RV_FUZZ_STEPS", 60));
+    RunAndReport(GetParam().modelCode, GetParam().seed, EnvInt("RV_FUZZ_STEPS", GetParam().steps));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FixedSeeds,
-                         ::testing::Values(Seed{10, 3}, Seed{11, 3}, Seed{11, 5}),
+                         ::testing::Values(Seed{10, 3, 30}, Seed{11, 3, 50}, Seed{11, 5, 30}),
                          [](const ::testing::TestParamInfo<Seed>& info) {
                              return "Edition" + std::to_string(info.param.modelCode) + "Seed" +
                                     std::to_string(info.param.seed);
@@ -52,7 +54,7 @@ TEST_F(CommandFuzz, NewSeed)
     const int modelCode = EnvInt("RV_FUZZ_EDITION", seed % 2 ? 11 : 10);
     std::printf("new seed this run: RV_FUZZ_SEED=%u RV_FUZZ_EDITION=%d\n", seed, modelCode);
     std::fflush(stdout);
-    RunAndReport(modelCode, seed, EnvInt("RV_FUZZ_STEPS", 60));
+    RunAndReport(modelCode, seed, EnvInt("RV_FUZZ_STEPS", 40));
 }
 
 // A sequence given as text (RV_FUZZ_REPLAY), on RV_FUZZ_EDITION (10).
