@@ -28,6 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
         Kept{"AnEditLeavesAnEmptyEditBufferEmpty", 11, "mode.combo; prog.window; wave.open; wave.choose 100"},
         // Write Combo of a combo edit buffer that holds no combo writes nothing.
         Kept{"WriteComboOfNothingWritesNothing", 11, "mode.combo; combo.write 0 3 0 1"},
+        // EDIT COMBO before any combo came says so, and shows no values.
+        Kept{"EditComboOfNothingSaysSo", 11, "mode.combo; combo.edit"},
         // A wave Send that reaches no synthesizer (its port gone) leaves the wave marked not sent.
         Kept{"AWaveSentToAClosedPortStaysNotSent", 10, "prog.editprogram; wave.open; wave.choose 100; wave.draw 5 20 10 170; synth.unplug; wave.send"},
         // Close during a receive: the answer to a request already on its way is neither stored
