@@ -38,9 +38,10 @@ for name in WINDOWS:
 for name in SHELL:
     RANK[name] = WINDOW_RANK + 1
 
-# Test support folders: the plain one serves the core suites, support/ui the window suites.
+# Test support folders: the plain one serves the core suites, support/ui the window suites. The
+# integration suite and the command checker run the whole editor.
 TEST_RANK = {"tests/support": RANK["files"], "tests/support/ui": RANK["app"],
-             "tests/integration": RANK["app"]}
+             "tests/integration": RANK["app"], "tests/commands": RANK["app"]}
 SHELL_RANK = WINDOW_RANK + 1
 
 

@@ -349,6 +349,7 @@ void SimSynth::OnMessage(const Bytes& m, std::chrono::steady_clock::time_point a
         received_.push_back(m);
         receivedAt_.push_back(at);
         Follow(m);
+        if (keepMemory_) Remember(m);
     }
     if (!silent_) Answer(m, at);
 }
@@ -521,6 +522,12 @@ void SimSynth::Reply(const Bytes& request, std::chrono::steady_clock::time_point
     wireWake_.notify_all();
 }
 
+bool SimSynth::RepliesOut()
+{
+    std::lock_guard lock(wireMutex_);
+    return outbox_.empty() && !saying_;
+}
+
 void SimSynth::SendLoop()
 {
     std::unique_lock lock(wireMutex_);
@@ -536,9 +543,11 @@ void SimSynth::SendLoop()
         }
         const Bytes reply = std::move(outbox_.front().second);
         outbox_.pop_front();
+        saying_ = true;
         lock.unlock();
         Say(reply);
         lock.lock();
+        saying_ = false;
     }
 }
 
@@ -548,6 +557,20 @@ void SimSynth::Answer(const Bytes& m, std::chrono::steady_clock::time_point at)
     const bool ours = m.size() >= 6 && U8(m, 0) == 0xF0 && U8(m, 1) == 0x01 && U8(m, 2) == 0x20 && U8(m, 3) == 0x01;
     if (!ours) return;
     const int command = U8(m, 4);
+    if (keepMemory_) {
+        std::unique_lock lock(mutex_);
+        Bytes reply;
+        if (command == 0x05 && m.size() == 8 && U8(m, 5) < 4 && U8(m, 6) < 128)
+            reply = ProgramDump(U8(m, 5), U8(m, 6), memory_.programs[U8(m, 5)][U8(m, 6)]);
+        if (command == 0x21 && m.size() == 8 && U8(m, 5) < 3 && U8(m, 6) < 128)
+            reply = ComboDump(U8(m, 5), U8(m, 6), memory_.combos[U8(m, 5)][U8(m, 6)]);
+        if (command == 0x10 && m.size() == 8 && U8(m, 5) < 4 && U8(m, 6) < 128)
+            reply = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, U8(m, 5), U8(m, 6)}) + memory_.names[U8(m, 5)][U8(m, 6)] +
+                    MakeBytes({0xF7});
+        if (command == 0x0E && m.size() == 6) reply = GlobalDump();
+        lock.unlock();
+        if (!reply.empty()) return Reply(m, at, reply);
+    }
     if (command == 0x05 && m.size() == 8 && U8(m, 5) < 4 && U8(m, 6) < 128)
         return Reply(m, at, ProgramDump(U8(m, 5), U8(m, 6), Program(U8(m, 5), U8(m, 6))));
     if (command == 0x21 && m.size() == 8 && U8(m, 5) < 3 && U8(m, 6) < 128)
@@ -563,6 +586,125 @@ void SimSynth::Answer(const Bytes& m, std::chrono::steady_clock::time_point at)
         return Reply(m, at,
                      MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, U8(m, 5), U8(m, 6)}) + ProgramName(U8(m, 5), U8(m, 6)) +
                          MakeBytes({0xF7}));
+}
+
+void SimSynth::KeepMemory()
+{
+    std::lock_guard lock(mutex_);
+    for (int b = 0; b < 4; ++b)
+        for (int n = 0; n < 128; ++n) {
+            memory_.programs[b][n] = Program(b, n);
+            memory_.names[b][n] = ProgramName(b, n);
+            if (b < 3) memory_.combos[b][n] = Combo(b, n);
+        }
+    memory_.comboEditBuffer = Combo(0, 0);
+    // Each global at a value of its own that its parameter takes (the nearest below a pattern,
+    // else the least).
+    for (int j = 0; j < 41; ++j) {
+        int value = (j * 7 + 3) % 32;
+        while (value > 0 && !ValueLimits::GlobalValueOK(j, value)) --value;
+        while (value < 255 && !ValueLimits::GlobalValueOK(j, value)) ++value;
+        memory_.globals[j] = value;
+    }
+    memory_.mode = 0;
+    keepMemory_ = true;
+}
+
+SimSynth::Memory SimSynth::Remembered()
+{
+    std::lock_guard lock(mutex_);
+    Memory m = memory_;
+    m.waves = waves_;
+    m.editBuffers = editBuffers_;
+    m.selectedVoice = selectedVoice_;
+    return m;
+}
+
+void SimSynth::Remember(const Bytes& m)
+{
+    const bool ours = m.size() >= 6 && U8(m, 0) == 0xF0 && U8(m, 1) == 0x01 && U8(m, 2) == 0x20 &&
+                      U8(m, 3) == 0x01 && U8(m, m.size() - 1) == 0xF7;
+    if (!ours) return;
+    const int command = U8(m, 4);
+    const auto value = [&m] { return U8(m, 6) + 16 * U8(m, 7); };
+    auto& voice = editBuffers_[static_cast<std::size_t>(selectedVoice_)];
+    const auto load = [this](int voiceNumber, int bank, int number) {
+        if (voiceNumber >= 0 && voiceNumber < 4 && bank >= 0 && bank < 4 && number >= 0 && number < 128)
+            editBuffers_[static_cast<std::size_t>(voiceNumber)] = memory_.programs[bank][number];
+    };
+    switch (command) {
+        case 0x01:  // program parameter, into the selected voice's edit buffer
+            if (m.size() == 9 && U8(m, 5) < 128 && voice.size() == 192) voice[U8(m, 5)] = static_cast<char>(value());
+            break;
+        case 0x08:  // sequencer step
+            if (m.size() == 9 && U8(m, 5) < 64 && voice.size() == 192)
+                voice[128 + U8(m, 5)] = static_cast<char>(value());
+            break;
+        case 0x02:
+            if (m.size() == 228 && U8(m, 5) < 4 && U8(m, 6) < 128)
+                memory_.programs[U8(m, 5)][U8(m, 6)] = RUV_Zip::UnPackData(m.substr(7, 220));
+            break;
+        case 0x11:
+            if (m.size() == 24 && U8(m, 5) < 4 && U8(m, 6) < 128) memory_.names[U8(m, 5)][U8(m, 6)] = m.substr(7, 16);
+            break;
+        case 0x22:
+            if (m.size() == 100 && U8(m, 5) < 3 && U8(m, 6) < 128)
+                memory_.combos[U8(m, 5)][U8(m, 6)] = RUV_Zip::UnPackData(m.substr(7, 92));
+            break;
+        case 0x37:
+            if (m.size() == 98) memory_.comboEditBuffer = RUV_Zip::UnPackData(m.substr(5, 92));
+            break;
+        case 0x0A:  // kept even while it answers nothing
+            if (m.size() == 300 && U8(m, 5) < 128) waves_[U8(m, 5)] = RUV_Zip::UnPackData(m.substr(6, 293));
+            break;
+        case 0x2A:  // combo parameter: voice x 16 + parameter
+            if (m.size() == 9 && U8(m, 5) < 64 && memory_.comboEditBuffer.size() == 80) {
+                memory_.comboEditBuffer[U8(m, 5)] = static_cast<char>(value());
+                // The voice's program number chosen: the voice plays that program of its bank.
+                if (U8(m, 5) % 16 == 1) {
+                    const int v = U8(m, 5) / 16;
+                    load(v, U8(memory_.comboEditBuffer, v * 16 + 2) & 3, U8(memory_.comboEditBuffer, v * 16 + 1) & 127);
+                }
+            }
+            break;
+        case 0x09:
+            if (m.size() == 9 && U8(m, 5) < 41) {
+                memory_.globals[U8(m, 5)] = value();
+                if (U8(m, 5) == 0) load(selectedVoice_, memory_.globals[1] & 3, value() & 127);
+                if (U8(m, 5) == 16 && memory_.globals[17] < 3 && value() < 128) {
+                    memory_.comboEditBuffer = memory_.combos[memory_.globals[17]][value()];
+                    for (int v = 0; v < 4; ++v)
+                        load(v, U8(memory_.comboEditBuffer, v * 16 + 2) & 3, U8(memory_.comboEditBuffer, v * 16 + 1) & 127);
+                }
+            }
+            break;
+        case 0x30:
+        case 0x31:
+            if (m.size() == 6) memory_.mode = command - 0x30;
+            break;
+        default:
+            break;
+    }
+}
+
+Bytes SimSynth::GlobalDump()
+{
+    Bytes dump = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x0F});
+    for (int j = 0; j < 16; ++j) dump += MakeBytes({memory_.globals[j] % 16, memory_.globals[j] / 16});
+    return dump + MakeBytes({0xF7});
+}
+
+void SimSynth::Unplug()
+{
+    AfterTheEditorsLinkWork();
+    if (in_) in_->Close();
+    if (out_) out_->Close();
+}
+
+bool SimSynth::Plug()
+{
+    AfterTheEditorsLinkWork();
+    return out_ && in_ && out_->Open("synth-out") && in_->Open("synth-in");
 }
 
 JackPeer::JackPeer(const std::string& client)

@@ -147,6 +147,8 @@ public:
     // Whether it has answered everything it heard so far (an identity reply, which it says at
     // once, is then on its way; a dump at cable speed may still wait its turn).
     bool Settled() const { return in_ && in_->Idle(); }
+    // Whether every reply held back by the cable's speed (SetWireSpeed) has been said.
+    bool RepliesOut();
     // The server's cycles its output has run (see SimOutput::Cycles).
     std::uint64_t Cycles() const { return out_ ? out_->Cycles() : 0; }
     // Sends a message of its own (panel changes, clock).
@@ -197,6 +199,38 @@ public:
     // Whether a JACK server answers (the end-to-end tests skip without one).
     static bool JackAvailable();
 
+    // The synthesizer's memory as what it hears changes it, once KeepMemory is on (off, as at
+    // first, it answers programs, names and combos from the fixed patterns above): program dumps
+    // and name messages write its program slots, combo dumps its combo slots, the combo
+    // edit-buffer dump and combo parameter changes its combo edit buffer, global parameter
+    // changes its globals, edit-buffer dumps and program and sequencer parameter changes the
+    // selected voice's edit buffer, wave dumps its waves, and the mode messages its mode. A
+    // program selected (global parameters 1 then 0; in combo mode a voice's combo parameters 2
+    // then 1) is loaded into the edit buffer that plays it, a combo selected (globals 17 then 16)
+    // into the combo edit buffer and its programs into the voices. Requests, the global request
+    // too, are answered from it.
+    struct Memory {
+        std::array<std::array<Bytes, 128>, 4> programs;  // 192 bytes each
+        std::array<std::array<Bytes, 128>, 4> names;     // 16 bytes each
+        std::array<std::array<Bytes, 128>, 3> combos;    // 80 bytes each
+        std::array<Bytes, 128> waves;                    // 256 bytes each
+        std::array<Bytes, 4> editBuffers;                // 192 bytes each
+        Bytes comboEditBuffer;                           // 80 bytes
+        std::array<int, 41> globals{};
+        int mode = 0;  // 0 program mode, 1 combo mode
+        int selectedVoice = 0;
+        bool operator==(const Memory&) const = default;
+    };
+    // Starts keeping the memory, from the fixed patterns (its waves and edit buffers as they are).
+    void KeepMemory();
+    // The memory as it stands (meaningful once KeepMemory ran).
+    Memory Remembered();
+    // Closes both ports, as a synthesizer unplugged (its memory stays); Plug opens them again
+    // under the same names. False when they could not be opened.
+    void Unplug();
+    bool Plug();
+    bool Plugged() const { return out_ && out_->IsOpen() && in_ && in_->IsOpen(); }
+
 private:
     void OnMessage(const Bytes& message, std::chrono::steady_clock::time_point at);
     void Answer(const Bytes& request, std::chrono::steady_clock::time_point at);
@@ -225,9 +259,16 @@ private:
     std::chrono::steady_clock::time_point lineFree_{};
     bool wire_ = false;
     bool stopping_ = false;
+    bool saying_ = false;  // the sender has taken a reply from the outbox and says it now
     std::thread sender_;
     Bytes dropOnce_;
     std::function<void(const Bytes&)> onRequest_;
+
+    // KeepMemory's (guarded by mutex_, like waves_ and editBuffers_, which it shares).
+    void Remember(const Bytes& message);
+    Bytes GlobalDump();
+    std::atomic<bool> keepMemory_{false};
+    Memory memory_;
 };
 
 // Another application on JACK: listens to a source, or sends to a destination, by port name.

@@ -1,0 +1,81 @@
+// The user commands the checker applies: each reaches the editor through what the user touches
+// (a menu item, a button, a key, a list row, a drawing stroke, a dialog's fields) and tells the
+// driver where it may change the editor and the synthesizer, and to what.
+#pragma once
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/driver.h"
+
+class QAbstractItemView;
+class QAction;
+class QWidget;
+
+namespace Commands {
+
+using Args = std::vector<int>;
+
+struct Command {
+    std::string name;
+    // Which editions have it: 1 the Rovovez, 2 the Dadi Razazev, 3 both.
+    int editions = 3;
+    // How often it is drawn, against the others that can run.
+    int weight = 1;
+    // Arguments for a run now; none when the command has nothing to act on in the state the
+    // editor is in (its window closed, ...).
+    std::function<std::optional<Args>(Driver&)> pick;
+    // Runs it. A command replayed where its window or item is not there does nothing.
+    std::function<void(Driver&, const Args&)> run;
+};
+
+// Every command, in a fixed order (a seed draws the same sequence on every machine).
+const std::vector<Command>& All();
+const Command* Find(const std::string& name);
+
+// The groups, each from its own file.
+void AddProgramCommands(std::vector<Command>& all);
+void AddTransferCommands(std::vector<Command>& all);
+void AddWaveCommands(std::vector<Command>& all);
+void AddComboCommands(std::vector<Command>& all);
+void AddLinkCommands(std::vector<Command>& all);
+void AddFileCommands(std::vector<Command>& all);
+
+// ---- helpers the commands share ----
+
+// A number drawn from [low, high].
+int Draw(Driver& d, int low, int high);
+// The main window's menu item of that name on the bar it shows now, enabled; null when it is
+// not there or disabled (the menus are refreshed as when the user opens them).
+QAction* MainItem(const QString& name);
+// Chooses it; false when it is not there or disabled.
+bool ChooseMain(const QString& name);
+// The top-level window of that class that is visible, or null.
+template <class W>
+W* Shown(W* w)
+{
+    return w && w->isVisible() ? w : nullptr;
+}
+// Presses and releases the left button at a point of a widget.
+void Click(QWidget* w, QPoint at);
+// Clicks row of a list view (scrolled into view first, as the user scrolls).
+void ClickRow(QAbstractItemView* list, int row, int column = 0);
+// The user's click into a window before acting in it: it becomes the active window.
+void Activate(QWidget* w);
+
+// For a command on an edit buffer that holds nothing: nothing of it may reach the synthesizer
+// (messages of those commands), nor any of those places (key prefixes); rule is broken otherwise.
+void NothingTaken(Driver& d, const std::string& what, const std::string& rule, const std::vector<std::string>& places,
+                  const std::vector<int>& commands);
+
+// The program the synthesizer's slot holds, as an edit buffer takes it.
+Bytes Clamped(const Bytes& program);
+// Whether the synthesizer answers now (its ports there, not silent).
+bool Answers(Driver& d);
+// The slot (bank, number) the editor calls current.
+std::string CurrentSlot();
+
+}  // namespace Commands

@@ -1,0 +1,536 @@
+// The command checker's driver: the editor's start, the wait for quiet after each step, the
+// states compared and the rules that hold after every step.
+#include "commands/driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/application.h"
+#include "app/message_box_window.h"
+#include "app/quit_sequence.h"
+#include "app/splash_window.h"
+#include "combos/combo_editor_panel.h"
+#include "controls/refusal_box.h"
+#include "core/global_state.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
+#include "core/test_reset.h"
+#include "files/file_dispatcher.h"
+#include "mainwin/hub_links.h"
+#include "mainwin/main_window.h"
+#include "midi/input_parser.h"
+#include "midi/jack_fixture.h"
+#include "midi/midi_send.h"
+#include "midi/midi_settings_file.h"
+#include "midi/output_queue.h"
+#include "progedit/program_window.h"
+#include "support/test_env.h"
+#include "sysex/edit_buffer.h"
+#include "sysex/status_line.h"
+#include "sysex/wave_store.h"
+#include "waves/wave_window.h"
+
+namespace Commands {
+
+std::string Slot(int bank, int slot)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%c%03d", 'A' + bank, slot + 1);
+    return text;
+}
+
+namespace {
+
+std::string Printable(const Bytes& b)
+{
+    if (b.size() > 40 || std::any_of(b.begin(), b.end(), [](char c) { return c != 0 && (c < 32 || c > 126); }))
+        return Hex(b.substr(0, 48)) + (b.size() > 48 ? " ..." : "") + " (" + std::to_string(b.size()) + " bytes)";
+    return "\"" + b + "\"";
+}
+
+Bytes IntBytes(const int* values, int count)
+{
+    Bytes out;
+    for (int i = 0; i < count; ++i) out += ByteOf(values[i] & 0xFF);
+    return out;
+}
+
+Bytes Number(int value)
+{
+    return std::to_string(value);
+}
+
+// The length of each message of the synthesizer's own format the editor may send, by command.
+int LengthOf(int command)
+{
+    switch (command) {
+        case 0x01:
+        case 0x08:
+        case 0x09:
+        case 0x2A:
+            return 9;
+        case 0x02:
+            return 228;
+        case 0x03:
+            return 226;
+        case 0x04:
+        case 0x06:
+        case 0x0E:
+        case 0x12:
+        case 0x30:
+        case 0x31:
+            return 6;
+        case 0x05:
+        case 0x10:
+        case 0x21:
+            return 8;
+        case 0x0A:
+            return 300;
+        case 0x0B:
+        case 0x51:
+            return 7;
+        case 0x11:
+            return 24;
+        case 0x22:
+            return 100;
+        case 0x37:
+            return 98;
+        default:
+            return -1;
+    }
+}
+
+// Why a message the synthesizer heard is malformed; empty when it is well formed.
+std::string Malformed(const Bytes& m)
+{
+    if (m.empty()) return "an empty message";
+    if (U8(m, 0) != 0xF0) return "";  // channel and real-time messages are the transport's
+    if (U8(m, m.size() - 1) != 0xF7) return "a SysEx message without its F7";
+    for (std::size_t i = 1; i + 1 < m.size(); ++i)
+        if (U8(m, i) > 0x7F) return "a status byte inside a SysEx message";
+    if (m.size() < 5 || U8(m, 1) != 0x01) return "";  // another manufacturer's, or the identity request
+    if (U8(m, 2) != 0x20 || U8(m, 3) != 0x01) return "a header that is not the synthesizer's";
+    const int length = LengthOf(U8(m, 4));
+    if (length < 0) return "a command the synthesizer does not know";
+    if (static_cast<int>(m.size()) != length)
+        return "a command of " + std::to_string(m.size()) + " bytes instead of " + std::to_string(length);
+    return "";
+}
+
+bool IsMarker(const Bytes& m)
+{
+    return m.size() == 8 && U8(m, 0) == 0xF0 && U8(m, 1) == 0x7D && U8(m, 2) == 0x4D && U8(m, 3) == 0x4B;
+}
+
+Bytes Marker(int n)
+{
+    return MakeBytes({0xF0, 0x7D, 0x4D, 0x4B, n & 0x7F, (n >> 7) & 0x7F, (n >> 14) & 0x7F, 0xF7});
+}
+
+}  // namespace
+
+std::string Describe(const std::string& key, const Bytes& before, const Bytes& after)
+{
+    std::string text = key + " was " + Printable(before) + ", is " + Printable(after);
+    if (before.size() == after.size() && before.size() > 16) {
+        std::string at;
+        int shown = 0;
+        for (std::size_t i = 0; i < before.size() && shown < 6; ++i)
+            if (before[i] != after[i]) {
+                at += " [" + std::to_string(i) + "] " + std::to_string(U8(before, i)) + "->" +
+                      std::to_string(U8(after, i));
+                ++shown;
+            }
+        text += "; differing bytes:" + at;
+    }
+    return text;
+}
+
+// Answers the message boxes and notices the editor shows, as the user would, and records them.
+class Driver::BoxPoller
+{
+public:
+    explicit BoxPoller(Driver& driver) : driver_(driver)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { driver_.PollBoxes(); });
+        timer_.start(5);
+    }
+
+private:
+    Driver& driver_;
+    QTimer timer_;
+};
+
+Driver::Driver(int modelCode) : modelCode_(modelCode), random_(1) {}
+
+Driver::~Driver()
+{
+    poller_.reset();
+    Files_Module::SetDialogHook(nullptr);
+    Midi_Rovovez_Module::DispatchObserver = nullptr;
+    if (started_) HubLinks::Installed().EndApplication = previousEnd_;
+    Migration_Module::QUITED = false;
+    // The windows, ports and state go with the reset; the synthesizer's clients once the editor's
+    // have closed on its link thread.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
+    TestReset::ResetAll();
+    JackMidi::Settle(20000);
+    synth_.reset();
+    qputenv("RV_MIDI_API", "none");
+}
+
+std::string Driver::FilePath(const std::string& name) const
+{
+    return files_ ? files_->filePath(QString::fromStdString(name)).toStdString() : name;
+}
+
+bool Driver::Start()
+{
+    // A fresh editor, as the tests' reset leaves it, with fresh settings folders.
+    TestReset::ResetAll();
+    TestEnv::ClearFolders();
+    Migration_Module::QUITED = false;
+    files_ = std::make_unique<QTemporaryDir>();
+    qputenv("RV_MIDI_API", "jack");
+    synth_ = std::make_unique<SimSynth>();
+    if (!synth_->ok()) {
+        found_.push_back({"start", "the simulated synthesizer's ports could not be opened"});
+        return false;
+    }
+    synth_->KeepMemory();
+    // The settings files are named by the model code.
+    Q_Declar::ROVOVEZ_TYPE = modelCode_;
+    TestEnv::WriteFile(MidiSettingsFile::Path(), std::string("0\n0\n0\n") + kSynthOut + "\n\n" + kSynthIn + "\n");
+    Q_Declar::RUVKEY = 1;
+    StatusLine::Set("-");
+    poller_ = std::make_unique<BoxPoller>(*this);
+    Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType&, const std::string&) {
+        return fileAnswer_ ? fileAnswer_(mode) : std::optional<std::string>();
+    });
+    previousEnd_ = HubLinks::Installed().EndApplication;
+    started_ = true;
+    HubLinks::Installed().EndApplication = [this] { ended_ = true; };
+    Midi_Rovovez_Module::DispatchObserver = [this](const Bytes& m) { dispatched_.push_back(m); };
+
+    App::Event_Open(modelCode_);
+    intr* splash = intr::get();
+    splash->Timer3->stop();
+    for (int tick = 0; tick < 7; ++tick) splash->Timer3_Action();
+    HubLinks::Installed().EndApplication = [this] { ended_ = true; };
+    if (!WaitUntilConnected(*synth_)) {
+        found_.push_back({"start", "the editor did not connect to the simulated synthesizer"});
+        return false;
+    }
+    // What start-up sent (the mode, the identity request) is no step's.
+    if (!Settle()) {
+        found_.push_back({"start", "the editor did not settle after its start"});
+        return false;
+    }
+    synth_->ClearReceived();
+    heardAtStepStart_ = 0;
+    return true;
+}
+
+void Driver::TakeModelFromEditor()
+{
+    for (int v = 0; v < 4; ++v) model_.held[v] = EditBuffer::Of(v).Held();
+    model_.unsent.clear();
+    for (int w : WaveStore::UnsentWaves()) model_.unsent.insert(w);
+}
+
+void Driver::Allow(const std::string& prefix)
+{
+    allowed_.push_back(prefix);
+}
+
+void Driver::Expect(const std::string& key, const Bytes& value)
+{
+    expected_[key] = value;
+    Allow(key);
+}
+
+void Driver::Fail(const std::string& rule, const std::string& text)
+{
+    found_.push_back({rule, text});
+}
+
+void Driver::AnswerFileDialogsWith(std::function<std::optional<std::string>(int mode)> answer)
+{
+    fileAnswer_ = std::move(answer);
+}
+
+bool Driver::WaitFor(const std::function<bool()>& condition, const char* what)
+{
+    if (WaitUntil(condition)) return true;
+    found_.push_back({"stalled", std::string("waited in vain for ") + what});
+    return false;
+}
+
+bool Driver::WaitWhileBusy(const std::function<bool()>& condition, const char* what)
+{
+    for (;;) {
+        const std::size_t heard = synth_->Received().size(), taken = dispatched_.size();
+        if (WaitUntil([&] {
+                return condition() || synth_->Received().size() != heard || dispatched_.size() != taken;
+            })) {
+            if (condition()) return true;
+            continue;
+        }
+        found_.push_back({"stalled", std::string("waited in vain for ") + what});
+        return false;
+    }
+}
+
+std::vector<Bytes> Driver::HeardThisStep()
+{
+    std::vector<Bytes> heard;
+    const std::vector<Bytes> all = synth_->Received();
+    for (std::size_t i = std::min(heardAtStepStart_, all.size()); i < all.size(); ++i)
+        if (!IsMarker(all[i])) heard.push_back(all[i]);
+    return heard;
+}
+
+std::vector<Bytes> Driver::TakenThisStep()
+{
+    std::vector<Bytes> taken;
+    for (std::size_t i = std::min(takenAtStepStart_, dispatched_.size()); i < dispatched_.size(); ++i)
+        if (!IsMarker(dispatched_[i])) taken.push_back(dispatched_[i]);
+    return taken;
+}
+
+bool Driver::MarkerRound()
+{
+    const Bytes out = Marker(++markers_);
+    Midi_Module::Send_sysex(false, out);
+    if (!WaitUntil([&] { return synth_->Heard(out); })) return false;
+    const std::uint64_t cycle = synth_->Cycles();
+    if (!WaitUntil([&] { return synth_->Cycles() >= cycle + 3 && synth_->Settled() && synth_->RepliesOut(); }))
+        return false;
+    const Bytes back = Marker(++markers_);
+    synth_->Say(back);
+    return WaitUntil([&] { return std::find(dispatched_.begin(), dispatched_.end(), back) != dispatched_.end(); });
+}
+
+bool Driver::Settle()
+{
+    for (int round = 0; round < 40; ++round) {
+        if (!WaitUntil([] { return OutputQueue::get().Idle(); })) return false;
+        const std::size_t heard = synth_->Received().size();
+        const std::size_t taken = dispatched_.size();
+        const bool linked = model_.plugged && synth_->Plugged() && Midi_Module::SynthPortClosed().empty();
+        if (linked && !MarkerRound()) return false;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const std::size_t markers = linked ? 1 : 0;
+        if (OutputQueue::get().Idle() && synth_->Received().size() == heard + markers &&
+            dispatched_.size() == taken + markers)
+            return true;
+    }
+    return false;
+}
+
+void Driver::PollBoxes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            std::string text = box->text().toStdString();
+            if (!box->informativeText().isEmpty()) text += "\n" + box->informativeText().toStdString();
+            boxes_.push_back(text);
+            QAbstractButton* press = nullptr;
+            for (QAbstractButton* b : box->buttons())
+                if (!boxAnswer_.empty() && QString(b->text()).remove('&').toStdString() == boxAnswer_) press = b;
+            if (!press) press = box->defaultButton();
+            if (!press) press = box->escapeButton();
+            if (!press && !box->buttons().isEmpty()) press = box->buttons().first();
+            if (press)
+                press->click();
+            else
+                box->hide();
+        } else if (auto* mes = qobject_cast<MesQ*>(w)) {
+            boxes_.push_back(mes->StatLab ? mes->StatLab->text().toStdString() : std::string());
+            QPushButton* press = mes->cmdOK[1];
+            for (QPushButton* b : mes->cmdOK)
+                if (b && b->isVisible() && !boxAnswer_.empty() && b->text().remove('&').toStdString() == boxAnswer_)
+                    press = b;
+            if (press) press->click();
+        }
+    }
+}
+
+State Driver::Now()
+{
+    return Snapshot();
+}
+
+State Driver::Snapshot()
+{
+    State s;
+    // The editor.
+    for (int b = 0; b < 4; ++b)
+        for (int n = 0; n < 128; ++n) {
+            const auto& record = Q_Declar::RVZ_PROG[b][n];
+            s["ed.prog." + Slot(b, n)] = record ? record->Data : Bytes("-");
+            s["ed.name." + Slot(b, n)] = record ? record->Name : Bytes("-");
+        }
+    const int voices = FourVoices() ? 4 : 1;
+    for (int v = 0; v < voices; ++v) {
+        s["ed.voice." + std::to_string(v)] =
+            IntBytes(&Q_Declar::PRG_PAR[v][0], 128) + IntBytes(&Q_Declar::SEQ_PAR[v][0], 64);
+        s["ed.vname." + std::to_string(v)] = Q_Declar::SoundName[v];
+        s["ed.held." + std::to_string(v)] = EditBuffer::Of(v).Held() ? "held" : "none";
+    }
+    for (int w = WaveStore::kFirstUserWave; w < 128; ++w) s["ed.wave." + std::to_string(w)] = Q_Declar::RVZ_WAV[w];
+    Bytes unsent;
+    for (int w : WaveStore::UnsentWaves()) unsent += std::to_string(w) + " ";
+    s["ed.unsent"] = unsent;
+    s["ed.slot"] = Slot(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    for (int j = 0; j < 41; ++j) s["ed.global." + std::to_string(j)] = Number(Q_Declar::MAIN_PAR[j]);
+    if (FourVoices()) {
+        for (int b = 0; b < 3; ++b)
+            for (int n = 0; n < 128; ++n) {
+                const auto& record = Q_Declar::RVZ_COMB[b][n];
+                s["ed.combo." + Slot(b, n)] = record ? record->Data : Bytes("-");
+            }
+        Bytes edit;
+        for (int v = 0; v < 4; ++v) edit += IntBytes(&Q_Declar::CMB_PAR[v][0], 16);
+        s["ed.cedit"] = edit;
+        s["ed.cslot"] = Slot(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+        s["ed.mode"] = Number(Q_Declar::CUR_MODE);
+        s["ed.current"] = Number(Q_Declar::CUR_CHANNEL);
+    }
+    Bytes snapshots;
+    for (int i = 0; i < QSnapShots::SnapPrgCount && i < static_cast<int>(QSnapShots::SnapPrg.size()); ++i) {
+        const auto& p = QSnapShots::SnapPrg[static_cast<std::size_t>(i)];
+        snapshots += p ? p->Data + p->Name : Bytes("-");
+    }
+    s["ed.snapshots"] = snapshots;
+
+    // The synthesizer.
+    const SimSynth::Memory m = synth_->Remembered();
+    for (int b = 0; b < 4; ++b)
+        for (int n = 0; n < 128; ++n) {
+            s["syn.prog." + Slot(b, n)] = m.programs[b][n];
+            s["syn.name." + Slot(b, n)] = m.names[b][n];
+        }
+    for (int w = 0; w < 128; ++w) s["syn.wave." + std::to_string(w)] = m.waves[w];
+    for (int v = 0; v < 4; ++v) s["syn.edit." + std::to_string(v)] = m.editBuffers[v];
+    for (int b = 0; b < 3; ++b)
+        for (int n = 0; n < 128; ++n) s["syn.combo." + Slot(b, n)] = m.combos[b][n];
+    s["syn.cedit"] = m.comboEditBuffer;
+    for (int j = 0; j < 41; ++j) s["syn.global." + std::to_string(j)] = Number(m.globals[j]);
+    s["syn.mode"] = Number(m.mode);
+    s["syn.voice"] = Number(m.selectedVoice);
+    return s;
+}
+
+std::vector<Violation> Driver::Step(const std::function<void()>& command)
+{
+    allowed_.clear();
+    expected_.clear();
+    checks_.clear();
+    found_.clear();
+    boxes_.clear();
+    boxAnswer_.clear();
+    fileAnswer_ = nullptr;
+    heardAtStepStart_ = synth_->Received().size();
+    takenAtStepStart_ = dispatched_.size();
+    before_ = Snapshot();
+    command();
+    if (!ended_ && !Settle()) found_.push_back({"stalled", "the editor and the synthesizer did not come to rest"});
+    PollBoxes();
+    const State after = Snapshot();
+    for (const auto& check : checks_) check(after);
+    // An editor that ended (a quit) is held to what its command checked: its windows are gone.
+    if (!ended_) {
+        CheckStep(after, found_);
+        CheckStanding(found_);
+    }
+    return found_;
+}
+
+void Driver::CheckStep(const State& after, std::vector<Violation>& out)
+{
+    for (const auto& [place, value] : after) {
+        const std::string& key = place;
+        // Whether a voice holds a program is the program-status rule's, against the model.
+        if (key.rfind("ed.held.", 0) == 0) continue;
+        const auto was = before_.find(key);
+        const Bytes before = was == before_.end() ? Bytes() : was->second;
+        if (before == value) continue;
+        const bool allowed = std::any_of(allowed_.begin(), allowed_.end(),
+                                         [&key](const std::string& a) { return key.rfind(a, 0) == 0; });
+        if (!allowed)
+            out.push_back({"stray-change", "changed where the command did not point: " + Describe(key, before, value)});
+    }
+    for (const auto& [key, value] : expected_) {
+        const auto is = after.find(key);
+        if (is == after.end() || is->second == value) continue;
+        const auto was = before_.find(key);
+        out.push_back({"wrong-value", "not what the command means: " + Describe(key, was == before_.end() ? Bytes() : was->second,
+                                                                             is->second) +
+                                          ", should be " + Printable(value)});
+    }
+    for (const Bytes& m : HeardThisStep())
+        if (const std::string why = Malformed(m); !why.empty())
+            out.push_back({"malformed", "the synthesizer heard " + why + ": " + Hex(m.substr(0, 24))});
+}
+
+void Driver::CheckStanding(std::vector<Violation>& out)
+{
+    const int voices = FourVoices() ? 4 : 1;
+    for (int v = 0; v < voices; ++v) {
+        const bool held = EditBuffer::Of(v).Held();
+        if (held != model_.held[v])
+            out.push_back({"program-status", "voice " + std::to_string(v + 1) + "'s edit buffer " +
+                                                 (held ? "counts as holding a program, though it never got a whole one"
+                                                       : "counts as holding none, though it got a whole program")});
+        if (PRGS* w = ModPop::PrgWin[v]; w && w->isVisible() && w->NotReceived) {
+            const bool notice = w->NotReceived->isVisibleTo(w);
+            if (notice == model_.held[v])
+                out.push_back({"window-status", "voice " + std::to_string(v + 1) + "'s program edit window " +
+                                                    (notice ? "says no program was received, though one was"
+                                                            : "shows a program, though none was received")});
+        }
+    }
+    // Drawing on the canvas stays with the wave it was made on, whichever voice is current: the
+    // window then shows that drawing, not the current voice's wave.
+    if (WavTab* w = WavTab::existing(); w && w->isVisible() && w->NotReceived && !WaveStore::CanvasDrawn()) {
+        const int v = Q_Declar::CUR_CHANNEL;
+        const bool notice = w->NotReceived->isVisibleTo(w);
+        if (v >= 0 && v < voices && notice == model_.held[v])
+            out.push_back({"window-status", std::string("the Wave Shape window ") +
+                                                (notice ? "says the current voice holds no program, though it does"
+                                                        : "shows the current voice's wave, though it holds no program")});
+    }
+    std::set<int> unsent;
+    for (int w : WaveStore::UnsentWaves()) unsent.insert(w);
+    if (unsent != model_.unsent) {
+        auto list = [](const std::set<int>& s) {
+            std::string t;
+            for (int w : s) t += WaveStore::WaveName(w) + " ";
+            return t.empty() ? std::string("none") : t;
+        };
+        out.push_back({"unsent-mark", "the waves marked not sent are " + list(unsent) +
+                                          "; the synthesizer has not got the drawing of " + list(model_.unsent)});
+    }
+    if (FourVoices() && !model_.comboHeld) {
+        QMQ* main = QMQ::existing();
+        if (main && main->isVisible() && main->CBEdit && main->CBEdit->isVisible()) {
+            bool says = false;
+            for (QLabel* label : main->CBEdit->findChildren<QLabel*>())
+                if (label->isVisibleTo(main->CBEdit) && label->text().contains("No combo received")) says = true;
+            if (!says)
+                out.push_back({"combo-status",
+                               "the combo editor shows values though no combo was received, loaded or chosen"});
+        }
+    }
+}
+
+}  // namespace Commands

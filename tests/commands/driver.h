@@ -1,0 +1,159 @@
+// The command checker's driver: one edition of the editor started in this process on the
+// offscreen platform, the simulated synthesizer on the suite's JACK server, and what the user did
+// so far (the model the oracles hold the editor and the synthesizer to).
+#pragma once
+#include <QDialog>
+#include <QTemporaryDir>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/bytes.h"
+#include "midi/sim_synth.h"
+
+namespace Commands {
+
+// Everything the oracles compare, by place: "syn.prog.A004" (the synthesizer's program slot),
+// "ed.prog.A004" (the editor's), "ed.voice.0" (a voice's edit buffer), ... A place a step
+// changed is one of the keys whose bytes differ before and after it.
+using State = std::map<std::string, Bytes>;
+
+// A rule broken: the kind of rule (what a shrunk sequence must still break) and what was seen.
+struct Violation {
+    std::string rule;
+    std::string text;
+};
+
+// What the user did, as far as the rules need it.
+struct Model {
+    std::array<bool, 4> held{};  // the voice's edit buffer holds a whole program
+    bool comboHeld = false;      // the combo edit buffer holds a whole combo
+    std::set<int> unsent;        // user waves holding drawing the synthesizer has not got
+    int canvasWave = -1;         // the wave the Wave Shape window's drawing belongs to
+    bool canvasDrawn = false;    // the canvas holds drawing not stored yet
+    bool plugged = true;         // the synthesizer's ports are there
+    bool silent = false;         // the synthesizer answers no request
+    bool snapshotsUnsaved = false;  // snapshots added that no file keeps
+    // The files the user saved, by number, with what the editor held then.
+    struct SavedFile {
+        bool bank = false;                   // a program bank (else a single program)
+        std::vector<Bytes> programs, names;  // 128 for a bank, 1 for a single program
+    };
+    std::map<int, SavedFile> files;
+};
+
+// A text of "Name = value" lines for a failure: one place before and after.
+std::string Describe(const std::string& key, const Bytes& before, const Bytes& after);
+
+class Driver
+{
+public:
+    // model code 10 (Rovovez) or 11 (Dadi Razazev).
+    explicit Driver(int modelCode);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // Starts the edition as the editor starts, its ports saved as the synthesizer's, and waits
+    // until the synthesizer has answered; false (with a violation) when it did not come up.
+    bool Start();
+
+    int ModelCode() const { return modelCode_; }
+    bool FourVoices() const { return modelCode_ == 11; }
+    SimSynth& Synth() { return *synth_; }
+    Model& Expected() { return model_; }
+    std::mt19937& Random() { return random_; }
+    // A temporary folder of the run's own for the files the user loads and saves.
+    std::string FilePath(const std::string& name) const;
+
+    // ---- a step ----
+    // Runs one command: takes the state before, runs it, waits until everything it set off has
+    // arrived, and holds the outcome to the rules. The violations found (none: the step kept
+    // every rule).
+    std::vector<Violation> Step(const std::function<void()>& command);
+
+    // For the command being run: the places it may change (a key, or a key prefix ending in
+    // "."), and the value a place must hold afterwards.
+    void Allow(const std::string& prefix);
+    void Expect(const std::string& key, const Bytes& value);
+    // A rule the command found broken itself.
+    void Fail(const std::string& rule, const std::string& text);
+    // A check of the command's own on the state once everything it set off has arrived.
+    void Then(std::function<void(const State& after)> check) { checks_.push_back(std::move(check)); }
+    // The state when the step began.
+    const State& Before() const { return before_; }
+    // The state now.
+    State Now();
+    // Runs the event loop until the condition holds; false when it did not within the patience
+    // of the tests (the step is then reported as stalled).
+    bool WaitFor(const std::function<bool()>& condition, const char* what);
+    // The same for a long transfer: the patience runs anew whenever a message passed.
+    bool WaitWhileBusy(const std::function<bool()>& condition, const char* what);
+    // Waits until every message the editor handed over has reached the synthesizer, the
+    // synthesizer has answered everything it heard and the editor has taken every answer in,
+    // and nothing more leaves; false when that did not come about.
+    bool Settle();
+    // The synthesizer's messages received in this step so far (markers aside).
+    std::vector<Bytes> HeardThisStep();
+    // The messages from the synthesizer the editor took in during this step (markers aside).
+    std::vector<Bytes> TakenThisStep();
+
+    // The texts of the message boxes and notices shown during this step.
+    const std::vector<std::string>& Boxes() const { return boxes_; }
+    // How the next boxes are answered: by the caption of the button to press (the box's default
+    // when empty or not found). A file dialog is answered by the path (empty: cancelled).
+    void AnswerBoxesWith(const std::string& button) { boxAnswer_ = button; }
+    void AnswerFileDialogsWith(std::function<std::optional<std::string>(int mode)> answer);
+
+    // After a step that broke rules, in a run that goes on: the model follows what the editor
+    // holds (a voice's program, the waves marked not sent), so each fault is seen once.
+    void TakeModelFromEditor();
+
+    // Why Start failed.
+    const std::vector<Violation>& StartProblems() const { return found_; }
+
+    // The last user command of the run ended the editor (a quit): nothing more can be run.
+    bool Ended() const { return ended_; }
+    void SetEnded() { ended_ = true; }
+
+private:
+    State Snapshot();
+    void CheckStep(const State& after, std::vector<Violation>& out);
+    void CheckStanding(std::vector<Violation>& out);
+    void PollBoxes();
+    bool MarkerRound();
+
+    int modelCode_;
+    std::unique_ptr<SimSynth> synth_;
+    std::unique_ptr<QTemporaryDir> files_;
+    Model model_;
+    std::mt19937 random_;
+    State before_;
+    std::vector<std::string> allowed_;  // key prefixes
+    std::map<std::string, Bytes> expected_;
+    std::vector<std::function<void(const State&)>> checks_;
+    std::vector<Violation> found_;
+    std::vector<std::string> boxes_;
+    std::string boxAnswer_;
+    std::function<std::optional<std::string>(int mode)> fileAnswer_;
+    std::size_t heardAtStepStart_ = 0;
+    std::size_t takenAtStepStart_ = 0;
+    std::vector<Bytes> dispatched_;
+    int markers_ = 0;
+    bool ended_ = false;
+    bool started_ = false;
+    std::function<void()> previousEnd_;
+    class BoxPoller;
+    std::unique_ptr<BoxPoller> poller_;
+};
+
+// "A004" for bank 0, slot 3.
+std::string Slot(int bank, int slot);
+
+}  // namespace Commands

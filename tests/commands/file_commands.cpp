@@ -1,0 +1,330 @@
+// Files: program banks and single programs saved to and loaded from a folder of the run's own
+// (a file that cannot be written, one that cannot be read, a dialog cancelled), the quit with
+// each of its answers and the end of the desktop session, with what they leave on disk.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <map>
+
+#include "app/quit_sequence.h"
+#include "commands/commands.h"
+#include "core/global_state.h"
+#include "core/snapshots.h"
+#include "files/working_set.h"
+#include "mainwin/main_window.h"
+#include "support/test_env.h"
+#include "sysex/wave_samples.h"
+#include "sysex/wave_store.h"
+
+namespace Commands {
+namespace {
+
+// The files of the run: "file0.syx" ... "file3.syx"; 4 a path whose folder is a file (it cannot
+// be written), 5 a folder (it cannot be read), 6 the dialog cancelled.
+constexpr int kFiles = 4;
+constexpr int kUnwritable = 4, kUnreadable = 5, kCancel = 6;
+
+using Saved = Model::SavedFile;
+
+std::string PathOf(Driver& d, int f)
+{
+    if (f == kUnwritable) {
+        TestEnv::WriteFile(d.FilePath("blocker"), "a file where a folder would be");
+        return d.FilePath("blocker/file.syx");
+    }
+    if (f == kUnreadable) {
+        QDir().mkpath(QString::fromStdString(d.FilePath("folder.syx")));
+        return d.FilePath("folder.syx");
+    }
+    return d.FilePath("file" + std::to_string(f) + ".syx");
+}
+
+void AnswerWith(Driver& d, int f)
+{
+    const std::string path = f == kCancel ? std::string() : PathOf(d, f);
+    d.AnswerFileDialogsWith([path](int) -> std::optional<std::string> {
+        if (path.empty()) return std::nullopt;
+        return path;
+    });
+}
+
+// The user is told of a file that could not be written or read.
+void ExpectTold(Driver& d, const std::string& what)
+{
+    d.Then([&d, what](const State&) {
+        if (d.Boxes().empty()) d.Fail("file-told", what + " failed without a word to the user");
+    });
+}
+
+Bytes Fitted(const Bytes& name)
+{
+    return name.size() >= 16 ? name.substr(name.size() - 16) : name + Bytes(16 - name.size(), ' ');
+}
+
+const char* Letter(int b)
+{
+    static const char* letters[] = {"A", "B", "C", "D"};
+    return letters[b & 3];
+}
+
+void AddFiles(std::vector<Command>& all)
+{
+    // Save Program Bank: the bank to a file.
+    all.push_back({"file.savebank", 3, 2,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!Shown(QMQ::existing())) return std::nullopt;
+                       return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (a.size() < 2) return;
+                       const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
+                       AnswerWith(d, f);
+                       if (!ChooseMain(QString("SaveProgramBankProgramBank") + Letter(b))) return;
+                       if (f == kCancel) return;
+                       if (f == kUnwritable || f == kUnreadable) return ExpectTold(d, "saving a bank");
+                       Saved saved{true, {}, {}};
+                       for (int n = 0; n < 128; ++n) {
+                           saved.programs.push_back(d.Before().at("ed.prog." + Slot(b, n)));
+                           saved.names.push_back(d.Before().at("ed.name." + Slot(b, n)));
+                       }
+                       const std::string path = PathOf(d, f);
+                       d.Then([&d, path, f, saved](const State&) {
+                           if (TestEnv::ReadFile(path).size() != 128 * 252) {
+                               d.Fail("file-written", "the bank was not written whole to " + path);
+                               return;
+                           }
+                           d.Expected().files[f] = saved;
+                       });
+                   }});
+
+    // Load Program Bank To: a file into a bank.
+    all.push_back({"file.loadbank", 3, 2,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!Shown(QMQ::existing())) return std::nullopt;
+                       return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (a.size() < 2) return;
+                       const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
+                       AnswerWith(d, f);
+                       const auto& files = d.Expected().files;
+                       const auto found = files.find(f);
+                       if (found != files.end() && found->second.bank) {
+                           for (int n = 0; n < 128; ++n) {
+                               d.Expect("ed.prog." + Slot(b, n), found->second.programs[static_cast<std::size_t>(n)]);
+                               d.Expect("ed.name." + Slot(b, n), found->second.names[static_cast<std::size_t>(n)]);
+                           }
+                       } else if (f != kCancel) {
+                           ExpectTold(d, "loading a bank from a file that holds none");
+                       }
+                       ChooseMain(QString("LoadProgramBankToProgramBank") + Letter(b));
+                   }});
+
+    // Save Single Program: the current voice's program to a file.
+    all.push_back({"file.saveprog", 3, 2,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!MainItem("ProgramSaveSingleProgram")) return std::nullopt;
+                       return Args{Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (a.empty()) return;
+                       const int f = std::clamp(a[0], 0, kCancel), v = Q_Declar::CUR_CHANNEL;
+                       AnswerWith(d, f);
+                       const std::string path = PathOf(d, f);
+                       const Bytes before = TestEnv::ReadFile(path);
+                       if (!d.Expected().held[v]) {
+                           d.Then([&d, path, before](const State&) {
+                               if (TestEnv::ReadFile(path) != before)
+                                   d.Fail("empty-program-taken", "Save Single Program wrote an edit buffer that holds "
+                                                                 "no program to " + path);
+                           });
+                       } else if (f < kFiles) {
+                           d.Allow("ed.voice." + std::to_string(v));  // steps above their maximum are lowered
+                           d.Then([&d, path, f, v](const State& after) {
+                               if (TestEnv::ReadFile(path).size() != 226) {
+                                   d.Fail("file-written", "the program was not written to " + path);
+                                   return;
+                               }
+                               const QString base = QFileInfo(QString::fromStdString(path)).completeBaseName();
+                               d.Expected().files[f] = {false, {after.at("ed.voice." + std::to_string(v))},
+                                                 {Fitted(base.toStdString())}};
+                           });
+                       } else if (f == kUnwritable || f == kUnreadable) {
+                           ExpectTold(d, "saving a program");
+                       }
+                       ChooseMain("ProgramSaveSingleProgram");
+                   }});
+
+    // Load Single Program: a file into the current slot (and the synthesizer's).
+    all.push_back({"file.loadprog", 3, 2,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!MainItem("ProgramLoadSingleProgram")) return std::nullopt;
+                       return Args{Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (a.empty()) return;
+                       const int f = std::clamp(a[0], 0, kCancel);
+                       AnswerWith(d, f);
+                       const std::string slot = CurrentSlot();
+                       const auto& files = d.Expected().files;
+                       const auto found = files.find(f);
+                       if (found != files.end() && !found->second.bank) {
+                           const Bytes program = found->second.programs.front();
+                           d.Expect("ed.prog." + slot, program);
+                           d.Allow("ed.name." + slot);
+                           d.Allow("syn.name." + slot);
+                           if (d.Expected().plugged) d.Expect("syn.prog." + slot, program);
+                       } else if (f != kCancel && found == files.end()) {
+                           ExpectTold(d, "loading a program from a file that holds none");
+                       }
+                       ChooseMain("ProgramLoadSingleProgram");
+                   }});
+}
+
+// The working set on disk holds the editor's programs, names and user waves (those given
+// replacing the stored waves).
+void ExpectWorkingSet(Driver& d, const std::map<int, Bytes>& waves, const std::string& after)
+{
+    d.Then([&d, waves, after](const State& now) {
+        const Bytes set = TestEnv::ReadFile(Save_Module::Rovovez_Set_Path());
+        if (set.size() != 145408) {
+            d.Fail("disk", "after " + after + " the working set is " + std::to_string(set.size()) + " bytes, not written whole");
+            return;
+        }
+        for (int b = 0; b < 4; ++b)
+            for (int n = 0; n < 128; ++n) {
+                const std::size_t i = static_cast<std::size_t>(b * 128 + n);
+                if (set.substr(i * 192, 192) != now.at("ed.prog." + Slot(b, n)) ||
+                    set.substr(106496 + i * 16, 16) != now.at("ed.name." + Slot(b, n))) {
+                    d.Fail("disk", "after " + after + " the working set's " + Slot(b, n) + " is not the editor's");
+                    return;
+                }
+            }
+        for (int w = WaveStore::kFirstUserWave; w < 128; ++w) {
+            const auto given = waves.find(w);
+            const Bytes want = given != waves.end() ? given->second : now.at("ed.wave." + std::to_string(w));
+            if (set.substr(98304 + static_cast<std::size_t>(w - 96) * 256, 256) != want) {
+                d.Fail("disk", "after " + after + " the working set's " + WaveStore::WaveName(w) +
+                                   " is not what the user chose to keep");
+                return;
+            }
+        }
+    });
+}
+
+// File > Quit from inside the application's event loop, as the user chooses it.
+void QuitFromMenu()
+{
+    QAction* quit = MainItem("FileQuit");
+    if (!quit) return;
+    QTimer::singleShot(0, quit, [quit] {
+        quit->trigger();
+        QCoreApplication::exit(0);
+    });
+    QApplication::exec();
+}
+
+void AddQuit(std::vector<Command>& all)
+{
+    // Quit, and its answer: 0 stay (No), 1 quit saving the unsaved work (Yes), 2 quit without
+    // saving it, 3 save and quit with the save dialog cancelled (No when nothing is unsaved).
+    all.push_back({"quit", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!MainItem("FileQuit")) return std::nullopt;
+                       // Most quits stay: a run goes on after them.
+                       return Args{Draw(d, 0, 9) ? (Draw(d, 0, 1) ? 0 : 3) : Draw(d, 1, 2)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (a.empty() || !MainItem("FileQuit")) return;
+                       const int answer = std::clamp(a[0], 0, 3);
+                       // What the question must name: the work no file and no synthesizer holds.
+                       std::vector<std::string> pending;
+                       if (d.Expected().snapshotsUnsaved) pending.push_back("the snapshot list");
+                       for (int w : d.Expected().unsent) pending.push_back("unsent drawing of " + WaveStore::WaveName(w));
+                       std::string listed;
+                       for (std::size_t i = 0; i < pending.size(); ++i) {
+                           if (i > 0) listed += i + 1 == pending.size() ? " and " : ", ";
+                           listed += pending[i];
+                       }
+                       const bool asks = !pending.empty();
+                       // Without unsaved work the question is Yes or No: 3 (a save cancelled) stays.
+                       d.AnswerBoxesWith(answer == 0   ? (asks ? "Stay in the Editor" : "No")
+                                         : answer == 2 ? (asks ? "Quit Without Saving" : "Yes")
+                                         : answer == 1 ? (asks ? "Save and Quit" : "Yes")
+                                                       : (asks ? "Save and Quit" : "No"));
+                       const std::string snapshots = d.FilePath("snapshots.rls");
+                       d.AnswerFileDialogsWith([answer, snapshots](int) -> std::optional<std::string> {
+                           if (answer == 3) return std::nullopt;
+                           return snapshots;
+                       });
+                       const int canvas = WaveStore::CanvasUserDrawing();
+                       const Bytes drawing = RUV_Wave_Module::Get_Samples();
+                       const bool snapshotsPending = d.Expected().snapshotsUnsaved;
+                       d.Then([&d, listed, asks](const State&) {
+                           const std::string expected = asks ? "Not saved yet: " + listed + "." : "";
+                           bool named = false;
+                           for (const std::string& text : d.Boxes())
+                               if (text.rfind("Are you sure you want to exit?", 0) == 0)
+                                   named = asks ? text.find("\n" + expected) != std::string::npos
+                                                : text == "Are you sure you want to exit?";
+                           if (!named)
+                               d.Fail("quit-question", "the quit question does not name exactly the unsaved work (" +
+                                                           (asks ? expected : std::string("nothing")) + ")");
+                       });
+                       // A save cancelled stops the quit; with nothing to save through a dialog (only
+                       // drawing, kept in its wave) "Save and Quit" quits.
+                       const bool quits = answer == 1 || answer == 2 || (answer == 3 && asks && !snapshotsPending);
+                       const bool saved = answer == 1 || (answer == 3 && quits);
+                       d.Then([&d, quits, saved, snapshots, snapshotsPending](const State&) {
+                           if (d.Ended() != quits)
+                               d.Fail("quit-answer", d.Ended() ? "the editor ended though the user chose to stay"
+                                                               : "the editor did not end though the user chose to quit");
+                           const bool written = !TestEnv::ReadFile(snapshots).empty();
+                           if (snapshotsPending && written != saved)
+                               d.Fail("disk", written ? "the snapshot list was written though the user did not save it"
+                                                      : "the snapshot list was not written though the user saved it");
+                       });
+                       std::map<int, Bytes> kept;
+                       if (quits) {
+                           if (saved && canvas >= 0) kept[canvas] = drawing;
+                           ExpectWorkingSet(d, kept, saved ? "Save and Quit" : "Quit");
+                       }
+                       // A quit cancelled changes nothing; one that goes on lets the unsaved work go.
+                       if (answer == 2) d.Expected().unsent.clear();
+                       QuitFromMenu();
+                   }});
+
+    // The end of the desktop session: written as a quit writes, nothing asked.
+    all.push_back({"session.end", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!Shown(QMQ::existing()) || Draw(d, 0, 9)) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver& d, const Args&) {
+                       const std::string snapshots = d.FilePath("snapshots.rls");
+                       const Bytes before = TestEnv::ReadFile(snapshots);
+                       const int canvas = WaveStore::CanvasUserDrawing();
+                       const std::map<int, Bytes> kept;
+                       d.Then([&d, snapshots, before](const State&) {
+                           if (TestEnv::ReadFile(snapshots) != before)
+                               d.Fail("disk", "the session's end wrote over the snapshot list's file");
+                       });
+                       // Drawing on the canvas may or may not be kept in its wave: then the waves
+                       // are not looked at.
+                       if (canvas < 0) ExpectWorkingSet(d, kept, "the end of the session");
+                       Migration_Module::WriteForSessionEnd();
+                       d.SetEnded();
+                   }});
+}
+
+}  // namespace
+
+void AddFileCommands(std::vector<Command>& all)
+{
+    AddFiles(all);
+    AddQuit(all);
+}
+
+}  // namespace Commands

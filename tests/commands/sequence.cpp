@@ -1,0 +1,257 @@
+// Drawing, running, writing, reading and shrinking sequences of commands.
+#include "commands/sequence.h"
+
+#include "support/test_env.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+namespace Commands {
+
+std::string Text(const std::vector<Step>& steps)
+{
+    std::string text;
+    for (const Step& s : steps) {
+        if (!text.empty()) text += "; ";
+        text += s.command;
+        for (int a : s.args) text += " " + std::to_string(a);
+    }
+    return text;
+}
+
+bool Parse(const std::string& text, std::vector<Step>& steps, std::string* error)
+{
+    steps.clear();
+    std::stringstream all(text);
+    std::string part;
+    while (std::getline(all, part, ';')) {
+        std::stringstream words(part);
+        Step step;
+        if (!(words >> step.command)) continue;
+        if (!Find(step.command)) {
+            if (error) *error = "no command \"" + step.command + "\"";
+            return false;
+        }
+        int a = 0;
+        while (words >> a) step.args.push_back(a);
+        if (!words.eof()) {
+            if (error) *error = "\"" + part + "\": arguments are numbers";
+            return false;
+        }
+        steps.push_back(step);
+    }
+    return true;
+}
+
+std::string Outcome::Signature() const
+{
+    if (broken.empty()) return {};
+    return broken.front().rule + "@" + (steps.empty() ? std::string("start") : steps.back().command);
+}
+
+std::string Outcome::Report() const
+{
+    std::string text;
+    for (const Violation& v : broken) text += "  [" + v.rule + "] " + v.text + "\n";
+    return text;
+}
+
+namespace {
+
+bool Editions(const Command& c, int modelCode)
+{
+    return (c.editions & (modelCode == 11 ? 2 : 1)) != 0;
+}
+
+// RV_FUZZ_VERBOSE: each step as it runs, with how long it took.
+bool Verbose()
+{
+    static const bool verbose = qEnvironmentVariableIntValue("RV_FUZZ_VERBOSE") != 0;
+    return verbose;
+}
+
+bool Ignored(const RunOptions& options, const Violation& v, const std::string& command)
+{
+    for (const std::string& i : options.ignored)
+        if (i == v.rule || i == v.rule + "@" + command) return true;
+    return false;
+}
+
+Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, const RunOptions& options)
+{
+    Outcome out;
+    Driver d(modelCode);
+    if (!d.Start()) {
+        out.started = false;
+        out.broken = d.StartProblems();
+        if (out.broken.empty()) out.broken = {{"start", "the editor did not start against the simulated synthesizer"}};
+        return out;
+    }
+    Step step;
+    std::size_t stopAt = 0;          // the steps of the first finding
+    std::set<std::string> standing;  // the rules the step before broke
+    while (!d.Ended() && next(d, step)) {
+        out.steps.push_back(step);
+        const Command* c = Find(step.command);
+        if (!c || !Editions(*c, modelCode)) continue;
+        QElapsedTimer took;
+        took.start();
+        std::vector<Violation> broken = d.Step([&] { c->run(d, step.args); });
+        if (Verbose()) {
+            std::fprintf(stderr, "  step %zu (%lld ms): %s\n", out.steps.size(), static_cast<long long>(took.elapsed()),
+                         Text({step}).c_str());
+            // What passed, each message by its first bytes.
+            if (qEnvironmentVariableIntValue("RV_FUZZ_VERBOSE") > 1) {
+                for (const Bytes& m : d.HeardThisStep()) std::fprintf(stderr, "    to the synthesizer: %s\n", Hex(m.substr(0, 9)).c_str());
+                for (const Bytes& m : d.TakenThisStep()) std::fprintf(stderr, "    to the editor: %s\n", Hex(m.substr(0, 9)).c_str());
+            }
+        }
+        // A step that breaks a rule known already counts as kept, with all it broke.
+        if (std::any_of(broken.begin(), broken.end(), [&](const Violation& v) { return Ignored(options, v, step.command); }))
+            broken.clear();
+        // What the editor holds now is taken as the model: a run that goes on sees each fault once.
+        d.TakeModelFromEditor();
+        if (broken.empty()) {
+            standing.clear();
+            continue;
+        }
+        // A rule that holds for a state (a window's status) breaks at every step until the state
+        // changes: a run that goes on notes it once.
+        const bool again = std::all_of(broken.begin(), broken.end(), [&](const Violation& v) {
+            return standing.count(v.rule) != 0;
+        });
+        standing.clear();
+        for (const Violation& v : broken) standing.insert(v.rule);
+        if (again && !out.findings.empty()) continue;
+        out.findings.push_back({out.steps.size(), broken.front().rule + "@" + step.command, broken});
+        if (out.broken.empty()) {
+            out.broken = broken;
+            stopAt = out.steps.size();
+        }
+        if (!options.goOn) break;
+    }
+    out.all = out.steps;
+    if (stopAt) out.steps.resize(stopAt);
+    return out;
+}
+
+}  // namespace
+
+RunOptions OptionsFromEnvironment()
+{
+    RunOptions o;
+    std::stringstream list(qEnvironmentVariable("RV_FUZZ_IGNORE").toStdString());
+    std::string rule;
+    while (std::getline(list, rule, ','))
+        if (!rule.empty()) o.ignored.push_back(rule);
+    return o;
+}
+
+Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& options)
+{
+    int drawn = 0;
+    bool seeded = false;
+    return Run(modelCode, [&](Driver& d, Step& step) {
+        if (!seeded) {
+            d.Random().seed(seed);
+            seeded = true;
+        }
+        if (drawn >= count) return false;
+        ++drawn;
+        // The commands that can act now, each as often as its weight says.
+        std::vector<std::pair<const Command*, Args>> open;
+        int total = 0;
+        for (const Command& c : All()) {
+            if (!Editions(c, modelCode)) continue;
+            if (auto args = c.pick(d)) {
+                open.emplace_back(&c, *args);
+                total += c.weight;
+            }
+        }
+        if (open.empty()) return false;
+        int at = Draw(d, 0, total - 1);
+        for (const auto& [c, args] : open) {
+            if (at < c->weight) {
+                step = {c->name, args};
+                return true;
+            }
+            at -= c->weight;
+        }
+        return false;
+    }, options);
+}
+
+Outcome Replay(int modelCode, const std::vector<Step>& steps, const RunOptions& options)
+{
+    std::size_t i = 0;
+    return Run(
+        modelCode,
+        [&](Driver&, Step& step) {
+            if (i >= steps.size()) return false;
+            step = steps[i++];
+            return true;
+        },
+        options);
+}
+
+std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const std::string& signature, int runs)
+{
+    std::vector<Step> best = failing;
+    int used = 0;
+    // Still breaks the rule at the command: then the steps after the one that broke it go too.
+    RunOptions options = OptionsFromEnvironment();
+    options.goOn = true;
+    auto fails = [&](const std::vector<Step>& candidate) {
+        if (used >= runs) return false;
+        ++used;
+        const Outcome o = Replay(modelCode, candidate, options);
+        for (const Finding& f : o.findings)
+            if (f.signature == signature) {
+                best.assign(o.all.begin(), o.all.begin() + static_cast<std::ptrdiff_t>(f.step));
+                return true;
+            }
+        return false;
+    };
+    std::size_t parts = 2;
+    while (best.size() >= 2 && used < runs) {
+        const std::size_t size = best.size();
+        const std::size_t chunk = (size + parts - 1) / parts;
+        bool reduced = false;
+        for (std::size_t start = 0; start < size && used < runs; start += chunk) {
+            std::vector<Step> rest(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(start));
+            rest.insert(rest.end(), best.begin() + static_cast<std::ptrdiff_t>(std::min(size, start + chunk)),
+                        best.end());
+            if (rest.empty() || !fails(rest)) continue;
+            parts = std::max<std::size_t>(parts - 1, 2);
+            reduced = true;
+            break;
+        }
+        if (reduced) continue;
+        if (parts >= size) break;
+        parts = std::min(parts * 2, size);
+    }
+    // One step at a time, from the end: the smallest sequence no single step can leave.
+    for (std::size_t i = best.size(); i-- > 0 && used < runs && best.size() > 1;) {
+        if (i + 1 >= best.size()) continue;  // the failing step stays
+        std::vector<Step> rest = best;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+        fails(rest);
+    }
+    std::fprintf(stderr, "shrinking took %d replays\n", used);
+    return best;
+}
+
+std::vector<Finding> Distinct(const std::vector<Finding>& findings)
+{
+    std::vector<Finding> out;
+    for (const Finding& f : findings)
+        if (std::none_of(out.begin(), out.end(), [&f](const Finding& o) { return o.signature == f.signature; }))
+            out.push_back(f);
+    return out;
+}
+
+}  // namespace Commands

@@ -1,0 +1,183 @@
+// The Wave Shape window: opened from the program edit window, a wave chosen in its list, drawing
+// on its canvas, Send and Get.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "commands/commands.h"
+#include "core/global_state.h"
+#include "progedit/program_window.h"
+#include "sysex/wave_samples.h"
+#include "sysex/wave_store.h"
+#include "waves/wave_window.h"
+
+namespace Commands {
+namespace {
+
+WavTab* ShownWaves()
+{
+    WavTab* w = WavTab::existing();
+    return w && w->isVisible() ? w : nullptr;
+}
+
+// The x of a point inside sample column c of the canvas (128 columns).
+int XOf(int column)
+{
+    return (column * 3046875 + 999999) / 1000000;
+}
+
+void Mouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    const QPoint at(x, y);
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// The wave a Send stores and sends, as the window shows it: the wave its drawing belongs to,
+// else the one the oscillator plays.
+int WaveToSend()
+{
+    return WaveStore::CanvasDrawn() && WaveStore::CanvasWave() >= 0 ? WaveStore::CanvasWave() : WavTab::CurrentWave();
+}
+
+void AddWaves(std::vector<Command>& all)
+{
+    // Wave Shapes of the program edit window's menu.
+    all.push_back({"wave.open", 3, 3,
+                   [](Driver&) -> std::optional<Args> {
+                       const int v = Q_Declar::CUR_CHANNEL;
+                       PRGS* p = ModPop::PrgWin[v];
+                       if (ShownWaves() || !p || !p->isVisible()) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver&, const Args&) {
+                       PRGS* p = ModPop::PrgWin[Q_Declar::CUR_CHANNEL];
+                       if (ShownWaves() || !p || !p->isVisible()) return;
+                       Activate(p);
+                       p->RunCommand("ProgramWaveShapes");
+                   }});
+
+    // The window closed (it hides, keeping its drawing).
+    all.push_back({"wave.close", 3, 1,
+                   [](Driver&) -> std::optional<Args> {
+                       if (!ShownWaves()) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver&, const Args&) {
+                       if (WavTab* w = ShownWaves()) {
+                           Activate(w);
+                           w->close();
+                       }
+                   }});
+
+    // A wave chosen in the list: the oscillator's shape parameter is set to it.
+    all.push_back({"wave.choose", 3, 3,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!ShownWaves()) return std::nullopt;
+                       return Args{Draw(d, 0, 4) == 0 ? Draw(d, 0, 95) : Draw(d, 96, 103)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       WavTab* w = ShownWaves();
+                       if (!w || a.empty() || a[0] < 0 || a[0] > 127) return;
+                       Activate(w);
+                       const int v = Q_Declar::CUR_CHANNEL;
+                       d.Allow("ed.voice." + std::to_string(v));
+                       d.Allow("syn.edit.");
+                       d.Allow("syn.voice");
+                       d.Allow("ed.unsent");  // the marks are the unsent-mark rule's
+                       w->PFGrid_CellClick(a[0], 1);
+                   }});
+
+    // A stroke of the pen across the canvas.
+    all.push_back({"wave.draw", 3, 4,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!ShownWaves()) return std::nullopt;
+                       return Args{Draw(d, 0, 100), Draw(d, 5, 27), Draw(d, 0, 180), Draw(d, 0, 180)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       WavTab* w = ShownWaves();
+                       if (!w || a.size() < 4) return;
+                       Activate(w);
+                       const int from = std::clamp(a[0], 0, 127), to = std::clamp(a[0] + a[1], 0, 127);
+                       const int y0 = std::clamp(a[2], 0, 180), y1 = std::clamp(a[3], 0, 180);
+                       // Drawing goes to the wave the canvas shows; only a user wave keeps it.
+                       const int wave = WaveStore::CanvasWave();
+                       QWidget* canvas = w->WaveC;
+                       Mouse(canvas, QEvent::MouseButtonPress, XOf(from), y0, Qt::LeftButton, Qt::LeftButton);
+                       Mouse(canvas, QEvent::MouseMove, XOf((from + to) / 2), (y0 + y1) / 2, Qt::NoButton,
+                             Qt::LeftButton);
+                       Mouse(canvas, QEvent::MouseMove, XOf(to), y1, Qt::NoButton, Qt::LeftButton);
+                       Mouse(canvas, QEvent::MouseButtonRelease, XOf(to), y1, Qt::LeftButton, Qt::NoButton);
+                       if (wave >= WaveStore::kFirstUserWave && wave <= 127) d.Expected().unsent.insert(wave);
+                       // Sent at once when the window's auto-send is on (it is off at first).
+                       d.Allow("ed.wave.");
+                       d.Allow("syn.wave.");
+                       d.Allow("syn.edit.");
+                       d.Allow("ed.unsent");
+                   }});
+
+    // Send: the drawing stored in its wave and sent.
+    all.push_back({"wave.send", 3, 4,
+                   [](Driver&) -> std::optional<Args> {
+                       if (!ShownWaves()) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver& d, const Args&) {
+                       WavTab* w = ShownWaves();
+                       if (!w) return;
+                       Activate(w);
+                       const int wave = WaveToSend();
+                       d.Allow("ed.unsent");
+                       const bool user = wave >= WaveStore::kFirstUserWave && wave <= 127;
+                       if (user) {
+                           const Bytes samples = RUV_Wave_Module::Get_Samples();
+                           const std::string n = std::to_string(wave);
+                           d.Allow("syn.edit.");
+                           d.Allow("syn.voice");
+                           if (d.Expected().plugged) {
+                               d.Expect("ed.wave." + n, samples);
+                               d.Expect("syn.wave." + n, samples);
+                               d.Expected().unsent.erase(wave);
+                           } else {
+                               // A Send that cannot reach the synthesizer is refused; what it
+                               // may store stays marked not sent.
+                               d.Allow("ed.wave." + n);
+                           }
+                       }
+                       w->ToolC[6]->click();
+                       // The mark goes once the dump has left, a while after the output
+                       // queue handed it over.
+                       if (user && d.Expected().plugged)
+                           d.WaitFor([wave] { return !WaveStore::NotSent(wave); }, "the sent wave's not-sent mark to go");
+                   }});
+
+    // Get: the synthesizer's copy of the wave the oscillator plays replaces the canvas.
+    all.push_back({"wave.get", 3, 1,
+                   [](Driver&) -> std::optional<Args> {
+                       if (!ShownWaves()) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver& d, const Args&) {
+                       WavTab* w = ShownWaves();
+                       if (!w) return;
+                       Activate(w);
+                       const int wave = WavTab::CurrentWave();
+                       d.Allow("ed.unsent");
+                       if (wave >= WaveStore::kFirstUserWave && wave <= 127 && Answers(d)) {
+                           const std::string n = std::to_string(wave);
+                           d.Expect("ed.wave." + n, d.Before().at("syn.wave." + n));
+                           // The synthesizer's copy, asked for, replaces the drawing of that wave.
+                           d.Expected().unsent.erase(wave);
+                       }
+                       w->ToolC[5]->click();
+                   }});
+}
+
+}  // namespace
+
+void AddWaveCommands(std::vector<Command>& all)
+{
+    AddWaves(all);
+}
+
+}  // namespace Commands
