@@ -133,6 +133,19 @@ bool App::_EditRovovezBankManagerLibrarian_Action()
 
 namespace RovovezEdition {
 
+void Start(int modelCode)
+{
+    if (AppMenuBar::IsGlobal()) MenuBarApp::get();
+    try {
+        App::Event_Open(modelCode);
+    } catch (const std::exception& e) {
+        App::Event_UnhandledException(e.what());
+    } catch (...) {
+        App::Event_UnhandledException("unknown error");
+    }
+    intr::get()->show();
+}
+
 int Run(int modelCode, int argc, char** argv)
 {
     // The end of the desktop session is caught before anything else: a signal that comes during
@@ -154,16 +167,7 @@ int Run(int modelCode, int argc, char** argv)
     SessionEnd::Claimed();
     for (InstanceGuard* guard : {&guards.settings, &guards.workingSet})
         guard->OnAskedToComeForward([] { WindowFront::Show(QMQ::existing()); });
-    if (AppMenuBar::IsGlobal()) MenuBarApp::get();
-
-    try {
-        App::Event_Open(modelCode);
-    } catch (const std::exception& e) {
-        App::Event_UnhandledException(e.what());
-    } catch (...) {
-        App::Event_UnhandledException("unknown error");
-    }
-    intr::get()->show();
+    Start(modelCode);
     const int status = app.exec();
 
     // Windows are kept for the whole run; close them down before the application goes.

@@ -32,6 +32,10 @@ public:
 };
 
 namespace RovovezEdition {
+// The start once the application object and its user interface exist: the application menu bar
+// where menus are global, the open event (which starts MIDI) and the splash, whose ticks on its
+// timer load the banks and show the main window.
+void Start(int modelCode);
 // Runs the editor as the edition with the given model code (10 Rovovez, 11 Dadi Razazev).
 int Run(int modelCode, int argc, char** argv);
 }  // namespace RovovezEdition

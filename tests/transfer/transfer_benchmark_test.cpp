@@ -2,13 +2,16 @@
 // talks at MIDI cable speed, timed against the wire time of its bytes plus the transfer's own
 // pauses at the shortest delay; the receive also beside a bare RtMidi client that runs the same
 // request chain on the same server. Not part of the ctest run (see tests/CMakeLists.txt); prints
-// the ratios. On a quiet machine: RV_JACK_PERIOD=16 QT_QPA_PLATFORM=offscreen
+// the ratios. The editor is started as a user starts it (its open event, splash, program windows
+// and main window), on the X server when one is set, else offscreen: the output says which. On a
+// quiet machine: xvfb-run -a -s '-screen 0 1366x768x24' env RV_JACK_PERIOD=16
 // bin/test_transfer --gtest_filter=TransferBenchmark.* (RV_BENCH_ROUNDS receives of each, 3).
 #include <sys/resource.h>
 #include <time.h>
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -16,9 +19,11 @@
 #include <mutex>
 #include <optional>
 
+#include "core/model_code.h"
 #include "midi/input_arrival.h"
 #include "midi/input_parser.h"
 #include "support/ui/paint_counter.h"
+#include "support/ui/user_start.h"
 #include "sysex/bank_queue.h"
 #include "sysex/transfer_state.h"
 #include "transfer_jack_fixture.h"
@@ -37,6 +42,13 @@ constexpr auto kRequestDelay = std::chrono::milliseconds(11);  // the shortest r
 double Ms(Clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The smallest, the median (the upper one of an even count) and the largest.
+std::array<double, 3> MinMedianMax(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2], v.back()};
 }
 
 // The bank receive's request chain without the editor: RtMidi's own JACK client asks for each
@@ -130,7 +142,20 @@ protected:
     {
         TransferJackTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // The editor as a user starts it, MIDI and all: the set-up's own connection and its main
+        // window give way to the start's.
+        Midi_OSX_Module::KillMidi_OSX();
+        OutputQueue::get().WaitUntilIdle(2000);
+        delete QMQ::existing();
+        ASSERT_TRUE(UserStart::Start(ModelCode::Rovovez)) << "the editor's start did not show the main window";
+        std::cout << "the editor as a user starts it, its windows on " << UserStart::Platform() << std::endl;
+        ASSERT_TRUE(WaitUntilConnected(*synth));
         synth->SetWireSpeed(true);
+    }
+    void TearDown() override
+    {
+        UserStart::Stop();
+        TransferJackTest::TearDown();
     }
     static void Report(const char* what, double measuredMs, double boundMs, double bound = kBound)
     {
@@ -217,7 +242,7 @@ TEST_F(TransferBenchmark, BankReceiveBesideABareRtMidiClient)
     const int rounds = std::max(
         1, qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") : 3);
     const double bound = kReceiveWireMs + kReceivePausesMs;
-    std::vector<double> editor, bare;
+    std::vector<double> editor, bare, quotient;
     for (int round = 0; round < rounds * 3 && static_cast<int>(editor.size()) < rounds; ++round) {
         const auto e = EditorReceive();
         if (HasFailure()) return;
@@ -229,28 +254,27 @@ TEST_F(TransferBenchmark, BankReceiveBesideABareRtMidiClient)
         }
         editor.push_back(Ms(*e) / bound);
         bare.push_back(Ms(*b) / bound);
+        quotient.push_back(editor.back() / bare.back());
         std::cout << "round " << editor.size() << ": editor " << editor.back() << ", bare RtMidi client " << bare.back()
-                  << ", quotient " << editor.back() / bare.back() << std::endl;
+                  << ", quotient " << quotient.back() << std::endl;
     }
     if (editor.empty()) GTEST_SKIP() << "the JACK server lost messages in every round: no round to compare";
-    auto stats = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return std::array<double, 3>{v.front(), v[v.size() / 2], v.back()};
-    };
-    const auto es = stats(editor), bs = stats(bare);
+    const auto es = MinMedianMax(editor), bs = MinMedianMax(bare), qs = MinMedianMax(quotient);
     std::cout << "bank receive ratio (min / median / max) over " << editor.size() << " rounds, JACK period "
               << SmallPeriodServer::periodFrames << " frames:\n  editor " << es[0] << " / " << es[1] << " / " << es[2]
-              << "\n  bare   " << bs[0] << " / " << bs[1] << " / " << bs[2] << "\n  quotient " << es[0] / bs[0] << " / "
-              << es[1] / bs[1] << " / " << es[2] / bs[2] << std::endl;
+              << "\n  bare   " << bs[0] << " / " << bs[1] << " / " << bs[2]
+              << "\n  quotient of each round (editor / bare) " << qs[0] << " / " << qs[1] << " / " << qs[2]
+              << std::endl;
     ::testing::Test::RecordProperty("editor median ratio", std::to_string(es[1]));
     ::testing::Test::RecordProperty("bare median ratio", std::to_string(bs[1]));
-    EXPECT_LE(es[1] / bs[1], kBoundBesideBare);
+    ::testing::Test::RecordProperty("median quotient", std::to_string(qs[1]));
+    EXPECT_LE(qs[1], kBoundBesideBare);
 }
 
 // The main thread's processor time for each message of a bank receive (128 dumps and their names),
 // against the time the message takes on a cable: the editor's work on a message is to be small
-// beside its arrival. The main window is on screen, as in the editor, with its status line. The
-// time runs from Start to the end of the receive (the window, closed at the end, is gone and ends
+// beside its arrival. The editor runs as the user started it, its main window on screen with its
+// status line. The time runs from Start to the end of the receive (the window, closed at the end, is gone and ends
 // the wait), and the wait adds nothing of its own but a look every ten seconds. RV_BENCH_ROUNDS
 // receives (3); prints each (with the main thread's wake-ups and how often the Receive window's
 // bar and status and the main window's status line were drawn) and the median.
@@ -269,8 +293,8 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
     const int rounds = std::max(
         1, qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") : 3);
     std::vector<double> perMessage, share;
-    QMQ* main = QMQ::get();
-    main->show();
+    QMQ* main = QMQ::existing();
+    ASSERT_TRUE(main && main->isVisible());
     for (int round = 0; round < rounds * 3 && static_cast<int>(perMessage.size()) < rounds; ++round) {
         Q_Declar::TimeIntRP = 1;  // the shortest request delay: 11 ms
         questions = 0;
@@ -314,10 +338,10 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
         share.push_back(ms / wireMs);
         std::cout << "receive " << perMessage.size() << ": " << cpu << " ms of the main thread (" << user
                   << " in the editor, " << system << " in the system) for " << messages << " messages: " << ms
-                  << " ms a message, " << 100.0 * share.back() << " % of its " << wireMs
-                  << " ms on the cable; " << switches / static_cast<double>(messages)
-                  << " wake-ups a message; drawn: bar " << barPaints.count << ", status " << statusPaints.count
-                  << ", main status line " << linePaints.count << " times" << std::endl;
+                  << " ms a message, " << 100.0 * share.back() << " % of its " << wireMs << " ms on the cable; "
+                  << switches / static_cast<double>(messages) << " wake-ups a message; drawn: bar " << barPaints.count
+                  << ", status " << statusPaints.count << ", main status line " << linePaints.count << " times"
+                  << std::endl;
     }
     if (perMessage.empty()) GTEST_SKIP() << "the JACK server lost messages in every receive: none to time";
     std::sort(perMessage.begin(), perMessage.end());

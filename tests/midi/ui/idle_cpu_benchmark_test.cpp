@@ -5,15 +5,19 @@
 #include <cstdio>
 #include <set>
 
+#include "core/model_code.h"
 #include "midi/ui/link_fixture.h"
+#include "support/ui/user_start.h"
 
 namespace {
 
 // Not run by ctest (see tests/CMakeLists.txt): on a quiet machine,
-// QT_QPA_PLATFORM=offscreen bin/test_midi_ui --gtest_filter=IdleCpuBenchmark.* prints the editor's
-// processor time per minute of idling (RV_IDLE_SECONDS long, 30), connected to the simulated
-// synthesizer (a process of its own) on a server at 64 frames of 48 kHz, with its virtual ports
-// open; and the JACK clients other programs see it as.
+// xvfb-run -a -s '-screen 0 1366x768x24' bin/test_midi_ui --gtest_filter=IdleCpuBenchmark.* prints
+// the editor's processor time per minute of idling (RV_IDLE_SECONDS long, 30), connected to the
+// simulated synthesizer (a process of its own) on a server at 64 frames of 48 kHz, with its
+// virtual ports open; and the JACK clients other programs see it as. The editor is started as a
+// user starts it (its open event, splash, program windows and main window), on the X server when
+// one is set, else offscreen: the output says which.
 class IdleCpuBenchmark : public MidiWindowTest
 {
 protected:
@@ -23,10 +27,10 @@ protected:
         const bool up = server_.Start(QString("rvidle-%1").arg(QCoreApplication::applicationPid()), 64);
         RV_SKIP_OR_FAIL_WITHOUT_JACK(up);
         qputenv("RV_MIDI_API", "jack");
-        Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
     }
     void TearDown() override
     {
+        UserStart::Stop();
         MidiWindowTest::TearDown();
         JackMidi::Settle(20000);
         server_.Stop();
@@ -57,9 +61,10 @@ TEST_F(IdleCpuBenchmark, TheEditorIdlingOnAServerAt64Frames)
     Midi_Rovovez_Module::DispatchObserver = [&identified](const Bytes& m) {
         identified = identified || m == SimSynth::IdentityReply();
     };
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    // The start asks the synthesizer who it is, and takes in its answer once the windows are up.
+    ASSERT_TRUE(UserStart::Start(ModelCode::Rovovez));
+    std::printf("the editor as a user starts it, its windows on %s\n", UserStart::Platform().c_str());
     ASSERT_TRUE(SynthPortsConnected());
-    Midi_Module::POLL();
     ASSERT_TRUE(WaitFor([&] { return identified; }, 20000));
 
     // The JACK clients the editor's ports belong to, as other programs see them.

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/application.h"
 #include "support/test_env.h"
@@ -42,15 +43,37 @@ void CloseForgottenBoxes()
     }
 }
 
+// True when the run selects benchmarks alone: each pattern of the filter's positive part names a
+// benchmark (a test suite called ...Benchmark).
+bool OnlyBenchmarks(int argc, char** argv)
+{
+    QString filter = qEnvironmentVariable("GTEST_FILTER");
+    for (int i = 1; i < argc; ++i)
+        if (const QString arg = QString::fromLocal8Bit(argv[i]); arg.startsWith("--gtest_filter="))
+            filter = arg.mid(static_cast<int>(std::strlen("--gtest_filter=")));
+    const QString positive = filter.section('-', 0, 0);
+    if (positive.isEmpty()) return false;
+    for (const QString& pattern : positive.split(':'))
+        if (!pattern.contains("Benchmark")) return false;
+    return true;
+}
+
 // The offscreen platform's one screen: RV_TEST_SCREEN as WIDTHxHEIGHT or WIDTHxHEIGHT+X+Y
 // (1920x1200 when unset; the platform's own would be 800 x 600, smaller than any screen the
 // editor is made for). Its available area is the whole screen. RV_TEST_SCREEN=display runs the
-// suite on the display QT_QPA_PLATFORM and DISPLAY name instead (an X server of xvfb-run's, say,
-// to see the windows in screenshots of the whole screen).
-QByteArray ScreenPlatform(const QTemporaryDir& root)
+// suite on the display QT_QPA_PLATFORM names, or else on the X server DISPLAY names (an X server
+// of xvfb-run's, say, to see the windows in screenshots of the whole screen); with neither, on
+// the offscreen screen of 1920 x 1200. A run of benchmarks alone measures the editor as a user
+// runs it: on the display, unless RV_TEST_SCREEN names a size.
+QByteArray ScreenPlatform(const QTemporaryDir& root, bool benchmarks)
 {
-    const QString wanted = qEnvironmentVariable("RV_TEST_SCREEN", "1920x1200");
-    if (wanted == "display") return qgetenv("QT_QPA_PLATFORM");
+    QString wanted = qEnvironmentVariable("RV_TEST_SCREEN", benchmarks ? "display" : "1920x1200");
+    if (wanted == "display") {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (!platform.isEmpty() && !platform.startsWith("offscreen")) return platform;
+        if (platform.isEmpty() && !qgetenv("DISPLAY").isEmpty()) return "xcb";
+        wanted = "1920x1200";
+    }
     const QRegularExpressionMatch m = QRegularExpression(R"(^(\d+)x(\d+)(?:\+(-?\d+)\+(-?\d+))?$)").match(wanted);
     if (!m.hasMatch()) {
         std::fprintf(stderr, "RV_TEST_SCREEN: \"%s\" is not WIDTHxHEIGHT[+X+Y]\n", qPrintable(wanted));
@@ -75,7 +98,7 @@ QByteArray ScreenPlatform(const QTemporaryDir& root)
 int main(int argc, char** argv)
 {
     QTemporaryDir root;
-    qputenv("QT_QPA_PLATFORM", ScreenPlatform(root));
+    qputenv("QT_QPA_PLATFORM", ScreenPlatform(root, OnlyBenchmarks(argc, argv)));
     TestEnv::InitFolders(root.path().toStdString());
     // No MIDI system unless a test asks for one: the editor must never reach a real port by chance.
     qputenv("RV_MIDI_API", "none");
