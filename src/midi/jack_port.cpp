@@ -7,8 +7,9 @@
 #include <jack/midiport.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <utility>
 
 #include "midi/jack_session.h"
@@ -28,19 +29,26 @@ bool Ended(Phase phase)
 
 // The process callback's work, on JACK's process thread of the session's client.
 
-// Bytes of the ring into the port's buffer, which the ports connected to it read in a later step
+// A message's bytes from the ring into the process thread's own buffer. The ring orders itself
+// with atomics the thread checkers see: they check these reads.
+void FromRing(const OutRing& ring, std::size_t offset, unsigned char* to, std::size_t length)
+{
+    ring.Get(offset, to, length);
+}
+
+// A message's bytes into the port's buffer, which the ports connected to it read in a later step
 // of the server's graph (ordered by the server's wake-ups of each client, inside libjack: the
 // thread checkers are told so, tests/support/tsan.supp).
-void ToPortBuffer(const OutRing& ring, std::size_t offset, jack_midi_data_t* at, std::size_t length)
+void ToPortBuffer(jack_midi_data_t* at, const unsigned char* from, std::size_t length)
 {
-    ring.Get(offset, at, length);
+    std::memcpy(at, from, length);
 }
 
 // Whole messages from the ring into the port's buffer, in order, as many as it takes this cycle
 // (the rest leaves in the next one). The writer publishes a message's header and bytes at once,
 // so a header that is there tells that all of its message is. A message due later than this
 // cycle stays, and with it everything after it; one due within the cycle goes at its frame.
-void OutCycle(const ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nframes_t frames)
+void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nframes_t frames)
 {
     s.cycles.fetch_add(1, std::memory_order_relaxed);
     void* buffer = jack_port_get_buffer(handle, frames);
@@ -48,7 +56,7 @@ void OutCycle(const ProcessShare& share, Port::State& s, jack_port_t* handle, ja
     jack_midi_clear_buffer(buffer);
     if (!s.MayLeave()) return;
     OutRing& ring = *s.ring;
-    const std::size_t largest = jack_midi_max_event_size(buffer);
+    const std::size_t largest = std::min(jack_midi_max_event_size(buffer), share.outgoing.size());
     // The cycle's span on the steady clock (which the main thread's due times count in): from
     // now, a period long; read once a message with a time is at hand. Reading the clock neither
     // locks nor waits.
@@ -79,7 +87,8 @@ void OutCycle(const ProcessShare& share, Port::State& s, jack_port_t* handle, ja
         jack_midi_data_t* at = jack_midi_event_reserve(buffer, frame, header.length);
         if (!at) break;
         // Copied before the ring lets it go: cancelled half way, the message is still there whole.
-        ToPortBuffer(ring, sizeof header, at, header.length);
+        FromRing(ring, sizeof header, share.outgoing.data(), header.length);
+        ToPortBuffer(at, share.outgoing.data(), header.length);
         ring.Release(sizeof header + header.length);
         s.lastTake.store(s.cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
         s.taken.fetch_add(1, std::memory_order_release);
@@ -335,6 +344,8 @@ void PrepareProcess(ProcessShare& share, jack_client_t* client)
     share.sampleRate = jack_get_sample_rate(client);
     // Room for a whole buffer of any server: its events cannot take more than it holds.
     share.input.Reserve(kStagingBytes, kStagingEvents);
+    // An output's message: no longer than the port's buffer.
+    share.outgoing.resize(share.bufferBytes);
     share.published = std::make_unique<PortTable>();
     share.table.store(share.published.get());
 }

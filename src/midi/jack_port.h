@@ -107,10 +107,12 @@ struct ProcessShare {
     std::unique_ptr<PortTable> published;   // link thread: the table swapped in last
     std::atomic<std::uint64_t> entered{0};  // counts up at each cycle's start and end: odd inside one
     LinkWake cycleWake;                     // signalled at the end of each cycle
-    // The process thread's own: the size of a MIDI port's buffer and the events of one input
-    // cycle copied aside (made before the client runs).
+    // The process thread's own: the size of a MIDI port's buffer, the events of one input cycle
+    // copied aside, and an output's message on its way from the ring to the port's buffer (made
+    // before the client runs).
     std::size_t bufferBytes = 0;
     InputCycle input;
+    std::vector<unsigned char> outgoing;
     // For the messages that wait for their time: the frames of a second.
     std::int64_t sampleRate = 0;
 };
