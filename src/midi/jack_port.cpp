@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "midi/jack_session.h"
@@ -44,10 +45,52 @@ void ToPortBuffer(jack_midi_data_t* at, const unsigned char* from, std::size_t l
     std::memcpy(at, from, length);
 }
 
+std::int64_t SteadyUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Which messages with a time leave in this cycle, and where in it, by the steady clock (which the
+// main thread's due times count in). A client later in the server's graph (the synthesizer's
+// port) reads this cycle's buffer after the cycle began and after this callback began, so only a
+// message due by then leaves now: it is never early, and late by less than one period. It goes
+// at the frame its time has in the period before the cycle, so messages keep their spacing.
+struct CycleSpan {
+    std::int64_t untilUs = 0;   // messages due up to here leave now
+    std::int64_t fromUs = 0;    // the moment frame 0 stands for
+    std::int64_t lengthUs = 0;  // how long the cycle's frames stand for
+
+    // Reads the clocks; neither locks nor waits.
+    static CycleSpan Now(const ProcessShare& share, jack_nframes_t frames)
+    {
+        const std::int64_t now = SteadyUs();
+        jack_nframes_t first = 0;
+        jack_time_t begins = 0, next = 0;
+        float periodUs = 0;
+        if (share.client && jack_get_cycle_times(share.client, &first, &begins, &next, &periodUs) == 0 &&
+            next > begins) {
+            // The server's clock read beside the steady one: where its cycle began on the latter.
+            const std::int64_t shift = now - static_cast<std::int64_t>(jack_get_time());
+            const std::int64_t began = static_cast<std::int64_t>(begins) + shift;
+            const auto length = static_cast<std::int64_t>(next - begins);
+            return {std::min(began, now), began - length, length};
+        }
+        const std::int64_t length = share.sampleRate ? static_cast<std::int64_t>(frames) * 1000000 / share.sampleRate : 0;
+        return {now, now - length, length};
+    }
+    jack_nframes_t FrameOf(std::int64_t dueUs, jack_nframes_t frames) const
+    {
+        if (dueUs <= fromUs || lengthUs <= 0) return 0;
+        const std::int64_t frame = (dueUs - fromUs) * frames / lengthUs;
+        return static_cast<jack_nframes_t>(std::min<std::int64_t>(frame, frames - 1));
+    }
+};
+
 // Whole messages from the ring into the port's buffer, in order, as many as it takes this cycle
 // (the rest leaves in the next one). The writer publishes a message's header and bytes at once,
 // so a header that is there tells that all of its message is. A message due later than this
-// cycle stays, and with it everything after it; one due within the cycle goes at its frame.
+// cycle (see CycleSpan) stays, and with it everything after it.
 void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nframes_t frames)
 {
     s.cycles.fetch_add(1, std::memory_order_relaxed);
@@ -57,12 +100,8 @@ void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nfr
     if (!s.MayLeave()) return;
     OutRing& ring = *s.ring;
     const std::size_t largest = std::min(jack_midi_max_event_size(buffer), share.outgoing.size());
-    // The cycle's span on the steady clock (which the main thread's due times count in): from
-    // now, a period long; read once a message with a time is at hand. Reading the clock neither
-    // locks nor waits.
-    std::int64_t begins = -1;
-    const std::int64_t periodUs =
-        share.sampleRate ? static_cast<std::int64_t>(frames) * 1000000 / share.sampleRate : 0;
+    // Read once a message with a time is at hand.
+    std::optional<CycleSpan> span;
     jack_nframes_t frame = 0;  // events go into the buffer in the order of their frames
     OutHeader header;
     while (ring.Readable() >= sizeof header) {
@@ -74,15 +113,9 @@ void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nfr
             continue;
         }
         if (header.dueUs > 0) {
-            if (begins < 0)
-                begins = std::chrono::duration_cast<std::chrono::microseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count();
-            if (header.dueUs > begins) {
-                if (header.dueUs >= begins + periodUs) break;  // a later cycle's
-                const auto at = static_cast<jack_nframes_t>((header.dueUs - begins) * frames / periodUs);
-                frame = std::max(frame, std::min(at, frames - 1));
-            }
+            if (!span) span = CycleSpan::Now(share, frames);
+            if (header.dueUs > span->untilUs) break;  // a later cycle's
+            frame = std::max(frame, span->FrameOf(header.dueUs, frames));
         }
         jack_midi_data_t* at = jack_midi_event_reserve(buffer, frame, header.length);
         if (!at) break;
@@ -341,6 +374,7 @@ int Process(jack_nframes_t frames, void* arg)
 void PrepareProcess(ProcessShare& share, jack_client_t* client)
 {
     share.bufferBytes = jack_port_type_get_buffer_size(client, JACK_DEFAULT_MIDI_TYPE);
+    share.client = client;
     share.sampleRate = jack_get_sample_rate(client);
     // Room for a whole buffer of any server: its events cannot take more than it holds.
     share.input.Reserve(kStagingBytes, kStagingEvents);
@@ -438,9 +472,10 @@ bool Port::Send(const unsigned char* data, std::size_t length, std::chrono::stea
     }
     OutHeader header;
     header.length = static_cast<std::uint32_t>(length);
+    // Rounded up: a message never leaves before its time.
     if (at != std::chrono::steady_clock::time_point{})
-        header.dueUs = std::max<std::int64_t>(
-            1, std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count());
+        header.dueUs =
+            std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::microseconds>(at.time_since_epoch()).count());
     if (s.ring->Room() < sizeof header + length) {
         s.Lose(1);
         // Nothing leaves any more: the server stopped taking messages.

@@ -113,7 +113,9 @@ struct ProcessShare {
     std::size_t bufferBytes = 0;
     InputCycle input;
     std::vector<unsigned char> outgoing;
-    // For the messages that wait for their time: the frames of a second.
+    // For the messages that wait for their time: the client, whose cycle's times place them, and
+    // the frames of a second.
+    jack_client_t* client = nullptr;
     std::int64_t sampleRate = 0;
 };
 
