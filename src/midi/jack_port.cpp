@@ -32,9 +32,9 @@ bool Ended(Phase phase)
 
 // A message's bytes from the ring into the process thread's own buffer. The ring orders itself
 // with atomics the thread checkers see: they check these reads.
-void FromRing(const OutRing& ring, std::size_t offset, unsigned char* to, std::size_t length)
+void FromRing(const OutRing& ring, const OutRing::Next& next, unsigned char* to)
 {
-    ring.Get(offset, to, length);
+    ring.Copy(next, to);
 }
 
 // A message's bytes into the port's buffer, which the ports connected to it read in a later step
@@ -87,10 +87,16 @@ struct CycleSpan {
     }
 };
 
+// A message let go without leaving (taken back, or one that never fits): counted as taken.
+void PassOver(Port::State& s, OutRing& ring, const OutRing::Next& next)
+{
+    ring.Drop(next);
+    s.taken.fetch_add(1, std::memory_order_release);
+}
+
 // Whole messages from the ring into the port's buffer, in order, as many as it takes this cycle
-// (the rest leaves in the next one). The writer publishes a message's header and bytes at once,
-// so a header that is there tells that all of its message is. A message due later than this
-// cycle (see CycleSpan) stays, and with it everything after it.
+// (the rest leaves in the next one). A message due later than this cycle (see CycleSpan) stays,
+// and with it everything after it. A message taken back is passed over.
 void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nframes_t frames)
 {
     s.cycles.fetch_add(1, std::memory_order_relaxed);
@@ -103,26 +109,35 @@ void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nfr
     // Read once a message with a time is at hand.
     std::optional<CycleSpan> span;
     jack_nframes_t frame = 0;  // events go into the buffer in the order of their frames
-    OutHeader header;
-    while (ring.Readable() >= sizeof header) {
-        ring.Get(0, &header, sizeof header);
-        if (header.length > largest) {  // never fits a buffer of this server
-            ring.Release(sizeof header + header.length);
-            s.Lose(1);
-            s.taken.fetch_add(1, std::memory_order_release);
+    OutRing::Next next;
+    while (ring.Peek(next)) {
+        if (next.takenBack) {
+            PassOver(s, ring, next);
             continue;
         }
-        if (header.dueUs > 0) {
-            if (!span) span = CycleSpan::Now(share, frames);
-            if (header.dueUs > span->untilUs) break;  // a later cycle's
-            frame = std::max(frame, span->FrameOf(header.dueUs, frames));
+        if (next.length > largest) {  // never fits a buffer of this server
+            s.Lose(1);
+            PassOver(s, ring, next);
+            continue;
         }
-        jack_midi_data_t* at = jack_midi_event_reserve(buffer, frame, header.length);
-        if (!at) break;
+        if (next.dueUs > 0) {
+            if (!span) span = CycleSpan::Now(share, frames);
+            if (next.dueUs > span->untilUs) break;  // a later cycle's
+            frame = std::max(frame, span->FrameOf(next.dueUs, frames));
+        }
+        if (next.length > jack_midi_max_event_size(buffer)) break;  // no room left in this cycle
+        // From here it leaves, unless the main thread took it back first.
+        if (!ring.Claim()) {
+            PassOver(s, ring, next);
+            continue;
+        }
         // Copied before the ring lets it go: cancelled half way, the message is still there whole.
-        FromRing(ring, sizeof header, share.outgoing.data(), header.length);
-        ToPortBuffer(at, share.outgoing.data(), header.length);
-        ring.Release(sizeof header + header.length);
+        FromRing(ring, next, share.outgoing.data());
+        if (jack_midi_data_t* at = jack_midi_event_reserve(buffer, frame, next.length))
+            ToPortBuffer(at, share.outgoing.data(), next.length);
+        else
+            s.Lose(1);  // cannot be: the room was looked at just before
+        ring.Drop(next);
         s.lastTake.store(s.cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
         s.taken.fetch_add(1, std::memory_order_release);
     }
@@ -466,29 +481,44 @@ bool Port::ConnectedTo(const std::string& endpoint) const
 bool Port::Send(const unsigned char* data, std::size_t length, std::chrono::steady_clock::time_point at)
 {
     State& s = *state_;
+    s.lastSent = 0;
     if (s.kind != Kind::Out || !s.open || Ended(s.Now()) || !s.ring || length == 0) {
         s.Lose(1);
         return false;
     }
-    OutHeader header;
-    header.length = static_cast<std::uint32_t>(length);
     // Rounded up: a message never leaves before its time.
-    if (at != std::chrono::steady_clock::time_point{})
-        header.dueUs =
-            std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::microseconds>(at.time_since_epoch()).count());
-    if (s.ring->Room() < sizeof header + length) {
+    const std::int64_t dueUs =
+        at == std::chrono::steady_clock::time_point{}
+            ? 0
+            : std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::microseconds>(at.time_since_epoch()).count());
+    // Published in one piece, so the process callback never sees half a message.
+    s.lastSent = s.ring->Put(data, static_cast<std::uint32_t>(length), dueUs);
+    if (!s.lastSent) {
         s.Lose(1);
         // Nothing leaves any more: the server stopped taking messages.
         SessionStuck(*s.client);
         return false;
     }
-    // Published in one piece, so the process callback never sees half a message.
-    s.ring->Put(0, &header, sizeof header);
-    s.ring->Put(sizeof header, data, length);
-    s.ring->Publish(sizeof header + length);
     s.written.fetch_add(1, std::memory_order_release);
     StartWatch();
     return true;
+}
+
+std::uint64_t Port::LastSent() const
+{
+    return state_->lastSent;
+}
+
+bool Port::TakeBack(std::uint64_t sent)
+{
+    State& s = *state_;
+    return s.ring && s.ring->TakeBack(sent);
+}
+
+bool Port::Holds(std::uint64_t sent) const
+{
+    const State& s = *state_;
+    return s.ring && s.ring->Holds(sent);
 }
 
 }  // namespace JackMidi
