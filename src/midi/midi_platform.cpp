@@ -504,6 +504,10 @@ public:
         if (!jack) return Write(message);
         jack->Send(reinterpret_cast<const unsigned char*>(message.data()), message.size(), at);
     }
+    // A JACK port holds a message until its cycle, and can take it back until then.
+    std::uint64_t LastHanded() const override { return jack ? jack->LastSent() : 0; }
+    bool Holds(std::uint64_t handed) const override { return jack && jack->Holds(handed); }
+    bool TakeBack(std::uint64_t handed) override { return jack && jack->TakeBack(handed); }
     void Close() override
     {
         if (jack) jack->Disconnect();
