@@ -16,6 +16,8 @@
 #include "sysex/bank_queue.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
+#include "sysex/receive_chain.h"
+#include "sysex/sysex_messages.h"
 #include "transfer_jack_fixture.h"
 
 namespace {
@@ -448,6 +450,8 @@ TEST_F(TransferJackTest, ARequestWaitingInThePortForItsTimeNeverLeavesOnceTheRec
     w->Period = 150;
     w->StartCom->click();
     OutputQueue& queue = OutputQueue::get();
+    // The first request leaves at once; those after a reply are the ones handed over ahead.
+    const ReceiveChain::Request first = ReceiveChain::Pending();
     std::vector<Bytes> heardAtClose;
     OutputQueue::Clock::time_point due{};
     bool closed = false;
@@ -455,10 +459,12 @@ TEST_F(TransferJackTest, ARequestWaitingInThePortForItsTimeNeverLeavesOnceTheRec
         [&] {
             if (closed) return true;
             // A reply came and the request after it was handed over: nothing waits in the queue,
-            // yet the queue's next time is still to come.
-            if (!Q_Declar::Receive_ON || w->RequestWaiting() || queue.Pending() != 0 ||
-                queue.Due() <= OutputQueue::Clock::now())
+            // yet the queue's next time is still to come, and the synthesizer has not heard it.
+            if (!Q_Declar::Receive_ON || ReceiveChain::Pending() == first || w->RequestWaiting() ||
+                queue.Pending() != 0 || queue.Due() <= OutputQueue::Clock::now())
                 return false;
+            const ReceiveChain::Request asked = ReceiveChain::Pending();
+            if (synth->Heard(RUV_SysexMessage::Request(asked.type, asked.first, asked.second))) return false;
             due = queue.Due();
             heardAtClose = synth->Received();
             w->PushButton1->click();
