@@ -1,5 +1,5 @@
 // Cost of the paced output queue per message: written at once by an idle queue, queued behind a
-// pause, and sent as a step of a transfer.
+// pause, sent as a step of a transfer, and a receive's request run ahead and stopped.
 #include <benchmark/benchmark.h>
 
 #include "midi/output_queue.h"
@@ -66,5 +66,45 @@ void BM_QueueTransferStep(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_QueueTransferStep);
+
+// A receive's request as it goes to a JACK port: the stop of the request before (nothing left to
+// take back: it has left), then a one-step transfer that runs ahead of its pause and hands its
+// message over at once. Argument 1: the port holds each message until the next one comes and can
+// take it back, as a JACK port does (the queue keeps what each step handed over); 0: it hands
+// each on at once (nothing kept).
+class HoldingPort : public NullPort
+{
+public:
+    explicit HoldingPort(bool holds) : holds_(holds) {}
+    void Write(const Bytes& message) override
+    {
+        NullPort::Write(message);
+        ++handed_;
+    }
+    bool KeepsTime() const override { return true; }
+    std::uint64_t LastHanded() const override { return holds_ ? handed_ : 0; }
+    bool Holds(std::uint64_t n) const override { return n == handed_; }
+    bool TakeBack(std::uint64_t) override { return false; }
+
+private:
+    bool holds_;
+    std::uint64_t handed_ = 0;
+};
+
+void BM_QueueRequestRunAheadAndItsStop(benchmark::State& state)
+{
+    auto& queue = OutputQueue::get();
+    queue.Clear();
+    auto port = std::make_shared<HoldingPort>(state.range(0) != 0);
+    int previous = 0;
+    for (auto _ : state) {
+        queue.Cancel(previous);
+        previous = queue.Transfer({{30, [&] { queue.Write(port, kChange); }, OutputQueue::Clock::now(), true}});
+    }
+    queue.Clear();
+    benchmark::DoNotOptimize(port->written);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_QueueRequestRunAheadAndItsStop)->Arg(0)->Arg(1);
 
 }  // namespace

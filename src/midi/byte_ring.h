@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 // Neither side allocates, locks or waits, so a real-time thread may be either. The writer puts
@@ -32,6 +33,10 @@ public:
     }
     // Writer: the next n bytes put become the reader's.
     void Publish(std::size_t n) { head_.store(head_.load(std::memory_order_relaxed) + n, std::memory_order_release); }
+    // Writer: where the bytes put next stand (the bytes published so far).
+    std::size_t WritePosition() const { return head_.load(std::memory_order_relaxed); }
+    // Writer: the bytes the reader has let go so far; a record that stood before this is gone.
+    std::size_t Released() const { return tail_.load(std::memory_order_acquire); }
 
     // Reader: the bytes published and not yet let go.
     std::size_t Readable() const
@@ -49,6 +54,18 @@ public:
     }
     // Reader: lets the next n bytes go; the writer may reuse their room.
     void Release(std::size_t n) { tail_.store(tail_.load(std::memory_order_relaxed) + n, std::memory_order_release); }
+    // Reader: where the readable bytes start.
+    std::size_t ReadPosition() const { return tail_.load(std::memory_order_relaxed); }
+
+    // Either side: the four bytes at that position (a multiple of 4) as one atomic word, for the
+    // field of a record that both sides change while it is published (a mark). Put and Get must
+    // leave those bytes out then; the writer puts them plainly only before it publishes the
+    // record, and may reach them only until it puts bytes there anew.
+    std::atomic_ref<std::uint32_t> Word(std::size_t position)
+    {
+        static_assert(Capacity % sizeof(std::uint32_t) == 0, "no word across the end");
+        return std::atomic_ref<std::uint32_t>(*reinterpret_cast<std::uint32_t*>(buffer_ + position % Capacity));
+    }
 
 private:
     void Copy(std::size_t at, const unsigned char* data, std::size_t length)
@@ -58,7 +75,7 @@ private:
         std::memcpy(buffer_, data + first, length - first);
     }
 
-    unsigned char buffer_[Capacity];
+    alignas(std::atomic_ref<std::uint32_t>::required_alignment) unsigned char buffer_[Capacity];
     // Totals since the ring was made (each side writes its own; they never wrap in practice).
     alignas(64) std::atomic<std::size_t> head_{0};  // bytes published (writer)
     alignas(64) std::atomic<std::size_t> tail_{0};  // bytes let go (reader)

@@ -54,6 +54,18 @@ bool Port::ok() const
 {
     return false;
 }
+std::uint64_t Port::LastSent() const
+{
+    return 0;
+}
+bool Port::TakeBack(std::uint64_t)
+{
+    return false;
+}
+bool Port::Holds(std::uint64_t) const
+{
+    return false;
+}
 bool Port::Connect(const std::string&, const std::string&)
 {
     return false;

@@ -24,14 +24,15 @@
 //   empties.
 // - JACK's process thread of the session's client runs one callback for all the ports
 //   (midi/jack_port.h): over the table of ports the link thread published last, it hands each
-//   output's messages from its ring (midi/byte_ring.h; acquire/release atomics of its own order
-//   it on any processor) into the port's buffer, whole and in order, never more than the buffer
-//   takes in one cycle (the rest waits for the next one), and each input's messages to its
-//   sink. It neither allocates, nor locks, nor waits: libjack may cancel it at any instruction
-//   when the client goes. At the end of each cycle it releases the link thread's wait for
-//   cycles (a semaphore, LinkWake). As it begins (before its first cycle, in libjack's thread
-//   init callback), it waits for the link thread to say how the client's activation went, and
-//   ends itself there when it failed (see below).
+//   output's messages from its ring (midi/jack_out_ring.h over midi/byte_ring.h; acquire/release
+//   atomics of its own order it on any processor) into the port's buffer, whole and in order,
+//   never more than the buffer takes in one cycle (the rest waits for the next one), a message
+//   with a time only once the cycle's own times say it is due, and none the main thread took
+//   back; and each input's messages to its sink. It neither allocates, nor locks, nor waits:
+//   libjack may cancel it at any instruction when the client goes. At the end of each cycle it
+//   releases the link thread's wait for cycles (a semaphore, LinkWake). As it begins (before its
+//   first cycle, in libjack's thread init callback), it waits for the link thread to say how
+//   the client's activation went, and ends itself there when it failed (see below).
 // - libjack's notification thread of the client reports a server that went away
 //   (midi/jack_session.cpp): it only marks the session, notes which thread it is, and wakes the
 //   main thread, which ends the session.
@@ -258,10 +259,21 @@ public:
     bool ConnectedTo(const std::string& endpoint) const;
     // Output: hands one message over; false when it cannot leave (the port is closed, the
     // session over, or the buffer full), and then it is counted as lost. With a time (of the
-    // steady clock) it leaves no earlier than that: in the cycle the time falls in, at its frame;
-    // what is handed over after it waits behind it.
+    // steady clock) it leaves no earlier than that as the ports connected to it hear it: in the
+    // first cycle that begins once it is due (late by less than one period), at the frame its time
+    // has; what is handed over after it waits behind it.
     bool Send(const unsigned char* data, std::size_t length,
               std::chrono::steady_clock::time_point at = std::chrono::steady_clock::time_point{});
+    // Output: names the message the last Send handed over (0 when it handed none over), for the
+    // two calls below.
+    std::uint64_t LastSent() const;
+    // Output: takes back a message handed over while it has not left: true when it never leaves
+    // (the process callback passes over it); false when it has left, or leaves in the cycle
+    // running now. Nothing waits: the port's ring decides, one atomic step on each side.
+    bool TakeBack(std::uint64_t sent);
+    // Output: whether the port still holds that message (it has neither left nor been passed
+    // over yet).
+    bool Holds(std::uint64_t sent) const;
 
     struct State;
 

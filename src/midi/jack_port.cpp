@@ -7,8 +7,10 @@
 #include <jack/midiport.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "midi/jack_session.h"
@@ -28,19 +30,74 @@ bool Ended(Phase phase)
 
 // The process callback's work, on JACK's process thread of the session's client.
 
-// Bytes of the ring into the port's buffer, which the ports connected to it read in a later step
+// A message's bytes from the ring into the process thread's own buffer. The ring orders itself
+// with atomics the thread checkers see: they check these reads.
+void FromRing(const OutRing& ring, const OutRing::Next& next, unsigned char* to)
+{
+    ring.Copy(next, to);
+}
+
+// A message's bytes into the port's buffer, which the ports connected to it read in a later step
 // of the server's graph (ordered by the server's wake-ups of each client, inside libjack: the
 // thread checkers are told so, tests/support/tsan.supp).
-void ToPortBuffer(const OutRing& ring, std::size_t offset, jack_midi_data_t* at, std::size_t length)
+void ToPortBuffer(jack_midi_data_t* at, const unsigned char* from, std::size_t length)
 {
-    ring.Get(offset, at, length);
+    std::memcpy(at, from, length);
+}
+
+std::int64_t SteadyUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Which messages with a time leave in this cycle, and where in it, by the steady clock (which the
+// main thread's due times count in). A client later in the server's graph (the synthesizer's
+// port) reads this cycle's buffer after the cycle began and after this callback began, so only a
+// message due by then leaves now: it is never early, and late by less than one period. It goes
+// at the frame its time has in the period before the cycle, so messages keep their spacing.
+struct CycleSpan {
+    std::int64_t untilUs = 0;   // messages due up to here leave now
+    std::int64_t fromUs = 0;    // the moment frame 0 stands for
+    std::int64_t lengthUs = 0;  // how long the cycle's frames stand for
+
+    // Reads the clocks; neither locks nor waits.
+    static CycleSpan Now(const ProcessShare& share, jack_nframes_t frames)
+    {
+        const std::int64_t now = SteadyUs();
+        jack_nframes_t first = 0;
+        jack_time_t begins = 0, next = 0;
+        float periodUs = 0;
+        if (share.client && jack_get_cycle_times(share.client, &first, &begins, &next, &periodUs) == 0 &&
+            next > begins) {
+            // The server's clock read beside the steady one: where its cycle began on the latter.
+            const std::int64_t shift = now - static_cast<std::int64_t>(jack_get_time());
+            const std::int64_t began = static_cast<std::int64_t>(begins) + shift;
+            const auto length = static_cast<std::int64_t>(next - begins);
+            return {std::min(began, now), began - length, length};
+        }
+        const std::int64_t length = share.sampleRate ? static_cast<std::int64_t>(frames) * 1000000 / share.sampleRate : 0;
+        return {now, now - length, length};
+    }
+    jack_nframes_t FrameOf(std::int64_t dueUs, jack_nframes_t frames) const
+    {
+        if (dueUs <= fromUs || lengthUs <= 0) return 0;
+        const std::int64_t frame = (dueUs - fromUs) * frames / lengthUs;
+        return static_cast<jack_nframes_t>(std::min<std::int64_t>(frame, frames - 1));
+    }
+};
+
+// A message let go without leaving (taken back, or one that never fits): counted as taken.
+void PassOver(Port::State& s, OutRing& ring, const OutRing::Next& next)
+{
+    ring.Drop(next);
+    s.taken.fetch_add(1, std::memory_order_release);
 }
 
 // Whole messages from the ring into the port's buffer, in order, as many as it takes this cycle
-// (the rest leaves in the next one). The writer publishes a message's header and bytes at once,
-// so a header that is there tells that all of its message is. A message due later than this
-// cycle stays, and with it everything after it; one due within the cycle goes at its frame.
-void OutCycle(const ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nframes_t frames)
+// (the rest leaves in the next one). A message due later than this cycle (see CycleSpan) stays,
+// and with it everything after it. A message taken back is passed over.
+void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nframes_t frames)
 {
     s.cycles.fetch_add(1, std::memory_order_relaxed);
     void* buffer = jack_port_get_buffer(handle, frames);
@@ -48,39 +105,39 @@ void OutCycle(const ProcessShare& share, Port::State& s, jack_port_t* handle, ja
     jack_midi_clear_buffer(buffer);
     if (!s.MayLeave()) return;
     OutRing& ring = *s.ring;
-    const std::size_t largest = jack_midi_max_event_size(buffer);
-    // The cycle's span on the steady clock (which the main thread's due times count in): from
-    // now, a period long; read once a message with a time is at hand. Reading the clock neither
-    // locks nor waits.
-    std::int64_t begins = -1;
-    const std::int64_t periodUs =
-        share.sampleRate ? static_cast<std::int64_t>(frames) * 1000000 / share.sampleRate : 0;
+    const std::size_t largest = std::min(jack_midi_max_event_size(buffer), share.outgoing.size());
+    // Read once a message with a time is at hand.
+    std::optional<CycleSpan> span;
     jack_nframes_t frame = 0;  // events go into the buffer in the order of their frames
-    OutHeader header;
-    while (ring.Readable() >= sizeof header) {
-        ring.Get(0, &header, sizeof header);
-        if (header.length > largest) {  // never fits a buffer of this server
-            ring.Release(sizeof header + header.length);
-            s.Lose(1);
-            s.taken.fetch_add(1, std::memory_order_release);
+    OutRing::Next next;
+    while (ring.Peek(next)) {
+        if (next.takenBack) {
+            PassOver(s, ring, next);
             continue;
         }
-        if (header.dueUs > 0) {
-            if (begins < 0)
-                begins = std::chrono::duration_cast<std::chrono::microseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count();
-            if (header.dueUs > begins) {
-                if (header.dueUs >= begins + periodUs) break;  // a later cycle's
-                const auto at = static_cast<jack_nframes_t>((header.dueUs - begins) * frames / periodUs);
-                frame = std::max(frame, std::min(at, frames - 1));
-            }
+        if (next.length > largest) {  // never fits a buffer of this server
+            s.Lose(1);
+            PassOver(s, ring, next);
+            continue;
         }
-        jack_midi_data_t* at = jack_midi_event_reserve(buffer, frame, header.length);
-        if (!at) break;
+        if (next.dueUs > 0) {
+            if (!span) span = CycleSpan::Now(share, frames);
+            if (next.dueUs > span->untilUs) break;  // a later cycle's
+            frame = std::max(frame, span->FrameOf(next.dueUs, frames));
+        }
+        if (next.length > jack_midi_max_event_size(buffer)) break;  // no room left in this cycle
+        // From here it leaves, unless the main thread took it back first.
+        if (!ring.Claim()) {
+            PassOver(s, ring, next);
+            continue;
+        }
         // Copied before the ring lets it go: cancelled half way, the message is still there whole.
-        ToPortBuffer(ring, sizeof header, at, header.length);
-        ring.Release(sizeof header + header.length);
+        FromRing(ring, next, share.outgoing.data());
+        if (jack_midi_data_t* at = jack_midi_event_reserve(buffer, frame, next.length))
+            ToPortBuffer(at, share.outgoing.data(), next.length);
+        else
+            s.Lose(1);  // cannot be: the room was looked at just before
+        ring.Drop(next);
         s.lastTake.store(s.cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
         s.taken.fetch_add(1, std::memory_order_release);
     }
@@ -403,9 +460,12 @@ int Process(jack_nframes_t frames, void* arg)
 void PrepareProcess(ProcessShare& share, jack_client_t* client)
 {
     share.bufferBytes = jack_port_type_get_buffer_size(client, JACK_DEFAULT_MIDI_TYPE);
+    share.client = client;
     share.sampleRate = jack_get_sample_rate(client);
     // Room for a whole buffer of any server: its events cannot take more than it holds.
     share.input.Reserve(kStagingBytes, kStagingEvents);
+    // An output's message: no longer than the port's buffer.
+    share.outgoing.resize(share.bufferBytes);
     share.published = std::make_unique<PortTable>();
     share.table.store(share.published.get());
 }
@@ -494,28 +554,44 @@ bool Port::ConnectedTo(const std::string& endpoint) const
 bool Port::Send(const unsigned char* data, std::size_t length, std::chrono::steady_clock::time_point at)
 {
     State& s = *state_;
+    s.lastSent = 0;
     if (s.kind != Kind::Out || !s.open || Ended(s.Now()) || !s.ring || length == 0) {
         s.Lose(1);
         return false;
     }
-    OutHeader header;
-    header.length = static_cast<std::uint32_t>(length);
-    if (at != std::chrono::steady_clock::time_point{})
-        header.dueUs = std::max<std::int64_t>(
-            1, std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count());
-    if (s.ring->Room() < sizeof header + length) {
+    // Rounded up: a message never leaves before its time.
+    const std::int64_t dueUs =
+        at == std::chrono::steady_clock::time_point{}
+            ? 0
+            : std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::microseconds>(at.time_since_epoch()).count());
+    // Published in one piece, so the process callback never sees half a message.
+    s.lastSent = s.ring->Put(data, static_cast<std::uint32_t>(length), dueUs);
+    if (!s.lastSent) {
         s.Lose(1);
         // Nothing leaves any more: the server stopped taking messages.
         SessionStuck(*s.client);
         return false;
     }
-    // Published in one piece, so the process callback never sees half a message.
-    s.ring->Put(0, &header, sizeof header);
-    s.ring->Put(sizeof header, data, length);
-    s.ring->Publish(sizeof header + length);
     s.written.fetch_add(1, std::memory_order_release);
     StartWatch();
     return true;
+}
+
+std::uint64_t Port::LastSent() const
+{
+    return state_->lastSent;
+}
+
+bool Port::TakeBack(std::uint64_t sent)
+{
+    State& s = *state_;
+    return s.ring && s.ring->TakeBack(sent);
+}
+
+bool Port::Holds(std::uint64_t sent) const
+{
+    const State& s = *state_;
+    return s.ring && s.ring->Holds(sent);
 }
 
 }  // namespace JackMidi

@@ -10,21 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "midi/byte_ring.h"
 #include "midi/jack_input_cycle.h"
 #include "midi/jack_link.h"
 #include "midi/jack_midi.h"
+#include "midi/jack_out_ring.h"
 
 // Inside the JACK layer only (midi/jack_midi.h is its interface and draws the states).
 namespace JackMidi {
 
 struct SessionClient;
 struct Registration;
-
-// The room for messages waiting to leave one output: far more than the paced output ever
-// holds, so a full buffer means that the server takes nothing any more.
-constexpr std::size_t kRingBytes = 1 << 18;
-using OutRing = ByteRing<kRingBytes>;
 
 // Where a port is (see the picture in midi/jack_midi.h). One atomic value: the main thread ends a
 // port with its session (Dead), the link thread moves it otherwise, and a move the other side
@@ -43,7 +38,8 @@ struct Port::State {
     std::atomic<std::uint64_t>* lost = nullptr;
     std::shared_ptr<SessionClient> client;  // of the session it was made in; none: it passes nothing
     std::shared_ptr<State> after;           // output: leaves only once that one is closed
-    // Output: the messages handed over, each as its header (OutHeader) then its bytes.
+    // Output: the messages handed over. Its room is far more than the paced output ever holds, so
+    // a full ring means that the server takes nothing any more.
     std::unique_ptr<OutRing> ring;
     std::atomic<Phase> phase{Phase::Idle};
 
@@ -73,6 +69,7 @@ struct Port::State {
     std::string endpoint;
     std::uint64_t seenCycles = 0;
     long long seenAt = 0;
+    OutRing::Ticket lastSent = 0;  // output: the message the last Send handed over
 
     Phase Now() const { return phase.load(std::memory_order_acquire); }
     // From one of the phases in `from` to `to`; false (and nothing changed) when it is elsewhere.
@@ -108,12 +105,6 @@ struct Registration {
     std::vector<std::shared_ptr<Port::State>> waiting;  // to take it over, in order
 };
 
-// What stands before each message in an output's ring.
-struct OutHeader {
-    std::uint32_t length = 0;
-    std::int64_t dueUs = 0;  // when it may leave, in microseconds of the steady clock; 0 and less: at once
-};
-
 // The ports the process callback serves, published whole: the link thread makes a new table for
 // each change and swaps it in; the old one goes once no cycle can read it any more (Quiet).
 struct PortTable {
@@ -131,11 +122,15 @@ struct ProcessShare {
     std::unique_ptr<PortTable> published;   // link thread: the table swapped in last
     std::atomic<std::uint64_t> entered{0};  // counts up at each cycle's start and end: odd inside one
     LinkWake cycleWake;                     // signalled at the end of each cycle
-    // The process thread's own: the size of a MIDI port's buffer and the events of one input
-    // cycle copied aside (made before the client runs).
+    // The process thread's own: the size of a MIDI port's buffer, the events of one input cycle
+    // copied aside, and an output's message on its way from the ring to the port's buffer (made
+    // before the client runs).
     std::size_t bufferBytes = 0;
     InputCycle input;
-    // For the messages that wait for their time: the frames of a second.
+    std::vector<unsigned char> outgoing;
+    // For the messages that wait for their time: the client, whose cycle's times place them, and
+    // the frames of a second.
+    jack_client_t* client = nullptr;
     std::int64_t sampleRate = 0;
 };
 

@@ -177,13 +177,20 @@ bool MessageRing::Push(const unsigned char* data, std::size_t length, Clock::tim
         ring_.Put(kHeader, data, length);
         ring_.Publish(need);
     }
-    // One wake for every run of messages the reader has not yet begun to take.
+    // One wake for every run of messages the reader has not yet begun to take. Each side changes
+    // one thing and then looks at the other's (here the ring's end, then the flag; Rearm the flag,
+    // then the ring's end): a sequentially consistent fence between the two on each side puts
+    // both sides' steps in one order on any processor, so that the reader sees the message or
+    // this side sees the flag cleared and wakes it. Neither side can miss both.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
     return !wake_.exchange(true);
 }
 
 void MessageRing::Rearm()
 {
     wake_.store(false);
+    // See Push: the reader's next look at the ring comes after this in that one order.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
 }
 
 bool MessageRing::Pop(Bytes& message, Clock::time_point* arrived)
@@ -497,6 +504,10 @@ public:
         if (!jack) return Write(message);
         jack->Send(reinterpret_cast<const unsigned char*>(message.data()), message.size(), at);
     }
+    // A JACK port holds a message until its cycle, and can take it back until then.
+    std::uint64_t LastHanded() const override { return jack ? jack->LastSent() : 0; }
+    bool Holds(std::uint64_t handed) const override { return jack && jack->Holds(handed); }
+    bool TakeBack(std::uint64_t handed) override { return jack && jack->TakeBack(handed); }
     void Close() override
     {
         if (jack) jack->Disconnect();

@@ -65,15 +65,18 @@ void OutputQueue::Write(std::shared_ptr<OutputPort> port, const Bytes& message)
         if (aheadTo_ == Clock::time_point{}) {
             port->Write(message);
             Handed(*port);
+            Keep(running_, port);
         } else if (port->KeepsTime()) {
             port->WriteAt(message, aheadTo_);
             Handed(*port, aheadTo_);
+            Keep(running_, port);
         } else {
             Item item;
             item.kind = Item::Message;
             item.port = std::move(port);
             item.message = message;
             item.queued = Clock::now();
+            item.transfer = running_;
             items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(aheadWaiting_++), std::move(item));
         }
         return;
@@ -125,6 +128,16 @@ void OutputQueue::Handed(OutputPort& port, Clock::time_point at)
     handedDue_ = due_;
     onCable_ = std::max(now, cableFree_);
     handedIn_ = itemsRun_;
+}
+
+void OutputQueue::Keep(int transfer, const std::shared_ptr<OutputPort>& port)
+{
+    if (!transfer) return;
+    const std::uint64_t handed = port->LastHanded();
+    if (!handed) return;
+    // What has left since is forgotten: the list holds what may still be taken back.
+    std::erase_if(handovers_, [](const Handover& h) { return h.port.expired() || !h.at->Holds(h.handed); });
+    handovers_.push_back({transfer, port, port.get(), handed});
 }
 
 OutputQueue::Clock::time_point OutputQueue::AfterWire(Clock::duration wire, Clock::duration after,
@@ -216,13 +229,19 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
     return id;
 }
 
-void OutputQueue::Cancel(int transfer)
+std::size_t OutputQueue::Cancel(int transfer)
 {
-    if (transfers_.find(transfer) == transfers_.end()) return;
-    items_.erase(
-        std::remove_if(items_.begin(), items_.end(), [transfer](const Item& i) { return i.transfer == transfer; }),
-        items_.end());
+    if (!transfer) return 0;
+    std::size_t takenBack = 0;
+    std::erase_if(handovers_, [&](const Handover& h) {
+        if (h.transfer != transfer) return false;
+        if (!h.port.expired() && h.at->TakeBack(h.handed)) ++takenBack;
+        return true;
+    });
+    // A step that ran ahead may have left a message behind for a port that does not keep time.
+    std::erase_if(items_, [transfer](const Item& i) { return i.transfer == transfer; });
     Finish(transfer, false);
+    return takenBack;
 }
 
 void OutputQueue::Finish(int transfer, bool completed)
@@ -262,6 +281,7 @@ void OutputQueue::Clear()
     std::vector<int> open;
     for (const auto& [id, state] : transfers_) open.push_back(id);
     items_.clear();
+    handovers_.clear();
     notBefore_ = {};
     due_ = handedDue_ = onCable_ = cableFree_ = {};
     pumpTimer_.stop();
@@ -301,6 +321,7 @@ void OutputQueue::Pump()
             case Item::Message:
                 item.port->Write(item.message);
                 Handed(*item.port);
+                Keep(item.transfer, item.port);
                 break;
             case Item::Wait:
                 notBefore_ = std::max(notBefore_,
@@ -311,7 +332,9 @@ void OutputQueue::Pump()
                 break;
             case Item::Action:
                 inAction_ = true;
+                running_ = item.transfer;
                 item.action();
+                running_ = 0;
                 inAction_ = false;
                 break;
         }

@@ -31,6 +31,15 @@ public:
     // Hands the message over to leave at `at`: at once where the port does not keep time.
     virtual void WriteAt(const Bytes& message, std::chrono::steady_clock::time_point) { Write(message); }
 
+    // A port that holds what it was handed until it leaves (a JACK port, until its cycle) can take
+    // a message back until then. LastHanded names the message Write or WriteAt handed over last
+    // (0: the port holds none, as one that hands each on at once); Holds says whether the port
+    // still holds it; TakeBack takes it back: true when it never leaves, false when it has left
+    // (or leaves in the cycle running now).
+    virtual std::uint64_t LastHanded() const { return 0; }
+    virtual bool Holds(std::uint64_t) const { return false; }
+    virtual bool TakeBack(std::uint64_t) { return false; }
+
     std::chrono::steady_clock::time_point lastWrite{};  // set by the queue at each write
 };
 
@@ -86,8 +95,11 @@ public:
     using Progress = std::function<void(std::size_t sent, std::size_t total)>;
     using Done = std::function<void(bool completed)>;
     int Transfer(std::vector<Step> steps, Progress progress = {}, Done done = {}, int pauseAfterLastMs = 0);
-    // Drops the steps of the transfer not sent yet; its done(false) follows at once.
-    void Cancel(int transfer);
+    // Stops the transfer: drops its steps not run yet (its done(false) follows at once, unless it
+    // is done), and takes back every message its steps handed to a port that still holds it (see
+    // OutputPort::TakeBack), also after the transfer is done. Returns how many it took back: they
+    // never leave; every other message its steps handed to a port has left (or was lost there).
+    std::size_t Cancel(int transfer);
 
     // Nothing queued, no pause running and no port waiting to close.
     bool Idle() const;
@@ -129,12 +141,21 @@ private:
         std::shared_ptr<OutputPort> port;
         Clock::time_point at;
     };
+    // A message a transfer's step handed to a port that holds it until it leaves.
+    struct Handover {
+        int transfer = 0;
+        std::weak_ptr<OutputPort> port;
+        OutputPort* at = nullptr;  // the port, while `port` has not expired
+        std::uint64_t handed = 0;
+    };
 
     void Push(Item item);
     void Pump();
     // Notes a message handed over now (or to leave at `at`, later): when it was due, and when it
     // starts on the cable.
     void Handed(OutputPort& port, Clock::time_point at = Clock::time_point{});
+    // Keeps what a transfer's step just handed to the port, for Cancel, while the port holds it.
+    void Keep(int transfer, const std::shared_ptr<OutputPort>& port);
     // When the message after the one the item `message` handed over may leave (see
     // PauseAfterWire); one that reached no port counts as handed over now.
     Clock::time_point AfterWire(Clock::duration wire, Clock::duration after, std::uint64_t message);
@@ -149,6 +170,7 @@ private:
     std::deque<Item> items_;
     std::vector<Closing> closing_;
     std::map<int, TransferState> transfers_;
+    std::vector<Handover> handovers_;  // what ports hold of transfers' steps, oldest first
     Clock::time_point notBefore_{};
     Clock::time_point pumpWakes_{};
     Clock::time_point due_{};        // when the item running now was due
@@ -164,6 +186,7 @@ private:
     bool preciseArmed_ = false;
     bool pumping_ = false;
     bool inAction_ = false;
+    int running_ = 0;  // the transfer whose step runs now (0: none)
     // While a step runs ahead: when its messages are due, and where in the queue one for a port
     // that does not keep time waits for it.
     Clock::time_point aheadTo_{};

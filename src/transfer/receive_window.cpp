@@ -108,6 +108,7 @@ void M_REC::Fire_Req(int type, int first, int second, std::chrono::steady_clock:
                                                  repliedAt, Midi_Module::SynthOutputKeepsTime()}});
     // A request already due goes out within the call: then nothing waits any more.
     if (pacedRequest_ == kBeingPaced) pacedRequest_ = id;
+    requestTransfer_ = id;
 }
 
 bool M_REC::RequestWaiting() const
@@ -117,7 +118,9 @@ bool M_REC::RequestWaiting() const
 
 void M_REC::DropPacedRequest()
 {
-    if (pacedRequest_ > 0) OutputQueue::get().Cancel(pacedRequest_);
+    // Not sent yet, or handed to the port and not left yet: it never leaves.
+    if (requestTransfer_ > 0) OutputQueue::get().Cancel(requestTransfer_);
+    requestTransfer_ = 0;
     pacedRequest_ = 0;
 }
 

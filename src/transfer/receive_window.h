@@ -106,4 +106,7 @@ private:
     // is handed to the queue.
     static constexpr int kBeingPaced = -1;
     int pacedRequest_ = 0;
+    // The transfer of the last paced request, also once it has run: a request it handed to the
+    // port ahead of its time may still be taken back.
+    int requestTransfer_ = 0;
 };

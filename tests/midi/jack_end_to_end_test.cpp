@@ -448,16 +448,16 @@ TEST_F(PacingTest, QueuePausesAreTheGapsOnTheWire)
 }
 
 // A step that may run ahead of its pause (as a receive's request does) is handed to the editor's
-// JACK port within the call, and the port lets it leave when it is due: the synthesizer hears
-// each no earlier than its time (less the period its time falls in), in order. A late machine
-// only makes them later, never earlier.
+// JACK port within the call, and the port lets it leave when it is due: the synthesizer, which
+// takes each cycle's messages as its own cycle runs, hears each no earlier than its time, in
+// order. A late machine only makes them later, never earlier.
 TEST_F(PacingTest, StepsThatRunAheadLeaveWhenDueNotWhenHandedOver)
 {
     using Clock = std::chrono::steady_clock;
     ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(2000));
     synth->ClearReceived();
     std::vector<Clock::time_point> due;
-    for (const int pauseMs : {11, 30, 45}) {
+    for (const int pauseMs : {11, 30, 45, 17, 23, 38}) {
         bool ran = false;
         const auto from = Clock::now();
         const int i = static_cast<int>(due.size());
@@ -473,12 +473,11 @@ TEST_F(PacingTest, StepsThatRunAheadLeaveWhenDueNotWhenHandedOver)
     }
     const auto heard = synth->Received();
     const auto at = synth->ReceivedAt();
-    const auto period = std::chrono::microseconds(static_cast<long long>(kPeriodMs * 1000.0) + 1);
     for (std::size_t i = 0; i < due.size(); ++i) {
         EXPECT_EQ(heard[i], Change(static_cast<int>(i)));
-        EXPECT_GE(at[i], due[i] - period) << "message " << i << " left "
-                                          << std::chrono::duration<double, std::milli>(due[i] - at[i]).count()
-                                          << " ms before its time";
+        EXPECT_GE(at[i], due[i]) << "message " << i << " heard "
+                                 << std::chrono::duration<double, std::milli>(due[i] - at[i]).count()
+                                 << " ms before its time";
     }
 }
 

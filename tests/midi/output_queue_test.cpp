@@ -51,18 +51,35 @@ private:
 };
 
 // A port that takes messages ahead of their time, as a JACK port does: each is logged with the
-// time it is to leave.
+// time it is to leave, and held until the test lets it leave (Leave); until then it can be taken
+// back. Messages are named by their number, from 1 on, as handed over.
 class TimeKeepingPort : public RecordingPort
 {
 public:
     using RecordingPort::RecordingPort;
+    enum class Fate { Held, Left, TakenBack };
     bool KeepsTime() const override { return true; }
+    void Write(const Bytes& message) override
+    {
+        RecordingPort::Write(message);
+        fates.push_back(Fate::Held);
+    }
     void WriteAt(const Bytes& message, Clock::time_point at) override
     {
         Write(message);
         due.push_back(at);
     }
+    std::uint64_t LastHanded() const override { return fates.size(); }
+    bool Holds(std::uint64_t n) const override { return fates.at(n - 1) == Fate::Held; }
+    bool TakeBack(std::uint64_t n) override
+    {
+        if (fates.at(n - 1) != Fate::Held) return false;
+        fates[n - 1] = Fate::TakenBack;
+        return true;
+    }
+    void Leave(std::uint64_t n) { fates.at(n - 1) = Fate::Left; }
     std::vector<Clock::time_point> due;  // of each message written ahead
+    std::vector<Fate> fates;             // of each message handed over
 };
 
 class OutputQueueTest : public ::testing::Test
@@ -387,6 +404,48 @@ TEST_F(OutputQueueTest, AStepRunsAheadOnlyShortlyBeforeItsTimeAndOnlyForPortsTha
     ASSERT_TRUE(Drained());
     ASSERT_EQ(wire.Order(), (std::vector<std::string>{"rtmidi:request", "rtmidi:name", "rtmidi:after"}));
     EXPECT_GE(wire.entries[0].at, replied + 30ms);
+}
+
+// Stopping a transfer takes back what its steps handed to a port that still holds it, also once
+// the transfer is done (a step that ran ahead ends it at once), and says how many it took back;
+// what has left stays sent, and other messages in the port are not touched. What a step that ran
+// ahead left waiting in the queue for a port that keeps no time goes too.
+TEST_F(OutputQueueTest, CancelTakesBackWhatItsStepsHandedToAPortThatStillHoldsIt)
+{
+    using Fate = TimeKeepingPort::Fate;
+    auto jack = std::make_shared<TimeKeepingPort>(wire, "jack");
+    auto plain = Port("rtmidi");
+    auto from = Clock::now();
+    const int request = queue.Transfer({{30, [&] { queue.Write(jack, "request"); }, from, true}});
+    const int answered = queue.Transfer({{1, [&] { queue.Write(jack, "answered"); }, from, true}});
+    ASSERT_EQ(jack->fates.size(), 2u);  // both ran ahead, and with them their transfers' ends
+    queue.Write(jack, "edit");
+    jack->Leave(2);
+    EXPECT_EQ(queue.Cancel(answered), 0u);  // it left
+    EXPECT_EQ(queue.Cancel(request), 1u);
+    ASSERT_TRUE(Drained());
+    EXPECT_EQ(jack->fates, (std::vector<Fate>{Fate::TakenBack, Fate::Left, Fate::Held}));
+    EXPECT_EQ(queue.Cancel(request), 0u);  // once only
+
+    from = Clock::now();
+    const int both = queue.Transfer({{30,
+                                      [&] {
+                                          queue.Write(jack, "to both");
+                                          queue.Write(plain, "to both");
+                                      },
+                                      from, true}});
+    ASSERT_EQ(jack->fates.size(), 4u);
+    EXPECT_EQ(queue.Cancel(both), 1u);
+    ASSERT_TRUE(Drained());
+    EXPECT_EQ(jack->fates.back(), Fate::TakenBack);
+
+    // A step that ran at its time hands over at once: its message too is taken back while held.
+    const int atItsTime = queue.Transfer({{0, [&] { queue.Write(jack, "dump"); }}, {5, [] {}}});
+    ASSERT_EQ(jack->fates.size(), 5u);
+    EXPECT_EQ(queue.Cancel(atItsTime), 1u);
+    EXPECT_EQ(jack->fates.back(), Fate::TakenBack);
+    EXPECT_EQ(wire.Order(),
+              (std::vector<std::string>{"jack:request", "jack:answered", "jack:edit", "jack:to both", "jack:dump"}));
 }
 
 }  // namespace

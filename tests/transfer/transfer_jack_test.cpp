@@ -1,6 +1,7 @@
 // End to end on JACK: banks and all data received from and transmitted to the simulated
-// synthesizer, a lost reply asked for again, a stray dump, a port going away or disconnected
-// mid-transfer, messages that could not leave, and writes into chosen slots.
+// synthesizer, a lost reply asked for again, a stray dump, a request taken back by Close, a port
+// going away or disconnected mid-transfer, messages that could not leave, and writes into chosen
+// slots.
 #include <algorithm>
 #include <atomic>
 #include <iostream>
@@ -15,6 +16,8 @@
 #include "sysex/bank_queue.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
+#include "sysex/receive_chain.h"
+#include "sysex/sysex_messages.h"
 #include "transfer_jack_fixture.h"
 
 namespace {
@@ -431,6 +434,59 @@ TEST_F(TransferJackTest, AReceiveThatStopsTakesItsWatchdogQuestionAlong)
     ZZZZZ::InstallOpenBox(scripted);
     w->PortNotice()->close();
     w->close();
+}
+
+// A receive hands its next request to the editor's JACK port up to OutputQueue::kAhead before it is
+// due, to leave at its time. Close pressed meanwhile takes it back: the synthesizer never hears
+// it. The window is closed at a moment when the queue shows the request handed over and not due
+// yet, before which no message leaves the port.
+TEST_F(TransferJackTest, ARequestWaitingInThePortForItsTimeNeverLeavesOnceTheReceiveIsClosed)
+{
+    TransferWindows::OpenReceive(ReceiveType::ProgramBankA);
+    M_REC* w = M_REC::existing();
+    RunUntil([w] { return w->isActiveWindow(); }, 500);
+    // Longer than OutputQueue::kAhead: each request is handed to the port that long before its
+    // time, however late the reply it follows was taken in.
+    w->Period = 150;
+    w->StartCom->click();
+    OutputQueue& queue = OutputQueue::get();
+    // The first request leaves at once; those after a reply are the ones handed over ahead.
+    const ReceiveChain::Request first = ReceiveChain::Pending();
+    std::vector<Bytes> heardAtClose;
+    OutputQueue::Clock::time_point due{};
+    bool closed = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (closed) return true;
+            // A reply came and the request after it was handed over: nothing waits in the queue,
+            // yet the queue's next time is still to come, and the synthesizer has not heard it.
+            if (!Q_Declar::Receive_ON || ReceiveChain::Pending() == first || w->RequestWaiting() ||
+                queue.Pending() != 0 || queue.Due() <= OutputQueue::Clock::now())
+                return false;
+            const ReceiveChain::Request asked = ReceiveChain::Pending();
+            if (synth->Heard(RUV_SysexMessage::Request(asked.type, asked.first, asked.second))) return false;
+            due = queue.Due();
+            heardAtClose = synth->Received();
+            w->PushButton1->click();
+            closed = true;
+            return true;
+        },
+        30000));
+    EXPECT_FALSE(Q_Declar::Receive_ON);
+    // Until the request, had it left, would have been heard: the first cycle that begins after
+    // its time is over (the synthesizer's output has begun three cycles since), and the
+    // synthesizer has taken in all it heard.
+    std::uint64_t cyclesAfterDue = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (OutputQueue::Clock::now() <= due) return false;
+        if (!cyclesAfterDue) cyclesAfterDue = synth->Cycles();
+        return synth->Cycles() >= cyclesAfterDue + 3 && synth->Settled();
+    }));
+    const std::vector<Bytes> heard = synth->Received();
+    ASSERT_GE(heard.size(), heardAtClose.size());
+    EXPECT_EQ(std::vector<Bytes>(heard.begin() + static_cast<std::ptrdiff_t>(heardAtClose.size()), heard.end()),
+              std::vector<Bytes>{})
+        << "heard after the receive was closed";
 }
 
 // A patchbay takes the editor's output away from the synthesizer near the end of a bank, while
