@@ -1,6 +1,9 @@
 // The Wave Shape window and the voice it shows: the wave an oscillator plays is known only while
 // the current voice's edit buffer holds a program.
+#include <QAction>
 #include <QLabel>
+#include <QMenuBar>
+#include <functional>
 
 #include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
@@ -43,6 +46,42 @@ TEST_F(WaveWindowTest, TheWaveOfAVoiceThatHoldsNoProgramIsNotShown)
     EXPECT_FALSE(w->NotReceived->isVisible());
     EXPECT_EQ(RUV_Wave_Module::Get_Samples(), WaveTest::Shape(100));
     EXPECT_TRUE(sent.messages.empty());
+}
+
+// With no program received, no wave is known: every way of sending says so, in the words of the
+// notice over the canvas, and sends nothing.
+TEST_F(WaveWindowTest, SendWithNoProgramReceivedSaysThatNoWaveIsKnown)
+{
+    EditBuffer::Of(0).Release();
+    WavTab* w = Open();
+    ASSERT_TRUE(w->NotReceived->isVisible());
+    const struct {
+        const char* what;
+        std::function<void()> send;
+    } ways[] = {
+        {"the Send button", [w] { w->ToolC_Action(6); }},
+        {"Send To", [w] { w->STUC->click(); }},
+        {"Transmit Current Wave Shape",
+         [w] { w->menuBar()->findChild<QAction*>("MidiTransmitCurrentWaveShape")->trigger(); }},
+        {"auto-send after a transform",
+         [w] {
+             w->SWvCheck->setChecked(true);
+             w->WaveMenu->SetListIndex(1);
+             w->SWvCheck->setChecked(false);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.send();
+        if (&way == &ways[0]) WaveTest::ScreenWithNotice("wave_send_with_no_program");
+        ASSERT_TRUE(RefusalBox::Shown());
+        EXPECT_EQ(RefusalBox::Shown()->windowTitle(), "Send");
+        EXPECT_EQ(Refusal(),
+                  "Nothing was sent: the wave its oscillator 3 plays is not known (no program received yet).\n"
+                  "Receive the program in the Program Edit window, or load or initialize one there.");
+        EXPECT_TRUE(told.empty());
+        EXPECT_TRUE(sent.messages.empty());
+    }
 }
 
 }  // namespace
