@@ -1,54 +1,209 @@
-// MenuMainP, MenuMainC: building the main window's menus item by item.
+// MenuMainP, MenuMainC: the table of the main window's two menu bars and their lookups.
 #include "mainwin/main_menu_bars.h"
 
-#include "progedit/program_menu_bar.h"
+#include "controls/menu_table.h"
+#include "progedit/editor_menu_items.h"
 
 namespace {
-constexpr const char* kCommandProperty = "rvCommand";
+
 constexpr const char* kModelProperty = "rvModelIndex";
+
+using MenuTable::Checkable;
+using MenuTable::Command;
+using MenuTable::Entry;
+using MenuTable::Inert;
+using MenuTable::Separator;
+using MenuTable::Submenu;
+
+// The names of the rows the two bars name differently (separators and the empty rows that end
+// the submenus), and the second model item's placeholder caption.
+struct BarNames {
+    const char* factoryEnd;
+    const char* fileSeparatorA;
+    const char* fileSeparatorB;
+    const char* programReceiveEnd;
+    const char* programTransmitEnd;
+    const char* programLoadEnd;
+    const char* programSaveEnd;
+    const char* programInitializeEnd;
+    const char* secondModel;
+};
+
+constexpr BarNames kProgramBar = {"UntitledMenu27", "UntitledMenu18", "UntitledSeparator",
+                                  "UntitledMenu23", "UntitledMenu22", "UntitledMenu21",
+                                  "UntitledMenu16", "UntitledMenu15", "Typr"};
+constexpr BarNames kComboBar = {"UntitledMenu40", "UntitledSeparator", "UntitledMenu18",
+                                "UntitledMenu30", "UntitledMenu29",    "UntitledMenu28",
+                                "UntitledMenu27", "UntitledMenu26",    "Type"};
+
+// A bank family's rows: prefix + "ProgramBankA" "Program Bank A", ... for each bank.
+struct Family {
+    const char* kind;  // "Program" or "Combo"
+    int banks;
+};
+constexpr Family kPrograms = {"Program", 4};
+constexpr Family kCombos = {"Combo", 3};
+
+std::vector<Entry> BankRows(const QString& prefix, Family family)
+{
+    std::vector<Entry> rows;
+    for (int bank = 0; bank < family.banks; ++bank) {
+        const QString letter(QChar('A' + bank));
+        const QString kind = QString::fromLatin1(family.kind);
+        rows.push_back(Command(prefix + kind + "Bank" + letter, kind + " Bank " + letter));
+    }
+    return rows;
+}
+
+// A submenu of one row per bank, then (when all is given) a separator and the row for every
+// bank, and the empty row every submenu ends with.
+Entry BankMenu(const QString& name, const QString& caption, const QString& prefix, Family family, const char* end,
+               const char* separator = nullptr, const Entry* all = nullptr)
+{
+    std::vector<Entry> rows = BankRows(prefix, family);
+    if (all) {
+        rows.push_back(Separator(separator));
+        rows.push_back(*all);
+    }
+    rows.push_back(Inert(end));
+    return Submenu(name, caption, std::move(rows));
+}
+
+Entry FileMenu(const BarNames& n)
+{
+    return Submenu(
+        "FileMenu", "&File",
+        {Command("FileLoadAllRovovezData", "Load All Rovovez Data", "Cmd+O"),
+         Command("FileSaveAllRovovezData", "Save All Rovovez Data", "Cmd+S"),
+         Submenu("FileLoadFactoryPresets", "Load Factory Presets",
+                 {Command("LoadFactoryRovovez", "Rovovez"), Command("LoadFactoryRovovezP", "Zivi-Rovovez Rack"),
+                  Command("LoadFactoryPresetsPolyRovovezKbd", "Zivi-Rovovez Kbd"), Inert(n.factoryEnd)}),
+         Separator("UntitledMenu19"), EditorMenuItems::BankManager(), EditorMenuItems::PhantomBanks(),
+         Command("FilePatchView", "Patch View"), Separator(n.fileSeparatorA),
+         Command("FilePreferences", "Preferences", "Cmd+,", QAction::PreferencesRole), Separator(n.fileSeparatorB),
+         Command("FileQuit", "Quit", "Cmd+Q", QAction::QuitRole)});
+}
+
+Entry EditMenu(bool comboItems)
+{
+    std::vector<Entry> rows = {Command("meuCopyP", "Copy Program", "Cmd+C"),
+                               Command("meuPasteP", "Paste/Write Program", "Cmd+V"), Separator("UntitledMenu17"),
+                               Command("meuRenP", "Rename Program", "Cmd+N"),
+                               Command("meuIniP", "Initialize Program", "Cmd+I")};
+    if (comboItems)
+        rows.insert(rows.end(),
+                    {Separator("UntitledMenu16"), Command("EditCopyCombo", "Copy Combo", "Cmd+Shift+Option+C"),
+                     Command("EditPasteCombo", "Paste/Write Combo", "Cmd+Shift+Option+V"), Separator("UntitledMenu15"),
+                     Command("EditRenameCombo", "Rename Combo", "Cmd+Shift+Option+N"),
+                     Command("EditInitialCombo", "Initialize Combo", "Cmd+Shift+Option+I")});
+    return Submenu("EditMenu", "&Edit", std::move(rows));
+}
+
+Entry MidiMenu()
+{
+    return Submenu(
+        "Midimnu", "MIDI",
+        {Command("meuMidiSet", "MIDI Setup", "Cmd+M"), Command("mueMainSet", "Global Settings", "Cmd+Shift+M"),
+         Separator("UntitledMenu14"), Command("meuReceiveALL", "Receive All Data", "Cmd+R"),
+         Command("mueTransmitALL", "Transmit All Data", "Cmd+T")});
+}
+
+Entry ComboMenu()
+{
+    const Entry receiveAll = Command("ReceiveBankAllComboBanks", "All Combo Banks");
+    const Entry transmitAll = Command("TransmitBankAllComboBanks", "All Combo Banks");
+    return Submenu("mueCombo", "Combo",
+                   {Command("ComboWriteCombo", "Write Combo", "Cmd+Shift+W"),
+                    Command("ComboEditCombo", "Edit Combo", "Cmd+Shift+E"),
+                    BankMenu("ComboReceiveBank", "Receive Bank", "ReceiveBank", kCombos, "UntitledMenu36",
+                             "UntitledMenu6", &receiveAll),
+                    BankMenu("ComboTransmitBank", "Transmit Bank", "TransmitBank", kCombos, "UntitledMenu35",
+                             "UntitledMenu5", &transmitAll),
+                    Separator("UntitledMenu4"),
+                    BankMenu("ComboLoadComboBanks", "Load Combo Bank To", "LoadComboBankTo", kCombos, "UntitledMenu34"),
+                    BankMenu("ComboSaveComboBank", "Save Combo Bank ", "SaveComboBank", kCombos, "UntitledMenu33"),
+                    Separator("UntitledMenu3"), Command("ComboLoadSingleCombo", "Load Single Combo"),
+                    Command("ComboSaveSingleCombo", "Save Single Combo"), Separator("UntitledMenu2"),
+                    BankMenu("ComboInitilize", "Initialize", "Initilize", kCombos, "UntitledMenu32")});
+}
+
+Entry ProgramMenu(const BarNames& n)
+{
+    const Entry receiveAll = Command("ReceiveBankAllProgramBanks", "All Program Banks ");
+    const Entry transmitAll = Command("TransmitBankAllProgramBanks", "All Program Banks");
+    return Submenu(
+        "mueProgram", "Program",
+        {Command("ProgramEditProgram", "Edit Program", "Cmd+E"),
+         Command("ProgramWriteProgram", "Write Program", "Cmd+W"), Separator("UntitledMenu12"),
+         BankMenu("ProgramReceiveBank", "Receive Bank", "ReceiveBank", kPrograms, n.programReceiveEnd, "UntitledMenu11",
+                  &receiveAll),
+         BankMenu("ProgramTransmitBank", "Transmit Bank", "TransmitBank", kPrograms, n.programTransmitEnd,
+                  "UntitledMenu10", &transmitAll),
+         Separator("UntitledMenu9"),
+         BankMenu("ProgramLoadProgramBankTo", "Load Program Bank To", "LoadProgramBankTo", kPrograms, n.programLoadEnd),
+         BankMenu("ProgramSaveProgramBank", "Save Program Bank", "SaveProgramBank", kPrograms, n.programSaveEnd),
+         Separator("UntitledMenu8"), EditorMenuItems::LoadSingleProgram(), EditorMenuItems::SaveSingleProgram(),
+         Separator("UntitledMenu7"),
+         BankMenu("ProgramInitialize", "Initialize", "Initialize", kPrograms, n.programInitializeEnd)});
+}
+
+Entry OptionsMenu()
+{
+    return Submenu("OptionMenu", "Options",
+                   {EditorMenuItems::ProgramGenetics(), EditorMenuItems::Morpher(), Separator("UntitledMenu1"),
+                    EditorMenuItems::VPiano(), EditorMenuItems::CCSliders(), EditorMenuItems::ControllerMap()});
+}
+
+Entry SnapShotsMenu()
+{
+    return Submenu(
+        "SnapShotMenu", "Snap Shots",
+        {EditorMenuItems::AddSnapshot(), Command("SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A")});
+}
+
+// One item name for both models: the handler gets the item's index, the model variant. Every bar
+// switch gives the items the edition's model names before the bar is shown.
+Entry ModelMenu(const char* secondCaption)
+{
+    return Submenu("ModelMenu", "Model", {Checkable("ModelType", "Type"), Checkable("ModelType", secondCaption)});
+}
+
+Entry HelpMenu()
+{
+    return Submenu(
+        "HelpMenu", "Help",
+        {Command("HelpTarvelloHelp", "Tarvello Help"), Command("AppleAbout", "About", {}, QAction::AboutRole),
+         Command("FileRovovezOSUpdate", "Rovovez OS Update", {}, QAction::ApplicationSpecificRole)});
+}
+
+// The bar's menus in order. Only the rows given a role move to the platform's own places.
+MenuTable::Bar MainBar(bool comboBar)
+{
+    const BarNames& n = comboBar ? kComboBar : kProgramBar;
+    MenuTable::Bar bar{{FileMenu(n), EditMenu(comboBar), MidiMenu()}, QAction::NoRole, QAction::NoRole};
+    if (comboBar) bar.menus.push_back(ComboMenu());
+    bar.menus.insert(bar.menus.end(),
+                     {ProgramMenu(n), OptionsMenu(), SnapShotsMenu(), ModelMenu(n.secondModel), HelpMenu()});
+    return bar;
+}
+
 }  // namespace
 
-MainMenuBar::MainMenuBar(QWidget* owner) : QObject(owner), owner_(owner) {}
-
-QMenu* MainMenuBar::AddMenu(const char* name, const char* caption)
+MainMenuBar::MainMenuBar(QWidget* owner, bool comboBar) : QObject(owner)
 {
-    auto* menu = new QMenu(QString::fromLatin1(caption), owner_);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    menus_.push_back(menu);
-    all_.push_back(menu);
-    return menu;
+    const MenuTable::Bar bar = MainBar(comboBar);
+    for (const Entry& menu : bar.menus) menus_.push_back(MenuTable::Build(menu, bar, owner));
+    int index = 1;
+    for (QAction* item : Menu("ModelMenu")->actions()) item->setProperty(kModelProperty, index++);
 }
 
-QMenu* MainMenuBar::AddSubmenu(QMenu* parent, const char* name, const char* caption)
-{
-    QMenu* sub = parent->addMenu(QString::fromLatin1(caption));
-    sub->setObjectName(QString::fromLatin1(name));
-    sub->menuAction()->setObjectName(QString::fromLatin1(name));
-    sub->menuAction()->setMenuRole(QAction::NoRole);
-    all_.push_back(sub);
-    return sub;
-}
+MenuMainP::MenuMainP(QWidget* owner) : MainMenuBar(owner, false) {}
 
-QAction* MainMenuBar::AddItem(QMenu* menu, const char* name, const char* caption, const char* shortcut,
-                              QAction::MenuRole role)
-{
-    const QString text = QString::fromLatin1(caption);
-    QAction* item = text == "-" ? menu->addSeparator() : menu->addAction(text);
-    item->setObjectName(QString::fromLatin1(name));
-    // Only the items given a role move to the platform's own places (macOS application menu).
-    item->setMenuRole(role);
-    if (*shortcut) item->setShortcut(PrgBar::Shortcut(QString::fromLatin1(shortcut)));
-    // A row with an empty caption is inert.
-    const bool command = text != "-" && !text.isEmpty();
-    item->setProperty(kCommandProperty, command);
-    if (!command) item->setEnabled(false);
-    return item;
-}
+MenuMainC::MenuMainC(QWidget* owner) : MainMenuBar(owner, true) {}
 
 bool MainMenuBar::IsCommand(const QAction* item)
 {
-    return item && item->property(kCommandProperty).toBool();
+    return MenuTable::IsCommand(item);
 }
 
 int MainMenuBar::ModelIndex(const QAction* item)
@@ -58,17 +213,14 @@ int MainMenuBar::ModelIndex(const QAction* item)
 
 QMenu* MainMenuBar::Menu(const QString& name) const
 {
-    for (QMenu* m : all_)
+    for (QMenu* m : MenuTable::AllMenus(menus_))
         if (m->objectName() == name) return m;
     return nullptr;
 }
 
 QAction* MainMenuBar::Item(const QString& name) const
 {
-    for (QMenu* m : all_)
-        for (QAction* item : m->actions())
-            if (item->objectName() == name) return item;
-    return nullptr;
+    return MenuTable::Find(menus_, name);
 }
 
 QAction* MainMenuBar::ModelType(int index) const
@@ -81,279 +233,5 @@ QAction* MainMenuBar::ModelType(int index) const
 
 QList<QAction*> MainMenuBar::Commands() const
 {
-    QList<QAction*> out;
-    for (QMenu* m : all_)
-        for (QAction* item : m->actions())
-            if (IsCommand(item)) out.push_back(item);
-    return out;
-}
-
-void MainMenuBar::FileMenu(const char* emptyRow, const char* separatorA, const char* separatorB)
-{
-    QMenu* m = AddMenu("FileMenu", "&File");
-    AddItem(m, "FileLoadAllRovovezData", "Load All Rovovez Data", "Cmd+O");
-    AddItem(m, "FileSaveAllRovovezData", "Save All Rovovez Data", "Cmd+S");
-    QMenu* factory = AddSubmenu(m, "FileLoadFactoryPresets", "Load Factory Presets");
-    AddItem(factory, "LoadFactoryRovovez", "Rovovez");
-    AddItem(factory, "LoadFactoryRovovezP", "Zivi-Rovovez Rack");
-    AddItem(factory, "LoadFactoryPresetsPolyRovovezKbd", "Zivi-Rovovez Kbd");
-    AddItem(factory, emptyRow, "");
-    AddItem(m, "UntitledMenu19", "-");
-    AddItem(m, "FileProgramPhantomBanks", "Rovovez Bank Manager/Librarian", "Cmd+L");
-    AddItem(m, "FilePhantomBanks", "Phantom Program Banks", "Cmd+Shift+Option+L");
-    AddItem(m, "FilePatchView", "Patch View");
-    AddItem(m, separatorA, "-");
-    AddItem(m, "FilePreferences", "Preferences", "Cmd+,", QAction::PreferencesRole);
-    AddItem(m, separatorB, "-");
-    AddItem(m, "FileQuit", "Quit", "Cmd+Q", QAction::QuitRole);
-}
-
-void MainMenuBar::EditMenu(bool comboItems)
-{
-    QMenu* m = AddMenu("EditMenu", "&Edit");
-    AddItem(m, "meuCopyP", "Copy Program", "Cmd+C");
-    AddItem(m, "meuPasteP", "Paste/Write Program", "Cmd+V");
-    AddItem(m, "UntitledMenu17", "-");
-    AddItem(m, "meuRenP", "Rename Program", "Cmd+N");
-    AddItem(m, "meuIniP", "Initialize Program", "Cmd+I");
-    if (!comboItems) return;
-    AddItem(m, "UntitledMenu16", "-");
-    AddItem(m, "EditCopyCombo", "Copy Combo", "Cmd+Shift+Option+C");
-    AddItem(m, "EditPasteCombo", "Paste/Write Combo", "Cmd+Shift+Option+V");
-    AddItem(m, "UntitledMenu15", "-");
-    AddItem(m, "EditRenameCombo", "Rename Combo", "Cmd+Shift+Option+N");
-    AddItem(m, "EditInitialCombo", "Initialize Combo", "Cmd+Shift+Option+I");
-}
-
-void MainMenuBar::MidiMenu()
-{
-    QMenu* m = AddMenu("Midimnu", "MIDI");
-    AddItem(m, "meuMidiSet", "MIDI Setup", "Cmd+M");
-    AddItem(m, "mueMainSet", "Global Settings", "Cmd+Shift+M");
-    AddItem(m, "UntitledMenu14", "-");
-    AddItem(m, "meuReceiveALL", "Receive All Data", "Cmd+R");
-    AddItem(m, "mueTransmitALL", "Transmit All Data", "Cmd+T");
-}
-
-void MainMenuBar::ProgramMenu(const char* receiveEnd, const char* transmitEnd, const char* loadEnd, const char* saveEnd,
-                              const char* initializeEnd)
-{
-    QMenu* m = AddMenu("mueProgram", "Program");
-    AddItem(m, "ProgramEditProgram", "Edit Program", "Cmd+E");
-    AddItem(m, "ProgramWriteProgram", "Write Program", "Cmd+W");
-    AddItem(m, "UntitledMenu12", "-");
-    QMenu* receive = AddSubmenu(m, "ProgramReceiveBank", "Receive Bank");
-    AddItem(receive, "ReceiveBankProgramBankA", "Program Bank A");
-    AddItem(receive, "ReceiveBankProgramBankB", "Program Bank B");
-    AddItem(receive, "ReceiveBankProgramBankC", "Program Bank C");
-    AddItem(receive, "ReceiveBankProgramBankD", "Program Bank D");
-    AddItem(receive, "UntitledMenu11", "-");
-    AddItem(receive, "ReceiveBankAllProgramBanks", "All Program Banks ");
-    AddItem(receive, receiveEnd, "");
-    QMenu* transmit = AddSubmenu(m, "ProgramTransmitBank", "Transmit Bank");
-    AddItem(transmit, "TransmitBankProgramBankA", "Program Bank A");
-    AddItem(transmit, "TransmitBankProgramBankB", "Program Bank B");
-    AddItem(transmit, "TransmitBankProgramBankC", "Program Bank C");
-    AddItem(transmit, "TransmitBankProgramBankD", "Program Bank D");
-    AddItem(transmit, "UntitledMenu10", "-");
-    AddItem(transmit, "TransmitBankAllProgramBanks", "All Program Banks");
-    AddItem(transmit, transmitEnd, "");
-    AddItem(m, "UntitledMenu9", "-");
-    QMenu* load = AddSubmenu(m, "ProgramLoadProgramBankTo", "Load Program Bank To");
-    AddItem(load, "LoadProgramBankToProgramBankA", "Program Bank A");
-    AddItem(load, "LoadProgramBankToProgramBankB", "Program Bank B");
-    AddItem(load, "LoadProgramBankToProgramBankC", "Program Bank C");
-    AddItem(load, "LoadProgramBankToProgramBankD", "Program Bank D");
-    AddItem(load, loadEnd, "");
-    QMenu* save = AddSubmenu(m, "ProgramSaveProgramBank", "Save Program Bank");
-    AddItem(save, "SaveProgramBankProgramBankA", "Program Bank A");
-    AddItem(save, "SaveProgramBankProgramBankB", "Program Bank B");
-    AddItem(save, "SaveProgramBankProgramBankC", "Program Bank C");
-    AddItem(save, "SaveProgramBankProgramBankD", "Program Bank D");
-    AddItem(save, saveEnd, "");
-    AddItem(m, "UntitledMenu8", "-");
-    AddItem(m, "ProgramLoadSingleProgram", "Load Single Program");
-    AddItem(m, "ProgramSaveSingleProgram", "Save Single Program");
-    AddItem(m, "UntitledMenu7", "-");
-    QMenu* init = AddSubmenu(m, "ProgramInitialize", "Initialize");
-    AddItem(init, "InitializeProgramBankA", "Program Bank A");
-    AddItem(init, "InitializeProgramBankB", "Program Bank B");
-    AddItem(init, "InitializeProgramBankC", "Program Bank C");
-    AddItem(init, "InitializeProgramBankD", "Program Bank D");
-    AddItem(init, initializeEnd, "");
-}
-
-void MainMenuBar::OptionsMenu()
-{
-    QMenu* m = AddMenu("OptionMenu", "Options");
-    AddItem(m, "OptionsProgramGenetics", "Program Genetics", "Cmd+G");
-    AddItem(m, "OptionsMorpher", "Morpher");
-    AddItem(m, "UntitledMenu1", "-");
-    AddItem(m, "OptionsVPiano", "V-Piano", "Cmd+P");
-    AddItem(m, "OptionsCCCliders", "CC Sliders");
-    AddItem(m, "OptionsControllerMap", "Controller Map");
-}
-
-void MainMenuBar::SnapShotsMenu()
-{
-    QMenu* m = AddMenu("SnapShotMenu", "Snap Shots");
-    AddItem(m, "SnapShotAddSnapshot", "Add Snapshot", "Cmd+A");
-    AddItem(m, "SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A");
-}
-
-void MainMenuBar::ModelMenu(const char* secondCaption)
-{
-    QMenu* m = AddMenu("ModelMenu", "Model");
-    // One item array: the handler gets the item's index, the model variant. Every bar switch
-    // gives the items the edition's model names before the bar is shown.
-    int index = 1;
-    for (const char* caption : {"Type", secondCaption}) {
-        QAction* item = AddItem(m, "ModelType", caption);
-        item->setCheckable(true);
-        item->setProperty(kModelProperty, index++);
-    }
-}
-
-void MainMenuBar::HelpMenu()
-{
-    QMenu* m = AddMenu("HelpMenu", "Help");
-    AddItem(m, "HelpTarvelloHelp", "Tarvello Help");
-    AddItem(m, "AppleAbout", "About", "", QAction::AboutRole);
-    AddItem(m, "FileRovovezOSUpdate", "Rovovez OS Update", "", QAction::ApplicationSpecificRole);
-}
-
-void MainMenuBar::ComboMenu()
-{
-    QMenu* m = AddMenu("mueCombo", "Combo");
-    AddItem(m, "ComboWriteCombo", "Write Combo", "Cmd+Shift+W");
-    AddItem(m, "ComboEditCombo", "Edit Combo", "Cmd+Shift+E");
-    QMenu* receive = AddSubmenu(m, "ComboReceiveBank", "Receive Bank");
-    AddItem(receive, "ReceiveBankComboBankA", "Combo Bank A");
-    AddItem(receive, "ReceiveBankComboBankB", "Combo Bank B");
-    AddItem(receive, "ReceiveBankComboBankC", "Combo Bank C");
-    AddItem(receive, "UntitledMenu6", "-");
-    AddItem(receive, "ReceiveBankAllComboBanks", "All Combo Banks");
-    AddItem(receive, "UntitledMenu36", "");
-    QMenu* transmit = AddSubmenu(m, "ComboTransmitBank", "Transmit Bank");
-    AddItem(transmit, "TransmitBankComboBankA", "Combo Bank A");
-    AddItem(transmit, "TransmitBankComboBankB", "Combo Bank B");
-    AddItem(transmit, "TransmitBankComboBankC", "Combo Bank C");
-    AddItem(transmit, "UntitledMenu5", "-");
-    AddItem(transmit, "TransmitBankAllComboBanks", "All Combo Banks");
-    AddItem(transmit, "UntitledMenu35", "");
-    AddItem(m, "UntitledMenu4", "-");
-    QMenu* load = AddSubmenu(m, "ComboLoadComboBanks", "Load Combo Bank To");
-    AddItem(load, "LoadComboBankToComboBankA", "Combo Bank A");
-    AddItem(load, "LoadComboBankToComboBankB", "Combo Bank B");
-    AddItem(load, "LoadComboBankToComboBankC", "Combo Bank C");
-    AddItem(load, "UntitledMenu34", "");
-    QMenu* save = AddSubmenu(m, "ComboSaveComboBank", "Save Combo Bank ");
-    AddItem(save, "SaveComboBankComboBankA", "Combo Bank A");
-    AddItem(save, "SaveComboBankComboBankB", "Combo Bank B");
-    AddItem(save, "SaveComboBankComboBankC", "Combo Bank C");
-    AddItem(save, "UntitledMenu33", "");
-    AddItem(m, "UntitledMenu3", "-");
-    AddItem(m, "ComboLoadSingleCombo", "Load Single Combo");
-    AddItem(m, "ComboSaveSingleCombo", "Save Single Combo");
-    AddItem(m, "UntitledMenu2", "-");
-    QMenu* init = AddSubmenu(m, "ComboInitilize", "Initialize");
-    AddItem(init, "InitilizeComboBankA", "Combo Bank A");
-    AddItem(init, "InitilizeComboBankB", "Combo Bank B");
-    AddItem(init, "InitilizeComboBankC", "Combo Bank C");
-    AddItem(init, "UntitledMenu32", "");
-}
-
-MenuMainP::MenuMainP(QWidget* owner) : MainMenuBar(owner)
-{
-    Untitled0();
-    Untitled1();
-    Untitled2();
-    Untitled3();
-    Untitled4();
-    Untitled5();
-    Untitled6();
-    Untitled7();
-}
-
-void MenuMainP::Untitled0()
-{
-    FileMenu("UntitledMenu27", "UntitledMenu18", "UntitledSeparator");
-}
-void MenuMainP::Untitled1()
-{
-    EditMenu(false);
-}
-void MenuMainP::Untitled2()
-{
-    MidiMenu();
-}
-void MenuMainP::Untitled3()
-{
-    ProgramMenu("UntitledMenu23", "UntitledMenu22", "UntitledMenu21", "UntitledMenu16", "UntitledMenu15");
-}
-void MenuMainP::Untitled4()
-{
-    OptionsMenu();
-}
-void MenuMainP::Untitled5()
-{
-    SnapShotsMenu();
-}
-void MenuMainP::Untitled6()
-{
-    ModelMenu("Typr");
-}
-void MenuMainP::Untitled7()
-{
-    HelpMenu();
-}
-
-MenuMainC::MenuMainC(QWidget* owner) : MainMenuBar(owner)
-{
-    Untitled0();
-    Untitled1();
-    Untitled2();
-    Untitled3();
-    Untitled4();
-    Untitled5();
-    Untitled6();
-    Untitled7();
-    Untitled8();
-}
-
-void MenuMainC::Untitled0()
-{
-    FileMenu("UntitledMenu40", "UntitledSeparator", "UntitledMenu18");
-}
-void MenuMainC::Untitled1()
-{
-    EditMenu(true);
-}
-void MenuMainC::Untitled2()
-{
-    MidiMenu();
-}
-void MenuMainC::Untitled3()
-{
-    ComboMenu();
-}
-void MenuMainC::Untitled4()
-{
-    ProgramMenu("UntitledMenu30", "UntitledMenu29", "UntitledMenu28", "UntitledMenu27", "UntitledMenu26");
-}
-void MenuMainC::Untitled5()
-{
-    OptionsMenu();
-}
-void MenuMainC::Untitled6()
-{
-    SnapShotsMenu();
-}
-void MenuMainC::Untitled7()
-{
-    ModelMenu("Type");
-}
-void MenuMainC::Untitled8()
-{
-    HelpMenu();
+    return MenuTable::Commands(menus_);
 }

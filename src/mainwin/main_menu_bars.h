@@ -5,8 +5,8 @@
 #include <QObject>
 
 // Structure only: menus, submenus and items with their names, captions and shortcuts, built
-// once. An item's object name is its item name; the main window routes a chosen item by it.
-// Separators and the empty row that ends every submenu carry no command.
+// once from the bars' table. An item's object name is its item name; the main window routes a
+// chosen item by it. Separators and the empty row that ends every submenu carry no command.
 class MainMenuBar : public QObject
 {
     Q_OBJECT
@@ -29,29 +29,10 @@ public:
 
 protected:
     // The menus are owned by owner (the main window).
-    explicit MainMenuBar(QWidget* owner);
-
-    // The menus shared by both bars; the names given are those that differ between the bars.
-    void FileMenu(const char* emptyRow, const char* separatorA, const char* separatorB);
-    void EditMenu(bool comboItems);
-    void MidiMenu();
-    void ProgramMenu(const char* receiveEnd, const char* transmitEnd, const char* loadEnd, const char* saveEnd,
-                     const char* initializeEnd);
-    void OptionsMenu();
-    void SnapShotsMenu();
-    void ModelMenu(const char* secondCaption);
-    void HelpMenu();
-    void ComboMenu();
-
-    QMenu* AddMenu(const char* name, const char* caption);
-    QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption);
-    QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char* shortcut = "",
-                     QAction::MenuRole role = QAction::NoRole);
+    MainMenuBar(QWidget* owner, bool comboBar);
 
 private:
-    QWidget* owner_;
     QList<QMenu*> menus_;
-    QList<QMenu*> all_;  // menus and submenus
 };
 
 // Program mode: File, Edit, MIDI, Program, Options, Snap Shots, Model, Help.
@@ -60,16 +41,6 @@ class MenuMainP : public MainMenuBar
     Q_OBJECT
 public:
     explicit MenuMainP(QWidget* owner);
-
-private:
-    void Untitled0();
-    void Untitled1();
-    void Untitled2();
-    void Untitled3();
-    void Untitled4();
-    void Untitled5();
-    void Untitled6();
-    void Untitled7();
 };
 
 // Combo mode: File, Edit (with the combo items), MIDI, Combo, Program, Options, Snap Shots,
@@ -79,15 +50,4 @@ class MenuMainC : public MainMenuBar
     Q_OBJECT
 public:
     explicit MenuMainC(QWidget* owner);
-
-private:
-    void Untitled0();
-    void Untitled1();
-    void Untitled2();
-    void Untitled3();
-    void Untitled4();
-    void Untitled5();
-    void Untitled6();
-    void Untitled7();
-    void Untitled8();
 };

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 
 #include "combos/combo_banks_panel.h"
 #include "combos/combo_editor_panel.h"
@@ -31,6 +32,7 @@
 #include "sysex/program_display.h"
 #include "sysex/sysex_messages.h"
 #include "transfer/global_settings_window.h"
+#include "transfer/transfer_window.h"
 #include "transfer/write_combo_dialog.h"
 
 namespace HubLinks {
@@ -207,6 +209,13 @@ QMQ::QMQ()
     SeqOnOFF->setToolTip("Seq On/Off = letter Q");
 
     RegisterCommands();
+    // Quit and Global Settings reach the user also while a transfer window holds the keys.
+    TransferWindow::CarryItems([window = QPointer<QMQ>(this)] {
+        QList<QAction*> items;
+        if (window && window->ShownBar())
+            for (const char* name : {"FileQuit", "mueMainSet"}) items.push_back(window->ShownBar()->Item(name));
+        return items;
+    });
     PRGX->AddMenuHandlers(router_);
     RegisterComboPanels();
 

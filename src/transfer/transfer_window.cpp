@@ -26,6 +26,12 @@ QFont Helvetica12()
 
 constexpr int kPortWatchMs = 500;
 
+std::function<QList<QAction*>()>& CarriedItems()
+{
+    static std::function<QList<QAction*>()> items;
+    return items;
+}
+
 }  // namespace
 
 TransferWindow::TransferWindow(const char* title, const Layout& layout)
@@ -165,6 +171,37 @@ void TransferWindow::ShowPortNotice(const std::string& text)
     // MIDI Setup comes up in front once the notice is gone.
     connect(setup, &QPushButton::clicked, this, [] { QTimer::singleShot(0, [] { Midi_Module::Show_Midi_Setup(); }); });
     portNotice_->open();
+}
+
+void TransferWindow::CarryItems(std::function<QList<QAction*>()> items)
+{
+    CarriedItems() = std::move(items);
+}
+
+void TransferWindow::TakeCarriedItems()
+{
+    for (QAction* own : carried_) delete own;
+    carried_.clear();
+    if (!CarriedItems()) return;
+    for (QAction* item : CarriedItems()()) {
+        if (!item) continue;
+        auto* own = new QAction(this);
+        own->setShortcut(item->shortcut());
+        own->setShortcutContext(Qt::WindowShortcut);
+        connect(own, &QAction::triggered, this, [this, item = QPointer<QAction>(item)] {
+            if (!item) return;
+            if (!Q_Declar::Receive_ON && MayClose()) close();
+            item->trigger();
+        });
+        addAction(own);
+        carried_.push_back(own);
+    }
+}
+
+void TransferWindow::showEvent(QShowEvent* e)
+{
+    TakeCarriedItems();
+    QDialog::showEvent(e);
 }
 
 bool TransferWindow::event(QEvent* e)

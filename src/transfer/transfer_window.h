@@ -2,6 +2,7 @@
 // status line, delay slider with its millisecond label, Close and Start, the activation that
 // presets the delay, and the watch on the synthesizer's ports while a transfer runs.
 #pragma once
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,12 @@ public:
     // The notice shown when the synthesizer's port is closed at Start or went away mid-transfer,
     // while it is open.
     QMessageBox* PortNotice() const { return portNotice_; }
+
+    // The main window's items that must act wherever the user is (Quit, Global Settings), as the
+    // bar on show holds them. A transfer window is modal and takes every key while it is open, so
+    // it carries their shortcuts itself; chosen there, an idle window closes first (the window
+    // they open could take no input behind it) and the item runs as from its menu.
+    static void CarryItems(std::function<QList<QAction*>()> items);
 
     struct Place {
         int x, y, w, h;
@@ -92,11 +100,15 @@ protected:
     virtual bool MayClose() const { return true; }
 
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 
 private:
     void CloseOnce();
+    // Gives the window the carried items' shortcuts as they are now.
+    void TakeCarriedItems();
+    QList<QAction*> carried_;
     // The notice of a port problem: its text, OK, and a button that opens MIDI Setup.
     void ShowPortNotice(const std::string& text);
     bool closed_ = false;

@@ -1,13 +1,18 @@
 // The two main menu bars: their menus and items, the bar that follows the mode, the Model menu,
 // the platform places of About, Preferences and Quit, enabling, and which one handler a command
 // reaches.
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
+#include <functional>
 
 #include "mainwin/main_window_fixture.h"
 #include "params/global_value_texts.h"
 #include "params/param_tables.h"
 #include "progedit/program_menu_bar.h"
+#include "support/test_env.h"
 #include "transfer/global_settings_window.h"
+#include "transfer/transmit_window.h"
 
 namespace {
 
@@ -186,6 +191,46 @@ TEST_F(MenuBarTest, TheModelCommandChoosesTheVariantClosesGlobalSettingsAndRebui
     EXPECT_TRUE(w->ModelType(1)->isChecked());
     EXPECT_FALSE(w->ModelType(2)->isChecked());
     delete Glb::existing();
+}
+
+// The Transmit window is modal and takes every key while it is open: after a transfer, Quit and
+// Global Settings still answer their keys there, and the idle window steps aside so that what
+// they open can be used.
+TEST_F(MenuBarTest, QuitAndGlobalSettingsAnswerTheirKeysWhileTheTransmitWindowIsOpen)
+{
+    struct Case {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"Global Settings", Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier,
+         [] { return Glb::existing() && Glb::existing()->isVisible(); }},
+        {"Quit", Qt::Key_Q, Qt::ControlModifier,
+         [this] { return std::count(opened.begin(), opened.end(), "RequestQuit") == 1; }},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Choose("mueTransmitALL");
+        const QPointer<M_TRN> transmit = M_TRN::existing();
+        ASSERT_TRUE(transmit && transmit->isVisible());
+        // A whole transfer first, run within the press of Start.
+        transmit->PaceByWire = false;
+        transmit->Period = 0;
+        transmit->StartCom->click();
+        ASSERT_EQ(transmit->Stat->text(), "Program Banks A - B - C - D Sent!");
+        transmit->activateWindow();
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == transmit; }));
+        QWidget* typedInto = transmit->focusWidget() ? transmit->focusWidget() : transmit.data();
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QApplication::sendEvent(typedInto, &press);
+        EXPECT_TRUE(c.done());
+        EXPECT_TRUE(!transmit || !transmit->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        delete Glb::existing();
+    }
 }
 
 TEST_F(MenuBarTest, AnItemIsEnabledWhileAHandlerCanRunIt)
