@@ -71,7 +71,7 @@ bool Port::ConnectedTo(const std::string&) const
 {
     return false;
 }
-bool Port::Send(const unsigned char*, std::size_t)
+bool Port::Send(const unsigned char*, std::size_t, std::chrono::steady_clock::time_point)
 {
     if (state_->lost) state_->lost->fetch_add(1);
     return false;
