@@ -35,6 +35,7 @@ std::uint64_t ListReads()
 {
     return 0;
 }
+void SetStuckTimeForTests(int) {}
 void Probe() {}
 void Close() {}
 void WhenLinked(std::function<void()> fn)
