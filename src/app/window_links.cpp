@@ -23,7 +23,6 @@
 #include "progedit/program_window_links.h"
 #include "sequencer/sequencer_links.h"
 #include "sequencer/sequencer_window.h"
-#include "sysex/combo_display.h"
 #include "transfer/write_program_dialog.h"
 #include "waves/wave_window.h"
 
@@ -56,7 +55,6 @@ void Install()
     links.RenameProgram = [](int voice, const Bytes& name) {
         renEV::get()->Set_Rename("PR", name, QMQ::existing(), voice);
     };
-    links.ComboEditorName = [] { return ComboDisplay::EditedName(); };
     GeneticsReach::Installed().ShowPhantomBanks = [] { PhanSnd::ShowWindow(); };
 
     auto& hub = HubLinks::Installed();

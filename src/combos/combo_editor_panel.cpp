@@ -14,6 +14,8 @@
 #include "progedit/slot_commands.h"
 #include "skin/panel_skin.h"
 #include "skin/skin_pictures.h"
+#include "skin/system_font.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/combo_module.h"
 #include "transfer/write_combo_dialog.h"
 
@@ -188,6 +190,21 @@ CEditCon::CEditCon(QWidget* parent) : QWidget(parent)
     for (const auto& [column, width] : widths) CBGrid->ColWidth[column] = width;
     for (int r = 0; r < 4; ++r) CBGrid->Cell[r][0] = std::to_string(r + 1) + ".";
     CBGrid->Initialize();
+
+    // Covers the whole panel: zeros of a combo edit buffer never filled are nobody's values, and
+    // a click on the notice edits nothing underneath.
+    NotReceived = new QLabel(this);
+    NotReceived->setGeometry(rect());
+    NotReceived->setAlignment(Qt::AlignCenter);
+    NotReceived->setWordWrap(true);
+    NotReceived->setMargin(24);
+    NotReceived->setFont(SystemFont::At(NotReceived, 16, true));
+    NotReceived->setStyleSheet("color: #C8D2E6; background: #00002F;");
+    NotReceived->setAttribute(Qt::WA_NoMousePropagation);
+    NotReceived->setText(QString::fromStdString(
+        ComboEditBuffer::NotReceived() +
+        ": the combo the synthesizer plays is not known.\n\nChoose one in the Combo Banks to receive it,\nor "
+        "paste or initialize one from the Edit menu."));
     Event_Open();
     display_.Attach(this);
 }
@@ -403,6 +420,12 @@ void CEditCon::ShowEditedSlot(const std::string& slot)
 void CEditCon::ShowVoice(int voice)
 {
     InsIm->move(15, CBGrid->y() + voice * CBGrid->RowHeight + 6);
+}
+
+void CEditCon::ShowHeld()
+{
+    NotReceived->setVisible(!ComboEditBuffer::Held());
+    NotReceived->raise();
 }
 
 // ---- Value pop-up ----

@@ -1,6 +1,7 @@
 // CEditCon: the combo editor panel: the four voices of the combo edit buffer in a grid, their key
 // and velocity zones, one chosen combo parameter for all four voices (name, value, slider), the
-// eight edit-sync LEDs, the combo's slot and name, and the line reporting the last change.
+// eight edit-sync LEDs, the combo's slot and name, and the line reporting the last change. While
+// the combo edit buffer holds no combo, a notice in front of the panel says so.
 #pragma once
 #include <QLabel>
 #include <QWidget>
@@ -72,6 +73,7 @@ public:
     GridClass* CBGrid = nullptr;
     std::array<LabelValueClass*, 4> qSd{};
     LabelNClass* CurCmbT = nullptr;
+    QLabel* NotReceived = nullptr;  // in front of the panel while the combo edit buffer holds no combo
 
     std::array<int, 41> LW{};  // x of the grid's column headings
 
@@ -106,6 +108,7 @@ public:
     void ShowEditedSlot(const std::string& slot) override;
     void ShowComboParameter(int voice, int parameter) override;
     void ShowVoice(int voice) override;
+    void ShowHeld() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

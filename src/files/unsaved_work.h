@@ -20,8 +20,8 @@ std::string Listed(const std::vector<std::string>& captions);
 // everything after it is left as it was (neither saved nor let go). True when every one was kept.
 // Drawing not sent is kept in its wave (which the working set writes), still marked not sent.
 bool SaveAll();
-// Lets them go: nothing asks about them again (drawing on the canvas is dropped; a wave stored
-// already stays stored).
+// Lets them go (drawing on the canvas is dropped). A wave stored already stays stored, and
+// marked not sent: the next run's quit names it again until a Send.
 void DiscardAll();
 
 }  // namespace UnsavedWork

@@ -37,13 +37,20 @@ namespace Save_Module {
 Bytes Rovovez_Set_Image();
 // The working set's file.
 std::string Rovovez_Set_Path();
+// The small file beside it that keeps which of its user waves hold drawing the synthesizer has
+// not got (WaveStore's "not sent" marks), with the digest of the working set they belong to.
+std::string Unsent_Marks_Path();
 // Reads the working set's file, telling a missing file from one that could not be read; a file
-// longer than a whole image is refused (TooLarge) before anything is read.
+// longer than a whole image is refused (TooLarge) before anything is read. With a whole image read,
+// the "not sent" marks written with that very file come back into WaveStore (they stand once its
+// waves are loaded, and for as long as each wave holds what it held); marks of any other working
+// set, or a marks file missing or not whole, are passed over.
 ZZZZZ::FileRead Read_Rovovez_Set();
 // Start-up could neither use the saved working set nor move it aside: quit must leave that
 // file alone. reason says why; Save_Rovovez_Set then refuses with it.
 void Keep_Rovovez_Set(const std::string& reason);
-// Writes the working set; false when it could not be written (the old file stays), with the
-// reason in *error when given.
+// Writes the working set, then its "not sent" marks; false when the working set could not be
+// written (the old file stays, and so do its marks), with the reason in *error when given. Marks
+// that could not be written are passed over at the next start.
 bool Save_Rovovez_Set(std::string* error = nullptr);
 }  // namespace Save_Module

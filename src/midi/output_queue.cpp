@@ -136,12 +136,13 @@ OutputQueue::Clock::time_point OutputQueue::AfterWire(Clock::duration wire, Cloc
     }
     const auto end = onCable_ + wire;
     cableFree_ = std::max(cableFree_, end);
-    // Due one message's cable time and the idle time after the one before was due; a handover
-    // late while the cable still carried the message before costs nothing. What the cable saw of
-    // a late handover stays: the idle time after a message is never cut short.
-    auto next = handedDue_ + wire + after;
-    if (after > after.zero()) next = std::max(next, end + after);
-    return next;
+    // Due once the cable has carried the message and rested `after`. The cable starts on a message
+    // when it is handed over (or when it is done with the one before, if that is later), so what
+    // follows never comes sooner after the handover than that, however late the handover was (a
+    // stalled main thread): a late handover moves what follows by its own lateness, once, and the
+    // pauses after it are neither lengthened nor shortened to make up for it. Nor is the next
+    // message due before this one was due plus the same (a step that ran ahead of its time).
+    return std::max(handedDue_ + wire + after, end + after);
 }
 
 void OutputQueue::CloseWhenDrained(std::shared_ptr<OutputPort> port, int settleMs)

@@ -53,10 +53,9 @@ public:
     // After a message (written just before, or by the step running now): the next message leaves
     // once this one has passed a MIDI cable and the cable has then been idle for `after`. The
     // cable takes one message after the other: a message starts on it when it is handed over, or
-    // when the cable is done with the one before, whichever is later, and takes `wire` there. The
-    // pause runs from when the message was due, not from when it was handed over, so a late
-    // handover does not push every message after it; but the next message never follows the
-    // cable's end of this one by less than `after`.
+    // when the cable is done with the one before, whichever is later, and takes `wire` there. So
+    // the next message never follows this one's handover by less than `wire` + `after`, whatever
+    // stalled; a handover late by some time moves what follows by that time once, never twice.
     void PauseAfterWire(std::chrono::microseconds wire, std::chrono::microseconds after);
     // Closes the port once every message queued so far has left and settleMs have passed since
     // the last one written to it (the time a platform needs to hand it on). Later messages do

@@ -24,7 +24,7 @@ class QLabel;
 // opening a window that shows the current voice, makes it current. An edit made on its panel,
 // in the panel's menus or in the zoom window the panel fills makes the window's voice current
 // first, selected on the synthesizer in combo mode. While the voice's edit buffer holds no
-// program (none received, loaded or edited), a notice in front of the panel says so. Its own
+// program (none received or loaded), a notice in front of the panel says so. Its own
 // code sends nothing but that selection before an edit: the panel, the top bar, the commands it
 // calls and the voice's edit buffer do.
 class PRGS : public QMainWindow, public ProgramDisplay::Voice

@@ -30,8 +30,6 @@ struct Entries {
         RenameSlot;
     // The rename dialog of voice 0-3's program ("PR").
     std::function<void(int voice, const Bytes& name)> RenameProgram;
-    // The combo editor's name label.
-    std::function<Bytes()> ComboEditorName;
     // The main window's panels: 2 shows the combo editor.
     std::function<void(int mode)> SwitchMode;
     // True once quitting has been confirmed: the program edit windows then close for real.

@@ -15,9 +15,9 @@
 #include "progedit/program_window_links.h"
 #include "progedit/window_menus.h"
 #include "sysex/combo_clipboard.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
-#include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_clipboard.h"
 #include "sysex/program_functions.h"
@@ -47,25 +47,6 @@ void Rename(const std::string& kind, int bank, int slot, const Bytes& name)
 {
     auto& rename = ProgramWindowLinks::Installed().RenameSlot;
     if (rename) rename(kind, bank, slot, RenamePrompt(bank, slot), name);
-}
-
-Bytes ComboEditorName()
-{
-    auto& name = ProgramWindowLinks::Installed().ComboEditorName;
-    if (name) return name();
-    // Without a combo editor, the name the combo edit buffer holds.
-    Bytes stored;
-    for (int c = 0; c < 16; ++c) stored += ByteOf(Q_Declar::CMB_PAR[4][c]);
-    return stored;
-}
-
-Rovovez_Combis ComboFromEditBuffer()
-{
-    Rovovez_Combis combo;
-    combo.Collect_CMB();
-    combo.Name = RUV_Midi_Module::Format_Name(ComboEditorName());
-    combo.OK = true;
-    return combo;
 }
 
 // The items of a slot's context menu; paste names what pasting would bring.
@@ -175,7 +156,7 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
             ComboClipboard::CopyBankCombo(bank, slot);
             break;
         case CopyEditBuffer:
-            ComboClipboard::CopyOnly(ComboFromEditBuffer());
+            if (const auto combo = ComboEditBuffer::Take("Copy Combo", "copied")) ComboClipboard::CopyOnly(*combo);
             break;
         case PasteIntoEditBuffer:
             if (const Rovovez_Combis* first = ComboClipboard::Entry(0); first && first->OK)
@@ -218,11 +199,10 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
         case OpenEditor:
             if (auto& switchMode = ProgramWindowLinks::Installed().SwitchMode) switchMode(2);
             break;
-        case SaveEditBufferToFile: {
-            const Rovovez_Combis combo = ComboFromEditBuffer();
-            Files_Module::F_SAVE(FileKind::SingleCombo, combo.Name, 0, combo.Data);
+        case SaveEditBufferToFile:
+            if (const auto combo = ComboEditBuffer::Take("Save Single Combo", "saved"))
+                Files_Module::F_SAVE(FileKind::SingleCombo, combo->Name, 0, combo->Data);
             break;
-        }
         case LoadFileIntoEditBuffer:
             if (LoadSingleFile(FileKind::SingleCombo))
                 Load_Module::Zap_Combo_File(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr, false);

@@ -10,7 +10,8 @@
 // Every copy, paste, initialise, rename, save, load or edit of one program or combo goes
 // through ProgramListMenu or ComboListMenu with the command's identity. A bank or slot outside
 // the store the command names changes nothing; no command shows a message of its own, but a
-// voice's edit buffer that holds no program refuses to be copied or saved (EditBuffer::Take).
+// voice's edit buffer that holds no program, or the combo edit buffer that holds no combo,
+// refuses to be copied or saved (EditBuffer::Take, ComboEditBuffer::Take).
 namespace ModPop {
 
 // The commands on one program, with the store their bank and slot address.

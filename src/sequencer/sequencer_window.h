@@ -19,7 +19,7 @@ class RunnerMarks;
 
 // Shows the current voice's sequencer. Reaching it creates it hidden; it hides instead of
 // closing, and Q_Declar::Win_SeqF stays 1 once it exists. While the current voice's edit
-// buffer holds no program (none received, loaded or edited), a notice says so in place of the
+// buffer holds no program (none received or loaded), a notice says so in place of the
 // four sequences.
 class SeqF : public QWidget, public ProgramDisplay::Sequencer, public LoaderDisplays::SeqTemplates
 {

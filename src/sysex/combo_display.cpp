@@ -31,6 +31,7 @@ void Editor::Joined(Editor& view)
     view.Display_Combo();
     view.ShowEditedName(editedName);
     view.ShowEditedSlot(editedSlot);
+    view.ShowHeld();
 }
 
 void ShowEditedName(const Bytes& name)
@@ -57,6 +58,11 @@ void ShowVoice(int voice)
 {
     if (voice < 0 || voice > 3) return;
     Displays<Editor>::Each([&](Editor& view) { view.ShowVoice(voice); });
+}
+
+void ShowHeld()
+{
+    Displays<Editor>::Each([](Editor& view) { view.ShowHeld(); });
 }
 
 const Bytes& EditedName()

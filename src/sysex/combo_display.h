@@ -41,7 +41,10 @@ public:
     virtual void ShowComboParameter(int /*voice*/, int /*parameter*/) {}
     // The marker of the current voice.
     virtual void ShowVoice(int /*voice*/) {}
-    // Draws the edit buffer and the edited combo's name.
+    // Whether the combo edit buffer holds a combo changed (ComboEditBuffer::Held): a view shows
+    // no values while it holds none.
+    virtual void ShowHeld() {}
+    // Draws the edit buffer and the edited combo's name, and whether it holds a combo.
     static void Joined(Editor& view);
 
 protected:
@@ -66,6 +69,8 @@ void ShowEditedSlot(const std::string& slot);
 void ShowParameter(int voice, int parameter);
 // The current-voice marker of the combo editor.
 void ShowVoice(int voice);
+// The combo editor follows whether the combo edit buffer holds a combo.
+void ShowHeld();
 
 }  // namespace ComboDisplay
 

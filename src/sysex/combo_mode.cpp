@@ -2,6 +2,7 @@
 #include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "sysex/combo_display.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/combo_module.h"
 #include "sysex/mode_display.h"
 #include "sysex/program_display.h"
@@ -23,9 +24,11 @@ void Change_MODE(int mode)
 }
 
 namespace {
-// The program-banks panel follows the voice's program without asking the synthesizer for it.
+// The program-banks panel follows the voice's program without asking the synthesizer for it:
+// the program the combo gives the voice, unknown while the combo edit buffer holds no combo.
 void FollowVoiceProgram(int voice)
 {
+    if (!ComboEditBuffer::Held()) return;
     Q_Declar::EchoGuard guard;
     const int bank = Q_Declar::CMB_PAR[voice][2], program = Q_Declar::CMB_PAR[voice][1];
     if (bank >= 0 && bank <= 3 && program >= 0 && program <= 127) {

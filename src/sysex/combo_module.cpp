@@ -6,6 +6,7 @@
 #include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "sysex/combo_display.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/dump_requests.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
@@ -19,19 +20,6 @@
 
 namespace RUV_Combo_Module {
 namespace {
-
-// A received combo outside a bulk receive is what the synthesizer now plays: it becomes the
-// combo edit buffer (4 voices of 16 parameters, then the name), redrawn shortly after. The
-// synthesizer has given each voice the program the combo names, which the editor has not
-// received: no voice's edit buffer holds what the synthesizer plays any more.
-void LoadComboEditBuffer(const Bytes& data)
-{
-    if (data.size() != 80) return;
-    for (int b = 0; b < 80; ++b) Q_Declar::CMB_PAR[b / 16][b % 16] = U8(data, b);
-    for (int voice = 0; voice < 4; ++voice) EditBuffer::Of(voice).Hold(false);
-    ComboDisplay::ShowEditedName(data.substr(64, 16));
-    StartCmbTmr();
-}
 
 // Combo parameters 1 and 2: the program number and bank a voice plays.
 bool NamesTheProgram(int parameter)
@@ -49,7 +37,7 @@ void CMB_Parameter(int voice, int parameter, int value)
         return;
     }
     // Another program for the voice: its edit buffer no longer holds what the voice plays.
-    if (NamesTheProgram(parameter) && Q_Declar::CMB_PAR[voice][parameter] != value) EditBuffer::Of(voice).Hold(false);
+    if (NamesTheProgram(parameter) && Q_Declar::CMB_PAR[voice][parameter] != value) EditBuffer::Of(voice).Release();
     Q_Declar::CMB_PAR[voice][parameter] = value;
     ComboDisplay::ShowParameter(voice, parameter);
     if (!Q_Declar::GONOT) SendCombPar(voice, parameter, value);
@@ -68,7 +56,8 @@ void Combi_Dump(const Bytes& message)
     const Bytes m = RUV_SysexMessage::WithEox(message);
 
     if (m.size() == RUV_SysexMessage::kComboEditBufferDumpLength) {
-        if (!Q_Declar::Receive_ON) LoadComboEditBuffer(RUV_Zip::UnPackData(m.substr(5, 92)));
+        // A received combo outside a bulk receive is what the synthesizer now plays.
+        if (!Q_Declar::Receive_ON) ComboEditBuffer::Load(RUV_Zip::UnPackData(m.substr(5, 92)));
         return;
     }
     if (m.size() != RUV_SysexMessage::kComboDumpLength) return;
@@ -90,7 +79,7 @@ void Combi_Dump(const Bytes& message)
         Q_Declar::Cur_CPr = number;
         ComboDisplay::ShowEditedSlot(std::string(1, static_cast<char>('A' + bank)) +
                                      std::to_string(1000 + number + 1).substr(1) + " ");
-        LoadComboEditBuffer(data);
+        ComboEditBuffer::Load(data);
         return;
     }
 

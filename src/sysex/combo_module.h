@@ -4,13 +4,15 @@
 
 namespace RUV_Combo_Module {
 // Stores combo parameter 0-15 of voice 0-3 and, unless the echo guard is set, sends it.
-// A voice, parameter or value that does not exist is refused.
+// A voice, parameter or value that does not exist is refused. An edit makes no combo: a combo
+// edit buffer that holds none still holds none (ComboEditBuffer).
 void CMB_Parameter(int voice, int parameter, int value);
 // Sends F0 01 20 01 2A (voice x 16 + parameter) lo hi F7 and shows it on the status line.
 void SendCombPar(int voice, int parameter, int value);
 // 0 program mode, 1 combo mode; unless the echo guard is set the synthesizer follows (30/31).
 void Change_MODE(int mode);
-// Makes voice 0-3 current; unless the echo guard is set the synthesizer follows (51).
+// Makes voice 0-3 current; unless the echo guard is set the synthesizer follows (51). While the
+// combo edit buffer holds a combo, the program-banks panel shows the program it gives the voice.
 void Change_CHANNEL(int voice);
 // The synthesizer selects voice 0-3 (51) before a command on that voice's edit buffer, whatever
 // the echo guard holds, and the voice becomes the current one; the program-banks panel follows

@@ -1,13 +1,17 @@
 // RUV_Midi_Module: the incoming SysEx dispatcher.
 #include "sysex/dispatcher.h"
 
+#include <optional>
+
 #include "core/global_state.h"
 #include "midi/codec_link.h"
 #include "sysex/combo_module.h"
 #include "sysex/controller_apply.h"
+#include "sysex/dump_requests.h"
 #include "sysex/global_codec.h"
 #include "sysex/parameter_queue.h"
 #include "sysex/program_entry.h"
+#include "sysex/receive_chain.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
 #include "sysex/sysex_receive_state.h"
@@ -18,8 +22,32 @@ namespace {
 
 namespace M = RUV_SysexMessage;
 
+// The request a whole dump of a slot answers (program, name, wave shape, combo); none for any
+// other message, the edit-buffer dumps included, which say nothing of a slot.
+std::optional<ReceiveChain::Request> Answers(int command, const Bytes& message)
+{
+    // Its length as the handlers take it: with its F7 (one is added where it is missing).
+    const std::size_t n = message.size() + (!message.empty() && U8(message, message.size() - 1) == 0xF7 ? 0 : 1);
+    const int first = message.size() > 5 ? U8(message, 5) : 0;
+    const int second = message.size() > 6 ? U8(message, 6) : 0;
+    if (command == M::ProgramDump && n == M::kProgramDumpLength)
+        return ReceiveChain::Request{DumpRequest::Program, first, second};
+    if (command == M::ProgramName && n == M::kNameLength)
+        return ReceiveChain::Request{DumpRequest::ProgramName, first, second};
+    if (command == M::WaveDump && n == M::kWaveDumpLength)
+        return ReceiveChain::Request{DumpRequest::WaveShape, 0, first};
+    if (command == M::ComboDump && n == M::kComboDumpLength)
+        return ReceiveChain::Request{DumpRequest::Combo, first, second};
+    return std::nullopt;
+}
+
 void HandleDump(int command, const Bytes& message)
 {
+    // The answer to what a receive asked before it stopped or ended is not the synthesizer's
+    // current program (nor anything else): nothing is stored, loaded, asked for or shown.
+    if (const auto answers = Answers(command, message);
+        answers && ReceiveChain::LeftOver(answers->type, answers->first, answers->second))
+        return;
     SysexReceiveState::TakeReject();
     switch (command) {
         case M::ProgramDump:

@@ -3,6 +3,7 @@
 
 #include "core/global_state.h"
 #include "midi/midi_send.h"
+#include "sysex/receive_chain.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
 
@@ -12,7 +13,10 @@ void Dump_Reqest(int type, int first, int second)
 {
     const Bytes request = RUV_SysexMessage::Request(type, first, second);
     // An unlisted type builds nothing, and nothing goes out for it.
-    if (!request.empty()) Midi_Module::Send_sysex(true, request);
+    if (!request.empty()) {
+        Midi_Module::Send_sysex(true, request);
+        ReceiveChain::Handed(type, first, second);
+    }
     MIDISYS::Data_reqest(type, first, second);
     StatusLine::ShowMessage(request);
 }

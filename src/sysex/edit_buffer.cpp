@@ -44,10 +44,17 @@ EditBuffer& EditBuffer::Current()
     return Of(Q_Declar::CUR_CHANNEL);
 }
 
-void EditBuffer::Hold(bool held)
+void EditBuffer::Hold()
 {
-    if (!Exists() || held_ == held) return;
-    held_ = held;
+    if (!Exists() || held_) return;
+    held_ = true;
+    ProgramDisplay::ShowHeld(voice_);
+}
+
+void EditBuffer::Release()
+{
+    if (!Exists() || !held_) return;
+    held_ = false;
     ProgramDisplay::ShowHeld(voice_);
 }
 
@@ -63,16 +70,18 @@ std::optional<Rovovez_Program> EditBuffer::Program() const
 std::optional<Rovovez_Program> EditBuffer::Take(const std::string& caption, const std::string& done) const
 {
     auto program = Program();
-    if (!program) {
-        const std::string text = Refusal(done);
-        // A copy: the box may install another one while it is open.
-        if (const RefusalBox box = refusalBox) {
-            box(caption, text);
-        } else {
-            StatusLine::Set(text);
-        }
-    }
+    if (!program) ShowRefusal(caption, Refusal(done));
     return program;
+}
+
+void EditBuffer::ShowRefusal(const std::string& caption, const std::string& text)
+{
+    // A copy: the box may install another one while it is open.
+    if (const RefusalBox box = refusalBox) {
+        box(caption, text);
+    } else {
+        StatusLine::Set(text);
+    }
 }
 
 bool EditBuffer::Send()
@@ -126,7 +135,7 @@ void EditBuffer::LoadValues(const Bytes& data)
     for (int i = 0; i < 128; ++i) Q_Declar::PRG_PAR[v][i] = ValueLimits::ProgramValueClamped(i, U8(data, i));
     for (int j = 0; j < 64; ++j) Q_Declar::SEQ_PAR[v][j] = ValueLimits::ProgramValueClamped(128 + j, U8(data, 128 + j));
     if (!held_) {
-        Hold(true);  // shows the Sequencer too
+        Hold();  // shows the Sequencer too
         return;
     }
     if (v != Q_Declar::CUR_CHANNEL) return;
@@ -146,10 +155,9 @@ void EditBuffer::SetParameter(int n, int value)
         StatusLine::ShowRejected(text);
         return;
     }
+    // Edited or reported by the synthesizer, one value says nothing of the others: a buffer
+    // that holds no program still holds none (the edit goes to the synthesizer all the same).
     Q_Declar::PRG_PAR[v][n] = value;
-    // An edit made here gives the voice a program of the editor's; a value the synthesizer
-    // reports (under the echo guard) leaves the rest of an unknown program unknown.
-    if (!Q_Declar::GONOT) Hold(true);
     if (Q_Declar::Win_PrgM[v] == 1) RUV_Prog_Module::DSP_ParameterF(v, n, value);
     if (v == Q_Declar::CUR_CHANNEL) {
         if (n == ShapeParameter::Osc3 || n == ShapeParameter::Osc4) ProgramDisplay::ShowWaveName(value);
@@ -187,7 +195,7 @@ std::string EditBuffer::Refusal(const std::string& done) const
 {
     const std::string whose = Whose();
     return "Nothing was " + done + ": the edit buffer" + (whose.empty() ? std::string() : " of " + whose) +
-           " holds no program yet - none has been received, loaded or edited.\n"
+           " holds no program yet - none has been received or loaded.\n"
            "Receive the program from the synthesizer, or load or initialize one first.";
 }
 

@@ -10,10 +10,12 @@
 
 // The values stand in Q_Declar::PRG_PAR, SEQ_PAR and SoundName (the voice's row), where the
 // panels read them; what they are worth is the buffer's to say. None holds a program at
-// start-up: its zeros are nobody's program, and nothing takes them for one. A buffer holds a
-// program once one is received from the synthesizer, loaded from a file or a bank slot,
-// initialised, or edited here; a combo chosen takes it back from the voices it gives other
-// programs. The windows that show a voice say so while its buffer holds none.
+// start-up: its zeros are nobody's program, and nothing takes them for one. Only a whole program
+// makes a buffer hold one: received from the synthesizer, loaded from a file or a bank slot,
+// initialised or pasted, each of which comes in through LoadValues. An edit never does: an edit
+// of a buffer that holds none still goes to the synthesizer (it edits what the synthesizer
+// plays) and leaves the rest unknown. A combo chosen takes the program back from the voices it
+// gives other programs. The windows that show a voice say so while its buffer holds none.
 //
 // A command that goes to the synthesizer's edit buffer reaches the voice the synthesizer has
 // selected: in combo mode it selects the buffer's voice there first (and that voice becomes the
@@ -30,9 +32,9 @@ public:
 
     int Voice() const { return voice_; }
     bool Held() const { return held_; }
-    // Holds a program from now on (held), or no longer holds what the synthesizer plays (not
-    // held). A change shows at once in every window that shows the voice (ProgramDisplay::ShowHeld).
-    void Hold(bool held);
+    // No longer holds what the synthesizer plays (a combo gave the voice another program). Shows
+    // at once in every window that shows the voice (ProgramDisplay::ShowHeld).
+    void Release();
 
     // Its program: the values as a program record named with the voice's name fitted to 16
     // bytes (sequencer steps above their maximum are lowered, in the buffer too); none while
@@ -55,14 +57,15 @@ public:
     void Receive();
     // 192 bytes become the program, each value within its parameter's range, and the name
     // (fitted to 16 bytes) the voice's; shown on the main window and, while open, in the
-    // voice's program edit window; nothing is sent.
+    // voice's program edit window; nothing is sent. The buffer holds a program from then on.
     void Load(const Bytes& data, const Bytes& name);
-    // The values alone, as Load takes them, for a program that comes without its name.
+    // The values alone, as Load takes them, for a program that comes without its name. The one
+    // way by which a buffer comes to hold a program.
     void LoadValues(const Bytes& data);
     // Program parameter n (0-127) set to value: stored, shown wherever the voice is shown and,
     // unless the echo guard is set, sent (in combo mode to the voice and the voices synced to
     // it). A number or value outside the parameter's range is refused on the status line. An
-    // edit made here (not under the echo guard) makes the buffer hold a program.
+    // edit leaves the buffer holding what it held: one that holds no program still holds none.
     void SetParameter(int n, int value);
 
     // What the windows that show the voice say while the buffer holds no program: "No program
@@ -71,6 +74,8 @@ public:
     // Why a command that takes the program (done: "written", "sent", ...) did nothing:
     // "Nothing was written: the edit buffer of Instrument 4 holds no program yet - ...".
     std::string Refusal(const std::string& done) const;
+    // Tells the user of a refused command: the installed box under caption, or the status line.
+    static void ShowRefusal(const std::string& caption, const std::string& text);
 
     // How a refusal reaches the user: a box of the caption and text, opened without waiting
     // (the application shell installs it; tests may install a recorder). Without one, the text
@@ -84,11 +89,15 @@ public:
 private:
     explicit EditBuffer(int voice) : voice_(voice) {}
     bool Exists() const { return voice_ >= 0 && voice_ <= 3; }
+    // Holds a program from now on: LoadValues alone calls it, as a whole program came in.
+    void Hold();
     // "Instrument 2" in combo mode, empty in program mode.
     std::string Whose() const;
     // In combo mode the synthesizer selects this voice before a command on its edit buffer.
     void SelectOnSynth() const;
     friend struct EditBufferStore;
+    // The tests' fixtures, which put a program in place value by value (tests/support).
+    friend struct EditBufferTesting;
 
     int voice_;
     bool held_ = false;

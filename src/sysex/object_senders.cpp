@@ -1,10 +1,16 @@
 // ZZZZZ object senders.
 #include "sysex/object_senders.h"
 
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "core/global_state.h"
+#include "core/test_reset.h"
+#include "midi/midi_link.h"
 #include "midi/midi_send.h"
+#include "midi/output_queue.h"
 #include "sysex/combo_module.h"
 #include "sysex/combo_names.h"
 #include "sysex/packing.h"
@@ -12,9 +18,29 @@
 #include "sysex/program_functions.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
+#include "sysex/transfer_state.h"
+#include "sysex/wave_display.h"
 #include "sysex/wave_store.h"
 
 namespace ZZZZZ {
+namespace {
+
+// Counts the tests' resets: a wave dump sent before one is not judged after it.
+int run = 0;
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { ++run; });
+
+// Why what was handed to the synthesizer's output since `lostBefore` was counted did not reach
+// it, as a transmit judges its end: its ports not usable now, or a message that could not leave
+// (while a back end runs: without one nothing is known). Empty when it reached it.
+std::string NotLeft(std::uint64_t lostBefore)
+{
+    if (std::string why = Midi_Module::SynthPortClosed(); !why.empty()) return why;
+    if (MidiLink::Running() && Midi_Module::LostSends() != lostBefore)
+        return "A message to the synthesizer could not leave";
+    return {};
+}
+
+}  // namespace
 
 void Send_Write_Program(const Rovovez_Program& program, int bank, int number)
 {
@@ -34,8 +60,25 @@ void Send_Write_Wave(const Bytes& wave, int number)
         StatusLine::ShowRejected("incomplete wave shape");
         return;
     }
-    Midi_Module::Send_sysex(true, RUV_SysexMessage::WaveDumpMessage(number, RUV_Zip::PackData(wave)));
-    if (wave == Q_Declar::RVZ_WAV[number]) WaveStore::SynthesizerHolds(number);
+    const std::uint64_t lostBefore = Midi_Module::LostSends();
+    const Bytes message = RUV_SysexMessage::WaveDumpMessage(number, RUV_Zip::PackData(wave));
+    Midi_Module::Send_sysex(true, message);
+    // The dump has left once the output queue has reached it and handed it to the port (the end
+    // of a transfer of no steps queued behind it comes then) and the cable has carried it, with
+    // nothing lost meanwhile and the synthesizer's ports still there. Only then does its "not
+    // sent" mark go; otherwise the window says why it stays.
+    const auto wire = std::chrono::ceil<std::chrono::milliseconds>(TransferState::WireTime(message.size()));
+    const int sentIn = run;
+    OutputQueue::get().Transfer({}, {}, [=](bool completed) {
+        if (!completed || sentIn != run) return;
+        QTimer::singleShot(wire, [=] {
+            if (sentIn != run) return;
+            if (const std::string why = NotLeft(lostBefore); !why.empty())
+                WaveDisplay::ShowNotSent(number, why);
+            else
+                WaveStore::Left(number, wave);
+        });
+    });
 }
 
 void Send_Edit_Combo(const Bytes& data, const Bytes& name, bool /*flag*/)

@@ -25,6 +25,16 @@ struct LoopBackName {
 };
 LoopBackName loopBack;
 
+// During a bulk receive, the program whose dump came and whose name is asked for: a program is
+// its data and its name, so the slot takes both when the name comes. A receive that stops in
+// between leaves the slot with the program it had (never new data under the old name).
+struct AwaitingName {
+    bool held = false;
+    int bank = 0, number = 0;
+    Bytes data;
+};
+AwaitingName awaitingName;
+
 bool ReceivingPrograms()
 {
     using namespace ReceiveType;
@@ -63,12 +73,18 @@ void Sound_Dump(const Bytes& message)
     }
 
     const Bytes data = RUV_Zip::UnPackData(payload);
-    if (programDump) StoredProgram(bank, number).SetData(data);
     if (Q_Declar::Receive_ON) {
         ReceiveProgress::SetBar(number + 1);
-        if (ReceivingPrograms()) ReceiveProgress::FireReq(DumpRequest::ProgramName, bank, number);
+        if (ReceivingPrograms()) {
+            awaitingName = {true, bank, number, data};
+            ReceiveProgress::FireReq(DumpRequest::ProgramName, bank, number);
+        } else {
+            // No receive of programs: no name is asked for, so the dump is all that comes.
+            StoredProgram(bank, number).SetData(data);
+        }
         return;
     }
+    if (programDump) StoredProgram(bank, number).SetData(data);
     // Outside a bulk receive a dump is what the synthesizer now plays: the current voice's.
     EditBuffer::Current().LoadValues(data);
     if (programDump) {
@@ -100,6 +116,9 @@ void Name_Dump(const Bytes& message)
     Bytes name = m.substr(7, 16);
     if (name == Bytes(16, '\x7F')) name = DefaultName(bank, number);
 
+    if (Q_Declar::Receive_ON && awaitingName.held && awaitingName.bank == bank && awaitingName.number == number)
+        StoredProgram(bank, number).SetData(awaitingName.data);
+    awaitingName = {};
     BankList(bank, number, name);
 
     if (!Q_Declar::Receive_ON) {
@@ -148,5 +167,8 @@ void Name_Dump(const Bytes& message)
 }  // namespace RUV_Prog_Module
 
 namespace {
-const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { RUV_Prog_Module::loopBack = {}; });
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    RUV_Prog_Module::loopBack = {};
+    RUV_Prog_Module::awaitingName = {};
+});
 }  // namespace

@@ -1,17 +1,42 @@
-// The request a bulk receive waits for.
+// The request a bulk receive waits for, and the requests not answered yet.
 #include "sysex/receive_chain.h"
 
+#include <algorithm>
+#include <deque>
+
+#include "core/global_state.h"
+#include "core/test_reset.h"
 #include "sysex/dump_requests.h"
 
 namespace ReceiveChain {
 namespace {
+
 Request pending;
-}
+
+struct Asked {
+    Request request;
+    bool byReceive = false;
+};
+// Oldest first. The synthesizer answers every request it hears at once, so only the last few are
+// ever waiting; a synthesizer that answers nothing at all would let them pile up, and the oldest
+// of them go.
+std::deque<Asked> asked;
+constexpr std::size_t kNoted = 16;
+bool sendingForReceive = false;
+
+}  // namespace
 
 void Ask(int type, int first, int second)
 {
     Expect(type, first, second);
+    Send(type, first, second);
+}
+
+void Send(int type, int first, int second)
+{
+    sendingForReceive = true;
     RUV_Midi_Module::Dump_Reqest(type, first, second);
+    sendingForReceive = false;
 }
 
 void Expect(int type, int first, int second)
@@ -34,4 +59,34 @@ void Clear()
     pending = {};
 }
 
+void Handed(int type, int first, int second)
+{
+    // Only the requests whose answers say what they answer (their slot) are told apart.
+    using namespace DumpRequest;
+    if (type != Program && type != ProgramName && type != WaveShape && type != Combo) return;
+    const Request request{type, type == WaveShape ? 0 : first, second};
+    if (!sendingForReceive)
+        for (Asked& a : asked)
+            if (a.request == request) a.byReceive = false;
+    asked.push_back({request, sendingForReceive});
+    if (asked.size() > kNoted) asked.pop_front();
+}
+
+bool LeftOver(int type, int first, int second)
+{
+    const Request request{type, first, second};
+    const auto it = std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return a.request == request; });
+    if (it == asked.end()) return false;
+    const bool byReceive = it->byReceive;
+    asked.erase(asked.begin(), it + 1);
+    return byReceive && !Q_Declar::Receive_ON;
+}
+
 }  // namespace ReceiveChain
+
+namespace {
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    ReceiveChain::pending = {};
+    ReceiveChain::asked.clear();
+});
+}  // namespace

@@ -1,4 +1,6 @@
 // The request a bulk receive waits for: only the reply to it is stored and moves the chain on.
+// And the requests asked that no answer has come for yet: a receive that stops or ends leaves
+// its last request behind, and an answer to it is not taken for anything.
 #pragma once
 
 namespace ReceiveChain {
@@ -11,6 +13,8 @@ struct Request {
 
 // Sends the request at once and waits for its reply from now on.
 void Ask(int type, int first, int second);
+// Sends the request the chain waits for (Expect), as the receive's own.
+void Send(int type, int first, int second);
 // Waits for the reply to a request that is sent a little later (after the Receive window's pause).
 void Expect(int type, int first, int second);
 // The request whose reply the chain waits for; type 0 when none.
@@ -18,6 +22,19 @@ Request Pending();
 // Whether a dump answering a request of that type for (first, second) is the awaited reply.
 // While a bulk receive runs, every other dump is ignored: not stored and not followed.
 bool IsAwaited(int type, int first, int second);
+// No reply is awaited any more (the receive stopped or ended). What it asked is still known.
 void Clear();
+
+// Every dump request handed over (Dump_Reqest tells it) is noted, with whether the receive asked
+// it, until its answer comes. A request the editor asks for itself takes the place of the same
+// one a receive left behind: its answer is wanted again.
+void Handed(int type, int first, int second);
+// A dump answering a request of that type for (first, second) arrived. The synthesizer answers in
+// the order it was asked, so the oldest request noted that it answers, and those noted before
+// it, are done with. True when that request was a receive's and no receive runs now: the answer
+// to what a stopped or ended receive asked (it left before the stop, or the back end keeps no
+// time), which is neither stored nor followed. A dump no request asked for (the synthesizer's
+// panel) is never such an answer.
+bool LeftOver(int type, int first, int second);
 
 }  // namespace ReceiveChain

@@ -7,7 +7,6 @@
 #include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "params/sequence_template.h"
-#include "sysex/edit_buffer.h"
 #include "sysex/parameter_entries.h"
 #include "sysex/parameter_senders.h"
 #include "sysex/program_display.h"
@@ -30,10 +29,9 @@ bool Refuse(int step, int value)
 
 void StoreAndSend(int v, int step, int value)
 {
+    // A step edited is no whole program: a buffer that holds none still holds none.
     Q_Declar::SEQ_PAR[v][step] = value;
     if (Q_Declar::GONOT) return;
-    // An edit made here gives the voice a program of the editor's.
-    EditBuffer::Of(v).Hold(true);
     if (Q_Declar::CUR_MODE != EditorMode::Combo) {
         ZZZZZ::SendSeqPar(0, step, value);
         return;

@@ -22,4 +22,14 @@ void ShowCanvasKept(int wave)
     Displays<Canvas>::Each([wave](Canvas& view) { view.ShowCanvasKept(wave); });
 }
 
+void ShowMarks()
+{
+    Displays<Canvas>::Each([](Canvas& view) { view.ShowMarks(); });
+}
+
+void ShowNotSent(int wave, const std::string& why)
+{
+    Displays<Canvas>::Each([wave, &why](Canvas& view) { view.ShowNotSent(wave, why); });
+}
+
 }  // namespace WaveDisplay

@@ -1,5 +1,6 @@
 // What the wave codec shows: thumbnails wherever waves are listed, and the Wave Shape window's canvas.
 #pragma once
+#include <string>
 
 // Windows register these with Displays<View> (core/display_registry.h) while they exist.
 namespace WaveDisplay {
@@ -27,6 +28,11 @@ public:
     // The canvas's drawing went elsewhere (WaveStore): stored in user wave `wave`, or let go
     // (-1); the canvas now shows the wave the oscillator plays.
     virtual void ShowCanvasKept(int /*wave*/) {}
+    // A user wave's "not sent" mark came or went (WaveStore).
+    virtual void ShowMarks() {}
+    // A Send of user wave `wave` did not reach the synthesizer, for the reason given (a sentence
+    // without its full stop); its mark stays.
+    virtual void ShowNotSent(int /*wave*/, const std::string& /*why*/) {}
     static void Joined(Canvas&) {}
 
 protected:
@@ -36,5 +42,7 @@ protected:
 void ShowThumbnail(int wave);
 void ShowReceivedWave(int wave);  // while the Wave Shape window exists
 void ShowCanvasKept(int wave);
+void ShowMarks();
+void ShowNotSent(int wave, const std::string& why);
 
 }  // namespace WaveDisplay

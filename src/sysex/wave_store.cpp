@@ -7,6 +7,7 @@
 #include "core/global_state.h"
 #include "sysex/wave_display.h"
 #include "sysex/wave_samples.h"
+#include "sysex/wave_thumbnails.h"
 
 namespace WaveStore {
 namespace {
@@ -57,11 +58,19 @@ void StoreUnsent(int w, const Bytes& samples)
     if (!UserWave(w)) return;
     Q_Declar::RVZ_WAV[w] = samples;
     Held().unsent[w] = samples;
+    WaveDisplay::ShowMarks();
 }
 
 void SynthesizerHolds(int w)
 {
-    if (w >= 0 && w <= 127) Held().unsent[w].clear();
+    if (w < 0 || w > 127 || Held().unsent[w].empty()) return;
+    Held().unsent[w].clear();
+    WaveDisplay::ShowMarks();
+}
+
+void Left(int w, const Bytes& wave)
+{
+    if (UserWave(w) && !wave.empty() && Held().unsent[w] == wave) SynthesizerHolds(w);
 }
 
 bool NotSent(int w)
@@ -69,11 +78,24 @@ bool NotSent(int w)
     return UserWave(w) && !Held().unsent[w].empty() && Held().unsent[w] == Q_Declar::RVZ_WAV[w];
 }
 
+void Remark(int w, const Bytes& wave)
+{
+    if (UserWave(w) && wave.size() == 256) Held().unsent[w] = wave;
+}
+
 std::vector<int> UnsentWaves()
 {
     std::vector<int> waves;
     for (int w = kFirstUserWave; w <= 127; ++w)
         if (NotSent(w) || w == CanvasUserDrawing()) waves.push_back(w);
+    return waves;
+}
+
+std::vector<int> MarkedWaves()
+{
+    std::vector<int> waves;
+    for (int w = kFirstUserWave; w <= 127; ++w)
+        if (NotSent(w)) waves.push_back(w);
     return waves;
 }
 
@@ -85,13 +107,29 @@ std::string WaveName(int w)
     return name;
 }
 
-bool KeepCanvasDrawing()
+int WaveNumber(const std::string& name)
+{
+    for (int w = kFirstUserWave; w <= 127; ++w)
+        if (name == WaveName(w)) return w;
+    return -1;
+}
+
+int StoreCanvasDrawing()
 {
     const int w = CanvasUserDrawing();
-    if (w < 0) return true;
-    StoreUnsent(w, RUV_Wave_Module::Get_Samples());
+    if (w < 0) return -1;
     Held().canvasDrawn = false;
-    WaveDisplay::ShowCanvasKept(w);
+    const Bytes drawn = RUV_Wave_Module::Get_Samples();
+    Q_Declar::WSPIC[w] = RUV_Wave_Module::Thumbnail(RUV_Wave_Module::Decode(drawn));
+    WaveDisplay::ShowThumbnail(w);
+    StoreUnsent(w, drawn);
+    return w;
+}
+
+bool KeepCanvasDrawing()
+{
+    const int w = StoreCanvasDrawing();
+    if (w >= 0) WaveDisplay::ShowCanvasKept(w);
     return true;
 }
 

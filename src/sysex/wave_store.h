@@ -1,8 +1,10 @@
 // WaveStore: what the user wave shapes hold that the synthesizer has not got. The Wave Shape
 // window's canvas (Q_Declar::Sample) holds the samples of one wave, possibly with drawing not yet
 // stored; a user wave stored from drawing without being sent is marked "not sent" until the
-// synthesizer gets it (a Send, a bank transmit) or holds it anyway (its dump arrives). The window
-// reads both; the quit asks them, whatever the window's state.
+// synthesizer gets it (a Send or a bank transmit that left) or holds it anyway (its dump arrives).
+// Drawing on a user wave is never let go unasked: before the canvas shows another wave it is
+// stored in the wave it was made on, marked. The marks go with the working set (Save_Module keeps
+// them beside it). The window reads all of it; the quit asks it, whatever the window's state.
 #pragma once
 #include <string>
 #include <vector>
@@ -25,19 +27,35 @@ int CanvasUserDrawing();
 // Stores samples as user wave w (96-127) without sending them, marked not sent (its thumbnail is
 // the caller's). Nothing for another w.
 void StoreUnsent(int w, const Bytes& samples);
-// The synthesizer holds wave w as it is stored (sent, or received from it): no longer not sent.
+// The synthesizer holds wave w as it is stored (received from it, or a bank transmit that left):
+// no longer not sent.
 void SynthesizerHolds(int w);
+// A dump of `wave` as wave w has left for the synthesizer: the mark goes when it marks that very
+// drawing (drawing stored since stays marked).
+void Left(int w, const Bytes& wave);
 // The stored wave w is drawing the synthesizer has not got. A wave stored since from elsewhere (a
 // file, a preset bank) is no longer that drawing.
 bool NotSent(int w);
+// Wave w was marked not sent holding `wave` when the working set was written: the mark stands
+// again (while the wave holds just that), as StoreUnsent left it; nothing is stored or drawn.
+void Remark(int w, const Bytes& wave);
 
 // Every user wave with drawing the synthesizer has not got, on the canvas or stored, in order.
 std::vector<int> UnsentWaves();
-// "RAM-05" for wave 100.
+// The user waves stored with drawing the synthesizer has not got (the marks the working set
+// keeps; drawing on the canvas alone is not stored), in order.
+std::vector<int> MarkedWaves();
+// "RAM-05" for wave 100, "ROM-05" for wave 4; the number of "RAM-05" (-1 for any other text).
 std::string WaveName(int w);
+int WaveNumber(const std::string& name);
 
-// The canvas's drawing of a user wave is stored in its wave, not sent (the quit's saving); the
-// window shows the outcome and renews the thumbnail. True (there is nothing it could fail at).
+// The canvas's drawing of a user wave is stored in its wave, marked not sent, with its thumbnail
+// drawn anew, and the canvas holds no drawing any more; returns that wave, -1 when there was none
+// (drawing on a ROM wave can be kept nowhere and is left as it is). Nothing is told: for the
+// window itself, before it shows another wave.
+int StoreCanvasDrawing();
+// The same for the quit's saving: the window then shows the outcome. True (there is nothing it
+// could fail at).
 bool KeepCanvasDrawing();
 // The canvas's drawing is let go: the window shows the wave the oscillator plays.
 void LetCanvasDrawingGo();

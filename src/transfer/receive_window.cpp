@@ -8,10 +8,12 @@
 #include "core/global_state.h"
 #include "core/message_box.h"
 #include "core/single_instance.h"
+#include "core/slot_label.h"
 #include "midi/midi_send.h"
 #include "midi/output_queue.h"
 #include "sysex/dump_requests.h"
 #include "sysex/transfer_state.h"
+#include "sysex/wave_store.h"
 
 namespace {
 
@@ -195,7 +197,7 @@ void M_REC::Timer1_Action()
 {
     pacedRequest_ = 0;
     TimerREC->start();
-    RUV_Midi_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+    ReceiveChain::Send(FireReq, FireHH, FireLL);
     StopIfRequestsLost();
 }
 
@@ -223,10 +225,37 @@ void M_REC::WatchdogAnswered(int answer)
     // Called from the box as it closes: its owner goes once the box is done.
     if (question_) question_->deleteLater();
     question_ = nullptr;
-    if (answer != 1 || !Q_Declar::Receive_ON) return;
+    if (!Q_Declar::Receive_ON) return;
     // The reply may have come while the question was open, and the chain moved on.
     if (!(ReceiveChain::Pending() == askedFor_)) return;
-    AskAgain();
+    if (answer == 1)
+        AskAgain();
+    else
+        Stop();
+}
+
+void M_REC::Stop()
+{
+    const std::string received = ReceivedSoFar();
+    WatchPorts(false);
+    EndRun();
+    ShowStatusNow(QString::fromStdString(received.empty() ? "Stopped" : "Stopped: " + received));
+}
+
+void M_REC::EndRun()
+{
+    // The bar shows the items of the bank that came whole: those before the one awaited.
+    if (const ReceiveChain::Request pending = ReceiveChain::Pending(); pending.type != 0) {
+        pace_->Flush();
+        PBar->setValue(pending.second);
+    }
+    DropPacedRequest();
+    TimerREC->stop();
+    DropQuestion();
+    // Nothing that still arrives is taken for part of this receive, nor is an answer to what it
+    // asked last (the dispatcher knows that request).
+    Q_Declar::Receive_ON = false;
+    ReceiveChain::Clear();
 }
 
 void M_REC::AskAgain()
@@ -303,17 +332,49 @@ std::vector<std::string> M_REC::Incomplete() const
     return banks;
 }
 
+std::string M_REC::ReceivedSoFar() const
+{
+    using namespace ReceiveType;
+    const int code = Q_Declar::Receive_TYPE;
+    const ReceiveChain::Request pending = ReceiveChain::Pending();
+    // Each kind's items come in order, bank after bank from the first bank of the receive: what
+    // the receive waits for says how many came before it.
+    auto count = [](int received, int banks, const char* items) {
+        return std::to_string(received) + " of " + std::to_string(banks * 128) + " " + items;
+    };
+    switch (pending.type) {
+        case DumpRequest::Program:
+        case DumpRequest::ProgramName: {
+            const bool oneBank = code >= ProgramBankA && code <= ProgramBankD;
+            const int firstBank = oneBank ? code - ProgramBankA : 0;
+            return count((pending.first - firstBank) * 128 + pending.second, oneBank ? 1 : 4, "programs") +
+                   " received; " + BankLists::SlotLabel(pending.first, pending.second) +
+                   (pending.type == DumpRequest::ProgramName ? "'s name missing" : " missing");
+        }
+        case DumpRequest::Combo: {
+            const bool oneBank = code >= ComboBankA && code <= ComboBankC;
+            const int firstBank = oneBank ? code - ComboBankA : 0;
+            const std::string combos =
+                count((pending.first - firstBank) * 128 + pending.second, oneBank ? 1 : 3, "combos");
+            // All data asks for the combos once every program has come.
+            return (code == AllData ? "programs received, " + combos : combos + " received") + "; " +
+                   BankLists::SlotLabel(pending.first, pending.second) + " missing";
+        }
+        case DumpRequest::WaveShape:
+            return std::to_string(pending.second - WaveStore::kFirstUserWave) + " of 32 wave shapes received; " +
+                   WaveStore::WaveName(pending.second) + " missing";
+        default:
+            return {};
+    }
+}
+
 void M_REC::LinkFailed(const std::string& why)
 {
     const std::vector<std::string> banks = Incomplete();
-    DropPacedRequest();
-    TimerREC->stop();
-    DropQuestion();
-    // Nothing that still arrives is taken for part of this receive.
-    Q_Declar::Receive_ON = false;
-    ReceiveChain::Clear();
+    const std::string received = ReceivedSoFar();
+    EndRun();
     ShowStatusNow(QString::fromStdString("Stopped: " + why));
-    TellStopped(why, "receive", banks);
+    TellStopped(why, "receive", banks, received);
 }
 
 void M_REC::Event_Close()

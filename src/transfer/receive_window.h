@@ -45,8 +45,13 @@ public:
     // meanwhile goes on as usual, and OK sends the request again only if the receive still
     // waits for that same reply. A receive that stops takes its open question with it.
     void TimerREC_Action();
-    // The watchdog question's answer: OK asks again for the reply the receive still waits for.
+    // The watchdog question's answer, while the receive still waits for the reply it asked about:
+    // OK asks again for it; Cancel or No stops the receive (Stop).
     void WatchdogAnswered(int answer);
+    // The receive stops where it is: nothing more is asked for or taken for part of it (an answer
+    // to what it asked last included), and the status line says what was received and what was
+    // not ("Stopped: 1 of 128 programs received; B002's name missing"). Start begins anew.
+    void Stop();
     bool Asking() const { return question_ != nullptr; }
     // While a receive runs, whenever the transport counts a message from the synthesizer lost: a
     // request that could not leave stops it (as StopIfRequestsLost); a message from the
@@ -77,6 +82,13 @@ private:
     void DropQuestion();
     // The banks of the running receive not wholly received yet, from the request it waits for.
     std::vector<std::string> Incomplete() const;
+    // What the running receive has received and what not, from the request it waits for: "1 of
+    // 128 programs received; B002's name missing". A program whose name did not arrive is not
+    // received: its slot keeps the program it had.
+    std::string ReceivedSoFar() const;
+    // The run ends where it is (a stop): no request waits or is watched, no reply is awaited, and
+    // the bar shows what came of the bank.
+    void EndRun();
     // The status line's own text, shown at once after whatever the receive told before it.
     void ShowStatusNow(const QString& text);
     void ShowProgress();

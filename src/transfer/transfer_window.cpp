@@ -133,9 +133,10 @@ std::string TransferWindow::NotPassedText(const char* what) const
 }
 
 void TransferWindow::TellStopped(const std::string& why, const std::string& what,
-                                 const std::vector<std::string>& incomplete)
+                                 const std::vector<std::string>& incomplete, const std::string& done)
 {
     std::string text = why + ": the " + what + " stopped.";
+    if (!done.empty()) text += "\n" + done + ".";
     if (!incomplete.empty()) {
         text += "\nLeft incomplete: ";
         for (std::size_t i = 0; i < incomplete.size(); ++i) text += (i ? ", " : "") + incomplete[i];

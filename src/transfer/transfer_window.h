@@ -77,8 +77,10 @@ protected:
     // when everything passed. The reason for LinkFailed.
     std::string NotPassedText(const char* what) const;
     // Tells the user, without waiting for the answer, that the transfer stopped because messages
-    // did not pass, and which parts it left incomplete.
-    void TellStopped(const std::string& why, const std::string& what, const std::vector<std::string>& incomplete);
+    // did not pass, what it had done (a sentence without its full stop; none when empty) and which
+    // parts it left incomplete.
+    void TellStopped(const std::string& why, const std::string& what, const std::vector<std::string>& incomplete,
+                     const std::string& done = {});
     // Whether messages can pass to and from the synthesizer now. When they cannot, Start says so
     // in the status line and in a notice that offers MIDI Setup, and nothing is sent.
     bool PortsReady();

@@ -9,6 +9,7 @@
 #include "core/slot_label.h"
 #include "skin/window_fonts.h"
 #include "sysex/combo_display.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/name_messages.h"
 #include "sysex/object_senders.h"
 
@@ -40,9 +41,11 @@ WriteDialog::Layout ComboLayout()
     return l;
 }
 
+constexpr const char* kCaption = "Write Combo to Rovovez";
+
 }  // namespace
 
-WriteCmb::WriteCmb() : WriteDialog("Write Combo to Rovovez", 3, ComboLayout())
+WriteCmb::WriteCmb() : WriteDialog(kCaption, 3, ComboLayout())
 {
     setFixedSize(447, 102);
     Combo2->setFont(Helvetica(12));
@@ -66,6 +69,7 @@ void WriteCmb::ForgetInstance()
 
 void WriteCmb::Open()
 {
+    if (!ComboEditBuffer::Take(kCaption, "written")) return;
     WindowFront::Show(get());
 }
 
@@ -94,11 +98,16 @@ void WriteCmb::oks_Action()
     const int slot = BankCombo->ListIndex();
     if (bank < 0 || bank > 2 || slot < 0 || slot > 127) return;
     const Bytes name = Q_Declar::NameStr;
+    const auto combo = ComboEditBuffer::Take(kCaption, "written");
+    if (!combo) {
+        close();
+        return;
+    }
 
     // The slot's record is refilled; the send then stores the written combo in its place.
     auto record = Q_Declar::RVZ_COMB[bank][slot];
     if (!record) record = Q_Declar::RVZ_COMB[bank][slot] = std::make_shared<Rovovez_Combis>();
-    record->Collect_CMB();
+    record->SetData(combo->Data);
     record->Name = name;
     ZZZZZ::Send_Write_Combo(*record, bank, slot);
     ComboDisplay::SetBankListName(bank, slot, name);

@@ -15,7 +15,7 @@ public:
     static void Open();
     // Every Write of a voice's edit buffer comes here (a program edit window names its own
     // voice): shows the dialog on voice 0-3 and returns at once. An edit buffer that holds no
-    // program (none received, loaded or edited) is not written: the buffer refuses it
+    // program (none received or loaded) is not written: the buffer refuses it
     // (EditBuffer::Take), and the dialog does not open.
     static void OpenForVoice(int voice);
 

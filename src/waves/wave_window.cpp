@@ -10,9 +10,11 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "controls/menu_items.h"
+#include "controls/refusal_box.h"
 #include "controls/window_front.h"
 #include "core/copy_wave.h"
 #include "core/global_state.h"
@@ -326,13 +328,21 @@ int WavTab::CurrentWave()
     return w >= 0 && w <= 127 ? w : -1;
 }
 
+std::string WavTab::WaveNotKnown()
+{
+    return std::string("the wave its oscillator ") + (ShapeParameter::Edited() == ShapeParameter::Osc4 ? "4" : "3") +
+           " plays is not known";
+}
+
 void WavTab::LoadCurrentWave()
 {
+    // Drawing is never let go unasked: the wave it was made on keeps it, marked not sent.
+    WaveStore::StoreCanvasDrawing();
     const int w = CurrentWave();
     const EditBuffer& buffer = EditBuffer::Current();
-    NotReceived->setText(QString::fromStdString(buffer.NotReceived()) + ": the wave its oscillator " +
-                         (ShapeParameter::Edited() == ShapeParameter::Osc4 ? "4" : "3") +
-                         " plays is not known.\n\nChoose a wave in the list, or receive the program.");
+    NotReceived->setText(QString::fromStdString(buffer.NotReceived() + ": " + WaveNotKnown() +
+                                                ".\n\nReceive the program in the Program Edit window, or load or "
+                                                "initialize one there."));
     NotReceived->setVisible(!buffer.Held());
     RUV_Wave_Module::Set_Samples(w >= 0 ? Q_Declar::RVZ_WAV[w] : Bytes());
     Holds(w, false);
@@ -382,9 +392,9 @@ void WavTab::Edited(bool autoSend)
     if (autoSend && SWvCheck->isChecked()) Send_Update();
 }
 
-void WavTab::TellRomWave()
+void WavTab::Refuse(const std::string& text, const std::string& command)
 {
-    PlainBox::Show("Rom Wave Selected.\nSelect User Wave First!");
+    RefusalBox::Open(command, text);
 }
 
 // ---- Window events
@@ -548,8 +558,21 @@ int WavTab::WaveToSend()
 void WavTab::Send_Update()
 {
     const int w = WaveToSend();
+    if (w < 0) {
+        // No program received: the notice over the canvas says so, and nothing names a wave.
+        std::string notReceived = EditBuffer::Current().NotReceived();
+        if (!notReceived.empty()) notReceived[0] = static_cast<char>(std::tolower(notReceived[0]));
+        Refuse("Nothing was sent: " + WaveNotKnown() + " (" + notReceived +
+               ").\nReceive the program in the Program Edit window, or load or initialize one there.");
+        return;
+    }
     if (w < kFirstUserWave) {
-        TellRomWave();
+        Refuse("Rom Wave Selected.\nSelect User Wave First!");
+        return;
+    }
+    // As a transfer's Start: what could not reach the synthesizer is not sent, and says why.
+    if (const std::string why = Midi_Module::SynthPortClosed(); !why.empty()) {
+        ShowNotSent(w, why);
         return;
     }
     const bool played = w == CurrentWave();
@@ -576,7 +599,11 @@ void WavTab::WaveDp_Upd()
 {
     const int w = WaveToSend();
     if (w < kFirstUserWave) return;
-    Q_Declar::RVZ_WAV[w] = RUV_Wave_Module::Get_Samples();
+    // Drawing is stored marked not sent: the mark goes once the dump has left.
+    if (WaveStore::CanvasUserDrawing() == w)
+        WaveStore::StoreCanvasDrawing();
+    else
+        Q_Declar::RVZ_WAV[w] = RUV_Wave_Module::Get_Samples();
     ZZZZZ::Send_Write_Wave(Q_Declar::RVZ_WAV[w], w);
 }
 
@@ -676,9 +703,11 @@ void WavTab::LBGrid_DoubleClick()
     if (LBGrid->ListCount() == 0 || row < 0 || !list || row >= static_cast<int>(list->size())) return;
     const int w = CurrentWave();
     if (w < kFirstUserWave) {
-        TellRomWave();
+        Refuse("Rom Wave Selected.\nSelect User Wave First!", "Apply Template");
         return;
     }
+    // Drawing made on another wave stays with that one; on this wave the template replaces it.
+    if (WaveStore::CanvasWave() != w) WaveStore::StoreCanvasDrawing();
     // Stored, and not sent until a Send (at once with auto-send).
     WaveStore::StoreUnsent(w, (*list)[row].Wave);
     RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[w]);
@@ -777,4 +806,17 @@ void WavTab::ShowCanvasKept(int wave)
         Stored(wave);
     else
         LoadCurrentWave();
+}
+
+void WavTab::ShowMarks()
+{
+    ShowUserWave();
+}
+
+void WavTab::ShowNotSent(int wave, const std::string& why)
+{
+    const std::string name = WaveName(wave);
+    const bool marked = WaveStore::NotSent(wave) || WaveStore::CanvasUserDrawing() == wave;
+    Refuse(why + ": " + name + " did not reach the synthesizer" + (marked ? " and stays marked not sent" : "") +
+           ".\nConnect the synthesizer (MIDI Setup), then send it again.");
 }

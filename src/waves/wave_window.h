@@ -19,11 +19,11 @@ class QMenu;
 
 // The window edits one wave, the current wave w: the shape parameter Q_Declar::Cur_OSC (10 for
 // oscillator 3, 14 for oscillator 4) of the current voice's edit buffer. Edits change only the
-// samples shown (Q_Declar::Sample); they are stored in Q_Declar::RVZ_WAV(w) and sent when the
-// wave is sent, and only user waves (96-127) are stored or sent. Which wave the canvas holds, its
-// drawing not yet stored and the waves stored but not sent are the wave store's (WaveStore), which
-// the quit asks. The window is made once and hides instead of closing, keeping its lists and
-// clipboard.
+// samples shown (Q_Declar::Sample); they are stored in Q_Declar::RVZ_WAV(w) when the wave is sent,
+// or, marked not sent, when the canvas shows another wave; only user waves (96-127) are stored or
+// sent. Which wave the canvas holds, its drawing not yet stored and the waves stored but not sent
+// are the wave store's (WaveStore), which the quit asks. The window is made once and hides
+// instead of closing, keeping its lists and clipboard.
 class WavTab : public QMainWindow,
                public ProgramDisplay::Waves,
                public WaveDisplay::Thumbnails,
@@ -123,6 +123,9 @@ public:
 
     // The canvas's drawing was stored in its wave, or let go (-1), by the quit.
     void ShowCanvasKept(int wave) override;
+    // The label follows the marks; a Send that did not reach the synthesizer is told.
+    void ShowMarks() override;
+    void ShowNotSent(int wave, const std::string& why) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -136,7 +139,8 @@ private:
     void BuildMenuBar();
     // The oscillator button's caption and the title for Q_Declar::Cur_OSC (made a ShapeParameter).
     void ShowOscillator();
-    // Loads the stored current wave into the shown samples.
+    // Loads the stored current wave into the shown samples; drawing on a user wave is stored in
+    // its wave first, marked not sent (WaveStore::StoreCanvasDrawing).
     void LoadCurrentWave();
     // The shown samples hold drawing not yet sent.
     void MarkUnsent();
@@ -153,7 +157,11 @@ private:
     void Edited(bool autoSend);
     // The wave Send stores and sends: the one unsent drawing was made on, else the current wave.
     int WaveToSend();
-    static void TellRomWave();
+    // "the wave its oscillator 3 plays is not known", for the notice and a Send refused.
+    static std::string WaveNotKnown();
+    // Tells why Send did nothing (or did not reach the synthesizer), without waiting.
+    // The notice is titled with the command refused.
+    static void Refuse(const std::string& text, const std::string& command = "Send");
 
     // The wave's stored samples (the one received last) become the samples shown.
     void ShowStoredWave(int wave);

@@ -41,6 +41,7 @@
 #include "phantom/snapshots_window.h"
 #include "progedit/program_window.h"
 #include "startup_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "support/ui/screenshot.h"
@@ -210,7 +211,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         // The edit buffer holds a program: the one the phantom bank's Add takes, whose
         // oscillator's wave the Wave Shape window shows.
-        EditBuffer::Of(0).Hold(true);
+        EditBufferTesting::Hold(0);
         Files_Module::SetDialogHook([this](int, const std::string& title, const FileType&,
                                            const std::string& name) -> std::optional<std::string> {
             titles.push_back(title);

@@ -23,6 +23,7 @@
 #include "progedit/program_window_links.h"
 #include "progedit/slot_commands.h"
 #include "sequencer/sequencer_window.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/edit_buffer.h"
 #include "transfer/write_program_dialog.h"
 #include "waves/wave_window.h"
@@ -70,7 +71,7 @@ TEST_F(WindowLinksTest, WaveShapesOpensTheWaveWindowOnOscillatorThree)
 
 TEST_F(WindowLinksTest, WriteOpensTheWriteProgramDialog)
 {
-    EditBuffer::Of(0).Hold(true);  // the window's voice holds a program to write
+    EditBufferTesting::Hold(0);  // the window's voice holds a program to write
     Choose("EditWrite");
     ASSERT_NE(writesnd::existing(), nullptr);
     EXPECT_TRUE(writesnd::existing()->isVisible());

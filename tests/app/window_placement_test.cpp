@@ -42,9 +42,11 @@
 #include "sequencer/sequencer_functions_window.h"
 #include "sequencer/sequencer_window.h"
 #include "startup_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "support/ui/screen_area.h"
 #include "support/ui/screenshot.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/program_entry.h"
 #include "transfer/global_settings_window.h"
@@ -151,7 +153,7 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
         std::string name;
         std::function<QWidget*()> open;
     };
-    EditBuffer::Of(0).Hold(false);
+    EditBuffer::Of(0).Release();
     const QRect area = ScreenArea::Available();
     std::vector<Opener> openers;
     for (int voice = 0; voice < (model == 11 ? 4 : 1); ++voice)
@@ -238,12 +240,13 @@ TEST_P(WindowPlacement, EveryWindowOpensInsideTheScreen)
                            return RefusalBox::Shown();
                        }});
     openers.push_back({"ProgramWriteProgram", [main] {
-                           EditBuffer::Current().Hold(true);
+                           EditBufferTesting::Hold(Q_Declar::CUR_CHANNEL);
                            EXPECT_TRUE(main->Route("ProgramWriteProgram"));
                            return writesnd::existing();
                        }});
     if (model == 11) {
         openers.push_back({"Write Combo", [] {
+                               ComboEditBuffer::Load(Bytes(64, '\x01') + "A COMBO         ");
                                WriteCmb::Open();
                                return WriteCmb::existing();
                            }});

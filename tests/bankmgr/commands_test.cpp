@@ -7,6 +7,7 @@
 #include "core/global_state.h"
 #include "core/program_library.h"
 #include "files/library_files.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
@@ -233,7 +234,7 @@ TEST_F(CommandsTest, AddCurrentProgramAndTheEditButtons)
     ASSERT_NE(RefusalBox::Shown(), nullptr);
     EXPECT_EQ(RefusalBox::Shown()->windowTitle(), "Add Current Program");
     delete RefusalBox::Shown();
-    EditBuffer::Of(0).Hold(true);
+    EditBufferTesting::Hold(0);
     w->PushB0->click();
     ASSERT_EQ(LIB_SIZE[5], 2);
     EXPECT_EQ(LIB_PRG[5][1]->Name, Records::Name("Edited"));

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include "combo_fixture.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/combo_module.h"
 #include "sysex/packing.h"
 #include "sysex/sysex_messages.h"
@@ -124,8 +125,10 @@ TEST_F(ComboEditorTest, AReceivedComboIsShownInGridZonesAndNameLabelsWithoutSend
 
 TEST_F(ComboEditorTest, VoiceAndModeSwitchingOnTheDadiRazazev)
 {
-    Q_Declar::CMB_PAR[3][2] = 1;
-    Q_Declar::CMB_PAR[3][1] = 40;
+    Bytes combo(80, '\0');
+    combo[3 * 16 + 2] = 1;  // voice 4 plays B041
+    combo[3 * 16 + 1] = 40;
+    ComboEditBuffer::Load(combo);
     SentLog sent;
     RUV_Combo_Module::Change_CHANNEL(3);
     EXPECT_EQ(sent.messages, std::vector<Bytes>{HexBytes("F0 01 20 01 51 03 F7")});
@@ -143,8 +146,10 @@ TEST_F(ComboEditorTest, VoiceAndModeSwitchingOnTheDadiRazazev)
 
 TEST_F(ComboEditorTest, MenuCommandsOfThePanelCopyPasteAndInitialiseTheEditBuffer)
 {
-    Q_Declar::CMB_PAR[0][6] = 99;
-    ComboDisplay::ShowEditedName("My Combo        ");
+    Bytes combo(80, '\0');
+    combo[6] = 99;
+    ComboEditBuffer::Load(combo);
+    ComboDisplay::ShowEditedName("My Combo        ");  // renamed
     EXPECT_FALSE(editor->_EditCopyCombo_Action());
     ASSERT_EQ(Q_Declar::COPY_COMB_COUNT, 1);
     EXPECT_EQ(Q_Declar::COMBOCOPY[0]->Name, "My Combo        ");

@@ -11,6 +11,7 @@
 #include "files/text_lines.h"
 #include "files/working_set.h"
 #include "files_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "support/user_answers.h"
 #include "sysex/edit_buffer.h"
@@ -103,7 +104,7 @@ TEST_F(LibraryCommandsTest, AddCurrentTakesTheEditBufferUnderTheFittedVoiceName)
         << refused[0].second;
     EditBuffer::InstallRefusalBox(previous);
 
-    EditBuffer::Of(2).Hold(true);
+    EditBufferTesting::Hold(2);
     Libra_AddCurrent("Add Current Program");
     ASSERT_EQ(LIB_SIZE[6], 1);
     EXPECT_EQ(LIB_PRG[6][0]->Name, "GER THAN SIXTEEN");  // its last 16 bytes

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <memory>
 
 #include "core/app_folders.h"
@@ -11,6 +12,7 @@
 #include "files/record_defaults.h"
 #include "files_fixture.h"
 #include "support/test_env.h"
+#include "sysex/wave_store.h"
 
 namespace {
 
@@ -79,8 +81,69 @@ TEST_F(WorkingSetTest, FailedWriteKeepsTheOldFile)
         EXPECT_FALSE(Save_Module::Save_Rovovez_Set());
     }
     EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath()), before);
-    EXPECT_EQ(QDir(QString::fromStdString(NewRejModule::PREFER_FOLDER())).entryList(QDir::Files).size(), 1)
-        << "no temporary file left behind";
+    // The working set and its marks, and no temporary file left behind.
+    EXPECT_EQ(QDir(QString::fromStdString(NewRejModule::PREFER_FOLDER())).entryList(QDir::Files),
+              (QStringList{"rovovez.dat", "rovovez.dat.unsent"}));
+}
+
+// The user waves' "not sent" marks are written beside the working set and come back when it is
+// read, only with the very working set they were written with: none from a marks file that is not
+// there or not whole, nor for a working set replaced (even one whose waves are the same) or one
+// that cannot be used, so that no mark points at a wave it does not describe.
+TEST_F(WorkingSetTest, TheNotSentMarksComeBackOnlyWithTheWorkingSetTheyWereWrittenWith)
+{
+    Records::FillMemory();
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    WaveStore::StoreUnsent(101, Records::Wave(900));
+    WaveStore::StoreUnsent(120, Records::Wave(901));
+    WaveStore::StoreUnsent(121, Records::Wave(902));
+    Q_Declar::RVZ_WAV[121] = Records::Wave(903);  // stored since from elsewhere: no longer its drawing
+    ASSERT_TRUE(Save_Module::Save_Rovovez_Set());
+    const std::string set = Save_Module::Rovovez_Set_Path(), marks = Save_Module::Unsent_Marks_Path();
+    EXPECT_EQ(marks, set + ".unsent");
+    const Bytes image = TestEnv::ReadFile(set), written = TestEnv::ReadFile(marks);
+    ASSERT_EQ(image.size(), AllDataLayout::kFullImage);
+    EXPECT_EQ(image, Save_Module::Rovovez_Set_Image());  // the working set as it ever was
+
+    Bytes another = image;
+    another[5] = static_cast<char>(another[5] ^ 1);  // a program changed, the waves the same
+    const struct {
+        const char* what;
+        Bytes set, marks;
+        std::vector<int> marked;
+    } starts[] = {
+        {"the working set they were written with", image, written, {101, 120}},
+        {"no marks file", image, "", {}},
+        {"a marks file cut short", image, written.substr(0, written.size() - 4), {}},
+        {"a marks file naming no user wave", image, written + "ROM-05\n", {}},
+        {"another working set in its place", another, written, {}},
+        {"a working set that cannot be used", image.substr(1), written, {}},
+        {"no working set", "", written, {}},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.what);
+        QFile::remove(QString::fromStdString(set));
+        QFile::remove(QString::fromStdString(marks));
+        if (!start.set.empty()) TestEnv::WriteFile(set, start.set);
+        if (!start.marks.empty()) TestEnv::WriteFile(marks, start.marks);
+        WaveStore::Clear();
+        const ZZZZZ::FileRead read = Save_Module::Read_Rovovez_Set();
+        // What the start-up loads: the working set when it is whole; here the same waves otherwise.
+        RUV_FileL_Module::PreLoadRovovez(read.data.size() == AllDataLayout::kFullImage ? read.data : image);
+        EXPECT_EQ(WaveStore::MarkedWaves(), start.marked);
+    }
+
+    // A working set that could not be written keeps its place, and its marks with it.
+    TestEnv::WriteFile(set, image);
+    TestEnv::WriteFile(marks, written);
+    WaveStore::StoreUnsent(96, Records::Wave(904));
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(Save_Module::Save_Rovovez_Set());
+    }
+    WaveStore::Clear();
+    RUV_FileL_Module::PreLoadRovovez(Save_Module::Read_Rovovez_Set().data);
+    EXPECT_EQ(WaveStore::MarkedWaves(), (std::vector<int>{101, 120}));
 }
 
 TEST_F(WorkingSetTest, FoldersEndWithTheSeparator)

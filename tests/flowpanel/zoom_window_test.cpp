@@ -9,6 +9,7 @@
 #include "flowpanel/flow_fixture.h"
 #include "flowpanel/flow_layout.h"
 #include "skin/section_menu.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
 #include "sysex/edit_buffer.h"
 
@@ -162,11 +163,11 @@ TEST_F(ZoomTest, TheZoomOfAVoiceThatHoldsNoProgramSaysSo)
     EXPECT_EQ(zoom->NotReceived->text(), "No program received for Instrument 2.");
     EXPECT_EQ(zoom->NotReceived->geometry(), zoom->rect());
     Screenshot::Take(zoom, "zoom_not_received");
-    EditBuffer::Of(2).Hold(true);
+    EditBufferTesting::Hold(2);
     EXPECT_TRUE(zoom->NotReceived->isVisible());
-    EditBuffer::Of(1).Hold(true);
+    EditBufferTesting::Hold(1);
     EXPECT_FALSE(zoom->NotReceived->isVisible());
-    EditBuffer::Of(1).Hold(false);
+    EditBuffer::Of(1).Release();
     EXPECT_TRUE(zoom->NotReceived->isVisible());
 }
 

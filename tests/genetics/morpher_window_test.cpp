@@ -7,6 +7,7 @@
 #include "core/controller_map.h"
 #include "core/program_library.h"
 #include "genetics_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "support/ui/screenshot.h"
 #include "sysex/edit_buffer.h"
@@ -27,7 +28,7 @@ protected:
         for (int p = 0; p < 128; ++p) Q_Declar::PRG_PAR[0][p] = 50;
         for (int s = 0; s < 64; ++s) Q_Declar::SEQ_PAR[0][s] = 10;
         Q_Declar::SoundName[0] = "  EDIT BUFFER   ";
-        EditBuffer::Of(0).Hold(true);
+        EditBufferTesting::Hold(0);
     }
     static void Click(QWidget* box)
     {
@@ -84,7 +85,7 @@ TEST_F(MorpherWindowTest, OpensCompactOnBankAWithTheEditBufferAsBaseAndSendsNoth
 // the voice holds is the base "Get" takes.
 TEST_F(MorpherWindowTest, AnEditBufferThatHoldsNoProgramGivesNoBase)
 {
-    EditBuffer::Of(0).Hold(false);
+    EditBuffer::Of(0).Release();
     SentLog sent;
     Morpher::Show();
     Morpher* w = Morpher::existing();
@@ -115,7 +116,7 @@ TEST_F(MorpherWindowTest, AnEditBufferThatHoldsNoProgramGivesNoBase)
     }
     EXPECT_TRUE(sent.messages.empty());
 
-    EditBuffer::Of(0).Hold(true);
+    EditBufferTesting::Hold(0);
     w->Command2_Click(3);
     ASSERT_TRUE(MorpherModule::MRH);
     EXPECT_EQ(MorpherModule::MRH->Name, "  EDIT BUFFER   ");

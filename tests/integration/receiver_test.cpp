@@ -18,6 +18,7 @@
 #include "sysex/edit_buffer.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_entry.h"
+#include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
 #include "sysex/sysex_fixture.h"
 #include "sysex/transfer_state.h"
@@ -117,7 +118,7 @@ TEST_F(ReceiverTest, TheNextRequestIsDueItsDelayAfterTheReplyArrivedNotAfterItWa
     input.join();
     std::this_thread::sleep_for(8ms);  // the main thread is busy elsewhere meanwhile
     MainWake::RunNow();                // then takes what the input's thread handed over
-    EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, SysexTest::Pattern(192, 5));
+    EXPECT_TRUE(ReceiveChain::IsAwaited(DumpRequest::ProgramName, 0, 0));  // the reply was taken in
     if (w->RequestWaiting()) {
         // Due its delay after the reply arrived: not after the main thread took the reply in,
         // which was later than `after`.

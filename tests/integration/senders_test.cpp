@@ -5,6 +5,7 @@
 #include "flowpanel/flow_panel.h"
 #include "mainwin/main_window.h"
 #include "progedit/program_window.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_entry.h"
@@ -87,7 +88,7 @@ TEST_F(SendersTest, CurrentSoundIsSentOnlyWhenHeldAndCollectedWithItsStepsLowere
     EXPECT_EQ(RefusalBox::Shown()->windowTitle(), "Send");
     delete RefusalBox::Shown();
 
-    EditBuffer::Current().Hold(true);
+    EditBufferTesting::Hold(Q_Declar::CUR_CHANNEL);
     EXPECT_TRUE(EditBuffer::Current().Send());
     ASSERT_FALSE(sent.messages.empty());
     const Bytes data = RUV_Zip::UnPackData(sent.messages[0].substr(5, 220));

@@ -13,7 +13,9 @@
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
 #include "progedit/program_top_bar.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/paint_counter.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/status_line.h"
@@ -123,7 +125,7 @@ TEST_F(MainWindowTest, ToolBarButtonsDoTheirCommand)
 
     w->ToolBr_Action(2);  // Write C does nothing in program mode
     EXPECT_EQ(WriteCmb::existing(), nullptr);
-    EditBuffer::Of(Q_Declar::CUR_CHANNEL).Hold(true);  // a program to write
+    EditBufferTesting::Hold(Q_Declar::CUR_CHANNEL);  // a program to write
     w->ToolBr_Action(3);
     ASSERT_NE(writesnd::existing(), nullptr);
     EXPECT_TRUE(writesnd::existing()->isVisible());
@@ -150,6 +152,7 @@ TEST_F(MainWindowTest, ToolBarButtonsDoTheirCommand)
     EXPECT_NE(w->ShownBar()->Menu("mueCombo"), nullptr);
     EXPECT_TRUE(w->CRGX->isVisible());
     EXPECT_FALSE(w->PRGX->isVisible());
+    ComboEditBuffer::Load(Bytes(64, '\x01') + "A COMBO         ");  // a combo to write
     w->ToolBr_Action(2);  // in combo mode Write C opens the combo write dialog
     ASSERT_NE(WriteCmb::existing(), nullptr);
     EXPECT_TRUE(WriteCmb::existing()->isVisible());
@@ -188,7 +191,7 @@ TEST_F(MainWindowTest, AnEditBufferThatHoldsNoProgramIsNeitherSentNorKept)
         EXPECT_EQ(refusal->windowTitle().toStdString(), c.caption);
         EXPECT_EQ(refusal->text().toStdString(),
                   std::string("Nothing was ") + c.done +
-                      ": the edit buffer holds no program yet - none has been received, loaded or edited.\n"
+                      ": the edit buffer holds no program yet - none has been received or loaded.\n"
                       "Receive the program from the synthesizer, or load or initialize one first.");
         delete refusal;
         EXPECT_TRUE(sent.messages.empty());
@@ -202,7 +205,7 @@ TEST_F(MainWindowTest, SendPutsTheEditBufferIntoTheSynthesizersEditBuffer)
 {
     Open();
     FlowTest::FillVoice(0, 5);
-    EditBuffer::Of(0).Hold(true);  // the voice's program
+    EditBufferTesting::Hold(0);  // the voice's program
     Rovovez_Program program;
     program.Collect_PRG(Q_Declar::CUR_CHANNEL);
     w->ToolBr_Action(10);
@@ -224,7 +227,7 @@ TEST_F(MainWindowTest, InComboModeTheToolbarsReceiveAndSendSelectTheCurrentVoice
         RUV_Combo_Module::Change_CHANNEL(2);
     }
     FlowTest::FillVoice(2, 5);
-    EditBuffer::Of(2).Hold(true);
+    EditBufferTesting::Hold(2);
     sent.clear();
     w->ToolBr_Action(9);  // Receive
     EXPECT_EQ(Sent(), (std::vector<std::string>{"F0 01 20 01 51 02 F7", "F0 01 20 01 06 F7"}));
@@ -241,7 +244,7 @@ TEST_F(MainWindowTest, SnapAddsTheEditBufferUnderItsNameFittedToSixteen)
     NoticeLog notices;
     QSnapShots::ClearSnapShots();
     FlowTest::FillVoice(0, 2);
-    EditBuffer::Of(0).Hold(true);  // the voice's program
+    EditBufferTesting::Hold(0);  // the voice's program
     Rovovez_Program expected;
     expected.Collect_PRG(Q_Declar::CUR_CHANNEL);
     Q_Declar::SoundName[0] = "TWENTY BYTES OF NAME";

@@ -3,9 +3,12 @@
 // Snap Shots, Combo, Options and Help commands.
 #include <QDesktopServices>
 #include <QFile>
+#include <QMessageBox>
 
 #include "ccmap/mapping_window.h"
 #include "ccmap/sliders_window.h"
+#include "combos/combo_editor_panel.h"
+#include "controls/refusal_box.h"
 #include "core/help_page.h"
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
@@ -13,13 +16,17 @@
 #include "files/ui/preferences_window.h"
 #include "keyboard/vpiano_window.h"
 #include "mainwin/main_window_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/modal_answer.h"
+#include "support/ui/screenshot.h"
 #include "support/ui/stand_in_resources.h"
 #include "sysex/bank_queue.h"
 #include "sysex/combo_display.h"
+#include "sysex/dispatcher.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/packing.h"
+#include "sysex/sysex_messages.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
 #include "transfer/write_combo_dialog.h"
@@ -232,7 +239,7 @@ TEST_F(CommandTest, SingleProgramsLoadIntoTheCurrentSlotAndSaveFromTheEditBuffer
     Open();
     const std::string path = TestEnv::SettingsDir() + "/one.rvp";
     FlowTest::FillVoice(0, 6);
-    EditBuffer::Of(0).Hold(true);  // the voice's program
+    EditBufferTesting::Hold(0);  // the voice's program
     Rovovez_Program buffer;
     buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
     struct NameCase {
@@ -356,6 +363,24 @@ TEST_F(CommandTest, ComboBanksInitialiseInTheEditorAndTheComboMenuOpensItsWindow
     Choose("ComboEditCombo");  // the combo editor is shown; nothing else happens
     EXPECT_TRUE(w->CBEdit->isVisible());
     EXPECT_TRUE(sent.messages.empty());
+    // No combo received yet: the editor says so instead of showing values, and Write Combo refuses.
+    EXPECT_TRUE(w->CBEdit->NotReceived->isVisible());
+    EXPECT_EQ(w->CBEdit->NotReceived->geometry(), w->CBEdit->rect());
+    Screenshot::Take(w, "combo_editor_not_received");
+    Choose("ComboWriteCombo");
+    EXPECT_EQ(WriteCmb::existing(), nullptr);
+    auto* refusal = qobject_cast<QMessageBox*>(RefusalBox::Shown());
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->windowTitle(), "Write Combo to Rovovez");
+    EXPECT_TRUE(refusal->text().startsWith("Nothing was written: the combo edit buffer holds no combo yet"))
+        << refusal->text().toStdString();
+    delete refusal;
+    EXPECT_TRUE(sent.messages.empty());
+
+    // The synthesizer's combo edit buffer arrives: shown, and written.
+    RUV_Midi_Module::MidiExclRec(
+        RUV_SysexMessage::ComboEditBufferDumpMessage(RUV_Zip::PackData(b0.substr(0, 64) + "ARRIVED COMBO   ")));
+    EXPECT_FALSE(w->CBEdit->NotReceived->isVisible());
     Choose("ComboWriteCombo");
     ASSERT_NE(WriteCmb::existing(), nullptr);
     EXPECT_TRUE(WriteCmb::existing()->isVisible());
@@ -394,7 +419,7 @@ TEST_F(CommandTest, SnapShotsAndOptionsOpenTheirWindows)
     Open();
     QSnapShots::ClearSnapShots();
     NoticeLog notices;
-    EditBuffer::Of(Q_Declar::CUR_CHANNEL).Hold(true);  // a program to add and to write
+    EditBufferTesting::Hold(Q_Declar::CUR_CHANNEL);  // a program to add and to write
     Choose("SnapShotAddSnapshot");
     Choose("SnapShotAddSnapshot");
     EXPECT_EQ(QSnapShots::SnapPrgCount, 2);

@@ -150,35 +150,41 @@ TEST_F(OutputQueueTest, AStepPausesFromTheMomentItIsGivenNotFromWhenTheQueueReac
     EXPECT_GE(wire.entries[0].at, replied + 300ms);
 }
 
-// Paced by a cable: the pause after a message runs from when the message was due, so a step that
-// hands its message over late (here 4 ms, as a slow display would) does not push the next one by
-// as much; the cable still gets every message whole, one after the other.
-TEST_F(OutputQueueTest, APauseAfterWireRunsFromWhenTheMessageWasDueNotFromItsLateHandover)
+// Paced by a cable: a step that hands its dump over late (the main thread stalled before it, longer
+// than the dump takes on the cable) never has the name follow sooner than the dump's wire time
+// after the handover, though no rest is asked for between them. That lateness moves what follows
+// once: the name, handed over when due, is followed by its own wire time and rest after its
+// handover, nothing more.
+TEST_F(OutputQueueTest, AMessageHandedOverLateIsFollowedNoSoonerThanItsWireTimeAfterTheHandover)
 {
     using namespace std::chrono_literals;
     auto synth = Port("synth");
-    std::optional<Clock::time_point> dueAfterDump;
+    Clock::time_point dumpHanded, nameDue, nameHanded, nextDue;
     const auto before = Clock::now();
     queue.Transfer({{0,
                      [&] {
-                         std::this_thread::sleep_for(4ms);
+                         std::this_thread::sleep_for(30ms);  // the stall
                          queue.Write(synth, "dump");
+                         dumpHanded = synth->lastWrite;
                          queue.PauseAfterWire(20ms, 0us);
-                         dueAfterDump = queue.Due();
+                         nameDue = queue.Due();
                      }},
-                    {0, [&] {
+                    {0,
+                     [&] {
                          queue.Write(synth, "name");
-                         queue.PauseAfterWire(5ms, 0us);
-                     }}});
+                         nameHanded = synth->lastWrite;
+                         queue.PauseAfterWire(5ms, 10ms);
+                         nextDue = queue.Due();
+                     }},
+                    {0, [&] { queue.Write(synth, "next"); }}});
     ASSERT_TRUE(Drained());
-    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:dump", "synth:name"}));
-    ASSERT_TRUE(dueAfterDump);
-    const auto handed = wire.entries[0].at;
-    ASSERT_GE(handed, before + 4ms);
-    // Due 20 ms after the step was, not 20 ms after the handover.
-    EXPECT_GE(*dueAfterDump, before + 20ms);
-    EXPECT_LE(*dueAfterDump, handed + 20ms - 3ms);
-    EXPECT_GE(wire.entries[1].at, *dueAfterDump);
+    ASSERT_EQ(wire.Order(), (std::vector<std::string>{"synth:dump", "synth:name", "synth:next"}));
+    ASSERT_GE(dumpHanded, before + 30ms);
+    // Counted from the handover, not from when the step was due (30 ms before).
+    EXPECT_EQ(nameDue, dumpHanded + 20ms);
+    EXPECT_GE(wire.entries[1].at, nameDue);
+    EXPECT_EQ(nextDue, nameHanded + 15ms);
+    EXPECT_GE(wire.entries[2].at, nextDue);
 }
 
 // What a late handover left idle on the cable stays: the idle time asked for after a message is

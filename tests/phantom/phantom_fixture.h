@@ -15,6 +15,7 @@
 #include "files/phantom_bank_files.h"
 #include "phantom/phantom_window.h"
 #include "phantom/snapshots_window.h"
+#include "support/edit_buffer_testing.h"
 #include "support/user_answers.h"
 #include "sysex/edit_buffer.h"
 
@@ -56,7 +57,7 @@ protected:
         Q_Declar::ROVOVEZ_TYPE = 10;
         for (int b = 0; b < 4; ++b)
             for (int p = 0; p < 128; ++p) Q_Declar::RVZ_PROG[b][p] = Make(b * 1000 + p, "BANK" + std::to_string(b));
-        EditBuffer::Of(0).Hold(true);  // the edit buffer's program, which "Add Current Program" adds
+        EditBufferTesting::Hold(0);  // the edit buffer's program, which "Add Current Program" adds
     }
     void TearDown() override
     {

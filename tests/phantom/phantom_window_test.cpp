@@ -11,6 +11,7 @@
 #include "core/bank_manager_state.h"
 #include "files/all_data_image.h"
 #include "phantom_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 
 using namespace Phantom_Module;
@@ -295,7 +296,7 @@ TEST_F(PhantomWindowTest, AddCurrentProgramOfAnEditBufferThatHoldsNoProgramAddsN
 {
     PhanSnd* w = Window();
     PhantomProg = 4;
-    EditBuffer::Of(0).Hold(false);
+    EditBuffer::Of(0).Release();
     w->AddBT->click();
     EXPECT_FALSE(SlotHoldsProgram(0, 4));
     EXPECT_FALSE(PhantomBankChg[0]);
@@ -305,7 +306,7 @@ TEST_F(PhantomWindowTest, AddCurrentProgramOfAnEditBufferThatHoldsNoProgramAddsN
     EXPECT_TRUE(refusal->text().startsWith("Nothing was added: the edit buffer holds no program yet - "));
     delete refusal;
 
-    EditBuffer::Of(0).Hold(true);
+    EditBufferTesting::Hold(0);
     w->AddBT->click();
     EXPECT_TRUE(SlotHoldsProgram(0, 4));
     EXPECT_TRUE(PhantomBankChg[0]);

@@ -20,6 +20,7 @@
 #include "sequencer/sequencer_window.h"
 #include "sequencer/step_row.h"
 #include "skin/section_menu.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
@@ -206,7 +207,7 @@ TEST_F(ProgramWindowTest, KeysGoToThePanelFirstThenToTheNoteEntry)
 TEST_F(ProgramWindowTest, TopBarButtonsSendTheirMessages)
 {
     FlowTest::FillVoice(0, 8);
-    EditBuffer::Of(0).Hold(true);  // the voice's program
+    EditBufferTesting::Hold(0);  // the voice's program
     Q_Declar::SoundName[0] = "MY SOUND        ";
     Activate(win);
     sent.clear();
@@ -363,7 +364,7 @@ TEST_F(ProgramWindowTest, CloseHidesAndTheWindowStaysOpenToTheCodec)
 TEST_F(ProgramWindowTest, SnapshotAndSingleProgramFiles)
 {
     FlowTest::FillVoice(0, 9);
-    EditBuffer::Of(0).Hold(true);  // the voice's program
+    EditBufferTesting::Hold(0);  // the voice's program
     Q_Declar::SoundName[0] = "  WIDE PAD      ";
     const Bytes state = EditState(0);
     const int before = QSnapShots::SnapPrgCount;
@@ -527,7 +528,7 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryCommandActsOnItsWindowsVoiceNotTheO
         for (int v = 0; v < 4; ++v) {
             FlowTest::FillVoice(v, v + 1);
             Q_Declar::SoundName[v] = "VOICE " + std::to_string(v) + Bytes(9, ' ');
-            EditBuffer::Of(v).Hold(true);
+            EditBufferTesting::Hold(v);
         }
         ProgramClipboard::CopyOnly(*pasted);
         Activate(shown);
@@ -623,7 +624,7 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryPanelEditReachesItsWindowsVoice)
             SCOPED_TRACE(std::string(c.edit) + (mode == 1 ? " in combo mode" : " in program mode"));
             for (int v = 0; v < 4; ++v) {
                 FlowTest::FillVoice(v, v + 1);
-                EditBuffer::Of(v).Hold(true);
+                EditBufferTesting::Hold(v);
             }
             Q_Declar::PRG_PAR[1][c.n] = c.start;
             for (int p = 19; p <= 21; ++p) Q_Declar::PRG_PAR[1][p] = 20 + p;  // the envelope's other stages
@@ -684,7 +685,7 @@ TEST_F(ProgramWindowTest, WithFourVoicesTheMenusTakeTheVoiceTheWindowShows)
     for (int v = 0; v < 4; ++v) {
         FlowTest::FillVoice(v, v + 1);
         Q_Declar::SoundName[v] = "VOICE " + std::to_string(v) + Bytes(8, ' ');
-        EditBuffer::Of(v).Hold(true);
+        EditBufferTesting::Hold(v);
     }
     PRGS* shown = ModPop::PrgWin[1];
     const Bytes state = EditState(1);
@@ -775,7 +776,7 @@ TEST_F(ProgramWindowTest, EveryTakerOfAnEditBufferThatHoldsNoProgramIsRefusedWit
     FlowTest::FillVoice(1, 2);
     FlowTest::FillVoice(3, 4);
     Q_Declar::SoundName[1] = "SECOND VOICE    ";
-    EditBuffer::Of(1).Hold(true);  // voice 1 holds a program, voice 3 none
+    EditBufferTesting::Hold(1);  // voice 1 holds a program, voice 3 none
     Activate(w3);
     QSnapShots::ClearSnapShots();
     ProgramClipboard::Clear();
@@ -807,8 +808,8 @@ TEST_F(ProgramWindowTest, EveryTakerOfAnEditBufferThatHoldsNoProgramIsRefusedWit
         EXPECT_EQ(refusal->windowTitle().toStdString(), c.caption);
         EXPECT_EQ(refusal->text().toStdString(),
                   std::string("Nothing was ") + c.done +
-                      ": the edit buffer of Instrument 4 holds no program yet - none has been received, loaded or "
-                      "edited.\nReceive the program from the synthesizer, or load or initialize one first.");
+                      ": the edit buffer of Instrument 4 holds no program yet - none has been received or "
+                      "loaded.\nReceive the program from the synthesizer, or load or initialize one first.");
         if (!pictured) pictured = !Screenshot::Take(refusal, "write_program_refused").isNull();
         delete refusal;
         EXPECT_TRUE(sent.messages.empty());

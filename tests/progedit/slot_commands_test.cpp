@@ -10,8 +10,10 @@
 #include "core/snapshots.h"
 #include "midi/midi_send.h"
 #include "progedit/program_window_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 
@@ -187,7 +189,7 @@ TEST_F(SlotCommandTest, ProgramContextMenuNamesTheClipboardAndActsOnTheClickedSl
     EXPECT_TRUE(sent.messages.empty());  // nothing to paste
 
     Q_Declar::SoundName[0] = "Pad";
-    EditBuffer::Of(0).Hold(true);  // the voice's program
+    EditBufferTesting::Hold(0);  // the voice's program
     ModPop::ProgramListMenu(ProgramCommand::CopyEditBuffer, 0, 0);
     ASSERT_EQ(Q_Declar::COPY_PROG_COUNT, 1);
     EXPECT_EQ(Q_Declar::PROGRAMCOPY[0]->Name, "Pad             ");
@@ -381,9 +383,10 @@ TEST_F(SlotCommandTest, CombosAreCopiedByValueAndLoadedIntoTheClickedSlot)
 
 TEST_F(SlotCommandTest, ComboEditBufferCommands)
 {
+    Bytes combo;
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 16; ++c) Q_Declar::CMB_PAR[r][c] = (r + c) % 8;
-    ProgramWindowLinks::Installed().ComboEditorName = [] { return Bytes("LIVE SET"); };
+        for (int c = 0; c < 16; ++c) combo += ByteOf((r + c) % 8);
+    ComboEditBuffer::Load(combo + Bytes("LIVE SET        "));
     ModPop::ComboListMenu(ComboCommand::CopyEditBuffer, 0, 0);
     ASSERT_EQ(Q_Declar::COPY_COMB_COUNT, 1);
     EXPECT_EQ(Q_Declar::COMBOCOPY[0]->Name, "LIVE SET        ");

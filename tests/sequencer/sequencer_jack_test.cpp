@@ -15,6 +15,7 @@
 #include "sequencer/sequencer_window.h"
 #include "sequencer/step_row.h"
 #include "skin/flow_graphics.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/edit_buffer.h"
 
 namespace {
@@ -35,6 +36,7 @@ TEST_F(SequencerJackTest, StepEditsRunStopAndStepEntryReachTheSynthesizer)
     Flow_Graf_Module::MakeSeqBack();
     for (int s = 0; s < 64; ++s) Q_Declar::SP_Max[128 + s] = s < 16 ? 102 : 101;
     ClockDivide::Fill();
+    EditBufferTesting::Hold(0);  // the voice's program, whose steps the user edits
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_TRUE(WaitUntilConnected(*synth));
@@ -86,7 +88,7 @@ TEST_F(SequencerJackTest, AVoiceTheSynthesizerSelectsMidWayDoesNotTakeTheUndo)
     Q_Declar::CUR_MODE = 1;
     for (int v = 0; v < 4; ++v) {
         for (int s = 0; s < 16; ++s) Q_Declar::SEQ_PAR[v][s] = 10 * v + s;
-        EditBuffer::Of(v).Hold(true);  // the voices' programs
+        EditBufferTesting::Hold(v);  // the voices' programs
     }
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();

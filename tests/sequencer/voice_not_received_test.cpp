@@ -6,6 +6,7 @@
 
 #include "midi/input_parser.h"
 #include "sequencer_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/edit_buffer.h"
@@ -36,7 +37,7 @@ TEST_F(VoiceNotReceivedTest, SequencerFunctionsRunOnlyOnAVoiceThatHoldsAProgram)
     EXPECT_FALSE(SeqFunctions::CanUndo());
 
     // The voice comes to hold a program: the window follows at once.
-    EditBuffer::Of(1).Hold(true);
+    EditBufferTesting::Hold(1);
     EXPECT_FALSE(f->NotReceived->isVisible());
     EXPECT_TRUE(f->Fill->isEnabled());
     f->FillValue->setValue(9);
@@ -47,7 +48,7 @@ TEST_F(VoiceNotReceivedTest, SequencerFunctionsRunOnlyOnAVoiceThatHoldsAProgram)
     // A voice made current that holds none: the notice again.
     RUV_Combo_Module::SetCurrentVoice(0);
     EXPECT_FALSE(f->NotReceived->isVisible());
-    EditBuffer::Of(0).Hold(false);
+    EditBuffer::Of(0).Release();
     EXPECT_TRUE(f->NotReceived->isVisible());
 }
 
@@ -68,7 +69,7 @@ TEST_F(VoiceNotReceivedTest, SequencerEditEntersNothingIntoAVoiceThatHoldsNoProg
     EXPECT_EQ(e->CurrentStep(), 0);
     EXPECT_FALSE(EditBuffer::Of(0).Held());
 
-    EditBuffer::Of(0).Hold(true);
+    EditBufferTesting::Hold(0);
     EXPECT_FALSE(e->NotReceived->isVisible());
     EXPECT_EQ(e->StepButtons[3]->text(), "4\n" + QString::fromStdString(Q_Declar::KeyListSeq(Q_Declar::SEQ_PAR[0][3])));
     Midi_Rovovez_Module::SysexFilter(FromHex("90 30 40"));

@@ -1,5 +1,6 @@
 // Whether a voice's edit buffer holds a program: every way a program gets into it, the values
-// that leave an unknown program unknown, and a combo that gives the voices other programs.
+// (edited or reported) that leave an unknown program unknown, and a combo that gives the voices
+// other programs.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -70,8 +71,6 @@ TEST_F(EditHeldTest, EveryWayAProgramGetsIntoTheEditBufferHoldsItForThatVoiceOnl
          [&] { MidiExclRec(RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(data))); }},
         {"bank slot shown", [] { Program_Functions::Program_Display(Q_Declar::RVZ_PROG[2][40].get()); }},
         {"file, paste or initialise sent", [&] { EditBuffer::Current().Put(data, "SENT"); }},
-        {"parameter edited", [] { RUV_Prog_Module::PRG_Parameter(60, 10); }},
-        {"step edited", [] { RUV_Seq_Module::SEQ_Parameter(3, 20); }},
     };
     for (const auto& c : cases) {
         SysexTest::HoldVoices({});
@@ -87,7 +86,9 @@ TEST_F(EditHeldTest, ValuesThatFillNoProgramLeaveItUnknown)
         const char* what;
         std::function<void()> run;
     } cases[] = {
-        // One value the synthesizer reports says nothing of the others.
+        // One value edited or reported by the synthesizer says nothing of the others.
+        {"parameter edited", [] { RUV_Prog_Module::PRG_Parameter(60, 10); }},
+        {"step edited", [] { RUV_Seq_Module::SEQ_Parameter(3, 20); }},
         {"parameter from the synthesizer",
          [] {
              Q_Declar::EchoGuard guard;
@@ -180,7 +181,7 @@ TEST_F(EditHeldTest, SendingOrTakingABufferThatHoldsNothingIsRefusedAndHoldsNoth
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(Held(), (std::array<bool, 4>{}));
     const std::string why =
-        ": the edit buffer of Instrument 3 holds no program yet - none has been received, loaded or edited.\n"
+        ": the edit buffer of Instrument 3 holds no program yet - none has been received or loaded.\n"
         "Receive the program from the synthesizer, or load or initialize one first.";
     EXPECT_EQ(refused, (std::vector<std::pair<std::string, std::string>>{{"Send", "Nothing was sent" + why},
                                                                          {"Add Snapshot", "Nothing was added" + why}}));

@@ -279,7 +279,7 @@ TEST(SequenceTemplateRecord, FieldsAndLimits)
 TEST_F(SequencerFunctionsTest, NoFunctionRunsOnAVoiceThatHoldsNoProgram)
 {
     Steps(0, 1, kRow);
-    EditBuffer::Of(0).Hold(false);
+    EditBuffer::Of(0).Release();
     Q_Declar::SeqFunSeq = 1;
     Q_Declar::SeqFunFrom = 0;
     Q_Declar::SeqFunTo = 15;

@@ -10,6 +10,7 @@
 
 #include "core/global_state.h"
 #include "midi/midi_send.h"
+#include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "sysex/dispatcher.h"
 #include "sysex/edit_buffer.h"
@@ -45,7 +46,13 @@ inline std::shared_ptr<Rovovez_Program> MakeProgram(int seed, const Bytes& name)
 // Whether each of voices 0-3 holds a program, as the test wants it.
 inline void HoldVoices(const std::array<bool, 4>& held)
 {
-    for (int v = 0; v < 4; ++v) EditBuffer::Of(v).Hold(held[static_cast<std::size_t>(v)]);
+    for (int v = 0; v < 4; ++v) {
+        if (held[static_cast<std::size_t>(v)]) {
+            EditBufferTesting::Hold(v);
+        } else {
+            EditBuffer::Of(v).Release();
+        }
+    }
 }
 
 // Fresh editor state: header built, banks of complete programs, main window present.

@@ -12,7 +12,13 @@
 #include "core/message_box.h"
 #include "midi/main_wake.h"
 #include "midi/midi_link.h"
+#include "midi/midi_settings_file.h"
+#include "midi/recording_back_end.h"
+#include "midi/sim_synth.h"
 #include "support/ui/paint_counter.h"
+#include "sysex/dispatcher.h"
+#include "sysex/edit_buffer.h"
+#include "sysex/packing.h"
 #include "sysex/receive_progress.h"
 #include "transfer/transfer_openers.h"
 #include "transfer_fixture.h"
@@ -176,9 +182,9 @@ TEST_F(ReceiveLossTest, AReplyLostOnTheWayInIsAskedForAgainAtOnceWithoutAQuestio
     }
 }
 
-// The user answered the watchdog's question with Cancel: the receive stays where it stopped,
-// whatever is lost afterwards.
-TEST_F(ReceiveLossTest, AReceiveLeftWhereItStoppedIsNotResumedByALaterLoss)
+// The user answered the watchdog's question with Cancel: the receive stopped there, whatever is
+// lost afterwards.
+TEST_F(ReceiveLossTest, AReceiveStoppedAtTheWatchdogsQuestionIsNotResumedByALaterLoss)
 {
     FakeSynth synth;
     bool dropped = false;
@@ -196,8 +202,210 @@ TEST_F(ReceiveLossTest, AReceiveLeftWhereItStoppedIsNotResumedByALaterLoss)
     ++MidiLink::LostInputCounter();
     w->CheckLosses();
     EXPECT_EQ(synth.received.size(), requests);
-    EXPECT_TRUE(Q_Declar::Receive_ON);
+    EXPECT_FALSE(Q_Declar::Receive_ON);
     EXPECT_FALSE(w->TimerREC->isActive());
+}
+
+// A receive that stops or ends against a recorded back end, which keeps no time: each request is
+// handed over when due and has left by then, so its answer may still come after the stop.
+class ReceiveStopTest : public TransferTest::WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        backEnd.outputs = {":Synth:in"};
+        backEnd.inputs = {":Synth:out"};
+        backEnd.synthPortClosed.clear();
+        MidiBackEnds::Use(backEnd);
+        TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:Synth:out\n\n:Synth:in\n");
+        MidiBackEnds::InUse().Start();
+        previous_ = ZZZZZ::InstallOpenBox([this](QObject*, const std::string&, ZZZZZ::Answered answered) {
+            ++questions;
+            answered(watchdogAnswer);
+        });
+    }
+    void TearDown() override
+    {
+        ZZZZZ::InstallOpenBox(previous_);
+        TransferTest::DropWindows();
+        backEnd.Kill();
+        MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
+        WindowTest::TearDown();
+    }
+    M_REC* Start(int code)
+    {
+        TransferWindows::OpenReceive(code);
+        M_REC* w = M_REC::existing();
+        w->Event_Activate();
+        w->Period = 0;
+        // The watchdog asks where a test makes it ask.
+        w->TimerREC->setInterval(600000);
+        w->StartCom->click();
+        return w;
+    }
+    // The sysex messages that reached the back end (left the editor), in order.
+    std::vector<std::string> Left() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& call : backEnd.calls)
+            if (call.rfind("sysex ", 0) == 0) out.push_back(call.substr(6, call.find(" copy") - 6));
+        return out;
+    }
+    static Bytes Reply(int command, int first, int second, const Bytes& body)
+    {
+        return MakeBytes({0xF0, 0x01, 0x20, 0x01, command, first, second}) + body + ByteOf(0xF7);
+    }
+
+    RecordingBackEnd backEnd;
+    int questions = 0;
+    int watchdogAnswer = 0;
+
+private:
+    ZZZZZ::OpenBoxHandler previous_;
+};
+
+// The user edits "MY EDIT", receives bank B and presses Close right after a request left; its
+// answer arrives after the window is gone. It is the answer to what the closed receive asked:
+// the edit buffer, the slot, the current slot and the voice's name stay as they were, and no name
+// request leaves. A program the user then chooses on the synthesizer's panel is taken as ever.
+TEST_F(ReceiveStopTest, AnAnswerToWhatAClosedReceiveAskedIsNeitherStoredNorFollowed)
+{
+    const struct {
+        const char* request;  // the one that left just before Close
+        int replyCommand;
+    } cases[] = {{"F0 01 20 01 05 01 05 F7", 0x02}, {"F0 01 20 01 10 01 05 F7", 0x11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        FakeSynth synth;
+        EditBuffer& voice = EditBuffer::Of(0);
+        voice.Load(SysexTest::Pattern(192, 50), "MY EDIT");
+        voice.SetParameter(10, 7);
+        const Rovovez_Program edit = *voice.Program();
+        Q_Declar::Cur_SBn = 0;
+        Q_Declar::Cur_SPr = 0;
+        const Rovovez_Program slot = *Q_Declar::RVZ_PROG[1][5];
+        std::size_t leftAtClose = 0;
+        bool closed = false;
+        synth.alter = [&](const Bytes& reply) {
+            if (!closed && U8(reply, 4) == c.replyCommand && U8(reply, 5) == 1 && U8(reply, 6) == 5) {
+                // The request has left: the user presses Close before its answer is taken in.
+                EXPECT_EQ(Left().back(), c.request);
+                M_REC::existing()->PushButton1->click();
+                closed = true;
+                leftAtClose = Left().size();
+            }
+            return reply;
+        };
+        Start(ReceiveType::ProgramBankA + 1);
+        // Delivered right after the alteration that closed the window.
+        ASSERT_TRUE(synth.Pump([&] { return closed; }));
+
+        EXPECT_EQ(M_REC::existing(), nullptr);
+        ASSERT_TRUE(voice.Program());
+        EXPECT_EQ(voice.Program()->Data, edit.Data);
+        EXPECT_EQ(voice.Program()->Name, edit.Name);
+        EXPECT_EQ(Q_Declar::SoundName[0], edit.Name);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, slot.Data);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, slot.Name);
+        EXPECT_EQ(Q_Declar::Cur_SBn, 0);
+        EXPECT_EQ(Q_Declar::Cur_SPr, 0);
+        EXPECT_EQ(Left().size(), leftAtClose);
+
+        // The synthesizer's panel: a program dump no request asked for.
+        const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 60));
+        RUV_Midi_Module::MidiExclRec(Reply(0x02, 2, 7, RUV_Zip::PackData(chosen)));
+        EXPECT_EQ(Q_Declar::Cur_SBn, 2);
+        EXPECT_EQ(Q_Declar::Cur_SPr, 7);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, chosen);
+        EXPECT_EQ(voice.Program()->Data, chosen);
+        EXPECT_EQ(Left().back(), "F0 01 20 01 10 02 07 F7");
+        TransferTest::DropWindows();
+    }
+}
+
+// The watchdog asks, the user answers Cancel or No: the receive stops, and the window says what
+// was received and what was not. A program whose dump came without its name is not received:
+// its slot keeps the program it had. The answer that comes late is neither stored nor followed,
+// and Start then receives the bank anew.
+TEST_F(ReceiveStopTest, AStopAtTheWatchdogsQuestionSaysWhatWasReceivedAndKeepsWhatWasNot)
+{
+    const struct {
+        int model, code;
+        int replyCommand, first, second;  // the reply held back
+        int answer;                       // 0 Cancel, 2 No
+        const char* text;
+    } cases[] = {
+        {10, ReceiveType::ProgramBankA + 1, 0x11, 1, 0, 0, "Stopped: 0 of 128 programs received; B001's name missing"},
+        {10, ReceiveType::ProgramBankA + 1, 0x11, 1, 0, 2, "Stopped: 0 of 128 programs received; B001's name missing"},
+        {10, ReceiveType::ProgramBankA, 0x02, 0, 3, 2, "Stopped: 3 of 128 programs received; A004 missing"},
+        {10, ReceiveType::AllProgramBanks, 0x11, 1, 2, 0, "Stopped: 130 of 512 programs received; B003's name missing"},
+        {10, ReceiveType::UserWaves, 0x0A, 100, -1, 2, "Stopped: 4 of 32 wave shapes received; RAM-05 missing"},
+        {11, ReceiveType::ComboBankA + 2, 0x22, 2, 5, 0, "Stopped: 5 of 128 combos received; C006 missing"},
+        {11, ReceiveType::AllData, 0x22, 0, 1, 2, "Stopped: programs received, 1 of 384 combos; A002 missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TransferTest::DropWindows();
+        Model(c.model, 1);
+        watchdogAnswer = c.answer;
+        FakeSynth synth;
+        const auto isHeld = [&](const Bytes& m) {
+            return U8(m, 4) == c.replyCommand && U8(m, 5) == c.first && (c.second < 0 || U8(m, 6) == c.second);
+        };
+        Bytes late;
+        synth.alter = [&](const Bytes& reply) {
+            if (!late.empty() || !isHeld(reply)) return reply;
+            late = reply;
+            return Bytes();
+        };
+        const bool programReply = c.replyCommand == 0x02 || c.replyCommand == 0x11;
+        const Rovovez_Program program = *Q_Declar::RVZ_PROG[programReply ? c.first : 0][programReply ? c.second : 0];
+        const Bytes wave = Q_Declar::RVZ_WAV[100];
+        const int currentBank = Q_Declar::Cur_SBn, currentSlot = Q_Declar::Cur_SPr;
+        M_REC* w = Start(c.code);
+        ASSERT_TRUE(synth.Pump([&] { return !late.empty(); }, 60000));
+        const std::size_t asked = synth.received.size();
+        w->TimerREC_Action();
+        EXPECT_EQ(questions, 1);
+        questions = 0;
+
+        EXPECT_EQ(w->Stat->text().toStdString(), c.text);
+        EXPECT_EQ(w->PBar->value(), c.replyCommand == 0x0A ? c.first : c.second);  // the items of the bank that came
+        EXPECT_LE(w->Stat->fontMetrics().horizontalAdvance(w->Stat->text()), w->Stat->width());
+        EXPECT_FALSE(Q_Declar::Receive_ON);
+        EXPECT_FALSE(w->TimerREC->isActive());
+        EXPECT_FALSE(w->RequestWaiting());
+        EXPECT_FALSE(w->Asking());
+        if (programReply) {
+            EXPECT_EQ(Q_Declar::RVZ_PROG[c.first][c.second]->Data, program.Data);
+            EXPECT_EQ(Q_Declar::RVZ_PROG[c.first][c.second]->Name, program.Name);
+        }
+
+        // The answer comes after all: nothing of it is kept, nothing follows.
+        const auto editBuffer = Q_Declar::PRG_PAR[0];
+        RUV_Midi_Module::MidiExclRec(late);
+        EXPECT_EQ(synth.received.size(), asked);
+        EXPECT_EQ(Q_Declar::PRG_PAR[0], editBuffer);
+        EXPECT_EQ(Q_Declar::Cur_SBn, currentBank);
+        EXPECT_EQ(Q_Declar::Cur_SPr, currentSlot);
+        if (programReply) {
+            EXPECT_EQ(Q_Declar::RVZ_PROG[c.first][c.second]->Data, program.Data);
+            EXPECT_EQ(Q_Declar::RVZ_PROG[c.first][c.second]->Name, program.Name);
+        }
+        EXPECT_EQ(Q_Declar::RVZ_WAV[100], wave);
+        if (c.replyCommand == 0x22) EXPECT_FALSE(Q_Declar::RVZ_COMB[c.first][c.second]);
+        EXPECT_EQ(w->Stat->text().toStdString(), c.text);
+
+        if (c.code != ReceiveType::ProgramBankA + 1) continue;
+        // Start begins anew and receives the whole bank.
+        w->StartCom->click();
+        ASSERT_TRUE(synth.Pump([&] { return !Q_Declar::Receive_ON; }));
+        for (int p = 0; p < 128; ++p) {
+            ASSERT_EQ(Q_Declar::RVZ_PROG[1][p]->Data, synth.programs[1][p]) << p;
+            ASSERT_EQ(Q_Declar::RVZ_PROG[1][p]->Name, synth.names[1][p]) << p;
+        }
+    }
 }
 
 }  // namespace

@@ -2,11 +2,18 @@
 // synthesizer, a lost reply asked for again, a stray dump, a port going away or disconnected
 // mid-transfer, messages that could not leave, and writes into chosen slots.
 #include <algorithm>
+#include <atomic>
 #include <iostream>
+#include <optional>
+#include <semaphore>
+#include <thread>
 
 #include "app/message_box_window.h"
+#include "midi/codec_link.h"
 #include "midi/midi_link.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/bank_queue.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "transfer_jack_fixture.h"
 
@@ -164,6 +171,132 @@ TEST_F(TransferJackTest, AStrayDumpDuringAReceiveIsNeitherStoredNorFollowed)
     EXPECT_FALSE(Q_Declar::Receive_ON);
 }
 
+// The user edits "MY EDIT", receives bank B and presses Close right after a request left: the
+// synthesizer heard it, and answers once the window is closed. That answer is the closed
+// receive's: the edit buffer, the slot, the current slot and the voice's name stay as they were,
+// and no name request leaves. A program the user then chooses on the synthesizer's panel is
+// taken as ever.
+TEST_F(TransferJackTest, AnAnswerArrivingAfterCloseIsNeitherStoredNorFollowed)
+{
+    std::vector<Bytes> arrived;  // every message the editor took in
+    const CodecLink::Handlers installed = CodecLink::Installed();
+    // Put back however the test ends.
+    const struct PutBack {
+        CodecLink::Handlers handlers;
+        ~PutBack() { CodecLink::Install(handlers); }
+    } putBack{installed};
+    CodecLink::Handlers recording = installed;
+    recording.Message = [&arrived, take = installed.Message](const Bytes& m) {
+        arrived.push_back(m);
+        take(m);
+    };
+    CodecLink::Install(recording);
+    const Bytes nameRequest = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x10, 1, 5, 0xF7});
+    for (const Bytes& request : {ProgramRequest(1, 5), nameRequest}) {
+        SCOPED_TRACE(Hex(request));
+        EditBuffer& voice = EditBuffer::Of(0);
+        voice.Load(SysexTest::Pattern(192, 50), "MY EDIT");
+        voice.SetParameter(10, 7);
+        const Rovovez_Program edit = *voice.Program();
+        Q_Declar::Cur_SBn = 0;
+        Q_Declar::Cur_SPr = 0;
+        const Rovovez_Program slot = *Q_Declar::RVZ_PROG[1][5];
+        // The synthesizer holds its answer back until the window is closed (on its own thread,
+        // which may outlast this scope when a check fails: what it uses is its own).
+        struct Gate {
+            std::atomic<bool> heard{false};
+            std::binary_semaphore closed{0};
+        };
+        const auto gate = std::make_shared<Gate>();
+        synth->OnRequest([gate, request](const Bytes& r) {
+            if (r != request || gate->heard) return;
+            gate->heard = true;
+            gate->closed.try_acquire_for(std::chrono::seconds(60));
+        });
+        arrived.clear();
+        M_REC* w = StartReceive(ReceiveType::ProgramBankA + 1);
+        const bool left = RunUntil([&] { return gate->heard.load(); }, 30000);
+        const std::size_t sentAtClose = sent.messages.size();
+        w->PushButton1->click();
+        gate->closed.release();
+        synth->OnRequest({});
+        ASSERT_TRUE(left);
+        const auto answer = [&](const Bytes& m) {
+            return U8(m, 4) == (request == nameRequest ? 0x11 : 0x02) && U8(m, 5) == 1 && U8(m, 6) == 5;
+        };
+        ASSERT_TRUE(RunUntil([&] { return std::any_of(arrived.begin(), arrived.end(), answer); }));
+
+        ASSERT_TRUE(voice.Program());
+        EXPECT_EQ(voice.Program()->Data, edit.Data);
+        EXPECT_EQ(voice.Program()->Name, edit.Name);
+        EXPECT_EQ(Q_Declar::SoundName[0], edit.Name);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, slot.Data);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, slot.Name);
+        EXPECT_EQ(Q_Declar::Cur_SBn, 0);
+        EXPECT_EQ(Q_Declar::Cur_SPr, 0);
+        EXPECT_EQ(sent.messages.size(), sentAtClose);
+
+        // The synthesizer's panel: a program dump no request asked for, then its name asked for.
+        const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 60));
+        synth->Say(SimSynth::ProgramDump(2, 7, chosen));
+        ASSERT_TRUE(RunUntil([] { return Q_Declar::Cur_SBn == 2 && Q_Declar::Cur_SPr == 7; }));
+        EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, chosen);
+        EXPECT_EQ(voice.Program()->Data, chosen);
+        EXPECT_TRUE(RunUntil([&] { return synth->Heard(MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x10, 2, 7, 0xF7})); }));
+        ASSERT_TRUE(RunUntil([] { return Q_Declar::SoundName[0] == SimSynth::ProgramName(2, 7); }));
+        TransferTest::DropWindows();
+    }
+}
+
+// The main thread stalls as a program's dump goes out (a screenshot, a slow disk), for longer than
+// the dump takes on the cable. The name after it still reaches the synthesizer no sooner than the
+// dump's wire time after the dump was handed over, by the synthesizer's own clock. (That clock
+// hears the dump itself only when the JACK cycle after its handover runs, which a loaded machine
+// may delay: the dump's side of the gap is its handover.)
+TEST_F(TransferJackTest, AStalledMainThreadNeverHandsANameOverSoonerThanItsDumpTakesOnTheCable)
+{
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    TransferWindows::OpenTransmit(ReceiveType::ProgramBankA);
+    M_TRN* w = M_TRN::existing();
+    RunUntil([w] { return w->isActiveWindow(); }, 500);
+    w->PaceByWire = true;
+    w->Period = 11;
+    // The dumps of A003, A006 and A009: the main thread stalls 150 ms as each goes out, before it
+    // is handed over.
+    std::vector<std::pair<int, Clock::time_point>> stalls;  // the program, and when its stall ended
+    const int tap = MidiTap::AddListener([&](const Bytes& m, bool) {
+        if (m.size() != 228 || U8(m, 4) != 0x02 || U8(m, 6) % 3 != 2 || stalls.size() >= 3) return;
+        std::this_thread::sleep_for(150ms);
+        stalls.emplace_back(U8(m, 6), Clock::now());
+    });
+    w->StartCom->click();
+    const auto nameOf = [](int program) { return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, 0, program}); };
+    const auto heardAt = [&](int program) -> std::optional<Clock::time_point> {
+        const std::vector<Bytes> heard = synth->Received();
+        const std::vector<Clock::time_point> at = synth->ReceivedAt();
+        for (std::size_t i = 0; i < heard.size() && i < at.size(); ++i)
+            if (heard[i].compare(0, 7, nameOf(program)) == 0) return at[i];
+        return std::nullopt;
+    };
+    // Until the program after the last stalled one has gone out (a message a starved server lost
+    // is not waited for).
+    const bool done = RunUntil([&] { return w->TRNINcR > 10; }, 60000);
+    MidiTap::RemoveListener(tap);
+    w->close();
+    ASSERT_TRUE(done);
+    ASSERT_EQ(stalls.size(), 3u);
+    RunUntil([&] { return heardAt(8).has_value(); });
+    int measured = 0;
+    for (const auto& [program, stallEnd] : stalls) {
+        const auto at = heardAt(program);
+        if (!at) continue;
+        ++measured;
+        EXPECT_GE(*at, stallEnd + 72960us) << "A" << program + 1;
+    }
+    EXPECT_GE(measured, 1);
+}
+
 TEST_F(TransferJackTest, APortGoingAwayStopsAReceiveAndNamesTheBanksLeftIncomplete)
 {
     Model(11, 1);
@@ -174,6 +307,8 @@ TEST_F(TransferJackTest, APortGoingAwayStopsAReceiveAndNamesTheBanksLeftIncomple
     const std::string text = w->PortNotice()->text().toStdString();
     EXPECT_NE(text.find("\":SimSynth"), std::string::npos) << text;
     EXPECT_NE(text.find("Left incomplete: Combo Bank A, Combo Bank B, Combo Bank C."), std::string::npos) << text;
+    // And what came before the stop.
+    EXPECT_NE(text.find(" of 384 combos received; A"), std::string::npos) << text;
     EXPECT_FALSE(Q_Declar::Receive_ON);
     EXPECT_FALSE(w->RequestWaiting());
     EXPECT_FALSE(w->TimerREC->isActive());
@@ -265,7 +400,7 @@ TEST_F(TransferJackTest, StartAfterThePortWentAwayAndCameBackTellsTheUserOrReall
     Midi_Module::FindSavedPorts();
     Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    Pause(100);
+    ASSERT_TRUE(SynthPortsConnected());
     synth->ClearReceived();
     transmit->Period = 11;
     transmit->StartCom->click();
@@ -427,7 +562,7 @@ TEST_F(TransferJackTest, WritesAProgramAndAComboIntoTheChosenSlots)
     Bytes edit;
     for (int i = 0; i < 128; ++i) edit += ByteOf(Q_Declar::PRG_PAR[0][i]);
     for (int i = 0; i < 64; ++i) edit += ByteOf(Q_Declar::SEQ_PAR[0][i]);
-    EditBuffer::Of(0).Hold(true);  // a program to write
+    EditBufferTesting::Hold(0);  // a program to write
     writesnd::Open();
     writesnd* p = writesnd::existing();
     p->Event_Activate();
@@ -449,6 +584,7 @@ TEST_F(TransferJackTest, WritesAProgramAndAComboIntoTheChosenSlots)
     Bytes combo;
     for (int r = 0; r < 4; ++r)
         for (int i = 0; i < 16; ++i) combo += ByteOf(Q_Declar::CMB_PAR[r][i]);
+    ComboEditBuffer::Load(combo + "OLD NAME        ");  // the combo to write
     synth->ClearReceived();
     WriteCmb::Open();
     WriteCmb* c = WriteCmb::existing();

@@ -9,6 +9,9 @@
 #include <memory>
 
 #include "controls/global_parameter_control.h"
+#include "core/message_box.h"
+#include "support/edit_buffer_testing.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/sysex_fixture.h"
 #include "transfer/transfer_openers.h"
@@ -94,7 +97,7 @@ TEST_F(TransferLookTest, GlobalSettingsJustOpenedBeforeAnyDump)
 TEST_F(TransferLookTest, WriteDialogs)
 {
     Q_Declar::SoundName[0] = "WARM STRINGS    ";
-    EditBuffer::Of(0).Hold(true);  // a program to write
+    EditBufferTesting::Hold(0);  // a program to write
     Q_Declar::Cur_SBn = 1;
     Q_Declar::Cur_SPr = 4;
     writesnd::Open();
@@ -112,6 +115,7 @@ TEST_F(TransferLookTest, WriteDialogs)
         }
     Q_Declar::Cur_CBn = 0;
     Q_Declar::Cur_CPr = 2;
+    ComboEditBuffer::Load(Bytes(64, '\x01') + "LAYERED BASS    ");  // a combo to write
     WriteCmb::Open();
     WriteCmb::existing()->Event_Activate();
     WriteCmb::existing()->sper->setText("LAYERED BASS");
@@ -136,6 +140,33 @@ TEST_F(TransferLookTest, ReceiveInTheMiddleOfABank)
         << w->Stat->text().toStdString();
     EXPECT_EQ(w->SSPanel1->text(), "50 mS");
     Shot(w, "receive_mid_transfer");
+    ExpectCaptionsFit(w);
+}
+
+// Stopped at the watchdog's question while B001's name was awaited: the window says what came and
+// what did not, and the caption still fits.
+TEST_F(TransferLookTest, ReceiveStoppedAtTheWatchdogsQuestion)
+{
+    SysexTest::FakeSynth synth;
+    bool nameHeld = false;
+    synth.alter = [&](const Bytes& reply) {
+        if (U8(reply, 4) != 0x11) return reply;
+        nameHeld = true;
+        return Bytes();
+    };
+    const auto previous =
+        ZZZZZ::InstallOpenBox([](QObject*, const std::string&, ZZZZZ::Answered answered) { answered(2); });
+    Q_Declar::TimeIntRP = 5;
+    TransferWindows::OpenReceive(ReceiveType::ProgramBankA + 1);
+    M_REC* w = M_REC::existing();
+    w->Event_Activate();
+    w->Period = 0;
+    w->StartCom->click();
+    ASSERT_TRUE(synth.Pump([&] { return nameHeld; }));
+    w->TimerREC_Action();
+    ZZZZZ::InstallOpenBox(previous);
+    EXPECT_EQ(w->Stat->text(), "Stopped: 0 of 128 programs received; B001's name missing");
+    Shot(w, "receive_stopped");
     ExpectCaptionsFit(w);
 }
 

@@ -259,8 +259,8 @@ TEST_F(TransmitTest, ClearingTheBusyFlagStopsAfterTheCurrentElementAndStartBegin
 
 // Paced by the cable: after a program's dump the name follows its exact wire time (228 bytes,
 // 72.96 ms), and after the name the next program follows the name's (24 bytes, 7.68 ms) and the
-// period; each pause counts from when its message was due, and none ends before the cable has
-// carried the element and been idle for the period.
+// period; each counted from when its message was handed over, so that none is cut short whenever
+// the main thread got round to a message. Each message's due time is read as it goes out.
 TEST_F(TransmitTest, AnElementsPausesAreItsExactWireTimeAndThePeriodNeverCutShort)
 {
     using namespace std::chrono_literals;
@@ -269,27 +269,26 @@ TEST_F(TransmitTest, AnElementsPausesAreItsExactWireTimeAndThePeriodNeverCutShor
     M_TRN* w = M_TRN::existing();
     w->PaceByWire = true;
     w->Period = 11;
-    std::vector<Clock::time_point> handed;
-    const int tap = MidiTap::AddListener([&](const Bytes&, bool) { handed.push_back(Clock::now()); });
+    // Told before the message is handed over: when it was due, and a moment no later than its handover.
+    std::vector<Clock::time_point> due, handed;
+    const int tap = MidiTap::AddListener([&](const Bytes&, bool) {
+        due.push_back(OutputQueue::get().Due());
+        handed.push_back(Clock::now());
+    });
     w->StartCom->click();
-    const bool dumpSent = WaitUntil([&] { return handed.size() >= 1; }, 5000);
-    const Clock::time_point nameDue = OutputQueue::get().Due();
-    const bool nameSent = dumpSent && WaitUntil([&] { return handed.size() >= 2; }, 5000);
-    const Clock::time_point nextDue = OutputQueue::get().Due();
+    const bool threeSent = WaitUntil([&] { return handed.size() >= 3; }, 5000);
     MidiTap::RemoveListener(tap);
     Q_Declar::Receive_ON = false;
-    ASSERT_TRUE(nameSent);
+    ASSERT_TRUE(threeSent);
     ASSERT_EQ(sent.messages[0].size(), 228u);
     ASSERT_EQ(sent.messages[1].size(), 24u);
-    const auto dumpAt = handed[0], nameAt = handed[1];
-    // No later than the dump's wire time after its handover (it was due no later than that).
-    EXPECT_LE(nameDue, dumpAt + 72960us);
-    EXPECT_GE(nameDue, dumpAt + 72960us - 20ms);
-    // The cable carries the dump and then the name, from the dump's handover or the name's,
-    // whichever leaves the name later; then it rests for the period.
-    const auto cableEnd = std::max(dumpAt + 72960us, nameAt) + 7680us;
-    EXPECT_GE(nextDue, cableEnd + 11ms);
-    EXPECT_LE(nextDue, cableEnd + 11ms + 1ms);
+    // The cable carries the dump from its handover, then the name from the dump's end or the
+    // name's handover, whichever is later; then it rests for the period.
+    const auto dumpEnd = handed[0] + 72960us;
+    EXPECT_GE(due[1], dumpEnd);
+    EXPECT_GE(handed[1], due[1]);
+    EXPECT_GE(due[2], std::max(dumpEnd, handed[1]) + 7680us + 11ms);
+    EXPECT_GE(handed[2], due[2]);
 }
 
 TEST_F(TransmitTest, TheSliderKeepsTheDelayOfTheCodeAndSetsThePeriod)

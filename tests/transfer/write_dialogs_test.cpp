@@ -9,8 +9,10 @@
 #include "midi/key_notes.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_display.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "transfer_fixture.h"
@@ -54,7 +56,7 @@ protected:
         for (int i = 0; i < 64; ++i) Q_Declar::SEQ_PAR[1][i] = (i * 5) % 60;
         for (int i = 0; i < 128; ++i) edit += ByteOf(Q_Declar::PRG_PAR[1][i]);
         for (int i = 0; i < 64; ++i) edit += ByteOf(Q_Declar::SEQ_PAR[1][i]);
-        EditBuffer::Of(1).Hold(true);  // a program to write
+        EditBufferTesting::Hold(1);  // a program to write
         Q_Declar::RVZ_PROG[1][9]->Cat = 5;
     }
     void TearDown() override
@@ -272,9 +274,12 @@ protected:
                 Q_Declar::RVZ_COMB[b][c] = combo;
                 ComboDisplay::SetBankListName(b, c, combo->Name);  // as the lists show stored combos
             }
+        // The combo being edited: received, then renamed in the editor.
+        Bytes combo;
         for (int r = 0; r < 4; ++r)
-            for (int p = 0; p < 16; ++p) Q_Declar::CMB_PAR[r][p] = (r * 16 + p * 3) % 100;
-        for (int p = 0; p < 16; ++p) Q_Declar::CMB_PAR[4][p] = 'a' + p;
+            for (int p = 0; p < 16; ++p) combo += ByteOf((r * 16 + p * 3) % 100);
+        for (int p = 0; p < 16; ++p) combo += ByteOf('a' + p);
+        ComboEditBuffer::Load(combo);
         ComboDisplay::ShowEditedName("MY COMBO        ");
         Q_Declar::Cur_CBn = 1;
         Q_Declar::Cur_CPr = 7;

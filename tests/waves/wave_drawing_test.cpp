@@ -202,7 +202,7 @@ TEST_F(WaveDrawingTest, APenStrokeOnARomWaveIsDrawnButNotSent)
     WavTab::existing()->SWvCheck->setChecked(true);
     Stroke({{XOf(5), 0}, {XOf(6), 0}});
     EXPECT_EQ(Q_Declar::Sample[6], 65535.0f);
-    EXPECT_EQ(told, std::vector<std::string>{"Rom Wave Selected.\nSelect User Wave First!"});
+    EXPECT_EQ(Refusal(), WaveTest::kRomWave);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(Q_Declar::RVZ_WAV[5], WaveTest::Shape(5));
 }

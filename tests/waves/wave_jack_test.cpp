@@ -1,11 +1,13 @@
 // End to end on JACK: a wave drawn in the Wave Shape window reaches the simulated synthesizer byte
 // for byte, a wave asked for comes back into the window, and a wave the synthesizer sends unasked
 // never takes the place of the drawing.
+#include "files/unsaved_work.h"
 #include "midi/jack_fixture.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
 #include "midi/private_jack_server.h"
 #include "midi/sim_synth.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/edit_buffer.h"
 #include "wave_window_fixture.h"
 
@@ -29,7 +31,7 @@ protected:
         for (int w = 0; w < 128; ++w) Q_Declar::RVZ_WAV[w] = WaveTest::Shape(w);
         RUV_Wave_Module::LittleWavesAll();
         Q_Declar::PRG_PAR[0][10] = 100;
-        EditBuffer::Of(0).Hold(true);  // the voice's program: oscillator 3 plays RAM-05
+        EditBufferTesting::Hold(0);  // the voice's program: oscillator 3 plays RAM-05
         synth = std::make_unique<SimSynth>();
         ASSERT_TRUE(synth->ok());
         TestEnv::WriteFile(MidiSettingsFile::Path(), "0\n0\n0\n:SimSynth:synth-out\n\n:SimSynthIn:synth-in\n");
@@ -40,6 +42,7 @@ protected:
     }
     void TearDown() override
     {
+        delete RefusalBox::Shown();
         if (auto* w = WavTab::existing()) delete w;
         MidiTest::TearDown();
         synth.reset();
@@ -124,6 +127,47 @@ TEST_F(WaveJackTest, AWaveTheSynthesizerSendsUnaskedNeverGoesOutAsTheOscillators
     EXPECT_EQ(Hex(heard[1]), WaveTest::ShapeChange(10, 100));
     EXPECT_EQ(synth->Wave(100), drawn);
     EXPECT_EQ(Q_Declar::RVZ_WAV[101], other);
+}
+
+// Drawing sent really leaves: the label says "not sent" until the dump has left, and the quit has
+// nothing to ask then.
+TEST_F(WaveJackTest, TheNotSentMarkGoesOnlyOnceTheDumpHasLeft)
+{
+    WavTab::Show(10);
+    WavTab* w = WavTab::existing();
+    ControlTest::Press(w->WaveC, XOf(0), 30);
+    ControlTest::Drag(w->WaveC, XOf(127), 150);
+    ControlTest::Release(w->WaveC, XOf(127), 150);
+    const Bytes drawn = RUV_Wave_Module::Get_Samples();
+    w->ToolC_Action(6);
+    EXPECT_EQ(w->UserW->text(), "RAM-05 (not sent)");
+    EXPECT_EQ(UnsavedWork::Pending(), std::vector<std::string>{"unsent drawing of RAM-05"});
+    ASSERT_TRUE(WaitFor([&] { return synth->Wave(100) == drawn; }));
+    ASSERT_TRUE(WaitFor([&] { return w->UserW->text() == "RAM-05"; }));
+    EXPECT_EQ(UnsavedWork::Pending(), std::vector<std::string>{});
+    EXPECT_EQ(RefusalBox::Shown(), nullptr);
+}
+
+// The synthesizer's ports gone, Send is refused with the reason the status line gives; the drawing
+// keeps its mark, and the quit names it.
+TEST_F(WaveJackTest, ASendToASynthesizerWhosePortsAreGoneIsRefusedAndKeepsItsMark)
+{
+    WavTab::Show(10);
+    WavTab* w = WavTab::existing();
+    ControlTest::Press(w->WaveC, XOf(0), 30);
+    ControlTest::Drag(w->WaveC, XOf(127), 150);
+    ControlTest::Release(w->WaveC, XOf(127), 150);
+    synth.reset();
+    ASSERT_TRUE(WaitFor([] { return !Midi_Module::SynthPortClosed().empty(); }));
+    const std::string why = Midi_Module::SynthPortClosed();
+    const std::uint64_t lost = Midi_Module::LostSends();
+    w->ToolC_Action(6);
+    EXPECT_EQ(WaveTest::Refusal(), why +
+                                       ": RAM-05 did not reach the synthesizer and stays marked not sent.\n"
+                                       "Connect the synthesizer (MIDI Setup), then send it again.");
+    EXPECT_EQ(Midi_Module::LostSends(), lost);  // nothing was handed over
+    EXPECT_EQ(w->UserW->text(), "RAM-05 (not sent)");
+    EXPECT_EQ(UnsavedWork::Pending(), std::vector<std::string>{"unsent drawing of RAM-05"});
 }
 
 }  // namespace

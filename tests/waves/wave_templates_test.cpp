@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "files/wave_files.h"
+#include "sysex/wave_store.h"
 #include "wave_window_fixture.h"
 
 namespace {
@@ -72,9 +73,10 @@ TEST_F(WaveTemplateTest, SnapshotsOfTheEditedWaveAndOfTheStoredWave)
     EXPECT_TRUE(w->PFGrid_HeaderPressed(2));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"001", "002", "003"}));
     EXPECT_EQ(Waves(), (std::vector<Bytes>{drawn, Shape(100), Shape(5)}));
-    // Nothing else changes.
-    EXPECT_EQ(Q_Declar::RVZ_WAV[100], Shape(100));
-    EXPECT_EQ(Q_Declar::WSPIC[100], thumbnail);
+    // Nothing else changes: the drawing went into RAM-05 as the canvas moved on, not sent.
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], drawn);
+    EXPECT_NE(Q_Declar::WSPIC[100], thumbnail);
+    EXPECT_TRUE(WaveStore::NotSent(100));
     EXPECT_TRUE(sent.messages.empty());
 }
 
@@ -109,7 +111,9 @@ TEST_F(WaveTemplateTest, ApplyingATemplateToTheCurrentUserWave)
     sent.clear();
     w->LBGrid->SetListIndex(1);
     w->LBGrid_DoubleClick();
-    EXPECT_EQ(told, std::vector<std::string>{"Rom Wave Selected.\nSelect User Wave First!"});
+    ASSERT_TRUE(RefusalBox::Shown());
+    EXPECT_EQ(RefusalBox::Shown()->windowTitle(), "Apply Template");
+    EXPECT_EQ(Refusal(), WaveTest::kRomWave);
     EXPECT_EQ(Q_Declar::RVZ_WAV[5], Shape(5));
     EXPECT_EQ(RUV_Wave_Module::Get_Samples(), Shape(5));
     EXPECT_TRUE(sent.messages.empty());

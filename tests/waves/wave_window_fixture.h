@@ -3,17 +3,23 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QWindow>
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/control_test_support.h"
+#include "controls/refusal_box.h"
 #include "core/global_state.h"
 #include "core/message_box.h"
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
+#include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
+#include "support/ui/screenshot.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/wave_samples.h"
@@ -21,6 +27,8 @@
 #include "waves/wave_window.h"
 
 namespace WaveTest {
+
+inline const std::string kRomWave = "Rom Wave Selected.\nSelect User Wave First!";
 
 // A 256-byte wave shape whose bytes depend on seed (every byte value occurs across seeds).
 inline Bytes Shape(int seed)
@@ -48,6 +56,27 @@ inline int XOf(int column)
     return (column * 3046875 + 999999) / 1000000;
 }
 
+// The text of the notice a refused command left open, which goes with it; "" when none is.
+inline std::string Refusal()
+{
+    auto* box = qobject_cast<QMessageBox*>(RefusalBox::Shown());
+    if (!box) return {};
+    const std::string text = box->text().toStdString();
+    delete box;
+    return text;
+}
+
+// The whole screen with that notice on it, kept for a person to look at (RV_SHOTS_DIR, under a
+// display: RV_TEST_SCREEN=display).
+inline void ScreenWithNotice(const std::string& name)
+{
+    QWidget* box = RefusalBox::Shown();
+    if (!box || qEnvironmentVariableIsEmpty("RV_SHOTS_DIR")) return;
+    WaitUntil([box] { return box->windowHandle() && box->windowHandle()->isExposed(); }, 5000);
+    QApplication::processEvents();
+    Screenshot::Screen(name);
+}
+
 // Pixel row r (0 at the top) as the pen sets it.
 inline float ValueOfRow(int row)
 {
@@ -62,6 +91,7 @@ protected:
     void SetUp() override
     {
         if (auto* w = WavTab::existing()) delete w;
+        delete RefusalBox::Shown();
         Q_Declar::ResetAll();
         Q_Declar::QHEAD = MakeBytes({0xF0, 0x01, 0x20, 0x01});
         Q_Declar::ROVOVEZ_TYPE = 10;
@@ -73,7 +103,7 @@ protected:
         RUV_Wave_Module::LittleWavesAll();
         Q_Declar::PRG_PAR[0][10] = 100;  // oscillator 3 plays RAM-05
         Q_Declar::PRG_PAR[0][14] = 110;  // oscillator 4 plays RAM-15
-        EditBuffer::Of(0).Hold(true);    // the voice's program
+        EditBufferTesting::Hold(0);      // the voice's program
         PlainBox::SetRecorder([this](const std::string& text) { told.push_back(text); });
         previousBox_ = ZZZZZ::InstallOpenBox([this](QObject*, const std::string& text, ZZZZZ::Answered answered) {
             asked.push_back(text);
@@ -91,6 +121,7 @@ protected:
     }
     void TearDown() override
     {
+        delete RefusalBox::Shown();
         if (auto* w = WavTab::existing()) delete w;
         PlainBox::SetRecorder(nullptr);
         Files_Module::SetDialogHook(nullptr);
@@ -113,6 +144,8 @@ protected:
         for (std::size_t i = 1; i < points.size(); ++i) ControlTest::Drag(Canvas(), points[i].x(), points[i].y());
         ControlTest::Release(Canvas(), points.back().x(), points.back().y());
     }
+
+    static std::string Refusal() { return WaveTest::Refusal(); }
 
     std::vector<std::string> SentHex() const
     {

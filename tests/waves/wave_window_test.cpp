@@ -15,6 +15,7 @@
 #include "files/working_set.h"
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
@@ -28,10 +29,9 @@
 namespace {
 
 using WaveTest::Dump;
+using WaveTest::kRomWave;
 using WaveTest::Shape;
 using WaveTest::ShapeChange;
-
-const std::string kRomWave = "Rom Wave Selected.\nSelect User Wave First!";
 
 Bytes Samples()
 {
@@ -277,7 +277,7 @@ TEST_F(WaveEditTest, ActivationKeepsUnsentDrawingOfTheWaveTheOscillatorPlays)
 TEST_F(WaveEditTest, TheOscillatorsWaveMovedElsewhereNeverReceivesDrawingMadeForAnother)
 {
     Q_Declar::ROVOVEZ_TYPE = 11;
-    EditBuffer::Of(1).Hold(true);  // the second voice's program
+    EditBufferTesting::Hold(1);  // the second voice's program
     const auto fromSynthesizer = [](int wave) {
         Q_Declar::EchoGuard guard;  // as incoming parameter changes are applied
         RUV_Prog_Module::PRG_Parameter(10, wave);
@@ -372,12 +372,12 @@ TEST_F(WaveEditTest, TheWaveLabelNamesTheWaveOfUnsentDrawing)
              answer(1);
          },
          "RAM-06", 101},
-        {"drawn, then the oscillator toggled",
+        {"drawn, then the oscillator toggled: the drawing stays with RAM-06",
          [&] {
              draw();
              w->OscB_Action();
          },
-         "RAM-06", 110},
+         "RAM-06 (not sent)", 110},
         {"a ROM wave chosen and drawn",
          [&] {
              w->PFGrid_CellClick(5, 1);
@@ -460,7 +460,8 @@ TEST_F(WaveEditTest, UnsentDrawingIsNamedAtQuitAndStoredOrLetGo)
         sent.clear();  // the shape parameter the click sent
         w->Send_Update();
         EXPECT_EQ(sent.messages.front(), Dump(100, drawn));
-        EXPECT_EQ(w->UserW->text(), "RAM-05");
+        // The mark goes once the dump has left.
+        EXPECT_TRUE(WaitUntil([&] { return w->UserW->text() == "RAM-05"; }));
         EXPECT_EQ(UnsavedWork::Pending(), Captions{});
     }
 
@@ -546,8 +547,9 @@ TEST_F(WaveEditTest, SendingStoresTheWaveAndRenewsItsThumbnail)
     sent.clear();
     Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(5), 0}});
     w->ToolC_Action(6);
+    EXPECT_EQ(Refusal(), kRomWave);
     w->STUC_Action();
-    EXPECT_EQ(told, (std::vector<std::string>{kRomWave, kRomWave}));
+    EXPECT_EQ(Refusal(), kRomWave);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(Q_Declar::RVZ_WAV[5], Shape(5));
     // Asking for the current wave works for a ROM wave as well.

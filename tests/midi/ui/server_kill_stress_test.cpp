@@ -3,6 +3,7 @@
 
 #include "midi/ui/freeze_watch.h"
 #include "midi/ui/link_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/wave_thumbnails.h"
 #include "waves/wave_window.h"
@@ -109,7 +110,7 @@ TEST_F(ServerKillStress, TheServerKilledAgainAndAgainInTheMiddleOfWhatTheEditorD
     RUV_Wave_Module::LittleWavesAll();
     // Voice 0 holds a program whose oscillator 3 plays a wave of the synthesizer's memory.
     Q_Declar::PRG_PAR[0][10] = 100;
-    EditBuffer::Of(0).Hold(true);
+    EditBufferTesting::Hold(0);
 
     // The synthesizer of the fixture goes; one of its own process takes its place, and the editor
     // connects to it again.
