@@ -60,10 +60,10 @@ case "$mode" in
     timed='s/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p'
     echo "Ten slowest suites (seconds):"
     { sed -nE "$timed" build-test/ctest.log; sed -nE "$timed" build-nojack/ctest.log | sed 's/$/ (without JACK)/'; } |
-      sort -rn | head -n 10
+      sort -rn | sed -n 1,10p
     echo "Ten slowest test cases (milliseconds):"
     cat build-test/Testing/Temporary/LastTest.log build-nojack/Testing/Temporary/LastTest.log |
-      sed -nE 's/^\[ +(OK|FAILED) +\] (.+) \(([0-9]+) ms\)$/\3 \2/p' | sort -rn | head -n 10
+      sed -nE 's/^\[ +(OK|FAILED) +\] (.+) \(([0-9]+) ms\)$/\3 \2/p' | sort -rn | sed -n 1,10p
     echo "Built in $(((built - started) / 60)) min $(((built - started) % 60)) s; tested in" \
          "$(((SECONDS - built) / 60)) min $(((SECONDS - built) % 60)) s; all in $((SECONDS / 60)) min $((SECONDS % 60)) s."
     exit "$status"
