@@ -26,9 +26,19 @@ case "$mode" in
     exec ./build/bin/"${2:-rovovez}"
     ;;
   test)
+    started=$SECONDS
+    # Both build folders share every object through ccache (CMakeLists.txt): the second one, of the
+    # same options but without JACK, builds what differs (the JACK layer) and links.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
     # clang builds the sanitizer configuration about three times faster than gcc.
     CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON
     cmake --build build-test -j "$jobs"
+    # Without JACK, as macOS and Windows build it (JACK's stand-in in src/midi/jack_midi.cpp): both
+    # editions, and the suites of the core and the shell, which need no JACK server.
+    nojack_suites=(core params midi sysex files integration app)
+    CC=clang CXX=clang++ cmake -S . -B build-nojack -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_JACK=OFF
+    cmake --build build-nojack -j "$jobs" --target rovovez dadirazazev "${nojack_suites[@]/#/test_}"
+    built=$SECONDS
     jack_pid=""
     if ! jack_lsp >/dev/null 2>&1; then
       JACK_NO_AUDIO_RESERVATION=1 jackd -S --no-realtime -d dummy -r 48000 -p 1024 >build-test/jackd.log 2>&1 &
@@ -42,8 +52,20 @@ case "$mode" in
     fi
     status=0
     # Here the end-to-end tests fail, rather than skip, when they find no JACK server.
-    (cd build-test && RV_REQUIRE_JACK=1 ctest --output-on-failure -j "$jobs") || status=$?
+    (cd build-test && RV_REQUIRE_JACK=1 ctest --output-on-failure -j "$jobs" 2>&1 | tee ctest.log) || status=$?
     if [[ -n "$jack_pid" ]]; then kill "$jack_pid" 2>/dev/null || true; wait "$jack_pid" 2>/dev/null || true; fi
+    suites=$(IFS='|'; echo "${nojack_suites[*]}")
+    (cd build-nojack && ctest --output-on-failure -j "$jobs" -R "^($suites)\$" 2>&1 | tee ctest.log) || status=$?
+    # What took longest: ctest's suites, and the test cases in them.
+    timed='s/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p'
+    echo "Ten slowest suites (seconds):"
+    { sed -nE "$timed" build-test/ctest.log; sed -nE "$timed" build-nojack/ctest.log | sed 's/$/ (without JACK)/'; } |
+      sort -rn | sed -n 1,10p
+    echo "Ten slowest test cases (milliseconds):"
+    cat build-test/Testing/Temporary/LastTest.log build-nojack/Testing/Temporary/LastTest.log |
+      sed -nE 's/^\[ +(OK|FAILED) +\] (.+) \(([0-9]+) ms\)$/\3 \2/p' | sort -rn | sed -n 1,10p
+    echo "Built in $(((built - started) / 60)) min $(((built - started) % 60)) s; tested in" \
+         "$(((SECONDS - built) / 60)) min $(((SECONDS - built) % 60)) s; all in $((SECONDS / 60)) min $((SECONDS % 60)) s."
     exit "$status"
     ;;
   *)

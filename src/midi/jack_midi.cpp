@@ -35,6 +35,7 @@ std::uint64_t ListReads()
 {
     return 0;
 }
+void SetStuckTimeForTests(int) {}
 void Probe() {}
 void Close() {}
 void WhenLinked(std::function<void()> fn)
@@ -83,7 +84,7 @@ bool Port::ConnectedTo(const std::string&) const
 {
     return false;
 }
-bool Port::Send(const unsigned char*, std::size_t)
+bool Port::Send(const unsigned char*, std::size_t, std::chrono::steady_clock::time_point)
 {
     if (state_->lost) state_->lost->fetch_add(1);
     return false;

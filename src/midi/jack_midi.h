@@ -178,6 +178,9 @@ constexpr int kStuckMs = 5000;
 // How long the first question for a server may go unanswered before State() says NotAnswering
 // (its answer is still taken up when it comes).
 constexpr int kFirstLookMs = 5000;
+// For the tests that wait for a server to be taken for stuck: both times above are `ms` from now
+// on (a first look already asked keeps its time), and again their own after a call with 0.
+void SetStuckTimeForTests(int ms);
 
 // The full names ("client:port") of the server's MIDI ports that send (sources) or take
 // (destinations) messages; empty without a session. Without an answer yet, the call asks for a

@@ -43,6 +43,17 @@ void MakeMainObject()
 
 void Quiet(const char*) {}
 
+// kStuckMs and kFirstLookMs as the watch and the first look take them (see SetStuckTimeForTests).
+int stuckForTests = 0;
+int StuckMs()
+{
+    return stuckForTests > 0 ? stuckForTests : kStuckMs;
+}
+int FirstLookMs()
+{
+    return stuckForTests > 0 ? stuckForTests : kFirstLookMs;
+}
+
 // The last session a server went away under (sessions are numbered upwards).
 std::atomic<unsigned> lastDownSession{0};
 
@@ -431,7 +442,7 @@ void Ask()
     }
     if (s.state == Server::Unknown && !s.asking->looking) {
         s.asking->looking = true;
-        QTimer::singleShot(kFirstLookMs, mainObject.load(),
+        QTimer::singleShot(FirstLookMs(), mainObject.load(),
                            [weak = std::weak_ptr<Answer>(s.asking)] { FirstLookOver(weak); });
     }
 }
@@ -458,7 +469,7 @@ void Watch()
     if (s.state != Server::Up) return;
     const long long now = NowMs();
     const long long busy = LinkThread::BusySince();
-    bool stuck = busy && now - busy > kStuckMs;
+    bool stuck = busy && now - busy > StuckMs();
     bool pending = busy != 0;
     for (auto it = s.ports.begin(); it != s.ports.end();) {
         auto port = it->lock();
@@ -469,7 +480,7 @@ void Watch()
         const std::uint64_t cycles = port->cycles.load();
         if (port->Holds()) {
             pending = true;
-            if (cycles == port->seenCycles && port->seenAt && now - port->seenAt > kStuckMs) stuck = true;
+            if (cycles == port->seenCycles && port->seenAt && now - port->seenAt > StuckMs()) stuck = true;
             if (cycles != port->seenCycles || !port->seenAt) {
                 port->seenCycles = cycles;
                 port->seenAt = now;
@@ -705,6 +716,11 @@ bool Connected(const std::string& port, const std::string& ours)
 bool Built()
 {
     return true;
+}
+
+void SetStuckTimeForTests(int ms)
+{
+    stuckForTests = std::max(0, ms);
 }
 
 Server State()

@@ -116,7 +116,8 @@ TEST_F(LibraryFilesTest, BankImportGoesToTheCurrentCategory)
     Load_Module::Filter_Library(sysexBank);
     Load_Module::Filter_Library(Bytes(32256, '\0'));
     Bytes names;
-    while (names.size() < 32256) names += Save_Module::Save_Program_Bank(1).substr(228, 24);
+    const Bytes nameMessage = Save_Module::Save_Program_Bank(1).substr(228, 24);
+    while (names.size() < 32256) names += nameMessage;
     Load_Module::Filter_Library(names.substr(0, 32256));
     EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[2], 127);
     const std::string bank = "Rovovez Program Bank";

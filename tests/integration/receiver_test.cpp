@@ -102,11 +102,10 @@ TEST_F(ReceiverTest, TheNextRequestIsDueItsDelayAfterTheReplyArrivedNotAfterItWa
     using namespace std::chrono_literals;
     using Clock = OutputQueue::Clock;
     M_REC* w = StartReceive(ReceiveType::ProgramBankA);
-    // Long enough that the request is still due when the main thread gets to the reply, on a
-    // loaded machine too: a request already due goes out at once.
     constexpr auto period = 60ms;
     w->Period = static_cast<int>(period.count());
     ASSERT_EQ(Hex(sent.messages.back()), "F0 01 20 01 05 00 00 F7");
+    const std::size_t sentBefore = sent.messages.size();
     MidiPlatform::Input synthIn("Receive Test", RtMidi::RTMIDI_DUMMY,
                                 [](const Bytes& m) { RUV_Midi_Module::MidiExclRec(m); });
     const Bytes reply = ProgramDump(0, 0, SysexTest::Pattern(192, 5));
@@ -119,13 +118,23 @@ TEST_F(ReceiverTest, TheNextRequestIsDueItsDelayAfterTheReplyArrivedNotAfterItWa
     input.join();
     std::this_thread::sleep_for(8ms);  // the main thread is busy elsewhere meanwhile
     MainWake::RunNow();                // then takes what the input's thread handed over
-    ASSERT_TRUE(w->RequestWaiting());
     EXPECT_TRUE(ReceiveChain::IsAwaited(DumpRequest::ProgramName, 0, 0));  // the reply was taken in
-    const Clock::time_point due = OutputQueue::get().Due();
-    EXPECT_GE(due, before + period);
-    EXPECT_LE(due, after + period) << std::chrono::duration<double, std::milli>(due - after).count()
-                                   << " ms after the reply arrived";
-    ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(2000));
+    if (w->RequestWaiting()) {
+        // Due its delay after the reply arrived: not after the main thread took the reply in,
+        // which was later than `after`.
+        const Clock::time_point due = OutputQueue::get().Due();
+        EXPECT_GE(due, before + period);
+        EXPECT_LE(due, after + period) << std::chrono::duration<double, std::milli>(due - after).count()
+                                       << " ms after the reply arrived";
+        EXPECT_EQ(sent.messages.size(), sentBefore);
+    } else {
+        // A machine so busy that the main thread came to the reply only once its delay was over:
+        // the request was due then, and left at once. (Counted from when the main thread took the
+        // reply in, it would still wait.)
+        EXPECT_GE(Clock::now(), before + period);
+        ASSERT_EQ(sent.messages.size(), sentBefore + 1);
+    }
+    ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(kPatienceMs));
     EXPECT_EQ(Hex(sent.messages.back()), "F0 01 20 01 10 00 00 F7");
 }
 

@@ -396,7 +396,7 @@ protected:
     };
     Heard Play()
     {
-        EXPECT_TRUE(OutputQueue::get().WaitUntilIdle(2000));
+        EXPECT_TRUE(OutputQueue::get().WaitUntilIdle(kPatienceMs));
         synth->ClearReceived();
         for (std::size_t i = 0; i < 4; ++i) {
             if (kPauses[i] > 0) Midi_Module::PauseBeforeNext(kPauses[i]);
@@ -406,8 +406,8 @@ protected:
         Midi_Module::SendPaced({{kPauses[4], Change(4)}, {kPauses[5], Change(5)}}, {}, [&](bool) { done = true; });
         // The calls returned with messages still behind their pauses: none of them waited.
         EXPECT_GT(OutputQueue::get().Pending(), 0u);
-        EXPECT_TRUE(WaitFor([&] { return done; }, 5000));
-        WaitFor([&] { return synth->Received().size() >= kPauses.size(); }, 2000);
+        EXPECT_TRUE(WaitFor([&] { return done; }));
+        EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= kPauses.size(); }));
         return {synth->Received(), synth->ReceivedAt()};
     }
 
@@ -415,36 +415,20 @@ private:
     JackServer server_;
 };
 
-// Order and content always; each pause at least its length on the wire. Where the synthesizer
-// takes a message, its clock reads later than the moment the editor wrote it (the message cannot
-// arrive before it leaves), and no more than one period later while the server's cycles run on
-// time (the editor's port hands it over in the first cycle after the write, and the synthesizer
-// reads it in that same cycle of the synchronous server). The gap between two messages heard is
-// thus at least the editor's gap minus one period. How much longer the gaps are is the pacing
-// benchmark's business, not this test's.
+// Order and content always; each pause at least its length on the wire, as the synthesizer's
+// own cycles bound it (SimSynth::GapAtMost), however late a busy machine runs them. How much
+// longer the gaps are is the pacing benchmark's business, not this test's.
 TEST_F(PacingTest, QueuePausesAreTheGapsOnTheWire)
 {
-    // A machine busy elsewhere can starve the JACK server of cycles (a late or lost message):
-    // such a run is played again, and the queue must get every gap right in one of five.
-    std::string misses;
-    for (int attempt = 1; attempt <= 5; ++attempt) {
-        const Heard heard = Play();
-        if (heard.messages.size() != kPauses.size()) {
-            misses += "\n attempt " + std::to_string(attempt) + ": " + std::to_string(heard.messages.size()) + " of " +
-                      std::to_string(kPauses.size()) + " messages arrived";
-            continue;
-        }
-        std::string miss;
-        for (std::size_t i = 0; i < heard.messages.size(); ++i) {
-            EXPECT_EQ(heard.messages[i], Change(static_cast<int>(i)));  // in order, whatever the timing
-            if (i > 0 && heard.GapMs(i) < kPauses[i] - kPeriodMs)
-                miss += " gap " + std::to_string(i) + ": " + std::to_string(heard.GapMs(i)) + " ms for " +
-                        std::to_string(kPauses[i]) + ";";
-        }
-        if (miss.empty()) return;
-        misses += "\n attempt " + std::to_string(attempt) + ":" + miss;
+    const Heard heard = Play();
+    ASSERT_EQ(heard.messages.size(), kPauses.size());
+    for (std::size_t i = 0; i < heard.messages.size(); ++i) {
+        EXPECT_EQ(heard.messages[i], Change(static_cast<int>(i)));  // in order, whatever the timing
+        if (i > 0)
+            EXPECT_GE(synth->GapAtMost(i - 1, i), std::chrono::milliseconds(kPauses[i]))
+                << "gap " << i << ": " << heard.GapMs(i) << " ms between the cycles that brought them, for "
+                << kPauses[i];
     }
-    ADD_FAILURE() << "gaps on the wire shorter than their pauses (less one period, " << kPeriodMs << " ms):" << misses;
 }
 
 // A step that may run ahead of its pause (as a receive's request does) is handed to the editor's

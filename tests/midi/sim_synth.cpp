@@ -233,18 +233,21 @@ int SimInput::Process(jack_nframes_t frames, void* arg)
     if (!port) return 0;
     void* buffer = jack_port_get_buffer(port, frames);
     if (!buffer) return 0;
+    const Moments moments{Nanoseconds(Clock::now()), self->ended_[0]};
     const std::uint32_t events = jack_midi_get_event_count(buffer);
-    if (events == 0) return 0;
-    const std::int64_t at = Nanoseconds(Clock::now());
     for (std::uint32_t i = 0; i < events; ++i) {
         jack_midi_event_t event;
-        if (jack_midi_event_get(&event, buffer, i) == 0) self->Take(event.buffer, event.size, at);
+        if (jack_midi_event_get(&event, buffer, i) == 0) self->Take(event.buffer, event.size, moments);
     }
-    self->wake_.release();
+    if (events > 0) self->wake_.release();
+    // (A cycle that returned earlier leaves the older ends in place: earlier still, so just as
+    // true of the messages that come next.)
+    self->ended_[0] = self->ended_[1];
+    self->ended_[1] = Nanoseconds(Clock::now());
     return 0;
 }
 
-void SimInput::Take(const unsigned char* data, std::size_t length, std::int64_t at)
+void SimInput::Take(const unsigned char* data, std::size_t length, Moments moments)
 {
     if (length == 0) return;
     if (length == 1 && data[0] == 0xFE) return;  // active sensing
@@ -258,32 +261,34 @@ void SimInput::Take(const unsigned char* data, std::size_t length, std::int64_t 
         sysexLength_ += length;
         if (data[length - 1] == 0xF7) {
             inSysex_ = false;
-            Store(sysex_.data(), sysexLength_, at);
+            // Handed over whole before its first piece came.
+            Store(sysex_.data(), sysexLength_, {moments.at, sysexMoments_.sentAfter});
         }
         return;
     }
     if (data[0] == 0xF0 && data[length - 1] != 0xF7 && length <= sysex_.size()) {
         std::memcpy(sysex_.data(), data, length);
         sysexLength_ = length;
+        sysexMoments_ = moments;
         inSysex_ = true;
         return;
     }
-    Store(data, length, at);
+    Store(data, length, moments);
 }
 
-void SimInput::Store(const unsigned char* data, std::size_t length, std::int64_t at)
+void SimInput::Store(const unsigned char* data, std::size_t length, Moments moments)
 {
     const auto n = static_cast<std::uint32_t>(length);
-    if (ring_->Room() < sizeof n + sizeof at + length) {
+    if (ring_->Room() < sizeof n + sizeof moments + length) {
         // The tests' messages never fill it: one lost would be a fault of the test's own.
         std::fprintf(stderr, "SimInput: its store is full, a message of %u bytes is lost\n", n);
         std::abort();
     }
     ring_->Put(0, &n, sizeof n);
-    ring_->Put(sizeof n, &at, sizeof at);
-    ring_->Put(sizeof n + sizeof at, data, length);
+    ring_->Put(sizeof n, &moments, sizeof moments);
+    ring_->Put(sizeof n + sizeof moments, data, length);
     taken_.fetch_add(1);
-    ring_->Publish(sizeof n + sizeof at + length);
+    ring_->Publish(sizeof n + sizeof moments + length);
 }
 
 void SimInput::Loop()
@@ -291,14 +296,16 @@ void SimInput::Loop()
     for (;;) {
         wake_.acquire();
         std::uint32_t n = 0;
-        std::int64_t at = 0;
-        while (ring_->Readable() >= sizeof n + sizeof at) {
+        Moments moments;
+        while (ring_->Readable() >= sizeof n + sizeof moments) {
             ring_->Get(0, &n, sizeof n);
-            ring_->Get(sizeof n, &at, sizeof at);
+            ring_->Get(sizeof n, &moments, sizeof moments);
             Bytes message(n, '\0');
-            ring_->Get(sizeof n + sizeof at, message.data(), n);
-            ring_->Release(sizeof n + sizeof at + n);
-            if (handler_) handler_(message, Clock::time_point(std::chrono::nanoseconds(at)));
+            ring_->Get(sizeof n + sizeof moments, message.data(), n);
+            ring_->Release(sizeof n + sizeof moments + n);
+            if (handler_)
+                handler_(message, {Clock::time_point(std::chrono::nanoseconds(moments.at)),
+                                   Clock::time_point(std::chrono::nanoseconds(moments.sentAfter))});
             handled_.fetch_add(1);
         }
         if (stopping_) return;
@@ -321,8 +328,9 @@ SimSynth::SimSynth(const std::string& client)
     }
     out_ = std::make_unique<SimOutput>(client);
     if (!out_->Open("synth-out")) return;
-    in_ = std::make_unique<SimInput>(
-        client + "In", [this](const Bytes& m, std::chrono::steady_clock::time_point at) { OnMessage(m, at); });
+    in_ = std::make_unique<SimInput>(client + "In", [this](const Bytes& m, SimInput::Arrival arrival) {
+        OnMessage(m, arrival);
+    });
     ok_ = in_->Open("synth-in");
 }
 
@@ -342,16 +350,16 @@ SimSynth::~SimSynth()
     out_.reset();
 }
 
-void SimSynth::OnMessage(const Bytes& m, std::chrono::steady_clock::time_point at)
+void SimSynth::OnMessage(const Bytes& m, SimInput::Arrival arrival)
 {
     {
         std::lock_guard lock(mutex_);
         received_.push_back(m);
-        receivedAt_.push_back(at);
+        arrivals_.push_back(arrival);
         Follow(m);
         if (keepMemory_) Remember(m);
     }
-    if (!silent_) Answer(m, at);
+    if (!silent_) Answer(m, arrival.at);
 }
 
 std::vector<Bytes> SimSynth::Received()
@@ -363,7 +371,15 @@ std::vector<Bytes> SimSynth::Received()
 std::vector<std::chrono::steady_clock::time_point> SimSynth::ReceivedAt()
 {
     std::lock_guard lock(mutex_);
-    return receivedAt_;
+    std::vector<std::chrono::steady_clock::time_point> at;
+    for (const auto& arrival : arrivals_) at.push_back(arrival.at);
+    return at;
+}
+
+std::chrono::steady_clock::duration SimSynth::GapAtMost(std::size_t first, std::size_t second)
+{
+    std::lock_guard lock(mutex_);
+    return arrivals_.at(second).at - arrivals_.at(first).sentAfter;
 }
 
 bool SimSynth::Heard(const Bytes& message)
@@ -376,7 +392,7 @@ void SimSynth::ClearReceived()
 {
     std::lock_guard lock(mutex_);
     received_.clear();
-    receivedAt_.clear();
+    arrivals_.clear();
 }
 
 int SimSynth::SelectedVoice()
@@ -709,7 +725,7 @@ bool SimSynth::Plug()
 
 JackPeer::JackPeer(const std::string& client)
     : out_(std::make_unique<SimOutput>(client + "Out")),
-      in_(std::make_unique<SimInput>(client + "In", [this](const Bytes& m, std::chrono::steady_clock::time_point) {
+      in_(std::make_unique<SimInput>(client + "In", [this](const Bytes& m, SimInput::Arrival) {
           std::lock_guard lock(mutex_);
           received_.push_back(m);
       }))

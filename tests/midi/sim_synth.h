@@ -83,13 +83,25 @@ private:
 
 // An input of the tests' own on JACK: a client with one MIDI port, whose process callback takes
 // each message the port receives, whole (a SysEx message in pieces is put together; active
-// sensing is left out), with the moment its cycle ran, into a store made before; a thread of its
+// sensing is left out), with when it came (Arrival), into a store made before; a thread of its
 // own hands them to the handler, in order. The callback neither allocates nor locks nor waits.
 class SimInput
 {
 public:
     using Clock = std::chrono::steady_clock;
-    using Handler = std::function<void(const Bytes& message, Clock::time_point at)>;
+    // When a message came, by the steady clock, as the input's own cycles tell it, however late
+    // a busy machine ran them: `at`, when the cycle that brought it ran, is never earlier than
+    // the moment its sender handed it over; `sentAfter` is a moment before that, for a message
+    // that left in the first cycle after it was handed over (as one does that waits for nothing
+    // in its sender's port: no time of its own, no earlier messages filling the cycle). The
+    // sender's part of the cycle before missed it, and the synchronous server began that cycle
+    // only once every client had ended the cycle before it: `sentAfter` is when this input's
+    // callback of that cycle, two before the one that brought the message, ended. (Where the
+    // input has not run two cycles yet, the clock's beginning.)
+    struct Arrival {
+        Clock::time_point at, sentAfter;
+    };
+    using Handler = std::function<void(const Bytes& message, Arrival arrival)>;
     SimInput(const std::string& client, Handler handler);
     // The client closes first (no cycle takes anything any more), then the thread hands on what
     // was taken and ends.
@@ -110,20 +122,27 @@ public:
 private:
     static constexpr std::size_t kSysexBytes = 65536;
     static int Process(jack_nframes_t frames, void* arg);
-    // Process callback: one event of the port's buffer; a message whole into the store.
-    void Take(const unsigned char* data, std::size_t length, std::int64_t at);
-    void Store(const unsigned char* data, std::size_t length, std::int64_t at);
+    // Process callback: one event of the port's buffer; a message whole into the store. The
+    // moments are nanoseconds of the steady clock.
+    struct Moments {
+        std::int64_t at = 0, sentAfter = 0;
+    };
+    void Take(const unsigned char* data, std::size_t length, Moments moments);
+    void Store(const unsigned char* data, std::size_t length, Moments moments);
     void Loop();
 
     jack_client_t* client_ = nullptr;
     std::atomic<jack_port_t*> port_{nullptr};
     const Handler handler_;
-    // Each message as its length (4 bytes), its moment (8 bytes: nanoseconds of the steady clock)
-    // and its bytes.
+    // Each message as its length (4 bytes), its Moments (16 bytes) and its bytes.
     std::unique_ptr<ByteRing<std::size_t{1} << 20>> ring_;
-    std::vector<unsigned char> sysex_;  // the process callback's own: a SysEx message so far
+    // The process callback's own: a SysEx message so far and when its first piece came; when its
+    // last two cycles ended (the earlier one first).
+    std::vector<unsigned char> sysex_;
     std::size_t sysexLength_ = 0;
     bool inSysex_ = false;
+    Moments sysexMoments_;
+    std::int64_t ended_[2] = {0, 0};
     std::atomic<std::uint64_t> taken_{0}, handled_{0};
     std::counting_semaphore<> wake_{0};
     std::atomic<bool> stopping_{false};
@@ -141,6 +160,12 @@ public:
     std::vector<Bytes> Received();
     // When each received message arrived, by the steady clock (same order as Received()).
     std::vector<std::chrono::steady_clock::time_point> ReceivedAt();
+    // How long the editor can have taken between handing over two messages received (their
+    // places in Received()), at the most: from a moment before it handed the first over to the
+    // arrival of the second (see SimInput::Arrival). A pause it kept between them is never longer,
+    // however busy the machine; on a quiet one this is the pause and a few of the server's
+    // cycles.
+    std::chrono::steady_clock::duration GapAtMost(std::size_t first, std::size_t second);
     // Whether that message is among those received.
     bool Heard(const Bytes& message);
     void ClearReceived();
@@ -232,7 +257,7 @@ public:
     bool Plugged() const { return out_ && out_->IsOpen() && in_ && in_->IsOpen(); }
 
 private:
-    void OnMessage(const Bytes& message, std::chrono::steady_clock::time_point at);
+    void OnMessage(const Bytes& message, SimInput::Arrival arrival);
     void Answer(const Bytes& request, std::chrono::steady_clock::time_point at);
     // A voice select changes the voice selected, a program parameter change or an edit-buffer
     // dump that voice's edit buffer (called with mutex_ held).
@@ -243,7 +268,7 @@ private:
     std::mutex mutex_;
     std::vector<Bytes> received_;
     std::array<Bytes, 128> waves_;
-    std::vector<std::chrono::steady_clock::time_point> receivedAt_;
+    std::vector<SimInput::Arrival> arrivals_;
     int selectedVoice_ = 0;
     std::array<std::array<int, 128>, 4> voiceParameters_{};
     std::array<Bytes, 4> editBuffers_;

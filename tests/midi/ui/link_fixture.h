@@ -137,6 +137,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Migration_Module::QUITED = false;
         MidiWindowTest::TearDown();
+        JackMidi::SetStuckTimeForTests(0);
         if (server_) server_->Resume();
         // The server stops once the editor's clients have closed: none is left behind with threads
         // of libjack's no one joins.
@@ -162,6 +163,22 @@ protected:
         synth = std::make_unique<SimSynth>();
         ASSERT_TRUE(synth->ok());
     }
+    // The server stops answering (it is stopped, as by SIGSTOP). The editor takes it for stuck, or
+    // its first question for unanswered, kTestStuckMs after that: a test waits for it
+    // (WaitUntilServerLost), so a short time of the tests' own holds until the editor has said so.
+    void PauseServer()
+    {
+        JackMidi::SetStuckTimeForTests(kTestStuckMs);
+        server_->Pause();
+    }
+    static bool WaitUntilServerLost()
+    {
+        const bool lost = WaitFor([] { return MidiLink::ServerLost(); }, 30000);
+        JackMidi::SetStuckTimeForTests(0);
+        return lost;
+    }
+    static constexpr int kTestStuckMs = 200;
+
     // Events are still handled: a timer due now fires.
     static bool EventLoopAnswers()
     {

@@ -60,12 +60,12 @@ TEST_F(LinkTest, AServerKilledMidReceiveStopsItSaysWhyAndAReceiveAfterTheReconne
 TEST_F(LinkTest, AServerThatStopsAnsweringHoldsUpNeitherSendsNorTheQuit)
 {
     StatusRecord status;
-    server_->Pause();
+    PauseServer();
     // These wait to leave, and every send returns; the server takes none of them, and after a
     // while the editor says that it does not answer.
     const Bytes dump = SimSynth::ProgramDump(0, 2, Bytes(192, '\x22'));
     for (int i = 0; i < 90; ++i) Midi_Module::Send_sysex(true, dump);
-    ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 30000));
+    ASSERT_TRUE(WaitUntilServerLost());
     EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server does not answer");
     EXPECT_TRUE(status.Saw(" OFF-LINE: the JACK server does not answer"));
     SendWhileLost();
@@ -91,23 +91,24 @@ TEST_F(LinkTest, AServerThatStopsAnsweringHoldsUpNeitherSendsNorTheQuit)
 TEST_F(LinkTest, AStartAgainstAServerThatDoesNotAnswerOpensTheWindowAtOnceAndConnectsOnceItAnswers)
 {
     StatusRecord status;
-    server_->Pause();
+    PauseServer();
     StartEditor();
-    // The start came back with the server still stopped and its first question unanswered.
+    // The start came back with the server still stopped and its first question unanswered (its
+    // first look ends in the event loop, which has not run since).
     EXPECT_EQ(JackMidi::State(), JackMidi::Server::Unknown);
     ASSERT_TRUE(QMQ::existing());
     EXPECT_TRUE(QMQ::existing()->isVisible());
     EXPECT_EQ(QMQ::existing()->StatA->text().toStdString(), " The JACK server has not answered yet");
     EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server has not answered yet");
+    Screenshot::Take(QMQ::existing(), "main_window_server_not_answered_yet");
     EXPECT_TRUE(EventLoopAnswers());
     Midi_Module::Show_Midi_Setup();
     MIDI_IO* setup = MIDI_IO::existing();
     ASSERT_TRUE(setup);
     EXPECT_EQ(setup->cbi->ListCount(), 0);
     EXPECT_EQ(setup->Cbo[0]->ListCount(), 0);
-    Screenshot::Take(QMQ::existing(), "main_window_server_not_answered_yet");
 
-    ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 20000));
+    ASSERT_TRUE(WaitUntilServerLost());
     EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server does not answer");
     EXPECT_TRUE(status.Saw(" OFF-LINE: the JACK server does not answer"));
     EXPECT_TRUE(EventLoopAnswers());
@@ -169,12 +170,12 @@ void ExpectHeardAsSent(SimSynth& synth, const SendRecord& record, std::uint64_t 
 // what the start-up hands over while there is no answer leaves once the server answers.
 TEST_F(LinkTest, WhatTheStartUpSendsBeforeTheServerAnswersLeavesOnceItAnswersInOrder)
 {
-    server_->Pause();
+    PauseServer();
     synth->ClearReceived();
     const std::uint64_t lostBefore = Midi_Module::LostSends();
     const SendRecord record;
     StartEditor(11);
-    ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 20000));
+    ASSERT_TRUE(WaitUntilServerLost());
     EXPECT_NE(std::find(record.sent.begin(), record.sent.end(), RUV_SysexMessage::ModeMessage(EditorMode::Program)),
               record.sent.end());
     // A pause asked for meanwhile still parts the messages it stood between.
@@ -187,13 +188,10 @@ TEST_F(LinkTest, WhatTheStartUpSendsBeforeTheServerAnswersLeavesOnceItAnswersInO
         << QMQ_Status();
     ExpectHeardAsSent(*synth, record, lostBefore);
     const auto heard = synth->Received();
-    const auto at = synth->ReceivedAt();
-    const auto firstAt = std::find(heard.begin(), heard.end(), first) - heard.begin();
-    const auto secondAt = std::find(heard.begin(), heard.end(), second) - heard.begin();
-    ASSERT_LT(secondAt, static_cast<std::ptrdiff_t>(at.size()));
-    // (Less the server's period at most, by which the first may have waited for its cycle.)
-    EXPECT_GE(at[static_cast<std::size_t>(secondAt)] - at[static_cast<std::size_t>(firstAt)],
-              std::chrono::milliseconds(290));
+    const auto firstAt = static_cast<std::size_t>(std::find(heard.begin(), heard.end(), first) - heard.begin());
+    const auto secondAt = static_cast<std::size_t>(std::find(heard.begin(), heard.end(), second) - heard.begin());
+    ASSERT_LT(secondAt, heard.size());
+    EXPECT_GE(synth->GapAtMost(firstAt, secondAt), std::chrono::milliseconds(300));
 }
 
 // Against a server that answers at once, nothing of the start-up reaches the synthesizer twice.

@@ -27,12 +27,12 @@ QImage Take(QWidget* window, const std::string& name)
     return picture;
 }
 
-QImage Screen(const std::string& name)
+void Screen(const std::string& name)
 {
+    if (qEnvironmentVariableIsEmpty("RV_SHOTS_DIR")) return;
     QScreen* screen = QGuiApplication::primaryScreen();
     const QImage picture = screen ? screen->grabWindow(0).toImage() : QImage();
     if (!picture.isNull()) Keep(picture, name);
-    return picture;
 }
 
 }  // namespace Screenshot
