@@ -7,13 +7,20 @@
 # A core library does not link Qt Widgets and its include path has none of their headers, so a
 # window include in the core does not build; scripts/check_layers.py checks the folder graph.
 
-# rv_library(<folder> [WIDGETS] [DEPS <library>...]): the library rv_<folder, "/" as "_">
-# of the folder's own *.cpp and *.h, linking the libraries named (and what they link).
+# rv_library(<folder> [WIDGETS] [PARTS <subfolder>...] [DEPS <library>...]): the library
+# rv_<folder, "/" as "_"> of the folder's own *.cpp and *.h and those of the subfolders named as
+# its parts (a part is no library of its own: it only shows a seam inside its folder), linking the
+# libraries named (and what they link).
 function(rv_library folder)
-  cmake_parse_arguments(ARG "WIDGETS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "PARTS;DEPS" ${ARGN})
   string(REPLACE "/" "_" name ${folder})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
+  foreach(part IN LISTS ARG_PARTS)
+    file(GLOB part_sources CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/src/${folder}/${part}/*.cpp ${CMAKE_SOURCE_DIR}/src/${folder}/${part}/*.h)
+    list(APPEND sources ${part_sources})
+  endforeach()
   add_library(rv_${name} STATIC ${sources})
   target_include_directories(rv_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_definitions(rv_${name} PUBLIC RV_VERSION="${PROJECT_VERSION}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the include graph of the source folders against the layers of the editor.
 
-Each folder under src/ (a ui/ subfolder counts as a folder of its own) belongs to one layer:
+Each folder under src/ (a ui/ subfolder counts as a folder of its own; midi/jack and midi/backends
+are parts of midi) belongs to one layer:
 
   core     core, params, midi, sysex, files   (in that order: each may include only those before it)
   look     skin, then controls
@@ -84,9 +85,14 @@ def source_files(root, top):
                 yield os.path.join(d, f)
 
 
+# Subfolders that are parts of their folder (its library builds them; they show a seam inside it).
+PARTS = {"midi/jack": "midi", "midi/backends": "midi"}
+
+
 def folder_of(root, path):
     rel = os.path.relpath(os.path.dirname(path), root).replace(os.sep, "/")
-    return rel[len("src/"):] if rel.startswith("src/") else rel
+    folder = rel[len("src/"):] if rel.startswith("src/") else rel
+    return PARTS.get(folder, folder)
 
 
 def resolve(root, including, name):

@@ -33,7 +33,7 @@ case "$mode" in
     # clang builds the sanitizer configuration about three times faster than gcc.
     CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON
     cmake --build build-test -j "$jobs"
-    # Without JACK, as macOS and Windows build it (JACK's stand-in in src/midi/jack_midi.cpp): both
+    # Without JACK, as macOS and Windows build it (JACK's stand-in in src/midi/jack/jack_midi.cpp): both
     # editions, and the suites of the core and the shell, which need no JACK server.
     nojack_suites=(core params midi sysex files integration app)
     CC=clang CXX=clang++ cmake -S . -B build-nojack -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_JACK=OFF

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 
 namespace MidiLink {
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "midi/input_arrival.h"
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 #include "midi/main_wake.h"
 #include "midi/output_queue.h"
 

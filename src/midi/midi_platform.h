@@ -21,7 +21,7 @@ class Port;
 
 // Threads: everything here runs on the main thread, except Input::Receive and what the
 // platform's input thread does through it. With JACK, the platform's calls that wait for the
-// server run on JackMidi's link thread (midi/jack_midi.h), so none of these waits for it.
+// server run on JackMidi's link thread (midi/jack/jack_midi.h), so none of these waits for it.
 namespace MidiPlatform {
 
 // The RtMidi API of this run. RV_MIDI_API (alsa, jack, core, winmm, or none for no MIDI at
@@ -104,7 +104,7 @@ private:
 };
 
 // One input port of a named client (with JACK, a port of the editor's one client, the name
-// aside: midi/jack_midi.h). Every complete message it receives is copied and
+// aside: midi/jack/jack_midi.h). Every complete message it receives is copied and
 // handed to the handler on the main thread, in arrival order (across all inputs). The platform's
 // input thread only copies the message into the input's ring and wakes the main thread
 // (midi/main_wake.h): it neither allocates nor locks, so JACK's real-time thread may do it.

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"

@@ -15,7 +15,7 @@
 #endif
 
 #include "core/test_reset.h"
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 
 namespace {
 // The timers count whole milliseconds: they are set for the whole ones left (never rounded up),

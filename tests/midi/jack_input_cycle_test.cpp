@@ -1,6 +1,6 @@
 // One input cycle of a JACK port: messages handed on whole, and a cycle that cannot be read whole
 // given up and counted, on a port buffer of the test's own.
-#include "midi/jack_input_cycle.h"
+#include "midi/jack/jack_input_cycle.h"
 
 #include <gtest/gtest.h>
 

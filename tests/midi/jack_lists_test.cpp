@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "jack_fixture.h"
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 
 namespace {
 

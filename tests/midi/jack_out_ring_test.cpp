@@ -1,7 +1,7 @@
 // An output port's ring: messages whole and in order across the ring's end, and the mark that takes
 // a message back, which either wins before the process callback takes the message or says that it
 // left, also with both sides running at once.
-#include "midi/jack_out_ring.h"
+#include "midi/jack/jack_out_ring.h"
 
 #include <gtest/gtest.h>
 

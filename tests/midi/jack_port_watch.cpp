@@ -13,7 +13,7 @@
 #include <mutex>
 
 #include "jack_activate_watch.h"
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 
 namespace {
 

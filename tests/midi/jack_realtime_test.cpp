@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "jack_fixture.h"
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 #include "midi/midi_platform.h"
 #include "midi/output_queue.h"
 #include "midi/private_jack_server.h"

@@ -20,7 +20,7 @@
 #include "jack_activate_watch.h"
 #include "jack_fixture.h"
 #include "jack_port_watch.h"
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 #include "midi/midi_link.h"
 #include "midi/private_jack_server.h"
 #include "sysex/status_line.h"

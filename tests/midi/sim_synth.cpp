@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 #include "midi/main_wake.h"
 #include "sysex/packing.h"
 #include "sysex/value_limits.h"

@@ -4,8 +4,8 @@
 
 #include "combos/combo_banks_panel.h"
 #include "files/plain_message.h"
-#include "midi/midi_backends.h"
-#include "midi/midi_osx_backend.h"
+#include "midi/backends/midi_backends.h"
+#include "midi/backends/midi_osx_backend.h"
 #include "midi/midi_send.h"
 #include "midi/output_queue.h"
 #include "midi/ui/midi_setup_window.h"

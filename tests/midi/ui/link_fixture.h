@@ -24,7 +24,7 @@
 #include "files/working_set.h"
 #include "mainwin/main_window.h"
 #include "midi/jack_fixture.h"
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 #include "midi/midi_link.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_settings_file.h"

@@ -1,8 +1,8 @@
 // JackMidi's session: whether a server takes our client, the server's state, the client's close, the answer watch.
 //
-// Built where JACK is (the build defines RV_HAVE_JACK); elsewhere midi/jack_midi.cpp stands in.
+// Built where JACK is (the build defines RV_HAVE_JACK); elsewhere midi/jack/jack_midi.cpp stands in.
 #if defined(RV_HAVE_JACK)
-#include "midi/jack_session.h"
+#include "midi/jack/jack_session.h"
 
 #include <pthread.h>
 #include <unistd.h>
@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "midi/jack_port.h"
+#include "midi/jack/jack_port.h"
 #include "midi/main_wake.h"
 
 namespace JackMidi {
@@ -241,7 +241,7 @@ Opened OpenClient(const std::shared_ptr<SessionClient>& client)
     return Opened::Taken;
 }
 
-// Closes the client as its state allows (see the table in midi/jack_midi.h), unless a thread of
+// Closes the client as its state allows (see the table in midi/jack/jack_midi.h), unless a thread of
 // libjack's may still run in it: the thread that reported its server's end, or the process thread
 // of an activation that failed, that has not ended yet. Then it stays open for a later look, and
 // false says so.
@@ -634,7 +634,7 @@ bool SessionWentDown(unsigned session)
 
 bool Allows(ClientState state, Call call)
 {
-    // The table of midi/jack_midi.h, a row for each state in its order, a column for each call.
+    // The table of midi/jack/jack_midi.h, a row for each state in its order, a column for each call.
     constexpr int kCalls = static_cast<int>(Call::Close) + 1;
     // clang-format off
     //                        set up  activate ports  remove graph  deactivate thread id close

@@ -1,5 +1,5 @@
 // The back end with virtual ports: client, ports, endpoint lists, sending and the virtual output.
-#include "midi/midi_osx_backend.h"
+#include "midi/backends/midi_osx_backend.h"
 
 #include <algorithm>
 #include <map>
@@ -9,7 +9,7 @@
 #include "core/test_reset.h"
 #include "midi/controller_inputs.h"
 #include "midi/input_parser.h"
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 #include "midi/midi_link.h"
 #include "midi/midi_notice.h"
 #include "midi/midi_platform.h"

@@ -1,8 +1,8 @@
 // JackMidi's ports: the process callback over the port table, the link thread's work on a port, a port's calls.
 //
-// Built where JACK is (the build defines RV_HAVE_JACK); elsewhere midi/jack_midi.cpp stands in.
+// Built where JACK is (the build defines RV_HAVE_JACK); elsewhere midi/jack/jack_midi.cpp stands in.
 #if defined(RV_HAVE_JACK)
-#include "midi/jack_port.h"
+#include "midi/jack/jack_port.h"
 
 #include <jack/midiport.h>
 
@@ -13,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-#include "midi/jack_session.h"
+#include "midi/jack/jack_session.h"
 #include "midi/main_wake.h"
 
 namespace JackMidi {

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "midi/jack_link.h"
-#include "midi/jack_midi.h"
-#include "midi/jack_port.h"
+#include "midi/jack/jack_link.h"
+#include "midi/jack/jack_midi.h"
+#include "midi/jack/jack_port.h"
 
-// Inside the JACK layer only (midi/jack_midi.h is its interface and draws the states).
+// Inside the JACK layer only (midi/jack/jack_midi.h is its interface and draws the states).
 namespace JackMidi {
 
 // How a client's activation went, which libjack's process thread of the client waits for as it
-// begins (ProcessThreadBegins, midi/jack_session.cpp).
+// begins (ProcessThreadBegins, midi/jack/jack_session.cpp).
 struct Activation {
     enum : int { Pending, Done, Failed };
     std::atomic<jack_client_t*> client{nullptr};
@@ -24,7 +24,7 @@ struct Activation {
     LinkWake left;                 // signalled as it does
 };
 
-// Where one of our clients stands with libjack, which decides the calls it takes (midi/jack_midi.h
+// Where one of our clients stands with libjack, which decides the calls it takes (midi/jack/jack_midi.h
 // draws the table; Allows holds it).
 enum class ClientState : std::uint8_t {
     Opened,            // jack_client_open returned it; not activated

@@ -1,8 +1,8 @@
 // JackMidi in a build without JACK: no server and no port; what ports are given is counted as lost.
-// The build defines RV_HAVE_JACK where it found JACK to link with; midi/jack_session.cpp and
-// midi/jack_port.cpp then make the layer.
+// The build defines RV_HAVE_JACK where it found JACK to link with; midi/jack/jack_session.cpp and
+// midi/jack/jack_port.cpp then make the layer.
 #if !defined(RV_HAVE_JACK)
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 
 namespace JackMidi {
 

@@ -1,5 +1,5 @@
 // JackMidi's link thread, its queue of tasks, and the tasks it hands back to the main thread.
-#include "midi/jack_link.h"
+#include "midi/jack/jack_link.h"
 
 #if defined(RV_HAVE_JACK) && !defined(_WIN32)
 #include <pthread.h>
@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "midi/jack_midi.h"
+#include "midi/jack/jack_midi.h"
 #include "midi/main_wake.h"
 
 namespace JackMidi {

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "midi/jack_input_cycle.h"
-#include "midi/jack_link.h"
-#include "midi/jack_midi.h"
-#include "midi/jack_out_ring.h"
+#include "midi/jack/jack_input_cycle.h"
+#include "midi/jack/jack_link.h"
+#include "midi/jack/jack_midi.h"
+#include "midi/jack/jack_out_ring.h"
 
-// Inside the JACK layer only (midi/jack_midi.h is its interface and draws the states).
+// Inside the JACK layer only (midi/jack/jack_midi.h is its interface and draws the states).
 namespace JackMidi {
 
 struct SessionClient;
 struct Registration;
 
-// Where a port is (see the picture in midi/jack_midi.h). One atomic value: the main thread ends a
+// Where a port is (see the picture in midi/jack/jack_midi.h). One atomic value: the main thread ends a
 // port with its session (Dead), the link thread moves it otherwise, and a move the other side
 // made first is never undone (Move).
 enum class Phase : std::uint8_t {
@@ -92,7 +92,7 @@ struct Port::State {
 
 // One port of the session's client on the server: registered at its first use, and kept until the
 // client closes (never taken away while the client runs: see the calls a client takes, in
-// midi/jack_midi.h). One port of ours uses it at a time; when that one closes it stays, idle and
+// midi/jack/jack_midi.h). One port of ours uses it at a time; when that one closes it stays, idle and
 // disconnected, for the next port asking for its name (first the ports waiting to take it over).
 struct Registration {
     jack_port_t* handle = nullptr;

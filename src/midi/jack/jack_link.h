@@ -5,7 +5,7 @@
 #include <functional>
 #include <semaphore>
 
-// Inside the JACK layer only (midi/jack_midi.h is its interface).
+// Inside the JACK layer only (midi/jack/jack_midi.h is its interface).
 namespace JackMidi {
 
 using Clock = std::chrono::steady_clock;
@@ -78,7 +78,7 @@ private:
     std::atomic<bool> awaited_{false};
 };
 
-// What libjack reports of a client's server going away (midi/jack_session.cpp's OnShutdown, on
+// What libjack reports of a client's server going away (midi/jack/jack_session.cpp's OnShutdown, on
 // libjack's notification thread of the client); it outlives the client.
 struct Report {
     unsigned session = 0;

@@ -16,15 +16,15 @@
 // Threads, and the files that hold each one's part:
 // - The main thread makes, connects, feeds and closes the ports and reads the port lists. The
 //   lists come from the server's shared memory, so reading them needs no answer from it.
-// - The link thread (midi/jack_link.h) makes every call that waits for the server's answer:
+// - The link thread (midi/jack/jack_link.h) makes every call that waits for the server's answer:
 //   opening and closing the session's client, registering, connecting and disconnecting
 //   ports. It takes them one after the other in the order they were asked for, so a
 //   server that went away or stopped answering holds up this thread only. What it has to say
 //   goes back to the main thread through a queue the main thread's wake-up (midi/main_wake.h)
 //   empties.
 // - JACK's process thread of the session's client runs one callback for all the ports
-//   (midi/jack_port.h): over the table of ports the link thread published last, it hands each
-//   output's messages from its ring (midi/jack_out_ring.h over midi/byte_ring.h; acquire/release
+//   (midi/jack/jack_port.h): over the table of ports the link thread published last, it hands each
+//   output's messages from its ring (midi/jack/jack_out_ring.h over midi/byte_ring.h; acquire/release
 //   atomics of its own order it on any processor) into the port's buffer, whole and in order,
 //   never more than the buffer takes in one cycle (the rest waits for the next one), a message
 //   with a time only once the cycle's own times say it is due, and none the main thread took
@@ -34,7 +34,7 @@
 //   first cycle, in libjack's thread init callback), it waits for the link thread to say how
 //   the client's activation went, and ends itself there when it failed (see below).
 // - libjack's notification thread of the client reports a server that went away
-//   (midi/jack_session.cpp): it only marks the session, notes which thread it is, and wakes the
+//   (midi/jack/jack_session.cpp): it only marks the session, notes which thread it is, and wakes the
 //   main thread, which ends the session.
 //
 // The port table: a row for each port the session's client has on the server (each registered
@@ -66,7 +66,7 @@
 // the observer hears when one is.
 //
 // A client's calls. What libjack (1.9.21) does inside each of its calls decides which of them a
-// client of ours takes in each of its states (midi/jack_session.h: the states, and Allows, which
+// client of ours takes in each of its states (midi/jack/jack_session.h: the states, and Allows, which
 // holds this table and which every call on a client asks first):
 //
 //                       set up  activate  ports  remove  graph  deactivate  thread id  close
@@ -116,7 +116,7 @@
 //
 // Closing the client: libjack cancels the client's threads as it closes it, asynchronously (at
 // any instruction). That is safe only while they wait inside libjack: the process thread for its
-// next cycle, the notification thread for the server's next word. So (midi/jack_session.cpp):
+// next cycle, the notification thread for the server's next word. So (midi/jack/jack_session.cpp):
 // - A client whose server is still there (Close(), another server named, a server that stopped
 //   answering: then once it answers again) is closed at once: its threads wait there.
 // - A client whose server went away is closed only once the thread that reported it (the
@@ -138,7 +138,7 @@
 //   told: it is told before jack_deactivate cancels it, and ends itself there likewise.
 // - No client is opened while one of ours is still open (see the calls above).
 //
-// A port (midi/jack_port.h's Phase, one atomic value; the main thread only ever makes it dead,
+// A port (midi/jack/jack_port.h's Phase, one atomic value; the main thread only ever makes it dead,
 // the link thread moves it otherwise, and neither undoes a move the other made first):
 //
 //     made in a session --> idle; made with no session up --> closed (refused: no server runs)
