@@ -244,6 +244,15 @@ std::size_t OutputQueue::Cancel(int transfer)
     return takenBack;
 }
 
+std::size_t OutputQueue::Held(int transfer) const
+{
+    if (!transfer) return 0;
+    std::size_t held = 0;
+    for (const Handover& h : handovers_)
+        if (h.transfer == transfer && !h.port.expired() && h.at->Holds(h.handed)) ++held;
+    return held;
+}
+
 void OutputQueue::Finish(int transfer, bool completed)
 {
     auto it = transfers_.find(transfer);

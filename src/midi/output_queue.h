@@ -100,6 +100,9 @@ public:
     // OutputPort::TakeBack), also after the transfer is done. Returns how many it took back: they
     // never leave; every other message its steps handed to a port has left (or was lost there).
     std::size_t Cancel(int transfer);
+    // How many messages the transfer's steps handed to a port that still holds them (they have not
+    // left yet, and Cancel would take them back).
+    std::size_t Held(int transfer) const;
 
     // Nothing queued, no pause running and no port waiting to close.
     bool Idle() const;

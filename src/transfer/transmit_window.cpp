@@ -2,11 +2,13 @@
 // output queue, the hand-over of an all-data transmit, and the stop when the port goes away.
 #include "transfer/transmit_window.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <set>
 
 #include "core/global_state.h"
 #include "core/single_instance.h"
+#include "core/slot_label.h"
 #include "files/os_update.h"
 #include "midi/midi_send.h"
 #include "midi/output_queue.h"
@@ -164,6 +166,8 @@ void M_TRN::StartSet()
     Q_Declar::Receive_ON = true;
     TRNINcR = 1;
     confirmed_ = 0;
+    handed_ = left_ = reported_ = 0;
+    ends_.clear();
     set_ = Q_Declar::Q_BANK_Q ? *Q_Declar::Q_BANK_Q : std::vector<Bytes>();
     PBar->setMaximum(static_cast<int>(set_.size()) + 1);
     PBar->setValue(0);
@@ -181,6 +185,7 @@ void M_TRN::StartSet()
         // Message by message, as a MIDI driver takes SysEx best.
         const auto messages = OsUpdate::Messages(set_[i]);
         parts_.push_back(messages ? *messages : std::vector<Bytes>{set_[i]});
+        ends_.push_back((ends_.empty() ? 0 : ends_.back()) + parts_.back().size());
         steps.push_back({0, [self] {
                              if (self) self->Timer1_Action();
                          }});
@@ -200,12 +205,14 @@ void M_TRN::StartSet()
         },
         set_.empty() ? Period : 0);
     // The set may have ended (and handed over) within the call.
-    if (generation_ == generation && TRNINcR <= static_cast<int>(set_.size())) sending_ = id;
+    if (generation_ == generation && TRNINcR <= static_cast<int>(set_.size())) sending_ = transfer_ = id;
 }
 
 void M_TRN::Timer1_Action()
 {
     if (TRNINcR < 1 || TRNINcR > static_cast<int>(set_.size())) return;
+    // Those before this one had their time on the cable: what of them has left is sent.
+    ReportLeft(OutputQueue::get().Held(transfer_));
     const int number = TRNINcR++;
     // The element leaves first, as soon as it is due: what the window shows of it follows, so that
     // the display's work never holds it (nor, through the pause after it, any element after it).
@@ -216,12 +223,9 @@ void M_TRN::Timer1_Action()
     if (item.kind == Kind::Program && item.bank < 4 && item.number < 128) {
         Stat->setText(QString::fromLatin1("Transmiting Program: " + Letter(item.bank) + Three(item.number + 1) + " " +
                                           item.name));
-        // The synthesizer holds it now: so does the editor's bank, under the name the list shows.
-        Program_Functions::ProgramSent(item.bank, item.number, item.data, item.name);
     } else if (item.kind == Kind::Combo && item.bank < 3 && item.number < 128) {
         Stat->setText(
             QString::fromLatin1("Transmiting Combo: " + Letter(item.bank) + Three(item.number + 1) + " " + item.name));
-        ComboDisplay::SetBankListName(item.bank, item.number, item.name);
     } else if (item.kind == Kind::Wave) {
         Stat->setText(QString::fromStdString("Transmiting User Wave - " + Three(number)));
     }
@@ -233,6 +237,7 @@ void M_TRN::SendPart(std::size_t element, std::size_t part)
     if (element >= parts_.size() || part >= parts_[element].size()) return;
     const Bytes& message = parts_[element][part];
     Midi_Module::Send_sysex(true, message);
+    ++handed_;
     const bool last = part + 1 == parts_[element].size();
     // The next message leaves when this one has passed a MIDI cable, and after an element the
     // period is over too: the synthesizer gets the whole period to store what it received.
@@ -243,12 +248,16 @@ void M_TRN::SendPart(std::size_t element, std::size_t part)
         StopSending();
         WatchPorts(false);
         StartCom->setEnabled(true);
+        Stat->setText(QString::fromStdString("Stopped: " + SentSoFar()));
     }
 }
 
 void M_TRN::EndOfSet()
 {
     using namespace ReceiveType;
+    // The set is over: what has left of it is sent, and nothing of it is taken back any more.
+    ReportLeft(OutputQueue::get().Held(transfer_));
+    transfer_ = 0;
     // What went out to a port that is gone, or went away meanwhile, never reached the
     // synthesizer, nor did messages that could not leave: the set is not reported sent.
     if (const std::string why = NotPassedText("message"); !why.empty()) {
@@ -278,11 +287,54 @@ void M_TRN::EndOfSet()
     WatchPorts(false);
 }
 
-void M_TRN::StopSending()
+bool M_TRN::StopSending()
 {
+    const bool running = sending_ != 0;
     ++generation_;
-    if (sending_) OutputQueue::get().Cancel(sending_);
+    // What a port still holds never leaves; everything else handed over has.
+    if (transfer_) ReportLeft(OutputQueue::get().Cancel(transfer_));
+    transfer_ = 0;
     sending_ = 0;
+    return running;
+}
+
+void M_TRN::ReportLeft(std::size_t notLeft)
+{
+    left_ = handed_ - std::min(notLeft, handed_);
+    while (reported_ < ends_.size() && ends_[reported_] <= left_) MarkSent(reported_++);
+}
+
+void M_TRN::MarkSent(std::size_t element)
+{
+    if (element >= set_.size()) return;
+    const RUV_Format::QueuedItem item = RUV_Format::Describe(set_[element]);
+    using Kind = RUV_Format::QueuedItem::Kind;
+    if (item.kind == Kind::Program && item.bank < 4 && item.number < 128)
+        Program_Functions::ProgramSent(item.bank, item.number, item.data, item.name);
+    else if (item.kind == Kind::Combo && item.bank < 3 && item.number < 128)
+        ComboDisplay::SetBankListName(item.bank, item.number, item.name);
+}
+
+bool M_TRN::HalfSent() const
+{
+    return reported_ < ends_.size() && left_ > (reported_ ? ends_[reported_ - 1] : 0);
+}
+
+std::string M_TRN::SentSoFar() const
+{
+    if (set_.empty()) return {};
+    using Kind = RUV_Format::QueuedItem::Kind;
+    const RUV_Format::QueuedItem item = RUV_Format::Describe(set_[std::min(reported_, set_.size() - 1)]);
+    const char* items = item.kind == Kind::Program ? "programs"
+                        : item.kind == Kind::Combo ? "combos"
+                        : item.kind == Kind::Wave  ? "wave shapes"
+                                                   : "items";
+    std::string text = std::to_string(reported_) + " of " + std::to_string(set_.size()) + " " + items + " sent";
+    if (reported_ >= set_.size()) return text;
+    const std::string label = item.kind == Kind::Wave      ? WaveStore::WaveName(item.number)
+                              : item.kind == Kind::Unknown ? "item " + std::to_string(reported_ + 1)
+                                                           : BankLists::SlotLabel(item.bank, item.number);
+    return text + "; " + label + (HalfSent() ? "'s name not sent" : " not sent");
 }
 
 void M_TRN::PortsPresent()
@@ -324,12 +376,24 @@ void M_TRN::LinkFailed(const std::string& why)
     Q_Declar::Receive_ON = false;
     StartCom->setEnabled(true);
     Stat->setText(QString::fromStdString("Stopped: " + why));
-    TellStopped(why, "transmit", sets);
+    TellStopped(why, "transmit", sets, SentSoFar());
 }
 
 void M_TRN::Event_Close()
 {
-    StopSending();
+    // A program whose dump left without its name is in the synthesizer's slot under the name it
+    // had there: the window goes, so a notice tells the user.
+    if (StopSending() && HalfSent()) {
+        const std::string label = BankLists::SlotLabel(RUV_Format::Describe(set_[reported_]).bank,
+                                                       RUV_Format::Describe(set_[reported_]).number);
+        auto* notice = new QMessageBox(
+            QMessageBox::Warning, windowTitle(),
+            QString::fromStdString("The transmit was closed: " + SentSoFar() + ".\nThe synthesizer's " + label +
+                                   " holds the new program under the name it had there; transmit the bank again."),
+            QMessageBox::Ok);
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+        notice->show();
+    }
     Q_Declar::Receive_ON = false;
     Q_Declar::Receive_TYPE = ReceiveType::None;
     Q_Declar::Update_ON = 0;

@@ -42,13 +42,25 @@ protected:
 
 private:
     M_TRN();
-    void StopSending();
+    // Stops the set where it is: what a port still holds is taken back, what had left is reported
+    // sent. True when the set was running.
+    bool StopSending();
     // The tick after the last element: end text, progress back to 0, and the next set of an
     // all-data transmit.
     void EndOfSet();
     // Sends message part of the element (numbered from 0), then sets the pause before the next.
     void SendPart(std::size_t element, std::size_t part);
     std::vector<std::string> Incomplete() const;
+    // Elements whose every message has left are reported sent: all that the set's transfer handed
+    // to a port except the last `notLeft` (which a port still holds, or Cancel took back).
+    void ReportLeft(std::size_t notLeft);
+    // The synthesizer holds the element now: so does the editor's bank, under the name the list shows.
+    void MarkSent(std::size_t element);
+    // What of the set has left and what not: "3 of 128 programs sent; A004's name not sent"; empty
+    // before Start.
+    std::string SentSoFar() const;
+    // An element of which some messages left but not all (a dump without its name).
+    bool HalfSent() const;
 
     std::vector<Bytes> set_;                 // the queue as Start found it
     std::vector<std::vector<Bytes>> parts_;  // the messages of each element
@@ -56,5 +68,10 @@ private:
     int generation_ = 0;                     // the set that a finished transfer belongs to
     int code_ = 0;                           // the transfer code the set was started under
     int confirmed_ = 0;                      // elements known to have reached a port that was still there
+    int transfer_ = 0;                       // the output queue's transfer of the set, also once it is done
+    std::vector<std::size_t> ends_;          // messages of the set up to the end of each element
+    std::size_t handed_ = 0;                 // messages of the set handed over so far
+    std::size_t left_ = 0;                   // of those, the messages known to have left
+    std::size_t reported_ = 0;               // elements reported sent (every message left)
     bool updating_ = false;                  // the update is going out: the window stays until it is sent
 };

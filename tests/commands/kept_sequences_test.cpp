@@ -34,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
         Kept{"AWaveSentToAClosedPortStaysNotSent", 10, "prog.editprogram; wave.open; wave.choose 100; wave.draw 5 20 10 170; synth.unplug; wave.send"},
         // Close during a receive: the answer to a request already on its way is neither stored
         // nor followed.
-        Kept{"CloseDuringAReceiveStopsItsAnswers", 10, "recv 0 1 0 1"}),
+        Kept{"CloseDuringAReceiveStopsItsAnswers", 10, "recv 0 1 0 1"},
+        // Close of a transmit between a program's dump and its name: the name never leaves, the
+        // program is not reported sent, and the editor says which slot holds it under its old name.
+        Kept{"CloseBetweenADumpAndItsNameSaysSo", 10, "send 3 7 1 0"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

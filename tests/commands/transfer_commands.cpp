@@ -72,14 +72,16 @@ std::optional<Args> PickTransfer(Driver& d, bool receive)
 }
 
 // Slots of the banks: each as it was, or as the source holds it; all as the source when whole.
+// Half of a program (its dump without its name) passes only where the editor said so, in the
+// window's status line or a notice of the step ("A004's name not sent"), when `said` is given.
 void ExpectBanks(Driver& d, const Kind& kind, const char* to, const char* from, std::shared_ptr<bool> whole,
-                 const std::string& rule, const std::string& halfRule)
+                 const std::string& rule, const std::string& halfRule, std::shared_ptr<std::string> said = nullptr)
 {
     for (int bank : kind.banks)
         for (int n = 0; n < 128; ++n)
             for (const std::string& place : Places(to, bank, n)) d.Allow(place);
     const std::string target = to, source = from;
-    d.Then([&d, kind, target, source, whole, rule, halfRule](const State& after) {
+    d.Then([&d, kind, target, source, whole, rule, halfRule, said](const State& after) {
         int wrong = 0;
         std::string first;
         for (int bank : kind.banks)
@@ -94,6 +96,11 @@ void ExpectBanks(Driver& d, const Kind& kind, const char* to, const char* from, 
                 // Half of an item (a program without its name) must not pass for either.
                 const bool half = !same && !old && mine.size() == 2 && after.at(mine[0]) == after.at(theirs[0]) &&
                                   after.at(mine[1]) == d.Before().at(mine[1]);
+                if (half && said) {
+                    std::string told = *said;
+                    for (const std::string& box : d.Boxes()) told += "\n" + box;
+                    if (told.find(Slot(bank, n) + "'s name not sent") != std::string::npos) continue;
+                }
                 if (half) {
                     d.Fail(halfRule, mine[0] + " holds the new program under its old name: " +
                                                 Describe(mine[1], d.Before().at(mine[1]), after.at(mine[1])));
@@ -165,7 +172,8 @@ void AddTransfers(std::vector<Command>& all)
              Activate(w);
              w->HScroll1->setValue(std::clamp(a[1], 1, 100));
              auto whole = std::make_shared<bool>(false);
-             ExpectBanks(d, kind, "syn", "ed", whole, "transfer-incomplete", "half-sent");
+             auto said = std::make_shared<std::string>();
+             ExpectBanks(d, kind, "syn", "ed", whole, "transfer-incomplete", "half-sent", said);
              const bool combos = IsCombo(kind.banks.front());
              const std::size_t boxes = d.Boxes().size();
              const int stop = a[2];
@@ -180,6 +188,7 @@ void AddTransfers(std::vector<Command>& all)
              M_TRN* still = M_TRN::existing();
              // "Sent!" says the set reached the synthesizer whole.
              *whole = still && still->Stat->text().contains("Sent!");
+             if (still) *said = still->Stat->text().toStdString();
              if (still && still->isVisible()) still->PushButton1->click();
          }});
 }

@@ -2,14 +2,17 @@
 // synthesizer, a lost reply asked for again, a stray dump, a request taken back by Close, a port
 // going away or disconnected mid-transfer, messages that could not leave, and writes into chosen
 // slots.
+#include <QApplication>
 #include <algorithm>
 #include <atomic>
 #include <iostream>
 #include <optional>
 #include <semaphore>
+#include <set>
 #include <thread>
 
 #include "app/message_box_window.h"
+#include "core/slot_label.h"
 #include "midi/codec_link.h"
 #include "midi/midi_link.h"
 #include "support/edit_buffer_testing.h"
@@ -298,6 +301,77 @@ TEST_F(TransferJackTest, AStalledMainThreadNeverHandsANameOverSoonerThanItsDumpT
         EXPECT_GE(*at, stallEnd + 72960us) << "A" << program + 1;
     }
     EXPECT_GE(measured, 1);
+}
+
+// Close pressed once the synthesizer has heard a program's dump and before its name is handed
+// over: the name never leaves, so the synthesizer's slot holds the new program under the name it
+// had. The editor takes that program for sent nowhere (its bank keeps what it held), while every
+// program before it is; and as the window goes, a notice names the slot.
+TEST_F(TransferJackTest, CloseBetweenADumpAndItsNameSendsNoNameTakesNothingForSentAndNamesTheSlot)
+{
+    TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + 1);
+    // The queue holds bank B as it is now; the editor's bank then holds those programs under
+    // other names, which the programs reported sent take back.
+    std::vector<Bytes> queuedNames;
+    for (int n = 0; n < 128; ++n) {
+        // As a name message carries it: 16 characters, blanks after the name.
+        Bytes name = Q_Declar::RVZ_PROG[1][n]->Name;
+        name.resize(16, ' ');
+        queuedNames.push_back(name);
+        auto before = std::make_shared<Rovovez_Program>(*Q_Declar::RVZ_PROG[1][n]);
+        before->Name = "BEFORE          ";
+        Q_Declar::RVZ_PROG[1][n] = before;
+    }
+    QPointer<M_TRN> w = M_TRN::existing();
+    RunUntil([&] { return w->isActiveWindow(); }, 500);
+    w->PaceByWire = true;  // the name follows its dump once the dump has passed the cable
+    w->Period = 11;
+    std::set<int> namesHanded;
+    const int tap = MidiTap::AddListener([&](const Bytes& m, bool) {
+        if (m.size() > 6 && U8(m, 4) == 0x11 && U8(m, 5) == 1) namesHanded.insert(U8(m, 6));
+    });
+    const auto dumpHeard = [&](int n) {
+        for (const Bytes& m : synth->Received())
+            if (m.size() == 228 && U8(m, 4) == 0x02 && U8(m, 5) == 1 && U8(m, 6) == n) return true;
+        return false;
+    };
+    w->StartCom->click();
+    // From the third program on, the first whose dump the synthesizer has heard while its name
+    // is still to be handed over.
+    int closedAt = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (closedAt >= 0) return true;
+            const int n = w->TRNINcR - 2;  // the element sent last
+            if (n < 2 || namesHanded.count(n) || !dumpHeard(n)) return false;
+            closedAt = n;
+            w->PushButton1->click();
+            return true;
+        },
+        60000));
+    MidiTap::RemoveListener(tap);
+    // Until whatever was still due has had its time and the synthesizer has taken in all it heard.
+    const std::uint64_t cycles = synth->Cycles();
+    ASSERT_TRUE(
+        RunUntil([&] { return OutputQueue::get().Idle() && synth->Cycles() >= cycles + 3 && synth->Settled(); }));
+    EXPECT_EQ(namesHanded.count(closedAt), 0u);
+    for (const Bytes& m : synth->Received())
+        EXPECT_FALSE(m.size() > 6 && U8(m, 4) == 0x11 && U8(m, 5) == 1 && U8(m, 6) == closedAt)
+            << "the name of B" << closedAt + 1 << " left after Close";
+    for (int n = 0; n < closedAt; ++n)
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][n]->Name, queuedNames[n]) << "B" << n + 1 << " not reported sent";
+    for (int n = closedAt; n < 128; ++n)
+        ASSERT_EQ(Q_Declar::RVZ_PROG[1][n]->Name, "BEFORE          ") << "B" << n + 1 << " reported sent";
+    QMessageBox* notice = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) notice = box;
+    ASSERT_NE(notice, nullptr) << "no notice says what the Close left";
+    const std::string text = notice->text().toStdString();
+    const std::string slot = BankLists::SlotLabel(1, closedAt);
+    EXPECT_NE(text.find(std::to_string(closedAt) + " of 128 programs sent; " + slot + "'s name not sent"),
+              std::string::npos)
+        << text;
+    notice->close();
 }
 
 TEST_F(TransferJackTest, APortGoingAwayStopsAReceiveAndNamesTheBanksLeftIncomplete)

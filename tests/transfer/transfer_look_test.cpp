@@ -1,9 +1,11 @@
 // How the transfer windows look: captions fit their controls, and each window is drawn at its
 // size; the pictures go to RV_SHOTS_DIR when it names a folder, for a person to look at.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "sysex/edit_buffer.h"
 #include "sysex/sysex_fixture.h"
 #include "transfer/transfer_openers.h"
+#include "core/slot_label.h"
 #include "transfer_fixture.h"
 
 namespace {
@@ -238,6 +241,51 @@ TEST_F(TransferLookTest, TransmitOfABankAndOfAnUpdate)
     EXPECT_TRUE(u->PBar->isHidden());
     Shot(u, "transmit_update");
     ExpectCaptionsFit(u);
+}
+
+// A stop leaves the window saying how far the set came; a Close between a program's dump and its
+// name leaves a notice naming the slot that holds the program without its name.
+TEST_F(TransferLookTest, TransmitStoppedAndClosedBetweenADumpAndItsName)
+{
+    SentLog sent;
+    for (int p = 0; p < 128; ++p) {
+        Q_Declar::RVZ_PROG[3][p] = std::make_shared<Rovovez_Program>();
+        Q_Declar::RVZ_PROG[3][p]->SetData(SysexTest::Pattern(192, p));
+        Q_Declar::RVZ_PROG[3][p]->Name = "GLASS BELLS " + std::to_string(p % 10) + "   ";
+    }
+    TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + 3);
+    M_TRN* w = M_TRN::existing();
+    WaitUntil([w] { return w->isActiveWindow(); }, 500);
+    w->Event_Activate();
+    w->PaceByWire = false;
+    w->Period = 1;
+    w->StartCom->click();
+    ASSERT_TRUE(WaitUntil([&] { return w->TRNINcR > 40; }));
+    Q_Declar::Receive_ON = false;
+    ASSERT_TRUE(WaitUntil([&] { return !w->Sending(); }));
+    const int whole = w->TRNINcR - 1;
+    EXPECT_EQ(w->Stat->text().toStdString(), "Stopped: " + std::to_string(whole) + " of 128 programs sent; " +
+                                                 BankLists::SlotLabel(3, whole) + " not sent");
+    Shot(w, "transmit_stopped");
+    ExpectCaptionsFit(w);
+
+    // Again, paced by the cable: Close once a dump has gone and its name not yet.
+    w->PaceByWire = true;
+    sent.clear();
+    w->StartCom->click();
+    ASSERT_TRUE(WaitUntil([&] { return sent.messages.size() >= 5 && sent.messages.size() % 2 == 1; }));
+    const int half = static_cast<int>(sent.messages.size() / 2);
+    w->PushButton1->click();
+    QMessageBox* notice = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) notice = box;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(notice->text().toStdString().find(std::to_string(half) + " of 128 programs sent; " +
+                                                BankLists::SlotLabel(3, half) + "'s name not sent"),
+              std::string::npos)
+        << notice->text().toStdString();
+    Shot(notice, "transmit_closed_half_sent");
+    notice->close();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "combos/combo_banks_panel.h"
+#include "core/slot_label.h"
 #include "files/plain_message.h"
 #include "midi/backends/midi_backends.h"
 #include "midi/backends/midi_osx_backend.h"
@@ -245,6 +246,9 @@ TEST_F(TransmitTest, ClearingTheBusyFlagStopsAfterTheCurrentElementAndStartBegin
     const std::size_t sentThen = sent.messages.size();
     EXPECT_EQ(sentThen, static_cast<std::size_t>(2 * (stoppedAt - 1)));
     EXPECT_TRUE(w->StartCom->isEnabled());
+    // The stop says how far the set came: each program before it went whole, the next not at all.
+    EXPECT_EQ(w->Stat->text().toStdString(), "Stopped: " + std::to_string(stoppedAt - 1) + " of 128 programs sent; " +
+                                                 BankLists::SlotLabel(0, stoppedAt - 1) + " not sent");
     EXPECT_TRUE(OutputQueue::get().WaitUntilIdle(200));
     EXPECT_EQ(sent.messages.size(), sentThen);
 
