@@ -17,16 +17,43 @@
 #include "midi/main_wake.h"
 
 namespace JackMidi {
-namespace {
 
-// The events of one input cycle copied aside: their bytes and how many.
-constexpr std::size_t kStagingBytes = 1 << 17;
-constexpr std::size_t kStagingEvents = 1 << 14;
+// ---- Any thread ----
+// Where a port is, as each thread reads it and moves it: one atomic value, moved by
+// compare-and-swap, so no thread waits for another here.
+
+namespace {
 
 bool Ended(Phase phase)
 {
     return phase == Phase::Dead || phase == Phase::Closed;
 }
+
+}  // namespace
+
+bool Port::State::Move(std::initializer_list<Phase> from, Phase to)
+{
+    Phase now = phase.load(std::memory_order_acquire);
+    for (;;) {
+        if (std::find(from.begin(), from.end(), now) == from.end()) return false;
+        if (phase.compare_exchange_weak(now, to, std::memory_order_acq_rel)) return true;
+    }
+}
+
+void Port::State::End()
+{
+    Phase now = phase.load(std::memory_order_acquire);
+    while (now != Phase::Closed && now != Phase::Dead &&
+           !phase.compare_exchange_weak(now, Phase::Dead, std::memory_order_acq_rel)) {
+    }
+}
+
+// ---- The process thread ----
+// JACK's process thread runs the callback over the port table the link thread published last.
+// It neither allocates, nor locks, nor waits: libjack may cancel it at any instruction when the
+// client goes.
+
+namespace {
 
 // The process callback's work, on JACK's process thread of the session's client.
 
@@ -172,6 +199,36 @@ void InCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nfra
         MainWake::Signal();
     }
 }
+
+}  // namespace
+
+int Process(jack_nframes_t frames, void* arg)
+{
+    CallbackScope callback;
+    auto* share = static_cast<ProcessShare*>(arg);
+    share->entered.fetch_add(1);  // sequentially consistent: see Quiet
+    if (const PortTable* table = share->table.load())
+        for (const PortTable::Entry& e : table->entries) {
+            if (e.port->kind == Port::Kind::Out)
+                OutCycle(*share, *e.port, e.handle, frames);
+            else
+                InCycle(*share, *e.port, e.handle, frames);
+        }
+    share->entered.fetch_add(1, std::memory_order_release);
+    share->cycleWake.Signal();
+    return 0;
+}
+
+// ---- The link thread ----
+// The link thread makes every call that waits for the server's answer: registering, connecting
+// and disconnecting ports, and swapping in the port table. It may allocate, lock and wait (for
+// the server, and for the process thread's cycles), as the main thread never does.
+
+namespace {
+
+// The events of one input cycle copied aside: their bytes and how many.
+constexpr std::size_t kStagingBytes = 1 << 17;
+constexpr std::size_t kStagingEvents = 1 << 14;
 
 // Link-thread work.
 
@@ -423,40 +480,6 @@ void ClosePort(const std::shared_ptr<Port::State>& s)
 
 }  // namespace
 
-bool Port::State::Move(std::initializer_list<Phase> from, Phase to)
-{
-    Phase now = phase.load(std::memory_order_acquire);
-    for (;;) {
-        if (std::find(from.begin(), from.end(), now) == from.end()) return false;
-        if (phase.compare_exchange_weak(now, to, std::memory_order_acq_rel)) return true;
-    }
-}
-
-void Port::State::End()
-{
-    Phase now = phase.load(std::memory_order_acquire);
-    while (now != Phase::Closed && now != Phase::Dead &&
-           !phase.compare_exchange_weak(now, Phase::Dead, std::memory_order_acq_rel)) {
-    }
-}
-
-int Process(jack_nframes_t frames, void* arg)
-{
-    CallbackScope callback;
-    auto* share = static_cast<ProcessShare*>(arg);
-    share->entered.fetch_add(1);  // sequentially consistent: see Quiet
-    if (const PortTable* table = share->table.load())
-        for (const PortTable::Entry& e : table->entries) {
-            if (e.port->kind == Port::Kind::Out)
-                OutCycle(*share, *e.port, e.handle, frames);
-            else
-                InCycle(*share, *e.port, e.handle, frames);
-        }
-    share->entered.fetch_add(1, std::memory_order_release);
-    share->cycleWake.Signal();
-    return 0;
-}
-
 void PrepareProcess(ProcessShare& share, jack_client_t* client)
 {
     share.bufferBytes = jack_port_type_get_buffer_size(client, JACK_DEFAULT_MIDI_TYPE);
@@ -479,6 +502,10 @@ void CloseSessionPorts(const std::vector<std::shared_ptr<Port::State>>& ports)
         MarkClosed(*port);
     }
 }
+
+// ---- The main thread ----
+// The main thread makes, connects, feeds and closes the ports: it hands the link thread its
+// work and the process thread its messages (through the port's ring), and never waits for either.
 
 Port::Port(Kind kind, Sink sink, std::atomic<std::uint64_t>* lost, const Port* after)
     : state_(std::make_shared<State>())

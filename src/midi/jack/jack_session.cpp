@@ -23,36 +23,12 @@
 #include "midi/main_wake.h"
 
 namespace JackMidi {
+
+// ---- Shared by the threads ----
+// Atomics each thread reads without a lock, and the answer to a question for a server, which the
+// link thread writes and the main thread applies under the answer's own lock.
+
 namespace {
-
-// How long the link thread waits for a client's report, and then for the thread that reported to
-// leave libjack, before it leaves the client for a later look.
-constexpr int kLeaveMs = kStuckMs;
-constexpr int kLeaveLookMs = 2;
-
-// The main thread's object that the first look's timer runs on.
-std::atomic<QObject*> mainObject{nullptr};
-
-void MakeMainObject()
-{
-    if (mainObject.load()) return;
-    auto* object = new QObject;
-    if (auto* app = QCoreApplication::instance()) object->moveToThread(app->thread());
-    mainObject = object;
-}
-
-void Quiet(const char*) {}
-
-// kStuckMs and kFirstLookMs as the watch and the first look take them (see SetStuckTimeForTests).
-int stuckForTests = 0;
-int StuckMs()
-{
-    return stuckForTests > 0 ? stuckForTests : kStuckMs;
-}
-int FirstLookMs()
-{
-    return stuckForTests > 0 ? stuckForTests : kFirstLookMs;
-}
 
 // The last session a server went away under (sessions are numbered upwards).
 std::atomic<unsigned> lastDownSession{0};
@@ -69,55 +45,77 @@ struct Answer {
     bool looking = false;  // main thread only: its first look's time runs
 };
 
-struct Session {
-    Server state = Server::Unknown;
-    unsigned number = 0;                    // of the session now, or of the last one
-    unsigned next = 0;                      // numbers given to questions
-    std::string server;                     // the server's name (JACK_DEFAULT_SERVER) when it was asked
-    std::shared_ptr<SessionClient> client;  // while Up
-    std::shared_ptr<Answer> asking;         // the question in flight
-    std::function<void()> observer;
-    std::vector<std::weak_ptr<Port::State>> ports;
-    QTimer* watch = nullptr;
-};
-
-Session& S()
-{
-    static Session* session = new Session;
-    return *session;
-}
-
-std::string ServerName()
-{
-    const char* name = std::getenv("JACK_DEFAULT_SERVER");
-    return name && *name ? name : "default";
-}
-
-// Link-thread work on the session's clients.
-
-// Every client of ours libjack holds open (link thread only): the session's, one whose session
-// ended while its ports still let out what they hold, one of a server that went away whose
-// reporting thread has not yet left libjack, and one whose activation failed while the process
-// thread libjack left in it has not ended.
-std::vector<std::shared_ptr<SessionClient>>& OpenClients()
-{
-    static auto* clients = new std::vector<std::shared_ptr<SessionClient>>;
-    return *clients;
-}
-
-// For any thread: how many of them there are, and the lowest session number among them (sessions
-// are numbered upwards, and one at or below the last that went down counts as gone).
+// For any thread: how many clients of ours libjack holds open (OpenClients), and the lowest
+// session number among them (sessions are numbered upwards, and one at or below the last that
+// went down counts as gone).
 std::atomic<std::size_t> openCount{0};
 std::atomic<unsigned> lowestOpen{0};
 
-void CountOpenClients()
+}  // namespace
+
+// ---- Any thread ----
+// Callable from every thread, libjack's included: they neither allocate, nor lock, nor wait.
+
+namespace {
+
+void Quiet(const char*) {}
+
+}  // namespace
+
+bool SessionWentDown(unsigned session)
 {
-    unsigned lowest = 0;
-    for (const auto& client : OpenClients())
-        if (!lowest || client->session < lowest) lowest = client->session;
-    lowestOpen = lowest;
-    openCount = OpenClients().size();
+    return session != 0 && session <= lastDownSession.load();
 }
+
+bool Allows(ClientState state, Call call)
+{
+    // The table of midi/jack/jack_midi.h, a row for each state in its order, a column for each call.
+    constexpr int kCalls = static_cast<int>(Call::Close) + 1;
+    // clang-format off
+    //                        set up  activate ports  remove graph  deactivate thread id close
+    constexpr bool kTable[][kCalls] = {
+        /* Opened */           {true,  true,    false, false, false, false,     true,     true},
+        /* Running */          {false, false,   true,  false, true,  true,      false,    true},
+        /* ActivationFailed */ {false, false,   false, false, false, true,      true,     true},
+        /* Stopped */          {false, false,   false, true,  false, false,     false,    true},
+        /* Gone */             {false, false,   false, false, false, false,     false,    true},
+        /* Closed */           {false, false,   false, false, false, false,     false,    false},
+    };
+    // clang-format on
+    return kTable[static_cast<int>(state)][static_cast<int>(call)];
+}
+
+void GraphChanged(SessionClient& client)
+{
+    const std::uint64_t now = client.process.entered.load();
+    std::uint64_t at = client.changedAt.load();
+    while (at < now && !client.changedAt.compare_exchange_weak(at, now)) {
+    }
+    client.graphChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
+bool Built()
+{
+    return true;
+}
+
+std::size_t ClientsOpen()
+{
+    return openCount.load();
+}
+
+bool AnotherClientMayOpen()
+{
+    const bool gone = openCount.load() != 0 && SessionWentDown(lowestOpen.load());
+    return !gone && LinkThread::Idle();
+}
+
+// ---- libjack's notification thread, and the process thread as it begins ----
+// libjack's threads of a client run these callbacks, set up as the link thread opens it. They
+// neither allocate nor lock: the notification thread only marks the session and wakes the main
+// thread; the process thread, as it begins, only waits to be told how the activation went.
+
+namespace {
 
 // libjack's notification thread of a client (arg: its SessionClient): a port of the server came or
 // went, was renamed or (dis)connected, or a client came or went.
@@ -141,6 +139,80 @@ void OnPortConnect(jack_port_id_t, jack_port_id_t, int, void* arg)
 void OnClientRegistration(const char*, int, void* arg)
 {
     OnGraphChange(arg);
+}
+
+}  // namespace
+
+void OnShutdown(jack_status_t, const char*, void* arg)
+{
+    CallbackScope callback;
+    auto* report = static_cast<Report*>(arg);
+    report->running.fetch_add(1);
+    unsigned seen = lastDownSession.load();
+    while (seen < report->session && !lastDownSession.compare_exchange_weak(seen, report->session)) {
+    }
+#if defined(__linux__)
+    report->reporter = static_cast<long>(::gettid());  // a system call; nothing allocated
+#endif
+    report->told = true;
+    MainWake::Signal();  // the main thread ends the session (CheckDown)
+    report->running.fetch_sub(1);
+    report->ended.Signal();
+}
+
+void ProcessThreadBegins(void* arg)
+{
+    CallbackScope callback;
+    auto* activation = static_cast<Activation*>(arg);
+    jack_client_t* client = activation->client.load();
+    // libjack runs this on the notification thread too, as the server reports the activation.
+    if (!client || !::pthread_equal(::pthread_self(), jack_client_thread_id(client))) return;
+    int outcome = Activation::Pending;
+    while ((outcome = activation->outcome.load()) == Activation::Pending) activation->outcome.wait(outcome);
+    if (outcome == Activation::Done) return;
+        // The activation failed: the client goes once this thread has ended, which it does here,
+        // holding no lock and in the middle of nothing (libjack's cancel, should it stop this thread
+        // meanwhile, waits: the scope holds it off).
+#if defined(__linux__)
+    activation->leaving = static_cast<long>(::gettid());
+#else
+    activation->leaving = 1;
+#endif
+    activation->left.Signal();
+    ::pthread_exit(nullptr);
+}
+
+// ---- The link thread ----
+// The link thread opens and closes the session's clients: every call that waits for the
+// server's answer, one after the other. It may allocate, lock and wait, as the main thread never
+// does.
+
+namespace {
+
+// How long the link thread waits for a client's report, and then for the thread that reported to
+// leave libjack, before it leaves the client for a later look.
+constexpr int kLeaveMs = kStuckMs;
+constexpr int kLeaveLookMs = 2;
+
+// Link-thread work on the session's clients.
+
+// Every client of ours libjack holds open (link thread only): the session's, one whose session
+// ended while its ports still let out what they hold, one of a server that went away whose
+// reporting thread has not yet left libjack, and one whose activation failed while the process
+// thread libjack left in it has not ended.
+std::vector<std::shared_ptr<SessionClient>>& OpenClients()
+{
+    static auto* clients = new std::vector<std::shared_ptr<SessionClient>>;
+    return *clients;
+}
+
+void CountOpenClients()
+{
+    unsigned lowest = 0;
+    for (const auto& client : OpenClients())
+        if (!lowest || client->session < lowest) lowest = client->session;
+    lowestOpen = lowest;
+    openCount = OpenClients().size();
 }
 
 bool CloseClient(SessionClient& client);
@@ -310,7 +382,65 @@ void CloseSession(SessionClient& client, const std::vector<std::shared_ptr<Port:
     CloseSessionPorts(ports);
 }
 
-// Main thread.
+}  // namespace
+
+void CloseIfDone(SessionClient& client)
+{
+    if (client.ending && client.ports.load() == 0) CloseOrRetry(client);
+}
+
+// ---- The main thread ----
+// The main thread keeps the server's state, asks the link thread for a session and applies its
+// answer, watches the server's answers and reads the port lists. It never waits for the server.
+
+namespace {
+
+// The main thread's object that the first look's timer runs on.
+std::atomic<QObject*> mainObject{nullptr};
+
+void MakeMainObject()
+{
+    if (mainObject.load()) return;
+    auto* object = new QObject;
+    if (auto* app = QCoreApplication::instance()) object->moveToThread(app->thread());
+    mainObject = object;
+}
+
+// kStuckMs and kFirstLookMs as the watch and the first look take them (see SetStuckTimeForTests).
+int stuckForTests = 0;
+int StuckMs()
+{
+    return stuckForTests > 0 ? stuckForTests : kStuckMs;
+}
+int FirstLookMs()
+{
+    return stuckForTests > 0 ? stuckForTests : kFirstLookMs;
+}
+
+struct Session {
+    Server state = Server::Unknown;
+    unsigned number = 0;                    // of the session now, or of the last one
+    unsigned next = 0;                      // numbers given to questions
+    std::string server;                     // the server's name (JACK_DEFAULT_SERVER) when it was asked
+    std::shared_ptr<SessionClient> client;  // while Up
+    std::shared_ptr<Answer> asking;         // the question in flight
+    std::function<void()> observer;
+    std::vector<std::weak_ptr<Port::State>> ports;
+    QTimer* watch = nullptr;
+};
+
+Session& S()
+{
+    static Session* session = new Session;
+    return *session;
+}
+
+std::string ServerName()
+{
+    const char* name = std::getenv("JACK_DEFAULT_SERVER");
+    return name && *name ? name : "default";
+}
+
 void Notify()
 {
     if (S().observer) S().observer();
@@ -588,73 +718,6 @@ bool Contains(const std::vector<std::string>& names, const std::string& name)
 
 }  // namespace
 
-void OnShutdown(jack_status_t, const char*, void* arg)
-{
-    CallbackScope callback;
-    auto* report = static_cast<Report*>(arg);
-    report->running.fetch_add(1);
-    unsigned seen = lastDownSession.load();
-    while (seen < report->session && !lastDownSession.compare_exchange_weak(seen, report->session)) {
-    }
-#if defined(__linux__)
-    report->reporter = static_cast<long>(::gettid());  // a system call; nothing allocated
-#endif
-    report->told = true;
-    MainWake::Signal();  // the main thread ends the session (CheckDown)
-    report->running.fetch_sub(1);
-    report->ended.Signal();
-}
-
-void ProcessThreadBegins(void* arg)
-{
-    CallbackScope callback;
-    auto* activation = static_cast<Activation*>(arg);
-    jack_client_t* client = activation->client.load();
-    // libjack runs this on the notification thread too, as the server reports the activation.
-    if (!client || !::pthread_equal(::pthread_self(), jack_client_thread_id(client))) return;
-    int outcome = Activation::Pending;
-    while ((outcome = activation->outcome.load()) == Activation::Pending) activation->outcome.wait(outcome);
-    if (outcome == Activation::Done) return;
-        // The activation failed: the client goes once this thread has ended, which it does here,
-        // holding no lock and in the middle of nothing (libjack's cancel, should it stop this thread
-        // meanwhile, waits: the scope holds it off).
-#if defined(__linux__)
-    activation->leaving = static_cast<long>(::gettid());
-#else
-    activation->leaving = 1;
-#endif
-    activation->left.Signal();
-    ::pthread_exit(nullptr);
-}
-
-bool SessionWentDown(unsigned session)
-{
-    return session != 0 && session <= lastDownSession.load();
-}
-
-bool Allows(ClientState state, Call call)
-{
-    // The table of midi/jack/jack_midi.h, a row for each state in its order, a column for each call.
-    constexpr int kCalls = static_cast<int>(Call::Close) + 1;
-    // clang-format off
-    //                        set up  activate ports  remove graph  deactivate thread id close
-    constexpr bool kTable[][kCalls] = {
-        /* Opened */           {true,  true,    false, false, false, false,     true,     true},
-        /* Running */          {false, false,   true,  false, true,  true,      false,    true},
-        /* ActivationFailed */ {false, false,   false, false, false, true,      true,     true},
-        /* Stopped */          {false, false,   false, true,  false, false,     false,    true},
-        /* Gone */             {false, false,   false, false, false, false,     false,    true},
-        /* Closed */           {false, false,   false, false, false, false,     false,    false},
-    };
-    // clang-format on
-    return kTable[static_cast<int>(state)][static_cast<int>(call)];
-}
-
-void CloseIfDone(SessionClient& client)
-{
-    if (client.ending && client.ports.load() == 0) CloseOrRetry(client);
-}
-
 std::shared_ptr<SessionClient> EnsureSession()
 {
     Setup();
@@ -687,15 +750,6 @@ void StartWatch()
     if (!s.watch->isActive()) s.watch->start();
 }
 
-void GraphChanged(SessionClient& client)
-{
-    const std::uint64_t now = client.process.entered.load();
-    std::uint64_t at = client.changedAt.load();
-    while (at < now && !client.changedAt.compare_exchange_weak(at, now)) {
-    }
-    client.graphChanges.fetch_add(1, std::memory_order_acq_rel);
-}
-
 bool Listed(const std::string& name, Port::Kind kind)
 {
     const unsigned long flags = kind == Port::Kind::In ? JackPortIsOutput : JackPortIsInput;
@@ -711,11 +765,6 @@ bool Connected(const std::string& port, const std::string& ours)
     if (const auto it = lists.connections.find(port); it != lists.connections.end() && Contains(it->second, ours))
         return true;
     return Contains(Connections(port, true), ours);
-}
-
-bool Built()
-{
-    return true;
 }
 
 void SetStuckTimeForTests(int ms)
@@ -788,16 +837,6 @@ bool Settle(int maxMs)
     return LinkThread::WaitIdle(maxMs);
 }
 
-std::size_t ClientsOpen()
-{
-    return openCount.load();
-}
-
-bool AnotherClientMayOpen()
-{
-    const bool gone = openCount.load() != 0 && SessionWentDown(lowestOpen.load());
-    return !gone && LinkThread::Idle();
-}
 
 }  // namespace JackMidi
 
