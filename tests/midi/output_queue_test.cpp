@@ -347,32 +347,52 @@ TEST_F(OutputQueueTest, ClearEndsTransfersAndClosesWaitingPortsAtOnce)
 // to a port that keeps time, due when its pause ends. A message the user sends meanwhile still
 // waits its turn behind the pause. A transfer that reports its end runs at its time: its end is
 // never told before the message leaves.
+//
+// What the queue does before a pause ends is looked at only where the test itself got that far
+// before the pause ended (a machine busy elsewhere can hold it longer): a round that did not is
+// checked for what holds at any speed, and run again.
 TEST_F(OutputQueueTest, AStepThatMayRunAheadIsHandedToAPortThatKeepsTimeDueWhenItsPauseEnds)
 {
     using namespace std::chrono_literals;
-    auto synth = std::make_shared<TimeKeepingPort>(wire, "synth");
-    const auto replied = Clock::now();
-    queue.Transfer({{11, [&] { queue.Write(synth, "request"); }, replied, true}});
-    ASSERT_EQ(wire.Order(), std::vector<std::string>{"synth:request"});
-    ASSERT_EQ(synth->due.size(), 1u);
-    EXPECT_EQ(synth->due[0], replied + 11ms);
-    EXPECT_EQ(queue.WakesAt(), Clock::time_point::max());
-    // Not idle until the request is due; a message after it follows the pause.
-    queue.Write(synth, "edit");
-    EXPECT_EQ(wire.entries.size(), 1u);
-    ASSERT_TRUE(Drained());
-    ASSERT_EQ(wire.Order(), (std::vector<std::string>{"synth:request", "synth:edit"}));
-    EXPECT_GE(wire.entries[1].at, replied + 11ms);
+    for (bool inTime = false; !inTime;) {
+        wire.entries.clear();
+        auto synth = std::make_shared<TimeKeepingPort>(wire, "synth");
+        const auto replied = Clock::now();
+        queue.Transfer({{11, [&] { queue.Write(synth, "request"); }, replied, true}});
+        const std::vector<std::string> handed = wire.Order();
+        const std::vector<Clock::time_point> due = synth->due;
+        const auto wakes = queue.WakesAt();
+        // Not idle until the request is due; a message after it follows the pause.
+        queue.Write(synth, "edit");
+        const std::size_t beforeTheEnd = wire.entries.size();
+        inTime = Clock::now() < replied + 11ms;
+        ASSERT_TRUE(Drained());
+        ASSERT_EQ(wire.Order(), (std::vector<std::string>{"synth:request", "synth:edit"}));
+        EXPECT_GE(wire.entries[1].at, replied + 11ms);
+        if (!inTime) continue;
+        ASSERT_EQ(handed, std::vector<std::string>{"synth:request"});
+        ASSERT_EQ(due.size(), 1u);
+        EXPECT_EQ(due[0], replied + 11ms);
+        EXPECT_EQ(wakes, Clock::time_point::max());
+        EXPECT_EQ(beforeTheEnd, 1u);
+    }
 
-    std::optional<Clock::time_point> ended;
-    const auto from = Clock::now();
-    queue.Transfer({{20, [&] { queue.Write(synth, "told"); }, from, true}}, {},
-                   [&](bool) { ended = Clock::now(); });
-    EXPECT_EQ(wire.entries.size(), 2u);
-    ASSERT_TRUE(Drained());
-    ASSERT_TRUE(ended);
-    EXPECT_GE(*ended, from + 20ms);
-    EXPECT_GE(wire.entries[2].at, from + 20ms);
+    for (bool inTime = false; !inTime;) {
+        wire.entries.clear();
+        auto synth = std::make_shared<TimeKeepingPort>(wire, "synth");
+        std::optional<Clock::time_point> ended;
+        const auto from = Clock::now();
+        queue.Transfer({{20, [&] { queue.Write(synth, "told"); }, from, true}}, {},
+                       [&](bool) { ended = Clock::now(); });
+        const std::size_t beforeTheEnd = wire.entries.size();
+        inTime = Clock::now() < from + 20ms;
+        ASSERT_TRUE(Drained());
+        ASSERT_TRUE(ended);
+        ASSERT_EQ(wire.Order(), std::vector<std::string>{"synth:told"});
+        EXPECT_GE(*ended, from + 20ms);
+        EXPECT_GE(wire.entries[0].at, from + 20ms);
+        if (inTime) EXPECT_EQ(beforeTheEnd, 0u);
+    }
 }
 
 // Ahead of its time only so far: a long pause is waited out until kAhead before its end; and a

@@ -50,8 +50,21 @@ public:
         killed_ = true;
     }
     bool Ended() { return server_.state() == QProcess::NotRunning || server_.waitForFinished(0); }
-    // Stops answering (and goes on again).
-    void Pause() { ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
+    // Stops answering (and goes on again). Returns once every thread of the server has stopped
+    // (false if that did not come within a minute): from then on it begins no new cycle, though
+    // its clients still end the one it had begun.
+    bool Pause()
+    {
+        const auto pid = static_cast<pid_t>(server_.processId());
+        if (pid <= 0 || ::kill(pid, SIGSTOP) != 0) return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!Stopped(pid)) {
+            if (waited.elapsed() > 60000) return false;
+            QThread::usleep(500);
+        }
+        return true;
+    }
     void Resume() { ::kill(static_cast<pid_t>(server_.processId()), SIGCONT); }
     // A killed server of the same name starts again (the clients made from then on use it).
     bool Restart()
@@ -84,6 +97,22 @@ public:
     }
 
 private:
+    // Whether every thread of the process is stopped (by a signal): "T" in each one's stat.
+    static bool Stopped(pid_t pid)
+    {
+        const QDir tasks(QString("/proc/%1/task").arg(pid));
+        const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (ids.isEmpty()) return false;
+        for (const QString& id : ids) {
+            QFile stat(tasks.filePath(id + "/stat"));
+            if (!stat.open(QIODevice::ReadOnly)) return false;
+            const QByteArray line = stat.readAll();
+            // "pid (name) state ...": the name may hold spaces and parentheses.
+            const qsizetype close = line.lastIndexOf(')');
+            if (close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'T') return false;
+        }
+        return true;
+    }
     // Asked to end, the server waits for each client it still has (several seconds for one that
     // does not answer) before it leaves the list: a busy machine gets all the time it needs.
     bool EndsWhenAsked()

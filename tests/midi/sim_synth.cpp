@@ -153,9 +153,30 @@ void SimOutput::Send(const unsigned char* data, std::size_t length)
     ring_->Publish(sizeof n + length);
 }
 
+bool SimOutput::AwaitsCycle() const
+{
+#if defined(__linux__)
+    const long thread = thread_.load();
+    if (!thread) return false;
+    std::FILE* stat = std::fopen(("/proc/self/task/" + std::to_string(thread) + "/stat").c_str(), "r");
+    if (!stat) return false;
+    char line[512] = {};
+    const std::size_t read = std::fread(line, 1, sizeof line - 1, stat);
+    std::fclose(stat);
+    // "tid (name) state ...": the name may hold parentheses.
+    const char* close = std::strrchr(line, ')');
+    return read > 0 && close && close[1] == ' ' && close[2] == 'S';
+#else
+    return false;
+#endif
+}
+
 int SimOutput::Process(jack_nframes_t frames, void* arg)
 {
     auto* self = static_cast<SimOutput*>(arg);
+#if defined(__linux__)
+    self->thread_.store(static_cast<long>(::gettid()));
+#endif
     self->cycles_.fetch_add(1);
     jack_port_t* port = self->port_.load();
     if (!port) return 0;
@@ -229,6 +250,7 @@ void SimInput::Close()
 int SimInput::Process(jack_nframes_t frames, void* arg)
 {
     auto* self = static_cast<SimInput*>(arg);
+    if (const SimOutput* output = self->follows_.load()) self->followed_.store(output->Cycles());
     jack_port_t* port = self->port_.load();
     if (!port) return 0;
     void* buffer = jack_port_get_buffer(port, frames);
@@ -331,6 +353,7 @@ SimSynth::SimSynth(const std::string& client)
     in_ = std::make_unique<SimInput>(client + "In", [this](const Bytes& m, SimInput::Arrival arrival) {
         OnMessage(m, arrival);
     });
+    in_->FollowCycles(*out_);
     ok_ = in_->Open("synth-in");
 }
 

@@ -41,9 +41,8 @@ TEST_P(WaveLinkTest, ASendTheServerCannotCarryIsRefusedAndKeepsItsMark)
         KillServer();
         why = "The JACK server has gone away";
     } else {
-        // Messages held up on the stopped server tell the editor that it does not answer (more
-        // than a last cycle, should one still run, takes).
-        server_->Pause();
+        // Messages held up on the stopped server tell the editor that it does not answer.
+        PauseServer();
         const Bytes dump = SimSynth::ProgramDump(0, 1, Bytes(192, '\x11'));
         for (int i = 0; i < 90; ++i) Midi_Module::Send_sysex(true, dump);
         ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 30000));

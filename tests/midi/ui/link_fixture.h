@@ -166,10 +166,16 @@ protected:
     // The server stops answering (it is stopped, as by SIGSTOP). The editor takes it for stuck, or
     // its first question for unanswered, kTestStuckMs after that: a test waits for it
     // (WaitUntilServerLost), so a short time of the tests' own holds until the editor has said so.
+    // A stop lands at any point of the server's cycle: a cycle it had begun (on a busy machine
+    // also one begun before the last had ended) still runs through its clients, and carries what
+    // the editor was handed meanwhile (one cycle takes 20 KB). The pause returns once the
+    // synthesizer's clients, on either side of the editor, show that the last cycle has gone
+    // through it: nothing handed over from then on leaves.
     void PauseServer()
     {
         JackMidi::SetStuckTimeForTests(kTestStuckMs);
-        server_->Pause();
+        ASSERT_TRUE(server_->Pause());
+        if (synth) ASSERT_TRUE(WaitFor([this] { return synth->CycleThrough(); }, 20000));
     }
     static bool WaitUntilServerLost()
     {
