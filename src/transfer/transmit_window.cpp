@@ -392,6 +392,7 @@ void M_TRN::Event_Close()
                                    " holds the new program under the name it had there; transmit the bank again."),
             QMessageBox::Ok);
         notice->setAttribute(Qt::WA_DeleteOnClose);
+        notice->setWindowModality(Qt::NonModal);  // a notice: it holds up nothing else
         notice->show();
     }
     Q_Declar::Receive_ON = false;

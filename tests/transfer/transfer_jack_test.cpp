@@ -362,12 +362,16 @@ TEST_F(TransferJackTest, CloseBetweenADumpAndItsNameSendsNoNameTakesNothingForSe
         EXPECT_EQ(Q_Declar::RVZ_PROG[1][n]->Name, queuedNames[n]) << "B" << n + 1 << " not reported sent";
     for (int n = closedAt; n < 128; ++n)
         ASSERT_EQ(Q_Declar::RVZ_PROG[1][n]->Name, "BEFORE          ") << "B" << n + 1 << " reported sent";
+    // The notice of this Close (one an earlier transmit of the run left open names another slot).
+    const std::string slot = BankLists::SlotLabel(1, closedAt);
     QMessageBox* notice = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) notice = box;
+        if (auto* box = qobject_cast<QMessageBox*>(top);
+            box && box->isVisible() && box->text().contains(QString::fromStdString("The synthesizer's " + slot + " ")))
+            notice = box;
     ASSERT_NE(notice, nullptr) << "no notice says what the Close left";
+    EXPECT_EQ(notice->windowModality(), Qt::NonModal);
     const std::string text = notice->text().toStdString();
-    const std::string slot = BankLists::SlotLabel(1, closedAt);
     EXPECT_NE(text.find(std::to_string(closedAt) + " of 128 programs sent; " + slot + "'s name not sent"),
               std::string::npos)
         << text;

@@ -276,9 +276,12 @@ TEST_F(TransferLookTest, TransmitStoppedAndClosedBetweenADumpAndItsName)
     ASSERT_TRUE(WaitUntil([&] { return sent.messages.size() >= 5 && sent.messages.size() % 2 == 1; }));
     const int half = static_cast<int>(sent.messages.size() / 2);
     w->PushButton1->click();
+    // The notice of this Close (one an earlier transmit of the run left open names another slot).
     QMessageBox* notice = nullptr;
+    const QString slot = QString::fromStdString("The synthesizer's " + BankLists::SlotLabel(3, half) + " ");
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) notice = box;
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible() && box->text().contains(slot))
+            notice = box;
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(notice->text().toStdString().find(std::to_string(half) + " of 128 programs sent; " +
                                                 BankLists::SlotLabel(3, half) + "'s name not sent"),
