@@ -255,8 +255,10 @@ void M_TRN::SendPart(std::size_t element, std::size_t part)
 void M_TRN::EndOfSet()
 {
     using namespace ReceiveType;
-    // The set is over: what has left of it is sent, and nothing of it is taken back any more.
-    ReportLeft(OutputQueue::get().Held(transfer_));
+    // The set is over and nothing of it is taken back any more: what a port still holds of it (a
+    // last name within the server's period) leaves with the port's next cycles, so the whole set
+    // is sent. What never reached the synthesizer is told below.
+    ReportLeft(0);
     transfer_ = 0;
     // What went out to a port that is gone, or went away meanwhile, never reached the
     // synthesizer, nor did messages that could not leave: the set is not reported sent.
