@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Checks the include graph of the source folders against the layers of the editor.
 
-Each folder under src/ (a ui/ subfolder counts as a folder of its own; midi/jack and midi/backends
-are parts of midi) belongs to one layer:
+Each folder under src/ (a ui/ subfolder, and midi/jack, count as folders of their own) belongs to
+one layer:
 
-  core     core, params, midi, sysex, files   (in that order: each may include only those before it)
+  core     core, params, midi/jack, midi, sysex, files   (in that order: each may include only those before it)
   look     skin, then controls
   windows  every window folder; they may include one another as long as no cycle forms, and
            only the shell includes the hub window folder mainwin
@@ -23,7 +23,7 @@ import re
 import sys
 
 # Layer rank of each folder; within the core every folder is its own step.
-CORE = ["core", "params", "midi", "sysex", "files"]
+CORE = ["core", "params", "midi/jack", "midi", "sysex", "files"]
 LOOK = ["skin", "controls"]
 WINDOWS = ["midi/ui", "files/ui", "flowpanel", "progedit", "transfer", "bankmgr", "phantom", "combos",
            "sequencer", "waves", "genetics", "ccmap", "keyboard", "mainwin"]
@@ -85,14 +85,9 @@ def source_files(root, top):
                 yield os.path.join(d, f)
 
 
-# Subfolders that are parts of their folder (its library builds them; they show a seam inside it).
-PARTS = {"midi/jack": "midi", "midi/backends": "midi"}
-
-
 def folder_of(root, path):
     rel = os.path.relpath(os.path.dirname(path), root).replace(os.sep, "/")
-    folder = rel[len("src/"):] if rel.startswith("src/") else rel
-    return PARTS.get(folder, folder)
+    return rel[len("src/"):] if rel.startswith("src/") else rel
 
 
 def resolve(root, including, name):

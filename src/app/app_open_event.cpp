@@ -11,7 +11,7 @@
 #include "core/global_state.h"
 #include "core/key_piano.h"
 #include "files/startup_files.h"
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"

@@ -16,7 +16,7 @@
 #include "files/startup_files.h"
 #include "files/unsaved_work.h"
 #include "mainwin/main_window.h"
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
 

@@ -4,7 +4,7 @@
 #include "core/global_state.h"
 #include "midi/codec_link.h"
 #include "midi/input_targets.h"
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 #include "midi/midi_link.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 
 // Main thread only. A back end starts the watch at its start-up and stops it at its shut-down.
 // The status lines always say what is true now (midi/link_status.h draws the states and their

@@ -12,7 +12,7 @@
 
 #include "midi/input_arrival.h"
 #include "midi/jack/jack_midi.h"
-#include "midi/main_wake.h"
+#include "core/main_wake.h"
 #include "midi/output_queue.h"
 
 namespace MidiPlatform {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/bytes.h"
-#include "midi/byte_ring.h"
+#include "core/byte_ring.h"
 
 namespace JackMidi {
 class Port;
@@ -107,7 +107,7 @@ private:
 // aside: midi/jack/jack_midi.h). Every complete message it receives is copied and
 // handed to the handler on the main thread, in arrival order (across all inputs). The platform's
 // input thread only copies the message into the input's ring and wakes the main thread
-// (midi/main_wake.h): it neither allocates nor locks, so JACK's real-time thread may do it.
+// (core/main_wake.h): it neither allocates nor locks, so JACK's real-time thread may do it.
 class Input
 {
 public:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "midi/controller_inputs.h"
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 #include "midi/midi_link.h"
 
 namespace MidiTap {

@@ -1,5 +1,5 @@
 // Midi_Module send interface: every message of the editor goes out through these three entries,
-// to the back end in use (midi/backends/midi_backends.h).
+// to the back end in use (midi/midi_backends.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 #include "core/bytes.h"
 #include "core/test_reset.h"
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 #include "midi/output_queue.h"
 
 namespace Midi_Module {

@@ -6,7 +6,7 @@
 #include "core/test_reset.h"
 #include "midi/codec_link.h"
 #include "midi/key_notes.h"
-#include "midi/backends/midi_pc_backend.h"
+#include "midi/midi_pc_backend.h"
 
 TransportTimers& TransportTimers::get()
 {

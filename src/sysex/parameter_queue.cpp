@@ -2,7 +2,7 @@
 #include "sysex/parameter_queue.h"
 
 #include "core/global_state.h"
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
 #include "midi/midi_state.h"

@@ -24,7 +24,7 @@
 #include "files/ui/preferences_window.h"
 #include "files/working_set.h"
 #include "mainwin/hub_links.h"
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 #include "startup_fixture.h"
 #include "support/test_env.h"
 #include "support/user_answers.h"

@@ -7,7 +7,7 @@
 
 #include "app/message_box_window.h"
 #include "mainwin/main_window.h"
-#include "midi/main_wake.h"
+#include "core/main_wake.h"
 #include "midi/midi_platform.h"
 #include "midi/output_queue.h"
 #include "progedit/program_top_bar.h"

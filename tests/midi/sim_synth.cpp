@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "midi/jack/jack_midi.h"
-#include "midi/main_wake.h"
+#include "core/main_wake.h"
 #include "sysex/packing.h"
 #include "sysex/value_limits.h"
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/bytes.h"
-#include "midi/byte_ring.h"
+#include "core/byte_ring.h"
 
 // The tests' own JACK clients (SimOutput, SimInput) open and close through these. libjack reads
 // a client's list of ports on its notification thread, unguarded, whenever the server's graph

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/message_box.h"
-#include "midi/main_wake.h"
+#include "core/main_wake.h"
 #include "midi/midi_link.h"
 #include "midi/midi_settings_file.h"
 #include "midi/recording_back_end.h"

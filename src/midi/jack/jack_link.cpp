@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "midi/jack/jack_midi.h"
-#include "midi/main_wake.h"
+#include "core/main_wake.h"
 
 namespace JackMidi {
 

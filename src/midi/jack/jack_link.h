@@ -37,7 +37,7 @@ void SetupMainSide();
 // noexcept function): so a callback holds cancelling off while it runs (CallbackScope), and a
 // cancel that came meanwhile takes effect as it returns into libjack (the scope's end may unwind,
 // so it is no noexcept). A callback only copies into memory made before, counts with atomics,
-// writes to the main thread's wake-up descriptor (midi/main_wake.h) and releases a LinkWake: it
+// writes to the main thread's wake-up descriptor (core/main_wake.h) and releases a LinkWake: it
 // neither locks nor allocates. While it runs, its thread is marked (InCallback()).
 class CallbackScope
 {

@@ -20,11 +20,11 @@
 //   opening and closing the session's client, registering, connecting and disconnecting
 //   ports. It takes them one after the other in the order they were asked for, so a
 //   server that went away or stopped answering holds up this thread only. What it has to say
-//   goes back to the main thread through a queue the main thread's wake-up (midi/main_wake.h)
+//   goes back to the main thread through a queue the main thread's wake-up (core/main_wake.h)
 //   empties.
 // - JACK's process thread of the session's client runs one callback for all the ports
 //   (midi/jack/jack_port.h): over the table of ports the link thread published last, it hands each
-//   output's messages from its ring (midi/jack/jack_out_ring.h over midi/byte_ring.h; acquire/release
+//   output's messages from its ring (midi/jack/jack_out_ring.h over core/byte_ring.h; acquire/release
 //   atomics of its own order it on any processor) into the port's buffer, whole and in order,
 //   never more than the buffer takes in one cycle (the rest waits for the next one), a message
 //   with a time only once the cycle's own times say it is due, and none the main thread took

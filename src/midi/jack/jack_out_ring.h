@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "midi/byte_ring.h"
+#include "core/byte_ring.h"
 
 namespace JackMidi {
 

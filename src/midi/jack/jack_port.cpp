@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "midi/jack/jack_session.h"
-#include "midi/main_wake.h"
+#include "core/main_wake.h"
 
 namespace JackMidi {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "midi/jack/jack_port.h"
-#include "midi/main_wake.h"
+#include "core/main_wake.h"
 
 namespace JackMidi {
 

@@ -16,7 +16,7 @@
 #include "core/key_piano.h"
 #include "core/single_instance.h"
 #include "midi/key_notes.h"
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"

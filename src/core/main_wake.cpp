@@ -1,5 +1,5 @@
 // MainWake: a descriptor the other threads write to and the main thread's event loop reads.
-#include "midi/main_wake.h"
+#include "core/main_wake.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,11 +1,11 @@
 // Midi_PC_Module: the back end without virtual ports (the Windows multimedia services on
 // Windows; the same layer over the Linux API elsewhere, where the tests drive it). The editor
-// reaches it as a MidiBackEnd (midi/backends/midi_backends.h), through MidiBackEnds::InUse().
+// reaches it as a MidiBackEnd (midi/midi_backends.h), through MidiBackEnds::InUse().
 #pragma once
 #include <string>
 
 #include "core/bytes.h"
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 
 namespace Midi_PC_Module {
 

@@ -1,5 +1,5 @@
 // The back end without virtual ports: device lists, the three ports, input events and sending.
-#include "midi/backends/midi_pc_backend.h"
+#include "midi/midi_pc_backend.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,7 +12,7 @@
 #include "midi/jack/jack_midi.h"
 #include "midi/midi_link.h"
 #include "midi/midi_notice.h"
-#include "midi/backends/midi_osx_backend.h"
+#include "midi/midi_osx_backend.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"

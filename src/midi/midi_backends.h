@@ -1,5 +1,5 @@
 // The MIDI back end: what the transport, MIDI Setup and the shell ask of the one in use, and
-// what the two back ends (midi/backends/midi_osx_backend.h, midi/backends/midi_pc_backend.h) share.
+// what the two back ends (midi/midi_osx_backend.h, midi/midi_pc_backend.h) share.
 #pragma once
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
 // What the two MIDI back ends do alike, and the choice of the one in use.
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 
 #include <QtGlobal>
 #include <algorithm>

@@ -1,12 +1,12 @@
 // Midi_OSX_Module: the back end with virtual ports (CoreMIDI on macOS, ALSA or JACK on Linux).
-// The editor reaches it as a MidiBackEnd (midi/backends/midi_backends.h), through MidiBackEnds::InUse().
+// The editor reaches it as a MidiBackEnd (midi/midi_backends.h), through MidiBackEnds::InUse().
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/bytes.h"
-#include "midi/backends/midi_backends.h"
+#include "midi/midi_backends.h"
 
 namespace Midi_OSX_Module {
 
