@@ -27,7 +27,7 @@
 //   output's messages from its ring (midi/jack/jack_out_ring.h over core/byte_ring.h; acquire/release
 //   atomics of its own order it on any processor) into the port's buffer, whole and in order,
 //   never more than the buffer takes in one cycle (the rest waits for the next one), a message
-//   with a time only once the cycle's own times say it is due, and none the main thread took
+//   with a time only once it is due as the cycle's callback runs, and none the main thread took
 //   back; and each input's messages to its sink. It neither allocates, nor locks, nor waits:
 //   libjack may cancel it at any instruction when the client goes. At the end of each cycle it
 //   releases the link thread's wait for cycles (a semaphore, LinkWake). As it begins (before its
@@ -263,8 +263,8 @@ public:
     // Output: hands one message over; false when it cannot leave (the port is closed, the
     // session over, or the buffer full), and then it is counted as lost. With a time (of the
     // steady clock) it leaves no earlier than that as the ports connected to it hear it: in the
-    // first cycle that begins once it is due (late by less than one period), at the frame its time
-    // has; what is handed over after it waits behind it.
+    // first cycle whose callback runs once it is due (late by about one period at most), at the
+    // frame its time has; what is handed over after it waits behind it.
     bool Send(const unsigned char* data, std::size_t length,
               std::chrono::steady_clock::time_point at = std::chrono::steady_clock::time_point{});
     // Output: names the message the last Send handed over (0 when it handed none over), for the

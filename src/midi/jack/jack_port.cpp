@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "midi/jack/jack_cycle_span.h"
 #include "midi/jack/jack_session.h"
 #include "core/main_wake.h"
 
@@ -78,41 +79,22 @@ std::int64_t SteadyUs()
         .count();
 }
 
-// Which messages with a time leave in this cycle, and where in it, by the steady clock (which the
-// main thread's due times count in). A client later in the server's graph (the synthesizer's
-// port) reads this cycle's buffer after the cycle began and after this callback began, so only a
-// message due by then leaves now: it is never early, and late by less than one period. It goes
-// at the frame its time has in the period before the cycle, so messages keep their spacing.
-struct CycleSpan {
-    std::int64_t untilUs = 0;   // messages due up to here leave now
-    std::int64_t fromUs = 0;    // the moment frame 0 stands for
-    std::int64_t lengthUs = 0;  // how long the cycle's frames stand for
-
-    // Reads the clocks; neither locks nor waits.
-    static CycleSpan Now(const ProcessShare& share, jack_nframes_t frames)
-    {
-        const std::int64_t now = SteadyUs();
-        jack_nframes_t first = 0;
-        jack_time_t begins = 0, next = 0;
-        float periodUs = 0;
-        if (share.client && jack_get_cycle_times(share.client, &first, &begins, &next, &periodUs) == 0 &&
-            next > begins) {
-            // The server's clock read beside the steady one: where its cycle began on the latter.
-            const std::int64_t shift = now - static_cast<std::int64_t>(jack_get_time());
-            const std::int64_t began = static_cast<std::int64_t>(begins) + shift;
-            const auto length = static_cast<std::int64_t>(next - begins);
-            return {std::min(began, now), began - length, length};
-        }
-        const std::int64_t length = share.sampleRate ? static_cast<std::int64_t>(frames) * 1000000 / share.sampleRate : 0;
-        return {now, now - length, length};
+// Where this cycle stands on the steady clock (which the main thread's due times count in); see
+// CycleSpan. Reads the clocks; neither locks nor waits.
+CycleSpan CycleNow(const ProcessShare& share, jack_nframes_t frames)
+{
+    const std::int64_t now = SteadyUs();
+    jack_nframes_t first = 0;
+    jack_time_t begins = 0, next = 0;
+    float periodUs = 0;
+    if (share.client && jack_get_cycle_times(share.client, &first, &begins, &next, &periodUs) == 0 && next > begins) {
+        // The server's clock read beside the steady one: where its cycle began on the latter.
+        const std::int64_t shift = now - static_cast<std::int64_t>(jack_get_time());
+        return CycleSpan::At(now, static_cast<std::int64_t>(begins) + shift, static_cast<std::int64_t>(next - begins));
     }
-    jack_nframes_t FrameOf(std::int64_t dueUs, jack_nframes_t frames) const
-    {
-        if (dueUs <= fromUs || lengthUs <= 0) return 0;
-        const std::int64_t frame = (dueUs - fromUs) * frames / lengthUs;
-        return static_cast<jack_nframes_t>(std::min<std::int64_t>(frame, frames - 1));
-    }
-};
+    const std::int64_t length = share.sampleRate ? static_cast<std::int64_t>(frames) * 1000000 / share.sampleRate : 0;
+    return CycleSpan::At(now, now, length);
+}
 
 // A message let go without leaving (taken back, or one that never fits): counted as taken.
 void PassOver(Port::State& s, OutRing& ring, const OutRing::Next& next)
@@ -148,8 +130,8 @@ void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nfr
             continue;
         }
         if (next.dueUs > 0) {
-            if (!span) span = CycleSpan::Now(share, frames);
-            if (next.dueUs > span->untilUs) break;  // a later cycle's
+            if (!span) span = CycleNow(share, frames);
+            if (!span->Due(next.dueUs)) break;  // a later cycle's
             frame = std::max(frame, span->FrameOf(next.dueUs, frames));
         }
         if (next.length > jack_midi_max_event_size(buffer)) break;  // no room left in this cycle
