@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "combos/rename_dialog.h"
+#include "controls/not_received_cover.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "progedit/slot_commands.h"
 #include "skin/panel_skin.h"
 #include "skin/skin_pictures.h"
-#include "skin/system_font.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/combo_module.h"
 #include "transfer/write_combo_dialog.h"
@@ -193,14 +193,7 @@ CEditCon::CEditCon(QWidget* parent) : QWidget(parent)
 
     // Covers the whole panel: zeros of a combo edit buffer never filled are nobody's values, and
     // a click on the notice edits nothing underneath.
-    NotReceived = new QLabel(this);
-    NotReceived->setGeometry(rect());
-    NotReceived->setAlignment(Qt::AlignCenter);
-    NotReceived->setWordWrap(true);
-    NotReceived->setMargin(24);
-    NotReceived->setFont(SystemFont::At(NotReceived, 16, true));
-    NotReceived->setStyleSheet("color: #C8D2E6; background: #00002F;");
-    NotReceived->setAttribute(Qt::WA_NoMousePropagation);
+    NotReceived = NotReceivedCover::Over(this);
     NotReceived->setText(QString::fromStdString(
         ComboEditBuffer::NotReceived() +
         ": the combo the synthesizer plays is not known.\n\nChoose one in the Combo Banks to receive it,\nor "

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <map>
 
+#include "controls/not_received_cover.h"
 #include "controls/push_buttons.h"
 #include "core/global_state.h"
 #include "core/program_record.h"
@@ -24,7 +25,6 @@
 #include "progedit/slot_commands.h"
 #include "progedit/window_menus.h"
 #include "skin/section_menu.h"
-#include "skin/system_font.h"
 #include "sysex/combo_module.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
@@ -96,14 +96,7 @@ PRGS::PRGS(QWidget* parent) : QMainWindow(parent)
     };
 
     // Covers the panel whatever its zoom; a click on it edits nothing underneath.
-    NotReceived = new QLabel(PRKC);
-    NotReceived->setGeometry(PRKC->rect());
-    NotReceived->setAlignment(Qt::AlignCenter);
-    NotReceived->setWordWrap(true);
-    NotReceived->setMargin(24);
-    NotReceived->setFont(SystemFont::At(NotReceived, 16, true));
-    NotReceived->setStyleSheet("color: #C8D2E6; background: #00002F;");
-    NotReceived->setAttribute(Qt::WA_NoMousePropagation);
+    NotReceived = NotReceivedCover::Over(PRKC);
     PRKC->installEventFilter(this);
 
     AddMenuHandlers();
