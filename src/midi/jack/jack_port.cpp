@@ -373,19 +373,28 @@ void Drain(Port::State& s, int ms)
     });
 }
 
+// The port linking under its link's name: true once it holds its registration; false when that
+// is refused (and said), or waits for a draining port (the link is kept, and made once it drains).
+bool TakeForLink(const std::shared_ptr<Port::State>& s, const Port::State::Link& link)
+{
+    if (!s->Move({Phase::Idle, Phase::Linking, Phase::Open}, Phase::Linking)) return false;
+    s->pending.reset();
+    switch (Take(s, link.name)) {
+        case Taking::Refused:
+            Refuse(*s);
+            return false;
+        case Taking::Waits:
+            s->pending = link;
+            return false;
+        case Taking::Taken:
+            return true;
+    }
+    return false;
+}
+
 void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpoint, const std::string& name)
 {
-    if (!s->Move({Phase::Idle, Phase::Linking, Phase::Open}, Phase::Linking)) return;
-    s->pending.reset();
-    switch (Take(s, name)) {
-        case Taking::Refused:
-            return Refuse(*s);
-        case Taking::Waits:
-            s->pending = Port::State::Link{false, endpoint, name};
-            return;
-        case Taking::Taken:
-            break;
-    }
+    if (!TakeForLink(s, Port::State::Link{false, endpoint, name})) return;
     jack_client_t* client = s->client->handle;
     jack_port_disconnect(client, s->handle);
     const std::string ours = s->FullName();
@@ -404,17 +413,7 @@ void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpo
 
 void OpenVirtualPort(const std::shared_ptr<Port::State>& s, const std::string& name)
 {
-    if (!s->Move({Phase::Idle, Phase::Linking, Phase::Open}, Phase::Linking)) return;
-    s->pending.reset();
-    switch (Take(s, name)) {
-        case Taking::Refused:
-            return Refuse(*s);
-        case Taking::Waits:
-            s->pending = Port::State::Link{true, {}, name};
-            return;
-        case Taking::Taken:
-            break;
-    }
+    if (!TakeForLink(s, Port::State::Link{true, {}, name})) return;
     s->Move({Phase::Linking}, Phase::Open);
 }
 
