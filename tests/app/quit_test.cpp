@@ -551,12 +551,7 @@ protected:
     void SetUp() override
     {
         StartupFixture::SetUp();
-        Migration_Module::QUITED = false;
-        Q_Declar::RUVKEY = 1;
-        App::Event_Open(10);
-        intr* splash = intr::get();
-        splash->Timer3->stop();
-        for (int tick = 0; tick < 4; ++tick) splash->Timer3_Action();
+        StartWhole();
         ASSERT_TRUE(QMQ::existing() && QMQ::existing()->isVisible());
         ASSERT_TRUE(ModPop::PrgWin[0]);
     }

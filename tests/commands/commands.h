@@ -59,6 +59,15 @@ W* Shown(W* w)
 {
     return w && w->isVisible() ? w : nullptr;
 }
+// The pick of a command without arguments that runs while a window is shown (shown() names it).
+template <class W>
+std::function<std::optional<Args>(Driver&)> WhileShown(W* (*shown)())
+{
+    return [shown](Driver&) -> std::optional<Args> {
+        if (!shown()) return std::nullopt;
+        return Args{};
+    };
+}
 // Presses and releases the left button at a point of a widget.
 void Click(QWidget* w, QPoint at);
 // Clicks row of a list view (scrolled into view first, as the user scrolls).

@@ -255,10 +255,7 @@ void AddPrograms(std::vector<Command>& all)
 
     // The program edit window closed (it hides).
     all.push_back({"prog.close", 3, 1,
-                   [](Driver&) -> std::optional<Args> {
-                       if (!ShownProgramWindow()) return std::nullopt;
-                       return Args{};
-                   },
+                   WhileShown(ShownProgramWindow),
                    [](Driver&, const Args&) {
                        if (PRGS* w = ShownProgramWindow()) {
                            Activate(w);
@@ -321,10 +318,7 @@ void AddPrograms(std::vector<Command>& all)
 
     // Initialize in the program edit window: the initial program to the voice and the synthesizer.
     all.push_back({"prog.initialize", 3, 2,
-                   [](Driver&) -> std::optional<Args> {
-                       if (!ShownProgramWindow()) return std::nullopt;
-                       return Args{};
-                   },
+                   WhileShown(ShownProgramWindow),
                    [](Driver& d, const Args&) {
                        PRGS* w = ShownProgramWindow();
                        if (!w) return;
@@ -506,10 +500,7 @@ void AddSnapshots(std::vector<Command>& all)
 
     // File > Clear of the Snapshots window: the list emptied.
     all.push_back({"snap.clear", 3, 1,
-                   [](Driver&) -> std::optional<Args> {
-                       if (!ShownSnapshots()) return std::nullopt;
-                       return Args{};
-                   },
+                   WhileShown(ShownSnapshots),
                    [](Driver& d, const Args&) {
                        SNAP* w = ShownSnapshots();
                        if (!w) return;

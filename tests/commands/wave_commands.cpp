@@ -59,10 +59,7 @@ void AddWaves(std::vector<Command>& all)
 
     // The window closed (it hides, keeping its drawing).
     all.push_back({"wave.close", 3, 1,
-                   [](Driver&) -> std::optional<Args> {
-                       if (!ShownWaves()) return std::nullopt;
-                       return Args{};
-                   },
+                   WhileShown(ShownWaves),
                    [](Driver&, const Args&) {
                        if (WavTab* w = ShownWaves()) {
                            Activate(w);
@@ -118,10 +115,7 @@ void AddWaves(std::vector<Command>& all)
 
     // Send: the drawing stored in its wave and sent.
     all.push_back({"wave.send", 3, 4,
-                   [](Driver&) -> std::optional<Args> {
-                       if (!ShownWaves()) return std::nullopt;
-                       return Args{};
-                   },
+                   WhileShown(ShownWaves),
                    [](Driver& d, const Args&) {
                        WavTab* w = ShownWaves();
                        if (!w) return;
@@ -153,10 +147,7 @@ void AddWaves(std::vector<Command>& all)
 
     // Get: the synthesizer's copy of the wave the oscillator plays replaces the canvas.
     all.push_back({"wave.get", 3, 1,
-                   [](Driver&) -> std::optional<Args> {
-                       if (!ShownWaves()) return std::nullopt;
-                       return Args{};
-                   },
+                   WhileShown(ShownWaves),
                    [](Driver& d, const Args&) {
                        WavTab* w = ShownWaves();
                        if (!w) return;

@@ -118,6 +118,19 @@ TEST_F(ReceiveDrawingTest, TheEndIsShownAsTheWindowClosesAndStays)
     EXPECT_EQ(w->Stat->text(), "Bank A Received");
 }
 
+// Opens the Receive window for the code and starts it, no pause between requests; its watchdog
+// waits longer than any test, so it asks only where a test makes it ask.
+M_REC* StartWithoutPauses(int code)
+{
+    TransferWindows::OpenReceive(code);
+    M_REC* w = M_REC::existing();
+    w->Event_Activate();
+    w->Period = 0;
+    w->TimerREC->setInterval(600000);
+    w->StartCom->click();
+    return w;
+}
+
 class ReceiveLossTest : public TransferTest::WindowTest
 {
 protected:
@@ -132,17 +145,8 @@ protected:
         ZZZZZ::InstallOpenBox(previous_);
         WindowTest::TearDown();
     }
-    M_REC* Start(int code)
-    {
-        TransferWindows::OpenReceive(code);
-        M_REC* w = M_REC::existing();
-        w->Event_Activate();
-        w->Period = 0;
-        // Only a loss may ask again here: the watchdog waits longer than any test.
-        w->TimerREC->setInterval(600000);
-        w->StartCom->click();
-        return w;
-    }
+    // Only a loss may ask again here.
+    static M_REC* Start(int code) { return StartWithoutPauses(code); }
     static bool IsReply(const Bytes& m, int command, int bank, int number)
     {
         return U8(m, 4) == command && U8(m, 5) == bank && U8(m, 6) == number;
@@ -233,17 +237,7 @@ protected:
         MidiBackEnds::Use(Midi_OSX_Module::BackEnd());
         WindowTest::TearDown();
     }
-    M_REC* Start(int code)
-    {
-        TransferWindows::OpenReceive(code);
-        M_REC* w = M_REC::existing();
-        w->Event_Activate();
-        w->Period = 0;
-        // The watchdog asks where a test makes it ask.
-        w->TimerREC->setInterval(600000);
-        w->StartCom->click();
-        return w;
-    }
+    static M_REC* Start(int code) { return StartWithoutPauses(code); }
     // The sysex messages that reached the back end (left the editor), in order.
     std::vector<std::string> Left() const
     {
@@ -278,13 +272,8 @@ TEST_F(ReceiveStopTest, AnAnswerToWhatAClosedReceiveAskedIsNeitherStoredNorFollo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
         FakeSynth synth;
+        const TransferTest::LeftAsItWas before = TransferTest::LeftAsItWas::Prepare();
         EditBuffer& voice = EditBuffer::Of(0);
-        voice.Load(SysexTest::Pattern(192, 50), "MY EDIT");
-        voice.SetParameter(10, 7);
-        const Rovovez_Program edit = *voice.Program();
-        Q_Declar::Cur_SBn = 0;
-        Q_Declar::Cur_SPr = 0;
-        const Rovovez_Program slot = *Q_Declar::RVZ_PROG[1][5];
         std::size_t leftAtClose = 0;
         bool closed = false;
         synth.alter = [&](const Bytes& reply) {
@@ -302,14 +291,7 @@ TEST_F(ReceiveStopTest, AnAnswerToWhatAClosedReceiveAskedIsNeitherStoredNorFollo
         ASSERT_TRUE(synth.Pump([&] { return closed; }));
 
         EXPECT_EQ(M_REC::existing(), nullptr);
-        ASSERT_TRUE(voice.Program());
-        EXPECT_EQ(voice.Program()->Data, edit.Data);
-        EXPECT_EQ(voice.Program()->Name, edit.Name);
-        EXPECT_EQ(Q_Declar::SoundName[0], edit.Name);
-        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, slot.Data);
-        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, slot.Name);
-        EXPECT_EQ(Q_Declar::Cur_SBn, 0);
-        EXPECT_EQ(Q_Declar::Cur_SPr, 0);
+        before.Expect();
         EXPECT_EQ(Left().size(), leftAtClose);
 
         // The synthesizer's panel: a program dump no request asked for.

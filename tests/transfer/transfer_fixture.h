@@ -6,6 +6,7 @@
 #include "core/global_state.h"
 #include "mainwin/main_window.h"
 #include "params/param_tables.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/sysex_fixture.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/receive_window.h"
@@ -25,6 +26,34 @@ inline void DropWindows()
     delete M_TRN::existing();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// What a receive that was closed or stopped leaves as it was: the first voice's program with an
+// edit of its own, slot B006 and the current slot (A001). Put in place before the receive starts.
+struct LeftAsItWas {
+    Rovovez_Program edit, slot;
+
+    static LeftAsItWas Prepare()
+    {
+        EditBuffer& voice = EditBuffer::Of(0);
+        voice.Load(SysexTest::Pattern(192, 50), "MY EDIT");
+        voice.SetParameter(10, 7);
+        Q_Declar::Cur_SBn = 0;
+        Q_Declar::Cur_SPr = 0;
+        return {*voice.Program(), *Q_Declar::RVZ_PROG[1][5]};
+    }
+    void Expect() const
+    {
+        const EditBuffer& voice = EditBuffer::Of(0);
+        ASSERT_TRUE(voice.Program());
+        EXPECT_EQ(voice.Program()->Data, edit.Data);
+        EXPECT_EQ(voice.Program()->Name, edit.Name);
+        EXPECT_EQ(Q_Declar::SoundName[0], edit.Name);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, slot.Data);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, slot.Name);
+        EXPECT_EQ(Q_Declar::Cur_SBn, 0);
+        EXPECT_EQ(Q_Declar::Cur_SPr, 0);
+    }
+};
 
 class WindowTest : public SysexTest::SysexTestBase
 {

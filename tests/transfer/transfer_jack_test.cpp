@@ -200,13 +200,8 @@ TEST_F(TransferJackTest, AnAnswerArrivingAfterCloseIsNeitherStoredNorFollowed)
     const Bytes nameRequest = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x10, 1, 5, 0xF7});
     for (const Bytes& request : {ProgramRequest(1, 5), nameRequest}) {
         SCOPED_TRACE(Hex(request));
+        const TransferTest::LeftAsItWas before = TransferTest::LeftAsItWas::Prepare();
         EditBuffer& voice = EditBuffer::Of(0);
-        voice.Load(SysexTest::Pattern(192, 50), "MY EDIT");
-        voice.SetParameter(10, 7);
-        const Rovovez_Program edit = *voice.Program();
-        Q_Declar::Cur_SBn = 0;
-        Q_Declar::Cur_SPr = 0;
-        const Rovovez_Program slot = *Q_Declar::RVZ_PROG[1][5];
         // The synthesizer holds its answer back until the window is closed (on its own thread,
         // which may outlast this scope when a check fails: what it uses is its own).
         struct Gate {
@@ -232,14 +227,7 @@ TEST_F(TransferJackTest, AnAnswerArrivingAfterCloseIsNeitherStoredNorFollowed)
         };
         ASSERT_TRUE(RunUntil([&] { return std::any_of(arrived.begin(), arrived.end(), answer); }));
 
-        ASSERT_TRUE(voice.Program());
-        EXPECT_EQ(voice.Program()->Data, edit.Data);
-        EXPECT_EQ(voice.Program()->Name, edit.Name);
-        EXPECT_EQ(Q_Declar::SoundName[0], edit.Name);
-        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, slot.Data);
-        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, slot.Name);
-        EXPECT_EQ(Q_Declar::Cur_SBn, 0);
-        EXPECT_EQ(Q_Declar::Cur_SPr, 0);
+        before.Expect();
         EXPECT_EQ(sent.messages.size(), sentAtClose);
 
         // The synthesizer's panel: a program dump no request asked for, then its name asked for.

@@ -55,6 +55,25 @@ void ExpectCaptionsFit(QWidget* window)
 
 class TransferLookTest : public TransferTest::WindowTest
 {
+protected:
+    // Bank D filled with named programs, and its Transmit window open with one message a
+    // millisecond, not paced by the cable, until a test says otherwise.
+    static M_TRN* OpenQuickTransmitOfBankD()
+    {
+        for (int p = 0; p < 128; ++p) {
+            Q_Declar::RVZ_PROG[3][p] = std::make_shared<Rovovez_Program>();
+            Q_Declar::RVZ_PROG[3][p]->SetData(SysexTest::Pattern(192, p));
+            Q_Declar::RVZ_PROG[3][p]->Name = "GLASS BELLS " + std::to_string(p % 10) + "   ";
+        }
+        TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + 3);
+        M_TRN* w = M_TRN::existing();
+        // Activation sets the period from the stored delay: the short one is set after it.
+        WaitUntil([w] { return w->isActiveWindow(); }, 500);
+        w->Event_Activate();
+        w->PaceByWire = false;
+        w->Period = 1;
+        return w;
+    }
 };
 
 TEST_F(TransferLookTest, GlobalSettingsOfBothEditions)
@@ -206,18 +225,7 @@ TEST_F(TransferLookTest, TransmitOfABankAndOfAnUpdate)
 {
     SentLog sent;
     Q_Declar::TimeIntTP = 12;
-    for (int p = 0; p < 128; ++p) {
-        Q_Declar::RVZ_PROG[3][p] = std::make_shared<Rovovez_Program>();
-        Q_Declar::RVZ_PROG[3][p]->SetData(SysexTest::Pattern(192, p));
-        Q_Declar::RVZ_PROG[3][p]->Name = "GLASS BELLS " + std::to_string(p % 10) + "   ";
-    }
-    TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + 3);
-    M_TRN* w = M_TRN::existing();
-    // Activation sets the period from the stored delay: the short one is set after it.
-    WaitUntil([w] { return w->isActiveWindow(); }, 500);
-    w->Event_Activate();
-    w->PaceByWire = false;
-    w->Period = 1;
+    M_TRN* w = OpenQuickTransmitOfBankD();
     w->StartCom->click();
     ASSERT_TRUE(WaitUntil([&] { return w->TRNINcR > 77; }));
     w->Period = 60000;  // held here for the picture
@@ -248,17 +256,7 @@ TEST_F(TransferLookTest, TransmitOfABankAndOfAnUpdate)
 TEST_F(TransferLookTest, TransmitStoppedAndClosedBetweenADumpAndItsName)
 {
     SentLog sent;
-    for (int p = 0; p < 128; ++p) {
-        Q_Declar::RVZ_PROG[3][p] = std::make_shared<Rovovez_Program>();
-        Q_Declar::RVZ_PROG[3][p]->SetData(SysexTest::Pattern(192, p));
-        Q_Declar::RVZ_PROG[3][p]->Name = "GLASS BELLS " + std::to_string(p % 10) + "   ";
-    }
-    TransferWindows::OpenTransmit(ReceiveType::ProgramBankA + 3);
-    M_TRN* w = M_TRN::existing();
-    WaitUntil([w] { return w->isActiveWindow(); }, 500);
-    w->Event_Activate();
-    w->PaceByWire = false;
-    w->Period = 1;
+    M_TRN* w = OpenQuickTransmitOfBankD();
     w->StartCom->click();
     ASSERT_TRUE(WaitUntil([&] { return w->TRNINcR > 40; }));
     Q_Declar::Receive_ON = false;

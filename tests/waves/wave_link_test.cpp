@@ -49,14 +49,7 @@ TEST_P(WaveLinkTest, ASendTheServerCannotCarryIsRefusedAndKeepsItsMark)
         why = "The JACK server does not answer";
     }
     ASSERT_EQ(Midi_Module::SynthPortClosed(), why);
-    const std::uint64_t lost = Midi_Module::LostSends();
-    w->ToolC_Action(6);
-    EXPECT_EQ(WaveTest::Refusal(), why +
-                                       ": RAM-05 did not reach the synthesizer and stays marked not sent.\n"
-                                       "Connect the synthesizer (MIDI Setup), then send it again.");
-    EXPECT_EQ(Midi_Module::LostSends(), lost);  // nothing was handed over
-    EXPECT_EQ(w->UserW->text(), "RAM-05 (not sent)");
-    EXPECT_EQ(UnsavedWork::Pending(), std::vector<std::string>{"unsent drawing of RAM-05"});
+    WaveTest::ExpectRam05SendRefused(w, why);
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, WaveLinkTest, ::testing::Values(Cause::ServerGone, Cause::ServerNotAnswering),

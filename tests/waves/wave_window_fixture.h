@@ -16,7 +16,9 @@
 #include "core/global_state.h"
 #include "core/message_box.h"
 #include "files/file_dispatcher.h"
+#include "files/unsaved_work.h"
 #include "files/plain_message.h"
+#include "midi/midi_send.h"
 #include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "support/ui/screenshot.h"
@@ -66,6 +68,19 @@ inline std::string Refusal()
     return text;
 }
 
+// Send on the window with its synthesizer's port closed for why: refused with the reason, nothing
+// handed to the port, and the drawing of RAM-05 still marked not sent (and named at quit).
+inline void ExpectRam05SendRefused(WavTab* w, const std::string& why)
+{
+    const std::uint64_t lost = Midi_Module::LostSends();
+    w->ToolC_Action(6);
+    EXPECT_EQ(Refusal(), why +
+                             ": RAM-05 did not reach the synthesizer and stays marked not sent.\n"
+                             "Connect the synthesizer (MIDI Setup), then send it again.");
+    EXPECT_EQ(Midi_Module::LostSends(), lost);  // nothing was handed over
+    EXPECT_EQ(w->UserW->text(), "RAM-05 (not sent)");
+    EXPECT_EQ(UnsavedWork::Pending(), std::vector<std::string>{"unsent drawing of RAM-05"});
+}
 // The whole screen with that notice on it, kept for a person to look at (RV_SHOTS_DIR, under a
 // display: RV_TEST_SCREEN=display).
 inline void ScreenWithNotice(const std::string& name)
