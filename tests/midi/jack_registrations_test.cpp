@@ -141,4 +141,28 @@ TEST_F(JackTest, APortClosedAndMadeAgainKeepsItsOneRegistrationWhileTheClientRun
     }
 }
 
+// An output made `after` another one to the same place waits for that one's registration; when
+// that one links anew under another name instead of closing, the registration it gave up goes to
+// the one waiting, whose messages leave once the other has closed.
+TEST_F(JackTest, APortWaitingForAnothersRegistrationTakesItOnceThatOneLinksUnderAnotherName)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    const std::string endpoint = "SimSynthIn:synth-in";
+    auto first = std::make_unique<JackMidi::Port>(JackMidi::Port::Kind::Out);
+    ASSERT_TRUE(first->ok());
+    ASSERT_TRUE(first->Connect(endpoint, "relinked"));
+    JackMidi::Port second(JackMidi::Port::Kind::Out, {}, nullptr, first.get());
+    ASSERT_TRUE(second.Connect(endpoint, "relinked"));
+    ASSERT_TRUE(first->Connect(endpoint, "relinked elsewhere"));
+    const Bytes before = Parameter(89);
+    ASSERT_TRUE(first->Send(reinterpret_cast<const unsigned char*>(before.data()), before.size()));
+    ASSERT_TRUE(WaitFor([&] { return synth->Heard(before); }));
+    first.reset();
+    const Bytes message = Parameter(90);
+    ASSERT_TRUE(second.Send(reinterpret_cast<const unsigned char*>(message.data()), message.size()));
+    EXPECT_TRUE(WaitFor([&] { return synth->Heard(message); }));
+}
+
 }  // namespace

@@ -296,6 +296,8 @@ Registration* Leave(SessionClient& client, Port::State& s)
 
 enum class Taking { Taken, Waits, Refused };
 
+void HandOver(Registration& r);
+
 // The registration the port uses for the name asked: the one it uses already; an idle one of its
 // kind asked for under that name; the one the port it comes `after` uses (or waits for), which it
 // waits to take over once that one has closed (Waits); else one registered anew.
@@ -305,7 +307,8 @@ Taking Take(const std::shared_ptr<Port::State>& s, const std::string& asked)
     if (!client.May(Call::ChangePorts) || Ended(s->Now())) return Taking::Refused;
     if (s->registration) {
         if (s->registration->asked == asked) return Taking::Taken;
-        Leave(client, *s);
+        // Under another name from now on: the one given up goes to the port waiting for it.
+        if (Registration* r = Leave(client, *s)) HandOver(*r);
     }
     for (const auto& r : client.registrations)
         if (!r->user && r->kind == s->kind && r->asked == asked) {
