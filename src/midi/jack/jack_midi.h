@@ -67,7 +67,9 @@
 //
 // A client's calls. What libjack (1.9.21) does inside each of its calls decides which of them a
 // client of ours takes in each of its states (midi/jack/jack_session.h: the states, and Allows, which
-// holds this table and which every call on a client asks first):
+// holds this table and which the link thread asks before each of these calls on a client; a new
+// port's name is read just after its registration was allowed, and the process thread asks for its
+// own thread id only while the client is being activated):
 //
 //                       set up  activate  ports  remove  graph  deactivate  thread id  close
 //     Opened              x        x                                            x        x

@@ -270,9 +270,9 @@ void ActivationFailed(SessionClient& client)
     // libjack's reach, before jack_deactivate cancels (and joins) it.
     client.activation.outcome = Activation::Failed;
     client.activation.outcome.notify_all();
-    jack_deactivate(client.handle);
+    if (client.May(Call::Deactivate)) jack_deactivate(client.handle);
     // The thread libjack still holds as the client's process thread: one it has not stopped.
-    client.strayThread = jack_client_thread_id(client.handle);
+    if (client.May(Call::ThreadId)) client.strayThread = jack_client_thread_id(client.handle);
     client.stray = client.strayThread != jack_native_thread_t{};
 }
 
@@ -322,7 +322,7 @@ bool CloseClient(SessionClient& client)
     if (!client.handle) return true;  // never opened, or Closed
     if (!StrayEnded(client)) return false;
     Report& report = client.report;
-    if (client.State() == ClientState::Running) {
+    if (client.State() == ClientState::Running && client.May(Call::Deactivate)) {
         // A server that takes it has the client out of its graph; libjack then stops the process
         // thread where it waits for its next cycle. One that does not may be going away just now:
         // its report is waited for.
