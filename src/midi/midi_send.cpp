@@ -182,6 +182,11 @@ std::uint64_t LostSends()
     return MidiLink::LostCounter().load();
 }
 
+std::uint64_t LostSince(std::uint64_t before)
+{
+    return MidiLink::Running() ? LostSends() - before : 0;
+}
+
 std::uint64_t LostReceives()
 {
     return MidiLink::LostInputCounter().load();

@@ -71,6 +71,9 @@ bool SynthOutputKeepsTime();
 // a closed or lost port, a MIDI server gone or not answering). A caller compares the count
 // before and after its sends to know whether all of them left.
 std::uint64_t LostSends();
+// How many of them since the count was `before`: 0 while no back end runs (then every message
+// counts as lost, and nothing is known of the ports either: nothing is judged by it).
+std::uint64_t LostSince(std::uint64_t before);
 // How many messages from the synthesizer arrived but were lost before the editor could take
 // them (a buffer that changed while it was read, a full input ring). A receive compares the
 // count before and after, as a transmit does with LostSends().

@@ -8,7 +8,6 @@
 
 #include "core/global_state.h"
 #include "core/test_reset.h"
-#include "midi/midi_link.h"
 #include "midi/midi_send.h"
 #include "midi/output_queue.h"
 #include "sysex/combo_module.h"
@@ -30,13 +29,12 @@ int run = 0;
 const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { ++run; });
 
 // Why what was handed to the synthesizer's output since `lostBefore` was counted did not reach
-// it, as a transmit judges its end: its ports not usable now, or a message that could not leave
-// (while a back end runs: without one nothing is known). Empty when it reached it.
+// it, as a transmit judges its end: its ports not usable now, or a message that could not leave.
+// Empty when it reached it.
 std::string NotLeft(std::uint64_t lostBefore)
 {
     if (std::string why = Midi_Module::SynthPortClosed(); !why.empty()) return why;
-    if (MidiLink::Running() && Midi_Module::LostSends() != lostBefore)
-        return "A message to the synthesizer could not leave";
+    if (Midi_Module::LostSince(lostBefore) != 0) return "A message to the synthesizer could not leave";
     return {};
 }
 

@@ -8,7 +8,6 @@
 #include "controls/progress_bar.h"
 #include "controls/window_front.h"
 #include "core/global_state.h"
-#include "midi/midi_link.h"
 #include "midi/midi_send.h"
 #include "midi/ui/midi_setup_window.h"
 #include "skin/window_fonts.h"
@@ -124,10 +123,7 @@ void TransferWindow::WatchPorts(bool on)
 
 std::uint64_t TransferWindow::SendsLost() const
 {
-    // Without a back end every message counts as lost, and nothing is known of the ports either
-    // (Midi_Module::SynthPortClosed): no transfer is judged by that.
-    if (!MidiLink::Running()) return 0;
-    return Midi_Module::LostSends() - lostSendsAtWatch_;
+    return Midi_Module::LostSince(lostSendsAtWatch_);
 }
 
 std::string TransferWindow::NotPassedText(const char* what) const
