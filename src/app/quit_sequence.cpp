@@ -17,7 +17,6 @@
 #include "files/unsaved_work.h"
 #include "mainwin/main_window.h"
 #include "midi/midi_backends.h"
-#include "midi/midi_send.h"
 #include "midi/midi_state.h"
 
 namespace Migration_Module {

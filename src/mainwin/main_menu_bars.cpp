@@ -201,11 +201,6 @@ MenuMainP::MenuMainP(QWidget* owner) : MainMenuBar(owner, false) {}
 
 MenuMainC::MenuMainC(QWidget* owner) : MainMenuBar(owner, true) {}
 
-bool MainMenuBar::IsCommand(const QAction* item)
-{
-    return MenuTable::IsCommand(item);
-}
-
 int MainMenuBar::ModelIndex(const QAction* item)
 {
     return item ? item->property(kModelProperty).toInt() : 0;

@@ -22,8 +22,6 @@ public:
     // Every item that carries a command, in menu order.
     QList<QAction*> Commands() const;
 
-    // True for an item that carries a command (not a separator, submenu or empty row).
-    static bool IsCommand(const QAction* item);
     // The model item's index (1 or 2), 0 for any other item.
     static int ModelIndex(const QAction* item);
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "controls/menu_table.h"
 #include "mainwin/main_window_fixture.h"
 #include "params/global_value_texts.h"
 #include "params/param_tables.h"
@@ -76,7 +77,7 @@ TEST_F(MenuBarTest, EverySubmenuEndsInAnInertEmptyRow)
                 QAction* last = a->menu()->actions().back();
                 EXPECT_EQ(last->text(), "") << a->text().toStdString();
                 EXPECT_FALSE(last->isEnabled());
-                EXPECT_FALSE(MainMenuBar::IsCommand(last));
+                EXPECT_FALSE(MenuTable::IsCommand(last));
             }
         }
     }
