@@ -508,6 +508,7 @@ public:
     std::uint64_t LastHanded() const override { return jack ? jack->LastSent() : 0; }
     bool Holds(std::uint64_t handed) const override { return jack && jack->Holds(handed); }
     bool TakeBack(std::uint64_t handed) override { return jack && jack->TakeBack(handed); }
+    bool CopiesForOthers() const override { return isVirtual; }
     void Close() override
     {
         if (jack) jack->Disconnect();
@@ -579,7 +580,10 @@ bool Output::OpenVirtual(const std::string& name)
     if (!port_ || !HasVirtualPorts(api_)) return false;
     Disconnect();
     if (!port_) return false;
-    if (port_->jack) return port_->jack->OpenVirtual(name);
+    if (port_->jack) {
+        port_->isVirtual = true;
+        return port_->jack->OpenVirtual(name);
+    }
     port_->out->openVirtualPort(name);
     port_->isVirtual = true;
     return true;

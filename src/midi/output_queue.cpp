@@ -137,7 +137,7 @@ void OutputQueue::Keep(int transfer, const std::shared_ptr<OutputPort>& port)
     if (!handed) return;
     // What has left since is forgotten: the list holds what may still be taken back.
     std::erase_if(handovers_, [](const Handover& h) { return h.port.expired() || !h.at->Holds(h.handed); });
-    handovers_.push_back({transfer, port, port.get(), handed});
+    handovers_.push_back({transfer, port, port.get(), handed, !port->CopiesForOthers()});
 }
 
 OutputQueue::Clock::time_point OutputQueue::AfterWire(Clock::duration wire, Clock::duration after,
@@ -235,7 +235,7 @@ std::size_t OutputQueue::Cancel(int transfer)
     std::size_t takenBack = 0;
     std::erase_if(handovers_, [&](const Handover& h) {
         if (h.transfer != transfer) return false;
-        if (!h.port.expired() && h.at->TakeBack(h.handed)) ++takenBack;
+        if (!h.port.expired() && h.at->TakeBack(h.handed) && h.counts) ++takenBack;
         return true;
     });
     // A step that ran ahead may have left a message behind for a port that does not keep time.
@@ -249,7 +249,7 @@ std::size_t OutputQueue::Held(int transfer) const
     if (!transfer) return 0;
     std::size_t held = 0;
     for (const Handover& h : handovers_)
-        if (h.transfer == transfer && !h.port.expired() && h.at->Holds(h.handed)) ++held;
+        if (h.transfer == transfer && h.counts && !h.port.expired() && h.at->Holds(h.handed)) ++held;
     return held;
 }
 

@@ -37,6 +37,9 @@ public:
     // still holds it; TakeBack takes it back: true when it never leaves, false when it has left
     // (or leaves in the cycle running now).
     virtual std::uint64_t LastHanded() const { return 0; }
+    // A port that copies what goes to the synthesizer for other applications (a virtual port):
+    // what a transfer hands it is taken back with the rest, but not counted (see Cancel and Held).
+    virtual bool CopiesForOthers() const { return false; }
     virtual bool Holds(std::uint64_t) const { return false; }
     virtual bool TakeBack(std::uint64_t) { return false; }
 
@@ -99,9 +102,10 @@ public:
     // is done), and takes back every message its steps handed to a port that still holds it (see
     // OutputPort::TakeBack), also after the transfer is done. Returns how many it took back: they
     // never leave; every other message its steps handed to a port has left (or was lost there).
+    // Copies for other applications are not counted: a message counts once, for the synthesizer.
     std::size_t Cancel(int transfer);
     // How many messages the transfer's steps handed to a port that still holds them (they have not
-    // left yet, and Cancel would take them back).
+    // left yet, and Cancel would take them back); copies for other applications not counted.
     std::size_t Held(int transfer) const;
 
     // Nothing queued, no pause running and no port waiting to close.
@@ -150,6 +154,7 @@ private:
         std::weak_ptr<OutputPort> port;
         OutputPort* at = nullptr;  // the port, while `port` has not expired
         std::uint64_t handed = 0;
+        bool counts = true;  // not a copy for other applications
     };
 
     void Push(Item item);

@@ -78,6 +78,8 @@ public:
         return true;
     }
     void Leave(std::uint64_t n) { fates.at(n - 1) = Fate::Left; }
+    bool CopiesForOthers() const override { return forOthers; }
+    bool forOthers = false;
     std::vector<Clock::time_point> due;  // of each message written ahead
     std::vector<Fate> fates;             // of each message handed over
 };
@@ -459,13 +461,32 @@ TEST_F(OutputQueueTest, CancelTakesBackWhatItsStepsHandedToAPortThatStillHoldsIt
     ASSERT_TRUE(Drained());
     EXPECT_EQ(jack->fates.back(), Fate::TakenBack);
 
+    // A copy of each message for other applications (a virtual port) is taken back with it, and
+    // counted neither as held nor as taken back: a message counts once, for the synthesizer.
+    auto copy = std::make_shared<TimeKeepingPort>(wire, "copy");
+    copy->forOthers = true;
+    from = Clock::now();
+    const int copied = queue.Transfer({{30,
+                                        [&] {
+                                            queue.Write(jack, "copied");
+                                            queue.Write(copy, "copied");
+                                        },
+                                        from, true}});
+    ASSERT_EQ(copy->fates.size(), 1u);
+    EXPECT_EQ(queue.Held(copied), 1u);
+    EXPECT_EQ(queue.Cancel(copied), 1u);
+    ASSERT_TRUE(Drained());
+    EXPECT_EQ(jack->fates.back(), Fate::TakenBack);
+    EXPECT_EQ(copy->fates.back(), Fate::TakenBack);
+
     // A step that ran at its time hands over at once: its message too is taken back while held.
     const int atItsTime = queue.Transfer({{0, [&] { queue.Write(jack, "dump"); }}, {5, [] {}}});
-    ASSERT_EQ(jack->fates.size(), 5u);
+    ASSERT_EQ(jack->fates.size(), 6u);
     EXPECT_EQ(queue.Cancel(atItsTime), 1u);
     EXPECT_EQ(jack->fates.back(), Fate::TakenBack);
     EXPECT_EQ(wire.Order(),
-              (std::vector<std::string>{"jack:request", "jack:answered", "jack:edit", "jack:to both", "jack:dump"}));
+              (std::vector<std::string>{"jack:request", "jack:answered", "jack:edit", "jack:to both", "jack:copied",
+                                        "copy:copied", "jack:dump"}));
 }
 
 }  // namespace
