@@ -308,7 +308,9 @@ bool ServerLost()
 bool SendsWait()
 {
     const Watch& w = W();
-    return w.stage != Stage::Off && (!w.linked || w.startup);
+    // Once the start-up has handed everything over, what it left waiting for the synthesizer's
+    // output still goes first: a later send queues behind it, neither overtaking it nor lost.
+    return w.stage != Stage::Off && (!w.linked || w.startup || Midi_Module::HoldsSends());
 }
 
 void HoldStartup(bool holding)

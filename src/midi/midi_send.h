@@ -24,13 +24,14 @@ void Send_CS(bool copy, int status);
 void PauseBeforeNext(int ms);
 // Until the back end's ports are first connected (a JACK server has not taken them since the
 // start), and on JACK from HoldStartupSends() to StartupHandedOver() while the synthesizer's
-// output is not connected (MidiLink::SendsWait), the three sends and the pauses above are held,
-// in the order handed over: the start-up's messages reach a synthesizer whose server, or whose
-// own ports, come late. What is held waits for the synthesizer's output, however late it comes:
-// once it is connected (the link watch looks at every round, and every later send first) it goes
-// to the back end, in that order, each pause handed to the output queue between them, before
-// anything sent later. A back end that stops counts it as lost. Beyond kMaxHeldBytes a message
-// is lost at once.
+// output is not connected (MidiLink::SendsWait), and after that for as long as anything held
+// still waits, the three sends and the pauses above are held, in the order handed over: the
+// start-up's messages reach a synthesizer whose server, or whose own ports, come late, and
+// nothing sent later overtakes them. What is held waits for the synthesizer's output, however
+// late it comes: once it is connected (the link watch looks at every round, and every later send
+// first) it goes to the back end, in that order, each pause handed to the output queue between
+// them, before anything sent later. A back end that stops counts it as lost. Beyond
+// kMaxHeldBytes a message is lost at once.
 constexpr std::size_t kMaxHeldBytes = 1 << 16;
 // Delivers what is held (deliver), or counts it as lost; the link watch's.
 void EndHold(bool deliver);

@@ -110,6 +110,39 @@ TEST_F(StartupHoldTest, TheStartUpsMessagesWaitForThePortsPickedInMidiSetup)
     ExpectHeardFirst(startup);
 }
 
+// The server answers, the synthesizer's ports are not there yet, and the user picks combo mode on
+// the toolbar meanwhile: what the user sent waits behind the start-up's messages, and the
+// synthesizer hears all of it, in the order handed over. The start-up's program mode, older than
+// the user's choice, never comes after it, nor is the user's choice lost.
+TEST_F(StartupHoldTest, WhatTheUserSendsWhileTheStartUpsMessagesWaitGoesAfterThem)
+{
+    Midi_OSX_Module::KillMidi_OSX();
+    synth.reset();
+    ASSERT_TRUE(JackMidi::Settle(20000));
+    const HandedOver record;
+    StartEditor(11);
+    ASSERT_TRUE(WaitFor([] { return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting(); }, 20000));
+    MidiLink::CheckNow();
+    ASSERT_TRUE(Midi_Module::HoldsSends());
+
+    QMQ::get()->ToolBr_Action(EditorMode::Combo);
+    const Bytes comboMode = RUV_SysexMessage::ModeMessage(EditorMode::Combo);
+    const std::vector<Bytes> handed = record.sent;
+    ASSERT_EQ(handed.back(), comboMode) << Listed(handed);
+
+    synth = std::make_unique<SimSynth>();
+    ASSERT_TRUE(synth->ok());
+    ExpectHeardFirst(handed);
+    // The mode the synthesizer is left in is the one the editor shows.
+    const Bytes programMode = RUV_SysexMessage::ModeMessage(EditorMode::Program);
+    const std::vector<Bytes> heard = synth->Received();
+    const auto lastMode = std::find_if(heard.rbegin(), heard.rend(),
+                                       [&](const Bytes& m) { return m == comboMode || m == programMode; });
+    ASSERT_NE(lastMode, heard.rend()) << Listed(heard);
+    EXPECT_EQ(*lastMode, comboMode) << Listed(heard);
+    EXPECT_EQ(Q_Declar::CUR_MODE, EditorMode::Combo);
+}
+
 // What the start-up handed over and still waits, for the server or for the synthesizer's ports, is
 // counted as lost when the back end stops.
 class StartupHoldStopTest : public StartupHoldTest, public ::testing::WithParamInterface<bool>
@@ -129,7 +162,7 @@ TEST_P(StartupHoldStopTest, WhatStillWaitsIsLostWhenTheBackEndStops)
     if (server)
         ASSERT_TRUE(
             WaitFor([] { return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting(); }, 20000));
-    // The start-up's messages still wait; what was sent once the server answered was lost at once.
+    // The start-up's messages still wait, and anything sent after them waits behind them.
     EXPECT_TRUE(Midi_Module::HoldsSends());
     const std::uint64_t lostBefore = Midi_Module::LostSends();
     Midi_OSX_Module::KillMidi_OSX();
