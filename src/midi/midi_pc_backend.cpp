@@ -12,7 +12,6 @@
 #include "midi/jack/jack_midi.h"
 #include "midi/midi_link.h"
 #include "midi/midi_notice.h"
-#include "midi/midi_osx_backend.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
@@ -114,7 +113,7 @@ private:
         backend = std::make_unique<Backend>();
         backend->api = MidiPlatform::ChosenApi();
         GetDeviceNamesPC();
-        if (!backend->listerIn->ok() || !backend->listerOut->ok()) Midi_OSX_Module::TellNoClient();
+        if (!backend->listerIn->ok() || !backend->listerOut->ok()) MidiNotice::TellNoClient();
     }
 
     void CloseClients() override
