@@ -16,6 +16,7 @@
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
 #include "midi/midi_state.h"
+#include "midi/transport_timers.h"
 
 namespace Midi_PC_Module {
 namespace {
@@ -89,6 +90,13 @@ namespace {
 class WithoutVirtualPorts final : public MidiBackEnd
 {
 public:
+    // Its polling, on the transport's timer (started as its clients open).
+    WithoutVirtualPorts()
+    {
+        const TransportTimers& timers = TransportTimers::get();
+        QObject::connect(&timers.WinMidiTimer, &QTimer::timeout, &timers, [] { Idle(); });
+    }
+
     bool Running() const override { return Midi_PC_Module::Running(); }
     void ListPorts() override { GetDeviceNamesPC(); }
     void ActivateOutput() override { MIDI_OUT_PC_ACTIVATE(); }
