@@ -15,6 +15,7 @@
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"
+#include "midi/this_system.h"
 #include "params/param_tables.h"
 #include "skin/additions_module.h"
 #include "skin/flow_graphics.h"
@@ -34,13 +35,15 @@ void App::PreLoad_CCCol()
 
 void App::Event_Open(int modelCode)
 {
+    // The MIDI back end of this system, chosen once and first: every caller reaches it from here
+    // on (the splash and the quit too, when a step below fails).
+    MidiBackEnds::Use(MidiBackEnds::ForThisSystem());
+
     Load_Knob_PH();
     Flow_Graf_Module::MakeFlow();
     PreLoad_CCCol();
     cc_map_module::SetCCMap();
 
-    // The MIDI back end of this system, chosen once: every caller reaches it from here on.
-    MidiBackEnds::Use(MidiBackEnds::ForThisSystem());
     Q_Declar::ROVOVEZ_TYPE = modelCode;
     if (const QList<QScreen*> screens = QGuiApplication::screens(); !screens.isEmpty())
         Q_Declar::ScreenRes = screens.first()->availableGeometry().width();

@@ -27,6 +27,10 @@ inline bool destLost = false, sourceLost = false;
 // (another program removed it, say).
 inline bool destDropped = false, sourceDropped = false;
 
+MidiBackEnd& BackEnd();
+void Initialize_Midi_OSX();
+// Writes the MIDI settings file and closes the ports; false when the file could not be written.
+bool KillMidi_OSX();
 bool Running();
 
 void MIDI_OUT_OSX_ACTIVATE();

@@ -7,6 +7,7 @@
 
 #include "core/bytes.h"
 #include "midi/midi_backends.h"
+#include "midi/midi_osx_backend.h"
 #include "midi/midi_state.h"
 #include "support/test_env.h"
 

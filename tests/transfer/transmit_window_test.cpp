@@ -7,6 +7,7 @@
 #include "files/plain_message.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_osx_backend.h"
+#include "midi/midi_pc_backend.h"
 #include "midi/midi_send.h"
 #include "midi/output_queue.h"
 #include "midi/ui/midi_setup_window.h"
