@@ -23,7 +23,7 @@
 #include "files/sysex_scan.h"
 #include "files/wave_files.h"
 #include "files/working_set.h"
-#include "midi/midi_pc_backend.h"
+#include "midi/backends/midi_pc_backend.h"
 
 namespace {
 

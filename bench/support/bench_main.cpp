@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "midi/midi_pc_backend.h"
+#include "midi/backends/midi_pc_backend.h"
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,6 @@
 // The MIDI back end: what the transport, MIDI Setup and the shell ask of the one in use, and
-// what the two back ends (midi/midi_osx_backend.h, midi/midi_pc_backend.h) share.
+// what the two back ends (midi/backends/midi_osx_backend.h, midi/backends/midi_pc_backend.h) share.
+// The rest of midi/ reaches a back end only through this interface and the registry below.
 #pragma once
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "midi/midi_pc_backend.h"
+#include "midi/backends/midi_pc_backend.h"
 #include "support/test_env.h"
 
 int main(int argc, char** argv)

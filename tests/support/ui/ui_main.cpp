@@ -19,7 +19,7 @@
 #include <cstring>
 
 #include "app/application.h"
-#include "midi/midi_pc_backend.h"
+#include "midi/backends/midi_pc_backend.h"
 #include "support/test_env.h"
 
 namespace {

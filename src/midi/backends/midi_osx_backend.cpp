@@ -1,5 +1,5 @@
 // The back end with virtual ports: client, ports, endpoint lists, sending and the virtual output.
-#include "midi/midi_osx_backend.h"
+#include "midi/backends/midi_osx_backend.h"
 
 #include <algorithm>
 #include <map>

@@ -1,5 +1,5 @@
 // The back end without virtual ports: device lists, the three ports, input events and sending.
-#include "midi/midi_pc_backend.h"
+#include "midi/backends/midi_pc_backend.h"
 
 #include <algorithm>
 #include <memory>

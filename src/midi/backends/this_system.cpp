@@ -1,10 +1,10 @@
 // The MIDI back end of the system the editor runs on.
-#include "midi/this_system.h"
+#include "midi/backends/this_system.h"
 
 #include <QtGlobal>
 
-#include "midi/midi_osx_backend.h"
-#include "midi/midi_pc_backend.h"
+#include "midi/backends/midi_osx_backend.h"
+#include "midi/backends/midi_pc_backend.h"
 
 namespace MidiBackEnds {
 
