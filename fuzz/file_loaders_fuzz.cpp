@@ -23,6 +23,7 @@
 #include "files/sysex_scan.h"
 #include "files/wave_files.h"
 #include "files/working_set.h"
+#include "midi/backends/midi_pc_backend.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("RV_SETTINGS_DIR", (folders.path() + "/settings").toLocal8Bit());
     qputenv("RV_PREFS_DIR", (folders.path() + "/prefs").toLocal8Bit());
     static QCoreApplication app(*argc, *argv);
+    // The back end without virtual ports, never started: whatever a loader sends goes nowhere.
+    MidiBackEnds::Use(Midi_PC_Module::BackEnd());
     PlainBox::SetRecorder([](const std::string&) {});
     Reset();
     return 0;

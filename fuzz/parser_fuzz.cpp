@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/global_state.h"
+#include "midi/backends/midi_osx_backend.h"
 #include "midi/input_parser.h"
 #include "midi/midi_send.h"
 #include "midi/midi_state.h"

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Checks the include graph of the source folders against the layers of the editor.
 
-Each folder under src/ (a ui/ subfolder, and midi/jack, count as folders of their own) belongs to
-one layer:
+Each folder under src/ (a ui/ subfolder, midi/jack and midi/backends count as folders of their own)
+belongs to one layer:
 
-  core     core, params, midi/jack, midi, sysex, files   (in that order: each may include only those before it)
+  core     core, params, midi/jack, midi, midi/backends, sysex, files
+           (in that order: each may include only those before it)
   look     skin, then controls
   windows  every window folder; they may include one another as long as no cycle forms, and
            only the shell includes the hub window folder mainwin
@@ -23,7 +24,7 @@ import re
 import sys
 
 # Layer rank of each folder; within the core every folder is its own step.
-CORE = ["core", "params", "midi/jack", "midi", "sysex", "files"]
+CORE = ["core", "params", "midi/jack", "midi", "midi/backends", "sysex", "files"]
 LOOK = ["skin", "controls"]
 WINDOWS = ["midi/ui", "files/ui", "flowpanel", "progedit", "transfer", "bankmgr", "phantom", "combos",
            "sequencer", "waves", "genetics", "ccmap", "keyboard", "mainwin"]

@@ -32,6 +32,8 @@ def main():
          "includes upward into windows (mainwin)"),
         ("state includes the transport", [("src/core/global_state.cpp", '#include "midi/midi_send.h"')],
          "includes upward into core (midi)"),
+        ("the transport includes a back end", [("src/midi/midi_link.cpp", '#include "midi/backends/midi_osx_backend.h"')],
+         "includes upward into core (midi/backends)"),
         ("format includes a control", [("src/files/text_lines.cpp", '#include "controls/listbox.h"')],
          "includes upward into controls and skin (controls)"),
         ("core suite includes a window", [("tests/sysex/packing_test.cpp", '#include "waves/wave_window.h"')],

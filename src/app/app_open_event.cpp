@@ -11,6 +11,7 @@
 #include "core/global_state.h"
 #include "core/key_piano.h"
 #include "files/startup_files.h"
+#include "midi/backends/this_system.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
@@ -34,13 +35,15 @@ void App::PreLoad_CCCol()
 
 void App::Event_Open(int modelCode)
 {
+    // The MIDI back end of this system, chosen once and first: every caller reaches it from here
+    // on (the splash and the quit too, when a step below fails).
+    MidiBackEnds::Use(MidiBackEnds::ForThisSystem());
+
     Load_Knob_PH();
     Flow_Graf_Module::MakeFlow();
     PreLoad_CCCol();
     cc_map_module::SetCCMap();
 
-    // The MIDI back end of this system, chosen once: every caller reaches it from here on.
-    MidiBackEnds::Use(MidiBackEnds::ForThisSystem());
     Q_Declar::ROVOVEZ_TYPE = modelCode;
     if (const QList<QScreen*> screens = QGuiApplication::screens(); !screens.isEmpty())
         Q_Declar::ScreenRes = screens.first()->availableGeometry().width();

@@ -81,25 +81,20 @@ MidiPortRound MidiBackEnd::WatchPorts()
 namespace MidiBackEnds {
 namespace {
 MidiBackEnd* inUse = nullptr;
+// The first one chosen in the run: the one the tests' main chose, which their reset goes back to.
+MidiBackEnd* first = nullptr;
 }  // namespace
-
-MidiBackEnd& ForThisSystem()
-{
-#ifdef Q_OS_WIN
-    return Midi_PC_Module::BackEnd();
-#else
-    return Midi_OSX_Module::BackEnd();
-#endif
-}
 
 void Use(MidiBackEnd& backEnd)
 {
+    if (!first) first = &backEnd;
     inUse = &backEnd;
 }
 
 MidiBackEnd& InUse()
 {
-    return inUse ? *inUse : Midi_PC_Module::BackEnd();
+    if (!inUse) qFatal("MidiBackEnds::InUse() before any MidiBackEnds::Use()");
+    return *inUse;
 }
 
 bool Listed(const std::vector<std::string>& names, const std::string& name)
@@ -108,8 +103,8 @@ bool Listed(const std::vector<std::string>& names, const std::string& name)
 }
 
 namespace {
-// Back to the start of the run for the tests' reset (core/test_reset.h): none chosen.
-const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { inUse = nullptr; });
+// Back to the start of the run for the tests' reset (core/test_reset.h).
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { inUse = first; });
 }  // namespace
 
 }  // namespace MidiBackEnds

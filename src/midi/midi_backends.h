@@ -1,5 +1,6 @@
 // The MIDI back end: what the transport, MIDI Setup and the shell ask of the one in use, and
-// what the two back ends (midi/midi_osx_backend.h, midi/midi_pc_backend.h) share.
+// what the two back ends (midi/backends/midi_osx_backend.h, midi/backends/midi_pc_backend.h) share.
+// The rest of midi/ reaches a back end only through this interface and the registry below.
 #pragma once
 #include <functional>
 #include <string>
@@ -119,26 +120,11 @@ private:
 };
 
 namespace MidiBackEnds {
-// The back end of the system the editor runs on: the one with virtual ports
-// (Midi_OSX_Module) on Linux and macOS, the one without (Midi_PC_Module) on Windows.
-MidiBackEnd& ForThisSystem();
-// Chooses the back end every caller reaches: once, at start-up (the tests choose too). Until
-// then it is the one without virtual ports.
+// Chooses the back end every caller reaches: once, at start-up (midi/backends/this_system.h
+// names the one of this system; the tests choose too, their main first).
 void Use(MidiBackEnd& backEnd);
+// The back end chosen; asking before any is chosen is a programming error, and ends the run.
 MidiBackEnd& InUse();
 // Whether the name is among the names listed (the back ends' test of an endpoint).
 bool Listed(const std::vector<std::string>& names, const std::string& name);
 }  // namespace MidiBackEnds
-
-namespace Midi_OSX_Module {
-MidiBackEnd& BackEnd();
-void Initialize_Midi_OSX();
-// Writes the MIDI settings file and closes the ports; false when the file could not be written.
-bool KillMidi_OSX();
-}  // namespace Midi_OSX_Module
-
-namespace Midi_PC_Module {
-MidiBackEnd& BackEnd();
-void Initialize_Midi_PC();
-bool KillMidi_PC();
-}  // namespace Midi_PC_Module

@@ -17,8 +17,7 @@
 #include "midi/link_status.h"
 #include "core/main_wake.h"
 #include "midi/midi_backends.h"
-#include "midi/midi_osx_backend.h"
-#include "midi/midi_pc_backend.h"
+#include "midi/midi_notice.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
@@ -211,7 +210,7 @@ void ServerChanged()
         Update();
         // No server took our client: told as a refused client is, once, in a box that nothing
         // waits for (what the status says stays true while it is open).
-        if (state == JackMidi::Server::Absent && Midi_Module::NoMidiSystem.empty()) Midi_OSX_Module::TellNoClient();
+        if (state == JackMidi::Server::Absent && Midi_Module::NoMidiSystem.empty()) MidiNotice::TellNoClient();
         return;
     }
     if (!AwaitsServer(w.stage)) return;

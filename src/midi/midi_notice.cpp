@@ -6,6 +6,7 @@
 #include "core/test_reset.h"
 #include "core/user_notice.h"
 #include "midi/midi_platform.h"
+#include "midi/midi_state.h"
 
 namespace MidiNotice {
 namespace {
@@ -44,6 +45,12 @@ std::string NoClientHint()
     const RtMidi::Api api = MidiPlatform::ChosenApi();
     const QByteArray wanted = qgetenv("RV_MIDI_API");
     return NoClientHint(api, !wanted.isEmpty() && RtMidi::getCompiledApiByName(wanted.toStdString()) == api);
+}
+
+void TellNoClient()
+{
+    Midi_Module::NoMidiSystem = NoClientHint();
+    Show(std::string(kCouldntCreateClient) + "\n" + Midi_Module::NoMidiSystem);
 }
 
 }  // namespace MidiNotice

@@ -6,6 +6,8 @@
 #include <string>
 
 namespace MidiNotice {
+constexpr const char* kCouldntCreateClient = "Couldn't create a MIDI Client...";
+
 // Shows the text in a notice (one button) and returns at once, with the notice open.
 void Show(const std::string& text);
 // Replaces the message box (tests record the texts instead); empty restores it.
@@ -16,4 +18,8 @@ void SetHandler(std::function<void(const std::string&)> handler);
 // run's.
 std::string NoClientHint(RtMidi::Api api, bool asked);
 std::string NoClientHint();
+// Tells the user that the platform refused the client of this run's MIDI system: the message
+// above, then the line of what was tried and what to do (kept in Midi_Module::NoMidiSystem
+// for the MIDI Setup window). Both back ends use it, and the link watch when no server answers.
+void TellNoClient();
 }  // namespace MidiNotice

@@ -6,7 +6,6 @@
 #include "core/test_reset.h"
 #include "midi/codec_link.h"
 #include "midi/key_notes.h"
-#include "midi/midi_pc_backend.h"
 
 TransportTimers& TransportTimers::get()
 {
@@ -25,7 +24,6 @@ TransportTimers::TransportTimers() : QObject(QCoreApplication::instance())
     connect(&TimerNote, &QTimer::timeout, [this] {
         if (!Key_Piano_Module::ReleaseTick()) TimerNote.stop();
     });
-    connect(&WinMidiTimer, &QTimer::timeout, [] { Midi_PC_Module::Idle(); });
 }
 
 void TransportTimers::StopAll()

@@ -1,5 +1,6 @@
 // The transport's three timers: the parameter-queue drain (10 ms, one-shot), the note-release
-// watch (10 ms, repeating) and the Windows back end's polling (100 ms, repeating).
+// watch (10 ms, repeating) and the Windows back end's polling (100 ms, repeating; that back end
+// connects its action to it itself).
 #pragma once
 #include <QObject>
 #include <QTimer>

@@ -15,6 +15,8 @@
 #include "files/file_dispatcher.h"
 #include "files/file_types.h"
 #include "files_fixture.h"
+#include "midi/backends/midi_osx_backend.h"
+#include "midi/backends/midi_pc_backend.h"
 #include "midi/midi_send.h"
 #include "support/named_pipe.h"
 #include "support/test_env.h"

@@ -7,8 +7,8 @@
 
 #include "jack_fixture.h"
 #include "jack_port_watch.h"
+#include "midi/backends/midi_osx_backend.h"
 #include "midi/jack/jack_midi.h"
-#include "midi/midi_osx_backend.h"
 #include "midi/midi_send.h"
 
 namespace {

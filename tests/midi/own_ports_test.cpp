@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "midi/midi_osx_backend.h"
+#include "midi/backends/midi_osx_backend.h"
 
 namespace {
 

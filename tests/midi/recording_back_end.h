@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/bytes.h"
+#include "midi/backends/midi_osx_backend.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_state.h"
 #include "support/test_env.h"

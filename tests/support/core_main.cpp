@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "midi/backends/midi_pc_backend.h"
 #include "support/test_env.h"
 
 int main(int argc, char** argv)
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
     // No MIDI system unless a test asks for one: the editor must never reach a real port by chance.
     qputenv("RV_MIDI_API", "none");
     QCoreApplication app(argc, argv);
+    // The back end every test starts with (the tests' reset goes back to it): the one without
+    // virtual ports, which opens nothing until a test starts it.
+    MidiBackEnds::Use(Midi_PC_Module::BackEnd());
     ::testing::InitGoogleTest(&argc, argv);
     TestEnv::ResetBeforeEachTest();
     return RUN_ALL_TESTS();

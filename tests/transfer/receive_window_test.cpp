@@ -11,6 +11,7 @@
 
 #include "core/message_box.h"
 #include "core/main_wake.h"
+#include "midi/backends/midi_osx_backend.h"
 #include "midi/midi_link.h"
 #include "midi/midi_settings_file.h"
 #include "midi/recording_back_end.h"

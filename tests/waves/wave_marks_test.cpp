@@ -8,7 +8,7 @@
 #include "app/startup_data.h"
 #include "files/unsaved_work.h"
 #include "files/working_set.h"
-#include "midi/midi_osx_backend.h"
+#include "midi/backends/midi_osx_backend.h"
 #include "midi/recording_back_end.h"
 #include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"

@@ -14,6 +14,8 @@
 #include "core/snapshots.h"
 #include "files/file_dispatcher.h"
 #include "files/files_fixture.h"
+#include "midi/backends/midi_osx_backend.h"
+#include "midi/backends/midi_pc_backend.h"
 #include "midi/midi_send.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"

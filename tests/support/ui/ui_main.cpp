@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "app/application.h"
+#include "midi/backends/midi_pc_backend.h"
 #include "support/test_env.h"
 
 namespace {
@@ -103,6 +104,9 @@ int main(int argc, char** argv)
     // No MIDI system unless a test asks for one: the editor must never reach a real port by chance.
     qputenv("RV_MIDI_API", "none");
     QApplication app(argc, argv);
+    // The back end every test starts with (the tests' reset goes back to it): the one without
+    // virtual ports, which opens nothing until a test starts it.
+    MidiBackEnds::Use(Midi_PC_Module::BackEnd());
     App::InstallUserInterface();
     QTimer forgottenBoxes;
     QObject::connect(&forgottenBoxes, &QTimer::timeout, &CloseForgottenBoxes);

@@ -9,6 +9,9 @@
 
 namespace Midi_PC_Module {
 
+MidiBackEnd& BackEnd();
+void Initialize_Midi_PC();
+bool KillMidi_PC();
 bool Running();
 // Whether the port of that kind is open now.
 bool OutputOpen();

@@ -1,5 +1,5 @@
 // The back end with virtual ports: client, ports, endpoint lists, sending and the virtual output.
-#include "midi/midi_osx_backend.h"
+#include "midi/backends/midi_osx_backend.h"
 
 #include <algorithm>
 #include <map>
@@ -101,12 +101,6 @@ bool Running()
     return backend != nullptr;
 }
 
-void TellNoClient()
-{
-    Midi_Module::NoMidiSystem = MidiNotice::NoClientHint();
-    MidiNotice::Show(std::string(kCouldntCreateClient) + "\n" + Midi_Module::NoMidiSystem);
-}
-
 std::string DisplayName(const std::string& rawName)
 {
     const RtMidi::Api api = backend ? backend->api : MidiPlatform::ChosenApi();
@@ -151,7 +145,7 @@ private:
             if (backend) backend->keyboard.Read({m});
         });
         backend->outport = std::make_unique<MidiPlatform::Output>(kClientName, backend->api, &MidiLink::LostCounter());
-        if (!backend->outport->ok() || !backend->portIn->ok() || !backend->portKbd->ok()) TellNoClient();
+        if (!backend->outport->ok() || !backend->portIn->ok() || !backend->portKbd->ok()) MidiNotice::TellNoClient();
         CreateVSource();
         CreateVDest();
         GetDeviceNamesOSX();

@@ -1,5 +1,5 @@
 // The back end without virtual ports: device lists, the three ports, input events and sending.
-#include "midi/midi_pc_backend.h"
+#include "midi/backends/midi_pc_backend.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,11 +12,11 @@
 #include "midi/jack/jack_midi.h"
 #include "midi/midi_link.h"
 #include "midi/midi_notice.h"
-#include "midi/midi_osx_backend.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
 #include "midi/midi_state.h"
+#include "midi/transport_timers.h"
 
 namespace Midi_PC_Module {
 namespace {
@@ -90,6 +90,13 @@ namespace {
 class WithoutVirtualPorts final : public MidiBackEnd
 {
 public:
+    // Its polling, on the transport's timer (started as its clients open).
+    WithoutVirtualPorts()
+    {
+        const TransportTimers& timers = TransportTimers::get();
+        QObject::connect(&timers.WinMidiTimer, &QTimer::timeout, &timers, [] { Idle(); });
+    }
+
     bool Running() const override { return Midi_PC_Module::Running(); }
     void ListPorts() override { GetDeviceNamesPC(); }
     void ActivateOutput() override { MIDI_OUT_PC_ACTIVATE(); }
@@ -114,7 +121,7 @@ private:
         backend = std::make_unique<Backend>();
         backend->api = MidiPlatform::ChosenApi();
         GetDeviceNamesPC();
-        if (!backend->listerIn->ok() || !backend->listerOut->ok()) Midi_OSX_Module::TellNoClient();
+        if (!backend->listerIn->ok() || !backend->listerOut->ok()) MidiNotice::TellNoClient();
     }
 
     void CloseClients() override

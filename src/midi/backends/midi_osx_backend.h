@@ -13,11 +13,6 @@ namespace Midi_OSX_Module {
 constexpr const char* kVirtualOutputName = "Rovovez Pelvarin Virtual-Output Port";
 constexpr const char* kVirtualInputName = "Rovovez Pelvarin Virtual-Input Port";
 constexpr const char* kClientName = "Rovovez Pelvarin";
-constexpr const char* kCouldntCreateClient = "Couldn't create a MIDI Client...";
-// Tells the user that the platform refused the client of this run's MIDI system: the message
-// above, then the line of what was tried and what to do (kept in Midi_Module::NoMidiSystem
-// for the MIDI Setup window). Both back ends use it.
-void TellNoClient();
 
 // Endpoint k of the last listing, as the platform names it (entry k + 1 of the name lists).
 inline std::vector<std::string> realDestinations;
@@ -32,6 +27,10 @@ inline bool destLost = false, sourceLost = false;
 // (another program removed it, say).
 inline bool destDropped = false, sourceDropped = false;
 
+MidiBackEnd& BackEnd();
+void Initialize_Midi_OSX();
+// Writes the MIDI settings file and closes the ports; false when the file could not be written.
+bool KillMidi_OSX();
 bool Running();
 
 void MIDI_OUT_OSX_ACTIVATE();
