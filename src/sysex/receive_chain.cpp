@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
+#include <optional>
 
 #include "core/global_state.h"
 #include "core/test_reset.h"
@@ -23,6 +25,14 @@ struct Asked {
 std::deque<Asked> asked;
 constexpr std::size_t kNoted = 16;
 bool sendingForReceive = false;
+
+// The request as noted: only those whose answers say what they answer (their slot) are told apart.
+std::optional<Request> Noted(int type, int first, int second)
+{
+    using namespace DumpRequest;
+    if (type != Program && type != ProgramName && type != WaveShape && type != Combo) return std::nullopt;
+    return Request{type, type == WaveShape ? 0 : first, second};
+}
 
 }  // namespace
 
@@ -61,15 +71,23 @@ void Clear()
 
 void Handed(int type, int first, int second)
 {
-    // Only the requests whose answers say what they answer (their slot) are told apart.
-    using namespace DumpRequest;
-    if (type != Program && type != ProgramName && type != WaveShape && type != Combo) return;
-    const Request request{type, type == WaveShape ? 0 : first, second};
+    const std::optional<Request> noted = Noted(type, first, second);
+    if (!noted) return;
+    const Request request = *noted;
     if (!sendingForReceive)
         for (Asked& a : asked)
             if (a.request == request) a.byReceive = false;
     asked.push_back({request, sendingForReceive});
     if (asked.size() > kNoted) asked.pop_front();
+}
+
+void Forget(int type, int first, int second)
+{
+    const std::optional<Request> request = Noted(type, first, second);
+    if (!request) return;
+    const auto it = std::find_if(asked.rbegin(), asked.rend(),
+                                 [&](const Asked& a) { return a.byReceive && a.request == *request; });
+    if (it != asked.rend()) asked.erase(std::next(it).base());
 }
 
 bool LeftOver(int type, int first, int second)

@@ -25,10 +25,14 @@ bool IsAwaited(int type, int first, int second);
 // No reply is awaited any more (the receive stopped or ended). What it asked is still known.
 void Clear();
 
-// Every dump request handed over (Dump_Reqest tells it) is noted, with whether the receive asked
-// it, until its answer comes. A request the editor asks for itself takes the place of the same
-// one a receive left behind: its answer is wanted again.
+// Every dump request handed over (Dump_Reqest tells it, unless it was lost on the way) is noted,
+// with whether the receive asked it, until its answer comes. A request the editor asks for itself
+// takes the place of the same one a receive left behind: its answer is wanted again.
 void Handed(int type, int first, int second);
+// A request noted as handed over never left after all: it was taken back from the port that still
+// held it. Nothing answers it, so the newest one noted that a receive asked is forgotten, and a
+// dump for its slot is the synthesizer's own again.
+void Forget(int type, int first, int second);
 // A dump answering a request of that type for (first, second) arrived. The synthesizer answers in
 // the order it was asked, so the oldest request noted that it answers, and those noted before
 // it, are done with. True when that request was a receive's and no receive runs now: the answer

@@ -2,6 +2,7 @@
 // reaches it, so that a test sees which of its operations the editor's callers and the shared
 // start, shut-down and port watch reach.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "midi/backends/midi_osx_backend.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_state.h"
+#include "midi/output_queue.h"
 #include "support/test_env.h"
 
 class RecordingBackEnd final : public MidiBackEnd
@@ -30,6 +32,9 @@ public:
     bool outLinked = false, inLinked = false, kbdLinked = false;
     bool outMissing = false, inMissing = false, kbdMissing = false;
     std::string synthPortClosed = "closed, as the back end says";
+    // Where set, the output keeps time as a JACK port does: each sysex is recorded and then goes
+    // to this port through the output queue, as the platform's output hands it on.
+    std::shared_ptr<OutputPort> timedOutput;
 
     bool Running() const override { return running_; }
     void ListPorts() override
@@ -52,6 +57,7 @@ public:
     void SendSysex(bool copy, const Bytes& message) override
     {
         calls.push_back("sysex " + Hex(message) + (copy ? " copy" : ""));
+        if (timedOutput) OutputQueue::get().Write(timedOutput, message);
     }
     void SendShort(bool copy, const Bytes& message) override
     {
@@ -73,6 +79,7 @@ public:
         calls.push_back(std::string("connected? ") + (output ? "output" : "input"));
         return output ? outLinked : inLinked;
     }
+    bool OutputKeepsTime() const override { return timedOutput && timedOutput->KeepsTime(); }
     bool OffersVirtualPorts() const override { return false; }
 
 private:

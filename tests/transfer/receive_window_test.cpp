@@ -307,6 +307,110 @@ TEST_F(ReceiveStopTest, AnAnswerToWhatAClosedReceiveAskedIsNeitherStoredNorFollo
     }
 }
 
+// An output port that keeps time as a JACK port does: it holds what it is handed until the test
+// lets it leave, and gives back what it still holds.
+class HoldingPort : public OutputPort
+{
+public:
+    void Write(const Bytes& message) override { held_.push_back({++handed_, message}); }
+    void WriteAt(const Bytes& message, std::chrono::steady_clock::time_point) override { Write(message); }
+    void Close() override {}
+    bool KeepsTime() const override { return true; }
+    std::uint64_t LastHanded() const override { return handed_; }
+    bool Holds(std::uint64_t n) const override
+    {
+        return std::any_of(held_.begin(), held_.end(), [n](const auto& h) { return h.first == n; });
+    }
+    bool TakeBack(std::uint64_t n) override
+    {
+        const auto it = std::find_if(held_.begin(), held_.end(), [n](const auto& h) { return h.first == n; });
+        if (it == held_.end()) return false;
+        takenBack.push_back(Hex(it->second));
+        held_.erase(it);
+        return true;
+    }
+    // Everything held leaves now.
+    void Leave()
+    {
+        for (const auto& h : held_) left.push_back(Hex(h.second));
+        held_.clear();
+    }
+
+    std::vector<std::string> left, takenBack;
+
+private:
+    std::vector<std::pair<std::uint64_t, Bytes>> held_;
+    std::uint64_t handed_ = 0;
+};
+
+// A receive of bank B ends with the request for B006's program as its last. When that request
+// never reached the synthesizer (Close took it back from the port that still held it, or it was
+// lost on the way out and the receive stopped on it), nothing answers it: B006 chosen on the
+// synthesizer's panel afterwards, however much later, is taken as ever (stored, loaded, made
+// current and its name asked for). When it did leave before Close, the dump for B006 that comes
+// after is its answer: neither stored nor followed.
+TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver)
+{
+    enum class Fate { TakenBack, Lost, Left };
+    const struct {
+        const char* name;
+        Fate fate;
+        bool taken;
+    } cases[] = {
+        {"taken back at Close", Fate::TakenBack, true},
+        {"lost on the way out", Fate::Lost, true},
+        {"left before Close", Fate::Left, false},
+    };
+    const std::string request = "F0 01 20 01 05 01 05 F7";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A lost request is counted, not held: as an output that keeps no time loses it.
+        const auto port = c.fate == Fate::Lost ? nullptr : std::make_shared<HoldingPort>();
+        backEnd.timedOutput = port;
+        FakeSynth synth;
+        const TransferTest::LeftAsItWas before = TransferTest::LeftAsItWas::Prepare();
+        const int loss = MidiTap::AddListener([&](const Bytes& m, bool) {
+            if (c.fate == Fate::Lost && Hex(m) == request) ++MidiLink::LostCounter();
+        });
+        bool ended = false;
+        // The fake synthesizer hears each request as it is sent; what it answers has left the port.
+        synth.alter = [&](const Bytes& reply) {
+            if (ended) return Bytes();
+            if (U8(reply, 4) != 0x02 || U8(reply, 5) != 1 || U8(reply, 6) != 5) {
+                if (port) port->Leave();
+                return reply;
+            }
+            ended = true;
+            if (c.fate == Fate::Left) port->Leave();
+            if (c.fate != Fate::Lost) M_REC::existing()->PushButton1->click();
+            return Bytes();
+        };
+        Start(ReceiveType::ProgramBankA + 1);
+        ASSERT_TRUE(synth.Pump([&] { return ended && !Q_Declar::Receive_ON; }));
+        MidiTap::RemoveListener(loss);
+        if (c.fate == Fate::TakenBack) EXPECT_EQ(port->takenBack, std::vector<std::string>{request});
+        if (c.fate == Fate::Left) EXPECT_EQ(port->left.back(), request);
+        ASSERT_EQ(Left().back(), request);
+
+        // The synthesizer's panel: B006 chosen.
+        const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 70));
+        RUV_Midi_Module::MidiExclRec(Reply(0x02, 1, 5, RUV_Zip::PackData(chosen)));
+        if (c.taken) {
+            EXPECT_EQ(Q_Declar::Cur_SBn, 1);
+            EXPECT_EQ(Q_Declar::Cur_SPr, 5);
+            EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, chosen);
+            ASSERT_TRUE(EditBuffer::Of(0).Program());
+            EXPECT_EQ(EditBuffer::Of(0).Program()->Data, chosen);
+            EXPECT_EQ(Left().back(), "F0 01 20 01 10 01 05 F7");
+        } else {
+            before.Expect();
+            EXPECT_EQ(Left().back(), request);
+        }
+        backEnd.timedOutput = nullptr;
+        TransferTest::DropWindows();
+    }
+}
+
 // The watchdog asks, the user answers Cancel or No: the receive stops, and the window says what
 // was received and what was not. A program whose dump came without its name is not received:
 // its slot keeps the program it had. The answer that comes late is neither stored nor followed,
