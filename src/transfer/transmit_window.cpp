@@ -386,8 +386,8 @@ void M_TRN::Event_Close()
     // A program whose dump left without its name is in the synthesizer's slot under the name it
     // had there: the window goes, so a notice tells the user.
     if (StopSending() && HalfSent()) {
-        const std::string label = BankLists::SlotLabel(RUV_Format::Describe(set_[reported_]).bank,
-                                                       RUV_Format::Describe(set_[reported_]).number);
+        const RUV_Format::QueuedItem item = RUV_Format::Describe(set_[reported_]);
+        const std::string label = BankLists::SlotLabel(item.bank, item.number);
         auto* notice = new QMessageBox(
             QMessageBox::Warning, windowTitle(),
             QString::fromStdString("The transmit was closed: " + SentSoFar() + ".\nThe synthesizer's " + label +
