@@ -12,6 +12,7 @@
 
 #include "controls/global_parameter_control.h"
 #include "core/message_box.h"
+#include "midi/recording_back_end.h"
 #include "support/edit_buffer_testing.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
@@ -74,6 +75,8 @@ protected:
         w->Period = 1;
         return w;
     }
+    // What is transmitted reaches the synthesizer: the set is reported from its receipts.
+    DeliveringBackEnd synthesizer;
 };
 
 TEST_F(TransferLookTest, GlobalSettingsOfBothEditions)
