@@ -23,16 +23,14 @@
 
 namespace ZZZZZ {
 
-void Send_Write_Program(const Rovovez_Program& program, int bank, int number)
+Receipts::Ticket Send_Write_Program(const Rovovez_Program& program, int bank, int number)
 {
     if (!program.OK() || bank < 0 || bank > 3 || number < 0 || number > 127) {
         StatusLine::ShowRejected("incomplete program or no such slot");
-        return;
+        return 0;
     }
     const Bytes packed = RUV_Zip::PackData(program.Data);
-    Program_Functions::PUSHpr(program, bank, number);
-    RUV_Prog_Module::BankList(bank, number, program.Name);
-    Midi_Module::Send_sysex(true, RUV_SysexMessage::ProgramDumpMessage(bank, number, packed));
+    return Midi_Module::Send_sysex(true, RUV_SysexMessage::ProgramDumpMessage(bank, number, packed));
 }
 
 void Send_Write_Wave(const Bytes& wave, int number)
@@ -63,20 +61,14 @@ void Send_Edit_Combo(const Bytes& data, const Bytes& name, bool /*flag*/)
     RUV_Combo_Module::Combi_Dump(message);
 }
 
-void Send_Write_Combo(const Rovovez_Combis& combo, int bank, int number)
+Receipts::Ticket Send_Write_Combo(const Rovovez_Combis& combo, int bank, int number)
 {
     if (combo.Data.size() != 80 || bank < 0 || bank > 2 || number < 0 || number > 127) {
         StatusLine::ShowRejected("incomplete combo or no such slot");
-        return;
+        return 0;
     }
     const Bytes record = ComboNames::Record(combo.Data, combo.Name);
-    const Bytes fitted = record.substr(64);
-    auto stored = std::make_shared<Rovovez_Combis>();
-    stored->SetData(record);
-    stored->Name = fitted;
-    Q_Declar::RVZ_COMB[bank][number] = stored;
-    RUV_Combo_Module::ShowComboName(bank, number, fitted);
-    Midi_Module::Send_sysex(true, RUV_SysexMessage::ComboDumpMessage(bank, number, RUV_Zip::PackData(record)));
+    return Midi_Module::Send_sysex(true, RUV_SysexMessage::ComboDumpMessage(bank, number, RUV_Zip::PackData(record)));
 }
 
 }  // namespace ZZZZZ

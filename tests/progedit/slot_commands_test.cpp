@@ -9,6 +9,7 @@
 #include "core/program_library.h"
 #include "core/snapshots.h"
 #include "midi/midi_send.h"
+#include "midi/recording_back_end.h"
 #include "progedit/program_window_fixture.h"
 #include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
@@ -52,6 +53,8 @@ protected:
         QSnapShots::ClearSnapShots();
         ProgramTest::Base::TearDown();
     }
+    // What is written into the synthesizer's slots reaches it: the editor's slots follow.
+    DeliveringBackEnd synthesizer;
     // Commands of the messages sent (byte 4), and the slots they name (bytes 5 and 6).
     std::vector<std::string> Sends() const
     {
