@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "core/slot_label.h"
-#include "midi/receipts.h"
 #include "midi/ui/link_fixture.h"
 #include "sysex/bank_queue.h"
 #include "sysex/transfer_state.h"
@@ -123,8 +122,10 @@ TEST_F(TransmitReceiptsTest, AServerKilledMidSetCountsSentWhatTheSynthesizerHear
 // Paced by the cable: each name follows its dump, and each dump the name before it and the
 // period, no sooner than the cable carries the message before, by the synthesizer's own cycles.
 // A dump held in the editor's port (the server stopped a while as it was handed over, longer than
-// it takes on the cable) moves its name on: the name still follows it by its wire time from when
-// it left, not from when it was handed over.
+// it takes on the cable) moves its name on: the name follows it from when it left, not from when
+// it was handed over. So the name is handed over only once the synthesizer has heard the dump
+// (the moment before its handover that the synthesizer's cycles give comes after the dump's
+// arrival), and by the dump's wire time after it.
 TEST_F(TransmitReceiptsTest, EachMessageFollowsTheOneBeforeByItsWireTimeFromWhenThatOneLeft)
 {
     using namespace std::chrono_literals;
@@ -159,6 +160,7 @@ TEST_F(TransmitReceiptsTest, EachMessageFollowsTheOneBeforeByItsWireTimeFromWhen
         const auto name = at([n](const Bytes& m) { return IsName(m, 0, n); });
         ASSERT_TRUE(dump && name);
         EXPECT_GE(synth->GapAtMost(*dump, *name), wire(228));
+        if (n == kHeld) EXPECT_LT(synth->GapAtMost(*name, *dump).count(), 0) << "the name left before its dump";
         if (n == 0) continue;
         const auto before = at([n](const Bytes& m) { return IsName(m, 0, n - 1); });
         ASSERT_TRUE(before);
