@@ -43,7 +43,7 @@ Bytes Image(const std::string& fileName)
 
 void TellMissing(const std::string& fileName)
 {
-    PlainBox::Show("The factory presets \"" + fileName +
+    PlainBox::Show("The factory presets file \"" + fileName +
                    "\" are missing or incomplete in the Resources folder - nothing was loaded.");
 }
 
@@ -54,7 +54,7 @@ bool Load(const std::string& fileName)
         TellMissing(fileName);
         return false;
     }
-    Load_Module::Load_Rovovez_Data(image);
+    Load_Module::Load_Rovovez_Data(image, "The factory presets file \"" + fileName + "\"");
     return true;
 }
 
