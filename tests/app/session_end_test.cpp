@@ -138,6 +138,25 @@ TEST_F(SessionEndTest, AFirstStartEndedBySigtermWritesThePreferencesFile)
     EXPECT_EQ(lines[6], "1");  // the wheel's step
 }
 
+// The list of the working set's user waves not sent is part of its save: one that cannot be written
+// is told on the standard error output as the working set's own failure is, and the editor ends.
+TEST_F(SessionEndTest, AListOfUnsentWavesThatCannotBeWrittenIsToldOnTheStandardErrorOutput)
+{
+    const QString marks = WorkingSet() + ".unsent";
+    TestEnv::WriteFile((marks + "/keep").toStdString(), "x");  // a folder where the file goes
+    QProcess editor;
+    ASSERT_TRUE(Launch(editor, true));
+    const QString lock = Folder(TestEnv::SettingsDir()) + "/rovovez.lock";
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(lock) || editor.state() == QProcess::NotRunning; }, kNever));
+    EXPECT_TRUE(EndBySignal(editor, SIGTERM));
+    const QByteArray errors = editor.readAllStandardError();
+    EXPECT_TRUE(errors.contains(
+        ("Rovovez Pelvarin: the list of the working set's user waves not sent \"" + marks + "\" could not be written: ")
+            .toUtf8()))
+        << errors.toStdString();
+    EXPECT_EQ(QFileInfo(WorkingSet()).size(), 145408);
+}
+
 // A second start on the same folders brings the running editor to the front and ends without a
 // box (one would open behind the editor brought forward), saying so on its standard error output.
 TEST_F(SessionEndTest, ASecondStartEndsWithoutABoxOnceTheRunningEditorCameForward)
