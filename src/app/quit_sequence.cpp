@@ -19,6 +19,7 @@
 #include "mainwin/main_window.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_state.h"
+#include "sysex/wave_store.h"
 
 namespace Migration_Module {
 namespace {
@@ -117,6 +118,9 @@ bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string
 void WriteWithoutABox(Midi midi)
 {
     const UserNotice::Handlers shown = UserNotice::Install({});
+    // Drawing on the canvas is kept in its wave, marked not sent, as "Save and Quit" and a click on
+    // another wave keep it: the working set and its marks then hold it.
+    WaveStore::KeepCanvasDrawing();
     WriteQuitFiles(
         &TellStderr,
         [](const std::string& failure) {

@@ -16,9 +16,10 @@ inline bool QUITED = false;  // set once quitting was confirmed
 bool QuitApp();
 
 // The desktop session ends (SIGTERM, SIGHUP): writes what a quit writes, without a question (work
-// the user did not save stays unsaved, nothing of it is written over a file), and sets QUITED. A
-// failure is told on the standard error output only: nobody may be there to answer a box. Nothing
-// is written after a confirmed quit.
+// the user did not save stays unsaved, nothing of it is written over a file; drawing on the Wave
+// Shape canvas is kept in its wave, marked not sent, and so written with the working set), and
+// sets QUITED. A failure is told on the standard error output only: nobody may be there to answer
+// a box. Nothing is written after a confirmed quit.
 void WriteForSessionEnd();
 // The session manager asks for the editor's data (a checkpoint, or a logout that another program
 // may still cancel): writes what WriteForSessionEnd writes, in the same way, but the editor goes
