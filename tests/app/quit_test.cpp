@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -458,16 +459,16 @@ TEST_F(QuitWithUnsavedWorkTest, AListOfUnsentWavesThatCannotBeWrittenIsToldAndTh
     const std::vector<std::string> unsent = {"unsent drawing of RAM-05"};
     ASSERT_EQ(UnsavedWork::Pending(), unsent);
 
-    QString reported;
+    const auto reported = std::make_shared<QString>();
     Answer("Quit Without Saving");
-    ModalAnswer::Next([&reported](QWidget* w) {
-        if (auto* box = qobject_cast<QMessageBox*>(w)) reported = box->text();
+    ModalAnswer::Next([reported](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) *reported = box->text();
         ModalAnswer::Click(w, "Stay in the Editor");
     });
     EXPECT_TRUE(Migration_Module::QuitApp());  // stayed
-    EXPECT_TRUE(reported.startsWith(QString::fromStdString("The list of the working set's user waves not sent \"" +
-                                                           marks + "\" could not be written: ")))
-        << reported.toStdString();
+    EXPECT_TRUE(reported->startsWith(QString::fromStdString("The list of the working set's user waves not sent \"" +
+                                                            marks + "\" could not be written: ")))
+        << reported->toStdString();
     EXPECT_FALSE(Migration_Module::QUITED);
     EXPECT_EQ(UnsavedWork::Pending(), unsent);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
