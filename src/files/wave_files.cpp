@@ -106,8 +106,11 @@ void Load_Wave_Bank_File(const Bytes& data)
 
 std::string ChosenFile()
 {
-    const QString name = QFileInfo(QString::fromStdString(Q_Declar::FILEMANFileName)).fileName();
-    return name.isEmpty() ? std::string("The file loaded") : "The file \"" + name.toStdString() + "\"";
+    QString name = QFileInfo(QString::fromStdString(Q_Declar::FILEMANFileName)).fileName();
+    if (name.isEmpty()) return "The file loaded";
+    // Short enough for the editor's box, with the waves named after it.
+    if (name.size() > 24) name = name.left(21) + "...";
+    return "The file \"" + name.toStdString() + "\"";
 }
 
 void Filter_Wave_Templates(const Bytes& data)

@@ -186,14 +186,42 @@ bool ReplacesDrawing(int w, const Bytes& data)
     return w == CanvasUserDrawing() && RUV_Wave_Module::Get_Samples() != data;
 }
 
+// The waves as the question names them, short enough for the editor's box: three or more in a
+// row as "RAM-01 to RAM-09", and past three such parts the first two and how many others.
 std::string Names(const std::map<int, Bytes>& waves)
 {
-    std::string text;
-    std::size_t i = 0;
+    struct Part {
+        int first, last;
+    };
+    std::vector<Part> parts;
     for (const auto& [w, data] : waves) {
-        if (i > 0) text += i + 1 == waves.size() ? " and " : ", ";
-        text += WaveName(w);
-        ++i;
+        if (!parts.empty() && parts.back().last == w - 1)
+            parts.back().last = w;
+        else
+            parts.push_back({w, w});
+    }
+    struct Named {
+        std::string name;
+        int count;
+    };
+    std::vector<Named> named;
+    for (const Part& p : parts) {
+        if (p.last - p.first >= 2) {
+            named.push_back({WaveName(p.first) + " to " + WaveName(p.last), p.last - p.first + 1});
+        } else {
+            for (int w = p.first; w <= p.last; ++w) named.push_back({WaveName(w), 1});
+        }
+    }
+    if (named.size() > 3) {
+        int others = 0;
+        for (std::size_t i = 2; i < named.size(); ++i) others += named[i].count;
+        named.resize(2);
+        named.push_back({std::to_string(others) + " other waves", others});
+    }
+    std::string text;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (i > 0) text += i + 1 == named.size() ? " and " : ", ";
+        text += named[i].name;
     }
     return text;
 }

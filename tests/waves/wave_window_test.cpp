@@ -13,6 +13,7 @@
 #include "files/all_data_image.h"
 #include "files/file_types.h"
 #include "files/unsaved_work.h"
+#include "files/wave_files.h"
 #include "files/working_set.h"
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
@@ -797,6 +798,41 @@ TEST_F(WaveEditTest, WhateverWouldReplaceDrawingNotSentNamesItAndAsks)
             EXPECT_EQ(asked.size(), 1u);
             EXPECT_FALSE(Q_Declar::Receive_ON);
         }
+    }
+}
+
+// The question names the waves short enough for the editor's box, which does not grow: three or
+// more in a row as a range, past three parts the first two and how many others; a long file name
+// is cut.
+TEST_F(WaveEditTest, TheQuestionNamesManyWavesShortEnoughForItsBox)
+{
+    const struct {
+        std::vector<int> waves;
+        std::string named;
+    } cases[] = {
+        {{98, 100}, "RAM-03 and RAM-05"},
+        {{96, 97, 98, 99, 100, 101, 102, 103, 104}, "RAM-01 to RAM-09"},
+        {{96, 97, 98, 105, 106}, "RAM-01 to RAM-03, RAM-10 and RAM-11"},
+        {{96, 98, 100, 102, 104}, "RAM-01, RAM-03 and 3 other waves"},
+        {{96, 97, 98, 100, 102, 103, 104, 120}, "RAM-01 to RAM-03, RAM-05 and 4 other waves"},
+    };
+    Q_Declar::FILEMANFileName = "/somewhere/the wave bank of a long afternoon.rwb";
+    const std::string file = Load_Module::ChosenFile();
+    EXPECT_EQ(file, "The file \"the wave bank of a lo...\"");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        WaveStore::Clear();
+        std::vector<WaveStore::Incoming> incoming;
+        for (int n : c.waves) {
+            WaveStore::StoreUnsent(n, Shape(800 + n));
+            incoming.push_back({n, Shape(900 + n)});
+        }
+        asked.clear();
+        WaveStore::Replace(incoming, WaveStore::Source::Loaded, file);
+        EXPECT_EQ(asked,
+                  std::vector<std::string>{file + " holds " + c.named + ". Load them instead of your unsent drawing?"});
+        answer(2);
+        for (int n : c.waves) EXPECT_EQ(Q_Declar::RVZ_WAV[n], Shape(800 + n)) << n;
     }
 }
 
