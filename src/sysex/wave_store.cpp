@@ -159,11 +159,13 @@ void LetCanvasDrawingGo()
 
 namespace {
 
-// Wave w takes data: stored, no longer marked, its thumbnail drawn anew; drawing on the canvas
-// for it goes (it was asked about, or asked for), and the canvas shows what its oscillator plays.
+// Wave w takes data: stored, no longer marked, its thumbnail drawn anew. Drawing on the canvas for
+// it goes (it was asked about, or asked for), and the canvas shows what its oscillator plays; a
+// canvas that shows drawing stored in w shows what replaced it.
 void Put(int w, const Bytes& data, Source source)
 {
     State& held = Held();
+    const bool wasMarked = NotSent(w);
     Q_Declar::RVZ_WAV[w] = data;
     held.unsent[w].clear();
     Q_Declar::WSPIC[w] = RUV_Wave_Module::Thumbnail(RUV_Wave_Module::Decode(data));
@@ -171,9 +173,9 @@ void Put(int w, const Bytes& data, Source source)
     if (w == CanvasUserDrawing()) {
         held.canvasDrawn = false;
         WaveDisplay::ShowCanvasKept(-1);
-    } else if (source != Source::Loaded && !Q_Declar::Receive_ON) {
+    } else if (!Q_Declar::Receive_ON && (source == Source::Synthesizer || wasMarked)) {
         // Received on its own (asked for, or sent unasked): the canvas shows it when it shows
-        // that wave. Within a receive, and from a file, it never does.
+        // that wave. Within a receive, and from a file, it does not (but for drawing it replaced).
         WaveDisplay::ShowReceivedWave(w);
     }
     WaveDisplay::ShowMarks();

@@ -801,6 +801,33 @@ TEST_F(WaveEditTest, WhateverWouldReplaceDrawingNotSentNamesItAndAsks)
     }
 }
 
+// Drawing stored in its wave and shown again on the canvas: the wave that replaces it on OK is what
+// the canvas shows (a Send then sends that), and NO keeps both.
+TEST_F(WaveEditTest, DrawingStoredAndShownOnTheCanvasIsReplacedThereToo)
+{
+    for (const int button : {2, 1}) {
+        SCOPED_TRACE(button);
+        WaveStore::Clear();
+        Q_Declar::RVZ_WAV[100] = Shape(100);
+        w->PFGrid_CellClick(100, 1);
+        Transform(-1);
+        Transform(1);  // INVERT RAM-05
+        const Bytes drawn = Samples();
+        w->PFGrid_CellClick(101, 1);
+        w->PFGrid_CellClick(100, 1);  // back: the drawing is shown, stored and marked
+        ASSERT_FALSE(w->HasUnsentDrawing());
+        ASSERT_TRUE(WaveStore::NotSent(100));
+        asked.clear();
+        MenuItem(w, "FileLoadPresetWaveShapeBank")->trigger();
+        ASSERT_EQ(asked.size(), 1u);
+        answer(button);
+        const Bytes shown = button == 1 ? Shape(4) : drawn;
+        EXPECT_EQ(Q_Declar::RVZ_WAV[100], shown);
+        EXPECT_EQ(Samples(), shown);
+        EXPECT_EQ(w->UserW->text(), button == 1 ? "RAM-05" : "RAM-05 (not sent)");
+    }
+}
+
 // The question names the waves short enough for the editor's box, which does not grow: three or
 // more in a row as a range, past three parts the first two and how many others; a long file name
 // is cut.
