@@ -43,7 +43,7 @@ Bytes Image(const std::string& fileName)
 
 void TellMissing(const std::string& fileName)
 {
-    PlainBox::Show("The factory presets file \"" + fileName +
+    PlainBox::Show("The factory presets \"" + fileName +
                    "\" are missing or incomplete in the Resources folder - nothing was loaded.");
 }
 
