@@ -110,10 +110,16 @@ void App::InstallUserInterface()
     KeyboardWindows::Install();
     WindowLinks::Install();
     WindowFront::KeepWindowsOnScreen();
+}
+
+void App::HandleQuitRequests(bool handle)
+{
     static QPointer<QuitRequests> quitRequests;
-    if (!quitRequests) {
+    if (handle && !quitRequests) {
         quitRequests = new QuitRequests(qApp);
         qApp->installEventFilter(quitRequests);
+    } else if (!handle && quitRequests) {
+        delete quitRequests.data();
     }
 }
 
@@ -146,6 +152,18 @@ void Start(int modelCode)
     intr::get()->show();
 }
 
+bool Claim(SingleEditor::Guards& guards)
+{
+    if (!SingleEditor::Claim(guards)) return false;
+    SessionEnd::Claimed();
+    // Only now may a quit write: before, the files it writes are another editor's (or, in a start
+    // that ends, nobody's to write).
+    App::HandleQuitRequests(true);
+    for (InstanceGuard* guard : {&guards.settings, &guards.workingSet})
+        guard->OnAskedToComeForward([] { WindowFront::Show(QMQ::existing()); });
+    return true;
+}
+
 int Run(int modelCode, int argc, char** argv)
 {
     // The end of the desktop session is caught before anything else: a signal that comes during
@@ -163,10 +181,7 @@ int Run(int modelCode, int argc, char** argv)
     // One editor per settings folder and per working set: a second one would write over the first
     // one's work at quit.
     SingleEditor::Guards guards;
-    if (!SingleEditor::Claim(guards)) return 0;
-    SessionEnd::Claimed();
-    for (InstanceGuard* guard : {&guards.settings, &guards.workingSet})
-        guard->OnAskedToComeForward([] { WindowFront::Show(QMQ::existing()); });
+    if (!Claim(guards)) return 0;
     Start(modelCode);
     const int status = app.exec();
 
