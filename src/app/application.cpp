@@ -64,6 +64,18 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != QCoreApplication::instance() || event->type() != QEvent::Quit) return false;
+        if (!SessionEnd::StartupHasLoaded()) {
+            // Until the start-up has read the working set the editor holds the factory data: a
+            // quit now would write it over the user's. The request is taken up once it is read
+            // (the system's Quit during the model question or the splash, say).
+            if (!deferred_) {
+                deferred_ = true;
+                SessionEnd::WhenLoaded([] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
+            }
+            event->ignore();
+            return true;
+        }
+        deferred_ = false;
         if (App::Event_CancelClose()) {
             event->ignore();
             // Quitting was refused: make sure the user is not left without a window.
@@ -77,6 +89,9 @@ public:
             QCoreApplication::exit(0);
         return true;
     }
+
+private:
+    bool deferred_ = false;  // a request came before the working set was read, and waits for it
 };
 }  // namespace
 

@@ -355,3 +355,43 @@ TEST_F(SessionEndInEditorTest, TheSessionManagersRequestWritesWhatAQuitWritesAnd
 }
 
 }  // namespace
+
+namespace {
+
+// A quit requested while the start-up has not read the working set yet (the system's Quit during
+// the model question or the splash) writes nothing then: the editor still holds the factory data.
+// It is taken up once the working set is read, and asks as every quit does.
+TEST(QuitBeforeTheWorkingSetIsReadTest, WaitsForTheReadAndWritesNothingBefore)
+{
+    TestEnv::ClearFolders();
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    Migration_Module::QUITED = false;
+    const std::string folder = TestEnv::PrefsDir() + "/Rovovez Pelvarin/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const Bytes users(AllDataLayout::kFullImage, '\x11');  // the user's working set, not read yet
+    TestEnv::WriteFile(folder + "rovovez.dat", users);
+    int ended = 0;
+    const auto savedEnd = HubLinks::Installed().EndApplication;
+    HubLinks::Installed().EndApplication = [&ended] { ++ended; };
+    App::HandleQuitRequests(true);
+    SessionEnd::Claimed();  // this start runs; the splash has not read the working set
+
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_EQ(ModalAnswer::Pending(), 0);
+    EXPECT_EQ(TestEnv::ReadFile(folder + "rovovez.dat"), users);
+
+    // Read now (as the splash's tick does): the request is taken up, and asks.
+    ModalAnswer::ClickNext("Yes");
+    SessionEnd::StartupLoaded();
+    EXPECT_TRUE(WaitUntil([&] { return ended > 0; }, kNever));
+    EXPECT_EQ(ModalAnswer::Pending(), 0);
+    EXPECT_TRUE(Migration_Module::QUITED);
+    HubLinks::Installed().EndApplication = savedEnd;
+    Migration_Module::QUITED = false;
+}
+
+}  // namespace
