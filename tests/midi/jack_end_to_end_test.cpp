@@ -64,16 +64,17 @@ TEST_F(JackTest, OpensSavedPortsByNameAndTalksToTheSynth)
     EXPECT_EQ(QMQ_Status(), "ON-LINE ROVOVEZ");
     EXPECT_EQ(MidiSetupReach::Status(), " RUV - Rovovez Rom Software Version : MAIN 3.1 / VOICE 0.2 / DSP 0.1");
 
-    // A program dump answered from the synthesizer's memory lands in the bank, and the name
-    // request that follows it is answered too.
+    // A program dump answered from the synthesizer's memory is asked for its name, and lands in
+    // the bank with it.
     Send_sysex(true, FromHex("F0 01 20 01 05 01 07 F7"));
     const Bytes dump = SimSynth::ProgramDump(1, 7, synth->Program(1, 7));
     ASSERT_EQ(dump.size(), 228u);
     EXPECT_TRUE(Dispatched(dump));
+    EXPECT_TRUE(SynthHeard(FromHex("F0 01 20 01 10 01 07 F7")));
+    EXPECT_TRUE(
+        WaitFor([] { return Q_Declar::RVZ_PROG[1][7] && Q_Declar::RVZ_PROG[1][7]->Name.rfind("SIM B7", 0) == 0; }));
     ASSERT_TRUE(Q_Declar::RVZ_PROG[1][7]);
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][7]->Data, synth->Program(1, 7));
-    EXPECT_TRUE(SynthHeard(FromHex("F0 01 20 01 10 01 07 F7")));
-    EXPECT_TRUE(WaitFor([] { return Q_Declar::RVZ_PROG[1][7]->Name.rfind("SIM B7", 0) == 0; }));
 
     // A parameter change reaches the synthesizer byte for byte.
     const Bytes change = FromHex("F0 01 20 01 01 05 04 01 F7");
