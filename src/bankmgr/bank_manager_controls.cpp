@@ -108,6 +108,9 @@ MBankList::MBankList(QWidget* parent) : List_BoxClass(parent, 2)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (!pressing_) emit Chosen();
+    });
 }
 
 std::vector<int> MBankList::SelectedRows() const

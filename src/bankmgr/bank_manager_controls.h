@@ -54,9 +54,9 @@ protected:
 // drags, program drags dropped in; typed keys that the list does not use go to the window.
 // A press on any row, selected or not, may start a drag (the press selects it first); a click
 // on a row of several selected ones selects that row alone; the list never scrolls sideways,
-// its first column always in view. A selection is complete only once the user is done with it:
-// a press is followed until its release, and only a left click released without a drag is
-// Chosen; a selection made with the keys is complete at once.
+// its first column always in view. A selection is complete (Chosen) only once the user is done
+// with it: a press is followed until its release, and only a left click released without a drag
+// completes one; a selection made otherwise (with the keys) is complete at once.
 class MBankList : public List_BoxClass
 {
     Q_OBJECT
@@ -75,15 +75,14 @@ public:
     int FirstSelected() const;
     // Column widths from a text of comma-separated pixel widths ("60,200,0").
     void SetColumnWidths(const std::string& widths);
-    // True from a mouse press on the list until its release: a selection changed meanwhile may
-    // still become a drag, and is not complete.
-    bool Pressing() const { return pressing_; }
 
 signals:
     // A drop the list takes; row is the row under the pointer, -1 below the last row.
     void DropObject(const QMimeData* item, int row);
     void KeyTyped(QKeyEvent* event);
-    // A left click on a row was released without a drag: the selection it made is complete.
+    // The user completed a selection: a left click on a row released without a drag (also on a
+    // row selected already), or a selection changed while no press is followed. What acts on a
+    // selection (an audition) acts on this, never on the press that may start a drag.
     void Chosen();
 
 protected:
@@ -104,7 +103,9 @@ private:
     Gesture gesture_ = Gesture::None;
     int pressedRow_ = -1;  // the pressed row when selected (only a selected row starts a drag)
     QPoint pressedAt_;
-    bool pressing_ = false;  // any button pressed on the list and not yet released
+    // From a mouse press on the list until its release: a selection changed meanwhile may still
+    // become a drag, and is not complete.
+    bool pressing_ = false;
 };
 
 // The content area of the bank manager: it paints the window's ground and hands presses

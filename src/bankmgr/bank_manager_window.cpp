@@ -394,9 +394,6 @@ void MBANK::PrGrid_Change()
         return;
     }
     Change_BankSelection(row);
-    // A press is complete only at its release (Chosen), which may show it began a drag; keys
-    // complete a selection at once.
-    if (!PrGrid->Pressing()) AuditionBankSelection();
 }
 
 void MBANK::LbGrid_Change()
@@ -405,7 +402,6 @@ void MBANK::LbGrid_Change()
     const int row = LbGrid->FirstSelected();
     if (row < 0) return;
     Change_LibSelection(row);
-    if (!LbGrid->Pressing()) AuditionLibSelection();
 }
 
 void MBANK::Change_BankSelection(int row)
@@ -421,8 +417,9 @@ void MBANK::Change_LibSelection(int row)
 
 void MBANK::AuditionBankSelection()
 {
-    if (Q_Declar::GONOT || !AutoLAA->Value || PrGrid->FirstSelected() < 0) return;
-    const int p = Cur_InBank;
+    const int row = PrGrid->FirstSelected();
+    if (Q_Declar::GONOT || !AutoLAA->Value || row < 0) return;
+    const int p = std::atoi(PrGrid->Cell(row, 2).c_str());
     if (p < 0 || p > 127) return;
     // The row auditioned is the current program, bank and number together, whether it is
     // selected on the synthesizer or only put into the edit buffer.
@@ -443,8 +440,9 @@ void MBANK::AuditionBankSelection()
 
 void MBANK::AuditionLibSelection()
 {
-    if (Q_Declar::GONOT || !AutoLAA->Value || LbGrid->FirstSelected() < 0) return;
-    const Rovovez_Program* program = LibraryProgram(Dude_Lib_Module::Cur_InLib);
+    const int row = LbGrid->FirstSelected();
+    if (Q_Declar::GONOT || !AutoLAA->Value || row < 0) return;
+    const Rovovez_Program* program = LibraryProgram(std::atoi(LbGrid->Cell(row, 2).c_str()));
     if (!program || program->Data.empty()) return;
     Q_Declar::EchoGuard guard;
     const Bytes name = program->Name;

@@ -80,8 +80,8 @@ public:
     // act on, the library row as the entry); nothing is sent or loaded.
     void Change_BankSelection(int row);
     void Change_LibSelection(int row);
-    // A selection the user completed (a click released without a drag, or keys): with "Auto
-    // Audition" on, the first selected row is auditioned (a bank row selected on the synthesizer
+    // A selection the user completed (MBankList::Chosen): with "Auto Audition" on, the first
+    // selected row is auditioned (a bank row selected on the synthesizer
     // and shown in the editor, or with "Use Loaded Data" its stored program put into the edit
     // buffer; a library row put into the edit buffer). With it off nothing is sent or loaded.
     void AuditionBankSelection();
