@@ -200,6 +200,7 @@ CEditCon::CEditCon(QWidget* parent) : QWidget(parent)
         "paste or initialize one from the Edit menu."));
     Event_Open();
     display_.Attach(this);
+    names_.Attach(this);
 }
 
 void CEditCon::Event_Open()
@@ -386,6 +387,17 @@ void CEditCon::ShowComboParameter(int voice, int parameter)
         if (Q_Declar::GONOT) qSv[voice]->setValue(value);
     }
     CBGrid->PaintMe(true);
+}
+
+void CEditCon::SetBankListName(int bank, int number, const Bytes& name16)
+{
+    bool shown = false;
+    for (int v = 0; v < 4; ++v) {
+        if (Q_Declar::CMB_PAR[v][2] != bank || Q_Declar::CMB_PAR[v][1] != number) continue;
+        CBGrid->SetCell(v, 3, name16, false);
+        shown = true;
+    }
+    if (shown) CBGrid->PaintMe(true);
 }
 
 void CEditCon::Display_Combo()
