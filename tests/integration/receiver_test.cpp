@@ -6,12 +6,13 @@
 #include <thread>
 
 #include "app/message_box_window.h"
-#include "mainwin/main_window.h"
 #include "core/main_wake.h"
+#include "mainwin/main_window.h"
 #include "midi/midi_platform.h"
 #include "midi/output_queue.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/dispatcher.h"
 #include "sysex/dump_requests.h"
@@ -176,6 +177,7 @@ TEST_F(ReceiverTest, DumpsOfOtherLengthsOrSlotsChangeNothing)
 TEST_F(ReceiverTest, NameOutsideABulkReceiveNamesTheSlotAndTheCurrentProgram)
 {
     Q_Declar::Win_PrgM[0] = 1;
+    EditBufferTesting::Hold(0);  // the program window names the program it shows
     RUV_Prog_Module::Name_Dump(NameMessage(2, 0, "WARM PAD        "));
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][0]->Name, "WARM PAD        ");
     EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[2]->Cell(0, 1), "WARM PAD        ");
