@@ -194,10 +194,12 @@ CEditCon::CEditCon(QWidget* parent) : QWidget(parent)
     // Covers the whole panel: zeros of a combo edit buffer never filled are nobody's values, and
     // a click on the notice edits nothing underneath.
     NotReceived = NotReceivedCover::Over(this);
+    // The combo banks need not be on screen beside the panel (a narrow screen shows it alone):
+    // the notice says how to bring them up.
     NotReceived->setText(QString::fromStdString(
         ComboEditBuffer::NotReceived() +
-        ": the combo the synthesizer plays is not known.\n\nChoose one in the Combo Banks to receive it,\nor "
-        "paste or initialize one from the Edit menu."));
+        ": the combo the synthesizer plays is not known.\n\nChoose one in the Combo Banks to receive it (the "
+        "Combo button of the tool bar shows them),\nor paste or initialize one from the Edit menu."));
     Event_Open();
     display_.Attach(this);
     names_.Attach(this);
