@@ -11,6 +11,7 @@
 #include "controls/push_buttons.h"
 #include "controls/sequencer_parameter_control.h"
 #include "files/file_dispatcher.h"
+#include "files/plain_message.h"
 #include "files/sequence_template_files.h"
 #include "midi/input_parser.h"
 #include "sequencer/sequencer_links.h"
@@ -313,6 +314,31 @@ TEST_F(SequencerWindowTest, LoadFromAndSaveGoThroughTheFileDialogs)
     Files_Module::SetDialogHook(nullptr);
     EXPECT_EQ(titles, (std::vector<std::string>{"Load Sequence Templates", "Save Sequence Templates As"}));
     EXPECT_EQ(TestEnv::ReadFile(path), Template("ONE", 1) + Template("TWO", 2));
+}
+
+// Save with no template asks for no file and says where templates come from: the window's own
+// "Load From...", which then fills the list.
+TEST_F(SequencerWindowTest, SaveWithNoTemplateSaysWhereTemplatesComeFrom)
+{
+    std::vector<std::string> told, titles;
+    PlainBox::SetRecorder([&](const std::string& text) { told.push_back(text); });
+    const std::string path = TestEnv::SettingsDir() + "/list.rsq";
+    TestEnv::WriteFile(path, Template("ONE", 1));
+    Files_Module::SetDialogHook([&](int, const std::string& title, const FileType&, const std::string&) {
+        titles.push_back(title);
+        return std::optional<std::string>(path);
+    });
+    ASSERT_EQ(w->LBGrid->ListCount(), 0);
+    Click(w->SaveList, 5, 5, 5, 5);
+    EXPECT_TRUE(titles.empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Nothing to save"), std::string::npos) << told[0];
+    const std::string button = w->LoadFrom->bCaption;
+    EXPECT_NE(told[0].find("\"" + button + "\" in the Sequencer window"), std::string::npos) << told[0];
+    Click(w->LoadFrom, 5, 5, 5, 5);
+    EXPECT_EQ(w->LBGrid->ListCount(), 1);
+    Files_Module::SetDialogHook(nullptr);
+    PlainBox::SetRecorder(nullptr);
 }
 
 TEST_F(SequencerWindowTest, MarkerFollowsTheClocksForEachClockDivide)
