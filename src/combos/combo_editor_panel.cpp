@@ -198,7 +198,7 @@ CEditCon::CEditCon(QWidget* parent) : QWidget(parent)
     // the notice says how to bring them up.
     NotReceived->setText(QString::fromStdString(
         ComboEditBuffer::NotReceived() +
-        ": the combo the synthesizer plays is not known.\n\nChoose one in the Combo Banks to receive it (the "
+        ": the combo the synthesizer plays is not known.\n\nChoose one in the Combo Banks to receive it\n(the "
         "Combo button of the tool bar shows them),\nor paste or initialize one from the Edit menu."));
     Event_Open();
     display_.Attach(this);

@@ -15,6 +15,7 @@
 #include "core/program_library.h"
 #include "midi/input_targets.h"
 #include "midi/key_notes.h"
+#include "support/ui/screenshot.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
 
@@ -242,6 +243,7 @@ TEST_F(WindowTest, OnlyAClickWithAutoAuditionAuditionsNeverThePressThatStartsADr
                 if (drag && bankList) {
                     ASSERT_TRUE(Drop(w->CatN[5], dragged.release()));
                     EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[5], countBefore + 1);
+                    if (!autoAudition) Screenshot::Take(w, "bank_manager_row_dragged_to_the_library");
                 }
                 const bool auditioned = bankList ? !selected.empty() : SentCount(0x03) > 0;
                 EXPECT_EQ(auditioned, !drag && autoAudition);

@@ -8,6 +8,7 @@
 #include "combo_fixture.h"
 #include "files/all_data_image.h"
 #include "files/program_files.h"
+#include "support/ui/screenshot.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/combo_module.h"
 #include "sysex/packing.h"
@@ -179,12 +180,14 @@ TEST_F(ComboEditorTest, VoiceRowsShowTheNamesTheBanksHoldAsTheyChange)
     for (const Route& route : routes) {
         SCOPED_TRACE(route.name);
         Q_Declar::RVZ_PROG[0][10]->Name = original;
-        // Voices 1 and 3 play A011, voice 2 C013, voice 4 A012.
+        // A combo whose voices 1 and 3 play A011, voice 2 C013, voice 4 A012.
         const int played[4][2] = {{0, 10}, {2, 12}, {0, 10}, {0, 11}};
+        Bytes combo(64, '\0');
         for (int v = 0; v < 4; ++v) {
-            Q_Declar::CMB_PAR[v][2] = played[v][0];
-            Q_Declar::CMB_PAR[v][1] = played[v][1];
+            combo[v * 16 + 2] = static_cast<char>(played[v][0]);
+            combo[v * 16 + 1] = static_cast<char>(played[v][1]);
         }
+        ComboEditBuffer::Load(combo + "FOUR VOICES     ");
         editor->Display_Combo();
         ASSERT_EQ(editor->CBGrid->Cell[0][3], original);
         const Bytes fourth = editor->CBGrid->Cell[3][3];
@@ -195,6 +198,7 @@ TEST_F(ComboEditorTest, VoiceRowsShowTheNamesTheBanksHoldAsTheyChange)
         EXPECT_EQ(editor->CBGrid->Cell[2][3], renamed);
         EXPECT_EQ(editor->CBGrid->Cell[1][3], other);
         EXPECT_EQ(editor->CBGrid->Cell[3][3], fourth);
+        if (&route == &routes[0]) Screenshot::Take(editor.get(), "combo_editor_names_follow_the_banks");
     }
 }
 

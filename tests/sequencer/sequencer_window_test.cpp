@@ -2,6 +2,7 @@
 // list, the play-position marker against a stream of clocks, and hiding on a mode change.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegion>
 #include <functional>
@@ -11,13 +12,13 @@
 #include "controls/push_buttons.h"
 #include "controls/sequencer_parameter_control.h"
 #include "files/file_dispatcher.h"
-#include "files/plain_message.h"
 #include "files/sequence_template_files.h"
 #include "midi/input_parser.h"
 #include "sequencer/sequencer_links.h"
 #include "sequencer/step_row.h"
 #include "sequencer_fixture.h"
 #include "support/test_env.h"
+#include "support/ui/modal_answer.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
@@ -321,7 +322,6 @@ TEST_F(SequencerWindowTest, LoadFromAndSaveGoThroughTheFileDialogs)
 TEST_F(SequencerWindowTest, SaveWithNoTemplateSaysWhereTemplatesComeFrom)
 {
     std::vector<std::string> told, titles;
-    PlainBox::SetRecorder([&](const std::string& text) { told.push_back(text); });
     const std::string path = TestEnv::SettingsDir() + "/list.rsq";
     TestEnv::WriteFile(path, Template("ONE", 1));
     Files_Module::SetDialogHook([&](int, const std::string& title, const FileType&, const std::string&) {
@@ -329,7 +329,15 @@ TEST_F(SequencerWindowTest, SaveWithNoTemplateSaysWhereTemplatesComeFrom)
         return std::optional<std::string>(path);
     });
     ASSERT_EQ(w->LBGrid->ListCount(), 0);
+    // The box the user sees, answered from inside its own loop.
+    w->show();
+    ModalAnswer::Next([&](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box)) told.push_back(message->text().toStdString());
+        Screenshot::Take(box, "sequencer_save_without_templates");
+        ModalAnswer::Click(box, "OK");
+    });
     Click(w->SaveList, 5, 5, 5, 5);
+    EXPECT_EQ(ModalAnswer::Pending(), 0);
     EXPECT_TRUE(titles.empty());
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("Nothing to save"), std::string::npos) << told[0];
@@ -338,7 +346,6 @@ TEST_F(SequencerWindowTest, SaveWithNoTemplateSaysWhereTemplatesComeFrom)
     Click(w->LoadFrom, 5, 5, 5, 5);
     EXPECT_EQ(w->LBGrid->ListCount(), 1);
     Files_Module::SetDialogHook(nullptr);
-    PlainBox::SetRecorder(nullptr);
 }
 
 TEST_F(SequencerWindowTest, MarkerFollowsTheClocksForEachClockDivide)
