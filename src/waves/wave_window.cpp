@@ -263,6 +263,11 @@ void WavTab::BuildControls(QWidget* panel)
     UserW->setAlignment(Qt::AlignCenter);
     UserW->setEnabled(false);
     UserW->installEventFilter(this);  // a disabled label still scrolls the list to the user waves
+    // Disabled, it still reads at a glance: black on the grey panel, not the theme's faded grey.
+    QPalette ink = UserW->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        ink.setColor(group, QPalette::WindowText, Qt::black);
+    UserW->setPalette(ink);
 
     ModeG = new QPushButton("Mode", panel);
     ModeG->setGeometry(10, 234, 66, 22);

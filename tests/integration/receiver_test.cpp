@@ -12,6 +12,7 @@
 #include "midi/output_queue.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/dispatcher.h"
 #include "sysex/dump_requests.h"

@@ -2,10 +2,13 @@
 // whole-wave edits, sending, the clipboard, the user-wave bank and received dumps.
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "core/key_piano.h"
@@ -46,6 +49,33 @@ Bytes Samples()
 QAction* MenuItem(WavTab* w, const char* name)
 {
     return w->menuBar()->findChild<QAction*>(name);
+}
+
+// The relative luminance of a colour and the contrast ratio of two, as the accessibility
+// guidelines define them.
+double Luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a label's letters against the ground it stands on, as the window draws them:
+// the most that any pixel of the label reaches against the ground's colour.
+double LetterContrast(QLabel* label)
+{
+    QWidget* ground = label->parentWidget();
+    const QImage drawn = ground->grab(label->geometry()).toImage();
+    const QColor base = ground->palette().color(QPalette::Window);
+    double most = 1.0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) most = std::max(most, Contrast(drawn.pixelColor(x, y), base));
+    return most;
 }
 
 class WaveEditTest : public WaveWindowTest
@@ -398,8 +428,10 @@ TEST_F(WaveEditTest, TheWaveLabelNamesTheWaveOfUnsentDrawing)
         // Beside "Wave:", the wave the canvas shows, whole.
         EXPECT_EQ(w->WaveNo->text().toStdString(), w->PFGrid->Cell(step.wave, 1));
         EXPECT_LE(w->WaveNo->fontMetrics().horizontalAdvance(w->WaveNo->text()), w->WaveNo->contentsRect().width());
-        // The whole name shows.
+        // The whole name shows, and reads at a glance: its letters as drawn stand out from the
+        // panel by a contrast of 4.5:1 at least.
         EXPECT_LE(w->UserW->fontMetrics().horizontalAdvance(w->UserW->text()), w->UserW->contentsRect().width());
+        EXPECT_GE(LetterContrast(w->UserW), 4.5);
         if (&step == &steps[3]) Screenshot::Take(w, "wave_label_unsent");
     }
 }
