@@ -11,6 +11,7 @@
 #include "support/ui/screenshot.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/combo_module.h"
+#include "sysex/dispatcher.h"
 #include "sysex/packing.h"
 #include "sysex/program_clipboard.h"
 #include "sysex/program_entry.h"
@@ -130,7 +131,7 @@ TEST_F(ComboEditorTest, AReceivedComboIsShownInGridZonesAndNameLabelsWithoutSend
 }
 
 // Each voice row names its program as the bank holds it now: however slot A011 comes to another
-// name (a name received from the synthesizer, as a Receive All Data brings them; all data or a
+// name (a program and its name received from the synthesizer; all data or a
 // bank file loaded; a program pasted there), both rows that play A011 show it at once, before
 // anything else is drawn, and the row of another slot keeps its name.
 TEST_F(ComboEditorTest, VoiceRowsShowTheNamesTheBanksHoldAsTheyChange)
@@ -148,17 +149,24 @@ TEST_F(ComboEditorTest, VoiceRowsShowTheNamesTheBanksHoldAsTheyChange)
         std::function<void()> rename;
     };
     const Route routes[] = {
-        {"name received", [&] { RUV_Prog_Module::Name_Dump(RUV_SysexMessage::NameMessage(0, 10, renamed)); }},
+        {"program and name received",
+         [&] {
+             const Bytes data = Q_Declar::RVZ_PROG[0][10]->Data;
+             RUV_Midi_Module::MidiExclRec(RUV_SysexMessage::ProgramDumpMessage(0, 10, RUV_Zip::PackData(data)));
+             RUV_Midi_Module::MidiExclRec(RUV_SysexMessage::NameMessage(0, 10, renamed));
+         }},
         {"all data loaded",
          [&] {
-             Load_Module::Load_Rovovez_Data(withA011Renamed([] {
-                 using namespace AllDataLayout;
-                 Bytes image(kShortImage, '\x01');  // the image of a mono model: no combo banks
-                 for (int b = 0; b < 4; ++b)
-                     for (int p = 0; p < 128; ++p)
-                         image.replace(kNamesOffset + b * kNamesBlock + p * 16, 16, Q_Declar::RVZ_PROG[b][p]->Name);
-                 return image;
-             }));
+             Load_Module::Load_Rovovez_Data(
+                 withA011Renamed([] {
+                     using namespace AllDataLayout;
+                     Bytes image(kShortImage, '\x01');  // the image of a mono model: no combo banks
+                     for (int b = 0; b < 4; ++b)
+                         for (int p = 0; p < 128; ++p)
+                             image.replace(kNamesOffset + b * kNamesBlock + p * 16, 16, Q_Declar::RVZ_PROG[b][p]->Name);
+                     return image;
+                 }),
+                 "The file \"all.rvl\"");
          }},
         {"bank file loaded",
          [&] {
