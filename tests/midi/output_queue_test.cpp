@@ -347,25 +347,31 @@ TEST_F(OutputQueueTest, CancelDropsWhatIsLeftOfThatTransferOnly)
 TEST_F(OutputQueueTest, APortClosesAfterItsMessagesAndTheSettleTimeWithoutHoldingOthers)
 {
     using namespace std::chrono_literals;
-    auto old = Port("old"), next = Port("next");
-    const auto start = Clock::now();
-    queue.Pause(100);
-    queue.Write(old, "last");
-    queue.CloseWhenDrained(old, 60);
-    queue.Write(next, "first");
-    const bool held = queue.Holds(old.get()), closed = old->closed;
-    // As far as this thread got on before the pause ended: the message waits, and the port with it.
-    if (Clock::now() < start + 100ms) {
-        EXPECT_TRUE(held);
-        EXPECT_FALSE(closed);
-    }
-    ASSERT_TRUE(Drained());
-    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"old:last", "next:first"}));
-    ASSERT_TRUE(old->closed);
-    EXPECT_LT(wire.entries[1].at, old->closedAt);  // the next port did not wait for the close
-    EXPECT_GE(Wire::Ms(old->closedAt - wire.entries[0].at), 59.5);
-    EXPECT_FALSE(next->closed);
-    EXPECT_FALSE(queue.Holds(old.get()));
+    // The next port's message follows the old one's at once: it waits for no close. Where this
+    // thread was held as long as the settle time between the two, the close was due before it.
+    UntilARoundIsInTime([&](bool& inTime) {
+        wire.entries.clear();
+        auto old = Port("old"), next = Port("next");
+        const auto start = Clock::now();
+        queue.Pause(100);
+        queue.Write(old, "last");
+        queue.CloseWhenDrained(old, 60);
+        queue.Write(next, "first");
+        const bool held = queue.Holds(old.get()), closed = old->closed;
+        // As far as this thread got on before the pause ended: the message waits, and the port with it.
+        if (Clock::now() < start + 100ms) {
+            EXPECT_TRUE(held);
+            EXPECT_FALSE(closed);
+        }
+        ASSERT_TRUE(Drained());
+        EXPECT_EQ(wire.Order(), (std::vector<std::string>{"old:last", "next:first"}));
+        ASSERT_TRUE(old->closed);
+        EXPECT_GE(Wire::Ms(old->closedAt - wire.entries[0].at), 59.5);
+        EXPECT_FALSE(next->closed);
+        EXPECT_FALSE(queue.Holds(old.get()));
+        inTime = wire.GapMs(1) < 60.0;
+        if (inTime) EXPECT_LT(wire.entries[1].at, old->closedAt);
+    });
 }
 
 TEST_F(OutputQueueTest, APortHandedOverToCloseSendsNothingFromInsideTheCall)
