@@ -102,7 +102,8 @@ namespace {
 class Flood
 {
 public:
-    explicit Flood(std::vector<Bytes> messages) : messages_(std::move(messages)), client_("Flood", &Flood::Process, this)
+    explicit Flood(std::vector<Bytes> messages)
+        : messages_(std::move(messages)), client_("Flood", &Flood::Process, this)
     {
         if (client_.Run()) port_ = client_.Register("out", JackPortIsOutput);
     }

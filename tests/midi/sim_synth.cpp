@@ -3,9 +3,8 @@
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
-#include <unistd.h>
-
 #include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -23,10 +22,10 @@ namespace {
 // libjack deadlocks now and then when two threads of one process open or close clients at once,
 // and it closes and frees every client of the process as another one is opened after a server
 // went away: the editor's clients open and close on its link thread, so the tests' own clients
-// open once that thread has done what it was asked and the editor holds no client of a server that
-// went away (the editor's main thread, this one, ends such a session as it hears of it: what it
-// was told meanwhile is taken in here). At most 30 s. They go at once, as a synthesizer switched
-// off: a test that makes one go times what follows from that moment.
+// open once that thread has done what it was asked and the editor holds no client of a server
+// that went away (the editor's main thread, this one, ends such a session as it hears of it:
+// what it was told meanwhile is taken in here). At most 30 s. They go at once, as a synthesizer
+// switched off: a test that makes one go times what follows from that moment.
 void AfterTheEditorsLinkWork()
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/bytes.h"
 #include "core/byte_ring.h"
+#include "core/bytes.h"
 #include "midi/jack/jack_midi.h"
 
 // The tests' own JACK clients (SimOutput, SimInput, the other applications of the tests) open,
