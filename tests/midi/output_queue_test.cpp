@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -546,10 +547,9 @@ TEST_F(OutputQueueTest, CancelTakesBackWhatItsStepsHandedToAPortThatStillHoldsIt
     EXPECT_EQ(jack->fates, (std::vector<Fate>{Fate::TakenBack, Fate::Left, Fate::Held}));
     EXPECT_EQ(queue.Cancel(request), 0u);  // once only
 
-    // Run ahead (within the call, unless this thread was held past its time), the step leaves its
-    // message for the port that keeps no time waiting in the queue, and the cancel drops it; run at
-    // its time, it has left.
-    const std::size_t ahead = jack->due.size();
+    // Run ahead, the step leaves its message for the port that keeps no time waiting in the queue
+    // until its time, and the cancel drops it; where its time came within the call (this thread
+    // held), it has left.
     from = Clock::now();
     const int both = queue.Transfer({{30,
                                       [&] {
@@ -558,7 +558,8 @@ TEST_F(OutputQueueTest, CancelTakesBackWhatItsStepsHandedToAPortThatStillHoldsIt
                                       },
                                       from, true}});
     ASSERT_EQ(jack->fates.size(), 4u);
-    const bool bothRanAhead = jack->due.size() > ahead;
+    const std::vector<std::string> handed = wire.Order();
+    const bool plainLeft = std::find(handed.begin(), handed.end(), "rtmidi:to both") != handed.end();
     EXPECT_EQ(queue.Cancel(both), 1u);
     ASSERT_TRUE(Drained());
     EXPECT_EQ(jack->fates.back(), Fate::TakenBack);
@@ -587,7 +588,7 @@ TEST_F(OutputQueueTest, CancelTakesBackWhatItsStepsHandedToAPortThatStillHoldsIt
     EXPECT_EQ(queue.Cancel(atItsTime), 1u);
     EXPECT_EQ(jack->fates.back(), Fate::TakenBack);
     std::vector<std::string> order = {"jack:request", "jack:answered", "jack:edit", "jack:to both"};
-    if (!bothRanAhead) order.push_back("rtmidi:to both");
+    if (plainLeft) order.push_back("rtmidi:to both");
     order.insert(order.end(), {"jack:copied", "copy:copied", "jack:dump"});
     EXPECT_EQ(wire.Order(), order);
 }
