@@ -115,6 +115,8 @@ Client::Client(std::string name, JackProcessCallback process, void* arg)
 Client::~Client()
 {
     Close();
+    std::lock_guard lock(OpenCloseLock());
+    std::erase(OpenClients(), this);  // one left open is forgotten with its owner
 }
 
 Client::State Client::Now() const
