@@ -91,6 +91,9 @@ private:
     void EndRun();
     // The status line's own text, shown at once after whatever the receive told before it.
     void ShowStatusNow(const QString& text);
+    // A stop, in the window's status line and the main window's: what was received and what not,
+    // or why the receive stopped.
+    void ShowStopped(const std::string& what);
     void ShowProgress();
     DisplayLink<ReceiveProgress::View> display_;
     ScreenPace* pace_ = nullptr;

@@ -7,10 +7,11 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
-#include "core/message_box.h"
 #include "core/main_wake.h"
+#include "core/message_box.h"
 #include "midi/backends/midi_osx_backend.h"
 #include "midi/midi_link.h"
 #include "midi/midi_settings_file.h"
@@ -21,6 +22,7 @@
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/receive_progress.h"
+#include "sysex/status_line.h"
 #include "transfer/transfer_openers.h"
 #include "transfer_fixture.h"
 
@@ -458,6 +460,8 @@ TEST_F(ReceiveStopTest, AStopAtTheWatchdogsQuestionSaysWhatWasReceivedAndKeepsWh
         questions = 0;
 
         EXPECT_EQ(w->Stat->text().toStdString(), c.text);
+        // The main window's status line says it too, in place of the last message the receive took.
+        EXPECT_EQ(StatusLine::Text(), "Receive stopped: " + std::string(c.text).substr(std::strlen("Stopped: ")));
         EXPECT_EQ(w->PBar->value(), c.replyCommand == 0x0A ? c.first : c.second);  // the items of the bank that came
         EXPECT_LE(w->Stat->fontMetrics().horizontalAdvance(w->Stat->text()), w->Stat->width());
         EXPECT_FALSE(Q_Declar::Receive_ON);
