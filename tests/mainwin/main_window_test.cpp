@@ -64,14 +64,14 @@ TEST_F(MainWindowTest, AStatusTooLongForTheLineEndsInDotsAndShowsWholeAsItsTip)
     const std::string longText =
         "MIDI reconnected: :Rovovez Desktop:Rovovez Desktop MIDI 1, :Rovovez Desktop:Rovovez "
         "Desktop MIDI 1";
-    w->ShowStatus(longText);
+    StatusLine::Set(longText);
     ASSERT_TRUE(WaitUntil([&] { return w->StatA->text() != "-"; }));
     const QString shown = w->StatA->text();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
     EXPECT_LE(w->StatA->fontMetrics().horizontalAdvance(shown), w->StatA->width());
     EXPECT_EQ(w->StatA->toolTip().toStdString(), longText);
     // A text that fits shows as it is, without a tip.
-    w->ShowStatus("ON-LINE ROVOVEZ");
+    StatusLine::Set("ON-LINE ROVOVEZ");
     EXPECT_TRUE(WaitUntil([&] { return w->StatA->text() == "ON-LINE ROVOVEZ"; })) << w->StatA->text().toStdString();
     EXPECT_TRUE(w->StatA->toolTip().isEmpty());
 }
