@@ -159,6 +159,9 @@ QMQ::QMQ()
 
     StatA = new QLabel("-", content_);
     StatA->setGeometry(649, 2, 300, 16);
+    // Of a fixed size, a new text only repaints the line: it asks the window for no new layout
+    // (an event of its own, and an extra pass of the event loop, at each drawing).
+    StatA->setFixedSize(StatA->size());
     QFont statusFont = WindowFonts::System(12);
     statusFont.setStyleStrategy(QFont::PreferNoShaping);
     StatA->setFont(statusFont);

@@ -96,6 +96,24 @@ TEST_F(MainWindowTest, TheStatusLineDrawsARunOfTextsOnceAnIntervalAndKeepsTheLas
     EXPECT_LT(paints.count, 256 / 4);
 }
 
+// A new text repaints the status line alone: the window is asked for no new layout, which would
+// cost an event and a pass of the event loop of its own at each drawing (four a second while a
+// bank is received).
+TEST_F(MainWindowTest, ANewStatusAsksTheWindowForNoLayout)
+{
+    Open();
+    w->show();
+    ASSERT_TRUE(WaitUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+    QCoreApplication::processEvents();
+    PaintCounter layouts{{w->StatA->parentWidget(), w}, QEvent::LayoutRequest};
+    for (const char* text : {"F0 1 20 1 2 0 5 0 63 1E", "F0 1 20 1 11 0 5 53 49 4D", "ON-LINE ROVOVEZ"}) {
+        StatusLine::Set(text);
+        ASSERT_TRUE(WaitUntil([&] { return w->StatA->text() == text; })) << text;
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(layouts.count, 0);
+}
+
 TEST_F(MainWindowTest, EveryActivationAsksTheSynthesizerWhoItIs)
 {
     Open();

@@ -106,6 +106,21 @@ TEST_F(ReceiveDrawingTest, TheBarIsDrawnWholeEachTimeAndTheScreenShowsItSo)
     EXPECT_TRUE(screen == whole.convertToFormat(screen.format()));
 }
 
+// What a receive tells the window repaints its bar and its status line alone: the window is
+// asked for no new layout (an event and a pass of the event loop of its own at each drawing).
+TEST_F(ReceiveDrawingTest, ProgressAsksTheWindowForNoLayout)
+{
+    M_REC* w = Shown();
+    QCoreApplication::processEvents();
+    PaintCounter layouts{{w}, QEvent::LayoutRequest};
+    for (int n = 1; n <= 3; ++n) {
+        Program(n);
+        ASSERT_TRUE(WaitUntil([&] { return w->Stat->text() == QString("Receiving Programs A : %1").arg(n); }));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(layouts.count, 0);
+}
+
 // The end of a receive closes the window: what was told last is shown as it closes, not a
 // moment later, and stays.
 TEST_F(ReceiveDrawingTest, TheEndIsShownAsTheWindowClosesAndStays)
