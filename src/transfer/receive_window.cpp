@@ -136,7 +136,7 @@ void M_REC::SetBar(int value)
 
 void M_REC::SetStatus(const std::string& text)
 {
-    status_ = QString::fromStdString(text);
+    status_ = text;  // turned into the label's text only when drawn
     pace_->Changed();
 }
 
@@ -152,7 +152,7 @@ void M_REC::ShowStopped(const std::string& what)
 void M_REC::ShowProgress()
 {
     if (bar_) PBar->setValue(*std::exchange(bar_, std::nullopt));
-    if (status_) Stat->setText(*std::exchange(status_, std::nullopt));
+    if (status_) Stat->setText(QString::fromStdString(*std::exchange(status_, std::nullopt)));
 }
 
 void M_REC::ShowStatusNow(const QString& text)

@@ -98,7 +98,7 @@ private:
     DisplayLink<ReceiveProgress::View> display_;
     ScreenPace* pace_ = nullptr;
     std::optional<int> bar_;  // told, not shown yet
-    std::optional<QString> status_;
+    std::optional<std::string> status_;
     // While the watchdog's question is open: the owner of its box, which goes with it.
     QPointer<QWidget> question_;
     int lostReceiveListener_ = 0;         // Midi_Module's lost-receive listener: CheckLosses
