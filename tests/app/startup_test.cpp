@@ -122,6 +122,8 @@ TEST_F(StartupTest, SplashShowsVersionAndPolyMarkOnlyWithModel11)
         splash->show();
         EXPECT_EQ(splash->StaticText1->isVisible(), model == 11) << model;
         EXPECT_EQ(splash->StaticText1->text(), "POLY");
+        // Shown, the mark is as tall as its large type (it runs below its 20-pixel slot).
+        if (model == 11) EXPECT_EQ(splash->StaticText1->height(), splash->StaticText1->sizeHint().height());
         EXPECT_EQ(splash->Labver->text(), QString("Version ") + RV_VERSION);
         EXPECT_EQ(splash->centralWidget()->size(), QSize(419, 302));
         EXPECT_EQ(splash->Timer3->interval(), 100);

@@ -394,7 +394,7 @@ TEST_F(JackServerEndTest, AClientWhoseProcessThreadBeganLateIsClosedOnlyOnceThat
 {
     struct Status : StatusLine::View {
         Status() { link.Attach(this); }
-        void ShowStatus(const std::string& text) override { texts.push_back(text); }
+        void StatusChanged() override { texts.push_back(StatusLine::Text()); }
         std::vector<std::string> texts;
         DisplayLink<StatusLine::View> link;
     } status;

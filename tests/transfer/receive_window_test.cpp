@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "core/main_wake.h"
@@ -22,6 +23,7 @@
 #include "sysex/packing.h"
 #include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
+#include "sysex/status_line.h"
 #include "transfer/transfer_openers.h"
 #include "transfer_fixture.h"
 
@@ -103,6 +105,21 @@ TEST_F(ReceiveDrawingTest, TheBarIsDrawnWholeEachTimeAndTheScreenShowsItSo)
     const QImage whole = w->grab(w->PBar->geometry()).toImage();
     ASSERT_EQ(screen.size(), whole.size());
     EXPECT_TRUE(screen == whole.convertToFormat(screen.format()));
+}
+
+// What a receive tells the window repaints its bar and its status line alone: the window is
+// asked for no new layout (an event and a pass of the event loop of its own at each drawing).
+TEST_F(ReceiveDrawingTest, ProgressAsksTheWindowForNoLayout)
+{
+    M_REC* w = Shown();
+    QCoreApplication::processEvents();
+    PaintCounter layouts{{w}, QEvent::LayoutRequest};
+    for (int n = 1; n <= 3; ++n) {
+        Program(n);
+        ASSERT_TRUE(WaitUntil([&] { return w->Stat->text() == QString("Receiving Programs A : %1").arg(n); }));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(layouts.count, 0);
 }
 
 // The end of a receive closes the window: what was told last is shown as it closes, not a
@@ -542,6 +559,8 @@ TEST_F(ReceiveStopTest, AStopAtTheWatchdogsQuestionSaysWhatWasReceivedAndKeepsWh
         questions = 0;
 
         EXPECT_EQ(w->Stat->text().toStdString(), c.text);
+        // The main window's status line says it too, in place of the last message the receive took.
+        EXPECT_EQ(StatusLine::Text(), "Receive stopped: " + std::string(c.text).substr(std::strlen("Stopped: ")));
         EXPECT_EQ(w->PBar->value(), c.replyCommand == 0x0A ? c.first : c.second);  // the items of the bank that came
         EXPECT_LE(w->Stat->fontMetrics().horizontalAdvance(w->Stat->text()), w->Stat->width());
         EXPECT_FALSE(Q_Declar::Receive_ON);
