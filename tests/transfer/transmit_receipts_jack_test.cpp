@@ -74,10 +74,13 @@ TEST_F(TransmitReceiptsTest, AServerStoppedWhileTheLastNameWaitsInThePortLeavesT
         PauseServer();  // returns once nothing handed over from now on can leave
     });
     w->StartCom->click();
-    const bool stopped = WaitFor([&] { return w && w->PortNotice(); }, 120000);
+    // Until it says why it stopped, or (wrongly) that the bank was sent.
+    const bool stopped = WaitFor([&] { return !w || w->PortNotice() || w->Stat->text().endsWith("Sent!"); }, 120000);
     MidiTap::RemoveListener(tap);
+    ASSERT_TRUE(w);
     ASSERT_TRUE(paused) << w->Stat->text().toStdString() << " heard " << NamesHeard(1) << " sending " << w->Sending();
     ASSERT_TRUE(stopped);
+    ASSERT_TRUE(w->PortNotice()) << w->Stat->text().toStdString();
     EXPECT_EQ(w->Stat->text().toStdString(), "Stopped: The JACK server does not answer");
     const std::string text = w->PortNotice()->text().toStdString();
     EXPECT_NE(text.find("127 of 128 programs sent; B128's name not sent"), std::string::npos) << text;
