@@ -211,6 +211,8 @@ void MBANK::ArrowToBank_Action()
     const int bank = FindOutBank();
     const int first = PrGrid->FirstSelected();
     if (first < 0 || LbGrid->SelCount() == 0) return;
+    // Nothing is asked while nothing could be written.
+    if (SlotWrites::Refused(kWriteCaption)) return;
     const int n = LbGrid->SelCount();
     std::string question = "Write/Replace Programs: " + SlotLabelOf(PrGrid, first);
     if (n > 1) question += "..." + SlotLabelOf(PrGrid, std::min(first + n, 128) - 1);
