@@ -117,15 +117,15 @@ bool StatusLabel::DrawGlyphs()
             }
         }
     }
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(shown.size());
-    positions.reserve(shown.size());
+    QList<quint32> glyphs(shown.size());
+    QList<QPointF> positions(shown.size());
+    quint32* glyph = glyphs.data();
+    QPointF* position = positions.data();
     qreal x = 0;
     for (const QChar c : shown) {
         if (c.unicode() > 0xFF || glyph_[c.unicode()] == 0) return false;
-        glyphs.push_back(glyph_[c.unicode()]);
-        positions.push_back(QPointF(x, 0));
+        *glyph++ = glyph_[c.unicode()];
+        *position++ = QPointF(x, 0);
         x += advance_[c.unicode()];
     }
     // The line's place as QPainter::drawText gives it: its height in the middle, the glyphs on its
@@ -140,7 +140,8 @@ bool StatusLabel::DrawGlyphs()
     const QPalette::ColorGroup group =
         !isEnabled() ? QPalette::Disabled : (isActiveWindow() ? QPalette::Active : QPalette::Inactive);
     QPainter painter(this);
-    painter.setClipRect(room);
+    // The label's own edges clip it already.
+    if (room != rect()) painter.setClipRect(room);
     painter.setPen(QPen(palette().brush(group, foregroundRole()), 1));
     painter.drawGlyphRun(origin, run);
     ++glyphDrawings_;

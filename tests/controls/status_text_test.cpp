@@ -138,6 +138,9 @@ TEST(StatusLabelTest, ShowsEachChangeOfTextSizeAndFont)
         [](QLabel& l) { l.setEnabled(true); },
         [](QLabel& l) { l.setAlignment(Qt::AlignRight | Qt::AlignVCenter); },
         [](QLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignVCenter); },
+        [](QLabel& l) { l.setContentsMargins(6, 3, 40, 2); },
+        [](QLabel& l) { l.setText("Receiving Bank B Program: 127, the last one of the bank"); },
+        [](QLabel& l) { l.setContentsMargins(0, 0, 0, 0); },
         [](QLabel& l) { l.setMargin(3); },
         [](QLabel& l) { l.setStyleSheet("color: #24B5FB;"); },
     };
