@@ -102,9 +102,21 @@ TEST_F(TransmitReceiptsTest, AServerKilledMidSetCountsSentWhatTheSynthesizerHear
     const QPointer<M_TRN> w = Open(0);
     w->StartCom->click();
     ASSERT_TRUE(WaitFor([&] { return NamesHeard(0) >= 20; }, 60000));
-    ASSERT_TRUE(server_->Pause());
-    ASSERT_TRUE(WaitFor([this] { return synth->CycleThrough(); }, 20000));
+    // A stop can land where the last cycle does not run through to the synthesizer (seen on a
+    // busy machine): that stop is undone, and the server stopped again once more has been heard,
+    // well before the editor would take the server for stuck.
+    bool through = false;
+    for (int attempt = 0; attempt < 10 && !through; ++attempt) {
+        ASSERT_TRUE(server_->Pause());
+        through = WaitFor([this] { return synth->CycleThrough(); }, JackMidi::kStuckMs / 3);
+        if (through) break;
+        const std::size_t before = NamesHeard(0);
+        server_->Resume();
+        ASSERT_TRUE(WaitFor([&] { return NamesHeard(0) > before; }, 20000));
+    }
+    ASSERT_TRUE(through);
     const std::size_t heard = NamesHeard(0);
+    ASSERT_LT(heard, 128u);
     // What is handed over meanwhile waits in the port, and never leaves.
     Pause(100);
     server_->Kill();
