@@ -80,6 +80,33 @@ public:
 };
 }  // namespace
 
+namespace {
+// The notices opened without waiting for them, while they are open: one whose news no longer
+// holds is taken back.
+std::vector<QPointer<QMessageBox>>& OpenNotices()
+{
+    static std::vector<QPointer<QMessageBox>> open;
+    return open;
+}
+
+void OpenNotice(const std::string& text)
+{
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    std::erase_if(OpenNotices(), [](const QPointer<QMessageBox>& open) { return !open; });
+    OpenNotices().emplace_back(box);
+    box->show();
+}
+
+void CloseNotice(const std::string& text)
+{
+    for (const QPointer<QMessageBox>& box : std::vector(OpenNotices()))
+        if (box && box->text() == QString::fromStdString(text)) box->close();
+}
+}  // namespace
+
 void App::InstallUserInterface()
 {
     UserNotice::Install({[](const std::string& text) {
@@ -87,14 +114,7 @@ void App::InstallUserInterface()
                                              QMessageBox::Ok);
                              box.exec();
                          },
-                         [] { QApplication::beep(); },
-                         [](const std::string& text) {
-                             auto* box = new QMessageBox(QMessageBox::Warning, "Rovovez Pelvarin",
-                                                         QString::fromStdString(text), QMessageBox::Ok);
-                             box->setAttribute(Qt::WA_DeleteOnClose);
-                             box->setWindowModality(Qt::ApplicationModal);
-                             box->show();
-                         }});
+                         [] { QApplication::beep(); }, &OpenNotice, &CloseNotice});
     ZZZZZ::InstallMessageBox(&MesQ::Show);
     ZZZZZ::InstallOpenBox(&MesQ::Open);
     ZZZZZ::InstallQuestion(&MesQ::AskYesNoCancel);
