@@ -18,6 +18,7 @@
 #include "bankmgr/bank_manager_window.h"
 #include "controls/refusal_box.h"
 #include "controls/window_front.h"
+#include "core/global_state.h"
 #include "core/message_box.h"
 #include "core/user_notice.h"
 #include "files/file_types.h"
@@ -91,8 +92,8 @@ std::vector<QPointer<QMessageBox>>& OpenNotices()
 
 void OpenNotice(const std::string& text)
 {
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text), QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Warning, ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE),
+                                QString::fromStdString(text), QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     std::erase_if(OpenNotices(), [](const QPointer<QMessageBox>& open) { return !open; });
@@ -110,8 +111,8 @@ void CloseNotice(const std::string& text)
 void App::InstallUserInterface()
 {
     UserNotice::Install({[](const std::string& text) {
-                             QMessageBox box(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text),
-                                             QMessageBox::Ok);
+                             QMessageBox box(QMessageBox::Warning, ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE),
+                                             QString::fromStdString(text), QMessageBox::Ok);
                              box.exec();
                          },
                          [] { QApplication::beep(); }, &OpenNotice, &CloseNotice});
@@ -174,7 +175,10 @@ int Run(int modelCode, int argc, char** argv)
     // Hi-DPI scaling and the dark appearance are the framework's defaults.
     RV_FileTypes::_Initialize();
     App app(argc, argv);
-    QApplication::setApplicationName("Rovovez Pelvarin");
+    // The edition names itself from its first box on (and where a window's title is empty, the
+    // platform shows the application's name).
+    Q_Declar::ROVOVEZ_TYPE = modelCode;
+    QApplication::setApplicationName(ModelCode::EditionName(modelCode));
     QApplication::setApplicationVersion(RV_VERSION);
     App::InstallUserInterface();
     // The end of the session is watched before the claim: a start that may not run ends with the

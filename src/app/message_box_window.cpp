@@ -15,7 +15,7 @@ QPointer<MesQ> latest;
 
 MesQ::MesQ()
 {
-    setWindowTitle("Rovovez Pelvarin");
+    setWindowTitle(ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE));
     // Title only: no close, minimise or maximise box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(327, 88);

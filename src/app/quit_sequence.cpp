@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/closing_windows.h"
+#include "core/global_state.h"
 #include "core/user_notice.h"
 #include "files/phantom_bank_files.h"
 #include "files/preferences_file.h"
@@ -123,7 +124,7 @@ bool StayAfterWorkingSetFailed(const std::string& reason)
     std::fprintf(stderr, "Rovovez Pelvarin: the working set \"%s\" could not be written: %s\n",
                  Save_Module::Rovovez_Set_Path().c_str(), reason.c_str());
     QMessageBox box(
-        QMessageBox::Warning, "Rovovez Pelvarin",
+        QMessageBox::Warning, ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE),
         QString::fromStdString("The working set \"" + Save_Module::Rovovez_Set_Path() +
                                "\" could not be written: " + (reason.empty() ? "unknown error" : reason) + "."),
         QMessageBox::NoButton);
@@ -142,8 +143,8 @@ enum class Answer { Stay, Quit, QuitLettingGo };
 // stay; a save that did not happen keeps the editor open.
 Answer QuitConfirmed()
 {
-    QMessageBox question(QMessageBox::Question, "Rovovez Pelvarin", "Are you sure you want to exit?",
-                         QMessageBox::Yes | QMessageBox::No);
+    QMessageBox question(QMessageBox::Question, ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE),
+                         "Are you sure you want to exit?", QMessageBox::Yes | QMessageBox::No);
     const std::vector<std::string> unsaved = UnsavedWork::Pending();
     if (unsaved.empty()) return question.exec() == QMessageBox::Yes ? Answer::Quit : Answer::Stay;
     question.setStandardButtons(QMessageBox::NoButton);

@@ -271,10 +271,8 @@ void QMQ::showEvent(QShowEvent* event)
 
 void QMQ::Event_Open()
 {
-    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
-        setWindowTitle("Zivi-Rovovez Pelvarin");
-    } else {
-        setWindowTitle("Rovovez Pelvarin");
+    setWindowTitle(ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE));
+    if (Q_Declar::ROVOVEZ_TYPE != ModelCode::DadiRazazev) {
         for (int i : {0, 1, 2}) ToolBr[static_cast<std::size_t>(i)]->hide();
         RVSmPic->show();
     }
