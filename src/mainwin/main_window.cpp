@@ -11,6 +11,7 @@
 #include "combos/combo_editor_panel.h"
 #include "controls/canvas_control.h"
 #include "controls/status_text.h"
+#include "controls/window_keys.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "mainwin/hub_links.h"
@@ -32,7 +33,6 @@
 #include "sysex/program_display.h"
 #include "sysex/sysex_messages.h"
 #include "transfer/global_settings_window.h"
-#include "transfer/transfer_window.h"
 #include "transfer/write_combo_dialog.h"
 
 namespace HubLinks {
@@ -209,8 +209,8 @@ QMQ::QMQ()
     SeqOnOFF->setToolTip("Seq On/Off = letter Q");
 
     RegisterCommands();
-    // Quit and Global Settings reach the user also while a transfer window holds the keys.
-    TransferWindow::CarryItems([window = QPointer<QMQ>(this)] {
+    // Quit and Global Settings answer their keys in every window that can be in front.
+    WindowKeys::CarryMainItems(this, [window = QPointer<QMQ>(this)] {
         QList<QAction*> items;
         if (window && window->ShownBar())
             for (const char* name : {"FileQuit", "mueMainSet"}) items.push_back(window->ShownBar()->Item(name));
