@@ -42,7 +42,7 @@ class Carrier : public QObject
 public:
     using QObject::QObject;
     QPointer<QWidget> owner;
-    std::function<QList<QAction*>()> items;
+    std::function<std::vector<Item>()> items;
 
     // Each window as it is shown or comes to the front: the bar on show may have changed since.
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -73,17 +73,16 @@ public:
     {
         if (!Carries(window) || !items) return;
         for (QAction* old : CarriedBy(window)) delete old;
-        for (QAction* item : items()) {
-            if (!item || item->shortcut().isEmpty() || HasOwn(window, item->shortcut())) continue;
+        for (const Item& item : items()) {
+            if (item.keys.isEmpty() || !item.run || HasOwn(window, item.keys)) continue;
             auto* carried = new QAction(window);
             carried->setObjectName(kCarried);
-            carried->setShortcut(item->shortcut());
+            carried->setShortcut(item.keys);
             carried->setShortcutContext(Qt::WindowShortcut);
             QObject::connect(carried, &QAction::triggered, window,
-                             [window = QPointer<QWidget>(window), item = QPointer<QAction>(item)] {
-                                 if (!item) return;
+                             [window = QPointer<QWidget>(window), run = item.run] {
                                  if (StepAside* step = window ? StepAsideOf(window) : nullptr) step->Run();
-                                 item->trigger();
+                                 run();
                              });
             window->addAction(carried);
         }
@@ -109,7 +108,7 @@ QPointer<Carrier>& TheCarrier()
 
 }  // namespace
 
-void CarryMainItems(QWidget* owner, std::function<QList<QAction*>()> items)
+void CarryMainItems(QWidget* owner, std::function<std::vector<Item>()> items)
 {
     QPointer<Carrier>& carrier = TheCarrier();
     if (!carrier) {

@@ -12,6 +12,7 @@
 #include "controls/canvas_control.h"
 #include "controls/status_text.h"
 #include "controls/window_keys.h"
+#include "midi/identity_request.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "mainwin/hub_links.h"
@@ -31,7 +32,6 @@
 #include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 #include "sysex/program_display.h"
-#include "sysex/sysex_messages.h"
 #include "transfer/global_settings_window.h"
 #include "transfer/write_combo_dialog.h"
 
@@ -211,9 +211,13 @@ QMQ::QMQ()
     RegisterCommands();
     // Quit and Global Settings answer their keys in every window that can be in front.
     WindowKeys::CarryMainItems(this, [window = QPointer<QMQ>(this)] {
-        QList<QAction*> items;
+        std::vector<WindowKeys::Item> items;
         if (window && window->ShownBar())
-            for (const char* name : {"FileQuit", "mueMainSet"}) items.push_back(window->ShownBar()->Item(name));
+            for (const QString name : {QString("FileQuit"), QString("mueMainSet")})
+                if (const QAction* item = window->ShownBar()->Item(name))
+                    items.push_back({item->shortcut(), [window, name] {
+                                         if (window) window->Route(name);
+                                     }});
         return items;
     });
     PRGX->AddMenuHandlers(router_);
@@ -282,7 +286,8 @@ void QMQ::Event_Open()
 
 void QMQ::Event_Activate()
 {
-    Midi_Module::Send_sysex(true, RUV_SysexMessage::DeviceInquiry());
+    // Who is there: asked through the one identity request, with whatever else asks now.
+    IdentityRequest::Ask();
     // Typed keys reach the window, unless the activating click gave a control the focus.
     if (QApplication::mouseButtons() == Qt::NoButton) content_->setFocus(Qt::ActiveWindowFocusReason);
     for (std::size_t i = 0; i < ToolBr.size(); ++i)

@@ -14,6 +14,7 @@
 #include "midi/ui/midi_setup_window.h"
 #include "progedit/program_top_bar.h"
 #include "support/edit_buffer_testing.h"
+#include "midi/identity_request.h"
 #include "support/ui/paint_counter.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
@@ -99,8 +100,13 @@ TEST_F(MainWindowTest, TheStatusLineDrawsARunOfTextsOnceAnIntervalAndKeepsTheLas
 TEST_F(MainWindowTest, EveryActivationAsksTheSynthesizerWhoItIs)
 {
     Open();
+    // Two together are one question; one later, another.
     w->Event_Activate();
     w->Event_Activate();
+    ASSERT_TRUE(WaitUntil([] { return !IdentityRequest::Waiting(); }));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"F0 7E 7F 06 01 F7"}));
+    w->Event_Activate();
+    ASSERT_TRUE(WaitUntil([] { return !IdentityRequest::Waiting(); }));
     EXPECT_EQ(Sent(), (std::vector<std::string>{"F0 7E 7F 06 01 F7", "F0 7E 7F 06 01 F7"}));
     // The window then holds the keyboard focus, so typed keys play.
     EXPECT_TRUE(w->Content()->hasFocus() || !w->isActiveWindow());
