@@ -108,11 +108,7 @@ void ExpectEditCurrent(Driver& d)
     AllowEditBufferSend(d, v);
     ExpectSentProgram(d, v, data);
     d.Expect("ed.voice." + V(v), Clamped(data));
-    // The name asked after the send names the slot as the synthesizer has it.
-    if (Answers(d))
-        d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
-    else
-        d.Allow("ed.name." + slot);
+    // The slot keeps its program and its name: a name comes only with the dump it belongs to.
     d.Expected().held[v] = true;
 }
 
@@ -142,7 +138,8 @@ void AddPrograms(std::vector<Command>& all)
                            });
                            d.Allow("ed.voice." + V(v));
                            d.Allow("ed.held." + V(v));
-                           d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
+                           // The voice is named as the synthesizer's slot; the editor's slot, whose
+                           // program did not come, keeps its name.
                            d.Expect("ed.vname." + V(v), d.Before().at("syn.name." + slot));
                            d.Expected().held[v] = true;
                        }
@@ -168,9 +165,6 @@ void AddPrograms(std::vector<Command>& all)
                            d.Allow("ed.voice." + V(v));  // steps above their maximum are lowered
                            d.Expect("ed.vname." + V(v), Fitted(d.Before().at("ed.vname." + V(v))));
                            ExpectSentProgram(d, v);
-                           const std::string slot = CurrentSlot();
-                           if (Answers(d))
-                               d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
                        }
                        main->ToolBr[10]->click();
                    }});
@@ -329,11 +323,6 @@ void AddPrograms(std::vector<Command>& all)
                        d.Expect("ed.vname." + V(v), Fitted("Initial Program"));
                        AllowEditBufferSend(d, v);
                        ExpectSentProgram(d, v);
-                       const std::string slot = CurrentSlot();
-                       if (Answers(d))
-                           d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
-                       else
-                           d.Allow("ed.name." + slot);
                        d.Expected().held[v] = true;
                        w->RunCommand("EditInit");
                    }});
@@ -462,11 +451,6 @@ void AddSnapshots(std::vector<Command>& all)
                        d.Expect("ed.vname." + V(v), Fitted(entry.substr(192)));
                        AllowEditBufferSend(d, v);
                        ExpectSentProgram(d, v, entry.substr(0, 192));
-                       const std::string slot = CurrentSlot();
-                       if (Answers(d))
-                           d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
-                       else
-                           d.Allow("ed.name." + slot);
                        d.Expected().held[v] = true;
                        ClickRow(w->SnGrid, a[0], 1);
                        w->PushEdit->click();
