@@ -45,11 +45,34 @@ public:
     std::function<std::vector<Item>()> items;
 
     // Each window as it is shown or comes to the front: the bar on show may have changed since.
+    // A key typed into a window that is not the one in front takes no item's shortcut.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && watched->isWidgetType())
-            if (auto* window = static_cast<QWidget*>(watched); window->isWindow()) Give(window);
+        if (!watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::ShortcutOverride && !ForTheWindowInFront(widget)) {
+            // Taken as the typed-into control's own key: the shortcut the framework would match
+            // is one of the window in front, not of the window the key was typed into.
+            event->accept();
+            return true;
+        }
+        if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && widget->isWindow())
+            Give(widget);
         return false;
+    }
+
+    // Whether a key typed into that control may act for the window in front: the framework
+    // matches shortcuts by the active window, whichever window the key was typed into. A key
+    // typed as a window went (a mode switch hid it) or into one behind would otherwise run the
+    // item of another window on the same keys (Ctrl+S: the program window's Sequencer, the main
+    // window's Save All Data).
+    static bool ForTheWindowInFront(const QWidget* typedInto)
+    {
+        const QWidget* window = typedInto->window();
+        if (!window->isVisible()) return false;
+        if (window->windowType() == Qt::Popup) return true;
+        const QWidget* front = QApplication::activeWindow();
+        return !front || front == window;
     }
 
     // The windows that can be in front: every top-level window but the owner, a menu, a tool tip

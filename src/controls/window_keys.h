@@ -9,7 +9,8 @@ class QAction;
 class QWidget;
 
 // A key acts for the window in front: its own items first, and in every window the items the
-// main window lends to all of them. Main thread only.
+// main window lends to all of them. A key typed into a window that is hidden or not in front runs
+// no item's shortcut. Main thread only.
 namespace WindowKeys {
 
 // An item of the main window lent to the other windows: its keys, and what choosing it runs (as

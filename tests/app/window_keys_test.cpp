@@ -169,18 +169,20 @@ TEST_F(WindowKeysTest, AKeyTwoWindowsUseActsForTheWindowShownInFront)
     EXPECT_TRUE(dialogs.empty());
     SeqF::existing()->hide();
 
-    // The synthesizer switches to combo mode: the program window goes. A key typed into it as it
-    // went does nothing; the main window in front saves all data.
+    // The synthesizer switches to combo mode: the program window goes and the main window comes
+    // to the front. A key typed into the program window as it went does nothing (the main
+    // window's item on the same keys is not the one it was typed for); typed into the main
+    // window, it saves all data.
     WindowFront::Show(program);
     ASSERT_TRUE(WaitUntilTrue([&] { return program->isActiveWindow(); }));
     RUV_Combo_Module::Change_MODE(EditorMode::Combo);
     ASSERT_FALSE(program->isVisible());
-    QKeyEvent late(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
-    QApplication::sendEvent(program, &late);
-    EXPECT_TRUE(dialogs.empty());
-    EXPECT_FALSE(SeqF::existing() && SeqF::existing()->isVisible());
     WindowFront::Show(QMQ::existing());
     ASSERT_TRUE(WaitUntilTrue([] { return QMQ::existing()->isActiveWindow(); }));
+    QKeyEvent late(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+    QApplication::sendEvent(program->focusWidget() ? program->focusWidget() : program, &late);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_FALSE(SeqF::existing() && SeqF::existing()->isVisible());
     Press(QMQ::existing(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_NE(dialogs[0].find("All Data"), std::string::npos) << dialogs[0];
