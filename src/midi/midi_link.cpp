@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/main_wake.h"
 #include "core/test_reset.h"
 #include "midi/codec_link.h"
 #include "midi/identity_request.h"
 #include "midi/jack/jack_midi.h"
 #include "midi/link_status.h"
-#include "core/main_wake.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_notice.h"
 #include "midi/midi_platform.h"
@@ -357,6 +357,9 @@ void DeliverHeldOnceConnected()
 void SynthAnswered()
 {
     W().status.Answered(SynthPorts());
+    // The answer says who is there: an ask made meanwhile that has not left yet is served by it,
+    // unless a connection still waits for an answer of its own.
+    if (!W().status.Asking()) IdentityRequest::Cancel();
     Show();
 }
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 
+#include "midi/output_queue.h"
 #include "midi_test_support.h"
 
 namespace {
@@ -76,6 +77,22 @@ TEST_F(IdentityRequestTest, NoRequestLeavesWhileATransferRunsAndOneDoesOnceItIsO
     Q_Declar::Receive_ON = false;
     ASSERT_TRUE(AllServed());
     EXPECT_EQ(requests.at.size(), 1u);
+}
+
+// The synthesizer says who it is (answering a request that left before) while another ask waits
+// to leave: the answer serves it, and nothing more is asked.
+TEST_F(IdentityRequestTest, AnAnswerThatComesWhileAnAskWaitsServesIt)
+{
+    RequestTimes requests;
+    Midi_Module::POLL();
+    ASSERT_TRUE(IdentityRequest::Waiting());
+    Midi_Rovovez_Module::SysexFilter(FromHex("F0 7E 00 06 02 01 20 00 00 00 31 02 10 00 F7"));
+    EXPECT_FALSE(IdentityRequest::Waiting());
+    // Once the request would have left (the asks of a turn leave as the event loop runs again).
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitFor([] { return OutputQueue::get().Idle(); }));
+    EXPECT_TRUE(requests.at.empty());
+    EXPECT_EQ(IdentityRequest::HandedOver(), 0u);
 }
 
 TEST_F(IdentityRequestTest, TheRepeatAsksOnlyOnceItsTimeHasPassedSinceTheLastRequest)
