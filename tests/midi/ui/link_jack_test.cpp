@@ -267,13 +267,13 @@ TEST_F(LinkTest, AfterAStartWithoutAServerTheStatusSaysWhatIsTrueAtEachStepAndTh
     QPointer<QMessageBox> box = NoClientBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text().toStdString(), "Couldn't create a MIDI Client...\n" + MidiNotice::NoClientHint());
-    Screenshot::Take(QMQ::existing(), "main_window_no_server_box_open");
+    Screenshot::Screen("main_window_no_server_box_open");
 
     ASSERT_TRUE(server_->Restart());
     EXPECT_TRUE(says(MidiLink::ServerUpText({kSynthIn, kSynthOut}))) << QMQ_Status();
     EXPECT_TRUE(WaitFor([&] { return !box; }));
     EXPECT_EQ(NoClientBox(), nullptr);
-    Screenshot::Take(QMQ::existing(), "main_window_server_answers_box_gone");
+    Screenshot::Screen("main_window_server_answers_box_gone");
 
     // The synthesizer's application starts, but the synthesizer does not answer (yet).
     synth = std::make_unique<SimSynth>();
