@@ -400,10 +400,7 @@ bool SimOutput::Open(const std::string& port)
     if (IsOpen()) return true;
     port_ = nullptr;
     // A message takes at most a whole port buffer.
-    const bool runs = client_.Run([this] {
-        message_.resize(client_.MidiBufferBytes());
-        thread_ = 0;
-    });
+    const bool runs = client_.Run([this] { message_.resize(client_.MidiBufferBytes()); });
     if (!runs) return false;
     port_ = client_.Register(port, JackPortIsOutput);
     return port_.load() != nullptr;
@@ -428,30 +425,9 @@ void SimOutput::Send(const unsigned char* data, std::size_t length)
     ring_->Publish(sizeof n + length);
 }
 
-bool SimOutput::AwaitsCycle() const
-{
-#if defined(__linux__)
-    const long thread = thread_.load();
-    if (!thread) return false;
-    std::FILE* stat = std::fopen(("/proc/self/task/" + std::to_string(thread) + "/stat").c_str(), "r");
-    if (!stat) return false;
-    char line[512] = {};
-    const std::size_t read = std::fread(line, 1, sizeof line - 1, stat);
-    std::fclose(stat);
-    // "tid (name) state ...": the name may hold parentheses.
-    const char* close = std::strrchr(line, ')');
-    return read > 0 && close && close[1] == ' ' && close[2] == 'S';
-#else
-    return false;
-#endif
-}
-
 int SimOutput::Process(jack_nframes_t frames, void* arg)
 {
     auto* self = static_cast<SimOutput*>(arg);
-#if defined(__linux__)
-    self->thread_.store(static_cast<long>(::gettid()));
-#endif
     self->cycles_.fetch_add(1);
     jack_port_t* port = self->port_.load();
     if (!port) return 0;
@@ -523,7 +499,6 @@ void SimInput::Close()
 int SimInput::Process(jack_nframes_t frames, void* arg)
 {
     auto* self = static_cast<SimInput*>(arg);
-    if (const SimOutput* output = self->follows_.load()) self->followed_.store(output->Cycles());
     jack_port_t* port = self->port_.load();
     if (!port) return 0;
     void* buffer = jack_port_get_buffer(port, frames);
@@ -623,10 +598,8 @@ SimSynth::SimSynth(const std::string& client)
     }
     out_ = std::make_unique<SimOutput>(client);
     if (!out_->Open("synth-out")) return;
-    in_ = std::make_unique<SimInput>(client + "In", [this](const Bytes& m, SimInput::Arrival arrival) {
-        OnMessage(m, arrival);
-    });
-    in_->FollowCycles(*out_);
+    in_ = std::make_unique<SimInput>(client + "In",
+                                     [this](const Bytes& m, SimInput::Arrival arrival) { OnMessage(m, arrival); });
     ok_ = in_->Open("synth-in");
 }
 
@@ -934,8 +907,8 @@ SimSynth::Memory SimSynth::Remembered()
 
 void SimSynth::Remember(const Bytes& m)
 {
-    const bool ours = m.size() >= 6 && U8(m, 0) == 0xF0 && U8(m, 1) == 0x01 && U8(m, 2) == 0x20 &&
-                      U8(m, 3) == 0x01 && U8(m, m.size() - 1) == 0xF7;
+    const bool ours = m.size() >= 6 && U8(m, 0) == 0xF0 && U8(m, 1) == 0x01 && U8(m, 2) == 0x20 && U8(m, 3) == 0x01 &&
+                      U8(m, m.size() - 1) == 0xF7;
     if (!ours) return;
     const int command = U8(m, 4);
     const auto value = [&m] { return U8(m, 6) + 16 * U8(m, 7); };
@@ -986,7 +959,8 @@ void SimSynth::Remember(const Bytes& m)
                 if (U8(m, 5) == 16 && memory_.globals[17] < 3 && value() < 128) {
                     memory_.comboEditBuffer = memory_.combos[memory_.globals[17]][value()];
                     for (int v = 0; v < 4; ++v)
-                        load(v, U8(memory_.comboEditBuffer, v * 16 + 2) & 3, U8(memory_.comboEditBuffer, v * 16 + 1) & 127);
+                        load(v, U8(memory_.comboEditBuffer, v * 16 + 2) & 3,
+                             U8(memory_.comboEditBuffer, v * 16 + 1) & 127);
                 }
             }
             break;

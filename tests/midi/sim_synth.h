@@ -152,9 +152,6 @@ public:
     // The server's cycles the client has run (in a synchronous server every client runs once in
     // each).
     std::uint64_t Cycles() const { return cycles_.load(); }
-    // Whether the client's process thread sleeps until its next cycle comes: neither runs a
-    // cycle nor has been woken for one. (Where the system cannot tell, false.)
-    bool AwaitsCycle() const;
 
 private:
     static int Process(jack_nframes_t frames, void* arg);
@@ -164,7 +161,6 @@ private:
     // Each message as its length (4 bytes) and its bytes.
     std::unique_ptr<ByteRing<std::size_t{1} << 20>> ring_;
     std::atomic<std::uint64_t> cycles_{0};
-    std::atomic<long> thread_{0};  // the process thread's system id, once it ran
     // The process callback's own: the message it puts into the port buffer now.
     std::vector<unsigned char> message_;
 };
@@ -206,12 +202,6 @@ public:
     void Close();
     // Whether the handler has run for every message taken so far.
     bool Idle() const { return handled_.load() == taken_.load(); }
-    // Each cycle of this input notes the cycles that output has run (SimOutput::Cycles) as it
-    // begins. Where that output feeds a client whose output feeds this input, the synchronous
-    // server runs the three in that order in each cycle: once this input has noted the output's
-    // last cycle, that cycle has gone through the client between them.
-    void FollowCycles(const SimOutput& output) { follows_ = &output; }
-    std::uint64_t FollowedCycles() const { return followed_.load(); }
 
 private:
     static constexpr std::size_t kSysexBytes = 65536;
@@ -238,8 +228,6 @@ private:
     Moments sysexMoments_;
     std::int64_t ended_[2] = {0, 0};
     std::atomic<std::uint64_t> taken_{0}, handled_{0};
-    std::atomic<const SimOutput*> follows_{nullptr};
-    std::atomic<std::uint64_t> followed_{0};
     std::counting_semaphore<> wake_{0};
     std::atomic<bool> stopping_{false};
     std::thread thread_;
@@ -272,18 +260,6 @@ public:
     bool RepliesOut();
     // The server's cycles its output has run (see SimOutput::Cycles).
     std::uint64_t Cycles() const { return out_ ? out_->Cycles() : 0; }
-    // Whether the last cycle its output began has also reached its input: with the editor between
-    // them (the editor listening to its output and talking to its input), the editor's part of
-    // that cycle is over. Once the server runs no new cycle, nothing the editor is handed from
-    // then on leaves.
-    // The output begins a cycle only when the server wakes it: a stopped server, and an output
-    // asleep, begins none any more, so its last one is counted.
-    bool CycleThrough() const
-    {
-        if (!out_ || !in_) return false;
-        const std::uint64_t last = out_->Cycles();
-        return out_->AwaitsCycle() && out_->Cycles() == last && in_->FollowedCycles() == last;
-    }
     // Sends a message of its own (panel changes, clock).
     void Say(const Bytes& message);
     // Stops answering requests (a synthesizer busy or gone quiet).

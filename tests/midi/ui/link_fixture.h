@@ -24,6 +24,7 @@
 #include "files/working_set.h"
 #include "mainwin/main_window.h"
 #include "midi/jack/jack_midi.h"
+#include "midi/jack_client_threads.h"
 #include "midi/jack_fixture.h"
 #include "midi/midi_link.h"
 #include "midi/midi_platform.h"
@@ -168,14 +169,14 @@ protected:
     // (WaitUntilServerLost), so a short time of the tests' own holds until the editor has said so.
     // A stop lands at any point of the server's cycle: a cycle it had begun (on a busy machine
     // also one begun before the last had ended) still runs through its clients, and carries what
-    // the editor was handed meanwhile (one cycle takes 20 KB). The pause returns once the
-    // synthesizer's clients, on either side of the editor, show that the last cycle has gone
-    // through it: nothing handed over from then on leaves.
+    // the editor was handed meanwhile (one cycle takes 20 KB). The pause returns once the process
+    // thread of every JACK client of this process, the editor's and the synthesizer's, sleeps and
+    // none is left to wake another: nothing handed over from then on leaves while it is stopped.
     void PauseServer()
     {
         JackMidi::SetStuckTimeForTests(kTestStuckMs);
         ASSERT_TRUE(server_->Pause());
-        if (synth) ASSERT_TRUE(WaitFor([this] { return synth->CycleThrough(); }, 20000));
+        ASSERT_TRUE(WaitFor([this] { return clientThreads_.Asleep(); }, 20000));
     }
     static bool WaitUntilServerLost()
     {
@@ -252,6 +253,8 @@ protected:
         ShowWindows();
     }
 
+    // Made before any client of the test (the editor's and the synthesizer's) and gone after them.
+    JackClientThreads clientThreads_;
     std::unique_ptr<JackServer> server_;
     std::unique_ptr<SimSynth> synth;
 
