@@ -102,19 +102,8 @@ TEST_F(TransmitReceiptsTest, AServerKilledMidSetCountsSentWhatTheSynthesizerHear
     const QPointer<M_TRN> w = Open(0);
     w->StartCom->click();
     ASSERT_TRUE(WaitFor([&] { return NamesHeard(0) >= 20; }, 60000));
-    // A stop can land where the last cycle does not run through to the synthesizer (seen on a
-    // busy machine): that stop is undone, and the server stopped again once more has been heard,
-    // well before the editor would take the server for stuck.
-    bool through = false;
-    for (int attempt = 0; attempt < 10 && !through; ++attempt) {
-        ASSERT_TRUE(server_->Pause());
-        through = WaitFor([this] { return synth->CycleThrough(); }, JackMidi::kStuckMs / 3);
-        if (through) break;
-        const std::size_t before = NamesHeard(0);
-        server_->Resume();
-        ASSERT_TRUE(WaitFor([&] { return NamesHeard(0) > before; }, 20000));
-    }
-    ASSERT_TRUE(through);
+    ASSERT_TRUE(server_->Pause());
+    ASSERT_TRUE(WaitFor([this] { return clientThreads_.Asleep(); }, 20000));
     const std::size_t heard = NamesHeard(0);
     ASSERT_LT(heard, 128u);
     // What is handed over meanwhile waits in the port, and never leaves.
@@ -152,7 +141,7 @@ TEST_F(TransmitReceiptsTest, EachMessageFollowsTheOneBeforeByItsWireTimeFromWhen
         if (held || !IsDump(m, 0, kHeld)) return;
         held = true;
         ASSERT_TRUE(server_->Pause());
-        ASSERT_TRUE(WaitWithoutEvents([this] { return synth->CycleThrough(); }, 20000));
+        ASSERT_TRUE(WaitWithoutEvents([this] { return clientThreads_.Asleep(); }, 20000));
         // Longer than the dump takes on the cable (73 ms) and than the name after it.
         QTimer::singleShot(200, [this] { server_->Resume(); });
     });
