@@ -16,6 +16,7 @@
 #include "sysex/initial_data.h"
 #include "sysex/program_clipboard.h"
 #include "sysex/program_functions.h"
+#include "sysex/slot_writes.h"
 #include "transfer/transfer_openers.h"
 
 using namespace Dude_Lib_Module;
@@ -23,6 +24,9 @@ using New_Declarations::drag_prg;
 using New_Declarations::drag_prg_count;
 
 namespace {
+
+// Under which a write into the synthesizer's bank is refused, or its loss told.
+constexpr const char* kWriteCaption = "Rovovez Bank Manager";
 
 std::string SlotLabelOf(const MBankList* list, int row)
 {
@@ -98,10 +102,11 @@ void MBANK::WriteLibrarySelectionToBank(int bank, int first, bool withStatus)
         if (slot > 127) break;
         const Rovovez_Program* program = LibraryProgram(p);
         if (!program) continue;
-        // Through the drag buffer's first entry, as a one-program drag would carry it.
+        // Through the drag buffer's first entry, as a one-program drag would carry it. Refused
+        // (the synthesizer's ports cannot carry it, and the user is told), none of them goes.
         drag_prg_count = 0;
         Q_Declar::BULL = New_Declarations::DragProgram(*program);
-        if (Q_Declar::BULL) RUV_Prog_Module::Write_Program_To_Slot(*drag_prg[0], bank, slot);
+        if (Q_Declar::BULL && !RUV_Prog_Module::Write_Program_To_Slot(*drag_prg[0], bank, slot, kWriteCaption)) break;
         if (withStatus) MsgTr::get(this)->SetStatus("Transmitting... " + QString::number(slot));
         ++slot;
     }
@@ -167,16 +172,18 @@ void MBANK::PrGrid_DropObject(const QMimeData* item, int row)
     const int s = Cur_InBank >= 0 ? Cur_InBank : row >= 0 ? std::atoi(PrGrid->Cell(row, 2).c_str()) : -1;
     if (!drag_prg[0] || s < 0 || s > 127) return;
     if (tag == New_Declarations::kTopOffspring || tag == New_Declarations::kTheKid) {
-        RUV_Prog_Module::Write_Program_To_Slot(*drag_prg[0], bank, s);
+        RUV_Prog_Module::Write_Program_To_Slot(*drag_prg[0], bank, s, kWriteCaption);
         return;
     }
     if (tag != New_Declarations::kLibPanel) return;
     const int n = LbGrid->SelCount();
     if (n == 0) return;
     if (n == 1) {
-        RUV_Prog_Module::Write_Program_To_Slot(*drag_prg[0], bank, s);
+        RUV_Prog_Module::Write_Program_To_Slot(*drag_prg[0], bank, s, kWriteCaption);
         return;
     }
+    // Nothing is asked while nothing could be written.
+    if (SlotWrites::Refused(kWriteCaption)) return;
     const int last = std::min(s + n, 128);
     ZZZZZ::MqBOX(
         ("Write/Replace Programs: \n" + TwoDigits(s + 1) + " to " + TwoDigits(last) + "\n in the Bank?").toStdString());
@@ -204,6 +211,8 @@ void MBANK::ArrowToBank_Action()
     const int bank = FindOutBank();
     const int first = PrGrid->FirstSelected();
     if (first < 0 || LbGrid->SelCount() == 0) return;
+    // Nothing is asked while nothing could be written.
+    if (SlotWrites::Refused(kWriteCaption)) return;
     const int n = LbGrid->SelCount();
     std::string question = "Write/Replace Programs: " + SlotLabelOf(PrGrid, first);
     if (n > 1) question += "..." + SlotLabelOf(PrGrid, std::min(first + n, 128) - 1);
@@ -453,6 +462,8 @@ bool MBANK::PasteIntoBank()
     const int first = PrGrid->FirstSelected();
     const int n = ProgramClipboard::Count();
     if (first < 0 || n <= 0) return false;
+    // Nothing is asked while nothing could be written.
+    if (SlotWrites::Refused(kWriteCaption)) return true;
     std::string question;
     if (n == 1)
         question = "Send selected program to Rovovez and replace " + SlotLabelOf(PrGrid, first) + " ?";

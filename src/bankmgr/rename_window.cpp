@@ -12,9 +12,11 @@
 #include "core/snapshots.h"
 #include "skin/window_fonts.h"
 #include "sysex/name_messages.h"
-#include "sysex/object_senders.h"
+#include "sysex/slot_writes.h"
 
 namespace {
+
+constexpr const char* kRenameCaption = "Rename";
 
 QString Latin1(const Bytes& b)
 {
@@ -100,12 +102,15 @@ void renwin::PushButton2_Action()
     const Bytes fitted = RUV_Midi_Module::Format_Name(SynthNames::Printable(EText->text()));
     const int bank = BankX, slot = ProgX;
     if (Typex == "PB" && bank >= 0 && bank <= 3 && slot >= 0 && slot <= 127) {
-        // Stores the name, shows it in the bank lists and writes it into the synthesizer.
-        RUV_Midi_Module::Send_Write_Name(fitted, bank, slot);
+        // Writes the name into the synthesizer; once it got it, the editor's slot and the bank
+        // lists take it.
+        SlotWrites::ProgramName(fitted, bank, slot, kRenameCaption);
     } else if (Typex == "CB" && bank >= 0 && bank <= 2 && slot >= 0 && slot <= 127) {
-        if (auto combo = Q_Declar::RVZ_COMB[bank][slot]) {
-            combo->Name = fitted;
-            ZZZZZ::Send_Write_Combo(*combo, bank, slot);
+        // The same for a combo: its slot keeps its name until the synthesizer got the new one.
+        if (const auto& combo = Q_Declar::RVZ_COMB[bank][slot]) {
+            Rovovez_Combis renamed = *combo;
+            renamed.Name = fitted;
+            SlotWrites::Combo(renamed, bank, slot, kRenameCaption);
         }
     } else if (Typex == "PH" && bank >= 0 && bank <= 99 && slot >= 0 && slot <= 127) {
         if (auto& program = Phantom_Module::PHANP[bank][slot]) {

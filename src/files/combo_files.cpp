@@ -15,6 +15,7 @@
 #include "sysex/combo_module.h"
 #include "sysex/object_senders.h"
 #include "sysex/packing.h"
+#include "sysex/slot_writes.h"
 #include "sysex/sysex_messages.h"
 
 namespace {
@@ -151,7 +152,7 @@ void Zap_Combo_File(int bank, int number, bool intoSlot)
         Rovovez_Combis combo;
         combo.SetData(data);
         combo.Name = name;
-        ZZZZZ::Send_Write_Combo(combo, bank, number);
+        SlotWrites::Combo(combo, bank, number, "Load");
     } else {
         ZZZZZ::Send_Edit_Combo(data, name, true);
     }

@@ -197,7 +197,7 @@ void Zap_Program_File(int bank, int number)
     Rovovez_Program program;
     program.SetData(data);
     program.Name = Files_Module::FILE_DATA_NAME;
-    RUV_Prog_Module::Write_Program_To_Slot(program, bank, number);
+    RUV_Prog_Module::Write_Program_To_Slot(program, bank, number, "Load");
 }
 
 void Zap_Program_Voice(int voice)

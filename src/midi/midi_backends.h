@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/bytes.h"
+#include "midi/receipts.h"
 
 // What the link watch (midi/midi_link.h) learns of a back end's ports in one round, by the
 // ports' saved names.
@@ -49,10 +50,12 @@ public:
     virtual void DeactivateKeyboard() = 0;
 
     // One whole message (normally SysEx), and one short message of its own length, to the
-    // synthesizer; copy asks for a copy to the virtual output, under its switches, where the
-    // back end has one.
-    virtual void SendSysex(bool copy, const Bytes& message) = 0;
-    virtual void SendShort(bool copy, const Bytes& message) = 0;
+    // synthesizer, with the ticket its receipt names (midi/receipts.h): the back end tells it
+    // lost when it cannot hand it to the synthesizer's port, the port tells its fate otherwise.
+    // copy asks for a copy to the virtual output, under its switches, where the back end has
+    // one (a copy has no receipt).
+    virtual void SendSysex(bool copy, const Bytes& message, Receipts::Ticket ticket) = 0;
+    virtual void SendShort(bool copy, const Bytes& message, Receipts::Ticket ticket) = 0;
     // Offers what the synthesizer sent to the applications listening to the virtual output;
     // nothing where there is none.
     virtual void PassToVirtualOutput(const Bytes& message) = 0;

@@ -10,9 +10,9 @@
 #include <regex>
 #include <utility>
 
+#include "core/main_wake.h"
 #include "midi/input_arrival.h"
 #include "midi/jack/jack_midi.h"
-#include "core/main_wake.h"
 #include "midi/output_queue.h"
 
 namespace MidiPlatform {
@@ -467,30 +467,37 @@ bool Input::IsOpen() const
     return in_ && (virtual_ || in_->isPortOpen());
 }
 
-// The platform port the queue writes to; it lives until the queue is done with it.
+// The platform port the queue writes to; it lives until the queue is done with it. It tells the
+// fate of every message handed over with a ticket: a JACK port from its process callback (when it
+// wrote the message into the port's buffer), an RtMidi port as its send call returns (lost when
+// the platform reported an error meanwhile, or the port is closed).
 class Output::Port : public OutputPort
 {
 public:
-    Port(std::unique_ptr<RtMidiOut> out, std::atomic<std::uint64_t>* lost) : out(std::move(out)), lost(lost) {}
-    Port(std::unique_ptr<JackMidi::Port> jack, std::atomic<std::uint64_t>* lost) : jack(std::move(jack)), lost(lost) {}
-    ~Port() override { Close(); }
-    void Write(const Bytes& message) override
+    explicit Port(std::unique_ptr<RtMidiOut> out) : out(std::move(out))
     {
-        if (jack) {
-            jack->Send(reinterpret_cast<const unsigned char*>(message.data()), message.size());
-        } else if (out && IsOpen()) {
-            out->sendMessage(reinterpret_cast<const unsigned char*>(message.data()), message.size());
-        } else if (lost) {
-            lost->fetch_add(1);
-        }
+        // Its errors from now on are this port's (the probe's callback was for the first listing).
+        this->out->setErrorCallback(&Port::OnError, this);
     }
+    explicit Port(std::unique_ptr<JackMidi::Port> jack) : jack(std::move(jack)) {}
+    ~Port() override { Close(); }
+    void Send(const Bytes& message, Clock::time_point at, Receipts::Ticket ticket) override
+    {
+        const auto* data = reinterpret_cast<const unsigned char*>(message.data());
+        if (jack) {
+            jack->Send(data, message.size(), at, ticket);
+            return;
+        }
+        if (!out || !IsOpen()) return Receipts::Lost(ticket);
+        const std::uint64_t before = errors;
+        out->sendMessage(data, message.size());
+        if (errors != before) return Receipts::Lost(ticket);
+        Receipts::Left(ticket, Clock::now());
+    }
+    void Write(const Bytes& message) override { Send(message, {}, 0); }
     // A JACK port takes a message ahead and lets it leave at its frame.
     bool KeepsTime() const override { return jack != nullptr; }
-    void WriteAt(const Bytes& message, std::chrono::steady_clock::time_point at) override
-    {
-        if (!jack) return Write(message);
-        jack->Send(reinterpret_cast<const unsigned char*>(message.data()), message.size(), at);
-    }
+    void WriteAt(const Bytes& message, std::chrono::steady_clock::time_point at) override { Send(message, at, 0); }
     // A JACK port holds a message until its cycle, and can take it back until then.
     std::uint64_t LastHanded() const override { return jack ? jack->LastSent() : 0; }
     bool Holds(std::uint64_t handed) const override { return jack && jack->Holds(handed); }
@@ -511,12 +518,15 @@ public:
 
     std::unique_ptr<RtMidiOut> out;
     std::unique_ptr<JackMidi::Port> jack;
-    std::atomic<std::uint64_t>* lost = nullptr;
     bool isVirtual = false;
+    std::uint64_t errors = 0;  // the platform's errors on this port so far
+
+private:
+    // RtMidi reports a failed send only through its error callback, within the call.
+    static void OnError(RtMidiError::Type, const std::string&, void* user) { ++static_cast<Port*>(user)->errors; }
 };
 
-Output::Output(const std::string& clientName, RtMidi::Api api, std::atomic<std::uint64_t>* lost)
-    : clientName_(clientName), api_(api), lost_(lost)
+Output::Output(const std::string& clientName, RtMidi::Api api) : clientName_(clientName), api_(api)
 {
     if (api == RtMidi::RTMIDI_DUMMY) return;
     port_ = MakePort(nullptr);
@@ -530,14 +540,14 @@ Output::~Output()
 std::shared_ptr<Output::Port> Output::MakePort(const Port* after)
 {
     if (UsesJack(api_)) {
-        auto jack = std::make_unique<JackMidi::Port>(JackMidi::Port::Kind::Out, JackMidi::Port::Sink{}, lost_,
+        auto jack = std::make_unique<JackMidi::Port>(JackMidi::Port::Kind::Out, JackMidi::Port::Sink{}, nullptr,
                                                      after ? after->jack.get() : nullptr);
         probe_.ok = jack->ok();
-        return std::make_shared<Port>(std::move(jack), lost_);
+        return std::make_shared<Port>(std::move(jack));
     }
     auto out = probe_.Make<RtMidiOut>(api_, clientName_);
     if (!out) return nullptr;
-    return std::make_shared<Port>(std::move(out), lost_);
+    return std::make_shared<Port>(std::move(out));
 }
 
 std::vector<std::string> Output::DestinationNames()
@@ -609,14 +619,10 @@ bool Output::KeepsTime() const
     return port_ && port_->KeepsTime();
 }
 
-void Output::Send(const Bytes& message)
+void Output::Send(const Bytes& message, Receipts::Ticket ticket)
 {
-    if (message.empty()) return;
-    if (!IsOpen()) {
-        if (lost_) lost_->fetch_add(1);
-        return;
-    }
-    OutputQueue::get().Write(port_, message);
+    if (message.empty() || !IsOpen()) return Receipts::Lost(ticket);
+    OutputQueue::get().Write(port_, message, ticket);
 }
 
 }  // namespace MidiPlatform

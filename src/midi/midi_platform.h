@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/bytes.h"
 #include "core/byte_ring.h"
+#include "core/bytes.h"
+#include "midi/receipts.h"
 
 namespace JackMidi {
 class Port;
@@ -155,12 +156,12 @@ private:
 // One output port of a named client (with JACK, as Input). Messages go out through the output queue
 // (midi/output_queue.h), in the order they were handed in. With JACK a message is handed to
 // the port's buffer, which the server empties in its next cycle: the main thread never waits
-// for the server, and a message that cannot leave (the port closed, the server gone or not
-// answering) is counted in `lost` (optional; it must outlive the output).
+// for the server. Each message's receipt (midi/receipts.h) says whether it left, and when; one
+// that cannot leave (the port closed, the server gone or not answering) is lost.
 class Output
 {
 public:
-    Output(const std::string& clientName, RtMidi::Api api, std::atomic<std::uint64_t>* lost = nullptr);
+    Output(const std::string& clientName, RtMidi::Api api);
     ~Output();
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
@@ -180,8 +181,9 @@ public:
     bool IsOpen() const;
     // Whether its port takes messages ahead of their time and lets them leave when due (JACK's).
     bool KeepsTime() const;
-    // Hands one message to the output queue; nothing when the port is closed or the message empty.
-    void Send(const Bytes& message);
+    // Hands one message to the output queue, with the ticket its receipt names (0: none); lost
+    // when the port is closed or the message empty.
+    void Send(const Bytes& message, Receipts::Ticket ticket = 0);
 
 private:
     class Port;
@@ -191,7 +193,6 @@ private:
 
     std::string clientName_;
     RtMidi::Api api_;
-    std::atomic<std::uint64_t>* lost_ = nullptr;
     ClientProbe probe_;
     std::shared_ptr<Port> port_;
 };

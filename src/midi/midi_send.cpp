@@ -2,6 +2,7 @@
 #include "midi/midi_send.h"
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,7 @@ struct Send {
     bool copy = false;
     Bytes message;
     int pauseMs = 0;
+    Receipts::Ticket ticket = 0;
 };
 
 // The sends held until the back end's first connection, in order, and the bytes they hold.
@@ -65,10 +67,10 @@ void Deliver(const Send& send)
 {
     switch (send.kind) {
         case Send::Sysex:
-            MidiBackEnds::InUse().SendSysex(send.copy, send.message);
+            MidiBackEnds::InUse().SendSysex(send.copy, send.message, send.ticket);
             break;
         case Send::Short:
-            MidiBackEnds::InUse().SendShort(send.copy, send.message);
+            MidiBackEnds::InUse().SendShort(send.copy, send.message, send.ticket);
             break;
         case Send::Pause:
             OutputQueue::get().Pause(send.pauseMs);
@@ -84,33 +86,38 @@ void Hand(Send send)
     if (!MidiLink::SendsWait()) return Deliver(send);
     Held& held = TheHeld();
     if (held.bytes + send.message.size() > kMaxHeldBytes) {
-        ++MidiLink::LostCounter();
+        Receipts::Lost(send.ticket);
         return;
     }
     held.bytes += send.message.size();
     held.sends.push_back(std::move(send));
 }
 
+// The message gets its ticket, the observers hear of it (the ticket is Receipts::LastIssued()
+// meanwhile), and it is handed on.
+Receipts::Ticket Issue(Send::Kind kind, bool copy, const Bytes& message)
+{
+    const Receipts::Ticket ticket = Receipts::Issue();
+    MidiTap::Notify(message, copy);
+    Hand({kind, copy, message, 0, ticket});
+    return ticket;
+}
+
 }  // namespace
 
-void Send_sysex(bool copy, const Bytes& message)
+Receipts::Ticket Send_sysex(bool copy, const Bytes& message)
 {
-    MidiTap::Notify(message, copy);
-    Hand({Send::Sysex, copy, message});
+    return Issue(Send::Sysex, copy, message);
 }
 
-void Send_CC(bool copy, int status, int data1, int data2)
+Receipts::Ticket Send_CC(bool copy, int status, int data1, int data2)
 {
-    const Bytes message = MakeBytes({status, data1, data2});
-    MidiTap::Notify(message, copy);
-    Hand({Send::Short, copy, message});
+    return Issue(Send::Short, copy, MakeBytes({status, data1, data2}));
 }
 
-void Send_CS(bool copy, int status)
+Receipts::Ticket Send_CS(bool copy, int status)
 {
-    const Bytes message = MakeBytes({status});
-    MidiTap::Notify(message, copy);
-    Hand({Send::Short, copy, message});
+    return Issue(Send::Short, copy, MakeBytes({status}));
 }
 
 void PauseBeforeNext(int ms)
@@ -126,8 +133,8 @@ void EndHold(bool deliver)
     for (const Send& send : sends)
         if (deliver)
             Deliver(send);
-        else if (send.kind != Send::Pause)
-            ++MidiLink::LostCounter();
+        else
+            Receipts::Lost(send.ticket);
 }
 
 bool HoldsSends()
@@ -145,14 +152,58 @@ void StartupHandedOver()
     MidiLink::HoldStartup(false);
 }
 
+namespace {
+// A paced run as its receipts come in: done is told once.
+struct PacedRun {
+    int transfer = 0;
+    std::size_t waiting = 0;  // messages handed over whose fate is not known yet
+    bool through = false;     // every step and the pause after the last one ran
+    bool told = false;
+    OutputQueue::Done done;
+    void Tell(bool completed)
+    {
+        if (told) return;
+        told = true;
+        if (done) done(completed);
+    }
+    void Settled(const Receipts::Receipt& receipt)
+    {
+        --waiting;
+        if (receipt.fate == Receipts::Fate::Lost) {
+            // What follows a lost message is not sent.
+            if (!told && transfer) OutputQueue::get().Cancel(transfer);
+            return Tell(false);
+        }
+        if (through && waiting == 0) Tell(true);
+    }
+};
+}  // namespace
+
 int SendPaced(const std::vector<PacedMessage>& messages, OutputQueue::Progress progress, OutputQueue::Done done,
               int pauseAfterLastMs)
 {
+    auto run = std::make_shared<PacedRun>();
+    run->done = std::move(done);
     std::vector<OutputQueue::Step> steps;
     steps.reserve(messages.size());
     for (const auto& m : messages)
-        steps.push_back({m.pauseBeforeMs, [message = m.message] { Send_sysex(true, message); }});
-    return OutputQueue::get().Transfer(std::move(steps), std::move(progress), std::move(done), pauseAfterLastMs);
+        steps.push_back({m.pauseBeforeMs, [run, message = m.message] {
+                             if (run->told) return;
+                             ++run->waiting;
+                             Receipts::WhenSettled(Send_sysex(true, message),
+                                                   [run](const Receipts::Receipt& r) { run->Settled(r); });
+                         }});
+    run->transfer = OutputQueue::get().Transfer(
+        std::move(steps), std::move(progress),
+        [run](bool completed) {
+            if (!completed) return run->Tell(false);
+            run->through = true;
+            if (run->waiting == 0) run->Tell(true);
+        },
+        pauseAfterLastMs);
+    // A loss within the call (the first step runs in it) stops the rest now.
+    if (run->told) OutputQueue::get().Cancel(run->transfer);
+    return run->transfer;
 }
 
 std::string MissingSynthPort()
@@ -214,9 +265,7 @@ void RemoveLinkListener(int id)
 
 void Send_Short(bool copy, const Bytes& message)
 {
-    if (message.empty()) return;
-    MidiTap::Notify(message, copy);
-    Hand({Send::Short, copy, message});
+    Issue(Send::Short, copy, message);
 }
 
 }  // namespace Midi_Module

@@ -11,14 +11,17 @@
 #include "core/test_reset.h"
 #include "midi/midi_backends.h"
 #include "midi/output_queue.h"
+#include "midi/receipts.h"
 
 namespace Midi_Module {
+// Each send hands one message over for the synthesizer's output and returns the ticket of its
+// receipt (midi/receipts.h), which alone says whether it left and when.
 // One complete message (normally SysEx) to the synthesizer output, whole, at once.
-void Send_sysex(bool copy, const Bytes& message);
+Receipts::Ticket Send_sysex(bool copy, const Bytes& message);
 // One 3-byte channel message.
-void Send_CC(bool copy, int status, int data1, int data2);
+Receipts::Ticket Send_CC(bool copy, int status, int data1, int data2);
 // One 1-byte message (MIDI Start FA, Stop FC).
-void Send_CS(bool copy, int status);
+Receipts::Ticket Send_CS(bool copy, int status);
 // The next message sent leaves no earlier than ms after the one before it (the output queue's
 // pause; nothing waits meanwhile).
 void PauseBeforeNext(int ms);
@@ -30,10 +33,10 @@ void PauseBeforeNext(int ms);
 // nothing sent later overtakes them. What is held waits for the synthesizer's output, however
 // late it comes: once it is connected (the link watch looks at every round, and every later send
 // first) it goes to the back end, in that order, each pause handed to the output queue between
-// them, before anything sent later. A back end that stops counts it as lost. Beyond
-// kMaxHeldBytes a message is lost at once.
+// them, before anything sent later. A back end that stops loses it. Beyond kMaxHeldBytes a
+// message is lost at once.
 constexpr std::size_t kMaxHeldBytes = 1 << 16;
-// Delivers what is held (deliver), or counts it as lost; the link watch's.
+// Delivers what is held (deliver), or loses it; the link watch's.
 void EndHold(bool deliver);
 // Whether sends are held now.
 bool HoldsSends();
@@ -43,8 +46,10 @@ bool HoldsSends();
 void HoldStartupSends();
 void StartupHandedOver();
 // A long run of messages, each sent (with a copy to the virtual output) after its pause, paced
-// by the output queue: progress after each message, done(true) after the last and the pause
-// after it, done(false) when cancelled (OutputQueue::get().Cancel with the number returned).
+// by the output queue: progress after each message handed over; done(true) once the last one and
+// the pause after it are through and every message has left (its receipt); done(false) when
+// cancelled (OutputQueue::get().Cancel with the number returned), or as soon as a message is
+// lost: what follows it is not sent.
 struct PacedMessage {
     int pauseBeforeMs = 0;
     Bytes message;
@@ -68,9 +73,8 @@ bool SynthPortConnected(bool output);
 // Whether what is sent to the synthesizer may be handed over ahead of its time, to leave when due
 // (OutputQueue::Step::ahead): the output port keeps time (JACK's).
 bool SynthOutputKeepsTime();
-// How many messages for the synthesizer could not leave since the start of the run (no port,
-// a closed or lost port, a MIDI server gone or not answering). A caller compares the count
-// before and after its sends to know whether all of them left.
+// How many messages for the synthesizer were lost since the start of the run (no port, a closed
+// or lost port, a MIDI server gone or not answering, taken back), as their receipts said.
 std::uint64_t LostSends();
 // How many of them since the count was `before`: 0 while no back end runs (then every message
 // counts as lost, and nothing is known of the ports either: nothing is judged by it).
@@ -99,7 +103,8 @@ inline const bool resetJoinedLayer = TestReset::Join(TestReset::Phase::State, []
 }  // namespace Midi_Rovovez_Module
 
 // Observers of everything handed to the send interface, in call order, before
-// it reaches a back end: the tests' record of what the editor sent.
+// it reaches a back end: the tests' record of what the editor sent. While a listener is told, the
+// message's ticket is Receipts::LastIssued().
 namespace MidiTap {
 using Listener = std::function<void(const Bytes& message, bool copy)>;
 // Installs a listener; returns an id for RemoveListener.

@@ -56,19 +56,17 @@ OutputQueue::OutputQueue()
 #endif
 }
 
-void OutputQueue::Write(std::shared_ptr<OutputPort> port, const Bytes& message)
+void OutputQueue::Write(std::shared_ptr<OutputPort> port, const Bytes& message, Receipts::Ticket ticket)
 {
-    if (!port || message.empty()) return;
+    if (!port || message.empty()) {
+        Receipts::Lost(ticket);
+        return;
+    }
     if (inAction_) {
         // Sent by a step as the queue reaches it: it leaves now, in the step's place; sent by a
         // step that runs ahead, it leaves at the step's time.
-        if (aheadTo_ == Clock::time_point{}) {
-            port->Write(message);
-            Handed(*port);
-            Keep(running_, port);
-        } else if (port->KeepsTime()) {
-            port->WriteAt(message, aheadTo_);
-            Handed(*port, aheadTo_);
+        if (aheadTo_ == Clock::time_point{} || port->KeepsTime()) {
+            Hand(*port, message, ticket, aheadTo_);
             Keep(running_, port);
         } else {
             Item item;
@@ -77,6 +75,7 @@ void OutputQueue::Write(std::shared_ptr<OutputPort> port, const Bytes& message)
             item.message = message;
             item.queued = Clock::now();
             item.transfer = running_;
+            item.ticket = ticket;
             items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(aheadWaiting_++), std::move(item));
         }
         return;
@@ -85,6 +84,7 @@ void OutputQueue::Write(std::shared_ptr<OutputPort> port, const Bytes& message)
     item.kind = Item::Message;
     item.port = std::move(port);
     item.message = message;
+    item.ticket = ticket;
     Push(std::move(item));
 }
 
@@ -106,28 +106,35 @@ void OutputQueue::Pause(std::chrono::microseconds length)
     Push(std::move(item));
 }
 
-void OutputQueue::PauseAfterWire(std::chrono::microseconds wire, std::chrono::microseconds after)
+void OutputQueue::PauseAfterWire(Receipts::Ticket message, std::chrono::microseconds wire,
+                                 std::chrono::microseconds after)
 {
-    wire = std::max(wire, wire.zero());
-    after = std::max(after, after.zero());
-    if (inAction_) {
-        notBefore_ = std::max(notBefore_, AfterWire(wire, after, itemsRun_));
-        return;
-    }
     Item item;
     item.kind = Item::WireWait;
-    item.wait = wire;
-    item.after = after;
+    item.wait = std::max(wire, wire.zero());
+    item.after = std::max(after, after.zero());
+    item.ticket = message;
+    if (inAction_) {
+        // Before whatever follows the step (what a step running ahead left waiting comes first).
+        item.queued = Clock::now();
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(aheadWaiting_++), std::move(item));
+        return;
+    }
     Push(std::move(item));
 }
 
-void OutputQueue::Handed(OutputPort& port, Clock::time_point at)
+void OutputQueue::Hand(OutputPort& port, const Bytes& message, Receipts::Ticket ticket, Clock::time_point at)
 {
-    const auto now = std::max(Clock::now(), at);
-    port.lastWrite = now;
-    handedDue_ = due_;
-    onCable_ = std::max(now, cableFree_);
-    handedIn_ = itemsRun_;
+    // A port that keeps time is told when the message is due: it never leaves before, and its
+    // receipt never says it left before.
+    if (at == Clock::time_point{} && port.KeepsTime()) at = due_;
+    port.lastWrite = std::max(Clock::now(), at);
+    port.Send(message, at, ticket);
+}
+
+void OutputQueue::Drop(const Item& item)
+{
+    if (item.kind == Item::Message) Receipts::Lost(item.ticket);
 }
 
 void OutputQueue::Keep(int transfer, const std::shared_ptr<OutputPort>& port)
@@ -140,22 +147,23 @@ void OutputQueue::Keep(int transfer, const std::shared_ptr<OutputPort>& port)
     handovers_.push_back({transfer, port, port.get(), handed, !port->CopiesForOthers()});
 }
 
-OutputQueue::Clock::time_point OutputQueue::AfterWire(Clock::duration wire, Clock::duration after,
-                                                      std::uint64_t message)
+bool OutputQueue::AfterWire(const Item& wait, Clock::time_point& next)
 {
-    if (handedIn_ != message) {
-        handedDue_ = due_;
-        onCable_ = std::max(Clock::now(), cableFree_);
-    }
-    const auto end = onCable_ + wire;
-    cableFree_ = std::max(cableFree_, end);
-    // Due once the cable has carried the message and rested `after`. The cable starts on a message
-    // when it is handed over (or when it is done with the one before, if that is later), so what
-    // follows never comes sooner after the handover than that, however late the handover was (a
-    // stalled main thread): a late handover moves what follows by its own lateness, once, and the
-    // pauses after it are neither lengthened nor shortened to make up for it. Nor is the next
-    // message due before this one was due plus the same (a step that ran ahead of its time).
-    return std::max(handedDue_ + wire + after, end + after);
+    if (!wait.ticket) return true;  // nothing was handed over
+    const std::optional<Receipts::Receipt> receipt = Receipts::Of(wait.ticket);
+    if (receipt && receipt->fate == Receipts::Fate::Waiting) return false;
+    // A message lost took no time on the cable (a forgotten one is taken for lost).
+    if (!receipt || receipt->fate == Receipts::Fate::Lost) return true;
+    // Due once the cable has carried the message and rested `after`. The cable starts on it when
+    // it went on the wire, as its receipt says (or when it is done with the one before, if that is
+    // later): what follows never comes sooner than that, however late it went (a stalled main
+    // thread, a port that held it), and a message late by some time moves what follows by its
+    // own lateness, once; the pauses after it are neither lengthened nor shortened to make up
+    // for it.
+    const auto end = std::max(receipt->at, cableFree_) + wait.wait;
+    cableFree_ = end;
+    next = std::max(next, end + wait.after);
+    return true;
 }
 
 void OutputQueue::CloseWhenDrained(std::shared_ptr<OutputPort> port, int settleMs)
@@ -197,8 +205,8 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
         wait.ahead = ahead;
         items_.push_back(std::move(wait));
     };
-    const bool allAhead = mayRunAhead && !steps.empty() &&
-                          std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.ahead; });
+    const bool allAhead =
+        mayRunAhead && !steps.empty() && std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.ahead; });
     for (auto& step : steps) {
         pause(step.pauseBeforeMs, step.pauseFrom, step.ahead && mayRunAhead);
         Item send;
@@ -239,7 +247,11 @@ std::size_t OutputQueue::Cancel(int transfer)
         return true;
     });
     // A step that ran ahead may have left a message behind for a port that does not keep time.
-    std::erase_if(items_, [transfer](const Item& i) { return i.transfer == transfer; });
+    std::erase_if(items_, [transfer](const Item& i) {
+        if (i.transfer != transfer) return false;
+        Drop(i);
+        return true;
+    });
     Finish(transfer, false);
     return takenBack;
 }
@@ -289,10 +301,11 @@ void OutputQueue::Clear()
 {
     std::vector<int> open;
     for (const auto& [id, state] : transfers_) open.push_back(id);
-    items_.clear();
+    for (const Item& item : std::exchange(items_, {})) Drop(item);
     handovers_.clear();
     notBefore_ = {};
-    due_ = handedDue_ = onCable_ = cableFree_ = {};
+    due_ = cableFree_ = {};
+    awaiting_ = 0;
     pumpTimer_.stop();
     WakeAt(Clock::time_point::max());
     for (int id : open) Finish(id, false);
@@ -314,6 +327,24 @@ void OutputQueue::Pump()
     if (pumping_) return;
     pumping_ = true;
     while (!items_.empty()) {
+        // A pause after a message waits for its receipt: the queue goes on once it is in.
+        if (items_.front().kind == Item::WireWait) {
+            const Receipts::Ticket message = items_.front().ticket;
+            if (!AfterWire(items_.front(), notBefore_)) {
+                if (awaiting_ != message) {
+                    awaiting_ = message;
+                    Receipts::WhenSettled(message, [this, message](const Receipts::Receipt&) {
+                        if (awaiting_ != message) return;
+                        awaiting_ = 0;
+                        Pump();
+                    });
+                }
+                break;
+            }
+            awaiting_ = 0;
+            items_.pop_front();
+            continue;
+        }
         const auto now = Clock::now();
         const bool ahead = items_.front().ahead;
         if (notBefore_ > now && !(ahead && notBefore_ - now <= kAhead)) {
@@ -322,23 +353,20 @@ void OutputQueue::Pump()
         }
         Item item = std::move(items_.front());
         items_.pop_front();
-        ++itemsRun_;
         due_ = std::max(notBefore_, item.queued);
         aheadTo_ = notBefore_ > now ? notBefore_ : Clock::time_point{};
         aheadWaiting_ = 0;
         switch (item.kind) {
             case Item::Message:
-                item.port->Write(item.message);
-                Handed(*item.port);
+                Hand(*item.port, item.message, item.ticket);
                 Keep(item.transfer, item.port);
                 break;
             case Item::Wait:
-                notBefore_ = std::max(notBefore_,
-                                      (item.from == Clock::time_point{} ? std::max(now, aheadTo_) : item.from) + item.wait);
+                notBefore_ = std::max(
+                    notBefore_, (item.from == Clock::time_point{} ? std::max(now, aheadTo_) : item.from) + item.wait);
                 break;
             case Item::WireWait:
-                notBefore_ = std::max(notBefore_, AfterWire(item.wait, item.after, itemsRun_ - 1));
-                break;
+                break;  // (taken above)
             case Item::Action:
                 inAction_ = true;
                 running_ = item.transfer;

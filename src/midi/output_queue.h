@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -13,13 +14,28 @@
 #include <vector>
 
 #include "core/bytes.h"
+#include "midi/receipts.h"
 
 // A platform output port as the queue writes to it. The queue shares ownership of the port
 // while messages for it wait, so a port closed meanwhile still lets them out before it goes.
 class OutputPort
 {
 public:
+    using Clock = std::chrono::steady_clock;
     virtual ~OutputPort() = default;
+    // Hands the message over with the ticket its receipt names (0: none), to leave at `at` where
+    // the port keeps time (Clock::time_point{}: at once), as the queue does with every message.
+    // A port that learns by itself what became of a message (a JACK port from its process
+    // callback; a platform port whose send can fail) tells its fate under the ticket; for any
+    // other the call that returned is the receipt, as here.
+    virtual void Send(const Bytes& message, Clock::time_point at, Receipts::Ticket ticket)
+    {
+        if (at == Clock::time_point{})
+            Write(message);
+        else
+            WriteAt(message, at);
+        Receipts::Left(ticket, std::max(Clock::now(), at));
+    }
     // Hands the message to the platform at once.
     virtual void Write(const Bytes& message) = 0;
     // Closes the platform port (after the queue let everything for it leave).
@@ -56,19 +72,23 @@ public:
 
     static OutputQueue& get();
 
-    // One message to a port, after everything queued before it.
-    void Write(std::shared_ptr<OutputPort> port, const Bytes& message);
+    // One message to a port, after everything queued before it, with the ticket its receipt names
+    // (0: none). A port that keeps time is given the moment the message was due (when the queue
+    // reached it, or when the pause before it ended). Dropped from the queue (Cancel, Clear), the
+    // message is lost.
+    void Write(std::shared_ptr<OutputPort> port, const Bytes& message, Receipts::Ticket ticket = 0);
     // The next message leaves no earlier than this long after this point of the queue is
     // reached (after the message before it left), to the microsecond.
     void Pause(int ms);
     void Pause(std::chrono::microseconds length);
-    // After a message (written just before, or by the step running now): the next message leaves
-    // once this one has passed a MIDI cable and the cable has then been idle for `after`. The
-    // cable takes one message after the other: a message starts on it when it is handed over, or
-    // when the cable is done with the one before, whichever is later, and takes `wire` there. So
-    // the next message never follows this one's handover by less than `wire` + `after`, whatever
-    // stalled; a handover late by some time moves what follows by that time once, never twice.
-    void PauseAfterWire(std::chrono::microseconds wire, std::chrono::microseconds after);
+    // After the message of that ticket (handed over just before, or by the step running now): the
+    // next message leaves once this one has passed a MIDI cable and the cable has then been idle
+    // for `after`. The queue waits for the message's receipt, which says when it went on the wire:
+    // it starts on the cable then, or when the cable is done with the message before, whichever is
+    // later, and takes `wire` there. So no gap after it is shorter than `wire` + `after`, whatever
+    // stalled, and one that went late moves what follows by its own lateness, once. A message lost
+    // took no time on the cable: nothing waits for it.
+    void PauseAfterWire(Receipts::Ticket message, std::chrono::microseconds wire, std::chrono::microseconds after);
     // Closes the port once every message queued so far has left and settleMs have passed since
     // the last one written to it (the time a platform needs to hand it on). Later messages do
     // not wait for the close. Nothing queued is sent from inside this call.
@@ -137,7 +157,8 @@ private:
         Clock::time_point queued{};
         std::function<void()> action;
         int transfer = 0;
-        bool ahead = false;  // may run before the pause before it ends (Step::ahead)
+        bool ahead = false;           // may run before the pause before it ends (Step::ahead)
+        Receipts::Ticket ticket = 0;  // Message: its receipt's; WireWait: the message it follows
     };
     struct TransferState {
         std::size_t sent = 0, total = 0;
@@ -159,14 +180,16 @@ private:
 
     void Push(Item item);
     void Pump();
-    // Notes a message handed over now (or to leave at `at`, later): when it was due, and when it
-    // starts on the cable.
-    void Handed(OutputPort& port, Clock::time_point at = Clock::time_point{});
+    // Hands a message to its port, at `at` (a step running ahead) or when it was due.
+    void Hand(OutputPort& port, const Bytes& message, Receipts::Ticket ticket,
+              Clock::time_point at = Clock::time_point{});
     // Keeps what a transfer's step just handed to the port, for Cancel, while the port holds it.
     void Keep(int transfer, const std::shared_ptr<OutputPort>& port);
-    // When the message after the one the item `message` handed over may leave (see
-    // PauseAfterWire); one that reached no port counts as handed over now.
-    Clock::time_point AfterWire(Clock::duration wire, Clock::duration after, std::uint64_t message);
+    // The wait of PauseAfterWire once the message's receipt is in: when the next message may
+    // leave; false while the receipt is still to come.
+    bool AfterWire(const Item& wait, Clock::time_point& next);
+    // Drops an item: a message in it never leaves.
+    static void Drop(const Item& item);
     // Wakes the queue at `at` (see Arm); returns when it will.
     Clock::time_point WakeAt(Clock::time_point at);
     // Sets the timer to fire at `at`, or up to a millisecond before it (it counts whole ones),
@@ -182,11 +205,9 @@ private:
     Clock::time_point notBefore_{};
     Clock::time_point pumpWakes_{};
     Clock::time_point due_{};        // when the item running now was due
-    Clock::time_point handedDue_{};  // when the message handed over last was due
-    Clock::time_point onCable_{};    // when it started on the cable
-    Clock::time_point cableFree_{};  // when the cable is done with what was handed over
-    std::uint64_t itemsRun_ = 0;     // items taken from the queue so far
-    std::uint64_t handedIn_ = 0;     // the item that handed a message over last
+    Clock::time_point cableFree_{};  // when the cable is done with the messages waited for
+    // The message whose receipt the queue waits for (PauseAfterWire), 0: none.
+    Receipts::Ticket awaiting_ = 0;
     // Where the system has one (Linux): a timer to the microsecond that wakes the event loop
     // through a descriptor, so that nothing waits out the rest of a millisecond in a busy loop.
     int preciseTimer_ = -1;

@@ -21,6 +21,7 @@
 #include "sysex/object_senders.h"
 #include "sysex/program_clipboard.h"
 #include "sysex/program_functions.h"
+#include "sysex/slot_writes.h"
 
 namespace ModPop {
 namespace {
@@ -114,14 +115,15 @@ void ProgramListMenu(ProgramCommand command, int bank, int slot)
             break;
         }
         case LoadFileIntoSlot:
-            if (ProgramSlot(bank, slot) && LoadSingleFile(FileKind::SingleProgram))
+            // Nothing asked for that could not be written.
+            if (ProgramSlot(bank, slot) && !SlotWrites::Refused("Load") && LoadSingleFile(FileKind::SingleProgram))
                 Load_Module::Zap_Program_File(bank, slot);
             break;
         case InitializeSlot: {
             if (!ProgramSlot(bank, slot)) break;
             Rovovez_Program program;
             RUV_Initial_Module::Initial_PRG(program);
-            RUV_Prog_Module::Write_Program_To_Slot(program, bank, slot);
+            RUV_Prog_Module::Write_Program_To_Slot(program, bank, slot, "Initialize");
             break;
         }
         case InitializeEditBuffer:
@@ -164,7 +166,7 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
             break;
         case PasteIntoSlot:
             if (const Rovovez_Combis* first = ComboClipboard::Entry(0); first && first->OK && ComboSlot(bank, slot))
-                ZZZZZ::Send_Write_Combo(*first, bank, slot);
+                SlotWrites::Combo(*first, bank, slot, "Paste");
             break;
         case SaveToFile: {
             if (!ComboSlot(bank, slot)) break;
@@ -174,14 +176,14 @@ void ComboListMenu(ComboCommand command, int bank, int slot)
             break;
         }
         case LoadFileIntoSlot:
-            if (ComboSlot(bank, slot) && LoadSingleFile(FileKind::SingleCombo))
+            if (ComboSlot(bank, slot) && !SlotWrites::Refused("Load") && LoadSingleFile(FileKind::SingleCombo))
                 Load_Module::Zap_Combo_File(bank, slot, true);
             break;
         case InitializeSlot: {
             if (!ComboSlot(bank, slot)) break;
             Rovovez_Combis combo;
             RUV_Initial_Module::Initial_CMB(combo);
-            ZZZZZ::Send_Write_Combo(combo, bank, slot);
+            SlotWrites::Combo(combo, bank, slot, "Initialize");
             break;
         }
         case InitializeEditBuffer: {

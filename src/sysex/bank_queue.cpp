@@ -117,6 +117,7 @@ QueuedItem Describe(const Bytes& element)
     } else if (element.size() == kWaveDumpLength && command(0) == 0x0A) {
         item.kind = QueuedItem::Wave;
         item.number = U8(element, 5);
+        item.data = RUV_Zip::UnPackData(element.substr(6, kWaveDumpLength - 7));
         return item;
     } else {
         return item;

@@ -35,7 +35,7 @@ struct QueuedItem {
     int bank = 0;  // 0 for wave shapes
     int number = 0;
     Bytes name;  // 16 bytes for programs and combos
-    Bytes data;  // the 192 program bytes of a program
+    Bytes data;  // the 192 program bytes of a program, the 256 bytes of a wave shape
 };
 QueuedItem Describe(const Bytes& element);
 // True when every slot of program bank 0-3 holds a whole program (192 bytes), or every slot

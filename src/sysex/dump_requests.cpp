@@ -14,10 +14,10 @@ void Dump_Reqest(int type, int first, int second)
     const Bytes request = RUV_SysexMessage::Request(type, first, second);
     // An unlisted type builds nothing, and nothing goes out for it.
     if (!request.empty()) {
-        // One lost as it is handed over never reaches the synthesizer: nothing answers it.
-        const std::uint64_t lost = Midi_Module::LostSends();
-        Midi_Module::Send_sysex(true, request);
-        if (Midi_Module::LostSends() == lost) ReceiveChain::Handed(type, first, second);
+        // One lost as it is handed over (its receipt says so at once) never reaches the
+        // synthesizer: nothing answers it.
+        const auto receipt = Receipts::Of(Midi_Module::Send_sysex(true, request));
+        if (!receipt || receipt->fate != Receipts::Fate::Lost) ReceiveChain::Handed(type, first, second);
     }
     MIDISYS::Data_reqest(type, first, second);
     StatusLine::ShowMessage(request);

@@ -24,15 +24,13 @@ Bytes SendableName(const Bytes& name)
     return out;
 }
 
-void Send_Write_Name(const Bytes& name, int bank, int number)
+Receipts::Ticket Send_Write_Name(const Bytes& name, int bank, int number)
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127) {
         StatusLine::ShowRejected("name for slot " + std::to_string(bank) + "/" + std::to_string(number));
-        return;
+        return 0;
     }
-    const Bytes fitted = Format_Name(name);
-    RUV_Prog_Module::BankList(bank, number, fitted);
-    Midi_Module::Send_sysex(true, RUV_SysexMessage::NameMessage(bank, number, SendableName(fitted)));
+    return Midi_Module::Send_sysex(true, RUV_SysexMessage::NameMessage(bank, number, SendableName(Format_Name(name))));
 }
 
 }  // namespace RUV_Midi_Module

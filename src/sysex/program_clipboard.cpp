@@ -3,13 +3,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "core/global_state.h"
 #include "core/phantom_banks.h"
 #include "core/program_library.h"
 #include "core/snapshots.h"
 #include "sysex/name_messages.h"
-#include "sysex/object_senders.h"
+#include "sysex/slot_writes.h"
 
 namespace ProgramClipboard {
 
@@ -102,12 +103,12 @@ std::vector<Rovovez_Program> Snapshot()
 
 int PasteIntoBank(int bank, int first)
 {
-    if (bank < 0 || bank > 3 || first < 0 || first > 127) return 0;
+    if (bank < 0 || bank > 3 || first < 0 || first > 127 || SlotWrites::Refused("Paste")) return 0;
     int written = 0;
     const std::vector<Rovovez_Program> entries = Snapshot();
     for (std::size_t i = 0; i < entries.size() && first + static_cast<int>(i) < 128; ++i) {
         if (!entries[i].OK()) continue;
-        RUV_Prog_Module::Write_Program_To_Slot(entries[i], bank, first + static_cast<int>(i));
+        if (!RUV_Prog_Module::Write_Program_To_Slot(entries[i], bank, first + static_cast<int>(i), "Paste")) break;
         ++written;
     }
     return written;
@@ -117,13 +118,10 @@ int PasteIntoBank(int bank, int first)
 
 namespace RUV_Prog_Module {
 
-void Write_Program_To_Slot(const Rovovez_Program& program, int bank, int slot)
+bool Write_Program_To_Slot(const Rovovez_Program& program, int bank, int slot, const std::string& caption,
+                           std::function<void()> then)
 {
-    if (!program.OK() || bank < 0 || bank > 3 || slot < 0 || slot > 127) return;
-    // The name is taken first: the program may be the slot's own record, which the write replaces.
-    const Bytes name = program.Name;
-    ZZZZZ::Send_Write_Program(program, bank, slot);
-    RUV_Midi_Module::Send_Write_Name(name, bank, slot);
+    return SlotWrites::Program(program, bank, slot, caption, std::move(then));
 }
 
 }  // namespace RUV_Prog_Module

@@ -1,6 +1,7 @@
 // ProgramClipboard: the program clipboard shared by every program list of the editor
 // (Q_Declar::PROGRAMCOPY), and writing programs into the synthesizer's bank slots.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,15 +42,19 @@ std::string PasteCaption();
 // once so that what a paste writes cannot change them.
 std::vector<Rovovez_Program> Snapshot();
 // Writes the clipboard's programs into bank from slot first on, in clipboard order, each into
-// the editor and the synthesizer (RUV_Prog_Module::Write_Program_To_Slot). Entries whose slot
-// would lie beyond 127, and entries that hold no complete program, are not written. Returns
-// the number of programs written.
+// the synthesizer and, once it got it, the editor (RUV_Prog_Module::Write_Program_To_Slot).
+// Entries whose slot would lie beyond 127, and entries that hold no complete program, are not
+// written; nothing is while the synthesizer's ports cannot carry it (the user is told). Returns
+// the number of programs handed over.
 int PasteIntoBank(int bank, int first);
 }  // namespace ProgramClipboard
 
 namespace RUV_Prog_Module {
-// Stores a copy of a complete program in slot (bank 0-3, slot 0-127) under its name fitted to
-// 16 bytes, shows the name in the bank lists, and sends the program dump and then the name
-// message of that slot. Anything else is refused (nothing stored or sent).
-void Write_Program_To_Slot(const Rovovez_Program& program, int bank, int slot);
+// A complete program into slot (bank 0-3, slot 0-127) under its name fitted to 16 bytes, as
+// SlotWrites::Program does it (sysex/slot_writes.h): its dump and then its name message; once
+// both left, the editor's slot holds it, the bank lists show its name, and then runs. Refused
+// (nothing sent, false) while the synthesizer's ports cannot carry it (the user is told why under
+// caption), and for anything but a complete program in an existing slot.
+bool Write_Program_To_Slot(const Rovovez_Program& program, int bank, int slot,
+                           const std::string& caption = "Write Program", std::function<void()> then = {});
 }  // namespace RUV_Prog_Module

@@ -2,6 +2,7 @@
 // zoom panel, Sequencer and Wave Shape windows.
 #include "sysex/program_display.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -9,7 +10,9 @@
 #include "core/global_state.h"
 #include "core/slot_label.h"
 #include "core/test_reset.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/program_entry.h"
+#include "sysex/value_limits.h"
 
 namespace {
 
@@ -17,6 +20,25 @@ namespace {
 std::optional<Bytes> currentName;
 std::optional<std::string> currentSlot;
 std::optional<std::pair<int, int>> selection;
+// The slot label each voice's program edit window was last given ("A001  "; empty: none).
+std::array<std::string, 4> voiceSlot;
+
+// The label names that slot (blanks after the slot label aside).
+bool Names(const std::string& label, int bank, int number)
+{
+    const std::string slot = BankLists::SlotLabel(bank, number);
+    return label.compare(0, slot.size(), slot) == 0 && label.find_first_not_of(' ', slot.size()) == std::string::npos;
+}
+
+// The voice's edit buffer holds that program (its values as the buffer takes them).
+bool Holds(int voice, const Bytes& data)
+{
+    const auto program = EditBuffer::Of(voice).Program();
+    if (!program || data.size() != 192) return false;
+    for (int i = 0; i < 192; ++i)
+        if (U8(program->Data, i) != ValueLimits::ProgramValueClamped(i, U8(data, i))) return false;
+    return true;
+}
 
 // The program edit window of voice, while the window is open.
 template <class F>
@@ -71,6 +93,30 @@ void SetBankListName(int bank, int number, const Bytes& name16)
     Displays<Banks>::Each([&](Banks& view) { view.SetBankListName(bank, number, name16); });
 }
 
+void SlotChanged(int bank, int number, const Bytes& data, const Bytes& name16)
+{
+    if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
+    const int current = Q_Declar::CUR_CHANNEL;
+    if (currentSlot && Names(*currentSlot, bank, number)) {
+        if (current >= 0 && current <= 3 && Holds(current, data)) {
+            ShowCurrentName(name16);
+            Q_Declar::SoundName[current] = name16;
+        } else {
+            ShowCurrentSlot("");
+        }
+    }
+    for (int voice = 0; voice < 4; ++voice) {
+        if (!Names(voiceSlot[static_cast<std::size_t>(voice)], bank, number)) continue;
+        if (Holds(voice, data)) {
+            Q_Declar::SoundName[voice] = name16;
+            ProgramWindowSetName(voice, "", name16);
+        } else {
+            // Blanks: the window's slot label names no slot any more.
+            ProgramWindowSetName(voice, "    ", Q_Declar::SoundName[voice]);
+        }
+    }
+}
+
 std::string ListedRow(int bank, int number)
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return {};
@@ -101,6 +147,7 @@ void ShowSequencerControl(int n, int value)
 
 void ProgramWindowSetName(int voice, const std::string& label, const Bytes& name)
 {
+    if (!label.empty() && voice >= 0 && voice <= 3) voiceSlot[static_cast<std::size_t>(voice)] = label;
     EachOpenVoiceWindow(voice, [&](Voice& w) { w.SetName(label, name); });
 }
 
@@ -164,6 +211,7 @@ namespace ModPop {
 bool SoundShow(int voice, bool redraw, const std::string& slotLabel, const Bytes& name)
 {
     if (voice < 0 || voice > 3 || !HasVoiceWindow(voice)) return false;
+    if (!slotLabel.empty()) voiceSlot[static_cast<std::size_t>(voice)] = slotLabel;
     Q_Declar::Win_PrgM[voice] = 1;
     Displays<ProgramDisplay::Voice>::Each([&](ProgramDisplay::Voice& w) {
         if (w.ShownVoice() == voice) w.SoundShow(voice, redraw, slotLabel, name);
@@ -197,5 +245,6 @@ const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
     currentName.reset();
     currentSlot.reset();
     selection.reset();
+    voiceSlot = {};
 });
 }  // namespace

@@ -103,6 +103,11 @@ protected:
 void ShowCurrentName(const Bytes& name);                          // current-program name label
 void ShowCurrentSlot(const std::string& text);                    // slot label ("A001  ")
 void SetBankListName(int bank, int number, const Bytes& name16);  // bank lists
+// Slot (bank 0-3, number 0-127) holds another program, or another name, from now on (data: its
+// 192 bytes): the labels that name the slot (the main window's current-program labels, a program
+// edit window's) agree with the bank list. Where the voice they show holds that very program,
+// they and the voice take the new name; where it holds another, they no longer name the slot.
+void SlotChanged(int bank, int number, const Bytes& data, const Bytes& name16);
 // The row of slot (bank 0-3, number 0-127) as the program-banks panel's list shows it: the slot
 // label, two blanks and the name. Without the panel: the label and the stored program's name.
 std::string ListedRow(int bank, int number);

@@ -30,7 +30,9 @@ void ProgramSent(int bank, int number, const Bytes& data, const Bytes& name)
     const auto& held = Q_Declar::RVZ_PROG[bank][number];
     if (!held || held->Data != sent.Data || held->Name != RUV_Midi_Module::Format_Name(name))
         PUSHpr(sent, bank, number);
-    ProgramDisplay::SetBankListName(bank, number, name);
+    const Bytes fitted = RUV_Midi_Module::Format_Name(name);
+    ProgramDisplay::SetBankListName(bank, number, fitted);
+    ProgramDisplay::SlotChanged(bank, number, sent.Data, fitted);
 }
 
 void Program_Display(const Rovovez_Program* program)

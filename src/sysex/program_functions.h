@@ -7,8 +7,9 @@ namespace Program_Functions {
 // Q_Declar::RVZ_PROG(bank, number) becomes a copy of program, named with its name fitted to 16 bytes.
 void PUSHpr(const Rovovez_Program& program, int bank, int number);
 // A program that went out to the synthesizer's (bank 0-3, number): the editor's bank holds the
-// same from now on (a slot that holds it already keeps its record), and the bank lists show its
-// name. Anything but a whole program changes nothing.
+// same from now on (a slot that holds it already keeps its record), and the bank lists and the
+// labels that name the slot show its name (ProgramDisplay::SlotChanged). Anything but a whole
+// program changes nothing.
 void ProgramSent(int bank, int number, const Bytes& data, const Bytes& name);
 // A stored program becomes the current voice's edit state and name (EditBuffer::Load); a program
 // edit window shown before is redrawn and brought back into view; nothing is sent. An empty

@@ -136,7 +136,13 @@ std::string TransferWindow::NotPassedText(const char* what) const
     if (std::string why = Midi_Module::SynthPortClosed(); !why.empty()) return why;
     const std::uint64_t count = SendsLost();
     if (count == 0) return {};
-    return std::to_string(count) + " " + what + (count == 1 ? "" : "s") + " to the synthesizer could not leave";
+    return LostText(count, what);
+}
+
+std::string TransferWindow::LostText(std::uint64_t lost, const char* what)
+{
+    if (std::string why = Midi_Module::SynthPortClosed(); !why.empty()) return why;
+    return std::to_string(lost) + " " + what + (lost == 1 ? "" : "s") + " to the synthesizer could not leave";
 }
 
 void TransferWindow::TellStopped(const std::string& why, const std::string& what,

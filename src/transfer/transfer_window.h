@@ -78,6 +78,10 @@ protected:
     // could not leave then went nowhere for that reason), else how many could not leave; empty
     // when everything passed. The reason for LinkFailed.
     std::string NotPassedText(const char* what) const;
+    // Why messages of that kind did not all pass when `lost` of them were lost (their receipts
+    // said so): a port gone or the server's end, as Midi_Module::SynthPortClosed says it, else how
+    // many could not leave.
+    static std::string LostText(std::uint64_t lost, const char* what);
     // Tells the user, without waiting for the answer, that the transfer stopped because messages
     // did not pass, what it had done (a sentence without its full stop; none when empty) and which
     // parts it left incomplete.

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <memory>
 #include <set>
 
 #include "core/global_state.h"
@@ -12,6 +13,7 @@
 #include "files/os_update.h"
 #include "midi/midi_send.h"
 #include "midi/output_queue.h"
+#include "midi/receipts.h"
 #include "sysex/bank_queue.h"
 #include "sysex/combo_display.h"
 #include "sysex/program_functions.h"
@@ -62,6 +64,20 @@ std::string EndText(int code)
     if (code == AllProgramBanks || code == AllData) return "Program Banks A - B - C - D Sent!";
     if (code == AllComboBanks) return "Combo Banks A - B - C  Sent!";
     return {};
+}
+
+// The synthesizer holds the element now: so does the editor, under the name the list shows (a
+// program's slot, a combo's list row, a user wave no longer marked not sent).
+void MarkSent(const Bytes& element)
+{
+    const RUV_Format::QueuedItem item = RUV_Format::Describe(element);
+    using Kind = RUV_Format::QueuedItem::Kind;
+    if (item.kind == Kind::Program && item.bank < 4 && item.number < 128)
+        Program_Functions::ProgramSent(item.bank, item.number, item.data, item.name);
+    else if (item.kind == Kind::Combo && item.bank < 3 && item.number < 128)
+        ComboDisplay::SetBankListName(item.bank, item.number, item.name);
+    else if (item.kind == Kind::Wave)
+        WaveStore::Left(item.number, item.data);
 }
 
 // What a set element is, as the user knows it.
@@ -128,6 +144,65 @@ void M_TRN::StartCom_Click()
         StartSet();
 }
 
+// The receipts of one set, element by element. The receipts' callbacks hold it: one that comes
+// once the window is gone (a message that left as it closed) still makes the editor hold what the
+// synthesizer got.
+struct M_TRN::SetReceipts {
+    std::vector<Bytes> set;
+    std::vector<std::size_t> parts;  // messages of each element
+    std::vector<std::size_t> left;   // of those, the ones whose receipt says they left
+    std::size_t waiting = 0;         // messages handed over whose receipt is still to come
+    std::size_t lost = 0;
+    std::size_t sent = 0;  // elements every message of which left
+    QPointer<M_TRN> window;
+    // Once the window is gone: runs when the last receipt is in.
+    std::function<void()> whenSettled;
+
+    static void Told(const std::shared_ptr<SetReceipts>& s, std::size_t element, const Receipts::Receipt& receipt)
+    {
+        --s->waiting;
+        if (receipt.fate == Receipts::Fate::Left) {
+            if (++s->left[element] == s->parts[element]) {
+                ++s->sent;
+                MarkSent(s->set[element]);
+            }
+        } else {
+            ++s->lost;
+        }
+        if (s->window && s->window->state_ == s) return s->window->Settled();
+        if (s->waiting == 0 && s->whenSettled) std::exchange(s->whenSettled, {})();
+    }
+    std::size_t FirstUnsent() const
+    {
+        std::size_t e = 0;
+        while (e < set.size() && left[e] == parts[e]) ++e;
+        return e;
+    }
+    // Some messages of the first element not sent left, not all (a dump without its name).
+    bool HalfSent() const
+    {
+        const std::size_t e = FirstUnsent();
+        return e < set.size() && left[e] > 0;
+    }
+    std::string SentSoFar() const
+    {
+        if (set.empty()) return {};
+        using Kind = RUV_Format::QueuedItem::Kind;
+        const std::size_t first = FirstUnsent();
+        const RUV_Format::QueuedItem item = RUV_Format::Describe(set[std::min(first, set.size() - 1)]);
+        const char* items = item.kind == Kind::Program ? "programs"
+                            : item.kind == Kind::Combo ? "combos"
+                            : item.kind == Kind::Wave  ? "wave shapes"
+                                                       : "items";
+        std::string text = std::to_string(sent) + " of " + std::to_string(set.size()) + " " + items + " sent";
+        if (first >= set.size()) return text;
+        const std::string label = item.kind == Kind::Wave      ? WaveStore::WaveName(item.number)
+                                  : item.kind == Kind::Unknown ? "item " + std::to_string(first + 1)
+                                                               : BankLists::SlotLabel(item.bank, item.number);
+        return text + "; " + label + (HalfSent() ? "'s name not sent" : " not sent");
+    }
+};
+
 void M_TRN::StartUpdate()
 {
     SType->setText(LoadedText());
@@ -137,18 +212,19 @@ void M_TRN::StartUpdate()
     StartCom->setEnabled(false);
     Q_Declar::Update_ON = 0;
     updating_ = true;
-    WatchPorts(true);
+    WatchLink(true);
     QPointer<M_TRN> self(this);
     const int generation = ++generation_;
+    // Done once every message of the file has left, as their receipts say; one lost stops it.
     const int id = RUV_FileL_Module::SendBigSysex([self, generation](bool completed) {
         if (!self || self->generation_ != generation) return;
         self->sending_ = 0;
-        // An update of which messages never reached the synthesizer is not done: the user is told.
-        if (const std::string why = completed ? self->NotPassedText("message") : std::string(); !why.empty()) {
-            self->WatchPorts(false);
-            self->LinkFailed(why);
+        if (!completed) {
+            const std::string why = Midi_Module::SynthPortClosed();
+            self->LinkFailed(why.empty() ? "A message to the synthesizer could not leave" : why);
             return;
         }
+        self->WatchLink(false);
         self->updating_ = false;
         self->close();
     });
@@ -165,27 +241,29 @@ void M_TRN::StartSet()
     if (!PortsReady()) return;
     Q_Declar::Receive_ON = true;
     TRNINcR = 1;
-    confirmed_ = 0;
-    handed_ = left_ = reported_ = 0;
-    ends_.clear();
+    ended_ = stopping_ = false;
+    stopWhy_.clear();
     set_ = Q_Declar::Q_BANK_Q ? *Q_Declar::Q_BANK_Q : std::vector<Bytes>();
     PBar->setMaximum(static_cast<int>(set_.size()) + 1);
     PBar->setValue(0);
     StartCom->setEnabled(false);
-    WatchPorts(true);
+    WatchLink(true);
 
     // One message per step: an element's first message shows it (Timer1_Action), the others
     // follow it. Each step sets the pause before the next: the message's wire time, and after an
     // element's last message the period, read as it goes, so that a change of the slider applies
     // to the following elements.
     parts_.clear();
+    state_ = std::make_shared<SetReceipts>();
+    state_->set = set_;
+    state_->window = this;
     QPointer<M_TRN> self(this);
     std::vector<OutputQueue::Step> steps;
     for (std::size_t i = 0; i < set_.size(); ++i) {
         // Message by message, as a MIDI driver takes SysEx best.
         const auto messages = OsUpdate::Messages(set_[i]);
         parts_.push_back(messages ? *messages : std::vector<Bytes>{set_[i]});
-        ends_.push_back((ends_.empty() ? 0 : ends_.back()) + parts_.back().size());
+        state_->parts.push_back(parts_.back().size());
         steps.push_back({0, [self] {
                              if (self) self->Timer1_Action();
                          }});
@@ -194,6 +272,7 @@ void M_TRN::StartSet()
                                  if (self) self->SendPart(i, j);
                              }});
     }
+    state_->left.assign(set_.size(), 0);
     if (!steps.empty()) steps.front().pauseBeforeMs = Period;
     const int generation = ++generation_;
     const int id = OutputQueue::get().Transfer(
@@ -211,12 +290,11 @@ void M_TRN::StartSet()
 void M_TRN::Timer1_Action()
 {
     if (TRNINcR < 1 || TRNINcR > static_cast<int>(set_.size())) return;
-    // Those before this one had their time on the cable: what of them has left is sent.
-    ReportLeft(OutputQueue::get().Held(transfer_));
     const int number = TRNINcR++;
     // The element leaves first, as soon as it is due: what the window shows of it follows, so that
     // the display's work never holds it (nor, through the pause after it, any element after it).
     SendPart(static_cast<std::size_t>(number - 1), 0);
+    if (stopping_) return;
     const RUV_Format::QueuedItem item = RUV_Format::Describe(set_[number - 1]);
     using Kind = RUV_Format::QueuedItem::Kind;
     // What is shown is what this element carries: its slot and its name.
@@ -234,39 +312,45 @@ void M_TRN::Timer1_Action()
 
 void M_TRN::SendPart(std::size_t element, std::size_t part)
 {
-    if (element >= parts_.size() || part >= parts_[element].size()) return;
+    if (element >= parts_.size() || part >= parts_[element].size() || !state_) return;
     const Bytes& message = parts_[element][part];
-    Midi_Module::Send_sysex(true, message);
-    ++handed_;
+    const Receipts::Ticket ticket = Midi_Module::Send_sysex(true, message);
+    ++state_->waiting;
+    Receipts::WhenSettled(
+        ticket, [s = state_, element](const Receipts::Receipt& receipt) { SetReceipts::Told(s, element, receipt); });
     const bool last = part + 1 == parts_[element].size();
-    // The next message leaves when this one has passed a MIDI cable, and after an element the
-    // period is over too: the synthesizer gets the whole period to store what it received.
+    // The next message leaves when this one has passed a MIDI cable, from when it left, and after
+    // an element the period is over too: the synthesizer gets the whole period to store what it
+    // received.
     OutputQueue::get().PauseAfterWire(
-        PaceByWire ? TransferState::WireTime(message.size()) : std::chrono::microseconds(0),
+        ticket, PaceByWire ? TransferState::WireTime(message.size()) : std::chrono::microseconds(0),
         last ? std::chrono::milliseconds(Period) : std::chrono::milliseconds(0));
-    if (last && !Q_Declar::Receive_ON) {
-        StopSending();
-        WatchPorts(false);
-        StartCom->setEnabled(true);
-        Stat->setText(QString::fromStdString("Stopped: " + SentSoFar()));
-    }
+    if (last && !Q_Declar::Receive_ON && !stopping_) Halt({});
 }
 
 void M_TRN::EndOfSet()
 {
-    using namespace ReceiveType;
-    // The set is over and nothing of it is taken back any more: what a port still holds of it (a
-    // last name within the server's period) leaves with the port's next cycles, so the whole set
-    // is sent. What never reached the synthesizer is told below.
-    ReportLeft(0);
+    ended_ = true;
     transfer_ = 0;
-    // What went out to a port that is gone, or went away meanwhile, never reached the
-    // synthesizer, nor did messages that could not leave: the set is not reported sent.
-    if (const std::string why = NotPassedText("message"); !why.empty()) {
-        WatchPorts(false);
-        LinkFailed(why);
-        return;
-    }
+    Settled();
+}
+
+void M_TRN::Settled()
+{
+    if (!state_) return;
+    // A message lost: what follows it is not handed over any more (the stop comes back here).
+    if (state_->lost && !stopping_ && (sending_ || ended_)) return Halt({});
+    if (state_->waiting) return;
+    if (stopping_) return ReportStop();
+    if (!ended_) return;
+    ended_ = false;
+    SetSent();
+}
+
+void M_TRN::SetSent()
+{
+    using namespace ReceiveType;
+    WatchLink(false);
     StartCom->setEnabled(true);
     Stat->setText(QString::fromStdString(EndText(code_)));
     PBar->setValue(0);
@@ -279,71 +363,66 @@ void M_TRN::EndOfSet()
         return;
     }
     if (code_ == UserWaves) {
-        // Every user wave left as it is stored: none is "not sent" any more.
-        for (int w = WaveStore::kFirstUserWave; w <= 127; ++w) WaveStore::SynthesizerHolds(w);
         close();
         return;
     }
     // The transmit is over: dumps that arrive now are ordinary answers again.
     Q_Declar::Receive_ON = false;
-    WatchPorts(false);
+}
+
+void M_TRN::Halt(const std::string& why)
+{
+    if (stopping_) return;
+    // Marked first: what the stop takes back is told lost, and comes back here.
+    stopping_ = true;
+    ended_ = false;
+    stopWhy_ = why;
+    StopSending();
+    WatchLink(false);
+    Q_Declar::Receive_ON = false;
+    StartCom->setEnabled(true);
+    Settled();
+}
+
+void M_TRN::ReportStop()
+{
+    stopping_ = false;
+    std::string why = stopWhy_;
+    if (why.empty() && state_ && state_->lost) why = LostText(state_->lost, "message");
+    if (why.empty()) {
+        // Stopped because the transfer state was cleared elsewhere: nothing was lost.
+        Stat->setText(QString::fromStdString("Stopped: " + SentSoFar()));
+        return;
+    }
+    Stat->setText(QString::fromStdString("Stopped: " + why));
+    TellStopped(why, "transmit", Incomplete(), SentSoFar());
 }
 
 bool M_TRN::StopSending()
 {
     const bool running = sending_ != 0;
     ++generation_;
-    // What a port still holds never leaves; everything else handed over has.
-    if (transfer_) ReportLeft(OutputQueue::get().Cancel(transfer_));
+    // What a port still holds never leaves (its receipt says it is lost); everything else handed
+    // over has left, or is told by its receipt.
+    if (transfer_) OutputQueue::get().Cancel(transfer_);
     transfer_ = 0;
     sending_ = 0;
     return running;
 }
 
-void M_TRN::ReportLeft(std::size_t notLeft)
+std::size_t M_TRN::FirstUnsent() const
 {
-    left_ = handed_ - std::min(notLeft, handed_);
-    while (reported_ < ends_.size() && ends_[reported_] <= left_) MarkSent(reported_++);
-}
-
-void M_TRN::MarkSent(std::size_t element)
-{
-    if (element >= set_.size()) return;
-    const RUV_Format::QueuedItem item = RUV_Format::Describe(set_[element]);
-    using Kind = RUV_Format::QueuedItem::Kind;
-    if (item.kind == Kind::Program && item.bank < 4 && item.number < 128)
-        Program_Functions::ProgramSent(item.bank, item.number, item.data, item.name);
-    else if (item.kind == Kind::Combo && item.bank < 3 && item.number < 128)
-        ComboDisplay::SetBankListName(item.bank, item.number, item.name);
+    return state_ ? state_->FirstUnsent() : 0;
 }
 
 bool M_TRN::HalfSent() const
 {
-    return reported_ < ends_.size() && left_ > (reported_ ? ends_[reported_ - 1] : 0);
+    return state_ && state_->HalfSent();
 }
 
 std::string M_TRN::SentSoFar() const
 {
-    if (set_.empty()) return {};
-    using Kind = RUV_Format::QueuedItem::Kind;
-    const RUV_Format::QueuedItem item = RUV_Format::Describe(set_[std::min(reported_, set_.size() - 1)]);
-    const char* items = item.kind == Kind::Program ? "programs"
-                        : item.kind == Kind::Combo ? "combos"
-                        : item.kind == Kind::Wave  ? "wave shapes"
-                                                   : "items";
-    std::string text = std::to_string(reported_) + " of " + std::to_string(set_.size()) + " " + items + " sent";
-    if (reported_ >= set_.size()) return text;
-    const std::string label = item.kind == Kind::Wave      ? WaveStore::WaveName(item.number)
-                              : item.kind == Kind::Unknown ? "item " + std::to_string(reported_ + 1)
-                                                           : BankLists::SlotLabel(item.bank, item.number);
-    return text + "; " + label + (HalfSent() ? "'s name not sent" : " not sent");
-}
-
-void M_TRN::PortsPresent()
-{
-    // What was sent before the last element has passed the cable to a port that is still there,
-    // as long as nothing was lost: from a loss on, what arrived is not known.
-    if (SendsLost() == 0) confirmed_ = std::max(confirmed_, TRNINcR - 2);
+    return state_ ? state_->SentSoFar() : std::string();
 }
 
 std::vector<std::string> M_TRN::Incomplete() const
@@ -352,16 +431,28 @@ std::vector<std::string> M_TRN::Incomplete() const
     auto add = [&](const std::string& name) {
         if (std::find(sets.begin(), sets.end(), name) == sets.end()) sets.push_back(name);
     };
-    for (std::size_t i = static_cast<std::size_t>(std::max(confirmed_, 0)); i < set_.size(); ++i)
-        add(SetName(RUV_Format::Describe(set_[i])));
+    for (std::size_t i = FirstUnsent(); i < set_.size(); ++i) add(SetName(RUV_Format::Describe(set_[i])));
     // The combo banks that all data would still have queued on the four-voice model.
     if (code_ == ReceiveType::AllData && Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev)
         for (int b = 0; b < 3; ++b) add("Combo Bank " + Letter(b));
     return sets;
 }
 
+void M_TRN::WatchLink(bool on)
+{
+    if (linkListener_) Midi_Module::RemoveLinkListener(linkListener_);
+    linkListener_ = 0;
+    if (!on) return;
+    QPointer<M_TRN> self(this);
+    linkListener_ = Midi_Module::AddLinkListener([self] {
+        if (!self) return;
+        if (const std::string why = Midi_Module::SynthPortClosed(); !why.empty()) self->LinkFailed(why);
+    });
+}
+
 void M_TRN::LinkFailed(const std::string& why)
 {
+    WatchLink(false);
     if (updating_) {
         const int id = sending_;
         ++generation_;
@@ -373,29 +464,33 @@ void M_TRN::LinkFailed(const std::string& why)
         TellStopped(why, "update", {"the update file (send it again)"});
         return;
     }
-    const std::vector<std::string> sets = Incomplete();
-    StopSending();
-    Q_Declar::Receive_ON = false;
-    StartCom->setEnabled(true);
-    Stat->setText(QString::fromStdString("Stopped: " + why));
-    TellStopped(why, "transmit", sets, SentSoFar());
+    if (sending_ || ended_) Halt(why);
 }
 
 void M_TRN::Event_Close()
 {
+    WatchLink(false);
     // A program whose dump left without its name is in the synthesizer's slot under the name it
-    // had there: the window goes, so a notice tells the user.
-    if (StopSending() && HalfSent()) {
-        const RUV_Format::QueuedItem item = RUV_Format::Describe(set_[reported_]);
-        const std::string label = BankLists::SlotLabel(item.bank, item.number);
-        auto* notice = new QMessageBox(
-            QMessageBox::Warning, windowTitle(),
-            QString::fromStdString("The transmit was closed: " + SentSoFar() + ".\nThe synthesizer's " + label +
-                                   " holds the new program under the name it had there; transmit the bank again."),
-            QMessageBox::Ok);
-        notice->setAttribute(Qt::WA_DeleteOnClose);
-        notice->setWindowModality(Qt::NonModal);  // a notice: it holds up nothing else
-        notice->show();
+    // had there: the window goes, so a notice tells the user, once the receipts say so.
+    const bool running = StopSending() || ended_ || stopping_;
+    if (const std::shared_ptr<SetReceipts> sending = state_; sending && running) {
+        const QString title = windowTitle();
+        sending->window = nullptr;
+        sending->whenSettled = [sending, title] {
+            if (!sending->HalfSent()) return;
+            const RUV_Format::QueuedItem item = RUV_Format::Describe(sending->set[sending->FirstUnsent()]);
+            const std::string label = BankLists::SlotLabel(item.bank, item.number);
+            auto* notice = new QMessageBox(
+                QMessageBox::Warning, title,
+                QString::fromStdString("The transmit was closed: " + sending->SentSoFar() + ".\nThe synthesizer's " +
+                                       label +
+                                       " holds the new program under the name it had there; transmit the bank again."),
+                QMessageBox::Ok);
+            notice->setAttribute(Qt::WA_DeleteOnClose);
+            notice->setWindowModality(Qt::NonModal);  // a notice: it holds up nothing else
+            notice->show();
+        };
+        if (sending->waiting == 0) std::exchange(sending->whenSettled, {})();
     }
     Q_Declar::Receive_ON = false;
     Q_Declar::Receive_TYPE = ReceiveType::None;

@@ -1,6 +1,8 @@
 // M_TRN: the "Transmit" window: sends a prepared queue of messages (a bank, all banks, the user
 // wave shapes or all data) one element at a time, or an operating-system update file whole.
 #pragma once
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/bytes.h"
@@ -24,7 +26,10 @@ public:
     // Sends the loaded update file whole, then closes the window.
     void StartUpdate();
     // Sends the queue (Q_Declar::Q_BANK_Q) under the code from its first element, one element
-    // per period through the output queue. The hand-over of all data starts the next set here.
+    // per period through the output queue. What it reports sent is what the receipts of the
+    // messages say left (midi/receipts.h): an element once every message of it left, the set's
+    // "Sent!" once every message did; a message lost stops it, and the notice names what did not
+    // go. The hand-over of all data starts the next set here.
     void StartSet();
     // One element: status, list row, the send, progress. Run by the output queue in its turn.
     void Timer1_Action();
@@ -38,40 +43,53 @@ protected:
     bool MayClose() const override { return !updating_; }
     int* DelayOf(int code) const override;
     void LinkFailed(const std::string& why) override;
-    void PortsPresent() override;
 
 private:
     M_TRN();
-    // Stops the set where it is: what a port still holds is taken back, what had left is reported
-    // sent. True when the set was running.
+    struct SetReceipts;
+    // Stops the set where it is: what a port still holds is taken back (and lost); what had left
+    // stays sent. True when the set was running.
     bool StopSending();
-    // The tick after the last element: end text, progress back to 0, and the next set of an
-    // all-data transmit.
+    // Told by the receipts of the running set: once every message handed over has its receipt,
+    // a set that ended (or stopped) is reported from them.
+    void Settled();
+    // The set's last element went and the pause after it ran: reported once every message has
+    // its receipt.
     void EndOfSet();
+    // Every message of the set left: end text, progress back to 0, the next set of an all-data
+    // transmit.
+    void SetSent();
     // Sends message part of the element (numbered from 0), then sets the pause before the next.
     void SendPart(std::size_t element, std::size_t part);
     std::vector<std::string> Incomplete() const;
-    // Elements whose every message has left are reported sent: all that the set's transfer handed
-    // to a port except the last `notLeft` (which a port still holds, or Cancel took back).
-    void ReportLeft(std::size_t notLeft);
-    // The synthesizer holds the element now: so does the editor's bank, under the name the list shows.
-    void MarkSent(std::size_t element);
     // What of the set has left and what not: "3 of 128 programs sent; A004's name not sent"; empty
     // before Start.
     std::string SentSoFar() const;
-    // An element of which some messages left but not all (a dump without its name).
+    // The first element of which not every message left, and whether some of its messages did (a
+    // dump without its name); the set's size when every one left.
+    std::size_t FirstUnsent() const;
     bool HalfSent() const;
+    // Stops handing the set over (why: the reason, empty when the transfer state was cleared
+    // elsewhere, or a loss its receipts tell); what left is reported once every message handed
+    // over has its receipt.
+    void Halt(const std::string& why);
+    // The stop is reported: the status line and, for what never reached the synthesizer, a notice
+    // of why and what.
+    void ReportStop();
+    // Listens to the synthesizer's ports while a set or the update runs: once messages can no
+    // longer pass, nothing more is handed over.
+    void WatchLink(bool on);
 
     std::vector<Bytes> set_;                 // the queue as Start found it
     std::vector<std::vector<Bytes>> parts_;  // the messages of each element
+    std::shared_ptr<SetReceipts> state_;     // the receipts of the set running or run last
     int sending_ = 0;                        // the output queue's transfer of the running set
     int generation_ = 0;                     // the set that a finished transfer belongs to
     int code_ = 0;                           // the transfer code the set was started under
-    int confirmed_ = 0;                      // elements known to have reached a port that was still there
     int transfer_ = 0;                       // the output queue's transfer of the set, also once it is done
-    std::vector<std::size_t> ends_;          // messages of the set up to the end of each element
-    std::size_t handed_ = 0;                 // messages of the set handed over so far
-    std::size_t left_ = 0;                   // of those, the messages known to have left
-    std::size_t reported_ = 0;               // elements reported sent (every message left)
-    bool updating_ = false;                  // the update is going out: the window stays until it is sent
+    int linkListener_ = 0;
+    bool ended_ = false;     // the set's steps all ran: waiting for its receipts
+    bool stopping_ = false;  // stopped: waiting for its receipts to say what left
+    std::string stopWhy_;    // why it stopped (empty: Receive_ON cleared elsewhere)
+    bool updating_ = false;  // the update is going out: the window stays until it is sent
 };

@@ -11,7 +11,7 @@
 #include "sysex/combo_display.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/name_messages.h"
-#include "sysex/object_senders.h"
+#include "sysex/slot_writes.h"
 
 namespace {
 
@@ -104,17 +104,21 @@ void WriteCmb::oks_Action()
         return;
     }
 
-    // The slot's record is refilled; the send then stores the written combo in its place.
-    auto record = Q_Declar::RVZ_COMB[bank][slot];
-    if (!record) record = Q_Declar::RVZ_COMB[bank][slot] = std::make_shared<Rovovez_Combis>();
-    record->SetData(combo->Data);
-    record->Name = name;
-    ZZZZZ::Send_Write_Combo(*record, bank, slot);
-    ComboDisplay::SetBankListName(bank, slot, name);
-    // The editor's slot label shows the slot written to, beside the new name.
-    ComboDisplay::ShowEditedSlot(BankLists::SlotLabel(bank, slot) + " ");
-    ComboDisplay::ShowEditedName(name);
-    // The slot written to becomes the current combo: highlight and commands follow the labels.
-    ComboDisplay::ShowSelection(bank, slot);
+    // The combo as it is to stand in the slot; the editor's slot takes it once the synthesizer
+    // got it (refused, with the reason, while its ports cannot carry it). Then the editor's slot
+    // label shows the slot written to, beside the new name, and it becomes the current combo
+    // (highlight and commands follow the labels), as long as the edit buffer still holds what was
+    // written.
+    Rovovez_Combis written;
+    written.SetData(combo->Data);
+    written.Name = name;
+    const Bytes data = combo->Data.substr(0, 64);
+    SlotWrites::Combo(written, bank, slot, kCaption, [bank, slot, name, data] {
+        const auto held = ComboEditBuffer::Combo();
+        if (!held || held->Data.substr(0, 64) != data) return;
+        ComboDisplay::ShowEditedSlot(BankLists::SlotLabel(bank, slot) + " ");
+        ComboDisplay::ShowEditedName(name);
+        ComboDisplay::ShowSelection(bank, slot);
+    });
     close();
 }

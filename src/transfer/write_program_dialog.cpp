@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kListTop = 68;
+constexpr const char* kCaption = "Write Program to Rovovez";
 
 QFont Named(const char* family, int pixels, bool bold = false)
 {
@@ -104,21 +105,27 @@ void writesnd::oks_Action()
     const int voice = voice_;
 
     // A combo chosen meanwhile may have taken the voice's program back.
-    auto record = EditBuffer::Of(voice).Take("Write Program to Rovovez", "written");
+    auto record = EditBuffer::Of(voice).Take(kCaption, "written");
     if (!record) {
         close();
         return;
     }
     record->Name = name;
-    RUV_Prog_Module::Write_Program_To_Slot(*record, bank, slot);
-    // The labels that pair a slot with the name show the slot written to.
-    const std::string written = BankLists::SlotLabel(bank, slot) + "  ";
-    ProgramDisplay::ShowCurrentSlot(written);
-    ProgramDisplay::ShowCurrentName(name);
-    ProgramDisplay::ProgramWindowSetName(voice, written, name);
-    Q_Declar::SoundName[voice] = name;
-    // The slot written to becomes the current program: highlight and commands follow the labels.
-    ProgramDisplay::ShowSelection(bank, slot);
+    // Once the synthesizer got the program and its name (refused, with the reason, while its ports
+    // cannot carry them): the labels that pair a slot with the name show the slot written to, and
+    // it becomes the current program (highlight and commands follow the labels), as long as the
+    // voice still holds what was written.
+    const Bytes data = record->Data;
+    RUV_Prog_Module::Write_Program_To_Slot(*record, bank, slot, kCaption, [voice, bank, slot, name, data] {
+        const auto held = EditBuffer::Of(voice).Program();
+        if (!held || held->Data != data) return;
+        const std::string written = BankLists::SlotLabel(bank, slot) + "  ";
+        ProgramDisplay::ShowCurrentSlot(written);
+        ProgramDisplay::ShowCurrentName(name);
+        ProgramDisplay::ProgramWindowSetName(voice, written, name);
+        Q_Declar::SoundName[voice] = name;
+        ProgramDisplay::ShowSelection(bank, slot);
+    });
     close();
 }
 

@@ -10,6 +10,7 @@
 
 #include "bankmgr/bank_manager_window.h"
 #include "files/files_fixture.h"
+#include "midi/recording_back_end.h"
 #include "support/test_env.h"
 #include "support/user_answers.h"
 
@@ -47,6 +48,8 @@ protected:
     std::unique_ptr<SentLog> sent;
     std::unique_ptr<ScriptedMessageBox> box;
     BankManagerReach::Entries savedReach;
+    // What is written into the synthesizer's bank reaches it: the editor's slots follow.
+    DeliveringBackEnd synthesizer;
 };
 
 // The library list or bank list as the drop target the platform hands a drop to.

@@ -232,7 +232,8 @@ TEST_F(BankManagerJackTest, AfterABankChangeNothingIsWrittenToASlotThatIsNotHigh
     dropOnRow(20);
     EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
     EXPECT_EQ(synth->Received(), writtenTo(3, 30));
-    EXPECT_EQ(Q_Declar::RVZ_PROG[3][30]->Data, data);
+    // The slot takes it once the receipts of both messages are in.
+    EXPECT_TRUE(WaitFor([&] { return Q_Declar::RVZ_PROG[3][30]->Data == data; }));
 }
 
 // In combo mode with "Auto Audition" off, a bank row pressed only to drag it to the library goes

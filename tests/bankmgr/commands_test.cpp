@@ -305,6 +305,59 @@ TEST_F(CommandsTest, BankCopyAndPasteAskBeforeWritingAndOnlyOKWrites)
     }
 }
 
+// While the synthesizer's ports cannot carry a write, every way of writing into the bank is
+// refused with the reason before any question: paste, the lower arrow, a library program dropped
+// on a slot, one or several. Nothing is sent and the bank stays as it was.
+TEST_F(CommandsTest, WhileThePortsCannotCarryAWriteNothingIsAskedNorWrittenIntoTheBank)
+{
+    std::vector<std::string> told;
+    const auto previous = EditBuffer::InstallRefusalBox(
+        [&](const std::string& caption, const std::string& text) { told.push_back(caption + ": " + text); });
+    const struct {
+        const char* how;
+        int programs;
+        std::function<void(MBANK*)> write;
+    } cases[] = {
+        {"paste", 1, [this](MBANK* w) { EXPECT_TRUE(Run(w, "mnuPaste")); }},
+        {"paste", 3, [this](MBANK* w) { EXPECT_TRUE(Run(w, "mnuPaste")); }},
+        {"lower arrow", 3, [](MBANK* w) { w->ArrowToBank_Action(); }},
+        {"drop", 1, [](MBANK* w) { Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(0)); }},
+        {"drop", 3, [](MBANK* w) { Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(0)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + " of " + std::to_string(c.programs));
+        Records::FillMemory();
+        Q_Declar::Cur_SBn = 1;
+        MBANK* w = WithLibrary(c.programs);
+        Select(w->LbGrid, Range(0, c.programs));
+        if (std::string(c.how) == "paste") {
+            Select(w->PrGrid, Range(20, c.programs));
+            EXPECT_TRUE(Run(w, "mnuCopy"));
+        }
+        Select(w->PrGrid, {9});
+        synthesizer.backEnd.synthPortClosed = "No MIDI output port to the synthesizer is connected";
+        sent->clear();
+        box->messages.clear();
+        box->buttons = {1};
+        told.clear();
+        c.write(w);
+        EXPECT_TRUE(box->messages.empty()) << box->messages[0];
+        EXPECT_TRUE(sent->messages.empty());
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0],
+                  "Rovovez Bank Manager: No MIDI output port to the synthesizer is connected: nothing was written.\n"
+                  "Connect the synthesizer (MIDI Setup), then write again.");
+        for (int n = 9; n < 9 + c.programs; ++n) {
+            EXPECT_EQ(Q_Declar::RVZ_PROG[1][n]->Name, Records::Name("B" + std::to_string(n + 1) + " NAME"));
+            EXPECT_EQ(w->PrGrid->Cell(n, 1), Records::Name("B" + std::to_string(n + 1) + " NAME"));
+        }
+        synthesizer.backEnd.synthPortClosed.clear();
+        delete w;
+        ClearLibrary();
+    }
+    EditBuffer::InstallRefusalBox(previous);
+}
+
 TEST_F(CommandsTest, PasteWithoutASlotOrAClipboardDoesNothing)
 {
     MBANK* w = Window();

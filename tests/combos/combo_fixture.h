@@ -11,6 +11,7 @@
 #include "combos/rename_dialog.h"
 #include "core/global_state.h"
 #include "midi/input_targets.h"
+#include "midi/recording_back_end.h"
 #include "params/tables_fixture.h"
 #include "support/test_env.h"
 
@@ -62,4 +63,6 @@ protected:
     }
     std::unique_ptr<CRXCon> banks;
     std::unique_ptr<CEditCon> editor;
+    // What is written into the synthesizer's combo slots reaches it: the editor's slots follow.
+    DeliveringBackEnd synthesizer;
 };

@@ -6,6 +6,7 @@
 #include "core/global_state.h"
 #include "files/file_dispatcher.h"
 #include "files_fixture.h"
+#include "midi/recording_back_end.h"
 #include "support/test_env.h"
 #include "sysex/packing.h"
 
@@ -152,6 +153,7 @@ TEST_F(ComboFilesTest, SingleComboFormsAreNamedAfterTheirFile)
 
 TEST_F(ComboFilesTest, PlacedComboTakesTheFileNameAndOnlyItsSlot)
 {
+    const DeliveringBackEnd synthesizer;  // the slot follows what reached it
     SentLog sent;
     Files_Module::FILE_DATA_RAW = Records::Combo(3, "RECORD NAME");
     Files_Module::FILE_DATA_NAME = Records::Name("FileName");

@@ -6,6 +6,7 @@
 
 #include "core/global_state.h"
 #include "files_fixture.h"
+#include "midi/recording_back_end.h"
 #include "support/test_env.h"
 
 namespace {
@@ -50,6 +51,7 @@ TEST_F(OsUpdateTest, PauseCoversTheWireTime)
 TEST_F(OsUpdateTest, MessagesGoOutWholeInFileOrderAndPaced)
 {
     Q_Declar::SYSEXSTR = Message(0x40, 250) + Message(0x41, 201) + Message(0x42, 100);
+    const DeliveringBackEnd synthesizer;  // done once every message has left
     SentLog sent;
     QElapsedTimer clock;
     clock.start();

@@ -8,6 +8,7 @@
 #include "core/phantom_banks.h"
 #include "files/file_dispatcher.h"
 #include "files_fixture.h"
+#include "midi/recording_back_end.h"
 #include "support/test_env.h"
 #include "sysex/packing.h"
 
@@ -257,6 +258,7 @@ TEST_F(ProgramFilesTest, LoadingASingleProgramLeavesTheEditBufferAlone)
 
 TEST_F(ProgramFilesTest, PlacingAProgramChangesOnlyItsSlotAndSendsIt)
 {
+    const DeliveringBackEnd synthesizer;  // the slot follows what reached it
     SentLog sent;
     Files_Module::FILE_DATA_RAW = Records::Program(5);
     Files_Module::FILE_DATA_NAME = Records::Name("FROM FILE");

@@ -4,11 +4,13 @@
 #include "controls/refusal_box.h"
 #include "flowpanel/flow_panel.h"
 #include "mainwin/main_window.h"
+#include "midi/recording_back_end.h"
 #include "progedit/program_window.h"
 #include "support/edit_buffer_testing.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/object_senders.h"
 #include "sysex/program_entry.h"
+#include "sysex/slot_writes.h"
 #include "sysex/sysex_fixture.h"
 
 namespace {
@@ -23,16 +25,18 @@ protected:
     }
 };
 
-TEST_F(SendersTest, WriteProgramStoresNamesAndSendsTheDumpOnly)
+TEST_F(SendersTest, WriteProgramStoresNamesAndSendsTheDumpThenTheName)
 {
+    const DeliveringBackEnd synthesizer;  // the slot follows what reached it
     auto p = SysexTest::MakeProgram(3, "A PROGRAM NAME OF 20");
     p->Cat = 7;
     StatusLine::Set("kept");
-    ZZZZZ::Send_Write_Program(*p, 2, 5);
-    ASSERT_EQ(sent.messages.size(), 1u);
+    SlotWrites::Program(*p, 2, 5, "Write");
+    ASSERT_EQ(sent.messages.size(), 2u);
     EXPECT_EQ(sent.messages[0].size(), 228u);
     EXPECT_EQ(Hex(sent.messages[0].substr(0, 7)), "F0 01 20 01 02 02 05");
     EXPECT_EQ(RUV_Zip::UnPackData(sent.messages[0].substr(7, 220)), p->Data);
+    EXPECT_EQ(Hex(sent.messages[1].substr(0, 7)), "F0 01 20 01 11 02 05");
     const auto& stored = Q_Declar::RVZ_PROG[2][5];
     ASSERT_NE(stored.get(), p.get());
     EXPECT_EQ(stored->Data, p->Data);
@@ -100,6 +104,7 @@ TEST_F(SendersTest, CurrentSoundIsSentOnlyWhenHeldAndCollectedWithItsStepsLowere
 
 TEST_F(SendersTest, WaveAndComboWrites)
 {
+    const DeliveringBackEnd synthesizer;  // the slot follows what reached it
     ZZZZZ::Send_Write_Wave(SysexTest::Pattern(256, 1), 100);
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0].size(), 300u);
@@ -109,7 +114,7 @@ TEST_F(SendersTest, WaveAndComboWrites)
     Rovovez_Combis combo;
     combo.SetData(SysexTest::Pattern(64, 4) + Bytes("OLD NAME IN DATA"));
     combo.Name = "NEW";
-    ZZZZZ::Send_Write_Combo(combo, 1, 9);
+    SlotWrites::Combo(combo, 1, 9, "Write");
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(Hex(sent.messages[0].substr(0, 7)), "F0 01 20 01 22 01 09");
     const Bytes record = RUV_Zip::UnPackData(sent.messages[0].substr(7, 92));

@@ -16,6 +16,7 @@
 #include "mainwin/main_menu_bars.h"
 #include "mainwin/main_window.h"
 #include "midi/key_notes.h"
+#include "midi/recording_back_end.h"
 #include "progedit/program_window_fixture.h"
 #include "progedit/slot_commands.h"
 #include "support/user_answers.h"
@@ -49,6 +50,8 @@ protected:
     std::vector<std::string> plainMessages;
 
     QMQ* w = nullptr;
+    // What is written or transmitted reaches the synthesizer (a test on JACK chooses its own).
+    DeliveringBackEnd synthesizer;
 
 private:
     HubLinks::Entries savedHub_;

@@ -110,7 +110,8 @@ TEST_F(MainWindowOnJack, ASelectedProgramIsEditedAndWrittenToAnotherSlot)
     EXPECT_EQ(heard[0], SimSynth::ProgramDump(3, 9, edited.Data));
     EXPECT_EQ(heard[1].substr(0, 7), FromHex("F0 01 20 01 11 03 09"));
     EXPECT_EQ(U8(edited.Data, n), target);
-    EXPECT_EQ(Q_Declar::RVZ_PROG[3][9]->Data, edited.Data);
+    // The slot takes it once the receipts of both messages are in.
+    EXPECT_TRUE(WaitFor([&] { return Q_Declar::RVZ_PROG[3][9]->Data == edited.Data; }));
 }
 
 TEST_F(MainWindowOnJack, TheSynthesizersProgramChangeAndBankSelectMoveTheSelection)

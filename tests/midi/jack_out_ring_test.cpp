@@ -81,9 +81,9 @@ TEST_F(OutRingTest, AMessageTakenBackBeforeTheCycleReachesItNeverLeavesAndThoseA
 // it does once the ring let it go, and once its room holds another message (which it leaves be).
 TEST_F(OutRingTest, TakingBackAMessageTheCycleClaimedOrLetGoSaysItLeftAndChangesNothing)
 {
-    // Messages of 48 bytes take 64 in the ring (the header's 16 with them): after a round of them
+    // Messages of 40 bytes take 64 in the ring (the header's 24 with them): after a round of them
     // the next one stands where the first one stood.
-    const std::string filler(48, 'x');
+    const std::string filler(40, 'x');
     const auto claimed = Put(*ring, filler);
     OutRing::Next next;
     ASSERT_TRUE(ring->Peek(next));

@@ -221,38 +221,40 @@ TEST_F(OutputQueueTest, AStepPausesFromTheMomentItIsGivenNotFromWhenTheQueueReac
 
 // Paced by a cable: a step that hands its dump over late (the main thread stalled before it, longer
 // than the dump takes on the cable) never has the name follow sooner than the dump's wire time
-// after the handover, though no rest is asked for between them. That lateness moves what follows
-// once: the name, handed over when due, is followed by its own wire time and rest after its
-// handover, nothing more.
-TEST_F(OutputQueueTest, AMessageHandedOverLateIsFollowedNoSoonerThanItsWireTimeAfterTheHandover)
+// after it left (its receipt: here, as the port's call returned), though no rest is asked for
+// between them. That lateness moves what follows once: the name, handed over when due, is
+// followed by its own wire time and rest after it left, nothing more.
+TEST_F(OutputQueueTest, AMessageHandedOverLateIsFollowedNoSoonerThanItsWireTimeAfterItLeft)
 {
     using namespace std::chrono_literals;
     auto synth = Port("synth");
-    Clock::time_point dumpHanded, nameDue, nameHanded, nextDue;
+    const Receipts::Ticket dump = Receipts::Issue(), name = Receipts::Issue();
+    Clock::time_point dumpHanded, nameDue, nextDue;
     const auto before = Clock::now();
     queue.Transfer({{0,
                      [&] {
                          std::this_thread::sleep_for(30ms);  // the stall
-                         queue.Write(synth, "dump");
+                         queue.Write(synth, "dump", dump);
                          dumpHanded = synth->lastWrite;
-                         queue.PauseAfterWire(20ms, 0us);
-                         nameDue = queue.Due();
+                         queue.PauseAfterWire(dump, 20ms, 0us);
                      }},
                     {0,
                      [&] {
-                         queue.Write(synth, "name");
-                         nameHanded = synth->lastWrite;
-                         queue.PauseAfterWire(5ms, 10ms);
-                         nextDue = queue.Due();
+                         nameDue = queue.Due();
+                         queue.Write(synth, "name", name);
+                         queue.PauseAfterWire(name, 5ms, 10ms);
                      }},
-                    {0, [&] { queue.Write(synth, "next"); }}});
+                    {0, [&] {
+                         nextDue = queue.Due();
+                         queue.Write(synth, "next");
+                     }}});
     ASSERT_TRUE(Drained());
     ASSERT_EQ(wire.Order(), (std::vector<std::string>{"synth:dump", "synth:name", "synth:next"}));
     ASSERT_GE(dumpHanded, before + 30ms);
-    // Counted from the handover, not from when the step was due (30 ms before).
-    EXPECT_EQ(nameDue, dumpHanded + 20ms);
+    // Counted from when it left, not from when the step was due (30 ms before).
+    EXPECT_EQ(nameDue, Receipts::Of(dump)->at + 20ms);
     EXPECT_GE(wire.entries[1].at, nameDue);
-    EXPECT_EQ(nextDue, nameHanded + 15ms);
+    EXPECT_EQ(nextDue, Receipts::Of(name)->at + 15ms);
     EXPECT_GE(wire.entries[2].at, nextDue);
 }
 
@@ -263,17 +265,19 @@ TEST_F(OutputQueueTest, TheIdleTimeAfterAMessageOnTheCableIsNeverCutShort)
     using namespace std::chrono_literals;
     auto synth = Port("synth");
     std::optional<Clock::time_point> dueAfterLate;
+    const Receipts::Ticket first = Receipts::Issue(), second = Receipts::Issue();
     queue.Transfer({{0,
                      [&] {
-                         queue.Write(synth, "first");
-                         queue.PauseAfterWire(10ms, 5ms);
+                         queue.Write(synth, "first", first);
+                         queue.PauseAfterWire(first, 10ms, 5ms);
                      }},
-                    {0, [&] {
+                    {0,
+                     [&] {
                          std::this_thread::sleep_for(6ms);  // handed over 6 ms late
-                         queue.Write(synth, "second");
-                         queue.PauseAfterWire(10ms, 5ms);
-                         dueAfterLate = queue.Due();
-                     }}});
+                         queue.Write(synth, "second", second);
+                         queue.PauseAfterWire(second, 10ms, 5ms);
+                     }},
+                    {0, [&] { dueAfterLate = queue.Due(); }}});
     ASSERT_TRUE(Drained());
     ASSERT_EQ(wire.entries.size(), 2u);
     ASSERT_TRUE(dueAfterLate);

@@ -2,6 +2,7 @@
 // reaches it, so that a test sees which of its operations the editor's callers and the shared
 // start, shut-down and port watch reach.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,12 @@ public:
     bool outMissing = false, inMissing = false, kbdMissing = false;
     std::string synthPortClosed = "closed, as the back end says";
     // Where set, the output keeps time as a JACK port does: each sysex is recorded and then goes
-    // to this port through the output queue, as the platform's output hands it on.
+    // to this port through the output queue, as the platform's output hands it on. Otherwise what
+    // reaches it leaves as the platform's send call returns, unless `loses` it (a send call that
+    // failed), or it does not deliver at all (as a back end with no port).
     std::shared_ptr<OutputPort> timedOutput;
+    bool delivers = true;
+    std::function<bool(const Bytes& message)> loses;
 
     bool Running() const override { return running_; }
     void ListPorts() override
@@ -54,14 +59,18 @@ public:
         kbdAt.clear();
         kbdLinked = false;
     }
-    void SendSysex(bool copy, const Bytes& message) override
+    void SendSysex(bool copy, const Bytes& message, Receipts::Ticket ticket) override
     {
         calls.push_back("sysex " + Hex(message) + (copy ? " copy" : ""));
-        if (timedOutput) OutputQueue::get().Write(timedOutput, message);
+        if (timedOutput)
+            OutputQueue::get().Write(timedOutput, message, ticket);
+        else
+            Settle(message, ticket);
     }
-    void SendShort(bool copy, const Bytes& message) override
+    void SendShort(bool copy, const Bytes& message, Receipts::Ticket ticket) override
     {
         calls.push_back("short " + Hex(message) + (copy ? " copy" : ""));
+        Settle(message, ticket);
     }
     void PassToVirtualOutput(const Bytes& message) override { calls.push_back("virtual " + Hex(message)); }
     std::string MissingSynthPort() override
@@ -115,6 +124,14 @@ private:
     void RelistForWatch() override { ListPorts(); }
     std::string ShownName(const std::string& endpoint) const override { return endpoint; }
 
+    void Settle(const Bytes& message, Receipts::Ticket ticket) const
+    {
+        if (delivers && !(loses && loses(message)))
+            Receipts::Left(ticket, Receipts::Clock::now());
+        else
+            Receipts::Lost(ticket);
+    }
+
     // The listing the ports are numbered by, and the name lists shown.
     void List()
     {
@@ -140,6 +157,26 @@ private:
     static inline RecordingBackEnd* current = nullptr;
     bool running_ = false;
     std::vector<std::string> listedOutputs_, listedInputs_;
+};
+
+// For a test whose messages must reach the synthesizer (a write into its slots, say): a back end
+// whose ports can carry them and that hands each on as it comes, as a platform's send call that
+// returned (its `loses` makes one lost), for the scope; the one in use before comes back after it.
+class DeliveringBackEnd
+{
+public:
+    DeliveringBackEnd() : previous_(&MidiBackEnds::InUse())
+    {
+        backEnd.synthPortClosed.clear();
+        MidiBackEnds::Use(backEnd);
+    }
+    ~DeliveringBackEnd() { MidiBackEnds::Use(*previous_); }
+    DeliveringBackEnd(const DeliveringBackEnd&) = delete;
+    DeliveringBackEnd& operator=(const DeliveringBackEnd&) = delete;
+    RecordingBackEnd backEnd;
+
+private:
+    MidiBackEnd* previous_;
 };
 
 // Makes a back end the one in use for a scope; the one with virtual ports after it.

@@ -15,6 +15,7 @@
 #include "bankmgr/rename_window.h"
 #include "core/bank_manager_state.h"
 #include "files/unsaved_work.h"
+#include "midi/recording_back_end.h"
 #include "phantom_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
@@ -292,6 +293,7 @@ TEST_F(PhantomBanksTest, ASaveLeavesTheBanksEmptySlotsAndTheTransmitQueueAlone)
 // main window's list then shows; empty slots, and a transmit that is never started, change nothing.
 TEST_F(PhantomBanksTest, DumpedProgramsAreKeptInTheEditorsBankAsTheyGoOut)
 {
+    const DeliveringBackEnd synthesizer;  // what goes out reaches it
     PhanSnd* w = Window();
     const std::set<int> held = {2, 64, 127};
     for (int slot : held) ASSERT_TRUE(PutProgram(0, slot, *Make(5000 + slot, "DUMPED " + std::to_string(slot))));

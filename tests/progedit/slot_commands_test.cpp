@@ -1,6 +1,5 @@
 // The program and combo slot commands and the slot context menus: the clipboards they fill,
 // the messages they send and the slots they change.
-#include "sysex/edit_buffer.h"
 #include "progedit/slot_commands.h"
 
 #include <QMenu>
@@ -9,11 +8,13 @@
 #include "core/program_library.h"
 #include "core/snapshots.h"
 #include "midi/midi_send.h"
+#include "midi/recording_back_end.h"
 #include "progedit/program_window_fixture.h"
 #include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/combo_edit_buffer.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/initial_data.h"
 #include "sysex/name_messages.h"
 
@@ -52,6 +53,8 @@ protected:
         QSnapShots::ClearSnapShots();
         ProgramTest::Base::TearDown();
     }
+    // What is written into the synthesizer's slots reaches it: the editor's slots follow.
+    DeliveringBackEnd synthesizer;
     // Commands of the messages sent (byte 4), and the slots they name (bytes 5 and 6).
     std::vector<std::string> Sends() const
     {
@@ -320,6 +323,50 @@ TEST_F(SlotMenuTest, EveryItemOfTheSlotMenusRunsItsCommandOnTheClickedSlot)
             EXPECT_EQ(Outcome(), row.outcome);
         }
     }
+}
+
+// While the synthesizer's ports cannot carry a write, every item that writes into a slot is
+// refused with the reason before it asks for anything: nothing is sent, no file is asked for, and
+// the slot stays as it was.
+TEST_F(SlotMenuTest, WhileThePortsCannotCarryAWriteEveryItemThatWritesTheSlotIsRefused)
+{
+    std::vector<std::string> told;
+    const auto previous = EditBuffer::InstallRefusalBox(
+        [&](const std::string& caption, const std::string& text) { told.push_back(caption + ": " + text); });
+    synthesizer.backEnd.synthPortClosed = "No MIDI output port to the synthesizer is connected";
+    const struct {
+        bool program;
+        const char* item;
+        const char* caption;
+    } cases[] = {
+        {true, "Paste CLIP", "Paste"},  {true, "Load Program", "Load"}, {true, "Initialize ", "Initialize"},
+        {false, "Paste CLIP", "Paste"}, {false, "Load Combo", "Load"},  {false, "Initialize", "Initialize"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program ? "program " : "combo ") + c.item);
+        program = c.program;
+        Reset();
+        told.clear();
+        const auto slotProgram = Q_Declar::RVZ_PROG[kBank][kSlot];
+        const auto slotCombo = Q_Declar::RVZ_COMB[kBank][kSlot];
+        ChooseInMenu({c.item});
+        if (c.program)
+            ModPop::SetQMQCMenuP("  LEAD ", kBank, kSlot);
+        else
+            ModPop::SetQMQCMenuC("  LEAD ", kBank, kSlot);
+        EXPECT_EQ(Outcome(), std::vector<std::string>{});
+        EXPECT_EQ(Q_Declar::RVZ_PROG[kBank][kSlot], slotProgram);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[kBank][kSlot]->Name, slotProgram->Name);
+        EXPECT_EQ(Q_Declar::RVZ_COMB[kBank][kSlot], slotCombo);
+        EXPECT_EQ(Q_Declar::RVZ_COMB[kBank][kSlot]->Name, slotCombo->Name);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].rfind(std::string(c.caption) +
+                                    ": No MIDI output port to the synthesizer is connected: nothing was written.",
+                                0),
+                  0u)
+            << told[0];
+    }
+    EditBuffer::InstallRefusalBox(previous);
 }
 
 TEST_F(SlotMenuTest, ARenamedItemKeepsItsCommand)

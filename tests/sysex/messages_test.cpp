@@ -1,8 +1,10 @@
 // The message set: every message the editor builds, byte for byte, the hexadecimal status
 // text, the name rule and the dump requests.
+#include "midi/recording_back_end.h"
 #include "sysex/dump_requests.h"
 #include "sysex/name_messages.h"
 #include "sysex/sequencer_steps.h"
+#include "sysex/slot_writes.h"
 #include "sysex/sysex_messages.h"
 #include "sysex_fixture.h"
 
@@ -120,7 +122,8 @@ TEST_F(RequestTest, UnlistedTypesSendNothingAndTypeZeroSelectsOnlyExistingSlots)
 
 TEST_F(RequestTest, NameWriteRenamesTheSlotAndSendsOnlySendableBytes)
 {
-    RUV_Midi_Module::Send_Write_Name("Sq\xFCre Lead", 1, 10);
+    const DeliveringBackEnd synthesizer;  // the name reaches it: the editor's slot takes it
+    SlotWrites::ProgramName("Sq\xFCre Lead", 1, 10, "Rename");
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0].size(), 24u);
     EXPECT_EQ(sent.messages[0].substr(7, 16), "Sq re Lead      ");
@@ -129,7 +132,7 @@ TEST_F(RequestTest, NameWriteRenamesTheSlotAndSendsOnlySendableBytes)
 
     sent.clear();
     RUV_Midi_Module::Send_Write_Name("X", 4, 0);
-    RUV_Midi_Module::Send_Write_Name("X", 0, 128);
+    SlotWrites::ProgramName("X", 0, 128, "Rename");
     EXPECT_TRUE(sent.messages.empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/phantom_banks.h"
 #include "core/program_library.h"
+#include "midi/recording_back_end.h"
 #include "sysex_fixture.h"
 
 namespace {
@@ -14,6 +15,8 @@ class ProgramClipboardTest : public SysexTest::SysexTestBase
 {
 protected:
     void TearDown() override { Dude_Lib_Module::ClearLibrary(); }
+    // What is written reaches the synthesizer: the editor's slots follow it.
+    DeliveringBackEnd synthesizer;
     // Command, bank and slot of each program or name message sent.
     std::vector<std::string> Writes() const
     {

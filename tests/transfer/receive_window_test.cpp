@@ -391,7 +391,7 @@ TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver
         FakeSynth synth;
         const TransferTest::LeftAsItWas before = TransferTest::LeftAsItWas::Prepare();
         const int loss = MidiTap::AddListener([&](const Bytes& m, bool) {
-            if (c.fate == Fate::Lost && Hex(m) == request) ++MidiLink::LostCounter();
+            if (c.fate == Fate::Lost && Hex(m) == request) Receipts::Lost(Receipts::LastIssued());
         });
         bool ended = false, chosenOnPanel = false;
         // The fake synthesizer hears each request as it is sent; what it answers has left the port.

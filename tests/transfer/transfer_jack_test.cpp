@@ -15,6 +15,7 @@
 #include "core/slot_label.h"
 #include "midi/codec_link.h"
 #include "midi/midi_link.h"
+#include "midi/receipts.h"
 #include "support/edit_buffer_testing.h"
 #include "sysex/bank_queue.h"
 #include "sysex/combo_edit_buffer.h"
@@ -338,9 +339,7 @@ TEST_F(TransferJackTest, AProgramChosenOnThePanelAfterAReceiveAskedForItsSlotTwi
 
 // The main thread stalls as a program's dump goes out (a screenshot, a slow disk), for longer than
 // the dump takes on the cable. The name after it still reaches the synthesizer no sooner than the
-// dump's wire time after the dump was handed over, by the synthesizer's own clock. (That clock
-// hears the dump itself only when the JACK cycle after its handover runs, which a loaded machine
-// may delay: the dump's side of the gap is its handover.)
+// dump's wire time after the dump left, as the synthesizer's own cycles bound it.
 TEST_F(TransferJackTest, AStalledMainThreadNeverHandsANameOverSoonerThanItsDumpTakesOnTheCable)
 {
     using namespace std::chrono_literals;
@@ -360,11 +359,11 @@ TEST_F(TransferJackTest, AStalledMainThreadNeverHandsANameOverSoonerThanItsDumpT
     });
     w->StartCom->click();
     const auto nameOf = [](int program) { return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, 0, program}); };
-    const auto heardAt = [&](int program) -> std::optional<Clock::time_point> {
+    const auto dumpOf = [](int program) { return MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x02, 0, program}); };
+    const auto heardAs = [&](const Bytes& head) -> std::optional<std::size_t> {
         const std::vector<Bytes> heard = synth->Received();
-        const std::vector<Clock::time_point> at = synth->ReceivedAt();
-        for (std::size_t i = 0; i < heard.size() && i < at.size(); ++i)
-            if (heard[i].compare(0, 7, nameOf(program)) == 0) return at[i];
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            if (heard[i].compare(0, 7, head) == 0) return i;
         return std::nullopt;
     };
     // Until the program after the last stalled one has gone out (a message a starved server lost
@@ -374,13 +373,14 @@ TEST_F(TransferJackTest, AStalledMainThreadNeverHandsANameOverSoonerThanItsDumpT
     w->close();
     ASSERT_TRUE(done);
     ASSERT_EQ(stalls.size(), 3u);
-    RunUntil([&] { return heardAt(8).has_value(); });
+    RunUntil([&] { return heardAs(nameOf(8)).has_value(); });
     int measured = 0;
-    for (const auto& [program, stallEnd] : stalls) {
-        const auto at = heardAt(program);
-        if (!at) continue;
+    for (const auto& stall : stalls) {
+        const int program = stall.first;
+        const auto dump = heardAs(dumpOf(program)), name = heardAs(nameOf(program));
+        if (!dump || !name) continue;
         ++measured;
-        EXPECT_GE(*at, stallEnd + 72960us) << "A" << program + 1;
+        EXPECT_GE(synth->GapAtMost(*dump, *name), 72960us) << "A" << program + 1;
     }
     EXPECT_GE(measured, 1);
 }
@@ -680,7 +680,7 @@ TEST_F(TransferJackTest, ARequestThatCouldNotLeaveStopsTheReceiveAndNamesWhatIsI
     const Bytes request = ProgramRequest(2, 9);
     synth->DropReplyOnce(request);  // never heard, never answered
     const int tap = MidiTap::AddListener([&](const Bytes& m, bool) {
-        if (m == request) ++MidiLink::LostCounter();
+        if (m == request) Receipts::Lost(Receipts::LastIssued());
     });
     const QPointer<M_REC> w = StartReceive(ReceiveType::AllProgramBanks);
     const bool stopped = RunUntil([&] { return !w || w->PortNotice(); }, 60000);
@@ -709,14 +709,16 @@ TEST_F(TransferJackTest, AMessageThatCouldNotLeaveEndsAllDataUnsentBeforeTheComb
         }
     int handed = 0;
     const int tap = MidiTap::AddListener([&](const Bytes&, bool) {
-        if (++handed == 200) ++MidiLink::LostCounter();
+        if (++handed == 200) Receipts::Lost(Receipts::LastIssued());
     });
     sent.clear();
     const QPointer<M_TRN> w = StartTransmit(ReceiveType::AllData);
     const bool ended = RunUntil([&] { return !w->Sending() && !Q_Declar::Receive_ON; }, 120000);
     MidiTap::RemoveListener(tap);
     ASSERT_TRUE(ended);
-    EXPECT_EQ(sent.messages.size(), 2u * 512u);  // the program banks, and no combo
+    // It stopped there: no combo, nor the rest of the program banks.
+    EXPECT_LT(sent.messages.size(), 2u * 512u);
+    for (const Bytes& m : sent.messages) EXPECT_NE(U8(m, 4), 0x22);
     // The one counted here, and any a starved server would not take.
     EXPECT_TRUE(w->Stat->text().startsWith("Stopped: ") &&
                 w->Stat->text().endsWith("to the synthesizer could not leave"))
@@ -741,12 +743,12 @@ TEST_F(TransferJackTest, AnUpdateOfWhichAMessageCouldNotLeaveIsNotTakenForDone)
     Q_Declar::SYSEXSTR = message(0x40, 60) + message(0x41, 40);
     Q_Declar::Update_ON = 1;
     const QPointer<M_TRN> w = M_TRN::get();
-    const int tap = MidiTap::AddListener([](const Bytes&, bool) { ++MidiLink::LostCounter(); });
+    const int tap = MidiTap::AddListener([](const Bytes&, bool) { Receipts::Lost(Receipts::LastIssued()); });
     w->StartCom->click();
     const bool told = RunUntil([&] { return !w || w->PortNotice(); });
     MidiTap::RemoveListener(tap);
     ASSERT_TRUE(told && w);
-    EXPECT_EQ(w->Stat->text().toStdString(), "Stopped: 2 messages to the synthesizer could not leave");
+    EXPECT_EQ(w->Stat->text().toStdString(), "Stopped: A message to the synthesizer could not leave");
     const std::string text = w->PortNotice()->text().toStdString();
     EXPECT_NE(text.find("Left incomplete: the update file (send it again)."), std::string::npos) << text;
     // The window may close now.

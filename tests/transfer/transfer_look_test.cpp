@@ -12,6 +12,7 @@
 
 #include "controls/global_parameter_control.h"
 #include "core/message_box.h"
+#include "midi/recording_back_end.h"
 #include "core/slot_label.h"
 #include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
@@ -75,6 +76,8 @@ protected:
         w->Period = 1;
         return w;
     }
+    // What is transmitted reaches the synthesizer: the set is reported from its receipts.
+    DeliveringBackEnd synthesizer;
 };
 
 TEST_F(TransferLookTest, GlobalSettingsOfBothEditions)

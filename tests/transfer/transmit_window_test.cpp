@@ -10,6 +10,7 @@
 #include "midi/midi_backends.h"
 #include "midi/midi_send.h"
 #include "midi/output_queue.h"
+#include "midi/recording_back_end.h"
 #include "midi/ui/midi_setup_window.h"
 #include "sysex/bank_queue.h"
 #include "transfer/transfer_openers.h"
@@ -42,6 +43,8 @@ protected:
         w->StartCom->click();
         return w;
     }
+    // What is transmitted reaches the synthesizer: the set is reported from its receipts.
+    DeliveringBackEnd synthesizer;
     static Bytes Image(const std::function<void()>& format)
     {
         format();

@@ -7,6 +7,7 @@
 #include "controls/control_test_support.h"
 #include "mainwin/main_commands.h"
 #include "midi/key_notes.h"
+#include "midi/recording_back_end.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
 #include "support/edit_buffer_testing.h"
@@ -15,6 +16,7 @@
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
+#include "sysex/program_display.h"
 #include "transfer_fixture.h"
 
 namespace {
@@ -74,6 +76,8 @@ protected:
         return w;
     }
     Bytes edit;  // what voice 1's edit buffers hold
+    // What is written reaches the synthesizer (unless a test says otherwise).
+    DeliveringBackEnd synthesizer;
 };
 
 TEST_F(WriteProgramTest, OpensOnTheVoicesNameAndTheCurrentSlot)
@@ -233,6 +237,58 @@ TEST_F(WriteProgramTest, NothingIsWrittenWithoutASlotOnCancelOrEscape)
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, edit);
 }
 
+// A write the synthesizer does not get changes nothing in the editor, and says why: refused while
+// its port is closed (nothing sent), or a message of it lost on the way (the name alone, or the
+// dump). The slot, its list row, the labels, the voice's name and the current slot stay.
+TEST_F(WriteProgramTest, AWriteTheSynthesizerDoesNotGetChangesNothingAndSaysWhy)
+{
+    std::vector<std::string> told;
+    const auto previous = EditBuffer::InstallRefusalBox(
+        [&](const std::string& caption, const std::string& text) { told.push_back(caption + ": " + text); });
+    const struct {
+        const char* closed;  // why the port cannot carry it; nullptr: it can
+        int lost;            // the command of the message lost on the way (0: none)
+        std::size_t sent;
+        const char* said;
+    } cases[] = {
+        {"The MIDI port \":SYNTH\" went away and has not been connected again", 0, 0,
+         "Write Program to Rovovez: The MIDI port \":SYNTH\" went away and has not been connected again: nothing "
+         "was written."},
+        {nullptr, 0x11, 2,
+         "B010's name was not written; the synthesizer's B010 holds the new program under the name it had there"},
+        {nullptr, 0x02, 2, "B010 was not written"},
+    };
+    const Bytes listed = QMQ::get()->PRGX->PrgGrd[1]->Cell(9, 1);
+    const Rovovez_Program slot = *Q_Declar::RVZ_PROG[1][9];
+    ProgramDisplay::ShowCurrentSlot("C008  ");
+    ProgramDisplay::ShowCurrentName(Q_Declar::SoundName[1]);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        told.clear();
+        sent.clear();
+        synthesizer.backEnd.synthPortClosed = c.closed ? c.closed : "";
+        synthesizer.backEnd.loses = [&c](const Bytes& m) { return U8(m, 4) == c.lost; };
+        writesnd* w = Open();
+        w->sper->setText("BRIGHT");
+        w->Combo2->setCurrentIndex(1);
+        w->BankCombo->SetListIndex(9);
+        w->oks->click();
+        EXPECT_EQ(writesnd::existing(), nullptr);
+        EXPECT_EQ(sent.messages.size(), c.sent);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(c.said), std::string::npos) << told[0];
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, slot.Data);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, slot.Name);
+        EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[1]->Cell(9, 1), listed);
+        EXPECT_EQ(QMQ::get()->PRGX->CurSndN->text(), "C008  ");
+        EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "MY PATCH        ");
+        EXPECT_EQ(Q_Declar::SoundName[1], "MY PATCH        ");
+        EXPECT_EQ(Q_Declar::Cur_SBn, 2);
+        EXPECT_EQ(Q_Declar::Cur_SPr, 7);
+    }
+    EditBuffer::InstallRefusalBox(previous);
+}
+
 TEST_F(WriteProgramTest, TypedKeysPlayNotesUntilAControlHasTheFocus)
 {
     writesnd* w = Open();
@@ -292,6 +348,7 @@ protected:
         w->Event_Activate();
         return w;
     }
+    DeliveringBackEnd synthesizer;
 };
 
 TEST_F(WriteComboTest, OpensOnTheEditedNameAndTheCurrentComboSlot)
@@ -377,6 +434,42 @@ TEST_F(WriteComboTest, TheSlotWrittenToBecomesTheSelectedSlotForTheCommandsToo)
     EXPECT_EQ(Q_Declar::RVZ_COMB[0][2]->Name, "RENAMED         ");
     EXPECT_EQ(Q_Declar::RVZ_COMB[0][4]->Name, "OLD COMBO       ");
     delete renwin::existing();
+}
+
+// As a program's: refused while the port is closed, and a dump lost on the way changes nothing.
+TEST_F(WriteComboTest, AWriteTheSynthesizerDoesNotGetChangesNothingAndSaysWhy)
+{
+    std::vector<std::string> told;
+    const auto previous = EditBuffer::InstallRefusalBox(
+        [&](const std::string& caption, const std::string& text) { told.push_back(caption + ": " + text); });
+    const Rovovez_Combis before = *Q_Declar::RVZ_COMB[2][5];
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "port closed" : "dump lost");
+        told.clear();
+        sent.clear();
+        synthesizer.backEnd.synthPortClosed = closed ? "No MIDI output port to the synthesizer is connected" : "";
+        synthesizer.backEnd.loses = [](const Bytes&) { return true; };
+        WriteCmb* w = Open();
+        w->sper->setText("SPLIT");
+        w->Combo2->setCurrentIndex(2);
+        w->BankCombo->SetListIndex(5);
+        w->oks->click();
+        EXPECT_EQ(WriteCmb::existing(), nullptr);
+        EXPECT_EQ(sent.messages.size(), closed ? 0u : 1u);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(closed ? "Write Combo to Rovovez: No MIDI output port to the synthesizer is connected: "
+                                        "nothing was written."
+                                      : "combo C006 was not written"),
+                  std::string::npos)
+            << told[0];
+        EXPECT_EQ(Q_Declar::RVZ_COMB[2][5]->Data, before.Data);
+        EXPECT_EQ(Q_Declar::RVZ_COMB[2][5]->Name, before.Name);
+        EXPECT_EQ(QMQ::get()->CRGX->CmbGrd[2]->Cell(5, 1), before.Name);
+        EXPECT_EQ(ComboDisplay::EditedName(), "MY COMBO        ");
+        EXPECT_EQ(Q_Declar::Cur_CBn, 1);
+        EXPECT_EQ(Q_Declar::Cur_CPr, 7);
+    }
+    EditBuffer::InstallRefusalBox(previous);
 }
 
 TEST_F(WriteComboTest, ThePreselectedSlotIsScrolledIntoView)

@@ -75,12 +75,27 @@ TEST_F(WaveMarksTest, DrawingStaysWithItsWaveWhenTheCanvasShowsAnother)
     EXPECT_TRUE(WaveStore::NotSent(120));
 }
 
-// A Send hands the dump over at once; its mark goes only once the dump has left. One refused (the
-// synthesizer's port closed) or one whose port closed before it left keeps the mark and says why.
+// A port that holds what it is handed, and its fate, until the test tells it (as a JACK port does
+// until its cycle).
+class HoldingPort : public OutputPort
+{
+public:
+    void Send(const Bytes&, Clock::time_point, Receipts::Ticket ticket) override { tickets.push_back(ticket); }
+    void Write(const Bytes&) override {}
+    void Close() override {}
+    bool KeepsTime() const override { return true; }
+    std::vector<Receipts::Ticket> tickets;
+};
+
+// A Send hands the dump over at once; its mark goes only once the dump's receipt says it left. One
+// refused (the synthesizer's port closed) or one lost before it left (its port gone meanwhile)
+// keeps the mark and says why.
 TEST_F(WaveMarksTest, TheMarkGoesOnlyOnceTheDumpHasLeft)
 {
     RecordingBackEnd backEnd;
     const UsingBackEnd inUse(backEnd);
+    const auto port = std::make_shared<HoldingPort>();
+    backEnd.timedOutput = port;
     const std::string gone = "The synthesizer's port :SimSynthIn:synth-in has gone away";
     const std::string notSent = gone +
                                 ": RAM-05 did not reach the synthesizer and stays marked not sent.\n"
@@ -93,7 +108,7 @@ TEST_F(WaveMarksTest, TheMarkGoesOnlyOnceTheDumpHasLeft)
         std::string told;
     } cases[] = {
         {"the port closed", gone, gone, false, notSent},
-        {"the port closed right after the dump was handed over", "", gone, false, notSent},
+        {"the port gone right after the dump was handed over", "", gone, false, notSent},
         {"the port open", "", "", true, ""},
     };
     for (const auto& c : cases) {
@@ -101,16 +116,22 @@ TEST_F(WaveMarksTest, TheMarkGoesOnlyOnceTheDumpHasLeft)
         w->Update_Me();
         const Bytes drawn = Draw();
         backEnd.calls.clear();
+        port->tickets.clear();
         backEnd.synthPortClosed = c.closedAtSend;
         w->Send_Update();
         backEnd.synthPortClosed = c.closedAfter;
         const std::string dump = "sysex " + Hex(WaveTest::Dump(100, drawn)) + " copy";
         EXPECT_EQ(std::count(backEnd.calls.begin(), backEnd.calls.end(), dump), c.closedAtSend.empty() ? 1 : 0);
-        // Handed over is not left: the mark stands until the output queue and the cable are done.
+        // Handed over is not left: the mark stands until the dump's receipt is in.
         EXPECT_EQ(w->UserW->text(), "RAM-05 (not sent)");
         EXPECT_EQ(UnsavedWork::Pending(), Captions{"unsent drawing of RAM-05"});
         if (c.closedAtSend.empty()) {
-            ASSERT_TRUE(WaitUntil([&] { return RefusalBox::Shown() || !WaveStore::NotSent(100); }));
+            // The dump, then the oscillator's shape parameter once more.
+            ASSERT_EQ(port->tickets.size(), 2u);
+            if (c.leaves)
+                Receipts::Left(port->tickets[0], Receipts::Clock::now());
+            else
+                Receipts::Lost(port->tickets[0]);
         }
         if (&c == &cases[0]) WaveTest::ScreenWithNotice("wave_send_refused_port_closed");
         EXPECT_EQ(Refusal(), c.told);
@@ -124,6 +145,7 @@ TEST_F(WaveMarksTest, TheMarkGoesOnlyOnceTheDumpHasLeft)
     // Drawing stored again before the dump left is newer than the dump: its mark stays. (RAM-06's
     // dump leaves after RAM-05's.)
     backEnd.synthPortClosed = "";
+    port->tickets.clear();
     w->Update_Me();
     Draw();
     w->Send_Update();
@@ -131,7 +153,8 @@ TEST_F(WaveMarksTest, TheMarkGoesOnlyOnceTheDumpHasLeft)
     w->PFGrid_CellClick(101, 1);
     Draw(20);
     w->Send_Update();
-    ASSERT_TRUE(WaitUntil([] { return !WaveStore::NotSent(101); }));
+    for (const Receipts::Ticket ticket : port->tickets) Receipts::Left(ticket, Receipts::Clock::now());
+    EXPECT_FALSE(WaveStore::NotSent(101));
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], newer);
     EXPECT_TRUE(WaveStore::NotSent(100));
     EXPECT_EQ(Refusal(), "");

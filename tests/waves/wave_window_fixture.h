@@ -16,9 +16,10 @@
 #include "core/global_state.h"
 #include "core/message_box.h"
 #include "files/file_dispatcher.h"
-#include "files/unsaved_work.h"
 #include "files/plain_message.h"
+#include "files/unsaved_work.h"
 #include "midi/midi_send.h"
+#include "midi/recording_back_end.h"
 #include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "support/ui/screenshot.h"
@@ -142,6 +143,8 @@ protected:
         Files_Module::SetDialogHook(nullptr);
         ZZZZZ::InstallOpenBox(previousBox_);
     }
+    // What is sent reaches the synthesizer (a test may choose another back end).
+    DeliveringBackEnd synthesizer;
 
     // Opens the window on oscillator 3 (10) or 4 (14) as the flow panel does.
     WavTab* Open(int osc = 10)

@@ -59,18 +59,18 @@ bool CopyAllowed(int status)
     return true;
 }
 
-void ToDestination(const Bytes& message)
+void ToDestination(const Bytes& message, Receipts::Ticket ticket)
 {
-    // A message for an endpoint that went away would leave into nowhere: it is counted instead.
+    // A message for an endpoint that went away would leave into nowhere: it is lost instead.
     if (backend && backend->outport && !currentDest.empty() && !destLost && backend->outport->ConnectedTo(currentDest))
-        backend->outport->Send(message);
+        backend->outport->Send(message, ticket);
     else
-        ++MidiLink::LostCounter();
+        Receipts::Lost(ticket);
 }
 
-void SendWithCopy(bool copy, const Bytes& message)
+void SendWithCopy(bool copy, const Bytes& message, Receipts::Ticket ticket = 0)
 {
-    ToDestination(message);
+    ToDestination(message, ticket);
     if (copy && !message.empty() && CopyAllowed(U8(message, 0))) PassToVirtualOutput(message);
 }
 
@@ -118,8 +118,14 @@ public:
     void ActivateInput() override { MIDI_IN_OSX_ACTIVATE(); }
     void ActivateKeyboard() override { MIDI_KBD_OSX_ACTIVATE(); }
     void DeactivateKeyboard() override { MIDI_KBD_OSX_DEACTIVATE(); }
-    void SendSysex(bool copy, const Bytes& message) override { MSBMidiActionOutSYX(copy, message); }
-    void SendShort(bool copy, const Bytes& message) override { Midi_OSX_Module::SendShort(copy, message); }
+    void SendSysex(bool copy, const Bytes& message, Receipts::Ticket ticket) override
+    {
+        MSBMidiActionOutSYX(copy, message, ticket);
+    }
+    void SendShort(bool copy, const Bytes& message, Receipts::Ticket ticket) override
+    {
+        Midi_OSX_Module::SendShort(copy, message, ticket);
+    }
     void PassToVirtualOutput(const Bytes& message) override { Midi_OSX_Module::PassToVirtualOutput(message); }
     std::string MissingSynthPort() override { return Midi_OSX_Module::MissingSynthPort(); }
     std::string SynthPortClosed() override { return Midi_OSX_Module::SynthPortClosed(); }
@@ -144,7 +150,7 @@ private:
         backend->portKbd = std::make_unique<MidiPlatform::Input>(kClientName, backend->api, [](const Bytes& m) {
             if (backend) backend->keyboard.Read({m});
         });
-        backend->outport = std::make_unique<MidiPlatform::Output>(kClientName, backend->api, &MidiLink::LostCounter());
+        backend->outport = std::make_unique<MidiPlatform::Output>(kClientName, backend->api);
         if (!backend->outport->ok() || !backend->portIn->ok() || !backend->portKbd->ok()) MidiNotice::TellNoClient();
         CreateVSource();
         CreateVDest();
@@ -275,9 +281,9 @@ void MIDI_KBD_OSX_DEACTIVATE()
     currentSourceKBD.clear();
 }
 
-void MSBMidiActionOutSYX(bool copy, const Bytes& message)
+void MSBMidiActionOutSYX(bool copy, const Bytes& message, Receipts::Ticket ticket)
 {
-    ToDestination(message);
+    ToDestination(message, ticket);
     if (copy && Midi_Module::VF_SysexOn) PassToVirtualOutput(message);
 }
 
@@ -291,9 +297,9 @@ void MSBMidiActionOutCS(bool copy, int status)
     SendWithCopy(copy, MakeBytes({status}));
 }
 
-void SendShort(bool copy, const Bytes& message)
+void SendShort(bool copy, const Bytes& message, Receipts::Ticket ticket)
 {
-    SendWithCopy(copy, message);
+    SendWithCopy(copy, message, ticket);
 }
 
 void PassToVirtualOutput(const Bytes& message)

@@ -42,11 +42,13 @@ void MIDI_KBD_OSX_DEACTIVATE();
 void CreateVSource();
 void CreateVDest();
 
-void MSBMidiActionOutSYX(bool copy, const Bytes& message);
+// The message to the synthesizer's output, with its receipt's ticket (lost where the output is
+// not connected to its endpoint), and its copy to the virtual output.
+void MSBMidiActionOutSYX(bool copy, const Bytes& message, Receipts::Ticket ticket = 0);
 void MSBMidiActionOutCC(bool copy, int status, int data1, int data2);
 void MSBMidiActionOutCS(bool copy, int status);
 // A short message of its own length, under the copy rules of the 3-byte and 1-byte sends.
-void SendShort(bool copy, const Bytes& message);
+void SendShort(bool copy, const Bytes& message, Receipts::Ticket ticket = 0);
 // Offers what the synthesizer sent to the applications listening to the virtual output.
 void PassToVirtualOutput(const Bytes& message);
 

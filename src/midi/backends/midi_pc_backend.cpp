@@ -104,8 +104,8 @@ public:
     void ActivateKeyboard() override { MIDI_KBD_PC_ACTIVATE(); }
     void DeactivateKeyboard() override { MIDI_KBD_PC_DEACTIVATE(); }
     // No virtual output to copy to.
-    void SendSysex(bool, const Bytes& message) override { SendData(message); }
-    void SendShort(bool, const Bytes& message) override { SendMessage(message); }
+    void SendSysex(bool, const Bytes& message, Receipts::Ticket ticket) override { SendData(message, ticket); }
+    void SendShort(bool, const Bytes& message, Receipts::Ticket ticket) override { SendMessage(message, ticket); }
     void PassToVirtualOutput(const Bytes&) override {}
     // Its ports are kept by number: it has no names to miss.
     std::string MissingSynthPort() override { return {}; }
@@ -228,7 +228,7 @@ void MIDI_OUT_PC_ACTIVATE()
     if (!backend) return;
     MIDI_OUT_PC_DEACTIVATE();
     if (MIDI_OUT_NUMBER < 0) return;
-    backend->out = std::make_shared<Output>("Rovovez Pelvarin", backend->api, &MidiLink::LostCounter());
+    backend->out = std::make_shared<Output>("Rovovez Pelvarin", backend->api);
     const std::string* name = PlatformName(backend->outputs, MIDI_OUT_NUMBER);
     if (name && backend->out->Connect(*name, "outport")) {
         MIDI_OUT_STRING = MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1];
@@ -297,18 +297,18 @@ void MIDI_KBD_PC_DEACTIVATE()
 
 void Idle() {}
 
-void SendData(const Bytes& message)
+void SendData(const Bytes& message, Receipts::Ticket ticket)
 {
-    // A message for a port that went away would leave into nowhere: it is counted instead.
+    // A message for a port that went away would leave into nowhere: it is lost instead.
     if (backend && backend->out && !backend->outMissing && backend->out->ConnectedTo(backend->outAt))
-        backend->out->Send(message);
+        backend->out->Send(message, ticket);
     else
-        ++MidiLink::LostCounter();
+        Receipts::Lost(ticket);
 }
 
-void SendMessage(const Bytes& message)
+void SendMessage(const Bytes& message, Receipts::Ticket ticket)
 {
-    SendData(message);
+    SendData(message, ticket);
 }
 
 void InputDeviceData(int status, int data1, int data2)

@@ -32,9 +32,10 @@ void MIDI_KBD_PC_DEACTIVATE();
 // Polling of the platform client (the Setup window's 100 ms timer).
 void Idle();
 
-// Sends through the output to the synthesizer; nothing while none is open.
-void SendData(const Bytes& message);
-void SendMessage(const Bytes& message);
+// Sends through the output to the synthesizer, with the ticket its receipt names; lost while
+// none is open.
+void SendData(const Bytes& message, Receipts::Ticket ticket = 0);
+void SendMessage(const Bytes& message, Receipts::Ticket ticket = 0);
 
 // Input events, as the platform raises them on the main thread.
 void InputDeviceData(int status, int data1, int data2);

@@ -36,6 +36,13 @@ struct CycleSpan {
         const std::int64_t frame = (dueUs - fromUs) * frames / lengthUs;
         return static_cast<std::uint32_t>(std::min<std::int64_t>(frame, frames - 1));
     }
+    // The moment a frame of a cycle of the given frames stands for (FrameOf's inverse, to the
+    // frame's start).
+    std::int64_t TimeOf(std::uint32_t frame, std::uint32_t frames) const
+    {
+        if (frames == 0 || lengthUs <= 0) return fromUs;
+        return fromUs + static_cast<std::int64_t>(frame) * lengthUs / frames;
+    }
 };
 
 }  // namespace JackMidi

@@ -1,4 +1,4 @@
-// JackMidi in a build without JACK: no server and no port; what ports are given is counted as lost.
+// JackMidi in a build without JACK: no server and no port; what ports are given is told lost.
 // The build defines RV_HAVE_JACK where it found JACK to link with; midi/jack/jack_session.cpp and
 // midi/jack/jack_port.cpp then make the layer.
 #if !defined(RV_HAVE_JACK)
@@ -7,8 +7,17 @@
 namespace JackMidi {
 
 struct Port::State {
-    std::atomic<std::uint64_t>* lost = nullptr;
 };
+
+namespace {
+ReceiptHandler receiptHandler = nullptr;
+}  // namespace
+
+void SetReceiptHandler(ReceiptHandler handler)
+{
+    receiptHandler = handler;
+}
+void WakeForReceipts(bool) {}
 
 bool Built()
 {
@@ -46,10 +55,7 @@ bool Settle(int)
 {
     return true;
 }
-Port::Port(Kind, Sink, std::atomic<std::uint64_t>* lost, const Port*) : state_(std::make_shared<State>())
-{
-    state_->lost = lost;
-}
+Port::Port(Kind, Sink, std::atomic<std::uint64_t>*, const Port*) : state_(std::make_shared<State>()) {}
 Port::~Port() = default;
 bool Port::ok() const
 {
@@ -84,9 +90,9 @@ bool Port::ConnectedTo(const std::string&) const
 {
     return false;
 }
-bool Port::Send(const unsigned char*, std::size_t, std::chrono::steady_clock::time_point)
+bool Port::Send(const unsigned char*, std::size_t, std::chrono::steady_clock::time_point, std::uint64_t receipt)
 {
-    if (state_->lost) state_->lost->fetch_add(1);
+    if (receipt && receiptHandler) receiptHandler(receipt, false, {});
     return false;
 }
 

@@ -28,8 +28,9 @@
 //   atomics of its own order it on any processor) into the port's buffer, whole and in order,
 //   never more than the buffer takes in one cycle (the rest waits for the next one), a message
 //   with a time only once it is due as the cycle's callback runs, and none the main thread took
-//   back; and each input's messages to its sink. It neither allocates, nor locks, nor waits:
-//   libjack may cancel it at any instruction when the client goes. At the end of each cycle it
+//   back, writing the receipt of each into the port's receipt ring (when it left, or that it
+//   never will), which the main thread reads as it wakes; and each input's messages to its sink. It neither allocates,
+//   nor locks, nor waits: libjack may cancel it at any instruction when the client goes. At the end of each cycle it
 //   releases the link thread's wait for cycles (a semaphore, LinkWake). As it begins (before its
 //   first cycle, in libjack's thread init callback), it waits for the link thread to say how
 //   the client's activation went, and ends itself there when it failed (see below).
@@ -220,6 +221,20 @@ bool AnotherClientMayOpen();
 // checks that they neither allocate nor lock).
 bool InCallback();
 
+// The fate of every message an output was handed with a receipt ticket (Port::Send), told once,
+// on the main thread: left, with the moment it went on the wire, or lost. It left once the
+// process callback wrote it into the port's buffer: at the time of its frame in the cycle
+// (CycleSpan), never before it was due nor before the cycle before began. It is lost when it
+// cannot be handed over, when it is taken back, when the port is connected to nothing as its
+// cycle comes (unless offered to others), when it never fits a buffer, and when its port ends
+// (closed, or its session ended: the server gone or judged stopped) with it still there: the main
+// thread takes it back then, so that it can never leave later.
+using ReceiptHandler = void (*)(std::uint64_t receipt, bool left, std::chrono::steady_clock::time_point at);
+void SetReceiptHandler(ReceiptHandler handler);
+// While on, the process callback wakes the main thread for the receipts it wrote (someone waits
+// for one); otherwise they are told at the main thread's next wake-up, or once many wait.
+void WakeForReceipts(bool on);
+
 // Where a client stands with libjack, which decides the calls it takes (the table above; Allows
 // holds it). The tests' own clients of this process follow it too.
 enum class ClientState : std::uint8_t {
@@ -256,8 +271,8 @@ public:
     using Sink = std::function<void(const unsigned char* data, std::size_t length)>;
 
     // A port of the session's client. lost (optional, any thread may count) counts the
-    // messages handed to an output that could not leave, or those an input received and could
-    // not hand on whole (the sink's own losses are the sink's to count). An output made `after`
+    // messages an input received and could not hand on whole (the sink's own losses are the
+    // sink's to count; an output's are told by their receipts). An output made `after`
     // another one to the same place lets its messages leave only once that one has closed, so
     // that two ports never write to one endpoint in one cycle, and takes over the client's port
     // that one used (its connection waits for that one to have let out what it holds). The sink
@@ -290,18 +305,21 @@ public:
     // Whether the port is connected to the endpoint now (false for a virtual port).
     bool ConnectedTo(const std::string& endpoint) const;
     // Output: hands one message over; false when it cannot leave (the port is closed, the
-    // session over, or the buffer full), and then it is counted as lost. With a time (of the
+    // session over, or the buffer full), and then its receipt says it is lost. With a time (of the
     // steady clock) it leaves no earlier than that as the ports connected to it hear it: in the
     // first cycle whose callback runs once it is due (late by about one period at most), at the
-    // frame its time has; what is handed over after it waits behind it.
+    // frame its time has; what is handed over after it waits behind it. receipt: the ticket its
+    // fate is told under (SetReceiptHandler); 0: none is told.
     bool Send(const unsigned char* data, std::size_t length,
-              std::chrono::steady_clock::time_point at = std::chrono::steady_clock::time_point{});
+              std::chrono::steady_clock::time_point at = std::chrono::steady_clock::time_point{},
+              std::uint64_t receipt = 0);
     // Output: names the message the last Send handed over (0 when it handed none over), for the
     // two calls below.
     std::uint64_t LastSent() const;
     // Output: takes back a message handed over while it has not left: true when it never leaves
-    // (the process callback passes over it); false when it has left, or leaves in the cycle
-    // running now. Nothing waits: the port's ring decides, one atomic step on each side.
+    // (the process callback passes over it, and its receipt says it is lost); false when it has
+    // left, or leaves in the cycle running now. Nothing waits: the port's ring decides, one atomic
+    // step on each side.
     bool TakeBack(std::uint64_t sent);
     // Output: whether the port still holds that message (it has neither left nor been passed
     // over yet).

@@ -13,9 +13,9 @@
 #include <optional>
 #include <utility>
 
+#include "core/main_wake.h"
 #include "midi/jack/jack_cycle_span.h"
 #include "midi/jack/jack_session.h"
-#include "core/main_wake.h"
 
 namespace JackMidi {
 
@@ -79,34 +79,49 @@ std::int64_t SteadyUs()
         .count();
 }
 
+// Whether the main thread is to be woken for the receipts the process callback writes.
+std::atomic<bool> wakeForReceipts{false};
+
 // Where this cycle stands on the steady clock (which the main thread's due times count in); see
-// CycleSpan. Reads the clocks; neither locks nor waits.
-CycleSpan CycleNow(const ProcessShare& share, jack_nframes_t frames)
+// CycleSpan. now: as the callback began. Reads the clocks; neither locks nor waits.
+CycleSpan CycleNow(const ProcessShare& share, jack_nframes_t frames, std::int64_t now)
 {
-    const std::int64_t now = SteadyUs();
     jack_nframes_t first = 0;
     jack_time_t begins = 0, next = 0;
     float periodUs = 0;
     if (share.client && jack_get_cycle_times(share.client, &first, &begins, &next, &periodUs) == 0 && next > begins) {
         // The server's clock read beside the steady one: where its cycle began on the latter.
-        const std::int64_t shift = now - static_cast<std::int64_t>(jack_get_time());
+        const std::int64_t shift = SteadyUs() - static_cast<std::int64_t>(jack_get_time());
         return CycleSpan::At(now, static_cast<std::int64_t>(begins) + shift, static_cast<std::int64_t>(next - begins));
     }
     const std::int64_t length = share.sampleRate ? static_cast<std::int64_t>(frames) * 1000000 / share.sampleRate : 0;
     return CycleSpan::At(now, now, length);
 }
 
-// A message let go without leaving (taken back, or one that never fits): counted as taken.
+// A message let go without leaving (taken back, or lost here): counted as taken.
 void PassOver(Port::State& s, OutRing& ring, const OutRing::Next& next)
 {
     ring.Drop(next);
     s.taken.fetch_add(1, std::memory_order_release);
 }
 
+// What one output's cycle tells the main thread: receipts written, and whether the receipt ring
+// is filling (or full, holding messages back).
+struct CycleReceipts {
+    bool written = false;
+    bool filling = false;
+};
+
 // Whole messages from the ring into the port's buffer, in order, as many as it takes this cycle
 // (the rest leaves in the next one). A message due later than this cycle (see CycleSpan) stays,
-// and with it everything after it. A message taken back is passed over.
-void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nframes_t frames)
+// and with it everything after it. A message taken back is passed over. Each message handed over
+// with a receipt ticket gets its receipt as it goes into the buffer: when it goes on the wire, the
+// time of its frame (never before it was due, nor before the cycle before began, which no port
+// connected to ours can have heard it in). One that would reach nobody (a port connected to
+// nothing, not offered to others) or never fits a buffer is lost, and its receipt says so. A
+// message whose receipt finds no room waits for a next cycle.
+void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nframes_t frames, std::int64_t nowUs,
+              CycleReceipts& told)
 {
     s.cycles.fetch_add(1, std::memory_order_relaxed);
     void* buffer = jack_port_get_buffer(handle, frames);
@@ -114,8 +129,11 @@ void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nfr
     jack_midi_clear_buffer(buffer);
     if (!s.MayLeave()) return;
     OutRing& ring = *s.ring;
+    ReceiptRing& receipts = *s.receipts;
     const std::size_t largest = std::min(jack_midi_max_event_size(buffer), share.outgoing.size());
-    // Read once a message with a time is at hand.
+    // Read from the server's graph in shared memory: no call waits for the server.
+    const bool nowhere = !s.offered.load(std::memory_order_relaxed) && jack_port_connected(handle) == 0;
+    // Read once a message with a time, or one with a receipt, is at hand.
     std::optional<CycleSpan> span;
     jack_nframes_t frame = 0;  // events go into the buffer in the order of their frames
     OutRing::Next next;
@@ -124,13 +142,21 @@ void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nfr
             PassOver(s, ring, next);
             continue;
         }
-        if (next.length > largest) {  // never fits a buffer of this server
-            s.Lose(1);
+        if (next.receipt && !receipts.HasRoom()) {
+            told.filling = true;
+            break;
+        }
+        if (next.length > largest || nowhere) {
+            // It never leaves: lost, unless the main thread took it back first (and said so).
+            if (ring.Claim() && next.receipt) {
+                receipts.Push(next.receipt, ReceiptRing::kLost);
+                told.written = true;
+            }
             PassOver(s, ring, next);
             continue;
         }
         if (next.dueUs > 0) {
-            if (!span) span = CycleNow(share, frames);
+            if (!span) span = CycleNow(share, frames, nowUs);
             if (!span->Due(next.dueUs)) break;  // a later cycle's
             frame = std::max(frame, span->FrameOf(next.dueUs, frames));
         }
@@ -142,14 +168,19 @@ void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nfr
         }
         // Copied before the ring lets it go: cancelled half way, the message is still there whole.
         FromRing(ring, next, share.outgoing.data());
-        if (jack_midi_data_t* at = jack_midi_event_reserve(buffer, frame, next.length))
-            ToPortBuffer(at, share.outgoing.data(), next.length);
-        else
-            s.Lose(1);  // cannot be: the room was looked at just before
+        jack_midi_data_t* at = jack_midi_event_reserve(buffer, frame, next.length);
+        if (at) ToPortBuffer(at, share.outgoing.data(), next.length);  // (the room was looked at just before)
+        if (next.receipt) {
+            if (!span) span = CycleNow(share, frames, nowUs);
+            const std::int64_t leftUs = std::max({span->TimeOf(frame, frames), next.dueUs, share.previousUs});
+            receipts.Push(next.receipt, at ? leftUs : ReceiptRing::kLost);
+            told.written = true;
+        }
         ring.Drop(next);
         s.lastTake.store(s.cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
         s.taken.fetch_add(1, std::memory_order_release);
     }
+    if (receipts.Filling()) told.filling = true;
 }
 
 // A port buffer of libjack, as an input cycle reads it.
@@ -189,15 +220,25 @@ int Process(jack_nframes_t frames, void* arg)
     CallbackScope callback;
     auto* share = static_cast<ProcessShare*>(arg);
     share->entered.fetch_add(1);  // sequentially consistent: see Quiet
+    const std::int64_t nowUs = SteadyUs();
+    CycleReceipts told;
     if (const PortTable* table = share->table.load())
         for (const PortTable::Entry& e : table->entries) {
             if (e.port->kind == Port::Kind::Out)
-                OutCycle(*share, *e.port, e.handle, frames);
+                OutCycle(*share, *e.port, e.handle, frames, nowUs, told);
             else
                 InCycle(*share, *e.port, e.handle, frames);
         }
+    share->previousUs = nowUs;
     share->entered.fetch_add(1, std::memory_order_release);
     share->cycleWake.Signal();
+    // Receipts someone waits for, or many, are taken in at once; the others at the main thread's
+    // next wake-up (a request leaving at its time does not wake the editor for itself). The receipts
+    // were published before the flag is looked at, and the main thread sets the flag before it
+    // looks at the rings (WakeForReceipts): a sequentially consistent fence on each side puts the
+    // two in one order, so that one side sees the other's step and none is left unread.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (told.filling || (told.written && wakeForReceipts.load(std::memory_order_relaxed))) MainWake::Signal();
     return 0;
 }
 
@@ -342,11 +383,12 @@ Taking Take(const std::shared_ptr<Port::State>& s, const std::string& asked)
     return Taking::Taken;
 }
 
-// What an output still holds never leaves: it is lost.
+// What an output still holds never leaves: the main thread takes it back and tells it lost
+// (SettleReceipts), woken for it here.
 void LoseHeld(Port::State& s)
 {
-    if (s.kind == Port::Kind::Out) s.Lose(s.written.load() - s.taken.load());
     s.written = s.taken.load();
+    if (s.kind == Port::Kind::Out) MainWake::Signal();
 }
 
 // No cycle reads the port any more.
@@ -398,6 +440,7 @@ bool TakeForLink(const std::shared_ptr<Port::State>& s, const Port::State::Link&
 void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpoint, const std::string& name)
 {
     if (!TakeForLink(s, Port::State::Link{false, endpoint, name})) return;
+    s->offered.store(false, std::memory_order_relaxed);
     jack_client_t* client = s->client->handle;
     jack_port_disconnect(client, s->handle);
     const std::string ours = s->FullName();
@@ -417,6 +460,7 @@ void ConnectPort(const std::shared_ptr<Port::State>& s, const std::string& endpo
 void OpenVirtualPort(const std::shared_ptr<Port::State>& s, const std::string& name)
 {
     if (!TakeForLink(s, Port::State::Link{true, {}, name})) return;
+    s->offered.store(true, std::memory_order_relaxed);
     s->Move({Phase::Linking}, Phase::Open);
 }
 
@@ -490,6 +534,86 @@ void CloseSessionPorts(const std::vector<std::shared_ptr<Port::State>>& ports)
 // ---- The main thread ----
 // The main thread makes, connects, feeds and closes the ports: it hands the link thread its
 // work and the process thread its messages (through the port's ring), and never waits for either.
+// It tells the fates of the messages handed over with a ticket, from the receipts the process
+// callback writes and from what it takes back itself.
+
+namespace {
+
+ReceiptHandler receiptHandler = nullptr;
+
+// The outputs holding messages whose fate is not told yet (their awaited lists), also once their
+// owner let them go: they may still let those out (a port closing lets out what it holds).
+std::vector<std::shared_ptr<Port::State>>& Awaiting()
+{
+    static auto* ports = new std::vector<std::shared_ptr<Port::State>>;
+    return *ports;
+}
+
+void Tell(std::uint64_t receipt, bool left, std::int64_t atUs = 0)
+{
+    if (!receipt || !receiptHandler) return;
+    receiptHandler(receipt, left, std::chrono::steady_clock::time_point(std::chrono::microseconds(atUs)));
+}
+
+// The receipts the process callback wrote for the port so far.
+void TakeIn(Port::State& s)
+{
+    if (!s.receipts) return;
+    std::uint64_t receipt = 0;
+    std::int64_t atUs = 0;
+    while (s.receipts->Pop(receipt, atUs)) {
+        const auto it = std::find_if(s.awaited.begin(), s.awaited.end(),
+                                     [receipt](const Port::State::Awaited& a) { return a.receipt == receipt; });
+        if (it == s.awaited.end()) continue;  // told already (taken back as it was written)
+        s.awaited.erase(it);
+        Tell(receipt, atUs != ReceiptRing::kLost, atUs);
+    }
+}
+
+// A port that ended never lets out what it still holds: each message is taken back and lost, but
+// for one the cycle running now claimed (its receipt is on its way, and the next look takes it).
+// Once the port is closed no cycle reads it, so every receipt has come.
+void SettleEnded(Port::State& s)
+{
+    const Phase phase = s.Now();
+    if (phase != Phase::Dead && phase != Phase::Closed) return;
+    std::erase_if(s.awaited, [&s](const Port::State::Awaited& a) {
+        if (!s.ring->TakeBack(a.at)) return false;
+        Tell(a.receipt, false);
+        return true;
+    });
+    if (phase != Phase::Closed) return;
+    TakeIn(s);
+    for (const Port::State::Awaited& a : std::exchange(s.awaited, {})) Tell(a.receipt, false);
+}
+
+}  // namespace
+
+void SetReceiptHandler(ReceiptHandler handler)
+{
+    receiptHandler = handler;
+}
+
+void WakeForReceipts(bool on)
+{
+    wakeForReceipts.store(on, std::memory_order_relaxed);
+    if (!on) return;
+    // Receipts written while no one waited are taken in now, at the next wake-up (see Process).
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    for (const auto& port : Awaiting())
+        if (port->receipts && port->receipts->Any()) return MainWake::Signal();
+}
+
+void SettleReceipts()
+{
+    // A copy: telling a fate may hand new messages over.
+    const std::vector<std::shared_ptr<Port::State>> ports = Awaiting();
+    for (const auto& port : ports) {
+        TakeIn(*port);
+        SettleEnded(*port);
+    }
+    std::erase_if(Awaiting(), [](const std::shared_ptr<Port::State>& port) { return port->awaited.empty(); });
+}
 
 Port::Port(Kind kind, Sink sink, std::atomic<std::uint64_t>* lost, const Port* after)
     : state_(std::make_shared<State>())
@@ -499,7 +623,10 @@ Port::Port(Kind kind, Sink sink, std::atomic<std::uint64_t>* lost, const Port* a
     s.sink = std::move(sink);
     s.lost = lost;
     if (after) s.after = after->state_;
-    if (kind == Kind::Out) s.ring = std::make_unique<OutRing>();
+    if (kind == Kind::Out) {
+        s.ring = std::make_unique<OutRing>();
+        s.receipts = std::make_unique<ReceiptRing>();
+    }
     s.client = EnsureSession();
     if (!s.client) {
         s.refused = JackMidi::State() == Server::Absent;
@@ -562,12 +689,13 @@ bool Port::ConnectedTo(const std::string& endpoint) const
     return Connected(endpoint, s.FullName());
 }
 
-bool Port::Send(const unsigned char* data, std::size_t length, std::chrono::steady_clock::time_point at)
+bool Port::Send(const unsigned char* data, std::size_t length, std::chrono::steady_clock::time_point at,
+                std::uint64_t receipt)
 {
     State& s = *state_;
     s.lastSent = 0;
     if (s.kind != Kind::Out || !s.open || Ended(s.Now()) || !s.ring || length == 0) {
-        s.Lose(1);
+        Tell(receipt, false);
         return false;
     }
     // Rounded up: a message never leaves before its time.
@@ -576,12 +704,17 @@ bool Port::Send(const unsigned char* data, std::size_t length, std::chrono::stea
             ? 0
             : std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::microseconds>(at.time_since_epoch()).count());
     // Published in one piece, so the process callback never sees half a message.
-    s.lastSent = s.ring->Put(data, static_cast<std::uint32_t>(length), dueUs);
+    s.lastSent = s.ring->Put(data, static_cast<std::uint32_t>(length), dueUs, receipt);
     if (!s.lastSent) {
-        s.Lose(1);
+        Tell(receipt, false);
         // Nothing leaves any more: the server stopped taking messages.
         SessionStuck(*s.client);
         return false;
+    }
+    if (receipt) {
+        if (s.awaited.empty() && std::find(Awaiting().begin(), Awaiting().end(), state_) == Awaiting().end())
+            Awaiting().push_back(state_);
+        s.awaited.push_back({s.lastSent, receipt});
     }
     s.written.fetch_add(1, std::memory_order_release);
     StartWatch();
@@ -596,7 +729,15 @@ std::uint64_t Port::LastSent() const
 bool Port::TakeBack(std::uint64_t sent)
 {
     State& s = *state_;
-    return s.ring && s.ring->TakeBack(sent);
+    if (!s.ring || !s.ring->TakeBack(sent)) return false;
+    const auto it =
+        std::find_if(s.awaited.begin(), s.awaited.end(), [sent](const State::Awaited& a) { return a.at == sent; });
+    if (it != s.awaited.end()) {
+        const std::uint64_t receipt = it->receipt;
+        s.awaited.erase(it);
+        Tell(receipt, false);
+    }
+    return true;
 }
 
 bool Port::Holds(std::uint64_t sent) const

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,7 +42,13 @@ struct Port::State {
     // Output: the messages handed over. Its room is far more than the paced output ever holds, so
     // a full ring means that the server takes nothing any more.
     std::unique_ptr<OutRing> ring;
+    // Output: the receipts of the messages handed over with a ticket, as the process callback
+    // writes them into the port's buffer (or lets them go unsent).
+    std::unique_ptr<ReceiptRing> receipts;
     std::atomic<Phase> phase{Phase::Idle};
+    // Offered to other applications as a virtual port (set by the link thread before it is Open):
+    // it carries messages whether or not anyone is connected.
+    std::atomic<bool> offered{false};
 
     // Link thread only.
     Registration* registration = nullptr;  // the session client's port it uses now
@@ -70,6 +77,13 @@ struct Port::State {
     std::uint64_t seenCycles = 0;
     long long seenAt = 0;
     OutRing::Ticket lastSent = 0;  // output: the message the last Send handed over
+    // Output: the messages handed over with a receipt ticket whose fate is not known yet, in the
+    // ring's order: where each stands in the ring, and its ticket.
+    struct Awaited {
+        OutRing::Ticket at;
+        std::uint64_t receipt;
+    };
+    std::deque<Awaited> awaited;
 
     Phase Now() const { return phase.load(std::memory_order_acquire); }
     // From one of the phases in `from` to `to`; false (and nothing changed) when it is elsewhere.
@@ -132,6 +146,9 @@ struct ProcessShare {
     // the frames of a second.
     jack_client_t* client = nullptr;
     std::int64_t sampleRate = 0;
+    // When the callback of the cycle before began (microseconds of the steady clock): nothing
+    // written in this cycle went on the wire before it.
+    std::int64_t previousUs = 0;
 };
 
 // The session's process callback (arg: its ProcessShare).
@@ -141,5 +158,8 @@ void PrepareProcess(ProcessShare& share, jack_client_t* client);
 // Link thread, once the session's client is closed (or left for good with its server gone): no
 // cycle reads its ports any more; every port made in the session is closed.
 void CloseSessionPorts(const std::vector<std::shared_ptr<Port::State>>& ports);
+// Main thread: the receipts the process callback wrote are told (SetReceiptHandler), and what a
+// port that ended (dead or closed) still holds is taken back and told lost: it never leaves.
+void SettleReceipts();
 
 }  // namespace JackMidi

@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "midi/jack/jack_port.h"
 #include "core/main_wake.h"
+#include "midi/jack/jack_port.h"
 
 namespace JackMidi {
 
@@ -471,6 +471,9 @@ void EndSession(Server why)
     }
     if (s.watch) s.watch->stop();
     SetState(why);
+    // What its ports still hold never leaves: taken back now, and told lost (once the state says
+    // why, for whoever hears of the loss).
+    SettleReceipts();
 }
 
 // On the main thread's wake-up: a client of the session reported its server gone.
@@ -583,6 +586,8 @@ void Setup()
     if (done) return;
     done = true;
     MakeMainObject();
+    // The receipts the process callback wrote are told before a server's end is taken in.
+    MainWake::Add(&SettleReceipts);
     MainWake::Add(&CheckDown);
     LinkThread::SetupMainSide();
     // libjack reports every failed connection attempt on standard error; the editor says
@@ -836,7 +841,6 @@ bool Settle(int maxMs)
 {
     return LinkThread::WaitIdle(maxMs);
 }
-
 
 }  // namespace JackMidi
 

@@ -7,6 +7,7 @@
 #include "core/global_state.h"
 #include "files/file_dispatcher.h"
 #include "files/files_fixture.h"
+#include "midi/recording_back_end.h"
 #include "support/test_env.h"
 
 namespace {
@@ -51,6 +52,7 @@ TEST_F(FileMenuTest, ItemsCallTheDispatcherWithTheirKindAndBank)
     Item(bar, "Program/Save Single Program")->trigger();
     EXPECT_EQ(dialogs.back().suggested, "B5 NAME");
     Q_Declar::Cur_SBn = 3, Q_Declar::Cur_SPr = 9;
+    const DeliveringBackEnd synthesizer;  // the slot follows what reached it
     SentLog sent;
     Answer(Path("single.rvp"));
     Item(bar, "Program/Load Single Program")->trigger();

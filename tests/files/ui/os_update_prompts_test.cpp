@@ -6,6 +6,7 @@
 #include "core/global_state.h"
 #include "files/files_fixture.h"
 #include "files/os_update.h"
+#include "midi/recording_back_end.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "transfer/transmit_window.h"
@@ -14,6 +15,9 @@ namespace {
 
 class OsUpdateTest : public FilesTest
 {
+protected:
+    // The update reaches the synthesizer: the Transmit window closes once it has left.
+    DeliveringBackEnd synthesizer;
 };
 
 using Records::Message;
