@@ -169,13 +169,15 @@ void AddCombos(std::vector<Command>& all)
                        const std::string slot = Slot(b, n);
                        const bool held = d.Expected().comboHeld;
                        if (!held)
-                           NothingTaken(d, "Write Combo of a combo edit buffer that holds no combo", "empty-combo-taken",
-                                        {"ed.combo.", "syn.combo."}, {0x22, 0x37});
+                           NothingTaken(d, "Write Combo of a combo edit buffer that holds no combo",
+                                        "empty-combo-taken", {"ed.combo.", "syn.combo."}, {0x22, 0x37});
                        main->ToolBr[2]->click();
                        WriteCmb* w = WriteCmb::existing();
                        if (!w || !w->isVisible()) {
-                           if (held) d.Fail("refusal", "Write Combo did not open its dialog for a combo edit buffer that "
-                                                       "holds a combo");
+                           if (held)
+                               d.Fail("refusal",
+                                      "Write Combo did not open its dialog for a combo edit buffer that "
+                                      "holds a combo");
                            return;
                        }
                        Activate(w);

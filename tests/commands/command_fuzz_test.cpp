@@ -39,8 +39,7 @@ TEST_P(FixedSeeds, KeepEveryRule)
     RunAndReport(GetParam().modelCode, GetParam().seed, EnvInt("RV_FUZZ_STEPS", GetParam().steps));
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, FixedSeeds,
-                         ::testing::Values(Seed{10, 3, 30}, Seed{11, 3, 50}, Seed{11, 5, 30}),
+INSTANTIATE_TEST_SUITE_P(Commands, FixedSeeds, ::testing::Values(Seed{10, 3, 30}, Seed{11, 3, 50}, Seed{11, 5, 30}),
                          [](const ::testing::TestParamInfo<Seed>& info) {
                              return "Edition" + std::to_string(info.param.modelCode) + "Seed" +
                                     std::to_string(info.param.seed);

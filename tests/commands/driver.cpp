@@ -32,6 +32,7 @@
 #include "support/test_env.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/status_line.h"
+#include "sysex/wave_samples.h"
 #include "sysex/wave_store.h"
 #include "waves/wave_window.h"
 
@@ -242,6 +243,8 @@ void Driver::TakeModelFromEditor()
     for (int v = 0; v < 4; ++v) model_.held[v] = EditBuffer::Of(v).Held();
     model_.unsent.clear();
     for (int w : WaveStore::UnsentWaves()) model_.unsent.insert(w);
+    model_.canvasWave = WaveStore::CanvasUserDrawing();
+    model_.canvasDrawing = model_.canvasWave >= 0 ? RUV_Wave_Module::Get_Samples() : Bytes();
 }
 
 void Driver::Allow(const std::string& prefix)
@@ -276,9 +279,8 @@ bool Driver::WaitWhileBusy(const std::function<bool()>& condition, const char* w
 {
     for (;;) {
         const std::size_t heard = synth_->Received().size(), taken = dispatched_.size();
-        if (WaitUntil([&] {
-                return condition() || synth_->Received().size() != heard || dispatched_.size() != taken;
-            })) {
+        if (WaitUntil(
+                [&] { return condition() || synth_->Received().size() != heard || dispatched_.size() != taken; })) {
             if (condition()) return true;
             continue;
         }
@@ -459,11 +461,17 @@ void Driver::CheckStep(const State& after, std::vector<Violation>& out)
 {
     for (const auto& [place, value] : after) {
         const std::string& key = place;
-        // Whether a voice holds a program is the program-status rule's, against the model.
-        if (key.rfind("ed.held.", 0) == 0) continue;
+        // Whether a voice holds a program is the program-status rule's, and which waves are
+        // marked not sent the unsent-mark rule's, against the model.
+        if (key.rfind("ed.held.", 0) == 0 || key == "ed.unsent") continue;
         const auto was = before_.find(key);
         const Bytes before = was == before_.end() ? Bytes() : was->second;
         if (before == value) continue;
+        // Drawing on the canvas may be stored in the wave it was made on at any step (before the
+        // canvas shows another wave, or the editor writes its files).
+        if (model_.canvasWave >= 0 && key == "ed.wave." + std::to_string(model_.canvasWave) &&
+            value == model_.canvasDrawing)
+            continue;
         const bool allowed = std::any_of(allowed_.begin(), allowed_.end(),
                                          [&key](const std::string& a) { return key.rfind(a, 0) == 0; });
         if (!allowed)
@@ -473,8 +481,8 @@ void Driver::CheckStep(const State& after, std::vector<Violation>& out)
         const auto is = after.find(key);
         if (is == after.end() || is->second == value) continue;
         const auto was = before_.find(key);
-        out.push_back({"wrong-value", "not what the command means: " + Describe(key, was == before_.end() ? Bytes() : was->second,
-                                                                             is->second) +
+        out.push_back({"wrong-value", "not what the command means: " +
+                                          Describe(key, was == before_.end() ? Bytes() : was->second, is->second) +
                                           ", should be " + Printable(value)});
     }
     for (const Bytes& m : HeardThisStep())
@@ -505,9 +513,24 @@ void Driver::CheckStanding(std::vector<Violation>& out)
         const int v = Q_Declar::CUR_CHANNEL;
         const bool notice = w->NotReceived->isVisibleTo(w);
         if (v >= 0 && v < voices && notice == model_.held[v])
-            out.push_back({"window-status", std::string("the Wave Shape window ") +
-                                                (notice ? "says the current voice holds no program, though it does"
-                                                        : "shows the current voice's wave, though it holds no program")});
+            out.push_back(
+                {"window-status", std::string("the Wave Shape window ") +
+                                      (notice ? "says the current voice holds no program, though it does"
+                                              : "shows the current voice's wave, though it holds no program")});
+    }
+    // Drawing on the canvas is never let go unasked: the canvas still holds it, or the wave it was
+    // made on does (then no longer on the canvas alone).
+    if (model_.canvasWave >= 0) {
+        const int w = model_.canvasWave;
+        const bool onCanvas =
+            WaveStore::CanvasUserDrawing() == w && RUV_Wave_Module::Get_Samples() == model_.canvasDrawing;
+        if (!onCanvas && Q_Declar::RVZ_WAV[w] == model_.canvasDrawing) {
+            model_.canvasWave = -1;
+            model_.canvasDrawing.clear();
+        } else if (!onCanvas) {
+            out.push_back({"drawing-lost", "the drawing on " + WaveStore::WaveName(w) +
+                                               " is neither on the canvas nor stored in its wave"});
+        }
     }
     std::set<int> unsent;
     for (int w : WaveStore::UnsentWaves()) unsent.insert(w);
@@ -527,8 +550,8 @@ void Driver::CheckStanding(std::vector<Violation>& out)
             for (QLabel* label : main->CBEdit->findChildren<QLabel*>())
                 if (label->isVisibleTo(main->CBEdit) && label->text().contains("No combo received")) says = true;
             if (!says)
-                out.push_back({"combo-status",
-                               "the combo editor shows values though no combo was received, loaded or chosen"});
+                out.push_back(
+                    {"combo-status", "the combo editor shows values though no combo was received, loaded or chosen"});
         }
     }
 }

@@ -35,10 +35,12 @@ struct Model {
     std::array<bool, 4> held{};  // the voice's edit buffer holds a whole program
     bool comboHeld = false;      // the combo edit buffer holds a whole combo
     std::set<int> unsent;        // user waves holding drawing the synthesizer has not got
-    int canvasWave = -1;         // the wave the Wave Shape window's drawing belongs to
-    bool canvasDrawn = false;    // the canvas holds drawing not stored yet
-    bool plugged = true;         // the synthesizer's ports are there
-    bool silent = false;         // the synthesizer answers no request
+    // Drawing on the Wave Shape canvas not stored yet, and the user wave it was made on (-1:
+    // none). It is never let go unasked: it stays on the canvas or is stored in that wave.
+    int canvasWave = -1;
+    Bytes canvasDrawing;
+    bool plugged = true;            // the synthesizer's ports are there
+    bool silent = false;            // the synthesizer answers no request
     bool snapshotsUnsaved = false;  // snapshots added that no file keeps
     // The files the user saved, by number, with what the editor held then.
     struct SavedFile {

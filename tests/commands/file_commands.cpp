@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <map>
+#include <optional>
+#include <set>
+#include <sstream>
 
 #include "app/quit_sequence.h"
 #include "commands/commands.h"
@@ -72,55 +75,57 @@ const char* Letter(int b)
 void AddFiles(std::vector<Command>& all)
 {
     // Save Program Bank: the bank to a file.
-    all.push_back({"file.savebank", 3, 2,
-                   [](Driver& d) -> std::optional<Args> {
-                       if (!Shown(QMQ::existing())) return std::nullopt;
-                       return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
-                   },
-                   [](Driver& d, const Args& a) {
-                       if (a.size() < 2) return;
-                       const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
-                       AnswerWith(d, f);
-                       if (!ChooseMain(QString("SaveProgramBankProgramBank") + Letter(b))) return;
-                       if (f == kCancel) return;
-                       if (f == kUnwritable || f == kUnreadable) return ExpectTold(d, "saving a bank");
-                       Saved saved{true, {}, {}};
-                       for (int n = 0; n < 128; ++n) {
-                           saved.programs.push_back(d.Before().at("ed.prog." + Slot(b, n)));
-                           saved.names.push_back(d.Before().at("ed.name." + Slot(b, n)));
-                       }
-                       const std::string path = PathOf(d, f);
-                       d.Then([&d, path, f, saved](const State&) {
-                           if (TestEnv::ReadFile(path).size() != 128 * 252) {
-                               d.Fail("file-written", "the bank was not written whole to " + path);
-                               return;
-                           }
-                           d.Expected().files[f] = saved;
-                       });
-                   }});
+    all.push_back(
+        {"file.savebank", 3, 2,
+         [](Driver& d) -> std::optional<Args> {
+             if (!Shown(QMQ::existing())) return std::nullopt;
+             return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
+         },
+         [](Driver& d, const Args& a) {
+             if (a.size() < 2) return;
+             const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
+             AnswerWith(d, f);
+             if (!ChooseMain(QString("SaveProgramBankProgramBank") + Letter(b))) return;
+             if (f == kCancel) return;
+             if (f == kUnwritable || f == kUnreadable) return ExpectTold(d, "saving a bank");
+             Saved saved{true, {}, {}};
+             for (int n = 0; n < 128; ++n) {
+                 saved.programs.push_back(d.Before().at("ed.prog." + Slot(b, n)));
+                 saved.names.push_back(d.Before().at("ed.name." + Slot(b, n)));
+             }
+             const std::string path = PathOf(d, f);
+             d.Then([&d, path, f, saved](const State&) {
+                 if (TestEnv::ReadFile(path).size() != 128 * 252) {
+                     d.Fail("file-written", "the bank was not written whole to " + path);
+                     return;
+                 }
+                 d.Expected().files[f] = saved;
+             });
+         }});
 
     // Load Program Bank To: a file into a bank.
-    all.push_back({"file.loadbank", 3, 2,
-                   [](Driver& d) -> std::optional<Args> {
-                       if (!Shown(QMQ::existing())) return std::nullopt;
-                       return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
-                   },
-                   [](Driver& d, const Args& a) {
-                       if (a.size() < 2) return;
-                       const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
-                       AnswerWith(d, f);
-                       const auto& files = d.Expected().files;
-                       const auto found = files.find(f);
-                       if (found != files.end() && found->second.bank) {
-                           for (int n = 0; n < 128; ++n) {
-                               d.Expect("ed.prog." + Slot(b, n), found->second.programs[static_cast<std::size_t>(n)]);
-                               d.Expect("ed.name." + Slot(b, n), found->second.names[static_cast<std::size_t>(n)]);
-                           }
-                       } else if (f != kCancel) {
-                           ExpectTold(d, "loading a bank from a file that holds none");
-                       }
-                       ChooseMain(QString("LoadProgramBankToProgramBank") + Letter(b));
-                   }});
+    all.push_back(
+        {"file.loadbank", 3, 2,
+         [](Driver& d) -> std::optional<Args> {
+             if (!Shown(QMQ::existing())) return std::nullopt;
+             return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
+         },
+         [](Driver& d, const Args& a) {
+             if (a.size() < 2) return;
+             const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
+             AnswerWith(d, f);
+             const auto& files = d.Expected().files;
+             const auto found = files.find(f);
+             if (found != files.end() && found->second.bank) {
+                 for (int n = 0; n < 128; ++n) {
+                     d.Expect("ed.prog." + Slot(b, n), found->second.programs[static_cast<std::size_t>(n)]);
+                     d.Expect("ed.name." + Slot(b, n), found->second.names[static_cast<std::size_t>(n)]);
+                 }
+             } else if (f != kCancel) {
+                 ExpectTold(d, "loading a bank from a file that holds none");
+             }
+             ChooseMain(QString("LoadProgramBankToProgramBank") + Letter(b));
+         }});
 
     // Save Single Program: the current voice's program to a file.
     all.push_back({"file.saveprog", 3, 2,
@@ -137,8 +142,10 @@ void AddFiles(std::vector<Command>& all)
                        if (!d.Expected().held[v]) {
                            d.Then([&d, path, before](const State&) {
                                if (TestEnv::ReadFile(path) != before)
-                                   d.Fail("empty-program-taken", "Save Single Program wrote an edit buffer that holds "
-                                                                 "no program to " + path);
+                                   d.Fail("empty-program-taken",
+                                          "Save Single Program wrote an edit buffer that holds "
+                                          "no program to " +
+                                              path);
                            });
                        } else if (f < kFiles) {
                            d.Allow("ed.voice." + std::to_string(v));  // steps above their maximum are lowered
@@ -148,8 +155,8 @@ void AddFiles(std::vector<Command>& all)
                                    return;
                                }
                                const QString base = QFileInfo(QString::fromStdString(path)).completeBaseName();
-                               d.Expected().files[f] = {false, {after.at("ed.voice." + std::to_string(v))},
-                                                 {Fitted(base.toStdString())}};
+                               d.Expected().files[f] = {
+                                   false, {after.at("ed.voice." + std::to_string(v))}, {Fitted(base.toStdString())}};
                            });
                        } else if (f == kUnwritable || f == kUnreadable) {
                            ExpectTold(d, "saving a program");
@@ -184,13 +191,16 @@ void AddFiles(std::vector<Command>& all)
 }
 
 // The working set on disk holds the editor's programs, names and user waves (those given
-// replacing the stored waves).
-void ExpectWorkingSet(Driver& d, const std::map<int, Bytes>& waves, const std::string& after)
+// replacing the stored waves); with `marks`, the file beside it marks exactly those waves as
+// holding drawing the synthesizer has not got.
+void ExpectWorkingSet(Driver& d, const std::map<int, Bytes>& waves, const std::string& after,
+                      std::optional<std::set<int>> marks = std::nullopt)
 {
-    d.Then([&d, waves, after](const State& now) {
+    d.Then([&d, waves, after, marks](const State& now) {
         const Bytes set = TestEnv::ReadFile(Save_Module::Rovovez_Set_Path());
         if (set.size() != 145408) {
-            d.Fail("disk", "after " + after + " the working set is " + std::to_string(set.size()) + " bytes, not written whole");
+            d.Fail("disk", "after " + after + " the working set is " + std::to_string(set.size()) +
+                               " bytes, not written whole");
             return;
         }
         for (int b = 0; b < 4; ++b)
@@ -206,10 +216,26 @@ void ExpectWorkingSet(Driver& d, const std::map<int, Bytes>& waves, const std::s
             const auto given = waves.find(w);
             const Bytes want = given != waves.end() ? given->second : now.at("ed.wave." + std::to_string(w));
             if (set.substr(98304 + static_cast<std::size_t>(w - 96) * 256, 256) != want) {
-                d.Fail("disk", "after " + after + " the working set's " + WaveStore::WaveName(w) +
-                                   " is not what the user chose to keep");
+                d.Fail(given != waves.end() ? "drawing-kept" : "disk",
+                       "after " + after + " the working set's " + WaveStore::WaveName(w) +
+                           (given != waves.end() ? " is not the drawing on the canvas"
+                                                 : " is not what the user chose to keep"));
                 return;
             }
+        }
+        if (!marks) return;
+        std::set<int> marked;
+        std::istringstream lines(TestEnv::ReadFile(Save_Module::Unsent_Marks_Path()));
+        for (std::string line; std::getline(lines, line);)
+            if (const int w = WaveStore::WaveNumber(line); w >= 0) marked.insert(w);
+        if (marked != *marks) {
+            auto list = [](const std::set<int>& s) {
+                std::string t;
+                for (int w : s) t += WaveStore::WaveName(w) + " ";
+                return t.empty() ? std::string("none") : t;
+            };
+            d.Fail("marks-kept", "after " + after + " the working set's marks name " + list(marked) +
+                                     "; the synthesizer has not got the drawing of " + list(*marks));
         }
     });
 }
@@ -242,7 +268,8 @@ void AddQuit(std::vector<Command>& all)
                        // What the question must name: the work no file and no synthesizer holds.
                        std::vector<std::string> pending;
                        if (d.Expected().snapshotsUnsaved) pending.push_back("the snapshot list");
-                       for (int w : d.Expected().unsent) pending.push_back("unsent drawing of " + WaveStore::WaveName(w));
+                       for (int w : d.Expected().unsent)
+                           pending.push_back("unsent drawing of " + WaveStore::WaveName(w));
                        std::string listed;
                        for (std::size_t i = 0; i < pending.size(); ++i) {
                            if (i > 0) listed += i + 1 == pending.size() ? " and " : ", ";
@@ -259,8 +286,9 @@ void AddQuit(std::vector<Command>& all)
                            if (answer == 3) return std::nullopt;
                            return snapshots;
                        });
-                       const int canvas = WaveStore::CanvasUserDrawing();
-                       const Bytes drawing = RUV_Wave_Module::Get_Samples();
+                       const int canvas = d.Expected().canvasWave;
+                       const Bytes drawing = d.Expected().canvasDrawing;
+                       const std::set<int> unsent = d.Expected().unsent;
                        const bool snapshotsPending = d.Expected().snapshotsUnsaved;
                        d.Then([&d, listed, asks](const State&) {
                            const std::string expected = asks ? "Not saved yet: " + listed + "." : "";
@@ -279,8 +307,9 @@ void AddQuit(std::vector<Command>& all)
                        const bool saved = answer == 1 || (answer == 3 && quits);
                        d.Then([&d, quits, saved, snapshots, snapshotsPending](const State&) {
                            if (d.Ended() != quits)
-                               d.Fail("quit-answer", d.Ended() ? "the editor ended though the user chose to stay"
-                                                               : "the editor did not end though the user chose to quit");
+                               d.Fail("quit-answer", d.Ended()
+                                                         ? "the editor ended though the user chose to stay"
+                                                         : "the editor did not end though the user chose to quit");
                            const bool written = !TestEnv::ReadFile(snapshots).empty();
                            if (snapshotsPending && written != saved)
                                d.Fail("disk", written ? "the snapshot list was written though the user did not save it"
@@ -289,10 +318,15 @@ void AddQuit(std::vector<Command>& all)
                        std::map<int, Bytes> kept;
                        if (quits) {
                            if (saved && canvas >= 0) kept[canvas] = drawing;
-                           ExpectWorkingSet(d, kept, saved ? "Save and Quit" : "Quit");
+                           ExpectWorkingSet(d, kept, saved ? "Save and Quit" : "Quit",
+                                            saved ? std::optional<std::set<int>>(unsent) : std::nullopt);
                        }
                        // A quit cancelled changes nothing; one that goes on lets the unsaved work go.
-                       if (answer == 2) d.Expected().unsent.clear();
+                       if (answer == 2) {
+                           d.Expected().unsent.clear();
+                           d.Expected().canvasWave = -1;
+                           d.Expected().canvasDrawing.clear();
+                       }
                        QuitFromMenu();
                    }});
 
@@ -305,15 +339,15 @@ void AddQuit(std::vector<Command>& all)
                    [](Driver& d, const Args&) {
                        const std::string snapshots = d.FilePath("snapshots.rls");
                        const Bytes before = TestEnv::ReadFile(snapshots);
-                       const int canvas = WaveStore::CanvasUserDrawing();
-                       const std::map<int, Bytes> kept;
+                       // Drawing on the canvas is kept in the wave it was made on, marked not sent,
+                       // as the stored drawing the synthesizer has not got.
+                       std::map<int, Bytes> kept;
+                       if (d.Expected().canvasWave >= 0) kept[d.Expected().canvasWave] = d.Expected().canvasDrawing;
                        d.Then([&d, snapshots, before](const State&) {
                            if (TestEnv::ReadFile(snapshots) != before)
                                d.Fail("disk", "the session's end wrote over the snapshot list's file");
                        });
-                       // Drawing on the canvas may or may not be kept in its wave: then the waves
-                       // are not looked at.
-                       if (canvas < 0) ExpectWorkingSet(d, kept, "the end of the session");
+                       ExpectWorkingSet(d, kept, "the end of the session", d.Expected().unsent);
                        Migration_Module::WriteForSessionEnd();
                        d.SetEnded();
                    }});

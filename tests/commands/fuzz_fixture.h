@@ -61,10 +61,9 @@ protected:
             for (const Violation& v : f.broken) text += "  [" + v.rule + "] " + v.text + "\n";
             if (EnvInt("RV_FUZZ_SHRINK", 1) == 0 || shrunkSoFar++ >= EnvInt("RV_FUZZ_SHRINK_MAX", 3)) continue;
             const std::vector<Step> failing(o.all.begin(), o.all.begin() + static_cast<std::ptrdiff_t>(f.step));
-            const std::vector<Step> shrunk =
-                Shrink(modelCode, failing, f.signature, EnvInt("RV_FUZZ_SHRINK_RUNS", 80));
-            text += "  shrunk to " + std::to_string(shrunk.size()) + " steps: RV_FUZZ_EDITION=" +
-                    std::to_string(modelCode) + " RV_FUZZ_REPLAY='" + Text(shrunk) + "'\n";
+            const std::vector<Step> shrunk = Shrink(modelCode, failing, f.signature, EnvInt("RV_FUZZ_SHRINK_RUNS", 80));
+            text += "  shrunk to " + std::to_string(shrunk.size()) +
+                    " steps: RV_FUZZ_EDITION=" + std::to_string(modelCode) + " RV_FUZZ_REPLAY='" + Text(shrunk) + "'\n";
         }
         ADD_FAILURE() << text;
     }

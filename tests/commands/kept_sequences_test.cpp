@@ -31,13 +31,27 @@ INSTANTIATE_TEST_SUITE_P(
         // EDIT COMBO before any combo came says so, and shows no values.
         Kept{"EditComboOfNothingSaysSo", 11, "mode.combo; combo.edit"},
         // A wave Send that reaches no synthesizer (its port gone) leaves the wave marked not sent.
-        Kept{"AWaveSentToAClosedPortStaysNotSent", 10, "prog.editprogram; wave.open; wave.choose 100; wave.draw 5 20 10 170; synth.unplug; wave.send"},
+        Kept{"AWaveSentToAClosedPortStaysNotSent", 10,
+             "prog.editprogram; wave.open; wave.choose 100; wave.draw 5 20 10 170; synth.unplug; wave.send"},
         // Close during a receive: the answer to a request already on its way is neither stored
         // nor followed.
         Kept{"CloseDuringAReceiveStopsItsAnswers", 10, "recv 0 1 0 1"},
         // Close of a transmit between a program's dump and its name: the name never leaves, the
         // program is not reported sent, and the editor says which slot holds it under its old name.
-        Kept{"CloseBetweenADumpAndItsNameSaysSo", 10, "send 3 7 1 0"}),
+        Kept{"CloseBetweenADumpAndItsNameSaysSo", 10, "send 3 7 1 0"},
+        // Another wave chosen with drawing on the canvas: the drawing is stored in the wave it was
+        // made on, marked not sent (no change of the command's own).
+        Kept{"AnotherWaveChosenStoresTheDrawing", 10,
+             "prog.editprogram; wave.open; wave.choose 99; wave.draw 3 18 9 125; wave.choose 98"},
+        Kept{"AnotherWaveChosenStoresTheDrawingFourVoices", 11,
+             "prog.editprogram; wave.open; wave.choose 99; wave.draw 3 18 9 125; wave.choose 98"},
+        // The end of the desktop session keeps drawing on the canvas in its wave, marked not sent.
+        Kept{"TheSessionEndKeepsTheCanvasDrawing", 10,
+             "prog.editprogram; wave.open; wave.choose 99; wave.draw 3 18 9 125; session.end"},
+        // Write Program with the synthesizer unplugged is refused with the reason; the editor's
+        // slot, its name and the current slot stay.
+        Kept{"WriteProgramToAnUnpluggedSynthesizerIsRefused", 10,
+             "prog.editprogram; synth.unplug; prog.write 1 4 0 1"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -52,8 +52,7 @@ void AddLinks(std::vector<Command>& all)
                    }});
 
     // Its answers come no faster than a MIDI cable carries them.
-    all.push_back({"synth.slow", 3, 1,
-                   [](Driver&) -> std::optional<Args> { return Args{}; },
+    all.push_back({"synth.slow", 3, 1, [](Driver&) -> std::optional<Args> { return Args{}; },
                    [](Driver& d, const Args&) { d.Synth().SetWireSpeed(true); }});
 }
 

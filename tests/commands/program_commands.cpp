@@ -54,8 +54,8 @@ void ExpectRefused(Driver& d, const std::string& done)
         if (told) return;
         std::string seen;
         for (const std::string& text : d.Boxes()) seen += " \"" + text + "\"";
-        d.Fail("refusal", "the command was refused without a word (no \"Nothing was " + done + "\"; shown:" +
-                              (seen.empty() ? std::string(" nothing") : seen) + ")");
+        d.Fail("refusal", "the command was refused without a word (no \"Nothing was " + done +
+                              "\"; shown:" + (seen.empty() ? std::string(" nothing") : seen) + ")");
     });
 }
 
@@ -84,6 +84,23 @@ void ExpectSentProgram(Driver& d, int voice, std::optional<Bytes> raw = std::nul
         if (synth != want)
             d.Fail("wrong-value", "the synthesizer's edit buffer is not the program sent: " +
                                       Describe(SynthTarget(after), want, synth) + " (was: the program sent)");
+    });
+}
+
+// A write the synthesizer's ports cannot carry: the user is told (when OK was pressed), and
+// neither the editor's slot nor its name, the voice's name or the current slot changes (the
+// synthesizer's cannot).
+void WrittenNowhere(Driver& d, const std::string& what, const std::string& slot, int voice, bool told)
+{
+    const std::vector<std::string> places = {"ed.prog." + slot, "ed.name." + slot, "ed.vname." + V(voice), "ed.slot"};
+    for (const std::string& place : places) d.Allow(place);
+    d.Then([&d, what, places, told](const State& after) {
+        for (const std::string& place : places)
+            if (after.at(place) != d.Before().at(place))
+                d.Fail("written-unsent", what + " to an unplugged synthesizer changed the editor's " +
+                                             Describe(place, d.Before().at(place), after.at(place)));
+        if (told && d.Boxes().empty())
+            d.Fail("refusal", what + " to an unplugged synthesizer was refused without a word");
     });
 }
 
@@ -136,9 +153,10 @@ void AddPrograms(std::vector<Command>& all)
                            d.Then([&d, v](const State& after) {
                                const Bytes want = Clamped(after.at(SynthTarget(after)));
                                if (after.at("ed.voice." + V(v)) != want)
-                                   d.Fail("wrong-value", "the edit buffer received is not the synthesizer's: " +
-                                                             Describe("ed.voice." + V(v), d.Before().at("ed.voice." + V(v)),
-                                                                      after.at("ed.voice." + V(v))));
+                                   d.Fail("wrong-value",
+                                          "the edit buffer received is not the synthesizer's: " +
+                                              Describe("ed.voice." + V(v), d.Before().at("ed.voice." + V(v)),
+                                                       after.at("ed.voice." + V(v))));
                            });
                            d.Allow("ed.voice." + V(v));
                            d.Allow("ed.held." + V(v));
@@ -169,8 +187,7 @@ void AddPrograms(std::vector<Command>& all)
                            d.Expect("ed.vname." + V(v), Fitted(d.Before().at("ed.vname." + V(v))));
                            ExpectSentProgram(d, v);
                            const std::string slot = CurrentSlot();
-                           if (Answers(d))
-                               d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
+                           if (Answers(d)) d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
                        }
                        main->ToolBr[10]->click();
                    }});
@@ -254,9 +271,7 @@ void AddPrograms(std::vector<Command>& all)
                    }});
 
     // The program edit window closed (it hides).
-    all.push_back({"prog.close", 3, 1,
-                   WhileShown(ShownProgramWindow),
-                   [](Driver&, const Args&) {
+    all.push_back({"prog.close", 3, 1, WhileShown(ShownProgramWindow), [](Driver&, const Args&) {
                        if (PRGS* w = ShownProgramWindow()) {
                            Activate(w);
                            w->RunCommand("FileClose");
@@ -297,8 +312,8 @@ void AddPrograms(std::vector<Command>& all)
                            for (std::size_t i = 0; i < mine.size(); ++i)
                                if (mine[i] != was[i]) changed.push_back(i);
                            if (changed.size() > 1)
-                               d.Fail("wrong-value", "one arrow key changed " + std::to_string(changed.size()) +
-                                                         " parameters");
+                               d.Fail("wrong-value",
+                                      "one arrow key changed " + std::to_string(changed.size()) + " parameters");
                            for (std::size_t i : changed)
                                if (d.Expected().plugged && after.at(SynthTarget(after))[i] != mine[i])
                                    d.Fail("wrong-value", "the synthesizer did not get parameter " + std::to_string(i) +
@@ -317,9 +332,7 @@ void AddPrograms(std::vector<Command>& all)
                    }});
 
     // Initialize in the program edit window: the initial program to the voice and the synthesizer.
-    all.push_back({"prog.initialize", 3, 2,
-                   WhileShown(ShownProgramWindow),
-                   [](Driver& d, const Args&) {
+    all.push_back({"prog.initialize", 3, 2, WhileShown(ShownProgramWindow), [](Driver& d, const Args&) {
                        PRGS* w = ShownProgramWindow();
                        if (!w) return;
                        Activate(w);
@@ -357,10 +370,18 @@ void AddPrograms(std::vector<Command>& all)
                            ChooseMain("ProgramWriteProgram");
                            return;
                        }
+                       const std::string slot = Slot(b, n);
+                       const bool plugged = d.Expected().plugged;
+                       // The synthesizer cannot get it: refused with the reason (as the menu item
+                       // is chosen or as OK is pressed), and the editor's slot stays as the
+                       // synthesizer's is.
+                       if (!plugged) WrittenNowhere(d, "Write Program", slot, v, ok);
                        ChooseMain("ProgramWriteProgram");
                        writesnd* w = writesnd::existing();
                        if (!w || !w->isVisible()) {
-                           d.Fail("refusal", "Write Program did not open its dialog for a voice that holds a program");
+                           if (plugged)
+                               d.Fail("refusal",
+                                      "Write Program did not open its dialog for a voice that holds a program");
                            return;
                        }
                        Activate(w);
@@ -368,13 +389,16 @@ void AddPrograms(std::vector<Command>& all)
                            w->scl->click();
                            return;
                        }
-                       const std::string slot = Slot(b, n);
                        w->Combo2->setCurrentIndex(b);
                        ClickRow(w->BankCombo, n, 0);
                        if (w->BankCombo->ListIndex() != n) w->BankCombo->SetListIndex(n);
                        w->sper->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
                        const Bytes fitted = Fitted(name);
                        d.Allow("ed.voice." + V(v));  // steps above their maximum are lowered
+                       if (!plugged) {
+                           w->oks->click();
+                           return;
+                       }
                        d.Expect("ed.name." + slot, fitted);
                        d.Expect("ed.vname." + V(v), fitted);
                        d.Expect("ed.slot", slot);
@@ -443,34 +467,34 @@ void AddSnapshots(std::vector<Command>& all)
 
     // A snapshot chosen and Edit: its program to the edit buffer, the synthesizer and the program
     // edit window.
-    all.push_back({"snap.edit", 3, 2,
-                   [](Driver& d) -> std::optional<Args> {
-                       SNAP* w = ShownSnapshots();
-                       const int count = SnapshotCount(d.Now());
-                       if (!w || count == 0) return std::nullopt;
-                       return Args{Draw(d, 0, count - 1)};
-                   },
-                   [](Driver& d, const Args& a) {
-                       SNAP* w = ShownSnapshots();
-                       if (!w || a.empty() || a[0] < 0 || a[0] >= SnapshotCount(d.Before()) ||
-                           a[0] >= w->SnGrid->rowCount())
-                           return;
-                       Activate(w);
-                       const int v = Q_Declar::CUR_CHANNEL;
-                       const Bytes entry = d.Before().at("ed.snapshots").substr(static_cast<std::size_t>(a[0]) * 208, 208);
-                       d.Expect("ed.voice." + V(v), Clamped(entry.substr(0, 192)));
-                       d.Expect("ed.vname." + V(v), Fitted(entry.substr(192)));
-                       AllowEditBufferSend(d, v);
-                       ExpectSentProgram(d, v, entry.substr(0, 192));
-                       const std::string slot = CurrentSlot();
-                       if (Answers(d))
-                           d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
-                       else
-                           d.Allow("ed.name." + slot);
-                       d.Expected().held[v] = true;
-                       ClickRow(w->SnGrid, a[0], 1);
-                       w->PushEdit->click();
-                   }});
+    all.push_back(
+        {"snap.edit", 3, 2,
+         [](Driver& d) -> std::optional<Args> {
+             SNAP* w = ShownSnapshots();
+             const int count = SnapshotCount(d.Now());
+             if (!w || count == 0) return std::nullopt;
+             return Args{Draw(d, 0, count - 1)};
+         },
+         [](Driver& d, const Args& a) {
+             SNAP* w = ShownSnapshots();
+             if (!w || a.empty() || a[0] < 0 || a[0] >= SnapshotCount(d.Before()) || a[0] >= w->SnGrid->rowCount())
+                 return;
+             Activate(w);
+             const int v = Q_Declar::CUR_CHANNEL;
+             const Bytes entry = d.Before().at("ed.snapshots").substr(static_cast<std::size_t>(a[0]) * 208, 208);
+             d.Expect("ed.voice." + V(v), Clamped(entry.substr(0, 192)));
+             d.Expect("ed.vname." + V(v), Fitted(entry.substr(192)));
+             AllowEditBufferSend(d, v);
+             ExpectSentProgram(d, v, entry.substr(0, 192));
+             const std::string slot = CurrentSlot();
+             if (Answers(d))
+                 d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
+             else
+                 d.Allow("ed.name." + slot);
+             d.Expected().held[v] = true;
+             ClickRow(w->SnGrid, a[0], 1);
+             w->PushEdit->click();
+         }});
 
     // File > Save of the Snapshots window: the list to a file (or the dialog cancelled).
     all.push_back({"snap.save", 3, 1,
@@ -499,9 +523,7 @@ void AddSnapshots(std::vector<Command>& all)
                    }});
 
     // File > Clear of the Snapshots window: the list emptied.
-    all.push_back({"snap.clear", 3, 1,
-                   WhileShown(ShownSnapshots),
-                   [](Driver& d, const Args&) {
+    all.push_back({"snap.clear", 3, 1, WhileShown(ShownSnapshots), [](Driver& d, const Args&) {
                        SNAP* w = ShownSnapshots();
                        if (!w) return;
                        Activate(w);

@@ -1,14 +1,14 @@
 // Drawing, running, writing, reading and shrinking sequences of commands.
 #include "commands/sequence.h"
 
-#include "support/test_env.h"
-
 #include <QElapsedTimer>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
+
+#include "support/test_env.h"
 
 namespace Commands {
 
@@ -106,12 +106,15 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
                          Text({step}).c_str());
             // What passed, each message by its first bytes.
             if (qEnvironmentVariableIntValue("RV_FUZZ_VERBOSE") > 1) {
-                for (const Bytes& m : d.HeardThisStep()) std::fprintf(stderr, "    to the synthesizer: %s\n", Hex(m.substr(0, 9)).c_str());
-                for (const Bytes& m : d.TakenThisStep()) std::fprintf(stderr, "    to the editor: %s\n", Hex(m.substr(0, 9)).c_str());
+                for (const Bytes& m : d.HeardThisStep())
+                    std::fprintf(stderr, "    to the synthesizer: %s\n", Hex(m.substr(0, 9)).c_str());
+                for (const Bytes& m : d.TakenThisStep())
+                    std::fprintf(stderr, "    to the editor: %s\n", Hex(m.substr(0, 9)).c_str());
             }
         }
         // A step that breaks a rule known already counts as kept, with all it broke.
-        if (std::any_of(broken.begin(), broken.end(), [&](const Violation& v) { return Ignored(options, v, step.command); }))
+        if (std::any_of(broken.begin(), broken.end(),
+                        [&](const Violation& v) { return Ignored(options, v, step.command); }))
             broken.clear();
         // What the editor holds now is taken as the model: a run that goes on sees each fault once.
         d.TakeModelFromEditor();
@@ -121,9 +124,8 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
         }
         // A rule that holds for a state (a window's status) breaks at every step until the state
         // changes: a run that goes on notes it once.
-        const bool again = std::all_of(broken.begin(), broken.end(), [&](const Violation& v) {
-            return standing.count(v.rule) != 0;
-        });
+        const bool again =
+            std::all_of(broken.begin(), broken.end(), [&](const Violation& v) { return standing.count(v.rule) != 0; });
         standing.clear();
         for (const Violation& v : broken) standing.insert(v.rule);
         if (again && !out.findings.empty()) continue;
@@ -155,34 +157,37 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
 {
     int drawn = 0;
     bool seeded = false;
-    return Run(modelCode, [&](Driver& d, Step& step) {
-        if (!seeded) {
-            d.Random().seed(seed);
-            seeded = true;
-        }
-        if (drawn >= count) return false;
-        ++drawn;
-        // The commands that can act now, each as often as its weight says.
-        std::vector<std::pair<const Command*, Args>> open;
-        int total = 0;
-        for (const Command& c : All()) {
-            if (!Editions(c, modelCode)) continue;
-            if (auto args = c.pick(d)) {
-                open.emplace_back(&c, *args);
-                total += c.weight;
+    return Run(
+        modelCode,
+        [&](Driver& d, Step& step) {
+            if (!seeded) {
+                d.Random().seed(seed);
+                seeded = true;
             }
-        }
-        if (open.empty()) return false;
-        int at = Draw(d, 0, total - 1);
-        for (const auto& [c, args] : open) {
-            if (at < c->weight) {
-                step = {c->name, args};
-                return true;
+            if (drawn >= count) return false;
+            ++drawn;
+            // The commands that can act now, each as often as its weight says.
+            std::vector<std::pair<const Command*, Args>> open;
+            int total = 0;
+            for (const Command& c : All()) {
+                if (!Editions(c, modelCode)) continue;
+                if (auto args = c.pick(d)) {
+                    open.emplace_back(&c, *args);
+                    total += c.weight;
+                }
             }
-            at -= c->weight;
-        }
-        return false;
-    }, options);
+            if (open.empty()) return false;
+            int at = Draw(d, 0, total - 1);
+            for (const auto& [c, args] : open) {
+                if (at < c->weight) {
+                    step = {c->name, args};
+                    return true;
+                }
+                at -= c->weight;
+            }
+            return false;
+        },
+        options);
 }
 
 Outcome Replay(int modelCode, const std::vector<Step>& steps, const RunOptions& options)

@@ -60,7 +60,8 @@ std::optional<Args> PickTransfer(Driver& d, bool receive)
 {
     std::vector<int> kinds;
     for (int k = 0; k < kKindCount; ++k)
-        if ((kKinds[k].editions & (d.FourVoices() ? 2 : 1)) && MainItem(receive ? kKinds[k].receive : kKinds[k].transmit))
+        if ((kKinds[k].editions & (d.FourVoices() ? 2 : 1)) &&
+            MainItem(receive ? kKinds[k].receive : kKinds[k].transmit))
             kinds.push_back(k);
     if (kinds.empty()) return std::nullopt;
     const int kind = kinds[static_cast<std::size_t>(Draw(d, 0, static_cast<int>(kinds.size()) - 1))];
@@ -103,7 +104,7 @@ void ExpectBanks(Driver& d, const Kind& kind, const char* to, const char* from, 
                 }
                 if (half) {
                     d.Fail(halfRule, mine[0] + " holds the new program under its old name: " +
-                                                Describe(mine[1], d.Before().at(mine[1]), after.at(mine[1])));
+                                         Describe(mine[1], d.Before().at(mine[1]), after.at(mine[1])));
                     continue;
                 }
                 if ((*whole && !same) || (!same && !old)) {
@@ -113,9 +114,10 @@ void ExpectBanks(Driver& d, const Kind& kind, const char* to, const char* from, 
                 }
             }
         if (wrong)
-            d.Fail(rule, std::to_string(wrong) + " slot(s) " + (*whole ? "not received whole though the transfer "
-                                                                        "said it was complete"
-                                                                      : "hold neither what they held nor what was sent") +
+            d.Fail(rule, std::to_string(wrong) + " slot(s) " +
+                             (*whole ? "not received whole though the transfer "
+                                       "said it was complete"
+                                     : "hold neither what they held nor what was sent") +
                              ": " + first);
     });
 }
@@ -123,96 +125,95 @@ void ExpectBanks(Driver& d, const Kind& kind, const char* to, const char* from, 
 void AddTransfers(std::vector<Command>& all)
 {
     // Receive of a bank (or all program banks), stopped with Close at a moment or run to its end.
-    all.push_back(
-        {"recv", 3, 1, [](Driver& d) { return PickTransfer(d, true); },
-         [](Driver& d, const Args& a) {
-             if (a.size() < 4 || a[0] < 0 || a[0] >= kKindCount) return;
-             const Kind& kind = kKinds[a[0]];
-             if (!(kind.editions & (d.FourVoices() ? 2 : 1)) || !ChooseMain(kind.receive)) return;
-             M_REC* w = M_REC::existing();
-             if (!w || !w->isVisible()) {
-                 d.Fail("window-status", std::string(kind.receive) + " did not open the Receive window");
-                 return;
-             }
-             Activate(w);
-             w->HScroll1->setValue(std::clamp(a[1], 1, 100));
-             auto whole = std::make_shared<bool>(false);
-             ExpectBanks(d, kind, "ed", "syn", whole, "transfer-incomplete", "half-received");
-             const bool combos = IsCombo(kind.banks.front());
-             const int dump = combos ? 0x22 : 0x02, name = 0x11;
-             const std::size_t boxes = d.Boxes().size();
-             const int stop = a[2], half = a[3];
-             w->StartCom->click();
-             // Runs until it ends by itself, until Close is due, or until it asks or says
-             // something (the synthesizer does not answer, a port went).
-             d.WaitWhileBusy(
-                 [&] {
-                     if (!Q_Declar::Receive_ON || !M_REC::existing() || d.Boxes().size() > boxes) return true;
-                     if (stop < 0) return false;
-                     // Close right after an item's dump came in (a program's name still to
-                     // come), or right after its name.
-                     const std::vector<Bytes> taken = d.TakenThisStep();
-                     return Count(taken, combos || half == 0 ? dump : name) >= stop + 1;
-                 },
-                 "the receive to end or reach the point where Close is pressed");
-             M_REC* still = M_REC::existing();
-             *whole = !still || !still->isVisible();
-             if (still && still->isVisible()) still->PushButton1->click();
-         }});
+    all.push_back({"recv", 3, 1, [](Driver& d) { return PickTransfer(d, true); },
+                   [](Driver& d, const Args& a) {
+                       if (a.size() < 4 || a[0] < 0 || a[0] >= kKindCount) return;
+                       const Kind& kind = kKinds[a[0]];
+                       if (!(kind.editions & (d.FourVoices() ? 2 : 1)) || !ChooseMain(kind.receive)) return;
+                       M_REC* w = M_REC::existing();
+                       if (!w || !w->isVisible()) {
+                           d.Fail("window-status", std::string(kind.receive) + " did not open the Receive window");
+                           return;
+                       }
+                       Activate(w);
+                       w->HScroll1->setValue(std::clamp(a[1], 1, 100));
+                       auto whole = std::make_shared<bool>(false);
+                       ExpectBanks(d, kind, "ed", "syn", whole, "transfer-incomplete", "half-received");
+                       const bool combos = IsCombo(kind.banks.front());
+                       const int dump = combos ? 0x22 : 0x02, name = 0x11;
+                       const std::size_t boxes = d.Boxes().size();
+                       const int stop = a[2], half = a[3];
+                       w->StartCom->click();
+                       // Runs until it ends by itself, until Close is due, or until it asks or says
+                       // something (the synthesizer does not answer, a port went).
+                       d.WaitWhileBusy(
+                           [&] {
+                               if (!Q_Declar::Receive_ON || !M_REC::existing() || d.Boxes().size() > boxes) return true;
+                               if (stop < 0) return false;
+                               // Close right after an item's dump came in (a program's name still to
+                               // come), or right after its name.
+                               const std::vector<Bytes> taken = d.TakenThisStep();
+                               return Count(taken, combos || half == 0 ? dump : name) >= stop + 1;
+                           },
+                           "the receive to end or reach the point where Close is pressed");
+                       M_REC* still = M_REC::existing();
+                       *whole = !still || !still->isVisible();
+                       if (still && still->isVisible()) still->PushButton1->click();
+                   }});
 
     // Transmit of a bank (or all program banks), stopped with Close or run to its end.
-    all.push_back(
-        {"send", 3, 1, [](Driver& d) { return PickTransfer(d, false); },
-         [](Driver& d, const Args& a) {
-             if (a.size() < 4 || a[0] < 0 || a[0] >= kKindCount) return;
-             const Kind& kind = kKinds[a[0]];
-             if (!(kind.editions & (d.FourVoices() ? 2 : 1)) || !ChooseMain(kind.transmit)) return;
-             M_TRN* w = M_TRN::existing();
-             if (!w || !w->isVisible()) return;  // refused: a bank that is not whole
-             Activate(w);
-             w->HScroll1->setValue(std::clamp(a[1], 1, 100));
-             auto whole = std::make_shared<bool>(false);
-             auto said = std::make_shared<std::string>();
-             ExpectBanks(d, kind, "syn", "ed", whole, "transfer-incomplete", "half-sent", said);
-             const bool combos = IsCombo(kind.banks.front());
-             const std::size_t boxes = d.Boxes().size();
-             const int stop = a[2];
-             w->StartCom->click();
-             d.WaitWhileBusy(
-                 [&] {
-                     M_TRN* t = M_TRN::existing();
-                     if (!t || !t->Sending() || d.Boxes().size() > boxes) return true;
-                     return stop >= 0 && Count(d.HeardThisStep(), combos ? 0x22 : 0x02) >= stop;
-                 },
-                 "the transmit to end or reach the point where Close is pressed");
-             M_TRN* still = M_TRN::existing();
-             // "Sent!" says the set reached the synthesizer whole.
-             *whole = still && still->Stat->text().contains("Sent!");
-             if (still) *said = still->Stat->text().toStdString();
-             if (still && still->isVisible()) still->PushButton1->click();
-         }});
+    all.push_back({"send", 3, 1, [](Driver& d) { return PickTransfer(d, false); },
+                   [](Driver& d, const Args& a) {
+                       if (a.size() < 4 || a[0] < 0 || a[0] >= kKindCount) return;
+                       const Kind& kind = kKinds[a[0]];
+                       if (!(kind.editions & (d.FourVoices() ? 2 : 1)) || !ChooseMain(kind.transmit)) return;
+                       M_TRN* w = M_TRN::existing();
+                       if (!w || !w->isVisible()) return;  // refused: a bank that is not whole
+                       Activate(w);
+                       w->HScroll1->setValue(std::clamp(a[1], 1, 100));
+                       auto whole = std::make_shared<bool>(false);
+                       auto said = std::make_shared<std::string>();
+                       ExpectBanks(d, kind, "syn", "ed", whole, "transfer-incomplete", "half-sent", said);
+                       const bool combos = IsCombo(kind.banks.front());
+                       const std::size_t boxes = d.Boxes().size();
+                       const int stop = a[2];
+                       w->StartCom->click();
+                       d.WaitWhileBusy(
+                           [&] {
+                               M_TRN* t = M_TRN::existing();
+                               if (!t || !t->Sending() || d.Boxes().size() > boxes) return true;
+                               return stop >= 0 && Count(d.HeardThisStep(), combos ? 0x22 : 0x02) >= stop;
+                           },
+                           "the transmit to end or reach the point where Close is pressed");
+                       M_TRN* still = M_TRN::existing();
+                       // "Sent!" says the set reached the synthesizer whole.
+                       *whole = still && still->Stat->text().contains("Sent!");
+                       if (still) *said = still->Stat->text().toStdString();
+                       if (still && still->isVisible()) still->PushButton1->click();
+                   }});
 }
 
 void AddGlobals(std::vector<Command>& all)
 {
     // Global Settings: the window asks the synthesizer for its global parameters as it comes to
     // the front; the sixteen of the dump take the synthesizer's values.
-    all.push_back({"globals.open", 3, 1,
-                   [](Driver&) -> std::optional<Args> {
-                       if (!MainItem("mueMainSet")) return std::nullopt;
-                       return Args{};
-                   },
-                   [](Driver& d, const Args&) {
-                       if (Answers(d)) {
-                           for (int j = 0; j < 16; ++j)
-                               d.Expect("ed.global." + std::to_string(j), d.Before().at("syn.global." + std::to_string(j)));
-                           // Globals 1 and 0 are the program the synthesizer plays: the current slot.
-                           d.Expect("ed.slot", Slot(std::stoi(d.Before().at("syn.global.1")),
-                                                    std::stoi(d.Before().at("syn.global.0"))));
-                       }
-                       ChooseMain("mueMainSet");
-                       if (Glb* w = Glb::existing()) Activate(w);
-                   }});
+    all.push_back(
+        {"globals.open", 3, 1,
+         [](Driver&) -> std::optional<Args> {
+             if (!MainItem("mueMainSet")) return std::nullopt;
+             return Args{};
+         },
+         [](Driver& d, const Args&) {
+             if (Answers(d)) {
+                 for (int j = 0; j < 16; ++j)
+                     d.Expect("ed.global." + std::to_string(j), d.Before().at("syn.global." + std::to_string(j)));
+                 // Globals 1 and 0 are the program the synthesizer plays: the current slot.
+                 d.Expect("ed.slot",
+                          Slot(std::stoi(d.Before().at("syn.global.1")), std::stoi(d.Before().at("syn.global.0"))));
+             }
+             ChooseMain("mueMainSet");
+             if (Glb* w = Glb::existing()) Activate(w);
+         }});
 
     // The Global Settings window closed.
     all.push_back({"globals.close", 3, 1,

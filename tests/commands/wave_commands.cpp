@@ -58,9 +58,7 @@ void AddWaves(std::vector<Command>& all)
                    }});
 
     // The window closed (it hides, keeping its drawing).
-    all.push_back({"wave.close", 3, 1,
-                   WhileShown(ShownWaves),
-                   [](Driver&, const Args&) {
+    all.push_back({"wave.close", 3, 1, WhileShown(ShownWaves), [](Driver&, const Args&) {
                        if (WavTab* w = ShownWaves()) {
                            Activate(w);
                            w->close();
@@ -105,7 +103,12 @@ void AddWaves(std::vector<Command>& all)
                              Qt::LeftButton);
                        Mouse(canvas, QEvent::MouseMove, XOf(to), y1, Qt::NoButton, Qt::LeftButton);
                        Mouse(canvas, QEvent::MouseButtonRelease, XOf(to), y1, Qt::LeftButton, Qt::NoButton);
-                       if (wave >= WaveStore::kFirstUserWave && wave <= 127) d.Expected().unsent.insert(wave);
+                       // The drawing the user made is what the canvas shows after the stroke.
+                       if (wave >= WaveStore::kFirstUserWave && wave <= 127) {
+                           d.Expected().unsent.insert(wave);
+                           d.Expected().canvasWave = wave;
+                           d.Expected().canvasDrawing = RUV_Wave_Module::Get_Samples();
+                       }
                        // Sent at once when the window's auto-send is on (it is off at first).
                        d.Allow("ed.wave.");
                        d.Allow("syn.wave.");
@@ -114,9 +117,7 @@ void AddWaves(std::vector<Command>& all)
                    }});
 
     // Send: the drawing stored in its wave and sent.
-    all.push_back({"wave.send", 3, 4,
-                   WhileShown(ShownWaves),
-                   [](Driver& d, const Args&) {
+    all.push_back({"wave.send", 3, 4, WhileShown(ShownWaves), [](Driver& d, const Args&) {
                        WavTab* w = ShownWaves();
                        if (!w) return;
                        Activate(w);
@@ -142,13 +143,12 @@ void AddWaves(std::vector<Command>& all)
                        // The mark goes once the dump has left, a while after the output
                        // queue handed it over.
                        if (user && d.Expected().plugged)
-                           d.WaitFor([wave] { return !WaveStore::NotSent(wave); }, "the sent wave's not-sent mark to go");
+                           d.WaitFor([wave] { return !WaveStore::NotSent(wave); },
+                                     "the sent wave's not-sent mark to go");
                    }});
 
     // Get: the synthesizer's copy of the wave the oscillator plays replaces the canvas.
-    all.push_back({"wave.get", 3, 1,
-                   WhileShown(ShownWaves),
-                   [](Driver& d, const Args&) {
+    all.push_back({"wave.get", 3, 1, WhileShown(ShownWaves), [](Driver& d, const Args&) {
                        WavTab* w = ShownWaves();
                        if (!w) return;
                        Activate(w);
@@ -159,6 +159,10 @@ void AddWaves(std::vector<Command>& all)
                            d.Expect("ed.wave." + n, d.Before().at("syn.wave." + n));
                            // The synthesizer's copy, asked for, replaces the drawing of that wave.
                            d.Expected().unsent.erase(wave);
+                           if (d.Expected().canvasWave == wave) {
+                               d.Expected().canvasWave = -1;
+                               d.Expected().canvasDrawing.clear();
+                           }
                        }
                        w->ToolC[5]->click();
                    }});
