@@ -26,7 +26,11 @@ namespace {
 
 // Counts the tests' resets: a wave dump sent before one is not judged after it.
 int run = 0;
-const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { ++run; });
+int unchecked = 0;  // wave dumps sent whose check has not run
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    ++run;
+    unchecked = 0;
+});
 
 // Why what was handed to the synthesizer's output since `lostBefore` was counted did not reach
 // it, as a transmit judges its end: its ports not usable now, or a message that could not leave.
@@ -67,16 +71,27 @@ void Send_Write_Wave(const Bytes& wave, int number)
     // sent" mark go; otherwise the window says why it stays.
     const auto wire = std::chrono::ceil<std::chrono::milliseconds>(TransferState::WireTime(message.size()));
     const int sentIn = run;
+    ++unchecked;
     OutputQueue::get().Transfer({}, {}, [=](bool completed) {
-        if (!completed || sentIn != run) return;
+        if (sentIn != run) return;
+        if (!completed) {
+            --unchecked;
+            return;
+        }
         QTimer::singleShot(wire, [=] {
             if (sentIn != run) return;
+            --unchecked;
             if (const std::string why = NotLeft(lostBefore); !why.empty())
                 WaveDisplay::ShowNotSent(number, why);
             else
                 WaveStore::Left(number, wave);
         });
     });
+}
+
+int WaveSendsUnchecked()
+{
+    return unchecked;
 }
 
 void Send_Edit_Combo(const Bytes& data, const Bytes& name, bool /*flag*/)

@@ -17,6 +17,8 @@ void Send_Write_Program(const Rovovez_Program& program, int bank, int number);
 // this shape (WaveStore::Left); when it did not, WaveDisplay::ShowNotSent says why. The caller
 // makes sure the synthesizer's ports are usable first (Midi_Module::SynthPortClosed).
 void Send_Write_Wave(const Bytes& wave, int number);
+// How many wave dumps sent still wait for that check.
+int WaveSendsUnchecked();
 // Combo edit-buffer dump (37): bytes 0-63 of data with name as the combo's name.
 void Send_Edit_Combo(const Bytes& data, const Bytes& name, bool flag);
 // Combo dump (22) into combo slot (bank 0-2, number 0-127), also stored and named in the editor.

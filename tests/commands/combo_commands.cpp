@@ -138,7 +138,7 @@ void AddCombos(std::vector<Command>& all)
                        const int p = Q_Declar::EditCParNo;
                        d.Allow("ed.cedit");
                        d.Allow("syn.cedit");
-                       d.Allow("syn.edit.");
+                       d.Allow("syn.edit." + std::to_string(v));  // the voice's program chosen
                        d.Allow("ed.slot");
                        // Another program for the voice: its edit buffer no longer holds what it plays.
                        d.Then([&d, v](const State& after) {

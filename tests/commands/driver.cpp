@@ -16,6 +16,7 @@
 #include "app/splash_window.h"
 #include "combos/combo_editor_panel.h"
 #include "controls/refusal_box.h"
+#include "controls/screen_pace.h"
 #include "core/global_state.h"
 #include "core/program_library.h"
 #include "core/snapshots.h"
@@ -28,9 +29,14 @@
 #include "midi/midi_send.h"
 #include "midi/midi_settings_file.h"
 #include "midi/output_queue.h"
+#include "midi/transport_timers.h"
 #include "progedit/program_window.h"
 #include "support/test_env.h"
+#include "sysex/combo_clipboard.h"
+#include "sysex/combo_display.h"
 #include "sysex/edit_buffer.h"
+#include "sysex/object_senders.h"
+#include "sysex/program_clipboard.h"
 #include "sysex/status_line.h"
 #include "sysex/wave_samples.h"
 #include "sysex/wave_store.h"
@@ -148,6 +154,12 @@ std::string Describe(const std::string& key, const Bytes& before, const Bytes& a
                 ++shown;
             }
         text += "; differing bytes:" + at;
+    } else if (before.size() > 40 || after.size() > 40) {
+        // Of different lengths: where they part, and what follows there in each.
+        std::size_t i = 0;
+        while (i < before.size() && i < after.size() && before[i] == after[i]) ++i;
+        text += "; they part at byte " + std::to_string(i) + ": " + Hex(before.substr(i, 12)) + " / " +
+                Hex(after.substr(i, 12));
     }
     return text;
 }
@@ -211,19 +223,12 @@ bool Driver::Start()
     Q_Declar::RUVKEY = 1;
     StatusLine::Set("-");
     poller_ = std::make_unique<BoxPoller>(*this);
-    Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType&, const std::string&) {
-        return fileAnswer_ ? fileAnswer_(mode) : std::optional<std::string>();
+    Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType& type, const std::string&) {
+        return fileAnswer_ ? fileAnswer_(mode, type.DefaultExtension()) : std::optional<std::string>();
     });
     previousEnd_ = HubLinks::Installed().EndApplication;
     started_ = true;
-    HubLinks::Installed().EndApplication = [this] { ended_ = true; };
-    Midi_Rovovez_Module::DispatchObserver = [this](const Bytes& m) { dispatched_.push_back(m); };
-
-    App::Event_Open(modelCode_);
-    intr* splash = intr::get();
-    splash->Timer3->stop();
-    for (int tick = 0; tick < 7; ++tick) splash->Timer3_Action();
-    HubLinks::Installed().EndApplication = [this] { ended_ = true; };
+    Launch();
     if (!WaitUntilConnected(*synth_)) {
         found_.push_back({"start", "the editor did not connect to the simulated synthesizer"});
         return false;
@@ -238,13 +243,52 @@ bool Driver::Start()
     return true;
 }
 
+void Driver::Launch()
+{
+    HubLinks::Installed().EndApplication = [this] { ended_ = true; };
+    Midi_Rovovez_Module::DispatchObserver = [this](const Bytes& m) { dispatched_.push_back(m); };
+    App::Event_Open(modelCode_);
+    intr* splash = intr::get();
+    splash->Timer3->stop();
+    for (int tick = 0; tick < 7; ++tick) splash->Timer3_Action();
+    HubLinks::Installed().EndApplication = [this] { ended_ = true; };
+}
+
+bool Driver::Restart()
+{
+    // The editor of the last run goes as a process that ended would; its files stay.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
+    TestReset::ResetAll();
+    JackMidi::Settle(20000);
+    Migration_Module::QUITED = false;
+    ended_ = false;
+    Q_Declar::ROVOVEZ_TYPE = modelCode_;
+    Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType& type, const std::string&) {
+        return fileAnswer_ ? fileAnswer_(mode, type.DefaultExtension()) : std::optional<std::string>();
+    });
+    Launch();
+    // A new run of the editor: its edit buffers hold nothing, no drawing is on its canvas, and
+    // what no file kept is gone; the drawing its working set kept is marked again.
+    model_.held = {};
+    model_.comboHeld = false;
+    model_.canvasWave = -1;
+    model_.canvasDrawing.clear();
+    model_.snapshotsUnsaved = false;
+    model_.libraryUnsaved = false;
+    if (model_.plugged && !WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
+                                   "the editor started again to connect to the synthesizer"))
+        return false;
+    return true;
+}
+
 void Driver::TakeModelFromEditor()
 {
     for (int v = 0; v < 4; ++v) model_.held[v] = EditBuffer::Of(v).Held();
-    model_.unsent.clear();
-    for (int w : WaveStore::UnsentWaves()) model_.unsent.insert(w);
+    model_.drawings.clear();
     model_.canvasWave = WaveStore::CanvasUserDrawing();
     model_.canvasDrawing = model_.canvasWave >= 0 ? RUV_Wave_Module::Get_Samples() : Bytes();
+    for (int w : WaveStore::MarkedWaves()) model_.drawings[w] = Q_Declar::RVZ_WAV[w];
 }
 
 void Driver::Allow(const std::string& prefix)
@@ -264,6 +308,12 @@ void Driver::Fail(const std::string& rule, const std::string& text)
 }
 
 void Driver::AnswerFileDialogsWith(std::function<std::optional<std::string>(int mode)> answer)
+{
+    fileAnswer_ = [answer](int mode, const std::string&) { return answer(mode); };
+}
+
+void Driver::AnswerFileDialogsByType(
+    std::function<std::optional<std::string>(int mode, const std::string& extension)> answer)
 {
     fileAnswer_ = std::move(answer);
 }
@@ -306,6 +356,34 @@ std::vector<Bytes> Driver::TakenThisStep()
     return taken;
 }
 
+void Driver::Stopped()
+{
+    stopped_ = true;
+    stopCycle_ = synth_->Cycles();
+    stopHeard_ = synth_->Received().size();
+    stopTaken_ = dispatched_.size();
+}
+
+std::vector<Bytes> Driver::TakenBeforeStop()
+{
+    std::vector<Bytes> taken;
+    const std::size_t end = stopped_ ? std::min(stopTaken_, dispatched_.size()) : dispatched_.size();
+    for (std::size_t i = std::min(takenAtStepStart_, end); i < end; ++i)
+        if (!IsMarker(dispatched_[i])) taken.push_back(dispatched_[i]);
+    return taken;
+}
+
+bool Driver::EditorBusy()
+{
+    if (!OutputQueue::get().Idle() || TransportTimers::get().PArMIDITimer.isActive() ||
+        ZZZZZ::WaveSendsUnchecked() > 0 || RUV_Combo_Module::RedrawPending())
+        return true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (const QObject* o : w->findChildren<QObject*>())
+            if (const auto* pace = dynamic_cast<const ScreenPace*>(o); pace && pace->Waiting()) return true;
+    return false;
+}
+
 bool Driver::MarkerRound()
 {
     const Bytes out = Marker(++markers_);
@@ -322,7 +400,7 @@ bool Driver::MarkerRound()
 bool Driver::Settle()
 {
     for (int round = 0; round < 40; ++round) {
-        if (!WaitUntil([] { return OutputQueue::get().Idle(); })) return false;
+        if (!WaitUntil([] { return !EditorBusy(); })) return false;
         const std::size_t heard = synth_->Received().size();
         const std::size_t taken = dispatched_.size();
         const bool linked = model_.plugged && synth_->Plugged() && Midi_Module::SynthPortClosed().empty();
@@ -330,8 +408,7 @@ bool Driver::Settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         const std::size_t markers = linked ? 1 : 0;
-        if (OutputQueue::get().Idle() && synth_->Received().size() == heard + markers &&
-            dispatched_.size() == taken + markers)
+        if (!EditorBusy() && synth_->Received().size() == heard + markers && dispatched_.size() == taken + markers)
             return true;
     }
     return false;
@@ -413,6 +490,26 @@ State Driver::Snapshot()
         snapshots += p ? p->Data + p->Name : Bytes("-");
     }
     s["ed.snapshots"] = snapshots;
+    // The program library: each category's programs (their data: a library file keeps part of a
+    // name).
+    Bytes library;
+    for (int c = 0; c < 32; ++c) {
+        for (int p = 0; p < Dude_Lib_Module::LIB_SIZE[c]; ++p)
+            if (const auto& program = Dude_Lib_Module::LIB_PRG[c][p]) library += program->Data + "|";
+        library += "#";
+    }
+    s["ed.library"] = library;
+    // The clipboards: each entry's data and name.
+    Bytes clip;
+    for (int i = 0; i < ProgramClipboard::Count(); ++i)
+        if (const Rovovez_Program* p = ProgramClipboard::Entry(i)) clip += p->Data + p->Name + "|";
+    s["ed.clip"] = clip;
+    if (FourVoices()) {
+        Bytes combos;
+        for (int i = 0; i < ComboClipboard::Count(); ++i)
+            if (const Rovovez_Combis* c = ComboClipboard::Entry(i)) combos += c->Data + "|";
+        s["ed.cclip"] = combos;
+    }
 
     // The synthesizer.
     const SimSynth::Memory m = synth_->Remembered();
@@ -443,6 +540,7 @@ std::vector<Violation> Driver::Step(const std::function<void()>& command)
     fileAnswer_ = nullptr;
     heardAtStepStart_ = synth_->Received().size();
     takenAtStepStart_ = dispatched_.size();
+    stopped_ = false;
     before_ = Snapshot();
     command();
     if (!ended_ && !Settle()) found_.push_back({"stalled", "the editor and the synthesizer did not come to rest"});
@@ -452,7 +550,7 @@ std::vector<Violation> Driver::Step(const std::function<void()>& command)
     // An editor that ended (a quit) is held to what its command checked: its windows are gone.
     if (!ended_) {
         CheckStep(after, found_);
-        CheckStanding(found_);
+        CheckStanding(after, found_);
     }
     return found_;
 }
@@ -488,70 +586,24 @@ void Driver::CheckStep(const State& after, std::vector<Violation>& out)
     for (const Bytes& m : HeardThisStep())
         if (const std::string why = Malformed(m); !why.empty())
             out.push_back({"malformed", "the synthesizer heard " + why + ": " + Hex(m.substr(0, 24))});
-}
-
-void Driver::CheckStanding(std::vector<Violation>& out)
-{
-    const int voices = FourVoices() ? 4 : 1;
-    for (int v = 0; v < voices; ++v) {
-        const bool held = EditBuffer::Of(v).Held();
-        if (held != model_.held[v])
-            out.push_back({"program-status", "voice " + std::to_string(v + 1) + "'s edit buffer " +
-                                                 (held ? "counts as holding a program, though it never got a whole one"
-                                                       : "counts as holding none, though it got a whole program")});
-        if (PRGS* w = ModPop::PrgWin[v]; w && w->isVisible() && w->NotReceived) {
-            const bool notice = w->NotReceived->isVisibleTo(w);
-            if (notice == model_.held[v])
-                out.push_back({"window-status", "voice " + std::to_string(v + 1) + "'s program edit window " +
-                                                    (notice ? "says no program was received, though one was"
-                                                            : "shows a program, though none was received")});
-        }
-    }
-    // Drawing on the canvas stays with the wave it was made on, whichever voice is current: the
-    // window then shows that drawing, not the current voice's wave.
-    if (WavTab* w = WavTab::existing(); w && w->isVisible() && w->NotReceived && !WaveStore::CanvasDrawn()) {
-        const int v = Q_Declar::CUR_CHANNEL;
-        const bool notice = w->NotReceived->isVisibleTo(w);
-        if (v >= 0 && v < voices && notice == model_.held[v])
-            out.push_back(
-                {"window-status", std::string("the Wave Shape window ") +
-                                      (notice ? "says the current voice holds no program, though it does"
-                                              : "shows the current voice's wave, though it holds no program")});
-    }
-    // Drawing on the canvas is never let go unasked: the canvas still holds it, or the wave it was
-    // made on does (then no longer on the canvas alone).
-    if (model_.canvasWave >= 0) {
-        const int w = model_.canvasWave;
-        const bool onCanvas =
-            WaveStore::CanvasUserDrawing() == w && RUV_Wave_Module::Get_Samples() == model_.canvasDrawing;
-        if (!onCanvas && Q_Declar::RVZ_WAV[w] == model_.canvasDrawing) {
-            model_.canvasWave = -1;
-            model_.canvasDrawing.clear();
-        } else if (!onCanvas) {
-            out.push_back({"drawing-lost", "the drawing on " + WaveStore::WaveName(w) +
-                                               " is neither on the canvas nor stored in its wave"});
-        }
-    }
-    std::set<int> unsent;
-    for (int w : WaveStore::UnsentWaves()) unsent.insert(w);
-    if (unsent != model_.unsent) {
-        auto list = [](const std::set<int>& s) {
-            std::string t;
-            for (int w : s) t += WaveStore::WaveName(w) + " ";
-            return t.empty() ? std::string("none") : t;
-        };
-        out.push_back({"unsent-mark", "the waves marked not sent are " + list(unsent) +
-                                          "; the synthesizer has not got the drawing of " + list(model_.unsent)});
-    }
-    if (FourVoices() && !model_.comboHeld) {
-        QMQ* main = QMQ::existing();
-        if (main && main->isVisible() && main->CBEdit && main->CBEdit->isVisible()) {
-            bool says = false;
-            for (QLabel* label : main->CBEdit->findChildren<QLabel*>())
-                if (label->isVisibleTo(main->CBEdit) && label->text().contains("No combo received")) says = true;
-            if (!says)
-                out.push_back(
-                    {"combo-status", "the combo editor shows values though no combo was received, loaded or chosen"});
+    // After a stop, no request and no dump reaches the synthesizer in a cycle that began after it.
+    if (stopped_) {
+        const std::vector<Bytes> heard = synth_->Received();
+        const std::vector<std::uint64_t> cycles = synth_->ReceivedCycles();
+        for (std::size_t i = stopHeard_; i < heard.size() && i < cycles.size(); ++i) {
+            const Bytes& m = heard[i];
+            if (cycles[i] <= stopCycle_ || m.size() < 5 || U8(m, 0) != 0xF0 || U8(m, 1) != 0x01) continue;
+            static const std::set<int> kTransferred = {0x02, 0x05, 0x06, 0x0A, 0x0B, 0x0E,
+                                                       0x10, 0x11, 0x21, 0x22, 0x37};
+            if (!kTransferred.count(U8(m, 4))) continue;
+            // A request asked again (after the watchdog's question) is told apart.
+            const bool again = std::find(heard.begin() + static_cast<std::ptrdiff_t>(heardAtStepStart_),
+                                         heard.begin() + static_cast<std::ptrdiff_t>(i),
+                                         m) != heard.begin() + static_cast<std::ptrdiff_t>(i);
+            out.push_back({again ? "after-stop-again" : "after-stop", "the synthesizer heard " + Hex(m.substr(0, 9)) +
+                                                                          " " + std::to_string(cycles[i] - stopCycle_) +
+                                                                          " cycle(s) after the transfer was stopped" +
+                                                                          (again ? " (a request asked again)" : "")});
         }
     }
 }

@@ -240,6 +240,26 @@ void ExpectWorkingSet(Driver& d, const std::map<int, Bytes>& waves, const std::s
     });
 }
 
+// The drawing on the canvas is kept in the wave it was made on (by a save, the session's end).
+void KeepCanvasDrawing(Driver& d)
+{
+    Model& m = d.Expected();
+    if (m.canvasWave < 0) return;
+    m.drawings[m.canvasWave] = m.canvasDrawing;
+    m.canvasWave = -1;
+    m.canvasDrawing.clear();
+}
+
+// Every file of the run's folder, by name, with its bytes.
+std::map<std::string, Bytes> UserFiles(Driver& d)
+{
+    std::map<std::string, Bytes> files;
+    const QDir folder(QString::fromStdString(d.FilePath("")));
+    for (const QString& name : folder.entryList(QDir::Files))
+        files[name.toStdString()] = TestEnv::ReadFile(d.FilePath(name.toStdString()));
+    return files;
+}
+
 // File > Quit from inside the application's event loop, as the user chooses it.
 void QuitFromMenu()
 {
@@ -267,8 +287,9 @@ void AddQuit(std::vector<Command>& all)
                        const int answer = std::clamp(a[0], 0, 3);
                        // What the question must name: the work no file and no synthesizer holds.
                        std::vector<std::string> pending;
+                       if (d.Expected().libraryUnsaved) pending.push_back("the program library");
                        if (d.Expected().snapshotsUnsaved) pending.push_back("the snapshot list");
-                       for (int w : d.Expected().unsent)
+                       for (int w : d.Expected().Unsent())
                            pending.push_back("unsent drawing of " + WaveStore::WaveName(w));
                        std::string listed;
                        for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -281,14 +302,20 @@ void AddQuit(std::vector<Command>& all)
                                          : answer == 2 ? (asks ? "Quit Without Saving" : "Yes")
                                          : answer == 1 ? (asks ? "Save and Quit" : "Yes")
                                                        : (asks ? "Save and Quit" : "No"));
-                       const std::string snapshots = d.FilePath("snapshots.rls");
-                       d.AnswerFileDialogsWith([answer, snapshots](int) -> std::optional<std::string> {
-                           if (answer == 3) return std::nullopt;
-                           return snapshots;
-                       });
+                       // Each save dialog the quit opens (the library's, then the snapshot list's) is
+                       // answered with a file of its own.
+                       auto dialogs = std::make_shared<int>(0);
+                       d.AnswerFileDialogsByType(
+                           [answer, dialogs, &d](int, const std::string& extension) -> std::optional<std::string> {
+                               if (answer == 3) return std::nullopt;
+                               return d.FilePath("quit" + std::to_string(++*dialogs) + extension);
+                           });
+                       const bool libraryPending = d.Expected().libraryUnsaved;
+                       const std::string library = d.FilePath("quit1.rls");
+                       const std::string snapshots = d.FilePath(libraryPending ? "quit2.rls" : "quit1.rls");
                        const int canvas = d.Expected().canvasWave;
                        const Bytes drawing = d.Expected().canvasDrawing;
-                       const std::set<int> unsent = d.Expected().unsent;
+                       const std::set<int> unsent = d.Expected().Unsent();
                        const bool snapshotsPending = d.Expected().snapshotsUnsaved;
                        d.Then([&d, listed, asks](const State&) {
                            const std::string expected = asks ? "Not saved yet: " + listed + "." : "";
@@ -303,9 +330,10 @@ void AddQuit(std::vector<Command>& all)
                        });
                        // A save cancelled stops the quit; with nothing to save through a dialog (only
                        // drawing, kept in its wave) "Save and Quit" quits.
-                       const bool quits = answer == 1 || answer == 2 || (answer == 3 && asks && !snapshotsPending);
+                       const bool dialogsNeeded = snapshotsPending || libraryPending;
+                       const bool quits = answer == 1 || answer == 2 || (answer == 3 && asks && !dialogsNeeded);
                        const bool saved = answer == 1 || (answer == 3 && quits);
-                       d.Then([&d, quits, saved, snapshots, snapshotsPending](const State&) {
+                       d.Then([&d, quits, saved, snapshots, snapshotsPending, library, libraryPending](const State&) {
                            if (d.Ended() != quits)
                                d.Fail("quit-answer", d.Ended()
                                                          ? "the editor ended though the user chose to stay"
@@ -314,16 +342,25 @@ void AddQuit(std::vector<Command>& all)
                            if (snapshotsPending && written != saved)
                                d.Fail("disk", written ? "the snapshot list was written though the user did not save it"
                                                       : "the snapshot list was not written though the user saved it");
+                           const bool libraryWritten = libraryPending && !TestEnv::ReadFile(library).empty();
+                           if (libraryPending && libraryWritten != saved)
+                               d.Fail("disk", libraryWritten ? "the library was written though the user did not save it"
+                                                             : "the library was not written though the user saved it");
                        });
                        std::map<int, Bytes> kept;
                        if (quits) {
-                           if (saved && canvas >= 0) kept[canvas] = drawing;
-                           ExpectWorkingSet(d, kept, saved ? "Save and Quit" : "Quit",
-                                            saved ? std::optional<std::set<int>>(unsent) : std::nullopt);
+                           if (saved && canvas >= 0) {
+                               kept[canvas] = drawing;
+                               KeepCanvasDrawing(d);
+                           }
+                           // Without saving, drawing stored already stays marked; the canvas's goes.
+                           std::set<int> marks = unsent;
+                           if (!saved && canvas >= 0 && !d.Expected().drawings.count(canvas)) marks.erase(canvas);
+                           ExpectWorkingSet(d, kept, saved ? "Save and Quit" : "Quit", marks);
                        }
                        // A quit cancelled changes nothing; one that goes on lets the unsaved work go.
+                       // Drawing stored already stays stored and marked: the next run names it again.
                        if (answer == 2) {
-                           d.Expected().unsent.clear();
                            d.Expected().canvasWave = -1;
                            d.Expected().canvasDrawing.clear();
                        }
@@ -337,19 +374,54 @@ void AddQuit(std::vector<Command>& all)
                        return Args{};
                    },
                    [](Driver& d, const Args&) {
-                       const std::string snapshots = d.FilePath("snapshots.rls");
-                       const Bytes before = TestEnv::ReadFile(snapshots);
+                       const std::map<std::string, Bytes> before = UserFiles(d);
                        // Drawing on the canvas is kept in the wave it was made on, marked not sent,
                        // as the stored drawing the synthesizer has not got.
                        std::map<int, Bytes> kept;
                        if (d.Expected().canvasWave >= 0) kept[d.Expected().canvasWave] = d.Expected().canvasDrawing;
-                       d.Then([&d, snapshots, before](const State&) {
-                           if (TestEnv::ReadFile(snapshots) != before)
-                               d.Fail("disk", "the session's end wrote over the snapshot list's file");
+                       d.Then([&d, before](const State&) {
+                           if (UserFiles(d) != before)
+                               d.Fail("disk", "the session's end wrote over a file of the user's");
                        });
-                       ExpectWorkingSet(d, kept, "the end of the session", d.Expected().unsent);
+                       ExpectWorkingSet(d, kept, "the end of the session", d.Expected().Unsent());
+                       KeepCanvasDrawing(d);
                        Migration_Module::WriteForSessionEnd();
                        d.SetEnded();
+                   }});
+
+    // The session manager asks for the editor's data (a checkpoint): written as the session's end
+    // writes it, nothing asked, and the editor goes on.
+    all.push_back({"session.checkpoint", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!Shown(QMQ::existing()) || Draw(d, 0, 3)) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver& d, const Args&) {
+                       const std::map<std::string, Bytes> before = UserFiles(d);
+                       std::map<int, Bytes> kept;
+                       if (d.Expected().canvasWave >= 0) kept[d.Expected().canvasWave] = d.Expected().canvasDrawing;
+                       d.Then([&d, before](const State&) {
+                           if (UserFiles(d) != before) d.Fail("disk", "the checkpoint wrote over a file of the user's");
+                       });
+                       ExpectWorkingSet(d, kept, "a checkpoint", d.Expected().Unsent());
+                       Migration_Module::WriteForCheckpoint();
+                   }});
+
+    // The editor started again after a quit or the session's end, in the same folders: it holds
+    // what its working set kept (every slot, name and user wave as it was, the drawing the
+    // synthesizer has not got marked again); its edit buffers hold nothing.
+    all.push_back({"restart", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!d.Ended()) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver& d, const Args&) {
+                       if (!d.Ended()) return;
+                       for (const char* place : {"ed.voice.", "ed.held.", "ed.vname.", "ed.slot", "ed.global.",
+                                                 "ed.snapshots", "ed.clip", "ed.cclip", "ed.library", "ed.mode",
+                                                 "ed.current", "ed.cedit", "ed.cslot", "syn.mode", "syn.voice"})
+                           d.Allow(place);
+                       if (!d.Restart()) d.Fail("start", "the editor did not start again");
                    }});
 }
 

@@ -53,7 +53,10 @@ void AddLinks(std::vector<Command>& all)
 
     // Its answers come no faster than a MIDI cable carries them.
     all.push_back({"synth.slow", 3, 1, [](Driver&) -> std::optional<Args> { return Args{}; },
-                   [](Driver& d, const Args&) { d.Synth().SetWireSpeed(true); }});
+                   [](Driver& d, const Args&) {
+                       d.Synth().SetWireSpeed(true);
+                       d.Expected().slow = true;
+                   }});
 }
 
 }  // namespace

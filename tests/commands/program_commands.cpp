@@ -36,13 +36,10 @@ std::string V(int voice)
     return std::to_string(voice);
 }
 
-// Whatever goes to the synthesizer's edit buffer: in combo mode the voice is selected first.
+// Whatever goes to the synthesizer's edit buffer from voice v: that voice's (see SynthEditOf).
 void AllowEditBufferSend(Driver& d, int voice)
 {
-    d.Allow("syn.edit.");
-    d.Allow("syn.voice");
-    d.Allow("ed.current");
-    (void)voice;
+    AllowVoiceEdit(d, voice);
 }
 
 // A program that was refused: a notice says why, and nothing of it reached anything.
@@ -66,24 +63,18 @@ void NoProgramDumps(Driver& d, const std::string& what)
                  {0x02, 0x03});
 }
 
-// The synthesizer's edit buffer that an edit-buffer dump or a parameter change reaches: the
-// voice it has selected.
-std::string SynthTarget(const State& after)
-{
-    return "syn.edit." + after.at("syn.voice");
-}
-
 // After a program went to the synthesizer's edit buffer from the editor's voice: the synthesizer
 // holds what the voice holds (the raw bytes where given).
 void ExpectSentProgram(Driver& d, int voice, std::optional<Bytes> raw = std::nullopt)
 {
     if (!d.Expected().plugged) return;
-    d.Then([&d, voice, raw](const State& after) {
-        const Bytes& synth = after.at(SynthTarget(after));
+    const std::string target = SynthEditOf(d, voice);
+    d.Then([&d, voice, raw, target](const State& after) {
+        const Bytes& synth = after.at(target);
         const Bytes want = raw ? *raw : after.at("ed.voice." + V(voice));
         if (synth != want)
             d.Fail("wrong-value", "the synthesizer's edit buffer is not the program sent: " +
-                                      Describe(SynthTarget(after), want, synth) + " (was: the program sent)");
+                                      Describe(target, want, synth) + " (was: the program sent)");
     });
 }
 
@@ -100,7 +91,7 @@ void WrittenNowhere(Driver& d, const std::string& what, const std::string& slot,
                 d.Fail("written-unsent", what + " to an unplugged synthesizer changed the editor's " +
                                              Describe(place, d.Before().at(place), after.at(place)));
         if (told && d.Boxes().empty())
-            d.Fail("refusal", what + " to an unplugged synthesizer was refused without a word");
+            d.Fail("write-unsaid", what + " to an unplugged synthesizer was refused without a word");
     });
 }
 
@@ -125,13 +116,45 @@ void ExpectEditCurrent(Driver& d)
     AllowEditBufferSend(d, v);
     ExpectSentProgram(d, v, data);
     d.Expect("ed.voice." + V(v), Clamped(data));
-    // The name asked after the send names the slot as the synthesizer has it.
-    if (Answers(d))
-        d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
-    else
-        d.Allow("ed.name." + slot);
+    NoNameWithoutDump(d, slot);
     d.Expected().held[v] = true;
 }
+
+}  // namespace
+
+void ExpectProgramChosen(Driver& d, int b, int n)
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    const std::string slot = Slot(b, n);
+    d.Expect("ed.slot", slot);
+    d.Allow("ed.voice." + V(v));
+    d.Allow("ed.held." + V(v));
+    d.Allow("ed.vname." + V(v));
+    d.Allow(SynthEditOf(d, v));
+    if (Q_Declar::CUR_MODE == 1) {
+        d.Allow("ed.cedit");
+        d.Allow("syn.cedit");
+    } else {
+        d.Expect("ed.global.1", std::to_string(b));
+        d.Expect("ed.global.0", std::to_string(n));
+        if (d.Expected().plugged) {
+            d.Expect("syn.global.1", std::to_string(b));
+            d.Expect("syn.global.0", std::to_string(n));
+        }
+    }
+    d.Expected().held[v] = true;
+    if (Answers(d)) {
+        const Bytes synth = d.Before().at("syn.prog." + slot);
+        d.Expect("ed.prog." + slot, synth);
+        d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
+        d.Expect("ed.voice." + V(v), Clamped(synth));
+        d.Expect("ed.vname." + V(v), d.Before().at("syn.name." + slot));
+    } else if (d.Before().at("ed.prog." + slot).size() == 192) {
+        d.Expect("ed.voice." + V(v), Clamped(d.Before().at("ed.prog." + slot)));
+    }
+}
+
+namespace {
 
 void AddPrograms(std::vector<Command>& all)
 {
@@ -147,11 +170,11 @@ void AddPrograms(std::vector<Command>& all)
                        Activate(main);
                        const int v = Q_Declar::CUR_CHANNEL;
                        const std::string slot = CurrentSlot();
-                       d.Allow("syn.voice");
-                       d.Allow("ed.current");
+                       AllowVoiceEdit(d, v, false);
+                       const std::string target = SynthEditOf(d, v);
                        if (Answers(d)) {
-                           d.Then([&d, v](const State& after) {
-                               const Bytes want = Clamped(after.at(SynthTarget(after)));
+                           d.Then([&d, v, target](const State& after) {
+                               const Bytes want = Clamped(after.at(target));
                                if (after.at("ed.voice." + V(v)) != want)
                                    d.Fail("wrong-value",
                                           "the edit buffer received is not the synthesizer's: " +
@@ -160,8 +183,18 @@ void AddPrograms(std::vector<Command>& all)
                            });
                            d.Allow("ed.voice." + V(v));
                            d.Allow("ed.held." + V(v));
-                           d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
-                           d.Expect("ed.vname." + V(v), d.Before().at("syn.name." + slot));
+                           NoNameWithoutDump(d, slot);
+                           // The voice's program takes the name of the slot the synthesizer plays,
+                           // or keeps its own.
+                           const Bytes synthName = d.Before().at("syn.name." + slot);
+                           d.Allow("ed.vname." + V(v));
+                           d.Then([&d, v, synthName](const State& after) {
+                               const Bytes& name = after.at("ed.vname." + V(v));
+                               if (name != synthName && name != d.Before().at("ed.vname." + V(v)))
+                                   d.Fail("wrong-value",
+                                          "the edit buffer received is named " +
+                                              Describe("ed.vname." + V(v), d.Before().at("ed.vname." + V(v)), name));
+                           });
                            d.Expected().held[v] = true;
                        }
                        main->ToolBr[9]->click();
@@ -186,8 +219,7 @@ void AddPrograms(std::vector<Command>& all)
                            d.Allow("ed.voice." + V(v));  // steps above their maximum are lowered
                            d.Expect("ed.vname." + V(v), Fitted(d.Before().at("ed.vname." + V(v))));
                            ExpectSentProgram(d, v);
-                           const std::string slot = CurrentSlot();
-                           if (Answers(d)) d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
+                           NoNameWithoutDump(d, CurrentSlot());
                        }
                        main->ToolBr[10]->click();
                    }});
@@ -204,34 +236,7 @@ void AddPrograms(std::vector<Command>& all)
                        if (!main || !main->PRGX->isVisible() || a.size() < 2) return;
                        Activate(main);
                        const int b = a[0] & 3, n = a[1] & 127;
-                       const int v = Q_Declar::CUR_CHANNEL;
-                       const std::string slot = Slot(b, n);
-                       d.Expect("ed.slot", slot);
-                       d.Allow("ed.voice." + V(v));
-                       d.Allow("ed.held." + V(v));
-                       d.Allow("ed.vname." + V(v));
-                       d.Allow("syn.edit.");
-                       if (Q_Declar::CUR_MODE == 1) {
-                           d.Allow("ed.cedit");
-                           d.Allow("syn.cedit");
-                       } else {
-                           d.Expect("ed.global.1", std::to_string(b));
-                           d.Expect("ed.global.0", std::to_string(n));
-                           if (d.Expected().plugged) {
-                               d.Expect("syn.global.1", std::to_string(b));
-                               d.Expect("syn.global.0", std::to_string(n));
-                           }
-                       }
-                       d.Expected().held[v] = true;
-                       if (Answers(d)) {
-                           const Bytes synth = d.Before().at("syn.prog." + slot);
-                           d.Expect("ed.prog." + slot, synth);
-                           d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
-                           d.Expect("ed.voice." + V(v), Clamped(synth));
-                           d.Expect("ed.vname." + V(v), d.Before().at("syn.name." + slot));
-                       } else if (d.Before().at("ed.prog." + slot).size() == 192) {
-                           d.Expect("ed.voice." + V(v), Clamped(d.Before().at("ed.prog." + slot)));
-                       }
+                       ExpectProgramChosen(d, b, n);
                        ClickRow(main->PRGX->PrgGrd[b], n, 1);
                    }});
 
@@ -300,12 +305,11 @@ void AddPrograms(std::vector<Command>& all)
                        const QPoint centre(static_cast<int>((panel->LeftX[n] + panel->WidthX[n] / 2.0) * s),
                                            static_cast<int>((panel->TopX[n] + panel->HeightX[n] / 2.0) * s));
                        d.Allow("ed.voice." + V(v));
-                       d.Allow("syn.edit.");
-                       d.Allow("syn.voice");
-                       d.Allow("ed.current");
+                       AllowVoiceEdit(d, v);
+                       const std::string target = SynthEditOf(d, v);
                        // One key changes one parameter (the one under the mouse; while the notice
                        // covers the panel, the one it rested on before), and the synthesizer follows.
-                       d.Then([&d, v](const State& after) {
+                       d.Then([&d, v, target](const State& after) {
                            const Bytes& mine = after.at("ed.voice." + V(v));
                            const Bytes& was = d.Before().at("ed.voice." + V(v));
                            std::vector<std::size_t> changed;
@@ -315,7 +319,7 @@ void AddPrograms(std::vector<Command>& all)
                                d.Fail("wrong-value",
                                       "one arrow key changed " + std::to_string(changed.size()) + " parameters");
                            for (std::size_t i : changed)
-                               if (d.Expected().plugged && after.at(SynthTarget(after))[i] != mine[i])
+                               if (d.Expected().plugged && after.at(target)[i] != mine[i])
                                    d.Fail("wrong-value", "the synthesizer did not get parameter " + std::to_string(i) +
                                                              " as the panel set it");
                        });
@@ -342,11 +346,7 @@ void AddPrograms(std::vector<Command>& all)
                        d.Expect("ed.vname." + V(v), Fitted("Initial Program"));
                        AllowEditBufferSend(d, v);
                        ExpectSentProgram(d, v);
-                       const std::string slot = CurrentSlot();
-                       if (Answers(d))
-                           d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
-                       else
-                           d.Allow("ed.name." + slot);
+                       NoNameWithoutDump(d, CurrentSlot());
                        d.Expected().held[v] = true;
                        w->RunCommand("EditInit");
                    }});
@@ -486,11 +486,7 @@ void AddSnapshots(std::vector<Command>& all)
              d.Expect("ed.vname." + V(v), Fitted(entry.substr(192)));
              AllowEditBufferSend(d, v);
              ExpectSentProgram(d, v, entry.substr(0, 192));
-             const std::string slot = CurrentSlot();
-             if (Answers(d))
-                 d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
-             else
-                 d.Allow("ed.name." + slot);
+             NoNameWithoutDump(d, CurrentSlot());
              d.Expected().held[v] = true;
              ClickRow(w->SnGrid, a[0], 1);
              w->PushEdit->click();

@@ -94,10 +94,12 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
     Step step;
     std::size_t stopAt = 0;          // the steps of the first finding
     std::set<std::string> standing;  // the rules the step before broke
-    while (!d.Ended() && next(d, step)) {
+    while (next(d, step)) {
         out.steps.push_back(step);
         const Command* c = Find(step.command);
         if (!c || !Editions(*c, modelCode)) continue;
+        // An editor that ended runs nothing until it is started again.
+        if (d.Ended() && step.command != "restart") continue;
         QElapsedTimer took;
         took.start();
         std::vector<Violation> broken = d.Step([&] { c->run(d, step.args); });
@@ -110,6 +112,7 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
                     std::fprintf(stderr, "    to the synthesizer: %s\n", Hex(m.substr(0, 9)).c_str());
                 for (const Bytes& m : d.TakenThisStep())
                     std::fprintf(stderr, "    to the editor: %s\n", Hex(m.substr(0, 9)).c_str());
+                for (const std::string& box : d.Boxes()) std::fprintf(stderr, "    shown: \"%s\"\n", box.c_str());
             }
         }
         // A step that breaks a rule known already counts as kept, with all it broke.
@@ -166,6 +169,10 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
             }
             if (drawn >= count) return false;
             ++drawn;
+            if (d.Ended()) {
+                step = {"restart", {}};
+                return true;
+            }
             // The commands that can act now, each as often as its weight says.
             std::vector<std::pair<const Command*, Args>> open;
             int total = 0;

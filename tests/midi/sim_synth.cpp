@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "midi/jack/jack_midi.h"
 #include "core/main_wake.h"
+#include "midi/jack/jack_midi.h"
 #include "sysex/packing.h"
 #include "sysex/value_limits.h"
 
@@ -255,7 +255,7 @@ int SimInput::Process(jack_nframes_t frames, void* arg)
     if (!port) return 0;
     void* buffer = jack_port_get_buffer(port, frames);
     if (!buffer) return 0;
-    const Moments moments{Nanoseconds(Clock::now()), self->ended_[0]};
+    const Moments moments{Nanoseconds(Clock::now()), self->ended_[0], self->followed_.load()};
     const std::uint32_t events = jack_midi_get_event_count(buffer);
     for (std::uint32_t i = 0; i < events; ++i) {
         jack_midi_event_t event;
@@ -284,7 +284,7 @@ void SimInput::Take(const unsigned char* data, std::size_t length, Moments momen
         if (data[length - 1] == 0xF7) {
             inSysex_ = false;
             // Handed over whole before its first piece came.
-            Store(sysex_.data(), sysexLength_, {moments.at, sysexMoments_.sentAfter});
+            Store(sysex_.data(), sysexLength_, {moments.at, sysexMoments_.sentAfter, sysexMoments_.cycle});
         }
         return;
     }
@@ -327,7 +327,7 @@ void SimInput::Loop()
             ring_->Release(sizeof n + sizeof moments + n);
             if (handler_)
                 handler_(message, {Clock::time_point(std::chrono::nanoseconds(moments.at)),
-                                   Clock::time_point(std::chrono::nanoseconds(moments.sentAfter))});
+                                   Clock::time_point(std::chrono::nanoseconds(moments.sentAfter)), moments.cycle});
             handled_.fetch_add(1);
         }
         if (stopping_) return;
@@ -350,9 +350,8 @@ SimSynth::SimSynth(const std::string& client)
     }
     out_ = std::make_unique<SimOutput>(client);
     if (!out_->Open("synth-out")) return;
-    in_ = std::make_unique<SimInput>(client + "In", [this](const Bytes& m, SimInput::Arrival arrival) {
-        OnMessage(m, arrival);
-    });
+    in_ = std::make_unique<SimInput>(client + "In",
+                                     [this](const Bytes& m, SimInput::Arrival arrival) { OnMessage(m, arrival); });
     in_->FollowCycles(*out_);
     ok_ = in_->Open("synth-in");
 }
@@ -397,6 +396,14 @@ std::vector<std::chrono::steady_clock::time_point> SimSynth::ReceivedAt()
     std::vector<std::chrono::steady_clock::time_point> at;
     for (const auto& arrival : arrivals_) at.push_back(arrival.at);
     return at;
+}
+
+std::vector<std::uint64_t> SimSynth::ReceivedCycles()
+{
+    std::lock_guard lock(mutex_);
+    std::vector<std::uint64_t> cycles;
+    for (const auto& arrival : arrivals_) cycles.push_back(arrival.cycle);
+    return cycles;
 }
 
 std::chrono::steady_clock::duration SimSynth::GapAtMost(std::size_t first, std::size_t second)
@@ -661,8 +668,8 @@ SimSynth::Memory SimSynth::Remembered()
 
 void SimSynth::Remember(const Bytes& m)
 {
-    const bool ours = m.size() >= 6 && U8(m, 0) == 0xF0 && U8(m, 1) == 0x01 && U8(m, 2) == 0x20 &&
-                      U8(m, 3) == 0x01 && U8(m, m.size() - 1) == 0xF7;
+    const bool ours = m.size() >= 6 && U8(m, 0) == 0xF0 && U8(m, 1) == 0x01 && U8(m, 2) == 0x20 && U8(m, 3) == 0x01 &&
+                      U8(m, m.size() - 1) == 0xF7;
     if (!ours) return;
     const int command = U8(m, 4);
     const auto value = [&m] { return U8(m, 6) + 16 * U8(m, 7); };
@@ -713,7 +720,8 @@ void SimSynth::Remember(const Bytes& m)
                 if (U8(m, 5) == 16 && memory_.globals[17] < 3 && value() < 128) {
                     memory_.comboEditBuffer = memory_.combos[memory_.globals[17]][value()];
                     for (int v = 0; v < 4; ++v)
-                        load(v, U8(memory_.comboEditBuffer, v * 16 + 2) & 3, U8(memory_.comboEditBuffer, v * 16 + 1) & 127);
+                        load(v, U8(memory_.comboEditBuffer, v * 16 + 2) & 3,
+                             U8(memory_.comboEditBuffer, v * 16 + 1) & 127);
                 }
             }
             break;

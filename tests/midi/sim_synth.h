@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/bytes.h"
 #include "core/byte_ring.h"
+#include "core/bytes.h"
 
 // The tests' own JACK clients (SimOutput, SimInput) open and close through these. libjack reads
 // a client's list of ports on its notification thread, unguarded, whenever the server's graph
@@ -104,6 +104,8 @@ public:
     // input has not run two cycles yet, the clock's beginning.)
     struct Arrival {
         Clock::time_point at, sentAfter;
+        // The followed output's cycle that brought it (FollowCycles; 0 when none is followed).
+        std::uint64_t cycle = 0;
     };
     using Handler = std::function<void(const Bytes& message, Arrival arrival)>;
     SimInput(const std::string& client, Handler handler);
@@ -136,6 +138,7 @@ private:
     // moments are nanoseconds of the steady clock.
     struct Moments {
         std::int64_t at = 0, sentAfter = 0;
+        std::uint64_t cycle = 0;
     };
     void Take(const unsigned char* data, std::size_t length, Moments moments);
     void Store(const unsigned char* data, std::size_t length, Moments moments);
@@ -172,6 +175,10 @@ public:
     std::vector<Bytes> Received();
     // When each received message arrived, by the steady clock (same order as Received()).
     std::vector<std::chrono::steady_clock::time_point> ReceivedAt();
+    // The cycle of its output (Cycles) in which each received message arrived (same order as
+    // Received()). A message that arrived in a cycle after the one its output had begun at some
+    // moment was handed to the port that sent it after that moment, or was still held there.
+    std::vector<std::uint64_t> ReceivedCycles();
     // How long the editor can have taken between handing over two messages received (their
     // places in Received()), at the most: from a moment before it handed the first over to the
     // arrival of the second (see SimInput::Arrival). A pause it kept between them is never longer,
