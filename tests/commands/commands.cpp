@@ -29,6 +29,7 @@ const std::vector<Command>& All()
         AddFileCommands(list);
         AddClipboardCommands(list);
         AddBankManagerCommands(list);
+        AddPhantomCommands(list);
         return list;
     }();
     return all;

@@ -45,6 +45,7 @@ void AddLinkCommands(std::vector<Command>& all);
 void AddFileCommands(std::vector<Command>& all);
 void AddClipboardCommands(std::vector<Command>& all);
 void AddBankManagerCommands(std::vector<Command>& all);
+void AddPhantomCommands(std::vector<Command>& all);
 
 // ---- helpers the commands share ----
 

@@ -18,6 +18,7 @@
 #include "controls/refusal_box.h"
 #include "controls/screen_pace.h"
 #include "core/global_state.h"
+#include "core/phantom_banks.h"
 #include "core/program_library.h"
 #include "core/snapshots.h"
 #include "core/test_reset.h"
@@ -274,8 +275,12 @@ bool Driver::Restart()
     model_.comboHeld = false;
     model_.canvasWave = -1;
     model_.canvasDrawing.clear();
-    model_.snapshotsUnsaved = false;
-    model_.libraryUnsaved = false;
+    // What the session's end had to keep stays unsaved (the restart checks it is there).
+    if (model_.carried.empty()) {
+        model_.snapshotsUnsaved = false;
+        model_.libraryUnsaved = false;
+        model_.phantomChanged.clear();
+    }
     if (model_.plugged && !WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
                                    "the editor started again to connect to the synthesizer"))
         return false;
@@ -499,6 +504,16 @@ State Driver::Snapshot()
         library += "#";
     }
     s["ed.library"] = library;
+    // The first phantom banks: each slot's program and name.
+    for (int b = 0; b < 5; ++b) {
+        Bytes bank;
+        for (int n = 0; n < 128; ++n)
+            if (const auto& program = Phantom_Module::PHANP[b][n])
+                bank += program->Data + program->Name + "|";
+            else
+                bank += "|";
+        s["ed.phantom." + std::to_string(b)] = bank;
+    }
     // The clipboards: each entry's data and name.
     Bytes clip;
     for (int i = 0; i < ProgramClipboard::Count(); ++i)

@@ -70,6 +70,11 @@ struct Model {
     bool slow = false;              // it answers no faster than a MIDI cable carries
     bool snapshotsUnsaved = false;  // snapshots added that no file keeps
     bool libraryUnsaved = false;    // the program library holds changes no file keeps
+    std::set<int> phantomChanged;   // phantom banks holding changes no file keeps
+    // The work no file kept when the session ended ("ed.library", "ed.snapshots", a changed
+    // "ed.phantom.N"): the editor started again holds it, still unsaved.
+    std::map<std::string, Bytes> carried;
+    std::map<int, std::string> phantomFiles;  // the file each phantom bank was saved to
     // The library files the user saved, by number: each category's programs (their data).
     std::map<int, std::vector<std::vector<Bytes>>> libraries;
     // The files the user saved, by number, with what the editor held then.

@@ -240,6 +240,18 @@ void ExpectWorkingSet(Driver& d, const std::map<int, Bytes>& waves, const std::s
     });
 }
 
+// The quit's name for a phantom bank with changes: "phantom bank 3", with the name of the file it
+// was saved to, "phantom bank 3 (MYBANK)".
+std::string PhantomCaption(Driver& d, int bank)
+{
+    std::string caption = "phantom bank " + std::to_string(bank + 1);
+    const auto file = d.Expected().phantomFiles.find(bank);
+    if (file == d.Expected().phantomFiles.end()) return caption;
+    std::string name = QFileInfo(QString::fromStdString(file->second)).completeBaseName().toStdString().substr(0, 16);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return caption + " (" + name + ")";
+}
+
 // The drawing on the canvas is kept in the wave it was made on (by a save, the session's end).
 void KeepCanvasDrawing(Driver& d)
 {
@@ -287,8 +299,10 @@ void AddQuit(std::vector<Command>& all)
                        const int answer = std::clamp(a[0], 0, 3);
                        // What the question must name: the work no file and no synthesizer holds.
                        std::vector<std::string> pending;
-                       if (d.Expected().libraryUnsaved) pending.push_back("the program library");
+                       if (d.Expected().libraryUnsaved && d.Before().at("ed.library").find('|') != Bytes::npos)
+                           pending.push_back("the program library");
                        if (d.Expected().snapshotsUnsaved) pending.push_back("the snapshot list");
+                       for (int bank : d.Expected().phantomChanged) pending.push_back(PhantomCaption(d, bank));
                        for (int w : d.Expected().Unsent())
                            pending.push_back("unsent drawing of " + WaveStore::WaveName(w));
                        std::string listed;
@@ -310,7 +324,8 @@ void AddQuit(std::vector<Command>& all)
                                if (answer == 3) return std::nullopt;
                                return d.FilePath("quit" + std::to_string(++*dialogs) + extension);
                            });
-                       const bool libraryPending = d.Expected().libraryUnsaved;
+                       const bool libraryPending =
+                           d.Expected().libraryUnsaved && d.Before().at("ed.library").find('|') != Bytes::npos;
                        const std::string library = d.FilePath("quit1.rls");
                        const std::string snapshots = d.FilePath(libraryPending ? "quit2.rls" : "quit1.rls");
                        const int canvas = d.Expected().canvasWave;
@@ -330,7 +345,11 @@ void AddQuit(std::vector<Command>& all)
                        });
                        // A save cancelled stops the quit; with nothing to save through a dialog (only
                        // drawing, kept in its wave) "Save and Quit" quits.
-                       const bool dialogsNeeded = snapshotsPending || libraryPending;
+                       // A phantom bank not saved to a file yet is saved through a dialog too.
+                       bool unboundBank = false;
+                       for (int bank : d.Expected().phantomChanged)
+                           unboundBank = unboundBank || !d.Expected().phantomFiles.count(bank);
+                       const bool dialogsNeeded = snapshotsPending || libraryPending || unboundBank;
                        const bool quits = answer == 1 || answer == 2 || (answer == 3 && asks && !dialogsNeeded);
                        const bool saved = answer == 1 || (answer == 3 && quits);
                        d.Then([&d, quits, saved, snapshots, snapshotsPending, library, libraryPending](const State&) {
@@ -385,6 +404,16 @@ void AddQuit(std::vector<Command>& all)
                        });
                        ExpectWorkingSet(d, kept, "the end of the session", d.Expected().Unsent());
                        KeepCanvasDrawing(d);
+                       // The work no file keeps must be there again when the editor starts again.
+                       Model& m = d.Expected();
+                       const State now = d.Now();
+                       if (m.libraryUnsaved && now.at("ed.library").find('|') != Bytes::npos)
+                           m.carried["ed.library"] = now.at("ed.library");
+                       if (m.snapshotsUnsaved) m.carried["ed.snapshots"] = now.at("ed.snapshots");
+                       for (int bank : m.phantomChanged) {
+                           const std::string key = "ed.phantom." + std::to_string(bank);
+                           if (now.count(key)) m.carried[key] = now.at(key);
+                       }
                        Migration_Module::WriteForSessionEnd();
                        d.SetEnded();
                    }});
@@ -421,7 +450,17 @@ void AddQuit(std::vector<Command>& all)
                                                  "ed.snapshots", "ed.clip", "ed.cclip", "ed.library", "ed.mode",
                                                  "ed.current", "ed.cedit", "ed.cslot", "syn.mode", "syn.voice"})
                            d.Allow(place);
-                       if (!d.Restart()) d.Fail("start", "the editor did not start again");
+                       const std::map<std::string, Bytes> carried = d.Expected().carried;
+                       d.Expected().carried.clear();
+                       if (!d.Restart()) {
+                           d.Fail("start", "the editor did not start again");
+                           return;
+                       }
+                       // What no file kept when the session ended is there again.
+                       for (const auto& [key, value] : carried)
+                           if (d.Now().at(key) != value)
+                               d.Fail("work-lost", "after the session's end and a new start, " + key +
+                                                       " no longer holds the work no file kept");
                    }});
 }
 

@@ -97,10 +97,13 @@ void Driver::CheckStanding(const State& after, std::vector<Violation>& out)
             model_.drawings[w] = model_.canvasDrawing;
             model_.canvasWave = -1;
             model_.canvasDrawing.clear();
-        } else if (!onCanvas && after.at("syn.wave." + std::to_string(w)) != model_.canvasDrawing) {
-            out.push_back({"drawing-lost", "the drawing on " + WaveStore::WaveName(w) +
-                                               " is neither on the canvas nor stored in its wave"});
-            model_.Sent(w);
+        } else if (!onCanvas) {
+            // Let go after a question naming it, or sent: no fault.
+            if (after.at("syn.wave." + std::to_string(w)) != model_.canvasDrawing && !Named(boxes_, w))
+                out.push_back({"drawing-lost", "the drawing on " + WaveStore::WaveName(w) +
+                                                   " is neither on the canvas nor stored in its wave"});
+            model_.canvasWave = -1;
+            model_.canvasDrawing.clear();
         }
     }
     // Stored drawing the synthesizer has not got is replaced only after a question naming its wave.

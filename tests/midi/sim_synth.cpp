@@ -656,6 +656,51 @@ void SimSynth::KeepMemory()
     keepMemory_ = true;
 }
 
+void SimSynth::ChooseOnPanel(int bank, int number)
+{
+    Bytes select;
+    {
+        std::lock_guard lock(mutex_);
+        if (memory_.mode == 1 && bank >= 0 && bank < 3 && number >= 0 && number < 128) {
+            memory_.globals[17] = bank;
+            memory_.globals[16] = number;
+            memory_.comboEditBuffer = memory_.combos[bank][number];
+            for (int v = 0; v < 4; ++v) {
+                const int b = U8(memory_.comboEditBuffer, v * 16 + 2) & 3,
+                          n = U8(memory_.comboEditBuffer, v * 16 + 1) & 127;
+                editBuffers_[static_cast<std::size_t>(v)] = memory_.programs[b][n];
+            }
+        } else if (memory_.mode == 0 && bank >= 0 && bank < 4 && number >= 0 && number < 128) {
+            memory_.globals[1] = bank;
+            memory_.globals[0] = number;
+            editBuffers_[static_cast<std::size_t>(selectedVoice_)] = memory_.programs[bank][number];
+        } else {
+            return;
+        }
+    }
+    Say(MakeBytes({0xB0, 32, bank}));
+    Say(MakeBytes({0xC0, number}));
+}
+
+void SimSynth::SendUnasked(int kind, int bank, int number)
+{
+    Bytes dump, name;
+    {
+        std::lock_guard lock(mutex_);
+        if (kind == 0 && bank >= 0 && bank < 4 && number >= 0 && number < 128) {
+            dump = ProgramDump(bank, number, memory_.programs[bank][number]);
+            name = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, bank, number}) + memory_.names[bank][number] +
+                   MakeBytes({0xF7});
+        } else if (kind == 1 && bank >= 0 && bank < 3 && number >= 0 && number < 128) {
+            dump = ComboDump(bank, number, memory_.combos[bank][number]);
+        } else if (kind == 2 && number >= 0 && number < 128) {
+            dump = WaveDump(number, waves_[number]);
+        }
+    }
+    if (!dump.empty()) Say(dump);
+    if (!name.empty()) Say(name);
+}
+
 SimSynth::Memory SimSynth::Remembered()
 {
     std::lock_guard lock(mutex_);

@@ -279,6 +279,13 @@ public:
     };
     // Starts keeping the memory, from the fixed patterns (its waves and edit buffers as they are).
     void KeepMemory();
+    // Its own panel chooses a program (in program mode) or a combo (in combo mode) of its memory:
+    // played from now on (as a program or combo selected by the editor is), and said as a bank
+    // select and a program change.
+    void ChooseOnPanel(int bank, int number);
+    // Sends from its memory what nobody asked for: a program's dump followed by its name (kind 0),
+    // a combo's dump (1, bank 0-2), a wave's dump (2, number 0-127).
+    void SendUnasked(int kind, int bank, int number);
     // The memory as it stands (meaningful once KeepMemory ran).
     Memory Remembered();
     // Closes both ports, as a synthesizer unplugged (its memory stays); Plug opens them again
