@@ -30,6 +30,7 @@ const std::vector<Command>& All()
         AddClipboardCommands(list);
         AddBankManagerCommands(list);
         AddPhantomCommands(list);
+        AddEditCommands(list);
         return list;
     }();
     return all;
@@ -177,6 +178,31 @@ void ExpectSlotsWritten(Driver& d, const std::string& what, const std::vector<Wr
         }
         if (!plugged && told && d.Boxes().empty())
             d.Fail("write-unsaid", what + " with the synthesizer unplugged was refused without a word");
+    });
+}
+
+void ExpectEditOf(Driver& d, int voice, std::size_t most, const std::string& what)
+{
+    const std::string mine = "ed.voice." + std::to_string(voice);
+    d.Allow(mine);
+    AllowVoiceEdit(d, voice);
+    const std::string target = SynthEditOf(d, voice);
+    d.Then([&d, mine, most, what, target](const State& after) {
+        const Bytes& now = after.at(mine);
+        const Bytes& was = d.Before().at(mine);
+        std::vector<std::size_t> changed;
+        for (std::size_t i = 0; i < now.size() && i < was.size(); ++i)
+            if (now[i] != was[i]) changed.push_back(i);
+        if (changed.size() > most)
+            d.Fail("wrong-value", what + " changed " + std::to_string(changed.size()) + " values of the program");
+        if (!d.Expected().plugged) return;
+        for (std::size_t i : changed)
+            if (i < after.at(target).size() && after.at(target)[i] != now[i]) {
+                d.Fail("edit-lost", what + " set value " + std::to_string(i) + " to " + std::to_string(U8(now, i)) +
+                                        ", the synthesizer's edit buffer (" + target + ") holds " +
+                                        std::to_string(U8(after.at(target), i)));
+                return;
+            }
     });
 }
 

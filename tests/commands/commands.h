@@ -46,6 +46,7 @@ void AddFileCommands(std::vector<Command>& all);
 void AddClipboardCommands(std::vector<Command>& all);
 void AddBankManagerCommands(std::vector<Command>& all);
 void AddPhantomCommands(std::vector<Command>& all);
+void AddEditCommands(std::vector<Command>& all);
 
 // ---- helpers the commands share ----
 
@@ -108,6 +109,10 @@ void ExpectSlotsWritten(Driver& d, const std::string& what, const std::vector<Wr
 // A program that goes to an edit buffer without the slot's dump (EDIT PROGRAM, Send, Initialize,
 // Paste, a snapshot): the slot's name, which belongs to the slot's data, stays.
 void NoNameWithoutDump(Driver& d, const std::string& slot);
+// An edit of voice v's program from a window that shows it (a knob, a key, a step, a template):
+// at most `most` of its values change, the synthesizer's edit buffer of that voice follows at
+// each, and nothing else of the synthesizer or another voice changes.
+void ExpectEditOf(Driver& d, int voice, std::size_t most, const std::string& what);
 // A program slot chosen (a list row clicked): the synthesizer plays it and the current voice's
 // edit buffer takes it, as the synthesizer holds it (its dump and name asked for), or the editor's
 // copy while it does not answer.

@@ -74,7 +74,8 @@ struct Model {
     // The work no file kept when the session ended ("ed.library", "ed.snapshots", a changed
     // "ed.phantom.N"): the editor started again holds it, still unsaved.
     std::map<std::string, Bytes> carried;
-    std::map<int, std::string> phantomFiles;  // the file each phantom bank was saved to
+    std::map<int, std::string> phantomFiles;      // the file each phantom bank was saved to
+    std::map<int, std::vector<Bytes>> templates;  // the sequence template files saved, by number
     // The library files the user saved, by number: each category's programs (their data).
     std::map<int, std::vector<std::vector<Bytes>>> libraries;
     // The files the user saved, by number, with what the editor held then.

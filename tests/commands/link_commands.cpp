@@ -66,6 +66,7 @@ void AddLinks(std::vector<Command>& all)
                            return;
                        }
                        d.Expected().plugged = true;
+                       d.Allow("syn.mode");  // the editor's mode, told as it connects
                        // What the editor says as it connects (the identity request, its mode) is all
                        // the synthesizer hears: nothing handed over while it was unplugged comes late.
                        d.Then([&d](const State&) {
