@@ -31,6 +31,7 @@ const std::vector<Command>& All()
         AddBankManagerCommands(list);
         AddPhantomCommands(list);
         AddEditCommands(list);
+        AddStoreFileCommands(list);
         return list;
     }();
     return all;

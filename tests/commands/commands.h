@@ -47,6 +47,7 @@ void AddClipboardCommands(std::vector<Command>& all);
 void AddBankManagerCommands(std::vector<Command>& all);
 void AddPhantomCommands(std::vector<Command>& all);
 void AddEditCommands(std::vector<Command>& all);
+void AddStoreFileCommands(std::vector<Command>& all);
 
 // ---- helpers the commands share ----
 

@@ -76,6 +76,9 @@ struct Model {
     std::map<std::string, Bytes> carried;
     std::map<int, std::string> phantomFiles;      // the file each phantom bank was saved to
     std::map<int, std::vector<Bytes>> templates;  // the sequence template files saved, by number
+    std::map<int, std::vector<Bytes>> waveTemplates;  // the wave template files saved, by number
+    // The other files saved ("combobank1", "alldata0", "combo2"): the places they keep, by place.
+    std::map<std::string, std::map<std::string, Bytes>> storeFiles;
     // The library files the user saved, by number: each category's programs (their data).
     std::map<int, std::vector<std::vector<Bytes>>> libraries;
     // The files the user saved, by number, with what the editor held then.

@@ -446,9 +446,10 @@ void AddQuit(std::vector<Command>& all)
                    },
                    [](Driver& d, const Args&) {
                        if (!d.Ended()) return;
-                       for (const char* place : {"ed.voice.", "ed.held.", "ed.vname.", "ed.slot", "ed.global.",
-                                                 "ed.snapshots", "ed.clip", "ed.cclip", "ed.library", "ed.mode",
-                                                 "ed.current", "ed.cedit", "ed.cslot", "syn.mode", "syn.voice"})
+                       for (const char* place :
+                            {"ed.voice.", "ed.held.", "ed.vname.", "ed.slot", "ed.global.", "ed.snapshots", "ed.clip",
+                             "ed.cclip", "ed.library", "ed.mode", "ed.current", "ed.cedit", "ed.cslot", "ed.phantom.",
+                             "syn.mode", "syn.voice"})
                            d.Allow(place);
                        const std::map<std::string, Bytes> carried = d.Expected().carried;
                        d.Expected().carried.clear();
