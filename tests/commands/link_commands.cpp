@@ -156,7 +156,7 @@ void AddLinks(std::vector<Command>& all)
                        for (const char* place : {"ed.prog.", "ed.name.", "ed.combo.", "ed.wave.", "ed.held.",
                                                  "ed.voice.", "ed.vname.", "ed.cedit", "ed.slot", "ed.cslot"})
                            d.Allow(place);
-                       const std::string slot = a[0] == 2 ? std::string() : Slot(a[1] & 3, a[2] & 127);
+                       const std::string slot = a[0] == 2 ? std::string() : Slot(a[0] == 1 ? a[1] % 3 : a[1] & 3, a[2] & 127);
                        d.Then([&d, slot](const State& after) {
                            for (const char* key : {"ed.slot", "ed.cslot"})
                                if (after.count(key) && after.at(key) != d.Before().at(key) && after.at(key) != slot)
@@ -164,12 +164,21 @@ void AddLinks(std::vector<Command>& all)
                                           std::string("a dump of ") + slot + " made " + after.at(key) + " current");
                        });
                        ReceivedAsTheSynthesizerHolds(d);
-                       // A voice takes a program only as a whole one.
-                       d.Then([&d](const State& after) {
-                           for (int v = 0; v < 4; ++v)
-                               if (after.count("ed.held." + std::to_string(v)) &&
-                                   after.at("ed.held." + std::to_string(v)) == "held")
-                                   d.Expected().held[v] = true;
+                       // A voice takes a program only as a whole one; a combo taken for the current
+                       // one gives the voices its programs (they hold none of their own then), and
+                       // the combo edit buffer holds it whole.
+                       const bool combo = a[0] == 1;
+                       d.Then([&d, combo, slot](const State& after) {
+                           for (int v = 0; v < 4; ++v) {
+                               const std::string held = "ed.held." + std::to_string(v);
+                               if (!after.count(held)) continue;
+                               if (after.at(held) == "held" && !combo) d.Expected().held[v] = true;
+                               if (after.at(held) == "none" && combo && after.at("ed.cslot") == slot)
+                                   d.Expected().held[v] = false;
+                           }
+                           if (combo && after.at("ed.cslot") == slot && after.at("ed.cedit") != d.Before().at("ed.cedit") &&
+                               after.at("ed.cedit") == after.at("syn.combo." + slot).substr(0, 64))
+                               d.Expected().comboHeld = true;
                        });
                        d.Synth().SendUnasked(a[0], a[1], a[2]);
                    }});
