@@ -71,7 +71,7 @@ run_seed() {
     echo "kept seed $seed"
   else
     local rules
-    rules=$(sed -n 's/^step [0-9]* broke \(.*\)$/\1/p' "$log" | sort -u | tr '\n' ' ')
+    rules=$(sed -n 's/^step [0-9]* broke \(.*\)$/\1/p' "$log" | sort -u | tr '\n' ' ' || true)
     echo "found seed $seed ${rules:-(the run failed: see $log)}"
   fi
 }
@@ -86,8 +86,8 @@ measure() {
     local found
     found=$(grep -c '^found' <<<"$results" || true)
     local rules
-    rules=$(grep '^found' <<<"$results" | cut -d' ' -f4- | tr ' ' '\n' | grep -v '^$' | sort | uniq -c |
-            sort -rn | awk '{printf "%s%s x%s", sep, $2, $1; sep=", "}')
+    rules=$( (grep '^found' <<<"$results" || true) | cut -d' ' -f4- | tr ' ' '\n' | (grep -v '^$' || true) |
+            sort | uniq -c | sort -rn | awk '{printf "%s%s x%s", sep, $2, $1; sep=", "}')
     printf '%-40s edition %s: found in %2d of %d seeds%s\n' "$tag" "$edition" "$found" "$seeds" \
       "${rules:+ ($rules)}"
   done
