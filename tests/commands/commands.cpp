@@ -218,6 +218,12 @@ void NoNameWithoutDump(Driver& d, const std::string& slot)
     });
 }
 
+bool ServerKills()
+{
+    static const bool kills = qEnvironmentVariableIntValue("RV_FUZZ_SERVER") != 0;
+    return kills;
+}
+
 void UnplugNow(Driver& d)
 {
     d.Synth().Unplug();

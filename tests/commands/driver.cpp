@@ -27,9 +27,11 @@
 #include "mainwin/main_window.h"
 #include "midi/input_parser.h"
 #include "midi/jack_fixture.h"
+#include "midi/midi_link.h"
 #include "midi/midi_send.h"
 #include "midi/midi_settings_file.h"
 #include "midi/output_queue.h"
+#include "midi/private_jack_server.h"
 #include "midi/transport_timers.h"
 #include "progedit/program_window.h"
 #include "support/test_env.h"
@@ -242,6 +244,51 @@ bool Driver::Start()
     synth_->ClearReceived();
     heardAtStepStart_ = 0;
     return true;
+}
+
+JackServer*& Driver::Server()
+{
+    static JackServer* server = nullptr;
+    return server;
+}
+
+bool Driver::KillServer(bool stalledFirst)
+{
+    JackServer* server = Server();
+    if (!server) return false;
+    if (stalledFirst) {
+        // It stops answering; the editor takes it for stuck a short while later.
+        JackMidi::SetStuckTimeForTests(200);
+        if (!server->Pause()) return false;
+        WaitFor([this] { return synth_->CycleThrough(); }, "the stopped server's last cycle to go through");
+        // What the editor hands over meanwhile waits: once it has waited the stuck time, the editor
+        // takes the server for stuck; an editor with nothing to send does not notice before the kill.
+        const int markers = markers_;
+        Midi_Module::Send_sysex(false, Marker(++markers_));
+        (void)markers;
+        WaitUntil([] { return MidiLink::ServerLost(); }, 2000);
+    }
+    const SimSynth::Memory memory = synth_->Remembered();
+    server->Kill();
+    // The synthesizer's clients go with the server, before the editor makes new ones.
+    synth_.reset();
+    const bool lost =
+        WaitFor([] { return MidiLink::ServerLost(); }, "the editor to find the server gone") && JackMidi::Settle(20000);
+    JackMidi::SetStuckTimeForTests(0);
+    if (!lost || !server->Restart()) return false;
+    synth_ = std::make_unique<SimSynth>();
+    if (!synth_->ok()) return false;
+    synth_->KeepMemory();
+    synth_->Restore(memory);
+    if (model_.silent) synth_->SetSilent(true);
+    if (model_.slow) synth_->SetWireSpeed(true);
+    // A synthesizer of its own: what it heard and said starts anew.
+    heardAtStepStart_ = 0;
+    stopHeard_ = 0;
+    stopCycle_ = 0;  // a transfer stopped before: nothing of it may reach the new clients at all
+    if (!model_.plugged) synth_->Unplug();
+    return !model_.plugged || WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
+                                      "the editor to connect to the synthesizer on the server started again");
 }
 
 void Driver::Launch()

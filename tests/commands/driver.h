@@ -18,6 +18,8 @@
 #include "core/bytes.h"
 #include "midi/sim_synth.h"
 
+class JackServer;
+
 namespace Commands {
 
 // Everything the oracles compare, by place: "syn.prog.A004" (the synthesizer's program slot),
@@ -74,8 +76,8 @@ struct Model {
     // The work no file kept when the session ended ("ed.library", "ed.snapshots", a changed
     // "ed.phantom.N"): the editor started again holds it, still unsaved.
     std::map<std::string, Bytes> carried;
-    std::map<int, std::string> phantomFiles;      // the file each phantom bank was saved to
-    std::map<int, std::vector<Bytes>> templates;  // the sequence template files saved, by number
+    std::map<int, std::string> phantomFiles;          // the file each phantom bank was saved to
+    std::map<int, std::vector<Bytes>> templates;      // the sequence template files saved, by number
     std::map<int, std::vector<Bytes>> waveTemplates;  // the wave template files saved, by number
     // The other files saved ("combobank1", "alldata0", "combo2"): the places they keep, by place.
     std::map<std::string, std::map<std::string, Bytes>> storeFiles;
@@ -165,6 +167,13 @@ public:
     // The same, told the file type's first extension (".rls").
     void AnswerFileDialogsByType(
         std::function<std::optional<std::string>(int mode, const std::string& extension)> answer);
+
+    // The suite's JACK server (the test environment sets it).
+    static JackServer*& Server();
+    // The JACK server goes as if killed (after it stopped answering for a while, when stalled),
+    // and starts again with the synthesizer's clients anew (its memory kept, as a synthesizer's
+    // is); the editor finds the server again by itself. False when that did not come about.
+    bool KillServer(bool stalledFirst);
 
     // Starts the editor again in the same folders, against the same synthesizer, after a quit or
     // the end of the session (a step's command); false when it did not come up.

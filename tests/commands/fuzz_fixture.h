@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "commands/driver.h"
 #include "commands/sequence.h"
 #include "midi/private_jack_server.h"
 #include "midi/sim_synth.h"
@@ -17,8 +18,16 @@ namespace Commands {
 class CommandServer : public ::testing::Environment
 {
 public:
-    void SetUp() override { up = server_.Start(QString("rvcmd-%1").arg(QCoreApplication::applicationPid()), 256); }
-    void TearDown() override { server_.Stop(); }
+    void SetUp() override
+    {
+        up = server_.Start(QString("rvcmd-%1").arg(QCoreApplication::applicationPid()), 256);
+        Driver::Server() = &server_;
+    }
+    void TearDown() override
+    {
+        Driver::Server() = nullptr;
+        server_.Stop();
+    }
     static inline bool up = false;
 
 private:

@@ -39,6 +39,20 @@ void ReceivedAsTheSynthesizerHolds(Driver& d)
 
 void AddLinks(std::vector<Command>& all)
 {
+    // The JACK server killed (now and then after it stopped answering), and started again: the
+    // editor finds it again and connects to the synthesizer; nothing else changes.
+    all.push_back({"server.kill", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!ServerKills() || Draw(d, 0, 2)) return std::nullopt;
+                       return Args{Draw(d, 0, 1)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (!ServerKills()) return;
+                       d.Allow("syn.mode");  // the editor's mode, told as it connects
+                       if (!d.KillServer(!a.empty() && a[0] == 1))
+                           d.Fail("stalled", "the JACK server could not be killed and started again");
+                   }});
+
     // The synthesizer unplugged: its ports go; the editor notices.
     all.push_back({"synth.unplug", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
@@ -142,46 +156,47 @@ void AddLinks(std::vector<Command>& all)
     // A program (dump and name), a combo or a wave the synthesizer sends unasked: what the editor
     // keeps of it is the synthesizer's, whole; drawing the synthesizer has not got is replaced
     // only after a question naming its wave.
-    all.push_back({"synth.dump", 3, 2,
-                   [](Driver& d) -> std::optional<Args> {
-                       if (!d.Expected().plugged) return std::nullopt;
-                       const int kind = Draw(d, 0, d.FourVoices() ? 2 : 1);
-                       if (kind == 1 && d.FourVoices()) return Args{1, Draw(d, 0, 2), Draw(d, 0, 7)};
-                       if (kind >= 1) return Args{2, 0, Draw(d, 96, 103)};
-                       return Args{0, Draw(d, 0, 3), Draw(d, 0, 7)};
-                   },
-                   [](Driver& d, const Args& a) {
-                       if (a.size() < 3 || !d.Expected().plugged || (a[0] == 1 && !d.FourVoices())) return;
-                       // The dump names its slot: the editor may take it for the current one.
-                       for (const char* place : {"ed.prog.", "ed.name.", "ed.combo.", "ed.wave.", "ed.held.",
-                                                 "ed.voice.", "ed.vname.", "ed.cedit", "ed.slot", "ed.cslot"})
-                           d.Allow(place);
-                       const std::string slot = a[0] == 2 ? std::string() : Slot(a[0] == 1 ? a[1] % 3 : a[1] & 3, a[2] & 127);
-                       d.Then([&d, slot](const State& after) {
-                           for (const char* key : {"ed.slot", "ed.cslot"})
-                               if (after.count(key) && after.at(key) != d.Before().at(key) && after.at(key) != slot)
-                                   d.Fail("wrong-value",
-                                          std::string("a dump of ") + slot + " made " + after.at(key) + " current");
-                       });
-                       ReceivedAsTheSynthesizerHolds(d);
-                       // A voice takes a program only as a whole one; a combo taken for the current
-                       // one gives the voices its programs (they hold none of their own then), and
-                       // the combo edit buffer holds it whole.
-                       const bool combo = a[0] == 1;
-                       d.Then([&d, combo, slot](const State& after) {
-                           for (int v = 0; v < 4; ++v) {
-                               const std::string held = "ed.held." + std::to_string(v);
-                               if (!after.count(held)) continue;
-                               if (after.at(held) == "held" && !combo) d.Expected().held[v] = true;
-                               if (after.at(held) == "none" && combo && after.at("ed.cslot") == slot)
-                                   d.Expected().held[v] = false;
-                           }
-                           if (combo && after.at("ed.cslot") == slot && after.at("ed.cedit") != d.Before().at("ed.cedit") &&
-                               after.at("ed.cedit") == after.at("syn.combo." + slot).substr(0, 64))
-                               d.Expected().comboHeld = true;
-                       });
-                       d.Synth().SendUnasked(a[0], a[1], a[2]);
-                   }});
+    all.push_back(
+        {"synth.dump", 3, 2,
+         [](Driver& d) -> std::optional<Args> {
+             if (!d.Expected().plugged) return std::nullopt;
+             const int kind = Draw(d, 0, d.FourVoices() ? 2 : 1);
+             if (kind == 1 && d.FourVoices()) return Args{1, Draw(d, 0, 2), Draw(d, 0, 7)};
+             if (kind >= 1) return Args{2, 0, Draw(d, 96, 103)};
+             return Args{0, Draw(d, 0, 3), Draw(d, 0, 7)};
+         },
+         [](Driver& d, const Args& a) {
+             if (a.size() < 3 || !d.Expected().plugged || (a[0] == 1 && !d.FourVoices())) return;
+             // The dump names its slot: the editor may take it for the current one.
+             for (const char* place : {"ed.prog.", "ed.name.", "ed.combo.", "ed.wave.", "ed.held.", "ed.voice.",
+                                       "ed.vname.", "ed.cedit", "ed.slot", "ed.cslot"})
+                 d.Allow(place);
+             const std::string slot = a[0] == 2 ? std::string() : Slot(a[0] == 1 ? a[1] % 3 : a[1] & 3, a[2] & 127);
+             d.Then([&d, slot](const State& after) {
+                 for (const char* key : {"ed.slot", "ed.cslot"})
+                     if (after.count(key) && after.at(key) != d.Before().at(key) && after.at(key) != slot)
+                         d.Fail("wrong-value",
+                                std::string("a dump of ") + slot + " made " + after.at(key) + " current");
+             });
+             ReceivedAsTheSynthesizerHolds(d);
+             // A voice takes a program only as a whole one; a combo taken for the current
+             // one gives the voices its programs (they hold none of their own then), and
+             // the combo edit buffer holds it whole.
+             const bool combo = a[0] == 1;
+             d.Then([&d, combo, slot](const State& after) {
+                 for (int v = 0; v < 4; ++v) {
+                     const std::string held = "ed.held." + std::to_string(v);
+                     if (!after.count(held)) continue;
+                     if (after.at(held) == "held" && !combo) d.Expected().held[v] = true;
+                     if (after.at(held) == "none" && combo && after.at("ed.cslot") == slot)
+                         d.Expected().held[v] = false;
+                 }
+                 if (combo && after.at("ed.cslot") == slot && after.at("ed.cedit") != d.Before().at("ed.cedit") &&
+                     after.at("ed.cedit") == after.at("syn.combo." + slot).substr(0, 64))
+                     d.Expected().comboHeld = true;
+             });
+             d.Synth().SendUnasked(a[0], a[1], a[2]);
+         }});
 
     // Its answers come no faster than a MIDI cable carries them.
     all.push_back({"synth.slow", 3, 1,

@@ -52,7 +52,8 @@ constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
 // What meets a transfer at its point: the user's Close, the synthesizer's ports going (then
 // Close), the synthesizer silent for the next request so that the watchdog asks (answered
 // "request again", or "Cancel": the receive stops), the next request answered only after Close.
-enum How { kClose, kUnplug, kLostAgain, kLostStop, kLateAnswer, kHowCount };
+// The JACK server killed (or stopped answering, then killed) is met the same way.
+enum How { kClose, kUnplug, kLostAgain, kLostStop, kLateAnswer, kServerKill, kServerStall, kHowCount };
 
 bool IsCombo(int bank)
 {
@@ -154,7 +155,8 @@ bool ChooseKind(const Kind& kind, bool receive)
 std::optional<Args> PickTransfer(Driver& d, bool receive, int how)
 {
     // Conditions of the synthesizer's side need it plugged in and answering.
-    if (how == kUnplug && !d.Expected().plugged) return std::nullopt;
+    if ((how == kUnplug || how == kServerKill || how == kServerStall) && !d.Expected().plugged) return std::nullopt;
+    if ((how == kServerKill || how == kServerStall) && !ServerKills()) return std::nullopt;
     if ((how == kLostAgain || how == kLostStop || how == kLateAnswer) && !Answers(d)) return std::nullopt;
     std::vector<int> kinds;
     for (int k = 0; k < kKindCount; ++k)
@@ -312,7 +314,9 @@ void AddTransfers(std::vector<Command>& all)
                      {"recv.unplug", kUnplug, 1},
                      {"recv.lost", kLostAgain, 1},
                      {"recv.stop", kLostStop, 1},
-                     {"recv.late", kLateAnswer, 1}};
+                     {"recv.late", kLateAnswer, 1},
+                     {"recv.kill", kServerKill, 1},
+                     {"recv.stall", kServerStall, 1}};
     for (const auto& r : kReceives) {
         const How how = r.how;
         all.push_back({r.name, 3, r.weight, [how](Driver& d) { return PickTransfer(d, true, how); },
@@ -365,6 +369,12 @@ void AddTransfers(std::vector<Command>& all)
                                const std::size_t asked = d.Boxes().size();
                                d.WaitWhileBusy([&] { return !running() || d.Boxes().size() > asked; },
                                                "the receive to end once the question was answered");
+                           } else if (atPoint && (how == kServerKill || how == kServerStall) && ServerKills()) {
+                               // The server goes mid-set: the Receive window stops and says what came.
+                               if (!d.KillServer(how == kServerStall))
+                                   d.Fail("stalled", "the JACK server could not be killed and started again");
+                               d.WaitWhileBusy([&] { return !running() || d.Boxes().size() > boxes; },
+                                               "the receive to stop once the server went");
                            } else if (atPoint && how == kLateAnswer && Answers(d)) {
                                // The synthesizer answers at a cable's speed; Close as its next request reaches it.
                                d.Synth().SetWireSpeed(true);
@@ -385,9 +395,12 @@ void AddTransfers(std::vector<Command>& all)
     }
 
     // A transmit, met at a point by Close or by the synthesizer's ports going, or run to its end.
-    for (const How how : {kClose, kUnplug})
-        all.push_back({how == kClose ? "send" : "send.unplug", 3, how == kClose ? 2 : 1,
-                       [how](Driver& d) { return PickTransfer(d, false, how); },
+    for (const How how : {kClose, kUnplug, kServerKill, kServerStall})
+        all.push_back({how == kClose        ? "send"
+                       : how == kUnplug     ? "send.unplug"
+                       : how == kServerKill ? "send.kill"
+                                            : "send.stall",
+                       3, how == kClose ? 2 : 1, [how](Driver& d) { return PickTransfer(d, false, how); },
                        [how](Driver& d, const Args& a) {
                            if (a.size() < 4 || a[0] < 0 || a[0] >= kKindCount) return;
                            const Kind& kind = kKinds[a[0]];
@@ -421,6 +434,12 @@ void AddTransfers(std::vector<Command>& all)
                                UnplugNow(d);
                                d.WaitWhileBusy([&] { return !sending() || d.Boxes().size() > boxes; },
                                                "the transmit to stop once the synthesizer's ports went");
+                           } else if (sending() && d.Boxes().size() == boxes && at >= 0 &&
+                                      (how == kServerKill || how == kServerStall) && ServerKills()) {
+                               if (!d.KillServer(how == kServerStall))
+                                   d.Fail("stalled", "the JACK server could not be killed and started again");
+                               d.WaitWhileBusy([&] { return !sending() || d.Boxes().size() > boxes; },
+                                               "the transmit to stop once the server went");
                            }
                            M_TRN* still = M_TRN::existing();
                            // "Sent!" says the set reached the synthesizer whole.

@@ -711,6 +711,15 @@ SimSynth::Memory SimSynth::Remembered()
     return m;
 }
 
+void SimSynth::Restore(const Memory& memory)
+{
+    std::lock_guard lock(mutex_);
+    memory_ = memory;
+    waves_ = memory.waves;
+    editBuffers_ = memory.editBuffers;
+    selectedVoice_ = memory.selectedVoice;
+}
+
 void SimSynth::Remember(const Bytes& m)
 {
     const bool ours = m.size() >= 6 && U8(m, 0) == 0xF0 && U8(m, 1) == 0x01 && U8(m, 2) == 0x20 && U8(m, 3) == 0x01 &&

@@ -288,6 +288,8 @@ public:
     void SendUnasked(int kind, int bank, int number);
     // The memory as it stands (meaningful once KeepMemory ran).
     Memory Remembered();
+    // Takes up a memory remembered before (a synthesizer switched off and on again keeps it).
+    void Restore(const Memory& memory);
     // Closes both ports, as a synthesizer unplugged (its memory stays); Plug opens them again
     // under the same names. False when they could not be opened.
     void Unplug();
