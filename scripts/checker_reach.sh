@@ -82,7 +82,7 @@ measure() {
   local tag=$1
   for edition in 10 11; do
     local results
-    results=$(seq "$seeds" | xargs -P "$jobs" -I{} bash -c "run_seed $edition $tag {}")
+    results=$(seq "$seeds" | xargs -P "$jobs" -I{} bash -c "run_seed $edition '$tag' {}")
     local found
     found=$(grep -c '^found' <<<"$results" || true)
     local rules
@@ -98,7 +98,7 @@ build_checker() {
 }
 
 if [ "$baseline" = 1 ]; then
-  build_checker && measure "(no fault)"
+  build_checker && measure "no-fault"
 fi
 for patch in "${faults[@]}"; do
   name=$(basename "$patch" .patch)
