@@ -45,15 +45,18 @@ INSTANTIATE_TEST_SUITE_P(Commands, FixedSeeds, ::testing::Values(Seed{10, 3, 30}
                                     std::to_string(info.param.seed);
                          });
 
-// A seed of this run's own (RV_FUZZ_SEED to choose it), on the edition it draws (RV_FUZZ_EDITION).
+// A seed of this run's own on each edition (RV_FUZZ_SEED chooses it, RV_FUZZ_EDITION one edition).
 TEST_F(CommandFuzz, NewSeed)
 {
-    const std::uint32_t seed =
-        static_cast<std::uint32_t>(EnvInt("RV_FUZZ_SEED", static_cast<int>(std::random_device{}() & 0x7FFFFFFF)));
-    const int modelCode = EnvInt("RV_FUZZ_EDITION", seed % 2 ? 11 : 10);
-    std::printf("new seed this run: RV_FUZZ_SEED=%u RV_FUZZ_EDITION=%d\n", seed, modelCode);
-    std::fflush(stdout);
-    RunAndReport(modelCode, seed, EnvInt("RV_FUZZ_STEPS", 40));
+    const int only = EnvInt("RV_FUZZ_EDITION", 0);
+    for (int modelCode : {10, 11}) {
+        if (only && only != modelCode) continue;
+        const std::uint32_t seed =
+            static_cast<std::uint32_t>(EnvInt("RV_FUZZ_SEED", static_cast<int>(std::random_device{}() & 0x7FFFFFFF)));
+        std::printf("new seed this run: RV_FUZZ_SEED=%u RV_FUZZ_EDITION=%d\n", seed, modelCode);
+        std::fflush(stdout);
+        RunAndReport(modelCode, seed, EnvInt("RV_FUZZ_STEPS", 60));
+    }
 }
 
 // A sequence given as text (RV_FUZZ_REPLAY), on RV_FUZZ_EDITION (10).

@@ -210,15 +210,20 @@ Outcome Replay(int modelCode, const std::vector<Step>& steps, const RunOptions& 
         options);
 }
 
-std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const std::string& signature, int runs)
+std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const std::string& signature, int runs,
+                         int seconds)
 {
     std::vector<Step> best = failing;
     int used = 0;
+    QElapsedTimer clock;
+    clock.start();
+    // Out of replays or of time: what is shortest so far is the answer.
+    const auto spent = [&] { return used >= runs || clock.elapsed() >= 1000LL * seconds; };
     // Still breaks the rule at the command: then the steps after the one that broke it go too.
     RunOptions options = OptionsFromEnvironment();
     options.goOn = true;
     auto fails = [&](const std::vector<Step>& candidate) {
-        if (used >= runs) return false;
+        if (spent()) return false;
         ++used;
         const Outcome o = Replay(modelCode, candidate, options);
         for (const Finding& f : o.findings)
@@ -229,11 +234,11 @@ std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const 
         return false;
     };
     std::size_t parts = 2;
-    while (best.size() >= 2 && used < runs) {
+    while (best.size() >= 2 && !spent()) {
         const std::size_t size = best.size();
         const std::size_t chunk = (size + parts - 1) / parts;
         bool reduced = false;
-        for (std::size_t start = 0; start < size && used < runs; start += chunk) {
+        for (std::size_t start = 0; start < size && !spent(); start += chunk) {
             std::vector<Step> rest(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(start));
             rest.insert(rest.end(), best.begin() + static_cast<std::ptrdiff_t>(std::min(size, start + chunk)),
                         best.end());
@@ -247,13 +252,13 @@ std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const 
         parts = std::min(parts * 2, size);
     }
     // One step at a time, from the end: the smallest sequence no single step can leave.
-    for (std::size_t i = best.size(); i-- > 0 && used < runs && best.size() > 1;) {
+    for (std::size_t i = best.size(); i-- > 0 && !spent() && best.size() > 1;) {
         if (i + 1 >= best.size()) continue;  // the failing step stays
         std::vector<Step> rest = best;
         rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
         fails(rest);
     }
-    std::fprintf(stderr, "shrinking took %d replays\n", used);
+    std::fprintf(stderr, "shrinking took %d replays in %lld s\n", used, static_cast<long long>(clock.elapsed() / 1000));
     return best;
 }
 
