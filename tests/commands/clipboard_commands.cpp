@@ -2,6 +2,7 @@
 // and Initialize of a combo slot and of the combo edit buffer.
 #include <QAction>
 
+#include "bankmgr/rename_window.h"
 #include "combos/combo_banks_panel.h"
 #include "commands/commands.h"
 #include "core/global_state.h"
@@ -176,6 +177,29 @@ void AddCombos(std::vector<Command>& all)
                        }
                        d.Allow("ed.cslot");
                        ChooseMain("EditPasteCombo");
+                   }});
+
+    // Edit > Rename Combo: the current combo slot under a new name, in the editor and the
+    // synthesizer (the combo goes whole, under that name).
+    all.push_back({"combo.rename", 2, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!MainItem("EditRenameCombo")) return std::nullopt;
+                       return Args{Draw(d, 0, 2)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (a.empty() || !MainItem("EditRenameCombo")) return;
+                       static const char* const kNames[] = {"RENAMED COMBO", "Z", "ANOTHER"};
+                       const Bytes name = Fitted(kNames[std::clamp(a[0], 0, 2)]);
+                       const std::string slot = Slot(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+                       const Bytes before = d.Before().at("ed.combo." + slot);
+                       if (before.size() == 80)
+                           ExpectSlotsWritten(d, "Rename Combo", {{slot, true, before.substr(0, 64) + name, {}}});
+                       ChooseMain("EditRenameCombo");
+                       renwin* r = renwin::existing();
+                       if (!r || !r->isVisible()) return;
+                       Activate(r);
+                       r->EText->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())).trimmed());
+                       r->PushButton2->click();
                    }});
 
     // Edit > Initialize Combo: the initial combo into the current combo slot.

@@ -175,6 +175,13 @@ void Driver::CheckStanding(const State& after, std::vector<Violation>& out)
                             "\"";
             }
     if (wrong) out.push_back({"list-name", std::to_string(wrong) + " row(s) disagree: " + first});
+    // In program mode the slot label names the current slot.
+    if (after.count("ed.mode") == 0 || after.at("ed.mode") == "0") {
+        const std::string shown = Trimmed(main->PRGX->CurSndN->text().toStdString());
+        if (shown != after.at("ed.slot"))
+            out.push_back({"slot-label", "the main window's slot label reads \"" + shown + "\", the current slot is " +
+                                             after.at("ed.slot")});
+    }
     const int v = Q_Declar::CUR_CHANNEL;
     if (v >= 0 && v < voices && model_.held[v] && main->PRGX->CurSndT) {
         const std::string shown = Trimmed(main->PRGX->CurSndT->Caption());
