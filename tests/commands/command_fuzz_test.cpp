@@ -1,15 +1,15 @@
 // The command checker: random sequences of user commands on both editions against the simulated
 // synthesizer, every step held to the rules users rely on.
 //
-// In the test run: each fixed seed for its own number of steps, and one new seed per run for 40,
-// which the log prints (RV_FUZZ_STEPS, when given, is the number of steps of every run). By hand
-// (through the JACK wrapper the README names):
+// In the test run: each fixed seed for its own number of steps, and a fresh seed on each edition
+// for 60, which the log prints (RV_FUZZ_STEPS, when given, is the number of steps of every run).
+// By hand (each run starts a JACK server of its own):
 //   RV_FUZZ_SEED=1234 RV_FUZZ_EDITION=11 RV_FUZZ_STEPS=200 bin/test_commands --gtest_filter=*NewSeed*
 //   RV_FUZZ_REPLAY='mode.combo; combo.write 0 3 0 1' RV_FUZZ_EDITION=11 bin/test_commands --gtest_filter=*Replay*
 //   RV_FUZZ_SEARCH=50 RV_FUZZ_SEED=1 bin/test_commands --gtest_filter=*Search*   (seeds 1-50, a line each)
 // A failing run prints its seed and edition, the rule broken, the steps, and the sequence shrunk to
 // the shortest that still breaks that rule at that command (RV_FUZZ_SHRINK=0 skips shrinking;
-// RV_FUZZ_SHRINK_RUNS bounds its replays, 80).
+// RV_FUZZ_SHRINK_RUNS and RV_FUZZ_SHRINK_SECONDS bound it).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
