@@ -126,6 +126,37 @@ void AddPhantom(std::vector<Command>& all)
                        ChooseInPhantom("EditInsterInitialProgram");
                    }});
 
+    // Load Rovovez Bank: a program bank file (a phantom bank's, or a bank the user saved) into the
+    // shown bank; changes no file keeps are replaced only after a question.
+    all.push_back({"ph.load", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!ShownPhantom()) return std::nullopt;
+                       return Args{Draw(d, 0, 4)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (!ShownPhantom() || a.empty()) return;
+                       const int f = std::clamp(a[0], 0, 4);
+                       const std::string path = f < 3 ? d.FilePath("phantom" + std::to_string(f) + ".rbp")
+                                                      : d.FilePath("file" + std::to_string(f - 3) + ".syx");
+                       d.AnswerFileDialogsWith([path](int) -> std::optional<std::string> { return path; });
+                       const int bank = Phantom_Module::PhantomBank;
+                       if (bank < 0 || bank >= kBanks) return;
+                       const std::string key = "ed.phantom." + std::to_string(bank);
+                       const bool changed = d.Expected().phantomChanged.count(bank) != 0;
+                       const bool there = !TestEnv::ReadFile(path).empty();
+                       d.Allow(key);
+                       d.Then([&d, key, changed, there, bank](const State& after) {
+                           if (!there && d.Boxes().empty())
+                               d.Fail("file-told", "loading a phantom bank from a file that is not there said nothing");
+                           if (after.at(key) == d.Before().at(key)) return;
+                           if (changed && d.Boxes().empty())
+                               d.Fail("work-replaced", "phantom bank " + std::to_string(bank + 1) +
+                                                           "'s changes were replaced by a file without a question");
+                           d.Expected().phantomChanged.erase(bank);
+                       });
+                       ChooseInPhantom("FileLoadRovovezBank");
+                   }});
+
     // Save As: the shown bank to a file (or a file that cannot be written, or the dialog cancelled);
     // a bank written whole holds no unsaved changes any more.
     all.push_back({"ph.save", 3, 1,
