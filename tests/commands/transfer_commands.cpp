@@ -456,10 +456,11 @@ void AddTransfers(std::vector<Command>& all)
 // The Global Settings window asks the synthesizer for its global parameters as it comes to the
 // front: the sixteen of the dump take the synthesizer's values, and globals 1 and 0 (the program
 // it plays) the current slot. Before the window comes to the front, none has changed.
-void GlobalsAsked(Driver& d)
+void GlobalsAsked(Driver& d, int except = -1)
 {
     if (!Answers(d)) return;
     for (int j = 0; j < 16; ++j) {
+        if (j == except) continue;
         const std::string n = std::to_string(j);
         d.Allow("ed.global." + n);
         d.Then([&d, n](const State& after) {
@@ -524,7 +525,7 @@ void AddGlobals(std::vector<Command>& all)
                        // Brought to the front first, it asks for the synthesizer's values: the
                        // answer comes before the user sets anything.
                        if (!w->isActiveWindow()) {
-                           GlobalsAsked(d);
+                           GlobalsAsked(d, a[0]);
                            Activate(w);
                            d.Settle();
                        }
