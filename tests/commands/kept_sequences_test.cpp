@@ -50,8 +50,31 @@ INSTANTIATE_TEST_SUITE_P(
              "prog.editprogram; wave.open; wave.choose 99; wave.draw 3 18 9 125; session.end"},
         // Write Program with the synthesizer unplugged is refused with the reason; the editor's
         // slot, its name and the current slot stay.
-        Kept{"WriteProgramToAnUnpluggedSynthesizerIsRefused", 10,
-             "prog.editprogram; synth.unplug; prog.write 1 4 0 1"}),
+        Kept{"WriteProgramToAnUnpluggedSynthesizerIsRefused", 10, "prog.editprogram; synth.unplug; prog.write 1 4 0 1"},
+        // EDIT PROGRAM stores no name the synthesizer gives for the current slot: the slot's data
+        // stays the editor's, and so does its name.
+        Kept{"EditProgramStoresNoNameWithoutItsDump", 10, "prog.editprogram"},
+        // The synthesizer's ports gone in the middle of a transmit, between a program's dump and its
+        // name: the editor names the half-sent program, and counts only what the synthesizer got.
+        Kept{"APortGoneMidTransmitNamesTheHalfSentProgram", 10, "send.unplug 3 5 5 1"},
+        // What is handed over while the synthesizer is unplugged (here since the editor started) does
+        // not reach it when it is plugged in again.
+        Kept{"NothingHeldBackReachesTheSynthesizerWhenPluggedIn", 10,
+             "synth.unplug; quit 2; restart; prog.editprogram; prog.arrow 38 1; synth.plug"},
+        // A press on a bank manager row that starts a drag to the library chooses nothing and sends nothing.
+        Kept{"APressThatStartsADragChangesNothing", 10, "bm.open; bm.tolib 3 2"},
+        // Another bank shown in the bank manager chooses no slot.
+        Kept{"AnotherBankShownChoosesNothing", 10, "bm.open; bm.bank 2"},
+        // A file loaded into a phantom bank with changes no file keeps asks first.
+        Kept{"PhantomChangesAreNotReplacedUnasked", 10,
+             "file.savebank 1 0; prog.select 0 1; ph.open; ph.add; ph.load 3"},
+        // A slot chosen while the synthesizer does not answer: the slot label names it.
+        Kept{"TheSlotLabelFollowsASlotChosenWhileSilent", 10, "synth.silent 1; prog.select 3 3"},
+        // A snapshot sent to an unplugged synthesizer is not said to be sent.
+        Kept{"ASnapshotIsSentOnlyWhenTheSynthesizerGotIt", 10,
+             "prog.select 0 1; prog.snapshot; snap.view; synth.unplug; snap.send 0"},
+        // A snapshot list no file keeps is there again after the session's end and a new start.
+        Kept{"UnsavedSnapshotsSurviveTheSessionEnd", 10, "prog.select 0 1; prog.snapshot; session.end; restart"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace
