@@ -37,7 +37,7 @@ void AddCombos(std::vector<Command>& all)
 {
     // The tool bar's Program and Combo.
     for (int mode : {0, 1}) {
-        all.push_back({mode ? "mode.combo" : "mode.program", 2, 2,
+        all.push_back({mode ? "mode.combo" : "mode.program", 2, mode ? 3 : 1,
                        [mode](Driver&) -> std::optional<Args> {
                            QMQ* main = Shown(QMQ::existing());
                            if (!main || Q_Declar::CUR_MODE == mode) return std::nullopt;
@@ -104,19 +104,23 @@ void AddCombos(std::vector<Command>& all)
                    }});
 
     // A voice row of the combo editor clicked: that voice becomes the current one.
-    all.push_back({"combo.voice", 2, 2,
+    // (The combo editor brought into view first with EDIT COMBO, when it is not.)
+    all.push_back({"combo.voice", 2, 3,
                    [](Driver& d) -> std::optional<Args> {
                        QMQ* main = Shown(QMQ::existing());
-                       if (!main || !main->CBEdit->isVisible()) return std::nullopt;
+                       if (!main || Q_Declar::CUR_MODE != 1) return std::nullopt;
                        return Args{Draw(d, 0, 3)};
                    },
                    [](Driver& d, const Args& a) {
                        QMQ* main = Shown(QMQ::existing());
-                       if (!main || !main->CBEdit->isVisible() || a.empty()) return;
+                       if (!main || Q_Declar::CUR_MODE != 1 || a.empty()) return;
                        Activate(main);
-                       d.Allow("ed.current");
+                       if (!main->CBEdit->isVisible() && main->CRGX->isVisible()) main->CRGX->PRBEDITPC_Click();
+                       if (!main->CBEdit->isVisible()) return;
+                       const int v = std::clamp(a[0], 0, 3);
+                       d.Expect("ed.current", std::to_string(v));
                        d.Allow("ed.slot");
-                       main->CBEdit->CBGrid_Click(std::clamp(a[0], 0, 3), 0);
+                       main->CBEdit->CBGrid_Click(v, 0);
                    }});
 
     // A voice's slider of the combo editor moved: the combo parameter the editor shows, for that
