@@ -32,6 +32,7 @@ const std::vector<Command>& All()
         AddPhantomCommands(list);
         AddEditCommands(list);
         AddStoreFileCommands(list);
+        AddControllerCommands(list);
         return list;
     }();
     return all;

@@ -48,6 +48,7 @@ void AddBankManagerCommands(std::vector<Command>& all);
 void AddPhantomCommands(std::vector<Command>& all);
 void AddEditCommands(std::vector<Command>& all);
 void AddStoreFileCommands(std::vector<Command>& all);
+void AddControllerCommands(std::vector<Command>& all);
 
 // ---- helpers the commands share ----
 

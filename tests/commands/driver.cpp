@@ -17,6 +17,7 @@
 #include "combos/combo_editor_panel.h"
 #include "controls/refusal_box.h"
 #include "controls/screen_pace.h"
+#include "core/controller_map.h"
 #include "core/global_state.h"
 #include "core/phantom_banks.h"
 #include "core/program_library.h"
@@ -46,6 +47,9 @@
 #include "waves/wave_window.h"
 
 namespace Commands {
+
+// The controller keyboard's port, as the editor's MIDI settings name it.
+const char* const kKeyboardOut = ":Keyboard:out";
 
 std::string Slot(int bank, int slot)
 {
@@ -197,6 +201,7 @@ Driver::~Driver()
         if (w->isVisible()) w->hide();
     TestReset::ResetAll();
     JackMidi::Settle(20000);
+    keyboard_.reset();
     synth_.reset();
     qputenv("RV_MIDI_API", "none");
 }
@@ -220,9 +225,12 @@ bool Driver::Start()
         return false;
     }
     synth_->KeepMemory();
+    keyboard_ = std::make_unique<SimOutput>("Keyboard");
+    keyboard_->Open("out");
     // The settings files are named by the model code.
     Q_Declar::ROVOVEZ_TYPE = modelCode_;
-    TestEnv::WriteFile(MidiSettingsFile::Path(), std::string("0\n0\n0\n") + kSynthOut + "\n\n" + kSynthIn + "\n");
+    TestEnv::WriteFile(MidiSettingsFile::Path(),
+                       std::string("0\n0\n0\n") + kSynthOut + "\n" + kKeyboardOut + "\n" + kSynthIn + "\n");
     Q_Declar::RUVKEY = 1;
     StatusLine::Set("-");
     poller_ = std::make_unique<BoxPoller>(*this);
@@ -270,8 +278,10 @@ bool Driver::KillServer(bool stalledFirst)
     }
     const SimSynth::Memory memory = synth_->Remembered();
     server->Kill();
-    // The synthesizer's clients go with the server, before the editor makes new ones.
+    // The synthesizer's clients, and the keyboard's, go with the server, before the editor makes
+    // new ones.
     synth_.reset();
+    keyboard_.reset();
     const bool lost =
         WaitFor([] { return MidiLink::ServerLost(); }, "the editor to find the server gone") && JackMidi::Settle(20000);
     JackMidi::SetStuckTimeForTests(0);
@@ -280,6 +290,8 @@ bool Driver::KillServer(bool stalledFirst)
     if (!synth_->ok()) return false;
     synth_->KeepMemory();
     synth_->Restore(memory);
+    keyboard_ = std::make_unique<SimOutput>("Keyboard");
+    keyboard_->Open("out");
     if (model_.silent) synth_->SetSilent(true);
     if (model_.slow) synth_->SetWireSpeed(true);
     // A synthesizer of its own: what it heard and said starts anew.
@@ -518,6 +530,14 @@ State Driver::Snapshot()
         s["ed.held." + std::to_string(v)] = EditBuffer::Of(v).Held() ? "held" : "none";
     }
     for (int w = WaveStore::kFirstUserWave; w < 128; ++w) s["ed.wave." + std::to_string(w)] = Q_Declar::RVZ_WAV[w];
+    // The user's controller map: each row's controller, targets and on flag, and whether it maps.
+    Bytes map = Midi_Module::CCMapActive ? "on:" : "off:";
+    for (int r = 0; r < 128; ++r) {
+        map += Number(CNtMapModule::CCMapNo[r]) + "," + Number(CNtMapModule::CCMapOn[r]);
+        for (int t = 0; t < 4; ++t) map += "," + Number(CNtMapModule::CCMapPar[t][r]);
+        map += ";";
+    }
+    s["ed.ccmap"] = map;
     Bytes unsent;
     for (int w : WaveStore::UnsentWaves()) unsent += std::to_string(w) + " ";
     s["ed.unsent"] = unsent;

@@ -110,6 +110,8 @@ public:
     int ModelCode() const { return modelCode_; }
     bool FourVoices() const { return modelCode_ == 11; }
     SimSynth& Synth() { return *synth_; }
+    // A controller keyboard of the user's (its port saved as the editor's controller input).
+    SimOutput* Keyboard() { return keyboard_.get(); }
     Model& Expected() { return model_; }
     std::mt19937& Random() { return random_; }
     // A temporary folder of the run's own for the files the user loads and saves.
@@ -202,6 +204,7 @@ private:
 
     int modelCode_;
     std::unique_ptr<SimSynth> synth_;
+    std::unique_ptr<SimOutput> keyboard_;
     std::unique_ptr<QTemporaryDir> files_;
     Model model_;
     std::mt19937 random_;
