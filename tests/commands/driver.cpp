@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -437,14 +439,24 @@ std::vector<Bytes> Driver::TakenBeforeStop()
     return taken;
 }
 
-bool Driver::EditorBusy()
+bool Driver::EditorBusy(bool lookAgain)
 {
     if (!OutputQueue::get().Idle() || TransportTimers::get().PArMIDITimer.isActive() ||
         ZZZZZ::WaveSendsUnchecked() > 0 || RUV_Combo_Module::RedrawPending())
         return true;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        for (const QObject* o : w->findChildren<QObject*>())
-            if (const auto* pace = dynamic_cast<const ScreenPace*>(o); pace && pace->Waiting()) return true;
+    // The windows' frames to come: their paces looked up anew now and then while waiting (windows come
+    // and go), and always for the look that decides the editor is at rest.
+    static std::vector<QPointer<QObject>> paces;
+    static QElapsedTimer found;
+    if (lookAgain || !found.isValid() || found.elapsed() > 250) {
+        paces.clear();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            for (QObject* o : w->findChildren<QObject*>())
+                if (dynamic_cast<ScreenPace*>(o)) paces.emplace_back(o);
+        found.start();
+    }
+    for (const QPointer<QObject>& o : paces)
+        if (const auto* pace = dynamic_cast<const ScreenPace*>(o.data()); pace && pace->Waiting()) return true;
     return false;
 }
 
@@ -472,7 +484,7 @@ bool Driver::Settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         const std::size_t markers = linked ? 1 : 0;
-        if (!EditorBusy() && synth_->Received().size() == heard + markers && dispatched_.size() == taken + markers)
+        if (!EditorBusy(true) && synth_->Received().size() == heard + markers && dispatched_.size() == taken + markers)
             return true;
     }
     return false;

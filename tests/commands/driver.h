@@ -154,7 +154,8 @@ public:
     // Whether the editor still has work of its own to do: messages in its output queue, changes
     // from the synthesizer waiting to be drained, wave dumps whose leaving is still to be checked,
     // a redraw or a window's frame still to come.
-    static bool EditorBusy();
+    // lookAgain looks the windows up anew rather than trusting the last look.
+    static bool EditorBusy(bool lookAgain = false);
     // The synthesizer's messages received in this step so far (markers aside).
     std::vector<Bytes> HeardThisStep();
     // The messages from the synthesizer the editor took in during this step (markers aside).
