@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size)
             Load_Module::Filter_Rovovez_All(Sized(data, {114688, 114689, 145408, 145409, 50000}, pick));
             break;
         case 6:
-            Load_Module::Load_Rovovez_Data(data);
+            Load_Module::Load_Rovovez_Data(data, "The file \"fuzz.rvl\"");
             break;
         case 7:
             Load_Module::Filter_Wave_Bank(Sized(data, {8192, 8193, 9600, 9601}, pick));

@@ -64,6 +64,18 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != QCoreApplication::instance() || event->type() != QEvent::Quit) return false;
+        if (!SessionEnd::StartupHasLoaded()) {
+            // Until the start-up has read the working set the editor holds the factory data: a
+            // quit now would write it over the user's. The request is taken up once it is read
+            // (the system's Quit during the model question or the splash, say).
+            if (!deferred_) {
+                deferred_ = true;
+                SessionEnd::WhenLoaded([] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
+            }
+            event->ignore();
+            return true;
+        }
+        deferred_ = false;
         if (App::Event_CancelClose()) {
             event->ignore();
             // Quitting was refused: make sure the user is not left without a window.
@@ -77,6 +89,9 @@ public:
             QCoreApplication::exit(0);
         return true;
     }
+
+private:
+    bool deferred_ = false;  // a request came before the working set was read, and waits for it
 };
 }  // namespace
 
@@ -110,10 +125,16 @@ void App::InstallUserInterface()
     KeyboardWindows::Install();
     WindowLinks::Install();
     WindowFront::KeepWindowsOnScreen();
+}
+
+void App::HandleQuitRequests(bool handle)
+{
     static QPointer<QuitRequests> quitRequests;
-    if (!quitRequests) {
+    if (handle && !quitRequests) {
         quitRequests = new QuitRequests(qApp);
         qApp->installEventFilter(quitRequests);
+    } else if (!handle && quitRequests) {
+        delete quitRequests.data();
     }
 }
 
@@ -146,6 +167,18 @@ void Start(int modelCode)
     intr::get()->show();
 }
 
+bool Claim(SingleEditor::Guards& guards)
+{
+    if (!SingleEditor::Claim(guards)) return false;
+    SessionEnd::Claimed();
+    // Only now may a quit write: before, the files it writes are another editor's (or, in a start
+    // that ends, nobody's to write).
+    App::HandleQuitRequests(true);
+    for (InstanceGuard* guard : {&guards.settings, &guards.workingSet})
+        guard->OnAskedToComeForward([] { WindowFront::Show(QMQ::existing()); });
+    return true;
+}
+
 int Run(int modelCode, int argc, char** argv)
 {
     // The end of the desktop session is caught before anything else: a signal that comes during
@@ -163,10 +196,7 @@ int Run(int modelCode, int argc, char** argv)
     // One editor per settings folder and per working set: a second one would write over the first
     // one's work at quit.
     SingleEditor::Guards guards;
-    if (!SingleEditor::Claim(guards)) return 0;
-    SessionEnd::Claimed();
-    for (InstanceGuard* guard : {&guards.settings, &guards.workingSet})
-        guard->OnAskedToComeForward([] { WindowFront::Show(QMQ::existing()); });
+    if (!Claim(guards)) return 0;
     Start(modelCode);
     const int status = app.exec();
 

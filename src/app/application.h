@@ -23,15 +23,29 @@ public:
     static void PreLoad_CCCol();
     // Installs what the core shows the user through: the warning box and alert sound of
     // UserNotice, the message box of ZZZZZ::MOKBox/MqBOX, the file dialogs and plain box,
-    // the links through which windows open the windows above them or reach the shell
-    // (About, quitting), and the handling of the application's quit requests.
+    // and the links through which windows open the windows above them or reach the shell
+    // (About, quitting).
     static void InstallUserInterface();
+    // From now on every quit request (File > Quit, the last window closed, the system's Quit)
+    // asks, writes and ends the editor through Event_CancelClose; with false no longer (the
+    // framework's own handling closes the windows and writes nothing). A start handles them only
+    // once it holds its folders (RovovezEdition::Claim).
+    static void HandleQuitRequests(bool handle);
     static void Load_Knob_PH();
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+namespace SingleEditor {
+struct Guards;
+}
+
 namespace RovovezEdition {
+// This start's claim on its folders (SingleEditor::Claim): once they are held the end of the
+// session writes, quit requests are handled and the running editor comes forward when a later
+// start asks. False: this start must end, having written nothing (a quit request that came
+// meanwhile, during the box saying another editor runs, ends it without writing).
+bool Claim(SingleEditor::Guards& guards);
 // The start once the application object and its user interface exist: the application menu bar
 // where menus are global, the open event (which starts MIDI) and the splash, whose ticks on its
 // timer load the banks and show the main window.

@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "mainwin/main_window.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_state.h"
+#include "sysex/wave_store.h"
 
 namespace Migration_Module {
 namespace {
@@ -59,9 +61,22 @@ void TellStderr(const std::string& text)
 // session), or while it keeps running (a checkpoint of the session manager's).
 enum class Midi { ShutDown, KeepRunning };
 
-// The files the quit writes, in order; staysFor decides, when the working set cannot be written,
-// whether the editor stays (true: nothing after it is written).
-bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string& reason)>& staysFor,
+// Writes the working set with its "not sent" marks; "" when both were written, else which file
+// could not be written and why ("the working set \"<path>\" could not be written: <reason>").
+std::string WorkingSetFailure()
+{
+    std::string failure;
+    std::string reason;
+    if (Written([&failure](std::string&) { return Save_Module::Save_Rovovez_Set(&failure); }, reason)) return {};
+    if (failure.empty())
+        failure = "the working set \"" + Save_Module::Rovovez_Set_Path() +
+                  "\" could not be written: " + (reason.empty() ? "unknown error" : reason);
+    return failure;
+}
+
+// The files the quit writes, in order; staysFor decides, when the working set (or its marks) cannot
+// be written, whether the editor stays (true: nothing after it is written).
+bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string& failure)>& staysFor,
                     Midi midi = Midi::ShutDown)
 {
     // The editor settings and preferences files report their own failures, naming the file. The
@@ -80,9 +95,7 @@ bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string
             return true;
         },
         tell);
-    std::string reason;
-    if (!Written([](std::string& why) { return Save_Module::Save_Rovovez_Set(&why); }, reason) && staysFor(reason))
-        return false;
+    if (const std::string failure = WorkingSetFailure(); !failure.empty() && staysFor(failure)) return false;
     WriteStep(
         "phantom bank list \"" + Phantom_Module::ListFilePath() + "\"",
         [](std::string& why) { return Phantom_Module::WriteListAtQuit(&why); }, tell);
@@ -105,28 +118,27 @@ bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string
 void WriteWithoutABox(Midi midi)
 {
     const UserNotice::Handlers shown = UserNotice::Install({});
+    // Drawing on the canvas is kept in its wave, marked not sent, as "Save and Quit" and a click on
+    // another wave keep it: the working set and its marks then hold it.
+    WaveStore::KeepCanvasDrawing();
     WriteQuitFiles(
         &TellStderr,
-        [](const std::string& reason) {
-            TellStderr("the working set \"" + Save_Module::Rovovez_Set_Path() +
-                       "\" could not be written: " + (reason.empty() ? "unknown error" : reason));
+        [](const std::string& failure) {
+            TellStderr(failure);
             return false;
         },
         midi);
     UserNotice::Install(shown);
 }
 
-// The working set holds everything edited in this run: when it cannot be written, the user
-// may stay and save it elsewhere. True: stay.
-bool StayAfterWorkingSetFailed(const std::string& reason)
+// The working set holds everything edited in this run: when it (or its marks) cannot be written,
+// the user may stay and save it elsewhere. True: stay.
+bool StayAfterWorkingSetFailed(const std::string& failure)
 {
-    std::fprintf(stderr, "Rovovez Pelvarin: the working set \"%s\" could not be written: %s\n",
-                 Save_Module::Rovovez_Set_Path().c_str(), reason.c_str());
-    QMessageBox box(
-        QMessageBox::Warning, "Rovovez Pelvarin",
-        QString::fromStdString("The working set \"" + Save_Module::Rovovez_Set_Path() +
-                               "\" could not be written: " + (reason.empty() ? "unknown error" : reason) + "."),
-        QMessageBox::NoButton);
+    TellStderr(failure);
+    std::string text = failure + ".";
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    QMessageBox box(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text), QMessageBox::NoButton);
     box.setInformativeText("Stay in the editor to save your data elsewhere (File > Save All Rovovez Data)?");
     QPushButton* stay = box.addButton("Stay in the Editor", QMessageBox::AcceptRole);
     box.addButton("Quit Anyway", QMessageBox::DestructiveRole);
@@ -172,7 +184,7 @@ bool QuitApp()
 
     // Set first, so that a failing write cannot bring the question back.
     QUITED = true;
-    const auto stay = [](const std::string& reason) { return StayAfterWorkingSetFailed(reason); };
+    const auto stay = [](const std::string& failure) { return StayAfterWorkingSetFailed(failure); };
     if (!WriteQuitFiles(&TellUser, stay)) {
         QUITED = false;
         return true;

@@ -7,8 +7,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <utility>
+#include <vector>
 
 #include "app/quit_sequence.h"
+#include "core/test_reset.h"
 #include "mainwin/hub_links.h"
 
 #if defined(Q_OS_UNIX)
@@ -22,12 +24,20 @@
 namespace SessionEnd {
 namespace {
 
-bool watching = false;         // Watch() has run
-bool claimed = false;          // the start holds its folders: the editor runs
-bool endedUnclaimed = false;   // an end came before that
-bool loaded = false;           // the start-up has read the working set
-bool requested = false;        // an end came before that
-bool checkpointAsked = false;  // a request for the editor's data came before that
+bool watching = false;                         // Watch() has run
+bool claimed = false;                          // the start holds its folders: the editor runs
+bool endedUnclaimed = false;                   // an end came before that
+bool loaded = false;                           // the start-up has read the working set
+bool requested = false;                        // an end came before that
+bool checkpointAsked = false;                  // a request for the editor's data came before that
+std::vector<std::function<void()>> afterLoad;  // what waits for the working set to be read
+
+// Back to a start that has neither claimed its folders nor read the working set (tests' reset);
+// the signal handlers and the watch stay.
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    claimed = endedUnclaimed = loaded = requested = checkpointAsked = false;
+    afterLoad.clear();
+});
 #if defined(Q_OS_UNIX)
 int pipeEnds[2] = {-1, -1};
 
@@ -98,10 +108,24 @@ void StartupLoaded()
 {
     loaded = true;
     // Carried out once the start-up's step is over.
+    for (auto& fn : std::exchange(afterLoad, {})) QTimer::singleShot(0, QCoreApplication::instance(), std::move(fn));
     if (requested)
         QTimer::singleShot(0, QCoreApplication::instance(), &EndNow);
     else if (std::exchange(checkpointAsked, false))
         QTimer::singleShot(0, QCoreApplication::instance(), &Checkpoint);
+}
+
+bool StartupHasLoaded()
+{
+    return loaded;
+}
+
+void WhenLoaded(std::function<void()> fn)
+{
+    if (loaded)
+        fn();
+    else
+        afterLoad.push_back(std::move(fn));
 }
 
 void End()

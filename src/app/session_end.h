@@ -3,6 +3,7 @@
 // session manager's request for the editor's data (a checkpoint, or a logout another program may
 // still cancel) writes them the same way and leaves the editor running.
 #pragma once
+#include <functional>
 
 namespace SessionEnd {
 // Catches SIGTERM and SIGHUP (the handler only writes to a pipe the main thread watches). Call
@@ -21,6 +22,11 @@ void Claimed();
 // that came earlier is carried out now (writing before would put the factory data in its place),
 // and so is a request for the editor's data.
 void StartupLoaded();
+// Whether the start-up has read the working set. Before, nothing may write it: what the editor
+// holds then is the factory data, not the user's.
+bool StartupHasLoaded();
+// Runs fn once the start-up has read the working set (at once, when it has).
+void WhenLoaded(std::function<void()> fn);
 // Writes what a quit writes and ends the application (when the start-up has loaded its data; else
 // once it has). Before the start claimed its folders it only ends the application: such a start
 // has read nothing and writes nothing. The main thread's entry for every way the session ends.

@@ -10,10 +10,10 @@
 
 namespace SplashLook {
 
-QLabel* Caption(QWidget* parent, const QRect& where, const QString& text, const QFont& font, const QColor& colour,
-                Qt::Alignment align)
+namespace {
+// A label made a caption.
+QLabel* Styled(QLabel* label, const QRect& where, const QFont& font, const QColor& colour, Qt::Alignment align)
 {
-    auto* label = new QLabel(text, parent);
     label->setGeometry(where);
     label->setFont(font);
     label->setAlignment(align | Qt::AlignVCenter);
@@ -24,13 +24,37 @@ QLabel* Caption(QWidget* parent, const QRect& where, const QString& text, const 
     return label;
 }
 
+// The mark, sized for its type as it is first shown: the large type's font is looked up only then
+// (the edition that hides the mark never needs it, and its start does not wait for it).
+class PolyMarkLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // Large type needs more height than its 20-pixel slot; let it run below rather than clip.
+        if (!sized_) resize(width(), sizeHint().height());
+        sized_ = true;
+        QLabel::showEvent(event);
+    }
+
+private:
+    bool sized_ = false;
+};
+}  // namespace
+
+QLabel* Caption(QWidget* parent, const QRect& where, const QString& text, const QFont& font, const QColor& colour,
+                Qt::Alignment align)
+{
+    return Styled(new QLabel(text, parent), where, font, colour, align);
+}
+
 QLabel* PolyMark(QWidget* parent, QPoint topLeft)
 {
-    QLabel* mark = Caption(parent, QRect(topLeft, QSize(100, 20)), "POLY", WindowFonts::System(26, true),
-                           QColor(0xFF, 0xCE, 0x42), Qt::AlignLeft);
-    // Large type needs more height than its 20-pixel slot; let it run below rather than clip.
-    mark->resize(100, mark->sizeHint().height());
-    return mark;
+    return Styled(new PolyMarkLabel("POLY", parent), QRect(topLeft, QSize(100, 20)), WindowFonts::System(26, true),
+                  QColor(0xFF, 0xCE, 0x42), Qt::AlignLeft);
 }
 
 void PaintBackdrop(QPainter& g, QPoint origin)

@@ -52,10 +52,13 @@ std::vector<std::string> LoadBanks(int modelCode)
 {
     std::vector<std::string> notices;
     Save_Module::Keep_Rovovez_Set("");
-    const ZZZZZ::FileRead saved = Save_Module::Read_Rovovez_Set();
+    std::string marks;
+    const ZZZZZ::FileRead saved = Save_Module::Read_Rovovez_Set(&marks);
     using Result = ZZZZZ::FileRead::Result;
     if (saved.result == Result::Read && saved.data.size() == kFullImage) {
         RUV_FileL_Module::PreLoadRovovez(saved.data);
+        // Marks that cannot be read are told; the working set is loaded all the same.
+        if (!marks.empty()) notices.push_back(marks);
         return notices;
     }
     // A file that is there but cannot be used is the user's data: it is told, moved aside, and

@@ -108,6 +108,9 @@ MBankList::MBankList(QWidget* parent) : List_BoxClass(parent, 2)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (!pressing_) emit Chosen();
+    });
 }
 
 std::vector<int> MBankList::SelectedRows() const
@@ -153,16 +156,16 @@ void MBankList::startDrag(Qt::DropActions)
 
 void MBankList::mousePressEvent(QMouseEvent* event)
 {
-    // A press on a row of several selected ones keeps them for a drag; a release without one
-    // selects that row alone.
-    List_BoxClass::mousePressEvent(event);
-    gesture_ = Gesture::None;
-    pressedRow_ = -1;
+    // The gesture is known before the press selects anything: a selection the press makes is
+    // not complete until the release shows it was no drag. A press on a row of several selected
+    // ones keeps them for a drag; a release without one selects that row alone.
     const QModelIndex at = indexAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !at.isValid()) return;
-    gesture_ = Gesture::Pressed;
+    pressing_ = true;
+    pressedRow_ = -1;
+    gesture_ = event->button() == Qt::LeftButton && at.isValid() ? Gesture::Pressed : Gesture::None;
     pressedAt_ = event->position().toPoint();
-    if (selectionModel() && selectionModel()->isSelected(at)) pressedRow_ = at.row();
+    List_BoxClass::mousePressEvent(event);
+    if (gesture_ == Gesture::Pressed && selectionModel() && selectionModel()->isSelected(at)) pressedRow_ = at.row();
 }
 
 void MBankList::mouseMoveEvent(QMouseEvent* event)
@@ -173,6 +176,7 @@ void MBankList::mouseMoveEvent(QMouseEvent* event)
         pressedRow_ = -1;
         setState(NoState);
     }
+    if (event->buttons() == Qt::NoButton) pressing_ = false;
     if (gesture_ == Gesture::None) {
         List_BoxClass::mouseMoveEvent(event);
         return;
@@ -191,15 +195,21 @@ void MBankList::mouseMoveEvent(QMouseEvent* event)
 
 void MBankList::mouseReleaseEvent(QMouseEvent* event)
 {
-    const Gesture gesture = std::exchange(gesture_, Gesture::None);
+    const Gesture gesture = gesture_;
     pressedRow_ = -1;
     if (gesture == Gesture::Dragged) {
-        // The rows stay selected as they were dragged.
+        // The rows stay selected as they were dragged; nothing was chosen.
+        gesture_ = Gesture::None;
+        pressing_ = false;
         setState(NoState);
         event->accept();
         return;
     }
+    // The release may still change the selection (one row of several clicked): still part of the press.
     List_BoxClass::mouseReleaseEvent(event);
+    gesture_ = Gesture::None;
+    pressing_ = false;
+    if (gesture == Gesture::Pressed && event->button() == Qt::LeftButton) emit Chosen();
 }
 
 void MBankList::updateGeometries()

@@ -54,7 +54,9 @@ protected:
 // drags, program drags dropped in; typed keys that the list does not use go to the window.
 // A press on any row, selected or not, may start a drag (the press selects it first); a click
 // on a row of several selected ones selects that row alone; the list never scrolls sideways,
-// its first column always in view.
+// its first column always in view. A selection is complete (Chosen) only once the user is done
+// with it: a press is followed until its release, and only a left click released without a drag
+// completes one; a selection made otherwise (with the keys) is complete at once.
 class MBankList : public List_BoxClass
 {
     Q_OBJECT
@@ -78,6 +80,10 @@ signals:
     // A drop the list takes; row is the row under the pointer, -1 below the last row.
     void DropObject(const QMimeData* item, int row);
     void KeyTyped(QKeyEvent* event);
+    // The user completed a selection: a left click on a row released without a drag (also on a
+    // row selected already), or a selection changed while no press is followed. What acts on a
+    // selection (an audition) acts on this, never on the press that may start a drag.
+    void Chosen();
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
@@ -97,6 +103,9 @@ private:
     Gesture gesture_ = Gesture::None;
     int pressedRow_ = -1;  // the pressed row when selected (only a selected row starts a drag)
     QPoint pressedAt_;
+    // From a mouse press on the list until its release: a selection changed meanwhile may still
+    // become a drag, and is not complete.
+    bool pressing_ = false;
 };
 
 // The content area of the bank manager: it paints the window's ground and hands presses

@@ -177,6 +177,7 @@ void MBANK::CreateControls()
     LbGrid->accepts = [](const std::string& tag) { return tag != New_Declarations::kLibPanel; };
     connect(LbGrid, &MBankList::DropObject, this, &MBANK::LbGrid_DropObject);
     connect(LbGrid, &QTableWidget::itemSelectionChanged, this, &MBANK::LbGrid_Change);
+    connect(LbGrid, &MBankList::Chosen, this, &MBANK::AuditionLibSelection);
     connect(LbGrid, &QTableWidget::cellDoubleClicked, this, [this] { RenameL(); });
     PrGrid = makeList(14, 249, 470);
     PrGrid->setObjectName("PrGrid");
@@ -185,6 +186,7 @@ void MBANK::CreateControls()
     PrGrid->accepts = [](const std::string& tag) { return tag != New_Declarations::kBankPreset; };
     connect(PrGrid, &MBankList::DropObject, this, &MBANK::PrGrid_DropObject);
     connect(PrGrid, &QTableWidget::itemSelectionChanged, this, &MBANK::PrGrid_Change);
+    connect(PrGrid, &MBankList::Chosen, this, &MBANK::AuditionBankSelection);
     connect(PrGrid, &QTableWidget::cellDoubleClicked, this, [this] { RenameB(); });
 
     EditCat = new QLineEdit(c);
@@ -240,7 +242,9 @@ void MBANK::CreateControls()
     CatArr->setGeometry(385, 76, 12, 12);
     AutoLAA = new LedCheckClassLb(c);
     AutoLAA->setGeometry(845, 2, 116, 16);
-    AutoLAA->setToolTip("If enabled, selected library programs will be sent to automatically to Rovovez edit buffer, ");
+    // It governs both lists: a selection in either sends nothing while it is off.
+    AutoLAA->setToolTip(
+        "If enabled, programs selected in the bank or library list are sent to Rovovez for auditioning");
     AutoLAA->GroupType = 1;
     AutoLAA->tSize = 11;
     connect(AutoLAA, &LedCheckClassLb::OpenMe, this, [this] {
@@ -403,13 +407,25 @@ void MBANK::LbGrid_Change()
 void MBANK::Change_BankSelection(int row)
 {
     const int p = std::atoi(PrGrid->Cell(row, 2).c_str());
+    if (p >= 0 && p <= 127) Cur_InBank = p;
+}
+
+void MBANK::Change_LibSelection(int row)
+{
+    Dude_Lib_Module::Cur_InLib = std::atoi(LbGrid->Cell(row, 2).c_str());
+}
+
+void MBANK::AuditionBankSelection()
+{
+    const int row = PrGrid->FirstSelected();
+    if (Q_Declar::GONOT || !AutoLAA->Value || row < 0) return;
+    const int p = std::atoi(PrGrid->Cell(row, 2).c_str());
     if (p < 0 || p > 127) return;
-    // The row picked is the current program, bank and number together, whether it is selected
-    // on the synthesizer or only auditioned.
+    // The row auditioned is the current program, bank and number together, whether it is
+    // selected on the synthesizer or only put into the edit buffer.
     const int bank = shownBank_;
     Q_Declar::Cur_SBn = bank;
     Q_Declar::Cur_SPr = p;
-    Cur_InBank = p;
     if (!AutoBLD->Value) {
         MidiInputTargets::SelectPrg(bank, p);
         return;
@@ -422,11 +438,11 @@ void MBANK::Change_BankSelection(int row)
     EditBuffer::Current().Put(program->Data, name);
 }
 
-void MBANK::Change_LibSelection(int row)
+void MBANK::AuditionLibSelection()
 {
-    Dude_Lib_Module::Cur_InLib = std::atoi(LbGrid->Cell(row, 2).c_str());
-    if (!AutoLAA->Value) return;
-    const Rovovez_Program* program = LibraryProgram(Dude_Lib_Module::Cur_InLib);
+    const int row = LbGrid->FirstSelected();
+    if (Q_Declar::GONOT || !AutoLAA->Value || row < 0) return;
+    const Rovovez_Program* program = LibraryProgram(std::atoi(LbGrid->Cell(row, 2).c_str()));
     if (!program || program->Data.empty()) return;
     Q_Declar::EchoGuard guard;
     const Bytes name = program->Name;

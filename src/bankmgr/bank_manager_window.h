@@ -76,8 +76,16 @@ public:
     void ResizeMe();
     // The bank (0-3) the bank list shows: the bank every command of the window acts on.
     int FindOutBank() const { return shownBank_; }
+    // A row selected in a list: the window records it (the bank row as the slot its commands
+    // act on, the library row as the entry); nothing is sent or loaded.
     void Change_BankSelection(int row);
     void Change_LibSelection(int row);
+    // A selection the user completed (MBankList::Chosen): with "Auto Audition" on, the first
+    // selected row is auditioned (a bank row selected on the synthesizer
+    // and shown in the editor, or with "Use Loaded Data" its stored program put into the edit
+    // buffer; a library row put into the edit buffer). With it off nothing is sent or loaded.
+    void AuditionBankSelection();
+    void AuditionLibSelection();
     void BankBut_Action(int row);
     void PrGrid_Change();
     void LbGrid_Change();

@@ -194,12 +194,15 @@ CEditCon::CEditCon(QWidget* parent) : QWidget(parent)
     // Covers the whole panel: zeros of a combo edit buffer never filled are nobody's values, and
     // a click on the notice edits nothing underneath.
     NotReceived = NotReceivedCover::Over(this);
+    // The combo banks need not be on screen beside the panel (a narrow screen shows it alone):
+    // the notice says how to bring them up.
     NotReceived->setText(QString::fromStdString(
         ComboEditBuffer::NotReceived() +
-        ": the combo the synthesizer plays is not known.\n\nChoose one in the Combo Banks to receive it,\nor "
-        "paste or initialize one from the Edit menu."));
+        ": the combo the synthesizer plays is not known.\n\nChoose one in the Combo Banks to receive it\n(the "
+        "Combo button of the tool bar shows them),\nor paste or initialize one from the Edit menu."));
     Event_Open();
     display_.Attach(this);
+    names_.Attach(this);
 }
 
 void CEditCon::Event_Open()
@@ -386,6 +389,17 @@ void CEditCon::ShowComboParameter(int voice, int parameter)
         if (Q_Declar::GONOT) qSv[voice]->setValue(value);
     }
     CBGrid->PaintMe(true);
+}
+
+void CEditCon::SetBankListName(int bank, int number, const Bytes& name16)
+{
+    bool shown = false;
+    for (int v = 0; v < 4; ++v) {
+        if (Q_Declar::CMB_PAR[v][2] != bank || Q_Declar::CMB_PAR[v][1] != number) continue;
+        CBGrid->SetCell(v, 3, name16, false);
+        shown = true;
+    }
+    if (shown) CBGrid->PaintMe(true);
 }
 
 void CEditCon::Display_Combo()

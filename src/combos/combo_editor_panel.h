@@ -15,6 +15,7 @@
 #include "controls/velocity_zone_editor.h"
 #include "core/display_registry.h"
 #include "sysex/combo_display.h"
+#include "sysex/program_display.h"
 
 // An edit-sync LED: off, on, and held down.
 class SyncLed : public QWidget
@@ -48,7 +49,10 @@ private:
     const std::array<int, 41>& positions_;
 };
 
-class CEditCon : public QWidget, public ComboDisplay::Editor
+// The voices' program names follow the program banks: a slot renamed however (a name received,
+// a file or all data loaded, a paste or write) shows its new name at once in every voice row
+// that plays it.
+class CEditCon : public QWidget, public ComboDisplay::Editor, public ProgramDisplay::Banks
 {
     Q_OBJECT
 public:
@@ -110,6 +114,12 @@ public:
     void ShowVoice(int voice) override;
     void ShowHeld() override;
 
+    // The program banks' names (the panel shows no current program label nor selection).
+    void SetBankListName(int bank, int number, const Bytes& name16) override;
+    void ShowCurrentName(const Bytes&) override {}
+    void ShowCurrentSlot(const std::string&) override {}
+    void ShowSelection(int, int) override {}
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
@@ -117,6 +127,7 @@ private:
     void ShowRow(int voice);
     QImage background_;
     DisplayLink<ComboDisplay::Editor> display_;
+    DisplayLink<ProgramDisplay::Banks> names_;
 };
 
 // CombiWin: the value pop-up of a parameter row: one combo box of the parameter's value texts.

@@ -93,10 +93,17 @@ void Make()
     auto* notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read);
     if (auto* app = QCoreApplication::instance()) notifier->moveToThread(app->thread());
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        // Every signal so far is taken with the handlers' one run.
+    // Every signal so far is taken with the handlers' one run: an eventfd gives up its whole
+    // count in one read (a wake-up costs no read that finds it empty); a pipe is read until it
+    // is empty. A signal after the read makes the descriptor readable again.
+#if defined(__linux__)
+        std::uint64_t count = 0;
+        [[maybe_unused]] const auto taken = ::read(readEnd, &count, sizeof count);
+#else
         char drained[64];
         while (::read(readEnd, drained, sizeof drained) > 0) {
         }
+#endif
         Run();
     });
     W().watch = notifier;

@@ -8,8 +8,10 @@
 #include "files/load_notices.h"
 #include "files/loader_displays.h"
 #include "files/plain_message.h"
+#include "files/wave_files.h"
 #include "sysex/combo_module.h"
 #include "sysex/program_display.h"
+#include "sysex/wave_store.h"
 
 namespace {
 using namespace AllDataLayout;
@@ -106,15 +108,15 @@ void Filter_Rovovez_All(const Bytes& data)
 {
     const std::size_t n = data.size();
     if (n == kFullImage || n == kShortImage) {
-        Load_Rovovez_Data(data);
+        Load_Rovovez_Data(data, ChosenFile());
     } else if (n == kFullImage + 1 || n == kShortImage + 1) {
-        Load_Rovovez_Data(data.substr(1));
+        Load_Rovovez_Data(data.substr(1), ChosenFile());
     } else {
         LoadNotice::WrongLength("Rovovez All Data", n);
     }
 }
 
-void Load_Rovovez_Data(const Bytes& image)
+void Load_Rovovez_Data(const Bytes& image, const std::string& from)
 {
     for (int b = 0; b < 4; ++b) {
         const Bytes bank = Slice(image, b * kBankBytes, kBankBytes);
@@ -127,8 +129,10 @@ void Load_Rovovez_Data(const Bytes& image)
 
     const Bytes waves = Slice(image, kWaveOffset, kWaveBlock);
     if (waves.size() == kWaveBlock) {
-        for (int i = 0; i < 32; ++i) Q_Declar::RVZ_WAV[96 + i] = waves.substr(i * 256, 256);
-        LoaderDisplays::UserWavesChanged();
+        // Drawing the synthesizer has not got is asked about first.
+        std::vector<WaveStore::Incoming> user;
+        for (int i = 0; i < 32; ++i) user.push_back({96 + i, waves.substr(i * 256, 256)});
+        WaveStore::Replace(user, WaveStore::Source::Loaded, from);
     }
 
     for (int b = 0; b < 4; ++b) {

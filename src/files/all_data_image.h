@@ -31,8 +31,10 @@ namespace Load_Module {
 // (114,688 and 145,408 bytes, each also with one leading byte, which is dropped);
 // anything else is refused with a message and changes nothing.
 void Filter_Rovovez_All(const Bytes& data);
-// Loads an image whose first byte is byte 0 of program A1 and refreshes the lists.
-void Load_Rovovez_Data(const Bytes& image);
+// Loads an image whose first byte is byte 0 of program A1 and refreshes the lists. Its user waves
+// go through the wave store, whose question about drawing not sent names the image by from
+// ("The file \"all.rvl\"").
+void Load_Rovovez_Data(const Bytes& image, const std::string& from);
 }  // namespace Load_Module
 
 namespace RUV_FileL_Module {

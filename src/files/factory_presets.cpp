@@ -54,7 +54,7 @@ bool Load(const std::string& fileName)
         TellMissing(fileName);
         return false;
     }
-    Load_Module::Load_Rovovez_Data(image);
+    Load_Module::Load_Rovovez_Data(image, "The factory data");
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "core/bank_manager_state.h"
 #include "core/display_registry.h"
@@ -109,6 +111,10 @@ std::string ListFilePath()
 
 namespace {
 
+// The paths the list's reading has just told as there but unreadable: the showing of a bank that
+// follows at once (the window's opening shows its first bank) does not tell them again.
+std::set<std::string> toldByListRead;
+
 // Why a path that is there cannot serve as a bank file; "" when it can be read.
 std::string WhyNotReadable(const std::string& path)
 {
@@ -126,6 +132,7 @@ void ReadWritePHAN(const std::string& mode)
 {
     if (mode == "R") {
         ListRead = true;
+        toldByListRead.clear();
         const ZZZZZ::FileRead read = ZZZZZ::Read_Told_File(ListFilePath(), kLargestListFile);
         if (read.result != ZZZZZ::FileRead::Result::Read) return;
         const QByteArray content(read.data.data(), static_cast<qsizetype>(read.data.size()));
@@ -139,8 +146,10 @@ void ReadWritePHAN(const std::string& mode)
             if (!there && !line.empty()) missing += "\n" + line;
             // A path that is there stays bound, readable or not: the user may mend what is wrong.
             if (there)
-                if (const std::string why = WhyNotReadable(line); !why.empty())
+                if (const std::string why = WhyNotReadable(line); !why.empty()) {
                     unusable += (unusable.empty() ? "" : "\n") + NotReadText(line, why);
+                    toldByListRead.insert(line);
+                }
             LogPhantomPath(there ? line : std::string(), bank);
             ++bank;
         }
@@ -164,8 +173,9 @@ bool WriteListAtQuit(std::string* error)
 }
 
 namespace {
-// Reads the shown bank's file (PhantomPath) into it.
-void ReadBankFile(int bank);
+// Reads the shown bank's file (PhantomPath) into it; a file there but unreadable is told unless
+// toldAlready.
+void ReadBankFile(int bank, bool toldAlready);
 }  // namespace
 
 void ChangePhanBank(int bank)
@@ -199,6 +209,8 @@ void ChangePhanBank(int bank)
 void Display_Phantom(int bank)
 {
     if (!BankOK(bank)) return;
+    const bool toldAlready = toldByListRead.count(PhantomPath) > 0;
+    toldByListRead.clear();
     // The grid shows this bank's own programs before its file is read over them.
     for (int s = 0; s < 128; ++s) {
         RowSend[s] = false;
@@ -209,7 +221,7 @@ void Display_Phantom(int bank)
         if (BankRead[bank] || PhantomPath.empty()) return;
         // Programs were put into it before its file was ever read: the file fills the other slots.
         const auto put = PHANP[bank];
-        ReadBankFile(bank);
+        ReadBankFile(bank, toldAlready);
         for (int s = 0; s < 128; ++s)
             if (put[s] && put[s]->OK()) {
                 PHANP[bank][s] = put[s];
@@ -222,12 +234,12 @@ void Display_Phantom(int bank)
         ClearPhantomBank(bank);
         return;
     }
-    ReadBankFile(bank);
+    ReadBankFile(bank, toldAlready);
 }
 
 namespace {
 
-void ReadBankFile(int bank)
+void ReadBankFile(int bank, bool toldAlready)
 {
     // A file longer than any bank file is refused unread, as a load of one would be.
     ZZZZZ::FileRead read = ZZZZZ::Read_File(PhantomPath, Files_Module::LargestFile(FileKind::PhantomBank));
@@ -239,7 +251,7 @@ void ReadBankFile(int bank)
     // There, but not a file that can be read (a folder, a pipe, no permission): the user learns
     // what is wrong and the bank keeps its file, to be read once that is mended.
     if (read.result == ZZZZZ::FileRead::Result::Failed) {
-        PlainBox::Show(ZZZZZ::NotReadNotice(PhantomPath, read));
+        if (!toldAlready) PlainBox::Show(ZZZZZ::NotReadNotice(PhantomPath, read));
         return;
     }
     Files_Module::FILEMANData = std::move(read.data);

@@ -39,7 +39,11 @@ Bytes Save_Sequence_Templates()
     if (Q_Declar::SEQ_COL)
         for (const Bytes& record : *Q_Declar::SEQ_COL)
             if (record.size() >= SeqTemplateRecord::kSize) image += record.substr(0, SeqTemplateRecord::kSize);
-    if (image.empty()) PlainBox::Show("Nothing to save.");
+    // Templates come only from template files: the user learns where to get some.
+    if (image.empty())
+        PlainBox::Show(
+            "Nothing to save: the template list is empty.\n\nSequence templates come from sequence template "
+            "files (.rsq): load one with \"Load From...\" in the Sequencer window.");
     return image;
 }
 

@@ -10,7 +10,7 @@ void Load_Sequence_Template_File(const Bytes& data);
 }  // namespace Load_Module
 
 namespace Save_Module {
-// The template list as 86-byte records (the layout the loader reads), or ""
-// after "Nothing to save." when the list is empty.
+// The template list as 86-byte records (the layout the loader reads), or "" when the list is
+// empty, after telling the user that there is nothing to save and where templates come from.
 Bytes Save_Sequence_Templates();
 }  // namespace Save_Module

@@ -1,6 +1,7 @@
 // Wave shape files: ROM shapes at start-up, user wave banks (raw or SysEx) and templates.
 #include "files/wave_files.h"
 
+#include <QFileInfo>
 #include <memory>
 
 #include "core/app_folders.h"
@@ -12,6 +13,7 @@
 #include "sysex/bank_queue.h"
 #include "sysex/name_messages.h"
 #include "sysex/packing.h"
+#include "sysex/wave_store.h"
 
 namespace {
 constexpr std::size_t kWaveRaw = 32 * 256;    // 8,192
@@ -90,14 +92,25 @@ void Filter_Wave_Bank(const Bytes& data)
 void Load_Wave_Bank_File(const Bytes& data)
 {
     const Bytes bank = data.size() == kWaveRaw + 1 || data.size() == kWaveSysex + 1 ? data.substr(1) : data;
+    std::vector<WaveStore::Incoming> waves;
     if (bank.size() == kWaveRaw) {
-        for (int k = 0; k < 32; ++k) Q_Declar::RVZ_WAV[96 + k] = bank.substr(k * 256, 256);
+        for (int k = 0; k < 32; ++k) waves.push_back({96 + k, bank.substr(k * 256, 256)});
     } else if (bank.size() == kWaveSysex) {
-        for (int k = 0; k < 32; ++k) Q_Declar::RVZ_WAV[96 + k] = ShapeOfDump(bank, k);
+        for (int k = 0; k < 32; ++k) waves.push_back({96 + k, ShapeOfDump(bank, k)});
     } else {
         return;
     }
-    LoaderDisplays::UserWavesChanged();
+    // Drawing the synthesizer has not got is asked about first.
+    WaveStore::Replace(waves, WaveStore::Source::Loaded, ChosenFile());
+}
+
+std::string ChosenFile()
+{
+    QString name = QFileInfo(QString::fromStdString(Q_Declar::FILEMANFileName)).fileName();
+    if (name.isEmpty()) return "The file loaded";
+    // Short enough for the editor's box, with the waves named after it.
+    if (name.size() > 24) name = name.left(21) + "...";
+    return "The file \"" + name.toStdString() + "\"";
 }
 
 void Filter_Wave_Templates(const Bytes& data)

@@ -1,5 +1,7 @@
 // Wave shape files and the template list: the ROM shapes resource, user wave banks and wave templates.
 #pragma once
+#include <string>
+
 #include "core/bytes.h"
 
 namespace RUV_FileL_Module {
@@ -18,7 +20,12 @@ Bytes Save_Wave_Templates();
 namespace Load_Module {
 // Takes 8,192 (raw) and 9,600 (SysEx) bytes, each also with one leading byte.
 void Filter_Wave_Bank(const Bytes& data);
+// The user waves of the bank replace 96-127 through the wave store, which asks before one
+// replaces drawing the synthesizer has not got.
 void Load_Wave_Bank_File(const Bytes& data);
+// The file just chosen to load, as a question about what it holds names it: "The file
+// \"bank.rwb\"".
+std::string ChosenFile();
 // Any length: whole template records, or a wave bank read as 32 templates. The loaded list
 // replaces the template list; a file without one whole record leaves the list as it was and
 // tells the user.

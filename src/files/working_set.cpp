@@ -108,28 +108,47 @@ Bytes MarksFile(const Bytes& image)
     return text;
 }
 
+// What the user is told of a marks file that is there but damaged or unreadable.
+std::string MarksNotice(const std::string& why, bool someMarked)
+{
+    return "The file \"" + Unsent_Marks_Path() + "\", which names the user waves holding drawing the synthesizer " +
+           "has not got, could not be read (" + why + "). " +
+           (someMarked ? "The waves it names are marked not sent; others may hold drawing not sent too."
+                       : "No user wave is marked not sent; some may hold drawing not sent.");
+}
+
 // The marks kept with the working set just read come back, when they are its own: a marks file
-// that is not there, cannot be read, is not whole or was written with another working set (one
-// replaced or put aside since, the factory data) marks nothing. A mark stands only while its wave
-// holds what the working set holds (WaveStore::NotSent).
-void ReadMarks(const Bytes& image)
+// that is not there, or was written with another working set (one replaced or put aside since,
+// the factory data), marks nothing. One that cannot be read, or is damaged, is told by name (the
+// waves that its whole lines name are marked all the same: a wave marked asks at the quit, one
+// not marked may lose its drawing). A mark stands only while its wave holds what the working set
+// holds (WaveStore::NotSent). Returns what the user must be told ("" when nothing).
+std::string ReadMarks(const Bytes& image)
 {
     const ZZZZZ::FileRead read = ZZZZZ::Read_File(Unsent_Marks_Path(), kMarksLargest);
-    if (read.result != ZZZZZ::FileRead::Result::Read) return;
+    using Result = ZZZZZ::FileRead::Result;
+    if (read.result == Result::Missing) return {};
+    if (read.result != Result::Read) return MarksNotice(read.error.empty() ? "unknown error" : read.error, false);
     std::istringstream lines(read.data);
     std::string heading, of, line;
-    if (!std::getline(lines, heading) || heading != kMarksHeading) return;
-    if (!std::getline(lines, of) || of != kMarksOf + Digest(image)) return;
+    if (!std::getline(lines, heading) || heading != kMarksHeading || !std::getline(lines, of) ||
+        of.rfind(kMarksOf, 0) != 0)
+        return MarksNotice("it is not a list of user waves", false);
+    if (of != kMarksOf + Digest(image)) return {};
     std::vector<int> waves;
-    while (std::getline(lines, line)) {
+    std::string damaged;
+    for (int number = 3; std::getline(lines, line); ++number) {
         const int w = WaveStore::WaveNumber(line);
-        if (w < 0) return;
-        waves.push_back(w);
+        if (w >= 0)
+            waves.push_back(w);
+        else if (damaged.empty())
+            damaged = "its line " + std::to_string(number) + " names no user wave";
     }
     using AllDataLayout::kWaveOffset;
     for (int w : waves)
         WaveStore::Remark(
             w, image.substr(kWaveOffset + static_cast<std::size_t>(w - WaveStore::kFirstUserWave) * 256, 256));
+    return damaged.empty() ? std::string() : MarksNotice(damaged, !waves.empty());
 }
 
 }  // namespace
@@ -144,11 +163,13 @@ std::string Unsent_Marks_Path()
     return Rovovez_Set_Path() + ".unsent";
 }
 
-ZZZZZ::FileRead Read_Rovovez_Set()
+ZZZZZ::FileRead Read_Rovovez_Set(std::string* marksNotice)
 {
     ZZZZZ::FileRead read = ZZZZZ::Read_File(Rovovez_Set_Path(), AllDataLayout::kFullImage);
-    if (read.result == ZZZZZ::FileRead::Result::Read && read.data.size() == AllDataLayout::kFullImage)
-        ReadMarks(read.data);
+    if (read.result == ZZZZZ::FileRead::Result::Read && read.data.size() == AllDataLayout::kFullImage) {
+        const std::string notice = ReadMarks(read.data);
+        if (marksNotice) *marksNotice = notice;
+    }
     return read;
 }
 
@@ -159,15 +180,20 @@ void Keep_Rovovez_Set(const std::string& reason)
 
 bool Save_Rovovez_Set(std::string* error)
 {
-    if (!kept.empty()) {
-        if (error) *error = kept;
+    auto failed = [error](const std::string& what, const std::string& reason) {
+        if (error) *error = what + " could not be written: " + (reason.empty() ? "unknown error" : reason);
         return false;
-    }
+    };
+    const std::string set = "the working set \"" + Rovovez_Set_Path() + "\"";
+    if (!kept.empty()) return failed(set, kept);
     const Bytes image = Rovovez_Set_Image();
-    if (!Migration_Module::Write_File(Rovovez_Set_Path(), image, error)) return false;
+    std::string reason;
+    if (!Migration_Module::Write_File(Rovovez_Set_Path(), image, &reason)) return failed(set, reason);
     // Written after the working set it belongs to: marks that could not follow it are an older
-    // working set's, and the next start passes them over.
-    Migration_Module::Write_File(Unsent_Marks_Path(), MarksFile(image));
+    // working set's, which the next start passes over, so the user is told as of the working set
+    // itself (the marks stay in memory, for this run's quit).
+    if (!Migration_Module::Write_File(Unsent_Marks_Path(), MarksFile(image), &reason))
+        return failed("the list of the working set's user waves not sent \"" + Unsent_Marks_Path() + "\"", reason);
     return true;
 }
 

@@ -44,13 +44,15 @@ std::string Unsent_Marks_Path();
 // longer than a whole image is refused (TooLarge) before anything is read. With a whole image read,
 // the "not sent" marks written with that very file come back into WaveStore (they stand once its
 // waves are loaded, and for as long as each wave holds what it held); marks of any other working
-// set, or a marks file missing or not whole, are passed over.
-ZZZZZ::FileRead Read_Rovovez_Set();
+// set, or no marks file, mark nothing. A marks file that is there but cannot be read or is damaged
+// is told in *marksNotice, naming the file (the waves its whole lines name are marked all the same).
+ZZZZZ::FileRead Read_Rovovez_Set(std::string* marksNotice = nullptr);
 // Start-up could neither use the saved working set nor move it aside: quit must leave that
 // file alone. reason says why; Save_Rovovez_Set then refuses with it.
 void Keep_Rovovez_Set(const std::string& reason);
-// Writes the working set, then its "not sent" marks; false when the working set could not be
-// written (the old file stays, and so do its marks), with the reason in *error when given. Marks
-// that could not be written are passed over at the next start.
+// Writes the working set, then its "not sent" marks (which are part of it); false when either
+// could not be written, with what failed in *error when given: "the working set \"<path>\"
+// could not be written: <reason>" (the old file stays, and so do its marks), or the same of the
+// marks file. The marks stay in memory either way.
 bool Save_Rovovez_Set(std::string* error = nullptr);
 }  // namespace Save_Module

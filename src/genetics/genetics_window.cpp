@@ -235,6 +235,7 @@ void SndMut::CreateControls(QWidget* panel)
     TopList->accepts = [](const std::string&) { return true; };
     connect(TopList, &MBankList::DropObject, this, &SndMut::TopList_DropObject);
     connect(TopList, &QTableWidget::itemSelectionChanged, this, &SndMut::TopList_Change);
+    connect(TopList, &MBankList::Chosen, this, &SndMut::TopList_Chosen);
 
     Kids = new MBankList(panel);
     Kids->setGeometry(23, 205, 200, 313);
@@ -242,6 +243,7 @@ void SndMut::CreateControls(QWidget* panel)
     Kids->dragRow = [this](int row) { return Kids_DragRow(row); };
     Kids->accepts = [](const std::string&) { return false; };
     connect(Kids, &QTableWidget::itemSelectionChanged, this, &SndMut::Kids_Change);
+    connect(Kids, &MBankList::Chosen, this, &SndMut::Kids_Chosen);
 
     PushButton1 = new QPushButton("Edit", panel);
     PushButton1->setGeometry(622, 3, 60, 20);
@@ -494,11 +496,7 @@ void SndMut::Kids_Change()
     const int row = Kids->ListIndex();
     if (row < 0) return;
     const int index = std::atoi(Kids->Cell(row, 0).c_str()) - 1;
-    if (index < 0 || index >= ProgramGenetics::kOffspring) return;
-    kdrow = index;
-    const auto& kid = Q_Declar::MW_Kid[kdrow];
-    if (!kid || !kid->OK()) return;
-    if (AutoA->isChecked()) Audition(*kid);
+    if (index >= 0 && index < ProgramGenetics::kOffspring) kdrow = index;
 }
 
 void SndMut::TopList_Change()
@@ -507,11 +505,25 @@ void SndMut::TopList_Change()
     const int row = TopList->ListIndex();
     if (row < 0) return;
     const int index = std::atoi(TopList->Cell(row, 0).c_str()) - 1;
+    if (index >= 0 && index < New_Declarations::TopKidsCount) torow = index;
+}
+
+void SndMut::Kids_Chosen()
+{
+    const int row = Kids->ListIndex();
+    if (Q_Declar::GONOT || !AutoA->isChecked() || row < 0) return;
+    const int index = std::atoi(Kids->Cell(row, 0).c_str()) - 1;
+    if (index < 0 || index >= ProgramGenetics::kOffspring) return;
+    if (const auto& kid = Q_Declar::MW_Kid[index]; kid && kid->OK()) Audition(*kid);
+}
+
+void SndMut::TopList_Chosen()
+{
+    const int row = TopList->ListIndex();
+    if (Q_Declar::GONOT || !AutoA->isChecked() || row < 0) return;
+    const int index = std::atoi(TopList->Cell(row, 0).c_str()) - 1;
     if (index < 0 || index >= New_Declarations::TopKidsCount) return;
-    torow = index;
-    const auto& top = New_Declarations::TopKids[torow];
-    if (!top || !top->OK()) return;
-    if (AutoA->isChecked()) Audition(*top);
+    if (const auto& top = New_Declarations::TopKids[index]; top && top->OK()) Audition(*top);
 }
 
 QMimeData* SndMut::Kids_DragRow(int row)

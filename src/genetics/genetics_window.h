@@ -77,8 +77,13 @@ public:
     void MBSelect_Action(int row);
     void DBSelect_Action(int row);
     bool PrList_CellClick(int index, int row);
+    // A row selected in the offspring or Top Offspring list becomes the current one; a selection
+    // the user completed there (MBankList::Chosen, never the press of a drag) is auditioned while
+    // "Auto Audition" is ticked.
     void Kids_Change();
     void TopList_Change();
+    void Kids_Chosen();
+    void TopList_Chosen();
     QMimeData* Kids_DragRow(int row);
     QMimeData* TopList_DragRow(int row);
     void TopList_DropObject(const QMimeData* item);

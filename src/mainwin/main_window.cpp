@@ -159,6 +159,9 @@ QMQ::QMQ()
 
     StatA = new QLabel("-", content_);
     StatA->setGeometry(649, 2, 300, 16);
+    // Of a fixed size, a new text only repaints the line: it asks the window for no new layout
+    // (an event of its own, and an extra pass of the event loop, at each drawing).
+    StatA->setFixedSize(StatA->size());
     QFont statusFont = WindowFonts::System(12);
     statusFont.setStyleStrategy(QFont::PreferNoShaping);
     StatA->setFont(statusFont);
@@ -172,7 +175,8 @@ QMQ::QMQ()
     StatA->setAutoFillBackground(false);
     statusPace_ = new ScreenPace(this, [this] {
         // The line is narrow: a longer text ends in "..." and shows whole as the line's tip.
-        StatusText::Show(StatA, QString::fromLatin1(statusText_.data(), static_cast<int>(statusText_.size())));
+        const std::string text = StatusLine::Text();
+        StatusText::Show(StatA, QString::fromLatin1(text.data(), static_cast<int>(text.size())));
     });
 
     RVSmPic = new QLabel(content_);
@@ -372,9 +376,8 @@ void QMQ::ScrollP_ValueChanged(int value)
     if (value == 3) Switch_Mode(2);
 }
 
-void QMQ::ShowStatus(const std::string& text)
+void QMQ::StatusChanged()
 {
-    statusText_ = text;
     statusPace_->Changed();
 }
 

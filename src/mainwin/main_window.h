@@ -99,8 +99,9 @@ public:
     void _ModelType_Action(int index);
 
     // The status line shows the latest text at the screen's pace (ScreenPace): a run of texts
-    // (one for each message of a bank being received) is drawn once an interval.
-    void ShowStatus(const std::string& text) override;
+    // (one for each message of a bank being received) is drawn once an interval, the text
+    // written out only then.
+    void StatusChanged() override;
     // Program (0) or combo (1) mode: its menu bar, the model items, then view 0 or 1.
     void ShowMode(int mode) override;
 
@@ -132,6 +133,5 @@ private:
     QList<QAction*> joinedItems_;
     DisplayLink<StatusLine::View> status_;
     ScreenPace* statusPace_ = nullptr;
-    std::string statusText_;  // the latest text told
     DisplayLink<ModeDisplay::View> mode_;
 };

@@ -379,9 +379,17 @@ void PRGS::PRKC_Status(const QString& text)
 
 void PRGS::SetName(const std::string& slot, const Bytes& name)
 {
-    if (!slot.empty()) PRKBar->CurSndN->setText(Text(slot));
+    if (!slot.empty()) slot_ = slot;
     if (!name.empty() && cc_x >= 0 && cc_x < 4) Q_Declar::SoundName[cc_x] = name;
-    PRKBar->CurSndT->setCaption(name);
+    name_ = name;
+    ShowHeader();
+}
+
+void PRGS::ShowHeader()
+{
+    const bool held = EditBuffer::Of(cc_x).Held();
+    PRKBar->CurSndN->setText(held ? Text(slot_) : QString());
+    PRKBar->CurSndT->setCaption(held ? name_ : Bytes());
 }
 
 void PRGS::PasteMe()
@@ -396,6 +404,7 @@ void PRGS::ShowHeld()
 {
     const EditBuffer& buffer = EditBuffer::Of(cc_x);
     NotReceived->setVisible(!buffer.Held());
+    ShowHeader();
     if (buffer.Held()) return;
     // Zeros of an edit buffer never filled are not the synthesizer's values: none are shown.
     NotReceived->setText(QString::fromStdString(
@@ -406,7 +415,7 @@ void PRGS::Disp_Sound()
 {
     ShowHeld();
     if (cc_x < 0 || cc_x > 3) return;
-    SetName(PRKBar->CurSndN->text().toStdString(), Q_Declar::SoundName[cc_x]);
+    SetName(slot_, Q_Declar::SoundName[cc_x]);
     PRKC->EnvC[1]->SetEnvSnd(18);
     PRKC->EnvC[2]->SetEnvSnd(26);
     PRKC->EnvC[3]->SetEnvSnd(50);

@@ -48,7 +48,8 @@ public:
     QLabel* NotReceived = nullptr;  // in front of the panel while the voice holds no program
 
     // A non-empty slot text becomes the slot label, a non-empty name the voice's program
-    // name; the name label shows name in every case (an empty name blanks it).
+    // name; the name label shows name in every case (an empty name blanks it). While the voice's
+    // edit buffer holds no program the header shows neither: they belong to no program shown.
     void SetName(const std::string& slot, const Bytes& name) override;
     // Copied program to the edit buffer of the window's voice, then the window redrawn.
     void PasteMe();
@@ -99,8 +100,11 @@ private:
     // voice made current when it is not, and in combo mode selected on the synthesizer too, so
     // that the values of a drag after the first find it selected.
     void SelectVoiceForEdit();
-    // The panel, or the notice in front of it while the voice's edit buffer holds no program.
+    // The panel, or the notice in front of it while the voice's edit buffer holds no program;
+    // the header with it.
     void ShowHeld();
+    // The slot label and name of the header, blank while the voice's edit buffer holds no program.
+    void ShowHeader();
     void SetContentSize(int width, int height);
     // Shows a window that another part of the editor owns, or says on the status label that
     // this build has none.
@@ -117,6 +121,8 @@ private:
     void Resolution(int percent);
 
     QWidget* content_ = nullptr;
+    std::string slot_ = "A:000";  // the header's slot label and name, shown while a program is held
+    Bytes name_;
     DisplayLink<ProgramDisplay::Voice> display_;
 };
 

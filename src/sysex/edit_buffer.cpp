@@ -101,7 +101,6 @@ void EditBuffer::Put(const Bytes& data, const Bytes& name)
     SelectOnSynth();
     Load(data, name);
     Midi_Module::Send_sysex(true, RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(data)));
-    RUV_Prog_Module::AskNameAfterSend(voice_);
 }
 
 void EditBuffer::Receive()
@@ -120,6 +119,7 @@ void EditBuffer::Load(const Bytes& data, const Bytes& name)
 {
     if (!Exists()) return;
     LoadValues(data);
+    RUV_Prog_Module::NamedByEditor(voice_);
     const Bytes fitted = RUV_Midi_Module::Format_Name(name);
     Q_Declar::SoundName[voice_] = fitted;
     ProgramDisplay::ShowCurrentName(fitted);

@@ -48,16 +48,17 @@ public:
     // toolbar's Send); refused as Take. Sending never makes a buffer hold a program. True when sent.
     bool Send();
     // A program becomes this voice's, in the editor and in the synthesizer's edit buffer: loaded
-    // and named as Load does, sent as an edit-buffer dump, and followed by the request of the
-    // selected slot's name that every program outside a bulk receive gets (its answer leaves the
-    // name just given alone). Anything but 192 bytes is refused on the status line.
+    // and named as Load does, and sent as an edit-buffer dump. No name is asked for: the program
+    // has its own, and the synthesizer's slots are not what it sent. Anything but 192 bytes is
+    // refused on the status line.
     void Put(const Bytes& data, const Bytes& name);
     // Asks the synthesizer for its edit buffer, which comes back into the current voice: in
     // program mode the voice becomes the current one, in combo mode it is selected.
     void Receive();
     // 192 bytes become the program, each value within its parameter's range, and the name
     // (fitted to 16 bytes) the voice's; shown on the main window and, while open, in the
-    // voice's program edit window; nothing is sent. The buffer holds a program from then on.
+    // voice's program edit window; nothing is sent. The buffer holds a program from then on, and
+    // a name the synthesizer still sends for what it held before names it no more.
     void Load(const Bytes& data, const Bytes& name);
     // The values alone, as Load takes them, for a program that comes without its name. The one
     // way by which a buffer comes to hold a program.

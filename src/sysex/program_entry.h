@@ -14,14 +14,18 @@ void BankList(int bank, int number, const Bytes& name);
 Rovovez_Program& StoredProgram(int bank, int number);
 // Sets the sequencer wrap count from sequence 1 and refreshes the Sequencer window.
 void Disp_Sequence();
-// Program dump (228 bytes) or edit-buffer dump (226 bytes) received.
+// Program dump (228 bytes) or edit-buffer dump (226 bytes) received. Outside a bulk receive it
+// loads the current voice and asks for the name of its slot (a program dump's own, else the slot
+// selected); a program dump's slot takes the program only with that name (Name_Dump).
 void Sound_Dump(const Bytes& message);
-// Program name message (24 bytes) received.
+// Program name message (24 bytes) received. A name is taken only as the answer the editor asked
+// for after a program dump, for that dump's slot, which takes the program and the name together
+// (during a bulk receive, only the one the receive waits for), and for the voice that took the
+// program (or the edit-buffer dump) it followed. Any other name is no slot's and no voice's.
 void Name_Dump(const Bytes& message);
-// The editor sent voice 0-3's program to the synthesizer's edit buffer: outside a bulk receive
-// the selected slot's name is asked for, as after a program received, and its answer redraws
-// that voice's program edit window but leaves the name just given alone.
-void AskNameAfterSend(int voice);
+// The editor gave voice 0-3 a program with its name (EditBuffer::Load): a name still to come for
+// what the voice held before no longer names it.
+void NamedByEditor(int voice);
 // The text of the no-name marker's replacement, e.g. "PROGRAM A-001".
 Bytes DefaultName(int bank, int number);
 }  // namespace RUV_Prog_Module

@@ -1,10 +1,15 @@
 // RUV_Prog_Module: program, edit-buffer and name dumps from the synthesizer, and the
 // request chain of a bulk receive of program banks.
+#include <algorithm>
+#include <deque>
+#include <optional>
+
 #include "core/global_state.h"
 #include "core/slot_label.h"
 #include "core/test_reset.h"
 #include "sysex/dump_requests.h"
 #include "sysex/edit_buffer.h"
+#include "sysex/name_messages.h"
 #include "sysex/packing.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
@@ -16,24 +21,56 @@
 namespace RUV_Prog_Module {
 namespace {
 
-// The name request that follows the editor's own edit-buffer send: its answer names the
-// selected slot, not the program just sent, so it must not rename the current program.
-struct LoopBackName {
-    bool pending = false;
-    int bank = 0, number = 0;
-    int voice = 0;  // whose program was sent
-};
-LoopBackName loopBack;
-
-// During a bulk receive, the program whose dump came and whose name is asked for: a program is
-// its data and its name, so the slot takes both when the name comes. A receive that stops in
-// between leaves the slot with the program it had (never new data under the old name).
+// A program is its data and its name, and the synthesizer sends the name in a message of its own,
+// in answer to the request that follows the program's dump. So a slot takes the two together,
+// when the name comes, and a name names nothing but what waits for it here: a name that comes
+// without its dump (or after the editor gave the voice a program of its own) is no slot's and no
+// voice's. A dump whose name does not come leaves the slot with the program it had.
 struct AwaitingName {
-    bool held = false;
     int bank = 0, number = 0;
-    Bytes data;
+    // The program the synthesizer sent for the slot; none after an edit-buffer dump, which
+    // belongs to no slot: the name of the slot selected names the voice alone.
+    std::optional<Bytes> data;
+    // Outside a bulk receive, the voice that took the program: it takes the name too.
+    int voice = -1;
+    bool bulk = false;  // a bulk receive's, which the chain's pending request keeps
+    ReceiveChain::Clock::time_point asked;
 };
-AwaitingName awaitingName;
+// Oldest first: the synthesizer answers in the order it was asked. At most one of a bulk receive.
+std::deque<AwaitingName> awaiting;
+constexpr std::size_t kAwaitingMost = 16;
+
+// A bulk receive's entry is stale once another program of it came or the receive ended; any
+// other once its name can no longer come.
+void DropStale()
+{
+    std::erase_if(awaiting, [](const AwaitingName& a) {
+        return a.bulk ? !Q_Declar::Receive_ON : !ReceiveChain::AnswerMayStillCome(a.asked);
+    });
+}
+
+// Notes what the name of (bank, number) asked for next will name; the name request follows.
+void AwaitName(int bank, int number, std::optional<Bytes> data, int voice, bool bulk)
+{
+    DropStale();
+    if (bulk) std::erase_if(awaiting, [](const AwaitingName& a) { return a.bulk; });
+    awaiting.push_back({bank, number, std::move(data), voice, bulk, ReceiveChain::Now()});
+    if (awaiting.size() > kAwaitingMost) awaiting.pop_front();
+}
+
+// What the name of (bank, number) that came names; none when nothing waits for it. The names
+// asked before it that did not come are not coming.
+std::optional<AwaitingName> TakeAwaited(int bank, int number)
+{
+    DropStale();
+    const auto it = std::find_if(awaiting.begin(), awaiting.end(), [&](const AwaitingName& a) {
+        return a.bulk == Q_Declar::Receive_ON && a.bank == bank && a.number == number;
+    });
+    if (it == awaiting.end()) return std::nullopt;
+    AwaitingName taken = *it;
+    awaiting.erase(awaiting.begin(), it + 1);
+    return taken;
+}
 
 bool ReceivingPrograms()
 {
@@ -76,7 +113,7 @@ void Sound_Dump(const Bytes& message)
     if (Q_Declar::Receive_ON) {
         ReceiveProgress::SetBar(number + 1);
         if (ReceivingPrograms()) {
-            awaitingName = {true, bank, number, data};
+            AwaitName(bank, number, data, -1, true);
             ReceiveProgress::FireReq(DumpRequest::ProgramName, bank, number);
         } else {
             // No receive of programs: no name is asked for, so the dump is all that comes.
@@ -84,22 +121,22 @@ void Sound_Dump(const Bytes& message)
         }
         return;
     }
-    if (programDump) StoredProgram(bank, number).SetData(data);
-    // Outside a bulk receive a dump is what the synthesizer now plays: the current voice's.
+    // Outside a bulk receive a dump is what the synthesizer now plays: the current voice's. An
+    // edit-buffer dump names no slot: the name of the slot selected is asked for, for the voice.
     EditBuffer::Current().LoadValues(data);
     if (programDump) {
         Q_Declar::Cur_SBn = bank;
         Q_Declar::Cur_SPr = number;
     }
-    loopBack.pending = false;
+    AwaitName(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, programDump ? std::optional<Bytes>(data) : std::nullopt,
+              Q_Declar::CUR_CHANNEL, false);
     RUV_Midi_Module::Dump_Reqest(DumpRequest::ProgramName, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
-void AskNameAfterSend(int voice)
+void NamedByEditor(int voice)
 {
-    if (Q_Declar::Receive_ON) return;
-    loopBack = {true, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, voice};
-    RUV_Midi_Module::Dump_Reqest(DumpRequest::ProgramName, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    for (AwaitingName& a : awaiting)
+        if (a.voice == voice) a.voice = -1;
 }
 
 void Name_Dump(const Bytes& message)
@@ -114,24 +151,24 @@ void Name_Dump(const Bytes& message)
     }
     if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(DumpRequest::ProgramName, bank, number)) return;
     Bytes name = m.substr(7, 16);
-    if (name == Bytes(16, '\x7F')) name = DefaultName(bank, number);
+    if (name == Bytes(16, '\x7F')) name = RUV_Midi_Module::Format_Name(DefaultName(bank, number));
 
-    if (Q_Declar::Receive_ON && awaitingName.held && awaitingName.bank == bank && awaitingName.number == number)
-        StoredProgram(bank, number).SetData(awaitingName.data);
-    awaitingName = {};
-    BankList(bank, number, name);
+    const std::optional<AwaitingName> awaited = TakeAwaited(bank, number);
+    if (awaited && awaited->data) {
+        StoredProgram(bank, number).SetData(*awaited->data);
+        BankList(bank, number, name);
+    }
 
     if (!Q_Declar::Receive_ON) {
-        const bool loopBackAnswer = loopBack.pending && loopBack.bank == bank && loopBack.number == number;
-        const int v = loopBackAnswer ? loopBack.voice : Q_Declar::CUR_CHANNEL;
-        loopBack.pending = false;
-        if (!loopBackAnswer) {
-            const std::string slot = BankLists::SlotLabel(bank, number) + "  ";
+        if (!awaited || awaited->voice < 0) return;
+        const int v = awaited->voice;
+        const std::string slot = BankLists::SlotLabel(bank, number) + "  ";
+        if (v == Q_Declar::CUR_CHANNEL) {
             ProgramDisplay::ShowCurrentSlot(slot);
             ProgramDisplay::ShowCurrentName(name);
-            ProgramDisplay::ProgramWindowSetName(v, slot, name);
-            Q_Declar::SoundName[v] = name;
         }
+        ProgramDisplay::ProgramWindowSetName(v, slot, name);
+        Q_Declar::SoundName[v] = name;
         ProgramDisplay::ProgramWindowDispSound(v);
         return;
     }
@@ -167,8 +204,5 @@ void Name_Dump(const Bytes& message)
 }  // namespace RUV_Prog_Module
 
 namespace {
-const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
-    RUV_Prog_Module::loopBack = {};
-    RUV_Prog_Module::awaitingName = {};
-});
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { RUV_Prog_Module::awaiting.clear(); });
 }  // namespace

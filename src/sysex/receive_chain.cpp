@@ -8,7 +8,10 @@
 
 #include "core/global_state.h"
 #include "core/test_reset.h"
+#include "midi/output_queue.h"
 #include "sysex/dump_requests.h"
+#include "sysex/sysex_messages.h"
+#include "sysex/transfer_state.h"
 
 namespace ReceiveChain {
 namespace {
@@ -18,6 +21,7 @@ Request pending;
 struct Asked {
     Request request;
     bool byReceive = false;
+    Clock::time_point left;
 };
 // Oldest first. The synthesizer answers every request it hears at once, so only the last few are
 // ever waiting; a synthesizer that answers nothing at all would let them pile up, and the oldest
@@ -25,6 +29,22 @@ struct Asked {
 std::deque<Asked> asked;
 constexpr std::size_t kNoted = 16;
 bool sendingForReceive = false;
+Clock::duration passedForTests{};
+
+// The synthesizer begins an answer as soon as it has taken a request in, and the Receive window's
+// watchdog asks the user once 1.2 s have passed without one. Twice that leaves room for a
+// synthesizer busy with its panel and for a machine or JACK server so loaded that the answer is
+// taken in late; an answer later than that is not coming.
+constexpr std::chrono::milliseconds kSynthesizerMargin{2400};
+// The longest answer to a request that names a slot: a wave shape's dump.
+constexpr std::size_t kLongestAnswer = RUV_SysexMessage::kWaveDumpLength;
+constexpr std::size_t kRequestLength = 8;
+
+// Those that can no longer be answered go.
+void DropUnanswerable()
+{
+    std::erase_if(asked, [](const Asked& a) { return !AnswerMayStillCome(a.left); });
+}
 
 // The request as noted: only those whose answers say what they answer (their slot) are told apart.
 std::optional<Request> Noted(int type, int first, int second)
@@ -74,10 +94,12 @@ void Handed(int type, int first, int second)
     const std::optional<Request> noted = Noted(type, first, second);
     if (!noted) return;
     const Request request = *noted;
-    if (!sendingForReceive)
-        for (Asked& a : asked)
-            if (a.request == request) a.byReceive = false;
-    asked.push_back({request, sendingForReceive});
+    DropUnanswerable();
+    // Asked again: the answer awaited is the repeat's (the first went unanswered, or its answer
+    // is the one awaited now, and either settles it). Noted twice, the first answer would settle
+    // the one, and the other turn away a dump for the slot for as long as it was noted.
+    std::erase_if(asked, [&](const Asked& a) { return a.request == request; });
+    asked.push_back({request, sendingForReceive, Now()});
     if (asked.size() > kNoted) asked.pop_front();
 }
 
@@ -92,6 +114,7 @@ void Forget(int type, int first, int second)
 
 bool LeftOver(int type, int first, int second)
 {
+    DropUnanswerable();
     const Request request{type, first, second};
     const auto it = std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return a.request == request; });
     if (it == asked.end()) return false;
@@ -100,11 +123,32 @@ bool LeftOver(int type, int first, int second)
     return byReceive && !Q_Declar::Receive_ON;
 }
 
+Clock::duration AnswerBound()
+{
+    return TransferState::WireTime(kRequestLength + kLongestAnswer) + OutputQueue::kAhead + kSynthesizerMargin;
+}
+
+bool AnswerMayStillCome(Clock::time_point left)
+{
+    return Now() - left <= AnswerBound();
+}
+
+Clock::time_point Now()
+{
+    return Clock::now() + passedForTests;
+}
+
+void PassTimeForTests(Clock::duration time)
+{
+    passedForTests += time;
+}
+
 }  // namespace ReceiveChain
 
 namespace {
 const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
     ReceiveChain::pending = {};
     ReceiveChain::asked.clear();
+    ReceiveChain::passedForTests = {};
 });
 }  // namespace

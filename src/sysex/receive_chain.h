@@ -1,9 +1,13 @@
 // The request a bulk receive waits for: only the reply to it is stored and moves the chain on.
 // And the requests asked that no answer has come for yet: a receive that stops or ends leaves
-// its last request behind, and an answer to it is not taken for anything.
+// its last request behind, and an answer to it, while one may still come, is not taken for
+// anything.
 #pragma once
+#include <chrono>
 
 namespace ReceiveChain {
+
+using Clock = std::chrono::steady_clock;
 
 // A dump request as Dump_Reqest numbers it: 5 program, 16 name, 11 wave shape, 33 combo.
 struct Request {
@@ -26,8 +30,9 @@ bool IsAwaited(int type, int first, int second);
 void Clear();
 
 // Every dump request handed over (Dump_Reqest tells it, unless it was lost on the way) is noted,
-// with whether the receive asked it, until its answer comes. A request the editor asks for itself
-// takes the place of the same one a receive left behind: its answer is wanted again.
+// with whether the receive asked it and when it left, until its answer comes or can no longer
+// come (AnswerMayStillCome). A request asked again takes the place of the one it repeats, whoever
+// asked either: one answer is awaited for it, and one asked by the editor itself is wanted.
 void Handed(int type, int first, int second);
 // A request noted as handed over never left after all: it was taken back from the port that still
 // held it. Nothing answers it, so the newest one noted that a receive asked is forgotten, and a
@@ -38,7 +43,19 @@ void Forget(int type, int first, int second);
 // it, are done with. True when that request was a receive's and no receive runs now: the answer
 // to what a stopped or ended receive asked (it left before the stop, or the back end keeps no
 // time), which is neither stored nor followed. A dump no request asked for (the synthesizer's
-// panel) is never such an answer.
+// panel) is never such an answer, nor is one that comes once the answer to the request noted
+// could no longer come: the synthesizer never heard that request (its MIDI IN unplugged, say).
 bool LeftOver(int type, int first, int second);
+
+// The longest an answer takes to arrive after its request left: the request and the longest
+// answer on the cable, the time a request may be handed to a port ahead of its time, and a
+// generous margin for the synthesizer and a loaded machine.
+Clock::duration AnswerBound();
+// Whether an answer to a request that left at `left` may still arrive now (within AnswerBound).
+bool AnswerMayStillCome(Clock::time_point left);
+// Now, as the chain's bounds count it: the steady clock, plus the time a test has let pass.
+Clock::time_point Now();
+// Lets that much time pass for the chain's bounds at once (tests), until the tests' reset.
+void PassTimeForTests(Clock::duration time);
 
 }  // namespace ReceiveChain

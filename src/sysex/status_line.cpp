@@ -1,45 +1,67 @@
 // The main window's status line as the codec writes it.
 #include "sysex/status_line.h"
 
+#include <algorithm>
+
 #include "core/display_registry.h"
 #include "core/test_reset.h"
 #include "sysex/sysex_messages.h"
 
 namespace StatusLine {
 namespace {
-std::string shown;
+// The latest text, or the message it is to be written from (then `pending`).
+std::string text;
+Bytes message;
+bool pending = false;
+
+void Changed()
+{
+    Displays<View>::Each([](View& view) { view.StatusChanged(); });
 }
+
+void ShowBytes(const Bytes& bytes, std::size_t most)
+{
+    message.assign(bytes, 0, std::min(bytes.size(), most));
+    pending = true;
+    Changed();
+}
+}  // namespace
 
 void View::Joined(View& view)
 {
     // Until something was shown the window keeps its own first text.
-    if (!shown.empty()) view.ShowStatus(shown);
+    if (!Text().empty()) view.StatusChanged();
 }
 
-void Set(const std::string& text)
+void Set(const std::string& shown)
 {
-    shown = text;
-    Displays<View>::Each([&](View& view) { view.ShowStatus(text); });
+    text = shown;
+    pending = false;
+    Changed();
 }
 
 std::string Text()
 {
-    return shown;
+    if (pending) {
+        text = MIDISYS::Display_Excl(message);
+        pending = false;
+    }
+    return text;
 }
 
-void ShowMessage(const Bytes& message)
+void ShowMessage(const Bytes& sent)
 {
-    Set(MIDISYS::Display_Excl(message));
+    ShowBytes(sent, sent.size());
 }
 
-void ShowReceived(const Bytes& message)
+void ShowReceived(const Bytes& received)
 {
-    Set(MIDISYS::Display_Excl(message.substr(0, 10)));
+    ShowBytes(received, 10);
 }
 
-void ShowUnknown(const Bytes& message)
+void ShowUnknown(const Bytes& unknown)
 {
-    Set(" SYSEX SIZE: " + std::to_string(message.size()));
+    Set(" SYSEX SIZE: " + std::to_string(unknown.size()));
 }
 
 void ShowRejected(const std::string& what)
@@ -47,13 +69,17 @@ void ShowRejected(const std::string& what)
     Set(" SYSEX REJECTED: " + what);
 }
 
-void ShowRejectedMessage(const Bytes& message)
+void ShowRejectedMessage(const Bytes& rejected)
 {
-    ShowRejected(MIDISYS::Display_Excl(message.substr(0, 10)));
+    ShowRejected(MIDISYS::Display_Excl(rejected.substr(0, 10)));
 }
 
 }  // namespace StatusLine
 
 namespace {
-const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { StatusLine::shown.clear(); });
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    StatusLine::text.clear();
+    StatusLine::message.clear();
+    StatusLine::pending = false;
+});
 }  // namespace

@@ -6,19 +6,23 @@
 
 namespace StatusLine {
 // The window that shows the status line (the main window) registers one of these with
-// Displays<StatusLine::View>; it is shown the latest text as it registers.
+// Displays<StatusLine::View>. It is told that the text changed, and asks for Text() when it
+// draws it: a message is written out as hexadecimal only then, once for the message it draws,
+// not for every message that passes in between. It is told as it registers when there is a text.
 class View
 {
 public:
-    virtual void ShowStatus(const std::string& text) = 0;
+    virtual void StatusChanged() = 0;
     static void Joined(View& view);
 
 protected:
     ~View() = default;
 };
 
-// The text is kept here, so it is there for a window made later and for Text().
+// The text (or the message it is made of) is kept here, so it is there for a window made later
+// and for Text().
 void Set(const std::string& text);
+// The latest text.
 std::string Text();
 // A message shown as hexadecimal bytes.
 void ShowMessage(const Bytes& message);

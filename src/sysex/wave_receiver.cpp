@@ -24,19 +24,30 @@ void Wave_Dump(const Bytes& message)
         return;
     }
     if (Q_Declar::Receive_ON && !ReceiveChain::IsAwaited(DumpRequest::WaveShape, 0, n)) return;
-    Q_Declar::RVZ_WAV[n] = RUV_Zip::UnPackData(m.substr(6, 293));
-    WaveStore::SynthesizerHolds(n);
-    // The shape is stored and its thumbnail redrawn around the wave being edited: the shown
-    // samples stay what they are.
-    const auto editing = Q_Declar::Sample;
-    RUV_Wave_Module::LittleWave(n);
-    Q_Declar::Sample = editing;
-    if (!Q_Declar::Receive_ON) {
-        // Received on its own (asked for by the Wave Shape window, or sent unasked): the
-        // window decides whether its canvas shows it (within a bulk receive it never does).
-        WaveDisplay::ShowReceivedWave(n);
-        return;
+    const Bytes wave = RUV_Zip::UnPackData(m.substr(6, 293));
+    if (n >= WaveStore::kFirstUserWave) {
+        // A user wave goes through the wave store, which keeps drawing the synthesizer has not
+        // got unless the user lets it go. A receive asks once, for the set it brought, at its end;
+        // one that starts anew lets go of what a stopped one held.
+        if (Q_Declar::Receive_ON && n == WaveStore::kFirstUserWave) WaveStore::ForgetHeld();
+        WaveStore::Replace({{n, wave}}, WaveStore::Source::Synthesizer, "", Q_Declar::Receive_ON);
+        if (Q_Declar::Receive_ON && n == 127) WaveStore::AskAboutHeld();
+    } else {
+        Q_Declar::RVZ_WAV[n] = wave;
+        // The shape is stored and its thumbnail redrawn around the wave being edited: the shown
+        // samples stay what they are.
+        const auto editing = Q_Declar::Sample;
+        RUV_Wave_Module::LittleWave(n);
+        Q_Declar::Sample = editing;
+        // Received on its own (asked for by the Wave Shape window, or sent unasked): the canvas
+        // shows it when it shows that wave (within a bulk receive it never does). Drawing on a ROM
+        // wave, kept nowhere, gives way only to the wave asked for.
+        if (!Q_Declar::Receive_ON) {
+            if (WaveStore::TakeRequest(n) && WaveStore::CanvasWave() == n) WaveStore::LetCanvasDrawingGo();
+            WaveDisplay::ShowReceivedWave(n);
+        }
     }
+    if (!Q_Declar::Receive_ON) return;
 
     ReceiveProgress::SetBar(n + 1);
     const int type = Q_Declar::Receive_TYPE;

@@ -3,8 +3,11 @@
 
 #include <array>
 #include <cstdio>
+#include <deque>
+#include <map>
 
 #include "core/global_state.h"
+#include "core/message_box.h"
 #include "sysex/wave_display.h"
 #include "sysex/wave_samples.h"
 #include "sysex/wave_thumbnails.h"
@@ -12,11 +15,23 @@
 namespace WaveStore {
 namespace {
 
+// Waves held back from replacing unsent drawing, with the words of their question.
+struct Question {
+    Source source = Source::Synthesizer;
+    std::string from;
+    std::map<int, Bytes> waves;
+};
+
 struct State {
     int canvasWave = -1;
     bool canvasDrawn = false;
     // The drawing each user wave was marked with; the mark holds while the wave still is it.
     std::array<Bytes, 128> unsent;
+    int requested = -1;  // the wave Get asked for, until its dump arrives
+    // The questions to ask in turn; the first is open while asking.
+    std::deque<Question> questions;
+    bool asking = false;
+    Question later;  // held until AskAboutHeld
 };
 
 State& Held()
@@ -36,6 +51,8 @@ void CanvasHolds(int w, bool drawn)
 {
     Held().canvasWave = w >= 0 && w <= 127 ? w : -1;
     Held().canvasDrawn = drawn;
+    // Drawing made after a Get is newer than its answer, which then counts as unasked.
+    if (drawn) Held().requested = -1;
 }
 
 int CanvasWave()
@@ -138,6 +155,197 @@ void LetCanvasDrawingGo()
     if (!Held().canvasDrawn) return;
     Held().canvasDrawn = false;
     WaveDisplay::ShowCanvasKept(-1);
+}
+
+namespace {
+
+// Wave w takes data: stored, no longer marked, its thumbnail drawn anew. Drawing on the canvas for
+// it goes (it was asked about, or asked for), and the canvas shows what its oscillator plays; a
+// canvas that shows drawing stored in w shows what replaced it.
+void Put(int w, const Bytes& data, Source source)
+{
+    State& held = Held();
+    const bool wasMarked = NotSent(w);
+    Q_Declar::RVZ_WAV[w] = data;
+    held.unsent[w].clear();
+    Q_Declar::WSPIC[w] = RUV_Wave_Module::Thumbnail(RUV_Wave_Module::Decode(data));
+    WaveDisplay::ShowThumbnail(w);
+    if (w == CanvasUserDrawing()) {
+        held.canvasDrawn = false;
+        WaveDisplay::ShowCanvasKept(-1);
+    } else if (!Q_Declar::Receive_ON && (source == Source::Synthesizer || wasMarked)) {
+        // Received on its own (asked for, or sent unasked): the canvas shows it when it shows
+        // that wave. Within a receive, and from a file, it does not (but for drawing it replaced).
+        WaveDisplay::ShowReceivedWave(w);
+    }
+    WaveDisplay::ShowMarks();
+}
+
+// Whether data would replace drawing of wave w the synthesizer has not got.
+bool ReplacesDrawing(int w, const Bytes& data)
+{
+    if (NotSent(w) && Held().unsent[w] != data) return true;
+    return w == CanvasUserDrawing() && RUV_Wave_Module::Get_Samples() != data;
+}
+
+// The waves as the question names them, short enough for the editor's box: three or more in a
+// row as "RAM-01 to RAM-09", and past three such parts the first two and how many others.
+std::string Names(const std::map<int, Bytes>& waves)
+{
+    struct Part {
+        int first, last;
+    };
+    std::vector<Part> parts;
+    for (const auto& [w, data] : waves) {
+        if (!parts.empty() && parts.back().last == w - 1)
+            parts.back().last = w;
+        else
+            parts.push_back({w, w});
+    }
+    struct Named {
+        std::string name;
+        int count;
+    };
+    std::vector<Named> named;
+    for (const Part& p : parts) {
+        if (p.last - p.first >= 2) {
+            named.push_back({WaveName(p.first) + " to " + WaveName(p.last), p.last - p.first + 1});
+        } else {
+            for (int w = p.first; w <= p.last; ++w) named.push_back({WaveName(w), 1});
+        }
+    }
+    if (named.size() > 3) {
+        int others = 0;
+        for (std::size_t i = 2; i < named.size(); ++i) others += named[i].count;
+        named.resize(2);
+        named.push_back({std::to_string(others) + " other waves", others});
+    }
+    std::string text;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (i > 0) text += i + 1 == named.size() ? " and " : ", ";
+        text += named[i].name;
+    }
+    return text;
+}
+
+std::string QuestionText(const Question& q)
+{
+    const bool one = q.waves.size() == 1;
+    if (q.source == Source::Loaded)
+        return q.from + " holds " + Names(q.waves) + ". Load " + (one ? "it" : "them") +
+               " instead of your unsent drawing?";
+    return Names(q.waves) + (one ? " has" : " have") + " arrived from the synthesizer. Show " + (one ? "it" : "them") +
+           " instead of your unsent drawing?";
+}
+
+void AskNext();
+
+void Answered(int button)
+{
+    State& held = Held();
+    held.asking = false;
+    if (held.questions.empty()) return;
+    const Question q = std::move(held.questions.front());
+    held.questions.pop_front();
+    if (button == 1)
+        for (const auto& [w, data] : q.waves) Put(w, data, q.source);
+    AskNext();
+}
+
+void AskNext()
+{
+    State& held = Held();
+    while (!held.asking && !held.questions.empty()) {
+        if (held.questions.front().waves.empty()) {
+            held.questions.pop_front();
+            continue;
+        }
+        held.asking = true;
+        ZZZZZ::MOKBoxOpen(nullptr, QuestionText(held.questions.front()), &Answered);
+    }
+}
+
+// Holds the waves of q back for a question: a wave already held waits with its newest data, in
+// the question that names it when that one is open, else in this one.
+void Hold(Question q)
+{
+    State& held = Held();
+    for (std::size_t i = 0; i < held.questions.size(); ++i) {
+        auto& waves = held.questions[i].waves;
+        for (auto it = q.waves.begin(); it != q.waves.end();) {
+            const auto there = waves.find(it->first);
+            if (there == waves.end()) {
+                ++it;
+            } else if (i == 0 && held.asking) {
+                there->second = it->second;
+                it = q.waves.erase(it);
+            } else {
+                waves.erase(there);
+                ++it;
+            }
+        }
+    }
+    if (q.waves.empty()) return;
+    if (!held.questions.empty() && !(held.asking && held.questions.size() == 1) &&
+        held.questions.back().source == q.source && held.questions.back().from == q.from) {
+        for (auto& [w, data] : q.waves) held.questions.back().waves[w] = std::move(data);
+    } else {
+        held.questions.push_back(std::move(q));
+    }
+}
+
+}  // namespace
+
+void Replace(const std::vector<Incoming>& waves, Source source, const std::string& from, bool later)
+{
+    State& held = Held();
+    Question q{source, from, {}};
+    for (const Incoming& in : waves) {
+        if (!UserWave(in.wave)) continue;
+        const bool asked = source == Source::Synthesizer && TakeRequest(in.wave);
+        if (asked || !ReplacesDrawing(in.wave, in.data)) {
+            // What came since replaces what an open or waiting question holds for that wave.
+            for (auto& waiting : held.questions) waiting.waves.erase(in.wave);
+            held.later.waves.erase(in.wave);
+            Put(in.wave, in.data, source);
+        } else {
+            q.waves[in.wave] = in.data;
+        }
+    }
+    if (later) {
+        held.later.source = q.source;
+        held.later.from = q.from;
+        for (auto& [w, data] : q.waves) held.later.waves[w] = std::move(data);
+        return;
+    }
+    Hold(std::move(q));
+    AskNext();
+}
+
+void AskAboutHeld()
+{
+    State& held = Held();
+    Question q = std::move(held.later);
+    held.later = Question{};
+    Hold(std::move(q));
+    AskNext();
+}
+
+void ForgetHeld()
+{
+    Held().later = Question{};
+}
+
+void Requested(int w)
+{
+    Held().requested = w >= 0 && w <= 127 ? w : -1;
+}
+
+bool TakeRequest(int w)
+{
+    if (w < 0 || w != Held().requested) return false;
+    Held().requested = -1;
+    return true;
 }
 
 void Clear()

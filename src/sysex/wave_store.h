@@ -3,8 +3,10 @@
 // stored; a user wave stored from drawing without being sent is marked "not sent" until the
 // synthesizer gets it (a Send or a bank transmit that left) or holds it anyway (its dump arrives).
 // Drawing on a user wave is never let go unasked: before the canvas shows another wave it is
-// stored in the wave it was made on, marked. The marks go with the working set (Save_Module keeps
-// them beside it). The window reads all of it; the quit asks it, whatever the window's state.
+// stored in the wave it was made on, marked; whatever comes from outside to replace such a wave
+// (the synthesizer's dumps, files, the preset bank) asks first (Replace). The marks go with the
+// working set (Save_Module keeps them beside it). The window reads all of it; the quit asks it,
+// whatever the window's state.
 #pragma once
 #include <string>
 #include <vector>
@@ -59,6 +61,40 @@ int StoreCanvasDrawing();
 bool KeepCanvasDrawing();
 // The canvas's drawing is let go: the window shows the wave the oscillator plays.
 void LetCanvasDrawingGo();
+
+// Where waves from outside the Wave Shape window's own edits come from.
+enum class Source {
+    Synthesizer,  // a wave dump the synthesizer sent (asked for by Get, by a receive, or unasked)
+    Loaded,       // a file, the preset bank, the factory presets
+};
+struct Incoming {
+    int wave = -1;  // 96-127; others are passed over
+    Bytes data;     // 256 bytes
+};
+
+// The one door through which waves from outside replace user waves: a wave dump, a receive's, a
+// wave bank file, the preset bank, an all-data file or the factory presets. A wave that holds no
+// unsent drawing (stored and marked not sent, or on the canvas), or gets just what it holds, is
+// replaced at once: stored, no longer marked, its thumbnail drawn anew (and, for a dump that
+// came outside a receive, shown on the canvas when the canvas shows that wave). Those that hold
+// unsent drawing are held back and named in one question, answered later (nothing waits for
+// it): "RAM-03 and RAM-05 have arrived from the synthesizer. Show them instead of your unsent
+// drawing?", or for a load "<from> holds RAM-05. Load it instead of your unsent drawing?" (from:
+// "The file \"bank.rwb\""). OK replaces them (drawing on the canvas goes, and the canvas shows
+// the wave its oscillator plays); any other answer keeps the drawing and lets what came go. The
+// dump of the wave Get asked for replaces drawing without a question. With later, the question
+// waits for AskAboutHeld: a receive asks once, for the set it brought.
+void Replace(const std::vector<Incoming>& waves, Source source, const std::string& from = "", bool later = false);
+// Asks about the waves held for later.
+void AskAboutHeld();
+// Lets go of the waves held for later without asking: the drawing stays (a receive that stopped
+// before its end, found when the next one starts).
+void ForgetHeld();
+// Wave w (0-127, -1 none) was asked for (Get): its dump replaces even unsent drawing. Drawing
+// made before the dump arrives is newer than it: the request is then forgotten.
+void Requested(int w);
+// The dump of wave w arrived: true when it was the one asked for (the request is then done).
+bool TakeRequest(int w);
 
 // Nothing held, nothing marked (tests' reset).
 void Clear();

@@ -12,6 +12,7 @@
 #include "midi/midi_send.h"
 #include "midi/output_queue.h"
 #include "sysex/dump_requests.h"
+#include "sysex/status_line.h"
 #include "sysex/transfer_state.h"
 #include "sysex/wave_store.h"
 
@@ -135,14 +136,23 @@ void M_REC::SetBar(int value)
 
 void M_REC::SetStatus(const std::string& text)
 {
-    status_ = QString::fromStdString(text);
+    status_ = text;  // turned into the label's text only when drawn
     pace_->Changed();
+}
+
+void M_REC::ShowStopped(const std::string& what)
+{
+    ShowStatusNow(QString::fromStdString(what.empty() ? "Stopped" : "Stopped: " + what));
+    // The main window's status line showed the last message of the receive, which is no longer
+    // what the link is doing: it says the receive stopped, and why, until something else is sent
+    // or received.
+    StatusLine::Set(what.empty() ? "Receive stopped" : "Receive stopped: " + what);
 }
 
 void M_REC::ShowProgress()
 {
     if (bar_) PBar->setValue(*std::exchange(bar_, std::nullopt));
-    if (status_) Stat->setText(*std::exchange(status_, std::nullopt));
+    if (status_) Stat->setText(QString::fromStdString(*std::exchange(status_, std::nullopt)));
 }
 
 void M_REC::ShowStatusNow(const QString& text)
@@ -245,7 +255,7 @@ void M_REC::Stop()
     const std::string received = ReceivedSoFar();
     WatchPorts(false);
     EndRun();
-    ShowStatusNow(QString::fromStdString(received.empty() ? "Stopped" : "Stopped: " + received));
+    ShowStopped(received);
 }
 
 void M_REC::EndRun()
@@ -379,7 +389,7 @@ void M_REC::LinkFailed(const std::string& why)
     const std::vector<std::string> banks = Incomplete();
     const std::string received = ReceivedSoFar();
     EndRun();
-    ShowStatusNow(QString::fromStdString("Stopped: " + why));
+    ShowStopped(why);
     TellStopped(why, "receive", banks, received);
 }
 

@@ -91,11 +91,14 @@ private:
     void EndRun();
     // The status line's own text, shown at once after whatever the receive told before it.
     void ShowStatusNow(const QString& text);
+    // A stop, in the window's status line and the main window's: what was received and what not,
+    // or why the receive stopped.
+    void ShowStopped(const std::string& what);
     void ShowProgress();
     DisplayLink<ReceiveProgress::View> display_;
     ScreenPace* pace_ = nullptr;
     std::optional<int> bar_;  // told, not shown yet
-    std::optional<QString> status_;
+    std::optional<std::string> status_;
     // While the watchdog's question is open: the owner of its box, which goes with it.
     QPointer<QWidget> question_;
     int lostReceiveListener_ = 0;         // Midi_Module's lost-receive listener: CheckLosses

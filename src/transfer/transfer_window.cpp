@@ -55,6 +55,10 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     PBar->setValue(0);
     Stat = new QLabel(":", this);
     place(Stat, layout.status);
+    // Of a fixed size, a new text (one for each item of a bank, drawn at the screen's pace) only
+    // repaints the line: it asks the window for no new layout, an event and a pass of the event
+    // loop of its own at each drawing.
+    Stat->setFixedSize(Stat->size());
     QFont statusFont = Helvetica12();
     statusFont.setStyleStrategy(QFont::PreferNoShaping);
     Stat->setFont(statusFont);

@@ -263,6 +263,11 @@ void WavTab::BuildControls(QWidget* panel)
     UserW->setAlignment(Qt::AlignCenter);
     UserW->setEnabled(false);
     UserW->installEventFilter(this);  // a disabled label still scrolls the list to the user waves
+    // Disabled, it still reads at a glance: black on the grey panel, not the theme's faded grey.
+    QPalette ink = UserW->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        ink.setColor(group, QPalette::WindowText, Qt::black);
+    UserW->setPalette(ink);
 
     ModeG = new QPushButton("Mode", panel);
     ModeG->setGeometry(10, 234, 66, 22);
@@ -351,9 +356,8 @@ void WavTab::LoadCurrentWave()
 
 void WavTab::MarkUnsent()
 {
-    Holds(WaveStore::CanvasWave(), true);
     // Drawing made after a Get is newer than its answer, which then counts as unasked.
-    requested_ = -1;
+    Holds(WaveStore::CanvasWave(), true);
 }
 
 void WavTab::Holds(int w, bool unsent)
@@ -633,7 +637,7 @@ void WavTab::mnuGet_click()
 {
     const int w = CurrentWave();
     if (w < 0) return;
-    requested_ = w;
+    WaveStore::Requested(w);
     RUV_Midi_Module::Dump_Reqest(DumpRequest::WaveShape, 0, w);
 }
 
@@ -649,11 +653,10 @@ void WavTab::mnuSave_click()
 
 bool WavTab::_FileLoadPresetWaveShapeBank_Action()
 {
-    for (int i = kFirstUserWave; i <= 127; ++i) {
-        Q_Declar::RVZ_WAV[i] = Q_Declar::RVZ_WAV[i - kFirstUserWave];
-        Q_Declar::WSPIC[i] = Q_Declar::WSPIC[i - kFirstUserWave];
-        WaveDisplay::ShowThumbnail(i);
-    }
+    // ROM shapes 1-32 in the user waves; drawing not sent is asked about first.
+    std::vector<WaveStore::Incoming> presets;
+    for (int i = kFirstUserWave; i <= 127; ++i) presets.push_back({i, Q_Declar::RVZ_WAV[i - kFirstUserWave]});
+    WaveStore::Replace(presets, WaveStore::Source::Loaded, "The preset wave shape bank");
     return true;
 }
 
@@ -756,12 +759,11 @@ void WavTab::ShowThumbnail(int wave)
 
 void WavTab::ShowReceivedWave(int wave)
 {
-    const bool asked = wave == requested_;
-    if (asked) requested_ = -1;
-    // Another wave's dump is stored and its thumbnail renewed: the canvas is not its place.
-    if (wave < 0 || wave != WaveStore::CanvasWave()) return;
-    if (!WaveStore::CanvasDrawn() || asked) return ShowStoredWave(wave);
-    AskAboutReceivedWave(wave);
+    // Another wave's dump is stored and its thumbnail renewed: the canvas is not its place. Drawing
+    // on the canvas stays (the wave store asks before a user wave replaces it; a ROM wave's
+    // drawing is kept nowhere, and what the user draws wins over what arrives).
+    if (wave < 0 || wave != WaveStore::CanvasWave() || WaveStore::CanvasDrawn()) return;
+    ShowStoredWave(wave);
 }
 
 void WavTab::ShowStoredWave(int wave)
@@ -769,19 +771,6 @@ void WavTab::ShowStoredWave(int wave)
     RUV_Wave_Module::Set_Samples(Q_Declar::RVZ_WAV[wave]);
     Holds(wave, false);
     WaveC->BigWave();
-}
-
-void WavTab::AskAboutReceivedWave(int wave)
-{
-    if (asking_) return;  // the answer takes the wave as it is stored then
-    asking_ = true;
-    const std::string name = WaveName(wave);
-    ZZZZZ::MOKBoxOpen(this, name + " has arrived from the synthesizer. Show it instead of your unsent drawing?",
-                      [this, wave](int button) {
-                          asking_ = false;
-                          if (button == 1 && wave == WaveStore::CanvasWave() && WaveStore::CanvasDrawn())
-                              ShowStoredWave(wave);
-                      });
 }
 
 void WavTab::Display_Template()

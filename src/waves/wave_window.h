@@ -116,8 +116,8 @@ public:
     // Displays.
     void ShowWaveName(int waveNumber) override;
     void ShowThumbnail(int wave) override;
-    // A received wave replaces what the canvas shows only when it is the wave shown, and
-    // unsent drawing only when it was asked for (Get) or the user says so.
+    // A received wave shows on the canvas when it is the wave shown and the canvas holds no
+    // drawing (the wave store asks before the synthesizer's wave replaces drawing).
     void ShowReceivedWave(int wave) override;
     void Display_Template() override;
 
@@ -165,12 +165,8 @@ private:
 
     // The wave's stored samples (the one received last) become the samples shown.
     void ShowStoredWave(int wave);
-    // Asks whether the wave received replaces unsent drawing of it.
-    void AskAboutReceivedWave(int wave);
 
-    int namedWave_ = -1;   // the wave the oscillator's shape parameter was last set to, as shown
-    int requested_ = -1;   // the wave Get asked for, until it arrives
-    bool asking_ = false;  // the question about a received wave is open
+    int namedWave_ = -1;  // the wave the oscillator's shape parameter was last set to, as shown
     DisplayLink<ProgramDisplay::Waves> nameLink_;
     DisplayLink<WaveDisplay::Thumbnails> thumbnailLink_;
     DisplayLink<WaveDisplay::Canvas> canvasLink_;

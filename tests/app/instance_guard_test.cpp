@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -11,13 +12,20 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/application.h"
+#include "app/quit_sequence.h"
+#include "core/global_state.h"
+#include "core/user_notice.h"
 #include "files/files_fixture.h"
+#include "mainwin/hub_links.h"
 #include "support/test_env.h"
+#include "support/ui/modal_answer.h"
 #include "support/user_answers.h"
 
 namespace {
@@ -115,6 +123,85 @@ TEST(InstanceGuardChild, HoldsTheFolderWithoutComingForward)
     std::printf("holding\n");
     std::fflush(stdout);
     QEventLoop().exec();
+}
+
+// Records the quit requests that reach the framework's own handling (which would close every
+// window and end the test program's event loops), and keeps them from it.
+class QuitRequestsSeen : public QObject
+{
+public:
+    int seen = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != qApp || event->type() != QEvent::Quit) return false;
+        ++seen;
+        return true;
+    }
+};
+
+// A start that may not run writes nothing, whatever comes while its box says so: a quit request
+// then (the system's Quit, as macOS sends it, while the box waits for OK) ends it without writing
+// the working set, its marks or the settings over the running editor's.
+TEST(SecondStartTest, AQuitRequestDuringTheBoxOfAStartThatMayNotRunWritesNothing)
+{
+    TestEnv::ClearFolders();
+    Q_Declar::ResetAll();
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    Migration_Module::QUITED = false;
+    QProcess holder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kChildFolder, QString::fromStdString(TestEnv::SettingsDir()));
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=InstanceGuardChild.HoldsTheFolderWithoutComingForward"});
+    ASSERT_TRUE(holder.waitForStarted(kNever));
+    QByteArray out;
+    while (!out.contains("holding") && holder.waitForReadyRead(kNever)) out += holder.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("holding")) << out.toStdString();
+
+    // As in a start that has not claimed its folders yet.
+    App::HandleQuitRequests(false);
+    QuitRequestsSeen framework;
+    qApp->installEventFilter(&framework);
+    int ended = 0;
+    const auto savedEnd = HubLinks::Installed().EndApplication;
+    HubLinks::Installed().EndApplication = [&ended] { ++ended; };
+    // A quit that asks is confirmed.
+    QTimer confirm;
+    confirm.callOnTimeout([] {
+        if (QWidget* box = QApplication::activeModalWidget()) ModalAnswer::Click(box, "Yes");
+    });
+    confirm.start(5);
+    std::string told;
+    const UserNotice::Handlers shown = UserNotice::Install({[&told](const std::string& text) {
+                                                                told = text;
+                                                                QEvent quit(QEvent::Quit);
+                                                                QCoreApplication::sendEvent(qApp, &quit);
+                                                            },
+                                                            {},
+                                                            {}});
+    {
+        SingleEditor::Guards guards;
+        EXPECT_FALSE(RovovezEdition::Claim(guards));
+    }
+    UserNotice::Install(shown);
+    confirm.stop();
+    HubLinks::Installed().EndApplication = savedEnd;
+    qApp->removeEventFilter(&framework);
+    App::HandleQuitRequests(true);
+    const bool quitted = Migration_Module::QUITED;
+    Migration_Module::QUITED = false;
+    holder.kill();
+    holder.waitForFinished(kNever);
+
+    EXPECT_NE(told.find("is already running"), std::string::npos) << told;
+    EXPECT_EQ(framework.seen, 1);
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(quitted);
+    const std::string folder = TestEnv::PrefsDir() + "/Rovovez Pelvarin/";
+    for (const std::string& path : {folder + "rovovez.dat", folder + "rovovez.dat.unsent",
+                                    TestEnv::SettingsDir() + "/rovov.ini", TestEnv::SettingsDir() + "/rovovprf.ini"})
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path))) << path;
 }
 
 // Starts the holding editor's process on the folder; returns what it wrote once it holds it.

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@
 #include "support/ui/screenshot.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/wave_samples.h"
+#include "sysex/wave_store.h"
 #include "waves/wave_window.h"
 
 namespace {
@@ -444,6 +446,32 @@ TEST_F(QuitWithUnsavedWorkTest, SaveAndQuitOffersTheLastFileAndStopsAtTheFirstCa
     EXPECT_EQ(offered, (std::vector<std::string>{"mine.rls", "snaps.rls"}));
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], drawn);
     EXPECT_EQ(UnsavedWork::Pending(), std::vector<std::string>{"unsent drawing of RAM-05"});
+}
+
+// The list of the working set's user waves not sent is part of its save: one that cannot be written
+// is told as the working set's own failure is, and the user may stay; the marks stay, so the next
+// quit names the waves again.
+TEST_F(QuitWithUnsavedWorkTest, AListOfUnsentWavesThatCannotBeWrittenIsToldAndTheUserMayStay)
+{
+    const std::string marks = TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat.unsent";
+    TestEnv::WriteFile(marks + "/keep", "x");  // a folder where the file goes
+    WaveStore::StoreUnsent(100, Bytes(256, '\x11'));
+    const std::vector<std::string> unsent = {"unsent drawing of RAM-05"};
+    ASSERT_EQ(UnsavedWork::Pending(), unsent);
+
+    const auto reported = std::make_shared<QString>();
+    Answer("Quit Without Saving");
+    ModalAnswer::Next([reported](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) *reported = box->text();
+        ModalAnswer::Click(w, "Stay in the Editor");
+    });
+    EXPECT_TRUE(Migration_Module::QuitApp());  // stayed
+    EXPECT_TRUE(reported->startsWith(QString::fromStdString("The list of the working set's user waves not sent \"" +
+                                                            marks + "\" could not be written: ")))
+        << reported->toStdString();
+    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_EQ(UnsavedWork::Pending(), unsent);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 // A phantom bank's save dialog names the bank and offers its own file: at the quit a bank without

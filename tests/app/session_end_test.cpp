@@ -19,6 +19,7 @@
 #include "app/quit_sequence.h"
 #include "app/splash_window.h"
 #include "core/global_state.h"
+#include "files/all_data_image.h"
 #include "files/editor_settings.h"
 #include "files/preferences_file.h"
 #include "files/ui/preferences_window.h"
@@ -26,8 +27,12 @@
 #include "mainwin/hub_links.h"
 #include "midi/midi_backends.h"
 #include "startup_fixture.h"
+#include "support/edit_buffer_testing.h"
 #include "support/test_env.h"
 #include "support/user_answers.h"
+#include "sysex/wave_samples.h"
+#include "sysex/wave_store.h"
+#include "waves/wave_window.h"
 
 namespace {
 
@@ -136,6 +141,25 @@ TEST_F(SessionEndTest, AFirstStartEndedBySigtermWritesThePreferencesFile)
     ASSERT_EQ(lines.size(), 59);
     EXPECT_EQ(lines[0], "#401D0D");
     EXPECT_EQ(lines[6], "1");  // the wheel's step
+}
+
+// The list of the working set's user waves not sent is part of its save: one that cannot be written
+// is told on the standard error output as the working set's own failure is, and the editor ends.
+TEST_F(SessionEndTest, AListOfUnsentWavesThatCannotBeWrittenIsToldOnTheStandardErrorOutput)
+{
+    const QString marks = WorkingSet() + ".unsent";
+    TestEnv::WriteFile((marks + "/keep").toStdString(), "x");  // a folder where the file goes
+    QProcess editor;
+    ASSERT_TRUE(Launch(editor, true));
+    const QString lock = Folder(TestEnv::SettingsDir()) + "/rovovez.lock";
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(lock) || editor.state() == QProcess::NotRunning; }, kNever));
+    EXPECT_TRUE(EndBySignal(editor, SIGTERM));
+    const QByteArray errors = editor.readAllStandardError();
+    EXPECT_TRUE(errors.contains(
+        ("Rovovez Pelvarin: the list of the working set's user waves not sent \"" + marks + "\" could not be written: ")
+            .toUtf8()))
+        << errors.toStdString();
+    EXPECT_EQ(QFileInfo(WorkingSet()).size(), 145408);
 }
 
 // A second start on the same folders brings the running editor to the front and ends without a
@@ -255,6 +279,51 @@ TEST_F(SessionEndInEditorTest, AFileTheEndCannotWriteOpensNoBox)
     EXPECT_FALSE(Lines(MidiSettingsFile()).isEmpty());
 }
 
+// Drawing on the Wave Shape canvas is kept in its wave, marked not sent, by the session manager's
+// request and by the end of the session, as "Save and Quit" and a click on another wave keep it: the
+// working set holds it and its marks name it, so the next start shows it and its quit asks.
+TEST_F(SessionEndInEditorTest, TheDrawingOnTheWaveCanvasIsKeptInItsWaveMarkedNotSent)
+{
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* manager = gui ? gui->findChild<QSessionManager*>() : nullptr;
+    const struct {
+        const char* what;
+        std::function<bool()> end;
+    } ends[] = {
+        {"the session manager's request",
+         [gui, manager] {
+             emit gui->commitDataRequest(*manager);
+             return true;
+         }},
+        {"SIGTERM", [this] { return EndBySigterm(); }},
+    };
+    EditBufferTesting::Hold(0);
+    WavTab::Show(10);
+    WavTab* waves = WavTab::existing();
+    waves->PFGrid_CellClick(98, 1);  // oscillator 3 plays RAM-03
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.what);
+        if (!manager && &e == &ends[0]) continue;  // this Qt has no session management
+        TestEnv::ClearFolders();
+        waves->WaveMenu->SetListIndex(-1);
+        waves->WaveMenu->SetListIndex(1);  // INVERT: drawing on RAM-03, not sent
+        const Bytes drawn = RUV_Wave_Module::Get_Samples();
+        ASSERT_NE(drawn, Q_Declar::RVZ_WAV[98]);
+        ASSERT_TRUE(waves->HasUnsentDrawing());
+
+        ASSERT_TRUE(e.end());
+        const Bytes image = TestEnv::ReadFile(WorkingSet().toStdString());
+        ASSERT_EQ(image.size(), AllDataLayout::kFullImage);
+        EXPECT_EQ(image.substr(AllDataLayout::kWaveOffset + 2 * 256, 256), drawn);
+        EXPECT_TRUE(Lines(Save_Module::Unsent_Marks_Path()).contains("RAM-03"));
+        EXPECT_EQ(Q_Declar::RVZ_WAV[98], drawn);
+        EXPECT_TRUE(WaveStore::NotSent(98));
+        EXPECT_FALSE(waves->HasUnsentDrawing());
+        EXPECT_EQ(waves->UserW->text(), "RAM-03 (not sent)");
+    }
+    delete waves;
+}
+
 // The session manager asks for the editor's data (a checkpoint, or a logout another program may
 // still cancel): what a quit writes is written, and the editor goes on, MIDI included. A quit
 // still asks, and SIGTERM still ends it, writing what changed since.
@@ -283,6 +352,46 @@ TEST_F(SessionEndInEditorTest, TheSessionManagersRequestWritesWhatAQuitWritesAnd
     const QStringList lines = Lines(PrefsFile());
     ASSERT_EQ(lines.size(), 59);
     EXPECT_EQ(lines[7], "1");
+}
+
+}  // namespace
+
+namespace {
+
+// A quit requested while the start-up has not read the working set yet (the system's Quit during
+// the model question or the splash) writes nothing then: the editor still holds the factory data.
+// It is taken up once the working set is read, and asks as every quit does.
+TEST(QuitBeforeTheWorkingSetIsReadTest, WaitsForTheReadAndWritesNothingBefore)
+{
+    TestEnv::ClearFolders();
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    Migration_Module::QUITED = false;
+    const std::string folder = TestEnv::PrefsDir() + "/Rovovez Pelvarin/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const Bytes users(AllDataLayout::kFullImage, '\x11');  // the user's working set, not read yet
+    TestEnv::WriteFile(folder + "rovovez.dat", users);
+    int ended = 0;
+    const auto savedEnd = HubLinks::Installed().EndApplication;
+    HubLinks::Installed().EndApplication = [&ended] { ++ended; };
+    App::HandleQuitRequests(true);
+    SessionEnd::Claimed();  // this start runs; the splash has not read the working set
+
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(Migration_Module::QUITED);
+    EXPECT_EQ(ModalAnswer::Pending(), 0);
+    EXPECT_EQ(TestEnv::ReadFile(folder + "rovovez.dat"), users);
+
+    // Read now (as the splash's tick does): the request is taken up, and asks.
+    ModalAnswer::ClickNext("Yes");
+    SessionEnd::StartupLoaded();
+    EXPECT_TRUE(WaitUntil([&] { return ended > 0; }, kNever));
+    EXPECT_EQ(ModalAnswer::Pending(), 0);
+    EXPECT_TRUE(Migration_Module::QUITED);
+    HubLinks::Installed().EndApplication = savedEnd;
+    Migration_Module::QUITED = false;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "app/application.h"
 #include "app/splash_window.h"
@@ -18,6 +19,7 @@
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/parameter_queue.h"
+#include "sysex/wave_store.h"
 
 namespace {
 
@@ -123,12 +125,81 @@ TEST_F(StartupDataTest, AWorkingSetKeptAsItIsIsNotWrittenAtQuitUntilTheNextStart
     Save_Module::Keep_Rovovez_Set("kept for the test");
     std::string error;
     EXPECT_FALSE(Save_Module::Save_Rovovez_Set(&error));
-    EXPECT_EQ(error, "kept for the test");
+    EXPECT_EQ(error, "the working set \"" + WorkingSetPath() + "\" could not be written: kept for the test");
     EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath()), mine);
     // The next start moves it aside as unusable, and the quit after it may write again.
     LoadData(10);
     EXPECT_TRUE(Save_Module::Save_Rovovez_Set(&error)) << error;
     EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath() + ".unusable"), mine);
+}
+
+// The list of the user waves not sent, beside the working set, that cannot be read or is damaged is
+// told by name, and the working set is loaded all the same; the waves its whole lines name stay
+// marked. One written with another working set is passed over without a word.
+TEST_F(StartupDataTest, AListOfUnsentWavesThatCannotBeReadIsToldByNameAndTheWorkingSetStillLoads)
+{
+    const std::string marksPath = WorkingSetPath() + ".unsent";
+    const struct {
+        const char* what;
+        std::function<void(const Bytes& written)> damage;
+        std::string told;  // "" when nothing is
+        std::vector<int> marked;
+    } cases[] = {
+        {"a line that names no user wave",
+         [&](const Bytes& written) { TestEnv::WriteFile(marksPath, written + "x\n"); },
+         "could not be read (its line 5 names no user wave). The waves it names are marked not sent",
+         {98, 100}},
+        {"100 MB long",
+         [&](const Bytes&) {
+             QFile file(QString::fromStdString(marksPath));
+             ASSERT_TRUE(file.resize(100 << 20));
+         },
+         "could not be read (it is 104857600 bytes long; no such file is longer than 4096 bytes). No user wave is "
+         "marked not sent",
+         {}},
+        {"a folder in its place",
+         [&](const Bytes&) {
+             QFile::remove(QString::fromStdString(marksPath));
+             TestEnv::WriteFile(marksPath + "/inside", "x");
+         },
+         "could not be read (it is a folder)",
+         {}},
+        {"not a list of waves",
+         [&](const Bytes&) { TestEnv::WriteFile(marksPath, "RAM-03\n"); },
+         "could not be read (it is not a list of user waves)",
+         {}},
+        {"another working set's",
+         [&](const Bytes& written) {
+             Bytes other = written;
+             other[other.find("sha256 ") + 7] ^= 1;
+             TestEnv::WriteFile(marksPath, other);
+         },
+         "",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartupFixture::TearDown();
+        StartupFixture::SetUp();
+        WaveStore::StoreUnsent(98, PatternImage(256, 1));
+        WaveStore::StoreUnsent(100, PatternImage(256, 2));
+        ASSERT_TRUE(Save_Module::Save_Rovovez_Set());
+        const Bytes image = TestEnv::ReadFile(WorkingSetPath());
+        c.damage(TestEnv::ReadFile(marksPath));
+        WaveStore::Clear();
+        LoadData(10);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, image.substr(0, 192));  // the working set, not the factory's
+        EXPECT_EQ(Q_Declar::RVZ_WAV[98], PatternImage(256, 1));
+        EXPECT_EQ(WaveStore::MarkedWaves(), c.marked);
+        if (c.told.empty()) {
+            EXPECT_TRUE(intr::Notices.empty()) << intr::Notices.front();
+            continue;
+        }
+        ASSERT_EQ(intr::Notices.size(), 1u);
+        const std::string& notice = intr::Notices[0];
+        EXPECT_NE(notice.find("\"" + marksPath + "\""), std::string::npos) << notice;
+        EXPECT_NE(notice.find(c.told), std::string::npos) << notice;
+    }
 }
 
 TEST_F(StartupDataTest, AnEarlierUnusableFileIsNeverOverwritten)

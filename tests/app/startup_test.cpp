@@ -24,6 +24,7 @@
 #include "startup_fixture.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
+#include "sysex/packing.h"
 #include "sysex/parameter_queue.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
@@ -121,6 +122,8 @@ TEST_F(StartupTest, SplashShowsVersionAndPolyMarkOnlyWithModel11)
         splash->show();
         EXPECT_EQ(splash->StaticText1->isVisible(), model == 11) << model;
         EXPECT_EQ(splash->StaticText1->text(), "POLY");
+        // Shown, the mark is as tall as its large type (it runs below its 20-pixel slot).
+        if (model == 11) EXPECT_EQ(splash->StaticText1->height(), splash->StaticText1->sizeHint().height());
         EXPECT_EQ(splash->Labver->text(), QString("Version ") + RV_VERSION);
         EXPECT_EQ(splash->centralWidget()->size(), QSize(419, 302));
         EXPECT_EQ(splash->Timer3->interval(), 100);
@@ -206,8 +209,12 @@ TEST_F(StartupTest, MidiInputWaitsUntilTheBanksAndWindowsExistThenArrivesInOrder
     // What a synthesizer port delivers while the splash is still loading.
     MidiPlatform::Input port("Startup Test", RtMidi::RTMIDI_DUMMY,
                              [](const Bytes& m) { Midi_Rovovez_Module::SysexFilter(m); });
+    // A program chosen on its panel, and its name (a name comes only with its program).
+    Bytes early;
+    for (int i = 0; i < 192; ++i) early += ByteOf(i % 50);
+    const Bytes dump = FromHex("F0 01 20 01 02 00 02") + RUV_Zip::PackData(early) + ByteOf(0xF7);
     const Bytes name = FromHex("F0 01 20 01 11 00 02") + Bytes("EARLY NAME      ") + ByteOf(0xF7);
-    for (const Bytes& m : {FromHex("F0 01 20 01 12 F7"), name})
+    for (const Bytes& m : {FromHex("F0 01 20 01 12 F7"), dump, name})
         port.Receive(reinterpret_cast<const unsigned char*>(m.data()), m.size());
     QCoreApplication::processEvents();
 
@@ -222,11 +229,12 @@ TEST_F(StartupTest, MidiInputWaitsUntilTheBanksAndWindowsExistThenArrivesInOrder
     splash->Timer3_Action();
     EXPECT_FALSE(MidiPlatform::InputHeld());
     ASSERT_TRUE(QMQ::existing());
-    // The lists show the loaded banks, and the held name landed on top of them.
+    // The lists show the loaded banks, and the held program landed on top of them with its name.
     EXPECT_FALSE(loaded.empty());
     EXPECT_EQ(QMQ::existing()->PRGX->PrgGrd[1]->Cell(0, 1), loaded);
     EXPECT_EQ(QMQ::existing()->PRGX->PrgGrd[0]->Cell(2, 1), "EARLY NAME      ");
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][2]->Name, "EARLY NAME      ");
+    EXPECT_EQ(Q_Declar::RVZ_PROG[0][2]->Data, early);
     const std::string heard = MIDISYS::Display_Excl(name.substr(0, 10));
     EXPECT_EQ(StatusLine::Text(), heard);
     EXPECT_TRUE(WaitUntil([&] { return QMQ::existing()->StatA->text().toStdString() == heard; }))

@@ -1,18 +1,23 @@
 // End to end on JACK: a library program dropped on a bank slot reaches the simulated
-// synthesizer as exactly that slot's program and name messages.
+// synthesizer as exactly that slot's program and name messages; a bank row dragged to the
+// library reaches it not at all.
 #include <QApplication>
 #include <QDropEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "bankmgr/bank_manager_window.h"
 #include "core/bank_manager_state.h"
 #include "core/program_library.h"
+#include "mainwin/program_banks_panel.h"
 #include "midi/input_targets.h"
 #include "midi/jack_fixture.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
 #include "midi/private_jack_server.h"
 #include "midi/sim_synth.h"
+#include "params/tables_fixture.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/program_display.h"
 #include "sysex/sysex_messages.h"
@@ -61,6 +66,25 @@ protected:
     }
     std::unique_ptr<SimSynth> synth;
 };
+
+// A left press on a row of the list, moved by `by` (none: a click) and released there.
+void PressMoveRelease(MBankList* list, int row, QPoint by)
+{
+    QWidget* view = list->viewport();
+    list->scrollTo(list->model()->index(row, 0));
+    const QPoint at = list->visualRect(list->model()->index(row, 1)).center();
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(view->mapToGlobal(p)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    if (!by.isNull()) {
+        send(QEvent::MouseMove, at + by / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, at + by, Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, at + by, Qt::NoButton);
+}
 
 TEST_F(BankManagerJackTest, ALibraryProgramDroppedOnASlotIsWrittenThereAndNowhereElse)
 {
@@ -209,6 +233,71 @@ TEST_F(BankManagerJackTest, AfterABankChangeNothingIsWrittenToASlotThatIsNotHigh
     EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
     EXPECT_EQ(synth->Received(), writtenTo(3, 30));
     EXPECT_EQ(Q_Declar::RVZ_PROG[3][30]->Data, data);
+}
+
+// In combo mode with "Auto Audition" off, a bank row pressed only to drag it to the library goes
+// there and nowhere else: the synthesizer hears nothing (no program for voice 1, no request), and
+// Instrument 1's edit buffer loads nothing. A click with "Auto Audition" on auditions the row
+// as the program banks' own click does: the program goes to voice 1.
+TEST_F(BankManagerJackTest, InComboModeARowDraggedToTheLibraryIsNeitherSentNorLoaded)
+{
+    BuildParamTables();
+    Q_Declar::ROVOVEZ_TYPE = 11;
+    Q_Declar::CUR_MODE = EditorMode::Combo;
+    Q_Declar::CUR_CHANNEL = 0;
+    Q_Declar::CMB_PAR[0][2] = 3;  // voice 1 plays D123
+    Q_Declar::CMB_PAR[0][1] = 122;
+    Q_Declar::SoundName[0] = "BEFORE          ";
+    // Auditions select through the main window's program banks, as the shell installs them.
+    PRXCon programs;
+    MidiInputTargets::Installed().SelectPrg = [&programs](int bank, int program) { programs.SelectPrg(bank, program); };
+    const auto voiceOne = [] {
+        return std::make_tuple(Q_Declar::PRG_PAR[0], Q_Declar::SoundName[0], EditBuffer::Of(0).Held(),
+                               Q_Declar::CMB_PAR[0][1], Q_Declar::CMB_PAR[0][2]);
+    };
+    const auto before = voiceOne();
+    Q_Declar::Cur_SBn = 0;
+    MBANK* w = MBANK::get();
+    w->CatN_MouseDown(4);
+    ASSERT_FALSE(w->AutoLAA->Value);
+    // The drag item the drag start makes; the platform's drag itself is left out.
+    std::unique_ptr<QMimeData> dragged;
+    const auto start = w->PrGrid->dragRow;
+    w->PrGrid->dragRow = [&dragged, start](int row) {
+        dragged.reset(start(row));
+        return nullptr;
+    };
+    synth->ClearReceived();
+
+    PressMoveRelease(w->PrGrid, 10, QPoint(80, 40));  // A011
+    ASSERT_TRUE(dragged);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->CatN[4], &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->CatN[4], &drop);
+    ASSERT_EQ(Dude_Lib_Module::LIB_SIZE[4], 1);
+    EXPECT_EQ(Dude_Lib_Module::LIB_PRG[4][0]->Data, Q_Declar::RVZ_PROG[0][10]->Data);
+    EXPECT_EQ(w->Cur_InBank, 10);
+
+    // What leaves goes out in order: a message of the test's own, sent now, arrives after
+    // anything the gesture sent.
+    const Bytes mark = MakeBytes({0xF0, 0x7D, 0x44, 0x01, 0xF7});
+    Midi_Module::Send_sysex(false, mark);
+    ASSERT_TRUE(WaitFor([&] { return synth->Heard(mark); }));
+    EXPECT_EQ(synth->Received(), std::vector<Bytes>{mark});
+    EXPECT_TRUE(voiceOne() == before) << "Instrument 1 changed";
+    EXPECT_EQ(Q_Declar::Cur_SBn, 0);
+
+    // A click with "Auto Audition" on: voice 1 plays A011, and it is asked for.
+    w->AutoLAA->SetValue(true);
+    synth->ClearReceived();
+    PressMoveRelease(w->PrGrid, 10, QPoint());
+    EXPECT_TRUE(WaitFor([&] { return synth->Heard(FromHex("F0 01 20 01 2A 01 0A 00 F7")); }));
+    EXPECT_TRUE(synth->Heard(FromHex("F0 01 20 01 2A 02 00 00 F7")));
+    EXPECT_EQ(Q_Declar::CMB_PAR[0][1], 10);
+    EXPECT_EQ(Q_Declar::CMB_PAR[0][2], 0);
+    MidiInputTargets::Installed() = {};
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "files/program_files.h"
 #include "midi/input_parser.h"
 #include "midi/input_targets.h"
-#include "sysex/program_clipboard.h"
 #include "support/ui/screenshot.h"
+#include "sysex/program_clipboard.h"
 #include "sysex/program_display.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
@@ -212,8 +212,9 @@ TEST_F(ShownBankTest, TheListFollowsASelectionShownElsewhereAndWritesGoThere)
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][10]->Name, Records::Name("C11 NAME"));
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][10]->Name, Records::Name("A11 NAME"));
 
-    // Rows picked here go to the main window, which shows them back: several rows stay
+    // Rows auditioned here go to the main window, which shows them back: several rows stay
     // selected, the first of them the window's slot.
+    w->AutoLAA->SetValue(true);
     w->AutoBLD->SetValue(false);
     MidiInputTargets::Installed().SelectPrg = [](int bank, int program) {
         ProgramDisplay::ShowSelection(bank, program);
@@ -393,6 +394,7 @@ TEST_F(ShownBankTest, AnAuditionedRowIsTheCurrentBankAndProgram)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MBANK* w = c.setUp();
+        w->AutoLAA->SetValue(true);
         w->AutoBLD->SetValue(true);
         sent->clear();
         Select(w->PrGrid, {10});

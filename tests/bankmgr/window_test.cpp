@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <memory>
 #include <set>
 
 #include "bank_manager_fixture.h"
@@ -14,6 +15,7 @@
 #include "core/program_library.h"
 #include "midi/input_targets.h"
 #include "midi/key_notes.h"
+#include "support/ui/screenshot.h"
 #include "sysex/program_display.h"
 #include "sysex/program_entry.h"
 
@@ -119,18 +121,28 @@ TEST_F(WindowTest, BankChoiceShowsThatBankAndSelectsNothing)
     EXPECT_TRUE(sent->messages.empty());
 }
 
-TEST_F(WindowTest, BankRowSelectionSelectsOnTheSynthOrAuditionsTheStoredProgram)
+TEST_F(WindowTest, ABankRowSelectedIsTheWindowsSlotAndAuditionedOnlyWithAutoAudition)
 {
     std::vector<std::pair<int, int>> selected;
     MidiInputTargets::Installed().SelectPrg = [&](int bank, int program) { selected.emplace_back(bank, program); };
     Q_Declar::Cur_SBn = 1;
+    Q_Declar::Cur_SPr = 0;
     MBANK* w = Window();
     selected.clear();
-    Select(w->PrGrid, {9, 10, 11});  // several rows: the first counts
-    EXPECT_EQ(Q_Declar::Cur_SPr, 9);
+
+    // "Auto Audition" off: the row becomes the slot the window's commands act on, and that is all.
+    Select(w->PrGrid, {9, 10, 11});
     EXPECT_EQ(w->Cur_InBank, 9);
-    ASSERT_FALSE(selected.empty());
-    EXPECT_EQ(selected.back(), std::make_pair(1, 9));
+    EXPECT_EQ(Q_Declar::Cur_SPr, 0);
+    EXPECT_TRUE(selected.empty());
+    EXPECT_TRUE(sent->messages.empty());
+
+    // On: the first row is selected on the synthesizer, as the main window selects it.
+    w->AutoLAA->SetValue(true);
+    Select(w->PrGrid, {12, 13});  // several rows: the first counts
+    EXPECT_EQ(Q_Declar::Cur_SPr, 12);
+    EXPECT_EQ(w->Cur_InBank, 12);
+    EXPECT_EQ(selected, (std::vector<std::pair<int, int>>{{1, 12}}));
     EXPECT_TRUE(sent->messages.empty());
 
     // "Use Loaded Data": the stored program goes to the edit buffer, the selection stays put.
@@ -142,18 +154,18 @@ TEST_F(WindowTest, BankRowSelectionSelectsOnTheSynthOrAuditionsTheStoredProgram)
     EXPECT_EQ(Q_Declar::SoundName[0], Records::Name("B21 NAME"));
     EXPECT_FALSE(Q_Declar::GONOT);
 
-    // An empty slot sends nothing but is still recorded.
+    // An empty slot sends nothing but is still the slot.
     Q_Declar::RVZ_PROG[1][30]->Data.clear();
     sent->clear();
     Select(w->PrGrid, {30});
     EXPECT_TRUE(sent->messages.empty());
-    EXPECT_EQ(Q_Declar::Cur_SPr, 30);
+    EXPECT_EQ(w->Cur_InBank, 30);
 
     // Nothing is recorded or sent while the echo guard is set.
     Q_Declar::GONOT = true;
     Select(w->PrGrid, {40});
     Q_Declar::GONOT = false;
-    EXPECT_EQ(Q_Declar::Cur_SPr, 30);
+    EXPECT_EQ(w->Cur_InBank, 30);
     EXPECT_TRUE(sent->messages.empty());
 }
 
@@ -170,6 +182,85 @@ TEST_F(WindowTest, LibraryRowSelectionAuditionsOnlyWithAutoAudition)
     EXPECT_EQ(SentCount(0x03), 1);
     EXPECT_EQ(Q_Declar::SoundName[0], Records::Name("FIRST"));
     EXPECT_EQ(Q_Declar::PRG_PAR[0][5], U8(Records::Program(1), 5));
+}
+
+// The mouse on either list: a press that goes on into a drag, and a click, each with "Auto
+// Audition" off and on. The row pressed is the list's selection and the window's slot or entry
+// in every case; only a click with the switch on auditions it, never the press of a drag.
+TEST_F(WindowTest, OnlyAClickWithAutoAuditionAuditionsNeverThePressThatStartsADrag)
+{
+    LibAdd(0, "FIRST", 1);
+    LibAdd(0, "SECOND", 2);
+    std::vector<std::pair<int, int>> selected;
+    MidiInputTargets::Installed().SelectPrg = [&](int bank, int program) { selected.emplace_back(bank, program); };
+    MBANK* w = Window();
+    w->CatN_MouseDown(0);
+    // The drag item each drag start made; the platform's drag itself is left out.
+    std::unique_ptr<QMimeData> dragged;
+    for (MBankList* list : {w->PrGrid, w->LbGrid}) {
+        const auto start = list->dragRow;
+        list->dragRow = [&dragged, start](int row) {
+            dragged.reset(start(row));
+            return nullptr;
+        };
+    }
+    auto gesture = [](MBankList* list, int row, bool drag) {
+        QWidget* view = list->viewport();
+        const QPoint at = list->visualRect(list->model()->index(row, 1)).center();
+        const QPoint to = drag ? at + QPoint(60, 30) : at;
+        auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(p), QPointF(view->mapToGlobal(p)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(view, &e);
+        };
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        if (drag) {
+            send(QEvent::MouseMove, at + (to - at) / 2, Qt::LeftButton);
+            send(QEvent::MouseMove, to, Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    };
+
+    for (const bool bankList : {true, false})
+        for (const bool drag : {true, false})
+            for (const bool autoAudition : {false, true}) {
+                SCOPED_TRACE(std::string(bankList ? "bank list" : "library list") + (drag ? ", drag" : ", click") +
+                             (autoAudition ? ", Auto Audition on" : ", Auto Audition off"));
+                MBankList* list = bankList ? w->PrGrid : w->LbGrid;
+                Select(list, {});
+                w->AutoLAA->SetValue(autoAudition);
+                selected.clear();
+                sent->clear();
+                dragged.reset();
+                Q_Declar::Cur_SPr = 0;
+                const int countBefore = Dude_Lib_Module::LIB_SIZE[5];
+
+                gesture(list, 1, drag);
+                EXPECT_EQ(list->SelectedRows(), std::vector<int>{1});
+                EXPECT_EQ(bankList ? w->Cur_InBank : Dude_Lib_Module::Cur_InLib, 1);
+                EXPECT_EQ(dragged != nullptr, drag);
+                // The bank row dragged to the library lands there, and is all that happens.
+                if (drag && bankList) {
+                    ASSERT_TRUE(Drop(w->CatN[5], dragged.release()));
+                    EXPECT_EQ(Dude_Lib_Module::LIB_SIZE[5], countBefore + 1);
+                    if (!autoAudition) Screenshot::Take(w, "bank_manager_row_dragged_to_the_library");
+                }
+                const bool auditioned = bankList ? !selected.empty() : SentCount(0x03) > 0;
+                EXPECT_EQ(auditioned, !drag && autoAudition);
+                if (bankList) EXPECT_EQ(Q_Declar::Cur_SPr, !drag && autoAudition ? 1 : 0);
+                if (!(!drag && autoAudition)) EXPECT_TRUE(sent->messages.empty());
+            }
+
+    // Keys complete a selection at once.
+    w->AutoLAA->SetValue(true);
+    gesture(w->LbGrid, 0, false);
+    sent->clear();
+    w->LbGrid->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(w->LbGrid, &down);
+    EXPECT_EQ(w->LbGrid->SelectedRows(), std::vector<int>{1});
+    EXPECT_EQ(SentCount(0x03), 1);
+    EXPECT_EQ(Q_Declar::SoundName[0], Records::Name("SECOND"));
 }
 
 TEST_F(WindowTest, PressesBesideTheCountsMoveTheArrowToARow)

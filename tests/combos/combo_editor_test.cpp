@@ -3,11 +3,18 @@
 // combo shows.
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <functional>
 
 #include "combo_fixture.h"
+#include "files/all_data_image.h"
+#include "files/program_files.h"
+#include "support/ui/screenshot.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/combo_module.h"
+#include "sysex/dispatcher.h"
 #include "sysex/packing.h"
+#include "sysex/program_clipboard.h"
+#include "sysex/program_entry.h"
 #include "sysex/sysex_messages.h"
 
 namespace {
@@ -121,6 +128,86 @@ TEST_F(ComboEditorTest, AReceivedComboIsShownInGridZonesAndNameLabelsWithoutSend
     EXPECT_EQ(banks->CurCmbT->text().toStdString(), name);
     EXPECT_EQ(banks->CmbGrd[1]->Cell(16, 1), name);
     EXPECT_TRUE(sent.messages.empty());
+}
+
+// Each voice row names its program as the bank holds it now: however slot A011 comes to another
+// name (a program and its name received from the synthesizer; all data or a
+// bank file loaded; a program pasted there), both rows that play A011 show it at once, before
+// anything else is drawn, and the row of another slot keeps its name.
+TEST_F(ComboEditorTest, VoiceRowsShowTheNamesTheBanksHoldAsTheyChange)
+{
+    const Bytes renamed = "FAKE A-011      ";
+    const auto withA011Renamed = [&](const std::function<Bytes()> image) {
+        const Bytes kept = Q_Declar::RVZ_PROG[0][10]->Name;
+        Q_Declar::RVZ_PROG[0][10]->Name = renamed;
+        const Bytes made = image();
+        Q_Declar::RVZ_PROG[0][10]->Name = kept;
+        return made;
+    };
+    struct Route {
+        const char* name;
+        std::function<void()> rename;
+    };
+    const Route routes[] = {
+        {"program and name received",
+         [&] {
+             const Bytes data = Q_Declar::RVZ_PROG[0][10]->Data;
+             RUV_Midi_Module::MidiExclRec(RUV_SysexMessage::ProgramDumpMessage(0, 10, RUV_Zip::PackData(data)));
+             RUV_Midi_Module::MidiExclRec(RUV_SysexMessage::NameMessage(0, 10, renamed));
+         }},
+        {"all data loaded",
+         [&] {
+             Load_Module::Load_Rovovez_Data(
+                 withA011Renamed([] {
+                     using namespace AllDataLayout;
+                     Bytes image(kShortImage, '\x01');  // the image of a mono model: no combo banks
+                     for (int b = 0; b < 4; ++b)
+                         for (int p = 0; p < 128; ++p)
+                             image.replace(kNamesOffset + b * kNamesBlock + p * 16, 16, Q_Declar::RVZ_PROG[b][p]->Name);
+                     return image;
+                 }),
+                 "The file \"all.rvl\"");
+         }},
+        {"bank file loaded",
+         [&] {
+             Load_Module::Load_Program_Bank_File(withA011Renamed([] { return Save_Module::Save_Program_Bank(0); }), 0);
+         }},
+        {"program pasted",
+         [&] {
+             Rovovez_Program pasted;
+             pasted.SetData(Bytes(192, '\x05'));
+             pasted.Name = renamed;
+             ProgramClipboard::CopyOnly(pasted);
+             ProgramClipboard::PasteIntoBank(0, 10);
+         }},
+    };
+    for (auto& bank : Q_Declar::RVZ_PROG)  // names as the synthesizer and the files hold them: 16 bytes
+        for (auto& program : bank) program->Name = (program->Name + Bytes(16, ' ')).substr(0, 16);
+    const Bytes original = Q_Declar::RVZ_PROG[0][10]->Name, other = Q_Declar::RVZ_PROG[2][12]->Name;
+    SentLog sent;
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        Q_Declar::RVZ_PROG[0][10]->Name = original;
+        // A combo whose voices 1 and 3 play A011, voice 2 C013, voice 4 A012.
+        const int played[4][2] = {{0, 10}, {2, 12}, {0, 10}, {0, 11}};
+        Bytes combo(64, '\0');
+        for (int v = 0; v < 4; ++v) {
+            combo[v * 16 + 2] = static_cast<char>(played[v][0]);
+            combo[v * 16 + 1] = static_cast<char>(played[v][1]);
+        }
+        ComboEditBuffer::Load(combo + "FOUR VOICES     ");
+        editor->Display_Combo();
+        ASSERT_EQ(editor->CBGrid->Cell[0][3], original);
+        const Bytes fourth = editor->CBGrid->Cell[3][3];
+
+        route.rename();
+        ASSERT_EQ(Q_Declar::RVZ_PROG[0][10]->Name, renamed);
+        EXPECT_EQ(editor->CBGrid->Cell[0][3], renamed);
+        EXPECT_EQ(editor->CBGrid->Cell[2][3], renamed);
+        EXPECT_EQ(editor->CBGrid->Cell[1][3], other);
+        EXPECT_EQ(editor->CBGrid->Cell[3][3], fourth);
+        if (&route == &routes[0]) Screenshot::Take(editor.get(), "combo_editor_names_follow_the_banks");
+    }
 }
 
 TEST_F(ComboEditorTest, VoiceAndModeSwitchingOnTheDadiRazazev)

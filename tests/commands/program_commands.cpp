@@ -184,17 +184,9 @@ void AddPrograms(std::vector<Command>& all)
                            d.Allow("ed.voice." + V(v));
                            d.Allow("ed.held." + V(v));
                            NoNameWithoutDump(d, slot);
-                           // The voice's program takes the name of the slot the synthesizer plays,
-                           // or keeps its own.
-                           const Bytes synthName = d.Before().at("syn.name." + slot);
-                           d.Allow("ed.vname." + V(v));
-                           d.Then([&d, v, synthName](const State& after) {
-                               const Bytes& name = after.at("ed.vname." + V(v));
-                               if (name != synthName && name != d.Before().at("ed.vname." + V(v)))
-                                   d.Fail("wrong-value",
-                                          "the edit buffer received is named " +
-                                              Describe("ed.vname." + V(v), d.Before().at("ed.vname." + V(v)), name));
-                           });
+                           // The voice is named as the synthesizer's slot; the editor's slot, whose
+                           // program did not come, keeps its name.
+                           d.Expect("ed.vname." + V(v), d.Before().at("syn.name." + slot));
                            d.Expected().held[v] = true;
                        }
                        main->ToolBr[9]->click();

@@ -163,7 +163,7 @@ TEST_F(AllDataTest, LoadingKeepsCombosWhenTheImageHasNone)
     auto combo = Q_Declar::RVZ_COMB[0][0];
     for (auto& bank : Q_Declar::RVZ_PROG)
         for (auto& p : bank) p->Data = "old";
-    Load_Module::Load_Rovovez_Data(shortImage);
+    Load_Module::Load_Rovovez_Data(shortImage, "The file \"short.rvl\"");
     EXPECT_EQ(Q_Declar::RVZ_COMB[0][0], combo);
     EXPECT_EQ(combo->Data, Records::Combo(0, "COMBO 0"));
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][0]->Data, Records::Program(256));
@@ -174,7 +174,7 @@ TEST_F(AllDataTest, ShortImageGivesShortProgramsAndKeepsBlocksItDoesNotHold)
     // The factory-preset road hands images over without a length gate.
     const Bytes image = SourceImage().substr(0, 50000);
     Records::FillMemory();
-    Load_Module::Load_Rovovez_Data(image);
+    Load_Module::Load_Rovovez_Data(image, "The file \"all.rvl\"");
     EXPECT_TRUE(Q_Declar::RVZ_PROG[2][3]->OK());            // C4 whole
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][4]->Data.size(), 80u);  // C5 cut
     EXPECT_TRUE(Q_Declar::RVZ_PROG[2][5]->Data.empty());    // C6 on: empty

@@ -74,7 +74,7 @@ TEST_F(SequenceTemplatesTest, SaveWritesTheListAndItLoadsBackUnchanged)
     Q_Declar::SEQ_COL->clear();
     EXPECT_EQ(Save_Module::Save_Sequence_Templates(), "");
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "Nothing to save.");
+    EXPECT_EQ(told[0].rfind("Nothing to save: the template list is empty.", 0), 0u) << told[0];
 }
 
 }  // namespace

@@ -88,8 +88,9 @@ TEST_F(WorkingSetTest, FailedWriteKeepsTheOldFile)
 
 // The user waves' "not sent" marks are written beside the working set and come back when it is
 // read, only with the very working set they were written with: none from a marks file that is not
-// there or not whole, nor for a working set replaced (even one whose waves are the same) or one
-// that cannot be used, so that no mark points at a wave it does not describe.
+// there, nor for a working set replaced (even one whose waves are the same) or one that cannot be
+// used, so that no mark points at a wave it does not describe. Of a damaged marks file the waves
+// its whole lines name stay marked (and the user is told).
 TEST_F(WorkingSetTest, TheNotSentMarksComeBackOnlyWithTheWorkingSetTheyWereWrittenWith)
 {
     Records::FillMemory();
@@ -114,8 +115,8 @@ TEST_F(WorkingSetTest, TheNotSentMarksComeBackOnlyWithTheWorkingSetTheyWereWritt
     } starts[] = {
         {"the working set they were written with", image, written, {101, 120}},
         {"no marks file", image, "", {}},
-        {"a marks file cut short", image, written.substr(0, written.size() - 4), {}},
-        {"a marks file naming no user wave", image, written + "ROM-05\n", {}},
+        {"a marks file cut short", image, written.substr(0, written.size() - 4), {101}},
+        {"a marks file naming no user wave", image, written + "ROM-05\n", {101, 120}},
         {"another working set in its place", another, written, {}},
         {"a working set that cannot be used", image.substr(1), written, {}},
         {"no working set", "", written, {}},
@@ -144,6 +145,26 @@ TEST_F(WorkingSetTest, TheNotSentMarksComeBackOnlyWithTheWorkingSetTheyWereWritt
     WaveStore::Clear();
     RUV_FileL_Module::PreLoadRovovez(Save_Module::Read_Rovovez_Set().data);
     EXPECT_EQ(WaveStore::MarkedWaves(), (std::vector<int>{101, 120}));
+}
+
+// The marks are part of the working set's save: a marks file that cannot be written fails the save,
+// naming that file, while the working set itself is written; the marks stay in memory, so this
+// run's quit still names the waves.
+TEST_F(WorkingSetTest, AListOfUnsentWavesThatCannotBeWrittenFailsTheSaveAndTheMarksStay)
+{
+    Records::FillMemory();
+    Q_Declar::ROVOVEZ_TYPE = 10;
+    WaveStore::StoreUnsent(100, Records::Wave(900));
+    const std::string marks = Save_Module::Unsent_Marks_Path();
+    TestEnv::WriteFile(marks + "/keep", "x");  // a folder where the file goes
+    std::string error;
+    EXPECT_FALSE(Save_Module::Save_Rovovez_Set(&error));
+    const std::string named =
+        "the list of the working set's user waves not sent \"" + marks + "\" could not be written: ";
+    EXPECT_EQ(error.substr(0, named.size()), named) << error;
+    EXPECT_GT(error.size(), named.size());  // and why
+    EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath()), Save_Module::Rovovez_Set_Image());
+    EXPECT_EQ(WaveStore::MarkedWaves(), std::vector<int>{100});
 }
 
 TEST_F(WorkingSetTest, FoldersEndWithTheSeparator)

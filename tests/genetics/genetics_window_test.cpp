@@ -2,6 +2,7 @@
 // auditions, the Top Offspring store with its drops and bound, and hiding.
 #include <QApplication>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTableWidgetItem>
 
 #include "bankmgr/bank_manager_window.h"
@@ -206,6 +207,52 @@ TEST_F(GeneticsWindowTest, SelectingAuditionsParentsOffspringAndTopOffspring)
     }
     EXPECT_EQ(w->kdrow, 20);
     EXPECT_EQ(EditDumps(sent.messages).size(), 1u);
+}
+
+// "Auto Audition" ticked: an offspring pressed only to drag it to the Top Offspring is not
+// auditioned (it becomes the current offspring all the same); a click on it is, and so is a
+// second click on the row already selected.
+TEST_F(GeneticsWindowTest, ThePressThatStartsADragAuditionsNothingAClickDoes)
+{
+    SndMut* w = Bred(0);
+    ASSERT_TRUE(w->AutoA->isChecked());
+    QMimeData* dragged = nullptr;
+    const auto start = w->Kids->dragRow;
+    w->Kids->dragRow = [&dragged, start](int row) {
+        delete dragged;
+        dragged = start(row);
+        return nullptr;  // the platform's drag itself is left out
+    };
+    QWidget* view = w->Kids->viewport();
+    auto gesture = [&](int row, QPoint by) {
+        const QPoint at = w->Kids->visualRect(w->Kids->model()->index(row, 1)).center();
+        auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(p), QPointF(view->mapToGlobal(p)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(view, &e);
+        };
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        if (!by.isNull()) {
+            send(QEvent::MouseMove, at + by / 2, Qt::LeftButton);
+            send(QEvent::MouseMove, at + by, Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, at + by, Qt::NoButton);
+    };
+    SentLog sent;
+    gesture(4, QPoint(90, 20));
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_EQ(w->kdrow, 4);
+    EXPECT_TRUE(sent.messages.empty());
+    w->TopList_DropObject(dragged);
+    delete dragged;
+    dragged = nullptr;
+    EXPECT_EQ(New_Declarations::TopKidsCount, 1);
+    EXPECT_TRUE(sent.messages.empty());
+
+    gesture(4, QPoint());
+    gesture(4, QPoint());
+    ASSERT_EQ(EditDumps(sent.messages).size(), 2u);
+    EXPECT_EQ(EditDumps(sent.messages)[1], EditDump(*Q_Declar::MW_Kid[4]));
 }
 
 TEST_F(GeneticsWindowTest, TopOffspringTakesOnlyTheEditorsOwnProgramDrags)

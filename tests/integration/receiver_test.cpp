@@ -6,12 +6,13 @@
 #include <thread>
 
 #include "app/message_box_window.h"
-#include "mainwin/main_window.h"
 #include "core/main_wake.h"
+#include "mainwin/main_window.h"
 #include "midi/midi_platform.h"
 #include "midi/output_queue.h"
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window.h"
+#include "support/edit_buffer_testing.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/dispatcher.h"
 #include "sysex/dump_requests.h"
@@ -81,17 +82,51 @@ protected:
     }
 };
 
-TEST_F(ReceiverTest, SingleProgramDumpSelectsStoresLoadsAndAsksForTheName)
+// A program dump from outside a bulk receive (the synthesizer's panel, a slot chosen) is what the
+// synthesizer plays: the current voice takes it at once and its slot becomes the current one. The
+// slot takes the program with its name, when the name asked for comes; where it never comes, the
+// slot keeps the program it had, under the name that is that program's.
+TEST_F(ReceiverTest, AProgramDumpLoadsTheVoiceAndItsSlotTakesItWithItsName)
 {
+    Q_Declar::Win_PrgM[0] = 1;
+    const Rovovez_Program had = *Q_Declar::RVZ_PROG[1][9];
     const Bytes data = SysexTest::Pattern(192, 77);
-    RUV_Prog_Module::Sound_Dump(ProgramDump(1, 9, data).substr(0, 227));  // F7 missing: completed
+    RUV_Midi_Module::MidiExclRec(ProgramDump(1, 9, data).substr(0, 227));  // F7 missing: completed
     EXPECT_EQ(Q_Declar::Cur_SBn, 1);
     EXPECT_EQ(Q_Declar::Cur_SPr, 9);
-    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, data);
     EXPECT_EQ(Q_Declar::PRG_PAR[0][0], U8(data, 0));
     EXPECT_EQ(Q_Declar::SEQ_PAR[0][63], U8(data, 191));
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 10 01 09 F7");
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, had.Data);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, had.Name);
+
+    RUV_Midi_Module::MidiExclRec(NameMessage(1, 9, "PANEL PICK      "));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, data);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, "PANEL PICK      ");
+    EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[1]->Cell(9, 1), "PANEL PICK      ");
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndN->text(), "B010  ");
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "PANEL PICK      ");
+    EXPECT_EQ(Q_Declar::SoundName[0], "PANEL PICK      ");
+    EXPECT_EQ(ModPop::PrgWin[0]->PRKBar->CurSndN->text(), "B010  ");
+
+    // An empty slot's name marker names it after its place.
+    RUV_Midi_Module::MidiExclRec(ProgramDump(2, 3, data));
+    RUV_Midi_Module::MidiExclRec(NameMessage(2, 3, Bytes(16, '\x7F')));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][3]->Name, "PROGRAM C-004   ");
+    EXPECT_EQ(Q_Declar::SoundName[0], "PROGRAM C-004   ");
+
+    // The name of C001 never comes: C001 keeps its program and name. Once no answer can come any
+    // more, a name for C001 (asked for by another, a stray) names nothing either.
+    const Rovovez_Program c001 = *Q_Declar::RVZ_PROG[2][0];
+    RUV_Midi_Module::MidiExclRec(ProgramDump(2, 0, SysexTest::Pattern(192, 78)));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][0]->Data, c001.Data);
+    ReceiveChain::PassTimeForTests(ReceiveChain::AnswerBound());
+    RUV_Midi_Module::MidiExclRec(NameMessage(2, 0, "LATE NAME       "));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][0]->Data, c001.Data);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][0]->Name, c001.Name);
+    EXPECT_EQ(Q_Declar::SoundName[0], "PROGRAM C-004   ");
+    Q_Declar::Win_PrgM[0] = 0;
 }
 
 // The synthesizer needs the request delay after its reply before it takes the next request: the
@@ -138,17 +173,24 @@ TEST_F(ReceiverTest, TheNextRequestIsDueItsDelayAfterTheReplyArrivedNotAfterItWa
     EXPECT_EQ(Hex(sent.messages.back()), "F0 01 20 01 10 00 00 F7");
 }
 
-TEST_F(ReceiverTest, EditBufferDumpLeavesTheBanksAndAsksForTheSelectedSlot)
+// An edit-buffer dump belongs to no slot: the voice takes it, and the name of the slot selected,
+// asked for, names the voice alone. The slot keeps its program and its name.
+TEST_F(ReceiverTest, AnEditBufferDumpNamesTheVoiceAfterTheSelectedSlotAndLeavesTheSlot)
 {
     Q_Declar::Cur_SBn = 3;
     Q_Declar::Cur_SPr = 2;
-    const Bytes before = Q_Declar::RVZ_PROG[3][2]->Data;
+    const Rovovez_Program before = *Q_Declar::RVZ_PROG[3][2];
     const Bytes data = SysexTest::Pattern(192, 5);
-    RUV_Prog_Module::Sound_Dump(FromHex("F0 01 20 01 03") + RUV_Zip::PackData(data) + ByteOf(0xF7));
+    RUV_Midi_Module::MidiExclRec(FromHex("F0 01 20 01 03") + RUV_Zip::PackData(data) + ByteOf(0xF7));
     EXPECT_EQ(Q_Declar::PRG_PAR[0][10], U8(data, 10));
-    EXPECT_EQ(Q_Declar::RVZ_PROG[3][2]->Data, before);
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(Hex(sent.messages[0]), "F0 01 20 01 10 03 02 F7");
+    RUV_Midi_Module::MidiExclRec(NameMessage(3, 2, "SYNTH D003      "));
+    EXPECT_EQ(Q_Declar::SoundName[0], "SYNTH D003      ");
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "SYNTH D003      ");
+    EXPECT_EQ(Q_Declar::RVZ_PROG[3][2]->Data, before.Data);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[3][2]->Name, before.Name);
+    EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[3]->Cell(2, 1), before.Name);
 }
 
 TEST_F(ReceiverTest, DumpsOfOtherLengthsOrSlotsChangeNothing)
@@ -173,41 +215,70 @@ TEST_F(ReceiverTest, DumpsOfOtherLengthsOrSlotsChangeNothing)
     EXPECT_TRUE(sent.messages.empty());
 }
 
-TEST_F(ReceiverTest, NameOutsideABulkReceiveNamesTheSlotAndTheCurrentProgram)
+// A name the synthesizer sends that answers no request made for a program taken (one it sends of
+// itself, or one asked for with no dump to go with it) is no slot's and no voice's.
+TEST_F(ReceiverTest, ANameThatComesWithoutItsDumpNamesNothing)
 {
-    Q_Declar::Win_PrgM[0] = 1;
-    RUV_Prog_Module::Name_Dump(NameMessage(2, 0, "WARM PAD        "));
-    EXPECT_EQ(Q_Declar::RVZ_PROG[2][0]->Name, "WARM PAD        ");
-    EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[2]->Cell(0, 1), "WARM PAD        ");
-    EXPECT_EQ(QMQ::get()->PRGX->CurSndN->text(), "C001  ");
-    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "WARM PAD        ");
-    EXPECT_EQ(Q_Declar::SoundName[0], "WARM PAD        ");
-    EXPECT_EQ(ModPop::PrgWin[0]->PRKBar->CurSndN->text(), "C001  ");
-
-    RUV_Prog_Module::Name_Dump(NameMessage(1, 9, Bytes(16, '\x7F')));
-    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, "PROGRAM B-010   ");
-    Q_Declar::Win_PrgM[0] = 0;
+    EditBuffer::Of(0).Load(SysexTest::Pattern(192, 4), "MY EDIT");
+    RUV_Midi_Module::MidiExclRec(NameMessage(2, 0, "WARM PAD        "));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][0]->Name, "OLD");
+    EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[2]->Cell(0, 1), "OLD");
+    EXPECT_EQ(Q_Declar::SoundName[0], "MY EDIT         ");
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "MY EDIT         ");
+    EXPECT_TRUE(sent.messages.empty());
 }
 
-TEST_F(ReceiverTest, SendingToTheEditBufferKeepsTheSentName)
+// EDIT PROGRAM sends the editor's copy of the current slot to the synthesizer's edit buffer, in
+// program mode and, on the four-voice model, in combo mode to the current voice's program (D123).
+// The slot keeps its program and its name, and the voice is named as the slot is: no name of the
+// synthesizer's slot (which holds another program) takes their place.
+TEST_F(ReceiverTest, EditProgramKeepsTheSlotsNameWithItsProgram)
 {
-    FakeSynth synth;
-    Q_Declar::Cur_SBn = 0;
-    Q_Declar::Cur_SPr = 4;
-    const Bytes data = SysexTest::Pattern(192, 21);
-    EditBuffer::Current().Put(data, "MY SOUND");
-    ASSERT_GE(synth.received.size(), 2u);
-    EXPECT_EQ(Hex(synth.received[0].substr(0, 5)), "F0 01 20 01 03");
-    EXPECT_EQ(synth.received[0].size(), 226u);
-    EXPECT_EQ(Hex(synth.received[1]), "F0 01 20 01 10 00 04 F7");
-    ASSERT_TRUE(synth.Pump([&] { return Q_Declar::RVZ_PROG[0][4]->Name == synth.names[0][4]; }));
+    const struct {
+        int model, mode, voice, bank, slot;
+    } cases[] = {
+        {10, EditorMode::Program, 0, 0, 0},
+        {11, EditorMode::Combo, 2, 3, 122},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "model " << c.model << ", slot " << c.bank << "/" << c.slot);
+        Q_Declar::ROVOVEZ_TYPE = c.model;
+        Q_Declar::CUR_MODE = c.mode;
+        Q_Declar::CUR_CHANNEL = c.voice;
+        Q_Declar::Cur_SBn = c.bank;
+        Q_Declar::Cur_SPr = c.slot;
+        const auto stored = SysexTest::MakeProgram(33 + c.slot, "OLD");
+        Q_Declar::RVZ_PROG[c.bank][c.slot] = stored;
+        RUV_Prog_Module::BankList(c.bank, c.slot, "WARM BASS");
+        FakeSynth synth;
+        QMQ::get()->PRGX->PRBEDITPC_Click();
+        ASSERT_TRUE(synth.Pump([&] { return synth.Idle(); }));
+        const auto heard = std::find_if(synth.received.begin(), synth.received.end(),
+                                        [](const Bytes& m) { return m.size() == 226 && U8(m, 4) == 0x03; });
+        ASSERT_NE(heard, synth.received.end());
+        EXPECT_EQ(RUV_Zip::UnPackData(heard->substr(5, 220)), stored->Data);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[c.bank][c.slot]->Data, stored->Data);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[c.bank][c.slot]->Name, "WARM BASS       ");
+        EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[c.bank]->Cell(c.slot, 1), "WARM BASS       ");
+        EXPECT_EQ(Q_Declar::SoundName[c.voice], "WARM BASS       ");
+        EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "WARM BASS       ");
+    }
+}
+
+// The synthesizer's panel sends B010, and the user gives the voice a program of the editor's
+// before B010's name comes: the slot takes B010's program and name, and the voice keeps the name
+// of the program it holds now.
+TEST_F(ReceiverTest, ANameThatComesAfterTheEditorGaveTheVoiceAProgramNamesTheSlotAlone)
+{
+    const Bytes data = SysexTest::Pattern(192, 41);
+    RUV_Midi_Module::MidiExclRec(ProgramDump(1, 9, data));
+    EditBuffer::Current().Put(SysexTest::Pattern(192, 42), "MY SOUND");
+    RUV_Midi_Module::MidiExclRec(NameMessage(1, 9, "PANEL PICK      "));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, data);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, "PANEL PICK      ");
     EXPECT_EQ(Q_Declar::SoundName[0], "MY SOUND        ");
     EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "MY SOUND        ");
-    EXPECT_EQ(Q_Declar::PRG_PAR[0][7], U8(data, 7));
-
-    // A name answering the editor's own selection afterwards is shown as usual.
-    RUV_Prog_Module::Name_Dump(NameMessage(0, 4, "SLOT NAME       "));
-    EXPECT_EQ(Q_Declar::SoundName[0], "SLOT NAME       ");
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][7], U8(SysexTest::Pattern(192, 42), 7));
 }
 
 TEST_F(ReceiverTest, OneBankIsReceivedToItsEnd)

@@ -65,11 +65,10 @@ TEST_F(SendersTest, EditProgramLoadsNamesAndSendsWithWindowClosed)
     EXPECT_EQ(Q_Declar::SoundName[0], "ABC             ");
     EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "ABC             ");
     EXPECT_EQ(Q_Declar::PRG_PAR[0][100], U8(data, 100));
-    ASSERT_EQ(sent.messages.size(), 2u);
+    // The program alone: it has its name, and no name of the synthesizer's is asked for.
+    ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(Hex(sent.messages[0].substr(0, 5)), "F0 01 20 01 03");
     EXPECT_EQ(RUV_Zip::UnPackData(sent.messages[0].substr(5, 220)), data);
-    EXPECT_EQ(Hex(sent.messages[1]), "F0 01 20 01 10 00 00 F7");
-    EXPECT_EQ(StatusLine::Text(), "F0 1 20 1 10 0 0 F7");
 }
 
 TEST_F(SendersTest, CurrentSoundIsSentOnlyWhenHeldAndCollectedWithItsStepsLowered)

@@ -64,14 +64,14 @@ TEST_F(MainWindowTest, AStatusTooLongForTheLineEndsInDotsAndShowsWholeAsItsTip)
     const std::string longText =
         "MIDI reconnected: :Rovovez Desktop:Rovovez Desktop MIDI 1, :Rovovez Desktop:Rovovez "
         "Desktop MIDI 1";
-    w->ShowStatus(longText);
+    StatusLine::Set(longText);
     ASSERT_TRUE(WaitUntil([&] { return w->StatA->text() != "-"; }));
     const QString shown = w->StatA->text();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
     EXPECT_LE(w->StatA->fontMetrics().horizontalAdvance(shown), w->StatA->width());
     EXPECT_EQ(w->StatA->toolTip().toStdString(), longText);
     // A text that fits shows as it is, without a tip.
-    w->ShowStatus("ON-LINE ROVOVEZ");
+    StatusLine::Set("ON-LINE ROVOVEZ");
     EXPECT_TRUE(WaitUntil([&] { return w->StatA->text() == "ON-LINE ROVOVEZ"; })) << w->StatA->text().toStdString();
     EXPECT_TRUE(w->StatA->toolTip().isEmpty());
 }
@@ -94,6 +94,24 @@ TEST_F(MainWindowTest, TheStatusLineDrawsARunOfTextsOnceAnIntervalAndKeepsTheLas
         << w->StatA->text().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return paints.count > 0; }));
     EXPECT_LT(paints.count, 256 / 4);
+}
+
+// A new text repaints the status line alone: the window is asked for no new layout, which would
+// cost an event and a pass of the event loop of its own at each drawing (four a second while a
+// bank is received).
+TEST_F(MainWindowTest, ANewStatusAsksTheWindowForNoLayout)
+{
+    Open();
+    w->show();
+    ASSERT_TRUE(WaitUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+    QCoreApplication::processEvents();
+    PaintCounter layouts{{w->StatA->parentWidget(), w}, QEvent::LayoutRequest};
+    for (const char* text : {"F0 1 20 1 2 0 5 0 63 1E", "F0 1 20 1 11 0 5 53 49 4D", "ON-LINE ROVOVEZ"}) {
+        StatusLine::Set(text);
+        ASSERT_TRUE(WaitUntil([&] { return w->StatA->text() == text; })) << text;
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(layouts.count, 0);
 }
 
 TEST_F(MainWindowTest, EveryActivationAsksTheSynthesizerWhoItIs)

@@ -118,6 +118,25 @@ TEST_F(ViewTest, ResizingChangesOnlyTheBankPanelsHeights)
     }
 }
 
+// EDIT COMBO on a screen too narrow for the combo banks beside the combo editor shows the editor
+// without them. While it holds no combo its notice, which sends the user to the combo banks,
+// names the way there, and that way leads there.
+TEST_F(ViewTest, TheComboEditorsNoticeNamesTheWayToTheComboBanksItSendsTheUserTo)
+{
+    Q_Declar::ScreenRes = 1366;
+    w->ToolBr[1]->click();  // combo mode: the combo banks
+    ASSERT_TRUE(w->CRGX->isVisible());
+    w->CRGX->PRBEDITPC_Click();  // EDIT COMBO
+    ASSERT_FALSE(w->CRGX->isVisible());
+    ASSERT_TRUE(w->CBEdit->NotReceived->isVisible());
+    const QString notice = w->CBEdit->NotReceived->text();
+    EXPECT_TRUE(notice.contains("Choose one in the Combo Banks")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("the " + w->ToolBr[1]->text() + " button of the tool bar")) << notice.toStdString();
+    Screenshot::Take(w, "combo_editor_alone_without_combo");
+    w->ToolBr[1]->click();
+    EXPECT_TRUE(w->CRGX->isVisible());
+}
+
 TEST_F(ViewTest, TheScrollBarChoosesBetweenTheTwoComboEditorViews)
 {
     w->Switch_Mode(1);

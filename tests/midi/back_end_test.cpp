@@ -114,7 +114,7 @@ class StatusTexts : public StatusLine::View
 {
 public:
     StatusTexts() { link_.Attach(this); }
-    void ShowStatus(const std::string& text) override { texts.push_back(text); }
+    void StatusChanged() override { texts.push_back(StatusLine::Text()); }
     std::vector<std::string> texts;
 
 private:

@@ -64,16 +64,17 @@ TEST_F(JackTest, OpensSavedPortsByNameAndTalksToTheSynth)
     EXPECT_EQ(QMQ_Status(), "ON-LINE ROVOVEZ");
     EXPECT_EQ(MidiSetupReach::Status(), " RUV - Rovovez Rom Software Version : MAIN 3.1 / VOICE 0.2 / DSP 0.1");
 
-    // A program dump answered from the synthesizer's memory lands in the bank, and the name
-    // request that follows it is answered too.
+    // A program dump answered from the synthesizer's memory is asked for its name, and lands in
+    // the bank with it.
     Send_sysex(true, FromHex("F0 01 20 01 05 01 07 F7"));
     const Bytes dump = SimSynth::ProgramDump(1, 7, synth->Program(1, 7));
     ASSERT_EQ(dump.size(), 228u);
     EXPECT_TRUE(Dispatched(dump));
+    EXPECT_TRUE(SynthHeard(FromHex("F0 01 20 01 10 01 07 F7")));
+    EXPECT_TRUE(
+        WaitFor([] { return Q_Declar::RVZ_PROG[1][7] && Q_Declar::RVZ_PROG[1][7]->Name.rfind("SIM B7", 0) == 0; }));
     ASSERT_TRUE(Q_Declar::RVZ_PROG[1][7]);
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][7]->Data, synth->Program(1, 7));
-    EXPECT_TRUE(SynthHeard(FromHex("F0 01 20 01 10 01 07 F7")));
-    EXPECT_TRUE(WaitFor([] { return Q_Declar::RVZ_PROG[1][7]->Name.rfind("SIM B7", 0) == 0; }));
 
     // A parameter change reaches the synthesizer byte for byte.
     const Bytes change = FromHex("F0 01 20 01 01 05 04 01 F7");
@@ -465,8 +466,9 @@ TEST_F(PacingTest, StepsThatRunAheadLeaveWhenDueNotWhenHandedOver)
     }
 }
 
-// Not run by ctest (see tests/CMakeLists.txt): how late the gaps on the wire are, on a quiet
-// machine within two milliseconds and the wire's resolution. Prints each run's gaps.
+// Not run by ctest (see tests/CMakeLists.txt): how far the gaps on the wire are from the pauses,
+// on a quiet machine within two milliseconds and the wire's resolution. Five attempts (RV_BENCH_ROUNDS
+// sets another number), each printed with its gaps and whether it met the goal; every attempt counts.
 class PacingBenchmark : public PacingTest
 {
 };
@@ -474,23 +476,30 @@ class PacingBenchmark : public PacingTest
 TEST_F(PacingBenchmark, GapsOnTheWireAreThePausesWithinTwoMilliseconds)
 {
     const double toleranceMs = 2.0 + kPeriodMs;
-    std::string misses;
-    for (int attempt = 1; attempt <= 5; ++attempt) {
+    const int attempts =
+        qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") : 5;
+    std::cout << "gaps on the wire against the pauses before them; goal: each within " << toleranceMs
+              << " ms of its pause (JACK period " << kPeriodFrames << " frames)" << std::endl;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
         const Heard heard = Play();
-        if (heard.messages.size() != kPauses.size()) continue;
+        if (heard.messages.size() != kPauses.size()) {
+            ADD_FAILURE() << "attempt " << attempt << ": " << heard.messages.size() << " of " << kPauses.size()
+                          << " messages heard";
+            std::cout << "attempt " << attempt << ": messages lost: MISSED" << std::endl;
+            continue;
+        }
         std::string miss;
-        std::cout << "gaps (pause: measured ms):";
+        std::cout << "attempt " << attempt << ", gaps (pause: measured ms):";
         for (std::size_t i = 1; i < heard.messages.size(); ++i) {
             std::cout << " " << kPauses[i] << ": " << heard.GapMs(i);
             if (std::abs(heard.GapMs(i) - kPauses[i]) > toleranceMs)
                 miss += " gap " + std::to_string(i) + ": " + std::to_string(heard.GapMs(i)) + " ms for " +
                         std::to_string(kPauses[i]) + ";";
         }
-        std::cout << std::endl;
-        if (miss.empty()) return;
-        misses += "\n attempt " + std::to_string(attempt) + ":" + miss;
+        std::cout << ": " << (miss.empty() ? "met" : "MISSED") << std::endl;
+        EXPECT_TRUE(miss.empty()) << "attempt " << attempt << ", gaps further than " << toleranceMs
+                                  << " ms from the pauses:" << miss;
     }
-    ADD_FAILURE() << "gaps on the wire further than " << toleranceMs << " ms from the pauses:" << misses;
 }
 
 TEST_F(JackTest, LayerWithoutVirtualPortsTalksToTheSynthToo)

@@ -101,6 +101,7 @@ jack_client_t* jack_client_open(const char* name, jack_options_t options, jack_s
 {
     using Fn = jack_client_t* (*)(const char*, jack_options_t, jack_status_t*, ...);
     static const auto real = Real<Fn>("jack_client_open");
+    Heard(nullptr, "jack_client_open");
     jack_client_t* client = nullptr;
     if (options & JackServerName) {
         va_list ap;

@@ -18,7 +18,8 @@ Changes Of(bool ours);
 void Reset();
 
 // Called, before libjack's own, with every jack_port_register, jack_port_unregister and
-// jack_deactivate of the process (the call's name). Set it before any client opens.
+// jack_deactivate of the process (the call's name), and every jack_client_open (with no client).
+// Set it before any client opens.
 using Call = void (*)(jack_client_t* client, const char* call);
 void OnCall(Call call);
 

@@ -102,19 +102,17 @@ namespace {
 class Flood
 {
 public:
-    explicit Flood(std::vector<Bytes> messages) : messages_(std::move(messages))
+    explicit Flood(std::vector<Bytes> messages)
+        : messages_(std::move(messages)), client_("Flood", &Flood::Process, this)
     {
-        client_ = SimJack::Open("Flood");
-        if (!client_) return;
-        port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-        jack_set_process_callback(client_, &Flood::Process, this);
-        if (!port_ || jack_activate(client_) != 0) Close();
+        if (client_.Run()) port_ = client_.Register("out", JackPortIsOutput);
     }
-    ~Flood() { Close(); }
+    ~Flood() { client_.Close(); }
     // Connected to the destination (full name); it says its run once Start() is called.
     bool SayTo(const std::string& destination)
     {
-        return client_ && jack_connect(client_, jack_port_name(port_), destination.c_str()) == 0;
+        jack_port_t* port = port_.load();
+        return port && client_.Connect(destination, client_.NameOf(port), destination);
     }
     void Start() { started_ = true; }
     bool Done() const { return next_.load() == messages_.size(); }
@@ -124,10 +122,12 @@ private:
     static int Process(jack_nframes_t frames, void* arg)
     {
         auto* self = static_cast<Flood*>(arg);
-        void* buffer = jack_port_get_buffer(self->port_, frames);
+        jack_port_t* port = self->port_.load();
+        if (!port) return 0;
+        void* buffer = jack_port_get_buffer(port, frames);
         jack_midi_clear_buffer(buffer);
         // From the first cycle the connection is in the server's graph.
-        if (!self->started_ || jack_port_connected(self->port_) == 0) return 0;
+        if (!self->started_ || jack_port_connected(port) == 0) return 0;
         for (std::size_t i = 0; i < kPerCycle && self->next_ < self->messages_.size(); ++i) {
             const Bytes& m = self->messages_[self->next_];
             if (jack_midi_event_write(buffer, 0, reinterpret_cast<const jack_midi_data_t*>(m.data()), m.size()) != 0)
@@ -136,15 +136,10 @@ private:
         }
         return 0;
     }
-    void Close()
-    {
-        SimJack::Close(client_);
-        client_ = nullptr;
-    }
 
     const std::vector<Bytes> messages_;
-    jack_client_t* client_ = nullptr;
-    jack_port_t* port_ = nullptr;
+    SimJack::Client client_;
+    std::atomic<jack_port_t*> port_{nullptr};
     std::atomic<bool> started_{false};
     std::atomic<std::size_t> next_{0};
 };

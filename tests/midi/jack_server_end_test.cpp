@@ -47,6 +47,17 @@ std::atomic<int> oursClosed{0}, closedWhileReporterRan{0};
 // last one's name): such a client is only closed.
 std::atomic<int> calledAfterItsEnd{0};
 std::atomic<const char*> lastCallAfterItsEnd{""};
+// The tests' own clients (of this process, not the editor's): how long a thread that reports their
+// server's end is held; how many were closed, and closed while that thread still ran; the calls
+// that reached one after the test ended its server (the last one's name).
+std::atomic<int> holdOtherReportersMs{0};
+std::atomic<int> othersClosed{0}, othersClosedWhileReporterRan{0};
+std::atomic<bool> serverEnded{false};
+std::atomic<int> othersCalledAfterTheEnd{0};
+std::atomic<const char*> lastOthersCall{""};
+// Clients opened while a client of the process, the editor's or the tests', was open that had heard
+// of its server's end: libjack closes and frees such a client as the next one opens.
+std::atomic<int> openedBesideAGoneClient{0};
 
 bool ThreadRuns(long tid)
 {
@@ -113,13 +124,25 @@ void Reported(jack_status_t code, const char* reason, void* arg)
     w->reporter = static_cast<long>(::gettid());
     w->callback(code, reason, w->arg);
     w->reported = true;
-    if (const int ms = holdReportersMs.load(); w->ours && ms)
+    if (const int ms = w->ours ? holdReportersMs.load() : holdOtherReportersMs.load(); ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void CalledOn(jack_client_t* client, const char* call)
 {
     const std::size_t count = std::min(watchedCount.load(), watched.size());
+    if (!client) {  // a client opens
+        for (std::size_t i = 0; i < count; ++i)
+            if (watched[i].client.load() && watched[i].reported) {
+                ++openedBesideAGoneClient;
+                break;
+            }
+        return;
+    }
+    if (serverEnded && !Ours(client)) {
+        ++othersCalledAfterTheEnd;
+        lastOthersCall = call;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const Watched& w = watched[i];
         if (w.ours && w.client.load() == client && w.reported) {
@@ -167,9 +190,10 @@ int jack_client_close(jack_client_t* client)
     const std::size_t count = std::min(watchedCount.load(), watched.size());
     for (std::size_t i = 0; i < count; ++i) {
         Watched& w = watched[i];
-        if (w.client.load() != client || !w.ours) continue;
-        ++oursClosed;
-        if (const long tid = w.reporter.load(); tid && ThreadRuns(tid)) ++closedWhileReporterRan;
+        if (w.client.load() != client) continue;
+        const bool reporterRuns = w.reporter.load() && ThreadRuns(w.reporter.load());
+        ++(w.ours ? oursClosed : othersClosed);
+        if (reporterRuns) ++(w.ours ? closedWhileReporterRan : othersClosedWhileReporterRan);
         w.client = nullptr;
     }
     const int result = real(client);
@@ -200,6 +224,8 @@ protected:
     void TearDown() override
     {
         holdReportersMs = 0;
+        holdOtherReportersMs = 0;
+        serverEnded = false;
         holdNextProcessThread = false;
         JackTest::TearDown();
         synth.reset();
@@ -286,6 +312,66 @@ TEST_F(JackServerEndTest, AClientOfThisProcessOpenedAfterAServersEndLeavesTheEdi
     EXPECT_TRUE(WaitUntilConnected(*synth));
 }
 
+// Whether every one of the tests' own clients still open (at least that many) has heard that its
+// server went away.
+bool OthersHeardOfTheEnd(std::size_t atLeast)
+{
+    std::size_t heard = 0;
+    const std::size_t count = std::min(watchedCount.load(), watched.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Watched& w = watched[i];
+        if (w.ours || !w.client.load()) continue;
+        if (!w.reported) return false;
+        ++heard;
+    }
+    return heard >= atLeast;
+}
+
+// The tests' own clients of a server that went away (killed, killed while stopped, or ended as
+// asked) take no call of libjack's but their close, and close only once the threads that reported
+// the end have ended; no client opens while one of them is open (libjack would close and free it
+// under its owner). The synthesizer goes with its server; another application outlives it, and the
+// synthesizer made anew on the server started again closes that one's clients before it opens.
+TEST_F(JackServerEndTest, TheTestsOwnClientsOfAServerThatWentAwayAreOnlyClosedAndBeforeAnotherOpens)
+{
+    enum class End { Killed, KilledWhileStopped, EndedAsAsked };
+    for (const End end : {End::Killed, End::KilledWhileStopped, End::EndedAsAsked}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        auto peer = std::make_unique<JackPeer>("Peer");
+        ASSERT_TRUE(peer->ListenTo("SimSynth:synth-out"));
+        ASSERT_TRUE(peer->SendTo("SimSynthIn:synth-in"));
+        const int closed = othersClosed.load(), closedWhileReporting = othersClosedWhileReporterRan.load(),
+                  called = othersCalledAfterTheEnd.load(), opened = openedBesideAGoneClient.load();
+        holdOtherReportersMs = 300;
+        switch (end) {
+            case End::Killed:
+                server_.Kill();
+                break;
+            case End::KilledWhileStopped:
+                ASSERT_TRUE(server_.Pause());
+                server_.Kill();
+                break;
+            case End::EndedAsAsked:
+                ASSERT_TRUE(server_.End());
+                break;
+        }
+        serverEnded = true;
+        // The synthesizer's two clients and the peer's have heard of it (each report held a moment).
+        EXPECT_TRUE(WaitWithoutEvents([] { return OthersHeardOfTheEnd(4); }, 20000));
+        synth.reset();
+        ASSERT_TRUE(server_.Restart());
+        serverEnded = false;
+        synth = std::make_unique<SimSynth>();
+        ASSERT_TRUE(synth->ok());
+        peer.reset();
+        holdOtherReportersMs = 0;
+        EXPECT_EQ(othersCalledAfterTheEnd.load() - called, 0) << lastOthersCall.load();
+        EXPECT_EQ(othersClosedWhileReporterRan.load() - closedWhileReporting, 0);
+        EXPECT_EQ(openedBesideAGoneClient.load() - opened, 0);
+        EXPECT_EQ(othersClosed.load() - closed, 4);
+    }
+}
+
 // A server may refuse an activation after the client's process thread began (it gives up waiting
 // for its graph to take the client in, on a busy machine). That thread waits, in the editor's
 // callback, to be told how the activation went, and libjack stops it as the client is deactivated,
@@ -308,7 +394,7 @@ TEST_F(JackServerEndTest, AClientWhoseProcessThreadBeganLateIsClosedOnlyOnceThat
 {
     struct Status : StatusLine::View {
         Status() { link.Attach(this); }
-        void ShowStatus(const std::string& text) override { texts.push_back(text); }
+        void StatusChanged() override { texts.push_back(StatusLine::Text()); }
         std::vector<std::string> texts;
         DisplayLink<StatusLine::View> link;
     } status;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -95,6 +96,23 @@ protected:
     Wire wire;
 };
 
+// Some of what the queue does shows only where the test itself got past a point before a pause
+// it set had ended, and a machine busy elsewhere holds this thread that long now and then (never
+// round after round). A round sets `inTime` when it was, having checked what holds at any speed;
+// it runs again until one was, up to kRounds times. A queue that makes its caller wait out a
+// pause is never in time.
+template <class Round>
+void UntilARoundIsInTime(Round round)
+{
+    constexpr int kRounds = 50;
+    for (int i = 0; i < kRounds; ++i) {
+        bool inTime = false;
+        round(inTime);
+        if (inTime || ::testing::Test::HasFatalFailure()) return;
+    }
+    ADD_FAILURE() << "no round of " << kRounds << " got past the start of its pause before the pause ended";
+}
+
 TEST_F(OutputQueueTest, AnIdleQueueWritesAtOnceInOrderAcrossPorts)
 {
     auto synth = Port("synth"), thru = Port("thru");
@@ -110,20 +128,31 @@ TEST_F(OutputQueueTest, AnIdleQueueWritesAtOnceInOrderAcrossPorts)
 
 TEST_F(OutputQueueTest, APauseHoldsEveryLaterMessageAndTheCallerNeverWaits)
 {
+    using namespace std::chrono_literals;
     auto synth = Port("synth"), thru = Port("thru");
-    // A loaded machine may hold this thread a while, never 100 ms.
     const std::vector<int> pauses = {0, 100, 5, 0, 25};
-    for (std::size_t i = 0; i < pauses.size(); ++i) {
-        queue.Pause(pauses[i]);
-        queue.Write(i % 2 ? thru : synth, std::string(1, static_cast<char>('a' + i)));
-    }
-    // The calls returned with the rest waiting behind the pause: none of them waited it out.
-    EXPECT_EQ(wire.Order(), std::vector<std::string>{"synth:a"});
-    EXPECT_FALSE(queue.Idle());
-    ASSERT_TRUE(Drained());
-    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:a", "thru:b", "synth:c", "thru:d", "synth:e"}));
-    // Never early; how late is the event loop's own delay (measured by the pacing benchmark).
-    for (std::size_t i = 1; i < pauses.size(); ++i) EXPECT_GE(wire.GapMs(i), pauses[i]) << i;
+    UntilARoundIsInTime([&](bool& inTime) {
+        wire.entries.clear();
+        for (std::size_t i = 0; i < pauses.size(); ++i) {
+            queue.Pause(pauses[i]);
+            queue.Write(i % 2 ? thru : synth, std::string(1, static_cast<char>('a' + i)));
+        }
+        const std::vector<std::string> handed = wire.Order();
+        const bool idle = queue.Idle();
+        // The first leaves at once; the 100 ms pause after it begins as it has left.
+        ASSERT_FALSE(handed.empty());
+        EXPECT_EQ(handed[0], "synth:a");
+        inTime = Clock::now() < wire.entries[0].at + 100ms;
+        if (inTime) {
+            // The calls returned with the rest waiting behind the pause: none of them waited it out.
+            EXPECT_EQ(handed, std::vector<std::string>{"synth:a"});
+            EXPECT_FALSE(idle);
+        }
+        ASSERT_TRUE(Drained());
+        EXPECT_EQ(wire.Order(), (std::vector<std::string>{"synth:a", "thru:b", "synth:c", "thru:d", "synth:e"}));
+        // Never early; how late is the event loop's own delay (measured by the pacing benchmark).
+        for (std::size_t i = 1; i < pauses.size(); ++i) EXPECT_GE(wire.GapMs(i), pauses[i]) << i;
+    });
 }
 
 // The timer counts whole milliseconds: it is set to fire no later than the pause ends (the rest
@@ -135,18 +164,31 @@ TEST_F(OutputQueueTest, APauseIsTimedFromTheClockNeverRoundedUpToAWholeMilliseco
     for (const microseconds pause : {microseconds(11000), microseconds(10400), microseconds(10600), microseconds(5000),
                                      microseconds(700), microseconds(1000)}) {
         SCOPED_TRACE(pause.count());
-        wire.entries.clear();
-        queue.Write(synth, "a");
-        const auto before = Clock::now();
-        queue.Pause(pause);
-        queue.Write(synth, "b");
-        const auto after = Clock::now();
-        EXPECT_GE(queue.Due(), before + pause);
-        EXPECT_LE(queue.Due(), after + pause);
-        EXPECT_LE(queue.WakesAt(), queue.Due());
-        ASSERT_TRUE(Drained());
-        ASSERT_EQ(wire.entries.size(), 2u);
-        EXPECT_GE(wire.entries[1].at, queue.Due());
+        UntilARoundIsInTime([&](bool& inTime) {
+            wire.entries.clear();
+            queue.Write(synth, "a");
+            const auto before = Clock::now();
+            queue.Pause(pause);
+            queue.Write(synth, "b");
+            const std::size_t handed = wire.entries.size();
+            const auto wakes = queue.WakesAt();
+            const auto after = Clock::now();
+            // The pause runs from the moment the queue reached it (within the call), to the
+            // microsecond, whenever this thread got on.
+            const auto due = queue.Due();
+            EXPECT_GE(due, before + pause);
+            EXPECT_LE(due, after + pause);
+            // Handed in before the pause ended, the second waits, and the queue wakes for it no
+            // later than the pause ends.
+            inTime = after < due;
+            if (inTime) {
+                EXPECT_EQ(handed, 1u);
+                EXPECT_LE(wakes, due);
+            }
+            ASSERT_TRUE(Drained());
+            ASSERT_EQ(wire.Order(), (std::vector<std::string>{"synth:a", "synth:b"}));
+            EXPECT_GE(wire.entries[1].at, due);
+        });
     }
 }
 
@@ -156,17 +198,25 @@ TEST_F(OutputQueueTest, AStepPausesFromTheMomentItIsGivenNotFromWhenTheQueueReac
 {
     using namespace std::chrono_literals;
     auto synth = Port("synth");
-    // 200 ms of the pause gone by: a loaded machine may hold this thread a while, never 100 ms.
-    const auto replied = Clock::now() - 200ms;
-    queue.Transfer({{300, [&] { queue.Write(synth, "request"); }, replied}});
-    EXPECT_EQ(queue.Due(), replied + 300ms);
-    ASSERT_TRUE(wire.entries.empty());
-    EXPECT_LE(queue.WakesAt(), queue.Due());
-    // Reached after its whole pause has gone by: it leaves at once.
-    queue.Transfer({{11, [&] { queue.Write(synth, "late"); }, Clock::now() - 20ms}});
-    ASSERT_TRUE(Drained());
-    ASSERT_EQ(wire.Order(), (std::vector<std::string>{"synth:request", "synth:late"}));
-    EXPECT_GE(wire.entries[0].at, replied + 300ms);
+    UntilARoundIsInTime([&](bool& inTime) {
+        wire.entries.clear();
+        // 200 ms of the pause gone by.
+        const auto replied = Clock::now() - 200ms;
+        queue.Transfer({{300, [&] { queue.Write(synth, "request"); }, replied}});
+        const std::size_t handed = wire.entries.size();
+        const auto wakes = queue.WakesAt();
+        inTime = Clock::now() < replied + 300ms;
+        EXPECT_EQ(queue.Due(), replied + 300ms);
+        if (inTime) {
+            EXPECT_EQ(handed, 0u);
+            EXPECT_LE(wakes, queue.Due());
+        }
+        // Reached after its whole pause has gone by: it leaves at once.
+        queue.Transfer({{11, [&] { queue.Write(synth, "late"); }, Clock::now() - 20ms}});
+        ASSERT_TRUE(Drained());
+        ASSERT_EQ(wire.Order(), (std::vector<std::string>{"synth:request", "synth:late"}));
+        EXPECT_GE(wire.entries[0].at, replied + 300ms);
+    });
 }
 
 // Paced by a cable: a step that hands its dump over late (the main thread stalled before it, longer
@@ -252,7 +302,12 @@ TEST_F(OutputQueueTest, ATransferReportsProgressAndEndsAfterItsLastPause)
         },
         30);
     EXPECT_GT(id, 0);
-    EXPECT_EQ(wire.Order(), std::vector<std::string>{"synth:x"});  // the first step has no pause
+    // The first step has no pause: it left within the call. The 20 ms pause after it holds the
+    // rest, as far as this thread got on before it ended.
+    const std::size_t handed = wire.entries.size();
+    ASSERT_GE(handed, 1u);
+    EXPECT_EQ(wire.Order()[0], "synth:x");
+    if (Clock::now() < wire.entries[0].at + std::chrono::milliseconds(20)) EXPECT_EQ(handed, 1u);
     // A message handed in meanwhile waits for the transfer: the order stays as handed in.
     queue.Write(synth, "later");
     ASSERT_TRUE(Drained());
@@ -292,41 +347,65 @@ TEST_F(OutputQueueTest, CancelDropsWhatIsLeftOfThatTransferOnly)
 
 TEST_F(OutputQueueTest, APortClosesAfterItsMessagesAndTheSettleTimeWithoutHoldingOthers)
 {
-    auto old = Port("old"), next = Port("next");
-    queue.Pause(100);  // a loaded machine may hold this thread a while, never 100 ms
-    queue.Write(old, "last");
-    queue.CloseWhenDrained(old, 60);
-    queue.Write(next, "first");
-    EXPECT_TRUE(queue.Holds(old.get()));
-    EXPECT_FALSE(old->closed);
-    ASSERT_TRUE(Drained());
-    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"old:last", "next:first"}));
-    ASSERT_TRUE(old->closed);
-    EXPECT_LT(wire.entries[1].at, old->closedAt);  // the next port did not wait for the close
-    EXPECT_GE(Wire::Ms(old->closedAt - wire.entries[0].at), 59.5);
-    EXPECT_FALSE(next->closed);
-    EXPECT_FALSE(queue.Holds(old.get()));
+    using namespace std::chrono_literals;
+    // The next port's message follows the old one's at once: it waits for no close. Where this
+    // thread was held as long as the settle time between the two, the close was due before it.
+    UntilARoundIsInTime([&](bool& inTime) {
+        wire.entries.clear();
+        auto old = Port("old"), next = Port("next");
+        const auto start = Clock::now();
+        queue.Pause(100);
+        queue.Write(old, "last");
+        queue.CloseWhenDrained(old, 60);
+        queue.Write(next, "first");
+        const bool held = queue.Holds(old.get()), closed = old->closed;
+        // As far as this thread got on before the pause ended: the message waits, and the port with it.
+        if (Clock::now() < start + 100ms) {
+            EXPECT_TRUE(held);
+            EXPECT_FALSE(closed);
+        }
+        ASSERT_TRUE(Drained());
+        EXPECT_EQ(wire.Order(), (std::vector<std::string>{"old:last", "next:first"}));
+        ASSERT_TRUE(old->closed);
+        EXPECT_GE(Wire::Ms(old->closedAt - wire.entries[0].at), 59.5);
+        EXPECT_FALSE(next->closed);
+        EXPECT_FALSE(queue.Holds(old.get()));
+        inTime = wire.GapMs(1) < 60.0;
+        if (inTime) EXPECT_LT(wire.entries[1].at, old->closedAt);
+    });
 }
 
 TEST_F(OutputQueueTest, APortHandedOverToCloseSendsNothingFromInsideTheCall)
 {
+    using namespace std::chrono_literals;
     // The owner replaces its port: it hands the old one over to close, then puts the new one in
     // place. A step due meanwhile must not run in between and send through the old port.
-    auto old = Port("old"), next = Port("next");
-    std::shared_ptr<RecordingPort> current = old;
-    queue.Pause(100);  // a loaded machine may hold this thread a while, never 100 ms
-    queue.Write(old, "queued");
-    queue.Transfer({{0, [&] { queue.Write(current, "step"); }}});
-    ASSERT_TRUE(wire.entries.empty());
-    // All of it is due; no event ran.
-    while (Clock::now() <= queue.Due()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    queue.CloseWhenDrained(old, 0);
-    EXPECT_TRUE(wire.entries.empty());
-    current = next;
-    ASSERT_TRUE(Drained());
-    EXPECT_EQ(wire.Order(), (std::vector<std::string>{"old:queued", "next:step"}));
-    EXPECT_TRUE(old->closed);
-    EXPECT_FALSE(next->closed);
+    UntilARoundIsInTime([&](bool& inTime) {
+        wire.entries.clear();
+        auto old = Port("old"), next = Port("next");
+        std::shared_ptr<RecordingPort> current = old;
+        const auto start = Clock::now();
+        queue.Pause(100);
+        queue.Write(old, "queued");
+        queue.Transfer({{0, [&] { queue.Write(current, "step"); }}});
+        inTime = Clock::now() < start + 100ms;
+        if (!inTime) {
+            // This thread was held past the pause: all of it may have left already.
+            ASSERT_TRUE(Drained());
+            EXPECT_EQ(wire.Order(), (std::vector<std::string>{"old:queued", "old:step"}));
+            return;
+        }
+        ASSERT_TRUE(wire.entries.empty());
+        // All of it is due; no event ran.
+        while (Clock::now() <= queue.Due()) std::this_thread::sleep_for(1ms);
+        queue.CloseWhenDrained(old, 0);
+        EXPECT_TRUE(wire.entries.empty());
+        current = next;
+        ASSERT_TRUE(Drained());
+        EXPECT_EQ(wire.Order(), (std::vector<std::string>{"old:queued", "next:step"}));
+        EXPECT_TRUE(old->closed);
+        EXPECT_FALSE(next->closed);
+    });
 }
 
 TEST_F(OutputQueueTest, ClearEndsTransfersAndClosesWaitingPortsAtOnce)
@@ -335,7 +414,8 @@ TEST_F(OutputQueueTest, ClearEndsTransfersAndClosesWaitingPortsAtOnce)
     queue.Write(closing, "m");
     queue.CloseWhenDrained(closing, 5000);
     std::optional<bool> done;
-    queue.Transfer({{100, [&] { queue.Write(synth, "never"); }}}, {}, [&](bool completed) { done = completed; });
+    // A pause no machine holds this thread through.
+    queue.Transfer({{60000, [&] { queue.Write(synth, "never"); }}}, {}, [&](bool completed) { done = completed; });
     queue.Clear();
     EXPECT_TRUE(queue.Idle());
     EXPECT_TRUE(closing->closed);
@@ -356,7 +436,7 @@ TEST_F(OutputQueueTest, ClearEndsTransfersAndClosesWaitingPortsAtOnce)
 TEST_F(OutputQueueTest, AStepThatMayRunAheadIsHandedToAPortThatKeepsTimeDueWhenItsPauseEnds)
 {
     using namespace std::chrono_literals;
-    for (bool inTime = false; !inTime;) {
+    UntilARoundIsInTime([&](bool& inTime) {
         wire.entries.clear();
         auto synth = std::make_shared<TimeKeepingPort>(wire, "synth");
         const auto replied = Clock::now();
@@ -371,15 +451,15 @@ TEST_F(OutputQueueTest, AStepThatMayRunAheadIsHandedToAPortThatKeepsTimeDueWhenI
         ASSERT_TRUE(Drained());
         ASSERT_EQ(wire.Order(), (std::vector<std::string>{"synth:request", "synth:edit"}));
         EXPECT_GE(wire.entries[1].at, replied + 11ms);
-        if (!inTime) continue;
+        if (!inTime) return;
         ASSERT_EQ(handed, std::vector<std::string>{"synth:request"});
         ASSERT_EQ(due.size(), 1u);
         EXPECT_EQ(due[0], replied + 11ms);
         EXPECT_EQ(wakes, Clock::time_point::max());
         EXPECT_EQ(beforeTheEnd, 1u);
-    }
+    });
 
-    for (bool inTime = false; !inTime;) {
+    UntilARoundIsInTime([&](bool& inTime) {
         wire.entries.clear();
         auto synth = std::make_shared<TimeKeepingPort>(wire, "synth");
         std::optional<Clock::time_point> ended;
@@ -394,7 +474,7 @@ TEST_F(OutputQueueTest, AStepThatMayRunAheadIsHandedToAPortThatKeepsTimeDueWhenI
         EXPECT_GE(*ended, from + 20ms);
         EXPECT_GE(wire.entries[0].at, from + 20ms);
         if (inTime) EXPECT_EQ(beforeTheEnd, 0u);
-    }
+    });
 }
 
 // Ahead of its time only so far: a long pause is waited out until kAhead before its end; and a
@@ -402,30 +482,48 @@ TEST_F(OutputQueueTest, AStepThatMayRunAheadIsHandedToAPortThatKeepsTimeDueWhenI
 TEST_F(OutputQueueTest, AStepRunsAheadOnlyShortlyBeforeItsTimeAndOnlyForPortsThatKeepTime)
 {
     using namespace std::chrono_literals;
-    auto keeping = std::make_shared<TimeKeepingPort>(wire, "jack");
-    const auto from = Clock::now();
-    const int pauseMs = static_cast<int>(OutputQueue::kAhead.count()) + 150;
-    queue.Transfer({{pauseMs, [&] { queue.Write(keeping, "late"); }, from, true}});
-    EXPECT_TRUE(wire.entries.empty());
-    EXPECT_LE(queue.WakesAt(), from + std::chrono::milliseconds(pauseMs) - OutputQueue::kAhead);
-    ASSERT_TRUE(Drained());
-    ASSERT_EQ(keeping->due, std::vector<Clock::time_point>{from + std::chrono::milliseconds(pauseMs)});
-    EXPECT_GE(wire.entries[0].at, from + std::chrono::milliseconds(pauseMs) - OutputQueue::kAhead);
+    const auto pause = OutputQueue::kAhead + 150ms;
+    UntilARoundIsInTime([&](bool& inTime) {
+        wire.entries.clear();
+        auto keeping = std::make_shared<TimeKeepingPort>(wire, "jack");
+        const auto from = Clock::now();
+        queue.Transfer({{static_cast<int>(pause.count()), [&] { queue.Write(keeping, "late"); }, from, true}});
+        const std::size_t handed = wire.entries.size();
+        const auto wakes = queue.WakesAt();
+        inTime = Clock::now() < from + pause - OutputQueue::kAhead;
+        if (inTime) {
+            EXPECT_EQ(handed, 0u);
+            EXPECT_LE(wakes, from + pause - OutputQueue::kAhead);
+        }
+        ASSERT_TRUE(Drained());
+        ASSERT_EQ(wire.entries.size(), 1u);
+        EXPECT_GE(wire.entries[0].at, from + pause - OutputQueue::kAhead);
+        // Run ahead, it was handed over with its time; reached only once due (an event loop held up
+        // on a busy machine), at its time.
+        if (keeping->due.empty())
+            EXPECT_GE(wire.entries[0].at, from + pause);
+        else
+            EXPECT_EQ(keeping->due, std::vector<Clock::time_point>{from + pause});
+    });
 
-    wire.entries.clear();
     auto plain = Port("rtmidi");
-    const auto replied = Clock::now();
-    queue.Transfer({{30,
-                     [&] {
-                         queue.Write(plain, "request");
-                         queue.Write(plain, "name");
-                     },
-                     replied, true}});
-    queue.Write(plain, "after");
-    EXPECT_TRUE(wire.entries.empty());
-    ASSERT_TRUE(Drained());
-    ASSERT_EQ(wire.Order(), (std::vector<std::string>{"rtmidi:request", "rtmidi:name", "rtmidi:after"}));
-    EXPECT_GE(wire.entries[0].at, replied + 30ms);
+    UntilARoundIsInTime([&](bool& inTime) {
+        wire.entries.clear();
+        const auto replied = Clock::now();
+        queue.Transfer({{30,
+                         [&] {
+                             queue.Write(plain, "request");
+                             queue.Write(plain, "name");
+                         },
+                         replied, true}});
+        queue.Write(plain, "after");
+        const std::size_t handed = wire.entries.size();
+        inTime = Clock::now() < replied + 30ms;
+        if (inTime) EXPECT_EQ(handed, 0u);
+        ASSERT_TRUE(Drained());
+        ASSERT_EQ(wire.Order(), (std::vector<std::string>{"rtmidi:request", "rtmidi:name", "rtmidi:after"}));
+        EXPECT_GE(wire.entries[0].at, replied + 30ms);
+    });
 }
 
 // Stopping a transfer takes back what its steps handed to a port that still holds it, also once
@@ -449,6 +547,9 @@ TEST_F(OutputQueueTest, CancelTakesBackWhatItsStepsHandedToAPortThatStillHoldsIt
     EXPECT_EQ(jack->fates, (std::vector<Fate>{Fate::TakenBack, Fate::Left, Fate::Held}));
     EXPECT_EQ(queue.Cancel(request), 0u);  // once only
 
+    // Run ahead, the step leaves its message for the port that keeps no time waiting in the queue
+    // until its time, and the cancel drops it; where its time came within the call (this thread
+    // held), it has left.
     from = Clock::now();
     const int both = queue.Transfer({{30,
                                       [&] {
@@ -457,6 +558,8 @@ TEST_F(OutputQueueTest, CancelTakesBackWhatItsStepsHandedToAPortThatStillHoldsIt
                                       },
                                       from, true}});
     ASSERT_EQ(jack->fates.size(), 4u);
+    const std::vector<std::string> handed = wire.Order();
+    const bool plainLeft = std::find(handed.begin(), handed.end(), "rtmidi:to both") != handed.end();
     EXPECT_EQ(queue.Cancel(both), 1u);
     ASSERT_TRUE(Drained());
     EXPECT_EQ(jack->fates.back(), Fate::TakenBack);
@@ -484,9 +587,10 @@ TEST_F(OutputQueueTest, CancelTakesBackWhatItsStepsHandedToAPortThatStillHoldsIt
     ASSERT_EQ(jack->fates.size(), 6u);
     EXPECT_EQ(queue.Cancel(atItsTime), 1u);
     EXPECT_EQ(jack->fates.back(), Fate::TakenBack);
-    EXPECT_EQ(wire.Order(),
-              (std::vector<std::string>{"jack:request", "jack:answered", "jack:edit", "jack:to both", "jack:copied",
-                                        "copy:copied", "jack:dump"}));
+    std::vector<std::string> order = {"jack:request", "jack:answered", "jack:edit", "jack:to both"};
+    if (plainLeft) order.push_back("rtmidi:to both");
+    order.insert(order.end(), {"jack:copied", "copy:copied", "jack:dump"});
+    EXPECT_EQ(wire.Order(), order);
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ public:
         killed_ = true;
     }
     bool Ended() { return server_.state() == QProcess::NotRunning || server_.waitForFinished(0); }
+    // The server ends as when asked to (SIGTERM): it tells its clients and leaves. False when it
+    // had not ended within a minute.
+    bool End() { return server_.state() == QProcess::NotRunning || EndsWhenAsked(); }
     // Stops answering (and goes on again). Returns once every thread of the server has stopped
     // (false if that did not come within a minute): from then on it begins no new cycle, though
     // its clients still end the one it had begun.

@@ -3,6 +3,7 @@
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "core/main_wake.h"
 #include "midi/jack/jack_midi.h"
@@ -38,106 +40,379 @@ std::int64_t Nanoseconds(std::chrono::steady_clock::time_point at)
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
 }
+
+// Waits until done() holds, looking every millisecond, for at most that long; whether it holds.
+template <class Done>
+bool WaitUntil(Done done, std::chrono::milliseconds most)
+{
+    const auto until = std::chrono::steady_clock::now() + most;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// The system's id of the calling thread (0 where the system has none).
+long ThisThread()
+{
+#if defined(__linux__)
+    return static_cast<long>(::gettid());
+#else
+    return 0;
+#endif
+}
+
+// Whether a thread of the process that ran has ended (0: none known): on Linux, the system lists
+// it no more.
+bool ThreadEnded(long tid)
+{
+#if defined(__linux__)
+    if (tid) return ::access(("/proc/self/task/" + std::to_string(tid)).c_str(), F_OK) != 0;
+#endif
+    return true;
+}
+
+// libjack cancels a client's threads at any instruction as it stops or closes the client: a
+// callback of ours holds that off while it runs (a cancel that came meanwhile acts as it returns).
+class NoCancel
+{
+public:
+    NoCancel() { ::pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &state_); }
+    ~NoCancel() noexcept(false) { ::pthread_setcancelstate(state_, nullptr); }
+    NoCancel(const NoCancel&) = delete;
+    NoCancel& operator=(const NoCancel&) = delete;
+
+private:
+    int state_ = 0;
+};
+
+// A port a client registers as it closes, whose registration the server reports to it after
+// everything it told it before.
+constexpr const char* kTakenIn = "taken-in";
+constexpr auto kThreadsLeave = std::chrono::seconds(30);
+
+// One thread at a time opens and closes the tests' own clients; the open ones.
+std::recursive_mutex& OpenCloseLock()
+{
+    static auto* lock = new std::recursive_mutex;
+    return *lock;
+}
+std::vector<SimJack::Client*>& OpenClients()
+{
+    static auto* clients = new std::vector<SimJack::Client*>;
+    return *clients;
+}
 }  // namespace
 
 namespace SimJack {
 
-jack_client_t* Open(const std::string& name)
+Client::Client(std::string name, JackProcessCallback process, void* arg)
+    : name_(std::move(name)), process_(process), arg_(arg)
 {
+}
+
+Client::~Client()
+{
+    Close();
+    std::lock_guard lock(OpenCloseLock());
+    std::erase(OpenClients(), this);  // one left open is forgotten with its owner
+}
+
+Client::State Client::Now() const
+{
+    const State now = stage_.load();
+    if (now == State::Closed || now == State::ActivationFailed) return now;
+    return reporting_.load() || told_.load() ? State::Gone : now;
+}
+
+bool Client::Open()
+{
+    std::lock_guard lock(OpenCloseLock());
+    if (handle_.load()) return true;
+    // The tests' own clients of a server that went away take nothing but their close: they close
+    // before this one opens.
+    for (Client* other : std::vector<Client*>(OpenClients()))
+        if (other->Now() == State::Gone) other->Close();
     AfterTheEditorsLinkWork();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    jack_client_t* handle = nullptr;
     for (;;) {
         jack_status_t status{};
-        if (jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status)) return client;
-        if ((status & JackServerFailed) || std::chrono::steady_clock::now() > until) return nullptr;
+        handle = jack_client_open(name_.c_str(), JackNoStartServer, &status);
+        if (handle) break;
+        if ((status & JackServerFailed) || std::chrono::steady_clock::now() > until) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
+    reporting_ = 0;
+    told_ = false;
+    for (auto& reporter : reporters_) reporter = 0;
+    reports_ = 0;
+    notifier_ = 0;
+    outcome_ = kPending;
+    leaving_ = 0;
+    stray_ = {};
+    takingIn_ = takenIn_ = false;
+    stage_ = State::Opened;
+    handle_ = handle;
+    OpenClients().push_back(this);
+    if (May(Call::SetUp)) {
+        if (process_) jack_set_process_callback(handle, process_, arg_);
+        jack_set_thread_init_callback(handle, &Client::Begins, this);
+        jack_set_port_registration_callback(handle, &Client::Registered, this);
+        // Last: from here on the client may be Gone at any moment.
+        jack_on_info_shutdown(handle, &Client::Reported, this);
+    }
+    return true;
 }
 
-void Stop(jack_client_t* client, jack_port_t* port)
+bool Client::Start()
 {
-    if (!client) return;
-    jack_deactivate(client);
-    if (port) jack_port_unregister(client, port);
+    jack_client_t* handle = handle_.load();
+    if (!handle || !May(Call::Activate)) return Now() == State::Running;
+    if (jack_activate(handle) == 0) {
+        stage_ = State::Running;
+        outcome_ = kDone;
+        outcome_.notify_all();
+        return true;
+    }
+    // Told first: a process thread waiting in Begins ends itself there, out of libjack's reach,
+    // before jack_deactivate cancels it; one that has not begun yet does as it begins, and stays
+    // the client's until then (libjack neither stops it nor waits for it).
+    stage_ = State::ActivationFailed;
+    outcome_ = kFailed;
+    outcome_.notify_all();
+    if (May(Call::Deactivate)) jack_deactivate(handle);
+    if (May(Call::ThreadId)) stray_ = jack_client_thread_id(handle);
+    return false;
 }
 
-void Close(jack_client_t* client)
+bool Client::Run(const std::function<void()>& opened)
 {
-    if (!client) return;
-    Stop(client, nullptr);
-    // libjack ends the client's notification thread as it closes it, at any instruction. Told of
-    // another client that came or went, that thread holds a lock of libjack's for all the
-    // process's clients a moment: ended there, it would leave the lock held and every client of
-    // the process stuck, with the server waiting on them. Started once more, the client is told
-    // so by the server and answers after everything it was told before: then its thread waits
-    // for the server's next word, where ending it is safe.
-    if (jack_activate(client) == 0) jack_deactivate(client);
-    jack_client_close(client);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const State now = Now();
+        if (now == State::Running) return true;
+        if (now != State::Opened) {
+            Close();
+            if (!Open()) return false;
+        }
+        if (opened) opened();
+        if (Start()) return true;
+    }
+    return false;
 }
 
-// Registers the client's one port (before it runs, see the header) and starts the client; false
-// when either fails. The port is kept in `into` even when the start fails, for Stop.
-static bool RegisterAndStart(jack_client_t* client, const std::string& name, unsigned long flags,
-                             std::atomic<jack_port_t*>& into)
+void Client::TakeIn()
 {
-    jack_port_t* p = jack_port_register(client, name.c_str(), JACK_DEFAULT_MIDI_TYPE, flags, 0);
-    if (!p) return false;
-    into.store(p);
-    return jack_activate(client) == 0;
+    jack_client_t* handle = handle_.load();
+    if (!handle || !May(Call::ChangePorts)) return;
+    takenIn_ = false;
+    takingIn_ = true;
+    if (jack_port_register(handle, kTakenIn, JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0))
+        WaitUntil([this] { return takenIn_.load() || Now() != State::Running; }, std::chrono::seconds(20));
+    takingIn_ = false;
 }
 
-// Connects two ports of the server, the other one named; true when they are (now or already).
-static bool Connect(jack_client_t* client, const std::string& other, const std::string& from, const std::string& to)
+bool Client::ReportersLeft() const
 {
-    if (!jack_port_by_name(client, other.c_str())) return false;
-    const int result = jack_connect(client, from.c_str(), to.c_str());
+    if (!told_.load() || reporting_.load()) return false;
+    const int reported = std::min<int>(reports_.load(), static_cast<int>(reporters_.size()));
+    for (int i = 0; i < reported; ++i)
+        if (!ThreadEnded(reporters_[static_cast<std::size_t>(i)].load())) return false;
+    return ThreadEnded(notifier_.load());
+}
+
+bool Client::StrayEnded()
+{
+    if (stray_ == jack_native_thread_t{}) return true;
+    if (!WaitUntil(
+            [this] {
+                const long tid = leaving_.load();
+                return tid != 0 && ThreadEnded(tid);
+            },
+            kThreadsLeave))
+        return false;
+    ::pthread_join(stray_, nullptr);
+    stray_ = {};
+    return true;
+}
+
+void Client::Close()
+{
+    std::lock_guard lock(OpenCloseLock());
+    jack_client_t* handle = handle_.load();
+    if (!handle) return;
+    // What the server told it is taken in first: a start answers once the notification thread has
+    // taken in what came before; a client that runs registers a port and awaits its report.
+    if (Now() == State::Opened)
+        Start();
+    else
+        TakeIn();
+    if (Now() == State::Running && May(Call::Deactivate)) {
+        // A server that takes it has the client out of its graph; one that does not may be going
+        // away just now: its report is awaited.
+        const bool out = jack_deactivate(handle) == 0;
+        stage_ = State::Stopped;
+        if (!out) WaitUntil([this] { return told_.load(); }, std::chrono::seconds(5));
+    }
+    // Its server went away: closed (which deactivates it itself) once libjack's threads that
+    // reported it have left libjack.
+    if ((reporting_.load() || told_.load()) && !WaitUntil([this] { return ReportersLeft(); }, kThreadsLeave)) {
+        std::fprintf(stderr, "SimJack: %s left open, a thread of libjack's still runs in it\n", name_.c_str());
+        return;
+    }
+    if (!StrayEnded()) {
+        std::fprintf(stderr, "SimJack: %s left open, the process thread of its failed activation runs\n",
+                     name_.c_str());
+        return;
+    }
+    if (!May(Call::Close)) return;
+    jack_client_close(handle);
+    handle_ = nullptr;
+    stage_ = State::Closed;
+    std::erase(OpenClients(), this);
+}
+
+void Client::Reported(jack_status_t, const char*, void* arg)
+{
+    NoCancel scope;
+    auto* self = static_cast<Client*>(arg);
+    self->reporting_.fetch_add(1);
+    const int n = self->reports_.fetch_add(1);
+    if (n < static_cast<int>(self->reporters_.size())) self->reporters_[static_cast<std::size_t>(n)] = ThisThread();
+    self->told_ = true;
+    self->reporting_.fetch_sub(1);
+}
+
+void Client::Begins(void* arg)
+{
+    NoCancel scope;
+    auto* self = static_cast<Client*>(arg);
+    jack_client_t* handle = self->handle_.load();
+    if (!handle || !self->May(Call::ThreadId)) return;
+    if (!::pthread_equal(::pthread_self(), jack_client_thread_id(handle))) {
+        self->notifier_ = ThisThread();  // the notification thread, as the server reports the activation
+        return;
+    }
+    int outcome = kPending;
+    while ((outcome = self->outcome_.load()) == kPending) self->outcome_.wait(outcome);
+    if (outcome == kDone) return;
+    // The activation failed: the client goes once this thread has ended, which it does here.
+    self->leaving_ = ThisThread() ? ThisThread() : 1;
+    ::pthread_exit(nullptr);
+}
+
+void Client::Registered(jack_port_id_t id, int registered, void* arg)
+{
+    NoCancel scope;
+    auto* self = static_cast<Client*>(arg);
+    self->notifier_ = ThisThread();
+    jack_client_t* handle = self->handle_.load();
+    if (!registered || !self->takingIn_.load() || !handle || !self->May(Call::ReadGraph)) return;
+    const jack_port_t* port = jack_port_by_id(handle, id);
+    if (port && jack_port_is_mine(handle, port) && std::strcmp(jack_port_short_name(port), kTakenIn) == 0)
+        self->takenIn_ = true;
+}
+
+jack_port_t* Client::Register(const std::string& port, unsigned long flags)
+{
+    jack_client_t* handle = handle_.load();
+    if (!handle || !May(Call::ChangePorts)) return nullptr;
+    return jack_port_register(handle, port.c_str(), JACK_DEFAULT_MIDI_TYPE, flags, 0);
+}
+
+bool Client::Connect(const std::string& other, const std::string& from, const std::string& to)
+{
+    jack_client_t* handle = handle_.load();
+    if (!handle || !May(Call::ReadGraph) || !jack_port_by_name(handle, other.c_str())) return false;
+    if (!May(Call::ChangePorts)) return false;
+    const int result = jack_connect(handle, from.c_str(), to.c_str());
     return result == 0 || result == EEXIST;
+}
+
+bool Client::Disconnect(const std::string& from, const std::string& to)
+{
+    jack_client_t* handle = handle_.load();
+    return handle && May(Call::ChangePorts) && jack_disconnect(handle, from.c_str(), to.c_str()) == 0;
+}
+
+std::string Client::NameOf(const jack_port_t* port) const
+{
+    if (!port || !handle_.load() || !May(Call::ReadGraph)) return {};
+    const char* name = jack_port_name(port);
+    return name ? name : "";
+}
+
+std::vector<std::string> Client::ConnectionsOf(const std::string& port) const
+{
+    jack_client_t* handle = handle_.load();
+    if (!handle || !May(Call::ReadGraph)) return {};
+    const jack_port_t* p = jack_port_by_name(handle, port.c_str());
+    const char** names = p ? jack_port_get_all_connections(handle, p) : nullptr;
+    std::vector<std::string> list;
+    if (!names) return list;
+    for (const char** n = names; *n; ++n) list.emplace_back(*n);
+    jack_free(names);
+    return list;
+}
+
+std::size_t Client::MidiBufferBytes() const
+{
+    jack_client_t* handle = handle_.load();
+    if (!handle || !May(Call::SetUp)) return 0;
+    return jack_port_type_get_buffer_size(handle, JACK_DEFAULT_MIDI_TYPE);
 }
 
 }  // namespace SimJack
 
-// Whether the server takes a client now (see SimJack::Open).
+// Whether the server takes a client now (see SimJack::Client::Open).
 static bool ServerTakesClients()
 {
     // A name of this process alone: libjack keeps a client's socket under its name for every
     // server of the user, so test runs side by side must not open clients of one name at once.
-    jack_client_t* probe = SimJack::Open("probe-" + std::to_string(::getpid()));
-    SimJack::Close(probe);
-    return probe != nullptr;
+    SimJack::Client probe("probe-" + std::to_string(::getpid()));
+    const bool taken = probe.Open();
+    probe.Close();
+    return taken;
 }
 
 SimOutput::SimOutput(const std::string& client)
-    : client_(SimJack::Open(client)), ring_(std::make_unique<ByteRing<std::size_t{1} << 20>>())
+    : client_(client, &SimOutput::Process, this), ring_(std::make_unique<ByteRing<std::size_t{1} << 20>>())
 {
-    if (!client_) return;
-    // A message takes at most a whole port buffer.
-    message_.resize(jack_port_type_get_buffer_size(client_, JACK_DEFAULT_MIDI_TYPE));
-    jack_set_process_callback(client_, &SimOutput::Process, this);
-    jack_on_shutdown(client_, &SimOutput::Shutdown, this);
+    client_.Open();
 }
 
 SimOutput::~SimOutput()
 {
     Close();
-    SimJack::Close(client_);
 }
 
 void SimOutput::Close()
 {
-    // Stopped first: no process callback reads the port once it is taken from it.
-    if (jack_port_t* port = port_.exchange(nullptr)) SimJack::Stop(client_, port);
+    // Taken from the process callback first; the port goes with the client, whose cycles have
+    // ended by then.
+    port_ = nullptr;
+    client_.Close();
 }
 
 bool SimOutput::Open(const std::string& port)
 {
-    if (!client_ || IsOpen()) return IsOpen();
-    return SimJack::RegisterAndStart(client_, port, JackPortIsOutput, port_);
+    if (IsOpen()) return true;
+    port_ = nullptr;
+    // A message takes at most a whole port buffer.
+    const bool runs = client_.Run([this] {
+        message_.resize(client_.MidiBufferBytes());
+        thread_ = 0;
+    });
+    if (!runs) return false;
+    port_ = client_.Register(port, JackPortIsOutput);
+    return port_.load() != nullptr;
 }
 
 bool SimOutput::ConnectTo(const std::string& destination)
 {
     jack_port_t* p = port_.load();
-    return p && SimJack::Connect(client_, destination, jack_port_name(p), destination);
+    return p && client_.Connect(destination, client_.NameOf(p), destination);
 }
 
 void SimOutput::Send(const unsigned char* data, std::size_t length)
@@ -145,7 +420,7 @@ void SimOutput::Send(const unsigned char* data, std::size_t length)
     if (!IsOpen() || length == 0) return;
     const auto n = static_cast<std::uint32_t>(length);
     while (ring_->Room() < sizeof n + length) {
-        if (gone_.load() || !IsOpen()) return;
+        if (!IsOpen()) return;  // closed, or its server went away: nothing leaves any more
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ring_->Put(0, &n, sizeof n);
@@ -204,26 +479,19 @@ int SimOutput::Process(jack_nframes_t frames, void* arg)
     return 0;
 }
 
-void SimOutput::Shutdown(void* arg)
-{
-    static_cast<SimOutput*>(arg)->gone_.store(true);
-}
-
 SimInput::SimInput(const std::string& client, Handler handler)
-    : client_(SimJack::Open(client)),
+    : client_(client, &SimInput::Process, this),
       handler_(std::move(handler)),
       ring_(std::make_unique<ByteRing<std::size_t{1} << 20>>()),
       sysex_(kSysexBytes)
 {
-    if (!client_) return;
-    jack_set_process_callback(client_, &SimInput::Process, this);
+    client_.Open();
     thread_ = std::thread([this] { Loop(); });
 }
 
 SimInput::~SimInput()
 {
     Close();
-    SimJack::Close(client_);
     stopping_ = true;
     wake_.release();
     if (thread_.joinable()) thread_.join();
@@ -231,20 +499,25 @@ SimInput::~SimInput()
 
 bool SimInput::Open(const std::string& port)
 {
-    if (!client_) return false;
     if (IsOpen()) return true;
-    return SimJack::RegisterAndStart(client_, port, JackPortIsInput, port_);
+    port_ = nullptr;
+    if (!client_.Run()) return false;
+    port_ = client_.Register(port, JackPortIsInput);
+    return port_.load() != nullptr;
 }
 
 bool SimInput::ConnectFrom(const std::string& source)
 {
     jack_port_t* p = port_.load();
-    return p && SimJack::Connect(client_, source, source, jack_port_name(p));
+    return p && client_.Connect(source, source, client_.NameOf(p));
 }
 
 void SimInput::Close()
 {
-    if (jack_port_t* port = port_.exchange(nullptr)) SimJack::Stop(client_, port);
+    // Taken from the process callback first; the port goes with the client, whose cycles have
+    // ended by then.
+    port_ = nullptr;
+    client_.Close();
 }
 
 int SimInput::Process(jack_nframes_t frames, void* arg)
@@ -364,8 +637,8 @@ SimSynth::~SimSynth()
     }
     wireWake_.notify_all();
     if (sender_.joinable()) sender_.join();
-    // Both ports go at once, as a synthesizer switched off; then the input's client closes
-    // before the output's: once it has, no request comes in to be answered.
+    // Its ports go as a synthesizer switched off, the input's client closing before the output's:
+    // once it has, no request comes in to be answered.
     if (in_) in_->Close();
     if (out_) out_->Close();
     in_.reset();

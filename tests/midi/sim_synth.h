@@ -20,22 +20,106 @@
 
 #include "core/byte_ring.h"
 #include "core/bytes.h"
+#include "midi/jack/jack_midi.h"
 
-// The tests' own JACK clients (SimOutput, SimInput) open and close through these. libjack reads
-// a client's list of ports on its notification thread, unguarded, whenever the server's graph
-// changes while the client runs; so a port is registered before the client runs and never taken
-// away while it does: a client stops running first, then its port goes.
+// The tests' own JACK clients (SimOutput, SimInput, the other applications of the tests) open,
+// take libjack's calls and close through SimJack::Client. It follows the table of the calls each
+// state of a client takes that the editor's client follows (JackMidi::Allows,
+// midi/jack/jack_midi.h), asked before every call on a client, so that none but the close reaches
+// a client whose server went away; and it closes as the editor's client does:
+// - a client whose server went away, once every thread of libjack's that reported it, and its
+//   notification thread, has ended (libjack ends them at any instruction as it closes the client,
+//   and one ended inside the C library's locks would leave them held for good);
+// - a client whose activation failed, once the process thread libjack left in it has ended (one
+//   that began late, on a busy machine, ends itself as it begins);
+// - any other once its notification thread has taken in what the server told it (ended while it
+//   held libjack's lock for all the process's clients, as it does for each client that comes or
+//   goes, it would leave every client of the process stuck).
+// libjack closes and frees every client of the process as the next one opens after any server
+// went away: a client opens only while the editor holds no client of a server that went away
+// (JackMidi::AnotherClientMayOpen()), and once the tests' own such clients are closed (an opening
+// closes them first). So a test that ends a server closes its own clients of it (their owners go)
+// before the editor asks for a server again.
 namespace SimJack {
-// A client of that name; while the server refuses clients (a server starved by a loaded machine
-// now and then does, as it still finishes with one that went) it is asked again, for up to 20 s.
-// Null when no server is there.
-jack_client_t* Open(const std::string& name);
-// Stops the client's cycles and its part in the server's graph, then takes the port away (null:
-// none).
-void Stop(jack_client_t* client, jack_port_t* port);
-// Stops and closes the client (its ports go with it), once its notification thread has taken in
-// everything the server told it.
-void Close(jack_client_t* client);
+
+class Client
+{
+public:
+    using State = JackMidi::ClientState;
+    using Call = JackMidi::Call;
+    // A client of that name with its process callback (none: null), not opened yet.
+    explicit Client(std::string name, JackProcessCallback process = nullptr, void* arg = nullptr);
+    ~Client();  // closes it
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    // Opens the client, unless it is open; while the server refuses clients (a server starved by
+    // a loaded machine now and then does, as it still finishes with one that went) it is asked
+    // again, for up to 20 s. False when no server takes it.
+    bool Open();
+    // Opened: starts the client (its cycles and its part in the server's graph); false when the
+    // activation failed.
+    bool Start();
+    // Running, or made so: opened (anew, where it was closed, its server went away or its
+    // activation failed; opened() runs then, before the start) and started, once more where the
+    // activation failed. False when it does not run.
+    bool Run(const std::function<void()>& opened = {});
+    // Closes the client as its state allows (see above). A client that a thread of libjack's still
+    // runs in 30 s after its server went away is left open, and said so on standard error.
+    void Close();
+
+    // Where it stands now (any thread); Closed before it was opened and after its close.
+    State Now() const;
+    bool May(Call call) const { return JackMidi::Allows(Now(), call); }
+
+    // Running: a MIDI port of its own (its client's name before it); null when refused.
+    jack_port_t* Register(const std::string& port, unsigned long flags);
+    // Running: connects two ports of the server, once `other` (one of them) is listed; true when
+    // they are connected (now or already).
+    bool Connect(const std::string& other, const std::string& from, const std::string& to);
+    bool Disconnect(const std::string& from, const std::string& to);
+    // Running: the full name of a port, and the full names of the ports connected to one (none
+    // where it is not listed).
+    std::string NameOf(const jack_port_t* port) const;
+    std::vector<std::string> ConnectionsOf(const std::string& port) const;
+    // Opened: how many bytes a MIDI port's buffer holds.
+    std::size_t MidiBufferBytes() const;
+
+private:
+    // libjack's threads of the client: its server went away; a thread begins (its process thread,
+    // or its notification thread as the server reports the activation); a port came or went.
+    static void Reported(jack_status_t, const char*, void* arg);
+    static void Begins(void* arg);
+    static void Registered(jack_port_id_t port, int registered, void* arg);
+    // Running: waits until its notification thread has taken in what the server told it so far.
+    void TakeIn();
+    // Whether the threads that reported its server's end, and its notification thread, have ended.
+    bool ReportersLeft() const;
+    // Whether the process thread of an activation that failed has ended (and is joined): waits
+    // for it.
+    bool StrayEnded();
+
+    const std::string name_;
+    const JackProcessCallback process_;
+    void* const arg_;
+    std::atomic<jack_client_t*> handle_{nullptr};
+    std::atomic<State> stage_{State::Closed};  // as this side moved it (Gone comes from the report)
+    // The report of its server's end: callbacks running, one finished, the threads that ran them.
+    std::atomic<int> reporting_{0};
+    std::atomic<bool> told_{false};
+    std::array<std::atomic<long>, 4> reporters_{};
+    std::atomic<int> reports_{0};
+    std::atomic<long> notifier_{0};  // its notification thread, once a callback ran there
+    // Its activation: how it went, told to its process thread as that begins; such a thread ending
+    // itself, and the one libjack left in a client whose activation failed.
+    enum : int { kPending, kDone, kFailed };
+    std::atomic<int> outcome_{kPending};
+    std::atomic<long> leaving_{0};
+    jack_native_thread_t stray_{};
+    // TakeIn: a port's registration awaited, and seen by the notification thread.
+    std::atomic<bool> takingIn_{false}, takenIn_{false};
+};
+
 }  // namespace SimJack
 
 // An output of the tests' own on JACK: a client with one MIDI port, whose process callback puts
@@ -44,6 +128,7 @@ void Close(jack_client_t* client);
 class SimOutput
 {
 public:
+    // Its client opened (not running yet).
     explicit SimOutput(const std::string& client);
     // The client closes first (its process callback has run for the last time when that
     // returns), then the messages still held go.
@@ -51,10 +136,11 @@ public:
     SimOutput(const SimOutput&) = delete;
     SimOutput& operator=(const SimOutput&) = delete;
 
-    // Registers the port and starts the client's cycles; false when no server took the client.
+    // Starts the client's cycles (a client opened anew after a Close) and registers the port;
+    // false when no server took the client.
     bool Open(const std::string& port);
-    bool IsOpen() const { return port_.load() != nullptr; }
-    // Stops the client's cycles and takes the port away (what it still holds does not leave).
+    bool IsOpen() const { return port_.load() != nullptr && client_.Now() == SimJack::Client::State::Running; }
+    // Closes the client, and its port with it (what it still holds does not leave).
     void Close();
     // Connects the port to another client's input (full name); false when that is not there.
     bool ConnectTo(const std::string& destination);
@@ -72,13 +158,11 @@ public:
 
 private:
     static int Process(jack_nframes_t frames, void* arg);
-    static void Shutdown(void* arg);
 
-    jack_client_t* client_ = nullptr;
+    SimJack::Client client_;
     std::atomic<jack_port_t*> port_{nullptr};
     // Each message as its length (4 bytes) and its bytes.
     std::unique_ptr<ByteRing<std::size_t{1} << 20>> ring_;
-    std::atomic<bool> gone_{false};
     std::atomic<std::uint64_t> cycles_{0};
     std::atomic<long> thread_{0};  // the process thread's system id, once it ran
     // The process callback's own: the message it puts into the port buffer now.
@@ -115,12 +199,12 @@ public:
     SimInput(const SimInput&) = delete;
     SimInput& operator=(const SimInput&) = delete;
 
-    // Registers the port (at the first call) and starts the client's cycles.
+    // Starts the client's cycles (a client opened anew after a Close) and registers the port.
     bool Open(const std::string& port);
-    bool IsOpen() const { return port_.load() != nullptr; }
+    bool IsOpen() const { return port_.load() != nullptr && client_.Now() == SimJack::Client::State::Running; }
     // Connects another client's output (full name) to the port; false when that is not there.
     bool ConnectFrom(const std::string& source);
-    // Stops the client's cycles and takes the port away: nothing more is taken.
+    // Closes the client, and its port with it: nothing more is taken.
     void Close();
     // Whether the handler has run for every message taken so far.
     bool Idle() const { return handled_.load() == taken_.load(); }
@@ -144,7 +228,7 @@ private:
     void Store(const unsigned char* data, std::size_t length, Moments moments);
     void Loop();
 
-    jack_client_t* client_ = nullptr;
+    SimJack::Client client_;
     std::atomic<jack_port_t*> port_{nullptr};
     const Handler handler_;
     // Each message as its length (4 bytes), its Moments (16 bytes) and its bytes.

@@ -1,7 +1,7 @@
 // The end-to-end tests' own parts on JACK: the simulated synthesizer says everything it is given,
-// however much at once, and can go while it still talks; the tests' own clients change their
-// ports only while they do not run; the wait for the connection leaves no answer on its way into
-// what a test receives.
+// however much at once, and can go while it still talks; the tests' own clients take no port away
+// while they run; the wait for the connection leaves no answer on its way into what a test
+// receives.
 #include <chrono>
 #include <thread>
 
@@ -43,10 +43,10 @@ TEST_F(JackTest, TheSimulatedSynthesizerSaysEverythingInOrderHoweverMuchAtOnce)
 }
 
 // libjack walks a running client's list of ports on its notification thread, unguarded, each time
-// the server's graph changes: a port added or taken away meanwhile can pull a node from under it.
-// So the synthesizer and another application, made, connected and gone again, change their ports
-// only while their clients do not run.
-TEST_F(JackTest, TheTestsOwnClientsChangeTheirPortsOnlyWhileTheyDoNotRun)
+// the server's graph changes: a port taken away meanwhile is read after it was freed. So the
+// synthesizer and another application, made, connected and gone again, take no port away while
+// their clients run: a port goes with its client's close.
+TEST_F(JackTest, TheTestsOwnClientsTakeNoPortAwayWhileTheyRun)
 {
     JackPortWatch::Reset();
     for (int round = 0; round < 3; ++round) {
@@ -64,8 +64,8 @@ TEST_F(JackTest, TheTestsOwnClientsChangeTheirPortsOnlyWhileTheyDoNotRun)
         ASSERT_TRUE(heard);
     }
     const JackPortWatch::Changes changes = JackPortWatch::Of(false);
-    EXPECT_GE(changes.registered + changes.unregistered, 12);  // the four ports of each round were seen
-    EXPECT_EQ(changes.registeredWhileRunning + changes.unregisteredWhileRunning, 0);
+    EXPECT_GE(changes.registered, 12);  // the four ports of each round were seen
+    EXPECT_EQ(changes.unregisteredWhileRunning, 0);
 }
 
 // The synthesizer goes while what it said is still leaving, again and again: its client's cycles

@@ -104,6 +104,25 @@ TEST_F(PhantomBanksTest, ListEntriesNamingNothingAreUnboundAndOnesThatCannotBeRe
     EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), folder + "\n" + kept + "\n" + pipe + "\n");
 }
 
+// The first line naming a folder: the window's opening tells it once, as the list is read, and
+// shows bank 1 without telling it again; chosen again later, the bank says so again.
+TEST_F(PhantomBanksTest, AFolderOnTheFirstLineIsToldOnceWhenTheWindowOpens)
+{
+    const std::string folder = Path("folder.syx");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::string kept = BankFile("kept.syx", 9, 0);
+    WriteList(folder + "\n" + kept + "\n");
+    PhanSnd* w = Window();
+    EXPECT_EQ(told, std::vector<std::string>{"The file \"" + folder + "\" could not be read (it is a folder)."});
+    EXPECT_EQ(w->pathList->ListIndex(), 0);
+    EXPECT_EQ(BankPaths[0], folder);
+    Screenshot::Take(w, "phantom_banks_folder_on_first_line");
+    told.clear();
+    w->pathList->SetListIndex(1);
+    w->pathList->SetListIndex(0);
+    EXPECT_EQ(told.size(), 1u);
+}
+
 TEST_F(PhantomBanksTest, ShowingABoundBankReadsItsFileWithNamesAndLeavesItUnchanged)
 {
     WriteList(BankFile("one.syx", 5, 100) + "\n");

@@ -8,6 +8,7 @@
 #include "progedit/program_window_fixture.h"
 #include "progedit/slot_commands.h"
 #include "progedit/window_menus.h"
+#include "support/edit_buffer_testing.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
 #include "sysex/program_functions.h"
@@ -23,6 +24,7 @@ class ProgramDisplayTest : public ProgramTest::Base
 TEST_F(ProgramDisplayTest, SoundShowWithoutRedrawNamesAndShowsTheWindowOnly)
 {
     FlowTest::FillVoice(0, 3);
+    EditBufferTesting::Hold(0);
     win->Disp_Sound();
     const auto shownBefore = win->PRKC->Value;
     FlowTest::FillVoice(0, 6);

@@ -172,6 +172,7 @@ TEST_F(ProgramWindowTest, ActivationMakesItsVoiceCurrentAndHidesTheZoom)
 
 TEST_F(ProgramWindowTest, SetNameKeepsTheStoredNameForAnEmptyOne)
 {
+    EditBufferTesting::Hold(0);
     Q_Declar::SoundName[0] = "BASS            ";
     win->SetName("", "");
     EXPECT_EQ(win->PRKBar->CurSndN->text(), "A:000");
@@ -183,6 +184,42 @@ TEST_F(ProgramWindowTest, SetNameKeepsTheStoredNameForAnEmptyOne)
     EXPECT_EQ(win->PRKBar->CurSndN->text(), "A:000");
     win->SetName("B012  ", "PAD");
     EXPECT_EQ(win->PRKBar->CurSndN->text(), "B012  ");
+}
+
+// The header (slot label and name) belongs to the program the window shows: while Instrument 1's
+// edit buffer holds none (before any arrived, and after a combo gave the voice a program not
+// received) it names none above the notice, and a program coming in again is named again.
+TEST_F(ProgramWindowTest, TheHeaderNamesNoProgramWhileTheVoiceHoldsNone)
+{
+    MakeWindows(11);
+    Q_Declar::CUR_MODE = EditorMode::Combo;
+    PRGS* one = ModPop::PrgWin[0];
+    ModPop::SoundShow(0, true, "", "");
+    auto header = [one] { return one->PRKBar->CurSndN->text().toStdString() + "|" + one->PRKBar->CurSndT->Caption(); };
+    EXPECT_TRUE(one->NotReceived->isVisibleTo(one));
+    EXPECT_EQ(header(), "|");
+
+    const auto warm = ProgramTest::Program(4, "WARM BASS");
+    EditBuffer::Of(0).Load(warm->Data, warm->Name);
+    one->SetName("A:000", Q_Declar::SoundName[0]);
+    EXPECT_FALSE(one->NotReceived->isVisibleTo(one));
+    EXPECT_EQ(header(), "A:000|WARM BASS       ");
+
+    // A combo gives voice 1 another program, which the editor has not received.
+    RUV_Combo_Module::CMB_Parameter(0, 1, Q_Declar::CMB_PAR[0][1] + 1);
+    ASSERT_FALSE(EditBuffer::Of(0).Held());
+    EXPECT_TRUE(one->NotReceived->isVisibleTo(one));
+    EXPECT_EQ(one->NotReceived->text().toStdString().rfind("No program received for Instrument 1.", 0), 0u);
+    EXPECT_EQ(header(), "|");
+    one->Disp_Sound();  // a redraw names nothing either
+    EXPECT_EQ(header(), "|");
+    Screenshot::Take(one, "program_window_header_without_program");
+
+    const auto lead = ProgramTest::Program(9, "LEAD");
+    EditBuffer::Of(0).Load(lead->Data, lead->Name);
+    EXPECT_EQ(header(), "A:000|LEAD            ");
+    Screenshot::Take(one, "program_window_header_with_program");
+    Q_Declar::CUR_MODE = EditorMode::Program;
 }
 
 TEST_F(ProgramWindowTest, RedrawShowsTheVoicesProgramAndItsResetStep)
@@ -414,6 +451,7 @@ TEST_F(ProgramWindowTest, SnapshotAndSingleProgramFiles)
 
 TEST_F(ProgramWindowTest, TheNameLabelAsksForTheRenameDialog)
 {
+    EditBufferTesting::Hold(0);
     win->SetName("", "OLD NAME        ");
     Bytes asked = "-";
     ProgramWindowLinks::Installed().RenameProgram = [&](int, const Bytes& name) { asked = name; };

@@ -2,6 +2,7 @@
 // list, the play-position marker against a stream of clocks, and hiding on a mode change.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegion>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "sequencer/step_row.h"
 #include "sequencer_fixture.h"
 #include "support/test_env.h"
+#include "support/ui/modal_answer.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
@@ -313,6 +315,37 @@ TEST_F(SequencerWindowTest, LoadFromAndSaveGoThroughTheFileDialogs)
     Files_Module::SetDialogHook(nullptr);
     EXPECT_EQ(titles, (std::vector<std::string>{"Load Sequence Templates", "Save Sequence Templates As"}));
     EXPECT_EQ(TestEnv::ReadFile(path), Template("ONE", 1) + Template("TWO", 2));
+}
+
+// Save with no template asks for no file and says where templates come from: the window's own
+// "Load From...", which then fills the list.
+TEST_F(SequencerWindowTest, SaveWithNoTemplateSaysWhereTemplatesComeFrom)
+{
+    std::vector<std::string> told, titles;
+    const std::string path = TestEnv::SettingsDir() + "/list.rsq";
+    TestEnv::WriteFile(path, Template("ONE", 1));
+    Files_Module::SetDialogHook([&](int, const std::string& title, const FileType&, const std::string&) {
+        titles.push_back(title);
+        return std::optional<std::string>(path);
+    });
+    ASSERT_EQ(w->LBGrid->ListCount(), 0);
+    // The box the user sees, answered from inside its own loop.
+    w->show();
+    ModalAnswer::Next([&](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box)) told.push_back(message->text().toStdString());
+        Screenshot::Take(box, "sequencer_save_without_templates");
+        ModalAnswer::Click(box, "OK");
+    });
+    Click(w->SaveList, 5, 5, 5, 5);
+    EXPECT_EQ(ModalAnswer::Pending(), 0);
+    EXPECT_TRUE(titles.empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Nothing to save"), std::string::npos) << told[0];
+    const std::string button = w->LoadFrom->bCaption;
+    EXPECT_NE(told[0].find("\"" + button + "\" in the Sequencer window"), std::string::npos) << told[0];
+    Click(w->LoadFrom, 5, 5, 5, 5);
+    EXPECT_EQ(w->LBGrid->ListCount(), 1);
+    Files_Module::SetDialogHook(nullptr);
 }
 
 TEST_F(SequencerWindowTest, MarkerFollowsTheClocksForEachClockDivide)

@@ -106,7 +106,7 @@ TEST_F(DispatcherTest, ShowsDumpsUnknownCommandsAndLeavesParameterChangesToTheQu
     MidiExclRec(dump);
     // The handler's name request was shown first; the received dump overwrites it.
     EXPECT_EQ(StatusLine::Text(), MIDISYS::Display_Excl(dump.substr(0, 10)));
-    EXPECT_EQ(Q_Declar::RVZ_PROG[0][5]->Data, SysexTest::Pattern(192, 3));
+    EXPECT_EQ(Q_Declar::PRG_PAR[0][5], U8(SysexTest::Pattern(192, 3), 5));
 
     MidiExclRec(dump.substr(0, 226) + ByteOf(0x00) + ByteOf(0xF7));  // 228 bytes with 2 extra: wrong length
     MidiExclRec(FromHex("F0 01 20 01 12 F7"));
@@ -174,6 +174,8 @@ TEST_F(DispatcherTest, AProgramFromOutsideEntersTheEditBufferWithinRangeAndIsSto
     };
     for (const auto& c : cases) data[c.index] = static_cast<char>(c.raw);
     MidiExclRec(FromHex("F0 01 20 01 02 00 05") + RUV_Zip::PackData(data) + ByteOf(0xF7));
+    // The slot takes it with its name.
+    MidiExclRec(FromHex("F0 01 20 01 11 00 05") + Bytes("FROM OUTSIDE    ") + ByteOf(0xF7));
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][5]->Data, data);
     for (const auto& c : cases) {
         const int loaded = c.index < 128 ? Q_Declar::PRG_PAR[0][c.index] : Q_Declar::SEQ_PAR[0][c.index - 128];

@@ -118,6 +118,9 @@ public:
         return true;
     }
 
+    // Whether every request heard so far has been answered (its reply delivered or dropped).
+    bool Idle() const { return pending_.empty(); }
+
 private:
     static Bytes Frame(std::initializer_list<int> head, const Bytes& body)
     {

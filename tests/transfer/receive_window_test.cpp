@@ -7,10 +7,11 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
-#include "core/message_box.h"
 #include "core/main_wake.h"
+#include "core/message_box.h"
 #include "midi/backends/midi_osx_backend.h"
 #include "midi/midi_link.h"
 #include "midi/midi_settings_file.h"
@@ -20,7 +21,9 @@
 #include "sysex/dispatcher.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
+#include "sysex/receive_chain.h"
 #include "sysex/receive_progress.h"
+#include "sysex/status_line.h"
 #include "transfer/transfer_openers.h"
 #include "transfer_fixture.h"
 
@@ -102,6 +105,21 @@ TEST_F(ReceiveDrawingTest, TheBarIsDrawnWholeEachTimeAndTheScreenShowsItSo)
     const QImage whole = w->grab(w->PBar->geometry()).toImage();
     ASSERT_EQ(screen.size(), whole.size());
     EXPECT_TRUE(screen == whole.convertToFormat(screen.format()));
+}
+
+// What a receive tells the window repaints its bar and its status line alone: the window is
+// asked for no new layout (an event and a pass of the event loop of its own at each drawing).
+TEST_F(ReceiveDrawingTest, ProgressAsksTheWindowForNoLayout)
+{
+    M_REC* w = Shown();
+    QCoreApplication::processEvents();
+    PaintCounter layouts{{w}, QEvent::LayoutRequest};
+    for (int n = 1; n <= 3; ++n) {
+        Program(n);
+        ASSERT_TRUE(WaitUntil([&] { return w->Stat->text() == QString("Receiving Programs A : %1").arg(n); }));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(layouts.count, 0);
 }
 
 // The end of a receive closes the window: what was told last is shown as it closes, not a
@@ -300,9 +318,12 @@ TEST_F(ReceiveStopTest, AnAnswerToWhatAClosedReceiveAskedIsNeitherStoredNorFollo
         RUV_Midi_Module::MidiExclRec(Reply(0x02, 2, 7, RUV_Zip::PackData(chosen)));
         EXPECT_EQ(Q_Declar::Cur_SBn, 2);
         EXPECT_EQ(Q_Declar::Cur_SPr, 7);
-        EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, chosen);
         EXPECT_EQ(voice.Program()->Data, chosen);
         EXPECT_EQ(Left().back(), "F0 01 20 01 10 02 07 F7");
+        // The slot takes the program with its name.
+        ASSERT_TRUE(synth.Pump([&] { return synth.Idle(); }));
+        EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, chosen);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Name, synth.names[2][7]);
         TransferTest::DropWindows();
     }
 }
@@ -372,9 +393,10 @@ TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver
         const int loss = MidiTap::AddListener([&](const Bytes& m, bool) {
             if (c.fate == Fate::Lost && Hex(m) == request) ++MidiLink::LostCounter();
         });
-        bool ended = false;
+        bool ended = false, chosenOnPanel = false;
         // The fake synthesizer hears each request as it is sent; what it answers has left the port.
         synth.alter = [&](const Bytes& reply) {
+            if (chosenOnPanel) return reply;
             if (ended) return Bytes();
             if (U8(reply, 4) != 0x02 || U8(reply, 5) != 1 || U8(reply, 6) != 5) {
                 if (port) port->Leave();
@@ -394,20 +416,99 @@ TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver
 
         // The synthesizer's panel: B006 chosen.
         const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 70));
+        chosenOnPanel = true;
         RUV_Midi_Module::MidiExclRec(Reply(0x02, 1, 5, RUV_Zip::PackData(chosen)));
         if (c.taken) {
             EXPECT_EQ(Q_Declar::Cur_SBn, 1);
             EXPECT_EQ(Q_Declar::Cur_SPr, 5);
-            EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, chosen);
             ASSERT_TRUE(EditBuffer::Of(0).Program());
             EXPECT_EQ(EditBuffer::Of(0).Program()->Data, chosen);
             EXPECT_EQ(Left().back(), "F0 01 20 01 10 01 05 F7");
+            ASSERT_TRUE(synth.Pump([&] { return synth.Idle(); }));
+            EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, chosen);
         } else {
             before.Expect();
             EXPECT_EQ(Left().back(), request);
         }
         backEnd.timedOutput = nullptr;
         TransferTest::DropWindows();
+    }
+}
+
+// A receive of bank B loses B006's first answer. Either the watchdog is answered OK and the
+// answer to the request asked again comes as Close is pressed, or the synthesizer never hears the
+// request (its MIDI IN unplugged) and the watchdog is answered No. Either way the closed receive's
+// answer, had one come, is not taken; and B006 chosen on the synthesizer's panel afterwards is
+// taken as ever (stored with its name, loaded, made current): at once once the repeat's answer
+// came, and where none did, once no answer to the request could still come. Before that, a dump
+// for B006 may be the answer, and is not taken.
+TEST_F(ReceiveStopTest, AProgramChosenOnThePanelAfterAReceiveAskedForItsSlotTwiceIsTaken)
+{
+    const struct {
+        const char* name;
+        int model;
+        bool unplugged, boundPassed, taken;
+    } cases[] = {
+        {"asked again, answered as Close is pressed", 10, false, false, true},
+        {"asked again, answered as Close is pressed", 11, false, false, true},
+        {"never heard, stopped at the question, chosen at once", 10, true, false, false},
+        {"never heard, stopped at the question, chosen once no answer can come", 10, true, true, true},
+        {"never heard, stopped at the question, chosen once no answer can come", 11, true, true, true},
+    };
+    const auto isB006 = [](const Bytes& reply) {
+        return U8(reply, 4) == 0x02 && U8(reply, 5) == 1 && U8(reply, 6) == 5;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ", model " << c.model);
+        TransferTest::DropWindows();
+        Model(c.model, 1);
+        FakeSynth synth;
+        const TransferTest::LeftAsItWas before = TransferTest::LeftAsItWas::Prepare();
+        int answers = 0;
+        bool closed = false;
+        synth.alter = [&](const Bytes& reply) {
+            if (!isB006(reply)) return reply;
+            // The first answer is lost; an unplugged synthesizer answers none.
+            if (++answers == 1 || c.unplugged) return Bytes();
+            M_REC::existing()->PushButton1->click();
+            closed = true;
+            return reply;
+        };
+        M_REC* w = Start(ReceiveType::ProgramBankA + 1);
+        ASSERT_TRUE(synth.Pump([&] { return answers == 1; }));
+        watchdogAnswer = c.unplugged ? 2 : 1;
+        w->TimerREC_Action();
+        if (c.unplugged) {
+            ASSERT_TRUE(synth.Pump([&] { return synth.Idle(); }));
+            EXPECT_FALSE(Q_Declar::Receive_ON);
+            w->PushButton1->click();
+        } else {
+            // Delivered right after the alteration that closed the window.
+            ASSERT_TRUE(synth.Pump([&] { return closed && synth.Idle(); }));
+            EXPECT_EQ(answers, 2);
+        }
+        EXPECT_EQ(M_REC::existing(), nullptr);
+        before.Expect();
+
+        if (c.boundPassed) ReceiveChain::PassTimeForTests(ReceiveChain::AnswerBound());
+        // The synthesizer's panel: B006 chosen.
+        const std::size_t left = Left().size();
+        const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 80 + c.model));
+        RUV_Midi_Module::MidiExclRec(Reply(0x02, 1, 5, RUV_Zip::PackData(chosen)));
+        ASSERT_TRUE(synth.Pump([&] { return synth.Idle(); }));
+        if (!c.taken) {
+            before.Expect();
+            EXPECT_EQ(Left().size(), left);
+            continue;
+        }
+        EXPECT_EQ(Q_Declar::Cur_SBn, 1);
+        EXPECT_EQ(Q_Declar::Cur_SPr, 5);
+        ASSERT_TRUE(EditBuffer::Of(0).Program());
+        EXPECT_EQ(EditBuffer::Of(0).Program()->Data, chosen);
+        EXPECT_EQ(Left().back(), "F0 01 20 01 10 01 05 F7");
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, chosen);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, synth.names[1][5]);
+        EXPECT_EQ(Q_Declar::SoundName[0], synth.names[1][5]);
     }
 }
 
@@ -458,6 +559,8 @@ TEST_F(ReceiveStopTest, AStopAtTheWatchdogsQuestionSaysWhatWasReceivedAndKeepsWh
         questions = 0;
 
         EXPECT_EQ(w->Stat->text().toStdString(), c.text);
+        // The main window's status line says it too, in place of the last message the receive took.
+        EXPECT_EQ(StatusLine::Text(), "Receive stopped: " + std::string(c.text).substr(std::strlen("Stopped: ")));
         EXPECT_EQ(w->PBar->value(), c.replyCommand == 0x0A ? c.first : c.second);  // the items of the bank that came
         EXPECT_LE(w->Stat->fontMetrics().horizontalAdvance(w->Stat->text()), w->Stat->width());
         EXPECT_FALSE(Q_Declar::Receive_ON);

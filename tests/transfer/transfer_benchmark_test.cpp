@@ -1,11 +1,13 @@
 // Benchmark on JACK: a 128-program bank received from, and transmitted to, a synthesizer that
 // talks at MIDI cable speed, timed against the wire time of its bytes plus the transfer's own
 // pauses at the shortest delay; the receive also beside a bare RtMidi client that runs the same
-// request chain on the same server. Not part of the ctest run (see tests/CMakeLists.txt); prints
-// the ratios. The editor is started as a user starts it (its open event, splash, program windows
-// and main window), on the X server when one is set, else offscreen: the output says which. On a
-// quiet machine: xvfb-run -a -s '-screen 0 1366x768x24' env RV_JACK_PERIOD=16
-// bin/test_transfer --gtest_filter=TransferBenchmark.* (RV_BENCH_ROUNDS receives of each, 3).
+// request chain on the same server. Not part of the ctest run (see tests/CMakeLists.txt). Each
+// round prints what it measured, the goal it is held to and whether it met it; every round
+// counts (a message lost on the synchronous server fails its round too). The editor is started
+// as a user starts it (its open event, splash, program windows and main window), on the X server
+// when one is set, else offscreen: the output says which. On a quiet machine:
+// xvfb-run -a -s '-screen 0 1366x768x24' env RV_JACK_PERIOD=16 bin/test_transfer
+// --gtest_filter=TransferBenchmark.* (RV_BENCH_ROUNDS rounds of each, 3).
 #include <sys/resource.h>
 #include <time.h>
 
@@ -32,16 +34,35 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kMsPerByte = 10.0 * 1000.0 / 31250.0;  // 0.32 ms: ten bits a byte at 31,250 baud
+// A bank receive against its wire time and pauses.
 constexpr double kBound = 1.05;
-// A transmit paces itself from each element's due time: lateness does not add up.
-constexpr double kTransmitBound = 1.005;
 // The editor's receive against the bare client's, both as (time taken) / (wire time and pauses).
 constexpr double kBoundBesideBare = 1.01;
+// The main thread's processor time for a received message, against the message's time on a cable.
+constexpr double kBoundShare = 0.005;
 constexpr auto kRequestDelay = std::chrono::milliseconds(11);  // the shortest request delay
 
 double Ms(Clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// One JACK period of the suite's server (ms).
+double PeriodMs()
+{
+    return SmallPeriodServer::periodFrames * 1000.0 / 48000.0;
+}
+
+// How many rounds each benchmark runs: RV_BENCH_ROUNDS, 3 unless set.
+int Rounds()
+{
+    const int asked = qEnvironmentVariableIntValue("RV_BENCH_ROUNDS");
+    return asked > 0 ? asked : 3;
+}
+
+const char* Verdict(bool met)
+{
+    return met ? "met" : "MISSED";
 }
 
 // The smallest, the median (the upper one of an even count) and the largest.
@@ -157,14 +178,6 @@ protected:
         UserStart::Stop();
         TransferJackTest::TearDown();
     }
-    static void Report(const char* what, double measuredMs, double boundMs, double bound = kBound)
-    {
-        const double ratio = measuredMs / boundMs;
-        std::cout << what << ": " << measuredMs << " ms against " << boundMs << " ms of wire time and pauses, ratio "
-                  << ratio << " (JACK period " << SmallPeriodServer::periodFrames << " frames)" << std::endl;
-        ::testing::Test::RecordProperty(what, std::to_string(ratio));
-        EXPECT_LE(ratio, bound);
-    }
     // The editor's Receive window takes bank A: the time from the synthesizer hearing the first
     // request to the arrival of the last reply, or nothing when the JACK server lost a message
     // (the watchdog asked again). The same span is taken of the bare client.
@@ -219,83 +232,102 @@ protected:
 constexpr double kReceiveWireMs = 128.0 * (8 + 228 + 8 + 24) * kMsPerByte;
 constexpr double kReceivePausesMs = 255.0 * 11.0;
 
+// The time from the synthesizer hearing the first request to the arrival of the last reply,
+// against the wire time of the bank's messages and the request delay before each request.
 TEST_F(TransferBenchmark, BankReceiveAtCableSpeed)
 {
-    // A message that a starved JACK server loses leaves the receive waiting for the watchdog
-    // (1200 ms, then the question answered OK): that run tells the loss and its time, and the
-    // receive is timed again. The bound holds the first run in which nothing was lost.
-    constexpr int kAttempts = 5;
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    const double floorMs = kReceiveWireMs + kReceivePausesMs;
+    std::cout << "bank receive: the time from the first request heard to the last reply, against " << floorMs
+              << " ms of wire time and pauses; goal: a ratio of at most " << kBound << " (JACK period "
+              << SmallPeriodServer::periodFrames << " frames)" << std::endl;
+    for (int round = 1; round <= Rounds(); ++round) {
         const auto took = EditorReceive();
-        if (HasFailure()) return;
-        if (took) return Report("bank receive", Ms(*took), kReceiveWireMs + kReceivePausesMs);
-        std::cout << "bank receive: " << questions << " message(s) lost by the JACK server and asked for again"
-                  << std::endl;
+        if (HasFatalFailure()) return;
+        if (!took) {
+            // The server is synchronous: it loses nothing of its own accord.
+            ADD_FAILURE() << "round " << round << ": " << questions << " message(s) lost and asked for again";
+            std::cout << "round " << round << ": " << questions
+                      << " message(s) lost and asked for again: " << Verdict(false) << std::endl;
+            continue;
+        }
+        const double ratio = Ms(*took) / floorMs;
+        std::cout << "round " << round << ": " << Ms(*took) << " ms, ratio " << ratio << ": "
+                  << Verdict(ratio <= kBound) << std::endl;
+        ::testing::Test::RecordProperty("bank receive ratio, round " + std::to_string(round), std::to_string(ratio));
+        EXPECT_LE(ratio, kBound) << "round " << round;
     }
-    GTEST_SKIP() << "the JACK server lost messages in each of " << kAttempts << " runs: no run to time";
 }
 
 // The editor's bank receive against a bare RtMidi client's on the same server and synthesizer:
-// rounds of one receive each, side by side; the editor's median within 1 % of the bare client's.
+// rounds of one receive each, side by side; in each round the editor's time within 1 % of the
+// bare client's.
 TEST_F(TransferBenchmark, BankReceiveBesideABareRtMidiClient)
 {
-    const int rounds = std::max(
-        1, qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") : 3);
     const double bound = kReceiveWireMs + kReceivePausesMs;
+    std::cout << "bank receive beside a bare RtMidi client: each round's quotient of the editor's ratio to the "
+                 "bare client's (each ratio against "
+              << bound << " ms of wire time and pauses); goal: a quotient of at most " << kBoundBesideBare
+              << " (JACK period " << SmallPeriodServer::periodFrames << " frames)" << std::endl;
     std::vector<double> editor, bare, quotient;
-    for (int round = 0; round < rounds * 3 && static_cast<int>(editor.size()) < rounds; ++round) {
+    for (int round = 1; round <= Rounds(); ++round) {
         const auto e = EditorReceive();
-        if (HasFailure()) return;
+        if (HasFatalFailure()) return;
         const auto b = BareReceive();
-        if (HasFailure()) return;
+        if (HasFatalFailure()) return;
         if (!e || !b) {
-            std::cout << "round " << round + 1 << ": a message was lost, played again" << std::endl;
+            ADD_FAILURE() << "round " << round << ": a message was lost (" << (e ? "the bare client's" : "the editor's")
+                          << " receive)";
+            std::cout << "round " << round << ": a message was lost: " << Verdict(false) << std::endl;
             continue;
         }
         editor.push_back(Ms(*e) / bound);
         bare.push_back(Ms(*b) / bound);
         quotient.push_back(editor.back() / bare.back());
-        std::cout << "round " << editor.size() << ": editor " << editor.back() << ", bare RtMidi client " << bare.back()
-                  << ", quotient " << quotient.back() << std::endl;
+        const bool met = quotient.back() <= kBoundBesideBare;
+        std::cout << "round " << round << ": editor " << editor.back() << ", bare RtMidi client " << bare.back()
+                  << ", quotient " << quotient.back() << ": " << Verdict(met) << std::endl;
+        EXPECT_TRUE(met) << "round " << round << ": quotient " << quotient.back();
     }
-    if (editor.empty()) GTEST_SKIP() << "the JACK server lost messages in every round: no round to compare";
+    if (editor.empty()) return;
     const auto es = MinMedianMax(editor), bs = MinMedianMax(bare), qs = MinMedianMax(quotient);
-    std::cout << "bank receive ratio (min / median / max) over " << editor.size() << " rounds, JACK period "
-              << SmallPeriodServer::periodFrames << " frames:\n  editor " << es[0] << " / " << es[1] << " / " << es[2]
-              << "\n  bare   " << bs[0] << " / " << bs[1] << " / " << bs[2]
+    std::cout << "bank receive ratio (min / median / max) over " << editor.size() << " rounds:\n  editor " << es[0]
+              << " / " << es[1] << " / " << es[2] << "\n  bare   " << bs[0] << " / " << bs[1] << " / " << bs[2]
               << "\n  quotient of each round (editor / bare) " << qs[0] << " / " << qs[1] << " / " << qs[2]
               << std::endl;
     ::testing::Test::RecordProperty("editor median ratio", std::to_string(es[1]));
     ::testing::Test::RecordProperty("bare median ratio", std::to_string(bs[1]));
-    ::testing::Test::RecordProperty("median quotient", std::to_string(qs[1]));
-    EXPECT_LE(qs[1], kBoundBesideBare);
+    ::testing::Test::RecordProperty("largest quotient", std::to_string(qs[2]));
 }
 
 // The main thread's processor time for each message of a bank receive (128 dumps and their names),
 // against the time the message takes on a cable: the editor's work on a message is to be small
 // beside its arrival. The editor runs as the user started it, its main window on screen with its
-// status line. The time runs from Start to the end of the receive (the window, closed at the end, is gone and ends
-// the wait), and the wait adds nothing of its own but a look every ten seconds. RV_BENCH_ROUNDS
-// receives (3); prints each (with the main thread's wake-ups and how often the Receive window's
-// bar and status and the main window's status line were drawn) and the median.
+// status line. The time runs from Start to the end of the receive (the window, closed at the end,
+// is gone and ends the wait), and the wait adds nothing of its own but a look every ten seconds.
+// RV_BENCH_ROUNDS receives (3), each held to the goal; prints each (with the main thread's
+// wake-ups and how often the Receive window's bar and status and the main window's status line
+// were drawn).
 TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
 {
-    constexpr double kBoundShare = 0.01;
-    // The main thread's time in the editor's own code and in the system's (ms).
+    // The main thread's time in the editor's own code and in the system's (ms), and its context
+    // switches.
     const auto threadCpuMs = [] {
         rusage r{};
         getrusage(RUSAGE_THREAD, &r);
         const auto ms = [](const timeval& t) {
             return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
         };
-        return std::array<double, 3>{ms(r.ru_utime), ms(r.ru_stime), static_cast<double>(r.ru_nvcsw + r.ru_nivcsw)};
+        return std::array<double, 4>{ms(r.ru_utime), ms(r.ru_stime), static_cast<double>(r.ru_nvcsw),
+                                     static_cast<double>(r.ru_nivcsw)};
     };
-    const int rounds = std::max(
-        1, qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("RV_BENCH_ROUNDS") : 3);
-    std::vector<double> perMessage, share;
     QMQ* main = QMQ::existing();
     ASSERT_TRUE(main && main->isVisible());
-    for (int round = 0; round < rounds * 3 && static_cast<int>(perMessage.size()) < rounds; ++round) {
+    std::cout << "main thread per received message: its processor time against the message's time on a cable; "
+                 "goal: at most "
+              << 100.0 * kBoundShare << " % (JACK period " << SmallPeriodServer::periodFrames << " frames)"
+              << std::endl;
+    std::vector<double> share;
+    for (int round = 1; round <= Rounds(); ++round) {
         Q_Declar::TimeIntRP = 1;  // the shortest request delay: 11 ms
         questions = 0;
         TransferWindows::OpenReceive(ReceiveType::ProgramBankA);
@@ -323,74 +355,91 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
         loop.exec();
         const auto after = threadCpuMs();
         const double user = after[0] - before[0], system = after[1] - before[1], cpu = user + system;
-        const double switches = after[2] - before[2];
+        const double sleeps = after[2] - before[2], preempted = after[3] - before[3];
         Midi_Rovovez_Module::DispatchObserver = observer;
         ASSERT_FALSE(Q_Declar::Receive_ON) << "the receive did not end";
         for (int p = 0; p < 128; ++p) EXPECT_EQ(Q_Declar::RVZ_PROG[0][p]->Data, synth->Program(0, p)) << p;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (questions != 0 || messages != 256) {
-            std::cout << "round " << round + 1 << ": a message was lost, played again" << std::endl;
+            ADD_FAILURE() << "round " << round << ": " << messages << " of 256 messages taken, " << questions
+                          << " asked for again";
+            std::cout << "round " << round << ": a message was lost: " << Verdict(false) << std::endl;
             continue;
         }
         const double ms = cpu / static_cast<double>(messages);
         const double wireMs = static_cast<double>(bytes) * kMsPerByte / static_cast<double>(messages);
-        perMessage.push_back(ms);
         share.push_back(ms / wireMs);
-        std::cout << "receive " << perMessage.size() << ": " << cpu << " ms of the main thread (" << user
-                  << " in the editor, " << system << " in the system) for " << messages << " messages: " << ms
-                  << " ms a message, " << 100.0 * share.back() << " % of its " << wireMs << " ms on the cable; "
-                  << switches / static_cast<double>(messages) << " wake-ups a message; drawn: bar " << barPaints.count
-                  << ", status " << statusPaints.count << ", main status line " << linePaints.count << " times"
-                  << std::endl;
+        const bool met = share.back() <= kBoundShare;
+        std::cout << "round " << round << ": " << cpu << " ms of the main thread (" << user << " in the editor, "
+                  << system << " in the system) for " << messages << " messages: " << ms << " ms a message, "
+                  << 100.0 * share.back() << " % of its " << wireMs << " ms on the cable; "
+                  << sleeps / static_cast<double>(messages) << " wake-ups and "
+                  << preempted / static_cast<double>(messages) << " preemptions a message; drawn: bar "
+                  << barPaints.count << ", status " << statusPaints.count << ", main status line " << linePaints.count
+                  << " times: " << Verdict(met) << std::endl;
+        ::testing::Test::RecordProperty("main thread share of a message's time, round " + std::to_string(round),
+                                        std::to_string(share.back()));
+        EXPECT_TRUE(met) << "round " << round << ": " << 100.0 * share.back() << " %";
     }
-    if (perMessage.empty()) GTEST_SKIP() << "the JACK server lost messages in every receive: none to time";
-    std::sort(perMessage.begin(), perMessage.end());
-    std::sort(share.begin(), share.end());
-    const double median = perMessage[perMessage.size() / 2], medianShare = share[share.size() / 2];
-    std::cout << "main thread per received message (median of " << perMessage.size() << "): " << median << " ms, "
-              << 100.0 * medianShare << " % of its time on the cable (JACK period " << SmallPeriodServer::periodFrames
-              << " frames)" << std::endl;
-    ::testing::Test::RecordProperty("main thread ms per received message", std::to_string(median));
-    EXPECT_LE(medianShare, kBoundShare);
 }
 
+// A bank transmitted at the shortest interval: from Start to the moment the synthesizer would
+// have heard the last byte over a cable, against the floor (the wire time of every message, and
+// the interval before each of the 128 programs). The goal allows each program one JACK period
+// late: a message leaves with the server's next cycle after it is handed over. Each round also
+// splits what it took over the floor into the first message's delay (the Start's own work) and
+// what the later programs added: a constant delay and a lateness that adds up show apart.
 TEST_F(TransferBenchmark, BankTransmitAtCableSpeed)
 {
-    Q_Declar::TimeIntTP = 1;  // the shortest interval the slider keeps: 11 ms
-    TransferWindows::OpenTransmit(ReceiveType::ProgramBankA);
-    M_TRN* w = M_TRN::existing();
-    QCoreApplication::processEvents();
-    w->Event_Activate();
-    ASSERT_EQ(w->Period, 11);
-    ASSERT_TRUE(w->PaceByWire);
-    const std::vector<Bytes> set = *Q_Declar::Q_BANK_Q;
-    ASSERT_EQ(set.size(), 128u);
-    const auto start = std::chrono::steady_clock::now();
-    w->StartCom->click();
-    ASSERT_TRUE(RunUntil([&] { return !w->Sending() && !Q_Declar::Receive_ON; }, 60000));
-    // A starved JACK server may lose a message: the timing is still reported, the loss fails.
-    EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 256u; }, 5000))
-        << synth->Received().size() << " of 256 messages heard";
-    // When the synthesizer would have heard the last byte over a cable: each message takes the
-    // line when it arrives or when the one before has passed, whichever is later.
-    const auto heard = synth->Received();
-    const auto at = synth->ReceivedAt();
-    auto lineFree = start;
-    std::size_t bytes = 0;
-    for (std::size_t i = 0; i < heard.size(); ++i) {
-        lineFree = std::max(lineFree, at[i]) + std::chrono::microseconds(static_cast<long long>(heard[i].size()) * 320);
-        bytes += heard[i].size();
+    constexpr int kIntervalMs = 11;  // the shortest interval the slider keeps
+    for (int round = 1; round <= Rounds(); ++round) {
+        Q_Declar::TimeIntTP = 1;
+        TransferWindows::OpenTransmit(ReceiveType::ProgramBankA);
+        M_TRN* w = M_TRN::existing();
+        QCoreApplication::processEvents();
+        w->Event_Activate();
+        ASSERT_EQ(w->Period, kIntervalMs);
+        ASSERT_TRUE(w->PaceByWire);
+        const std::vector<Bytes> set = *Q_Declar::Q_BANK_Q;
+        ASSERT_EQ(set.size(), 128u);
+        synth->ClearReceived();
+        const auto start = std::chrono::steady_clock::now();
+        w->StartCom->click();
+        ASSERT_TRUE(RunUntil([&] { return !w->Sending() && !Q_Declar::Receive_ON; }, 60000));
+        EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 256u; }, 5000))
+            << synth->Received().size() << " of 256 messages heard";
+        // When the synthesizer would have heard the last byte over a cable: each message takes the
+        // line when it arrives or when the one before has passed, whichever is later.
+        const auto heard = synth->Received();
+        const auto at = synth->ReceivedAt();
+        Bytes all, expected;
+        for (const Bytes& m : heard) all += m;
+        for (const Bytes& e : set) expected += e;
+        EXPECT_TRUE(all == expected) << "round " << round << ": the synthesizer heard other messages than the set";
+        if (heard.empty()) continue;
+        auto lineFree = start;
+        std::size_t bytes = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            lineFree =
+                std::max(lineFree, at[i]) + std::chrono::microseconds(static_cast<long long>(heard[i].size()) * 320);
+            bytes += heard[i].size();
+        }
+        const double measured = Ms(lineFree - start);
+        const double floorMs = static_cast<double>(bytes) * kMsPerByte + 128.0 * kIntervalMs;
+        const double bound = 1.0 + 128.0 * PeriodMs() / floorMs;
+        const double ratio = measured / floorMs;
+        // Over the floor: the first message's delay after its interval (the Start's own work), and
+        // what the later programs added between them.
+        const double firstLateMs = Ms(at.front() - start) - kIntervalMs;
+        const double restLateMs = measured - floorMs - firstLateMs;
+        std::cout << "bank transmit, round " << round << ": " << measured << " ms against " << floorMs
+                  << " ms of wire time and intervals, ratio " << ratio << "; goal: at most " << bound
+                  << " (one JACK period of " << PeriodMs() << " ms a program); over the floor: the first message "
+                  << firstLateMs << " ms after its interval from Start, the 127 later programs " << restLateMs
+                  << " ms (" << restLateMs / 127.0 << " ms each): " << Verdict(ratio <= bound) << std::endl;
+        ::testing::Test::RecordProperty("bank transmit ratio, round " + std::to_string(round), std::to_string(ratio));
+        EXPECT_LE(ratio, bound) << "round " << round;
     }
-    Bytes all;
-    for (const Bytes& m : heard) all += m;
-    Bytes expected;
-    for (const Bytes& e : set) expected += e;
-    EXPECT_TRUE(all == expected);
-    const double measured = std::chrono::duration<double, std::milli>(lineFree - start).count();
-    // One period before each of the 128 elements.
-    const double wire = static_cast<double>(bytes) * kMsPerByte;
-    const double pauses = 128.0 * 11.0;
-    Report("bank transmit", measured, wire + pauses, kTransmitBound);
 }
 
 }  // namespace

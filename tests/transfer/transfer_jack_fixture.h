@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/message_box.h"
 #include "midi/jack_fixture.h"
@@ -46,32 +47,23 @@ inline const auto* smallPeriodServer = ::testing::AddGlobalTestEnvironment(new S
 class Patchbay
 {
 public:
-    Patchbay()
-    {
-        // A name of this process alone (libjack keeps a client's socket under its name).
-        const std::string name = "patchbay-" + std::to_string(::getpid());
-        client_ = SimJack::Open(name);
-    }
-    ~Patchbay() { SimJack::Close(client_); }
+    // A name of this process alone (libjack keeps a client's socket under its name).
+    Patchbay() : client_("patchbay-" + std::to_string(::getpid())) { client_.Run(); }
     Patchbay(const Patchbay&) = delete;
     Patchbay& operator=(const Patchbay&) = delete;
-    bool ok() const { return client_ != nullptr; }
+    bool ok() const { return client_.Now() == SimJack::Client::State::Running; }
     // Removes every connection into the port (full name); both sides stay listed. False when
     // there was none, or one could not be removed.
     bool DisconnectAllInto(const std::string& port)
     {
-        jack_port_t* target = client_ ? jack_port_by_name(client_, port.c_str()) : nullptr;
-        if (!target) return false;
-        const char** sources = jack_port_get_all_connections(client_, target);
-        if (!sources) return false;
-        bool done = true;
-        for (const char** s = sources; *s; ++s) done = jack_disconnect(client_, *s, port.c_str()) == 0 && done;
-        jack_free(sources);
+        const std::vector<std::string> sources = client_.ConnectionsOf(port);
+        bool done = !sources.empty();
+        for (const std::string& source : sources) done = client_.Disconnect(source, port) && done;
         return done;
     }
 
 private:
-    jack_client_t* client_ = nullptr;
+    SimJack::Client client_;
 };
 
 class TransferJackTest : public TransferTest::WindowTest

@@ -234,10 +234,104 @@ TEST_F(TransferJackTest, AnAnswerArrivingAfterCloseIsNeitherStoredNorFollowed)
         const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 60));
         synth->Say(SimSynth::ProgramDump(2, 7, chosen));
         ASSERT_TRUE(RunUntil([] { return Q_Declar::Cur_SBn == 2 && Q_Declar::Cur_SPr == 7; }));
-        EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, chosen);
         EXPECT_EQ(voice.Program()->Data, chosen);
         EXPECT_TRUE(RunUntil([&] { return synth->Heard(MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x10, 2, 7, 0xF7})); }));
         ASSERT_TRUE(RunUntil([] { return Q_Declar::SoundName[0] == SimSynth::ProgramName(2, 7); }));
+        // The slot takes the program with its name.
+        EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, chosen);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Name, SimSynth::ProgramName(2, 7));
+        TransferTest::DropWindows();
+    }
+}
+
+// A receive of bank B loses B006's first answer on the way. Either the watchdog is answered OK and
+// the answer to the request asked again comes as Close is pressed, or the synthesizer's MIDI IN is
+// unplugged (it never hears the request) and the watchdog is answered No. The closed receive's
+// answer is not taken; B006 chosen on the synthesizer's panel afterwards is (stored with its
+// name, loaded, made current): at once once the repeat's answer came, and once an answer could no
+// longer come where none did.
+TEST_F(TransferJackTest, AProgramChosenOnThePanelAfterAReceiveAskedForItsSlotTwiceIsTaken)
+{
+    std::vector<Bytes> arrived;  // every message the editor took in
+    const CodecLink::Handlers installed = CodecLink::Installed();
+    const struct PutBack {
+        CodecLink::Handlers handlers;
+        ~PutBack() { CodecLink::Install(handlers); }
+    } putBack{installed};
+    CodecLink::Handlers recording = installed;
+    recording.Message = [&arrived, take = installed.Message](const Bytes& m) {
+        arrived.push_back(m);
+        take(m);
+    };
+    CodecLink::Install(recording);
+    const auto isB006 = [](const Bytes& m) {
+        return m.size() == 228 && U8(m, 4) == 0x02 && U8(m, 5) == 1 && U8(m, 6) == 5;
+    };
+    const struct {
+        const char* name;
+        int model;
+        bool unplugged;
+    } cases[] = {
+        {"asked again, answered as Close is pressed", 10, false},
+        {"asked again, answered as Close is pressed", 11, false},
+        {"MIDI IN unplugged, stopped at the question", 10, true},
+        {"MIDI IN unplugged, stopped at the question", 11, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ", model " << c.model);
+        Model(c.model, 1);
+        const TransferTest::LeftAsItWas before = TransferTest::LeftAsItWas::Prepare();
+        synth->DropReplyOnce(ProgramRequest(1, 5));
+        // The request asked again: the synthesizer holds its answer back until the window is closed
+        // (on its own thread, which may outlast this scope when a check fails: what it uses is its own).
+        struct Gate {
+            std::atomic<bool> heard{false};
+            std::binary_semaphore closed{0};
+        };
+        const auto gate = std::make_shared<Gate>();
+        if (!c.unplugged)
+            synth->OnRequest([gate, request = ProgramRequest(1, 5)](const Bytes& r) {
+                if (r != request || gate->heard) return;
+                gate->heard = true;
+                gate->closed.try_acquire_for(std::chrono::seconds(60));
+            });
+        std::optional<ZZZZZ::OpenBoxHandler> okBox;
+        if (c.unplugged)
+            okBox = ZZZZZ::InstallOpenBox([this](QObject*, const std::string&, ZZZZZ::Answered answered) {
+                ++questions;
+                QTimer::singleShot(0, [answered] { answered(2); });
+            });
+        questions = 0;
+        arrived.clear();
+        M_REC* w = StartReceive(ReceiveType::ProgramBankA + 1);
+        if (c.unplugged) {
+            ASSERT_TRUE(RunUntil([&] { return questions > 0 && !Q_Declar::Receive_ON; }, 30000));
+            ZZZZZ::InstallOpenBox(*okBox);
+            w->PushButton1->click();
+        } else {
+            const bool repeated = RunUntil([&] { return gate->heard.load(); }, 30000);
+            w->PushButton1->click();
+            gate->closed.release();
+            synth->OnRequest({});
+            ASSERT_TRUE(repeated);
+            EXPECT_GE(questions, 1);
+            ASSERT_TRUE(RunUntil([&] { return std::any_of(arrived.begin(), arrived.end(), isB006); }));
+        }
+        before.Expect();
+
+        // Where no answer came: once none can come any more (a dump before then may be the answer,
+        // and is not taken: see the Receive window's tests, whose time no JACK cycle stretches).
+        if (c.unplugged) ReceiveChain::PassTimeForTests(ReceiveChain::AnswerBound());
+        const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 90 + c.model));
+        // The synthesizer's panel: B006 chosen.
+        synth->Say(SimSynth::ProgramDump(1, 5, chosen));
+        ASSERT_TRUE(RunUntil([&] {
+            return Q_Declar::Cur_SBn == 1 && Q_Declar::Cur_SPr == 5 && Q_Declar::RVZ_PROG[1][5]->Data == chosen;
+        }));
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, SimSynth::ProgramName(1, 5));
+        ASSERT_TRUE(EditBuffer::Of(0).Program());
+        EXPECT_EQ(EditBuffer::Of(0).Program()->Data, chosen);
+        EXPECT_EQ(Q_Declar::SoundName[0], SimSynth::ProgramName(1, 5));
         TransferTest::DropWindows();
     }
 }

@@ -12,12 +12,13 @@
 
 #include "controls/global_parameter_control.h"
 #include "core/message_box.h"
+#include "core/slot_label.h"
 #include "support/edit_buffer_testing.h"
+#include "support/ui/screenshot.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/sysex_fixture.h"
 #include "transfer/transfer_openers.h"
-#include "core/slot_label.h"
 #include "transfer_fixture.h"
 
 namespace {
@@ -166,9 +167,12 @@ TEST_F(TransferLookTest, ReceiveInTheMiddleOfABank)
 }
 
 // Stopped at the watchdog's question while B001's name was awaited: the window says what came and
-// what did not, and the caption still fits.
+// what did not, and the caption still fits; the main window's status line, which showed B001's
+// dump, says the receive stopped (its whole text as the tip of a line too short for it).
 TEST_F(TransferLookTest, ReceiveStoppedAtTheWatchdogsQuestion)
 {
+    QMQ* main = QMQ::get();
+    main->show();
     SysexTest::FakeSynth synth;
     bool nameHeld = false;
     synth.alter = [&](const Bytes& reply) {
@@ -188,7 +192,14 @@ TEST_F(TransferLookTest, ReceiveStoppedAtTheWatchdogsQuestion)
     w->TimerREC_Action();
     ZZZZZ::InstallOpenBox(previous);
     EXPECT_EQ(w->Stat->text(), "Stopped: 0 of 128 programs received; B001's name missing");
+    const auto line = [main] {
+        return main->StatA->toolTip().isEmpty() ? main->StatA->text() : main->StatA->toolTip();
+    };
+    EXPECT_TRUE(WaitUntil([&] { return line() == "Receive stopped: 0 of 128 programs received; B001's name missing"; }))
+        << line().toStdString();
+    EXPECT_TRUE(main->StatA->text().startsWith("Receive stopped")) << main->StatA->text().toStdString();
     Shot(w, "receive_stopped");
+    Screenshot::Screen("receive_stopped_screen");
     ExpectCaptionsFit(w);
 }
 

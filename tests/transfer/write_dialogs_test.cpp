@@ -102,8 +102,9 @@ TEST_F(WriteProgramTest, OpensOnTheVoicesNameAndTheCurrentSlot)
 TEST_F(WriteProgramTest, OKStoresSendsAndRenamesEverywhereThenCloses)
 {
     ModPop::PrgWin[1] = new PRGS;
+    ModPop::PrgWin[1]->cc_x = 1;  // voice 1's window, as the start-up makes it
     Q_Declar::Win_PrgM[1] = 1;
-    ModPop::PrgWin[1]->PRKBar->CurSndN->setText("C008  ");
+    ModPop::PrgWin[1]->SetName("C008  ", Q_Declar::SoundName[1]);
     writesnd* w = Open();
     w->sper->setText("BRIGHT");
     w->Combo2->setCurrentIndex(1);

@@ -2,16 +2,21 @@
 // whole-wave edits, sending, the clipboard, the user-wave bank and received dumps.
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "core/key_piano.h"
 #include "core/key_state.h"
 #include "files/all_data_image.h"
+#include "files/file_types.h"
 #include "files/unsaved_work.h"
+#include "files/wave_files.h"
 #include "files/working_set.h"
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
@@ -19,9 +24,12 @@
 #include "support/ui/screenshot.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
+#include "sysex/dump_requests.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/parameter_entries.h"
+#include "sysex/receive_chain.h"
 #include "sysex/status_line.h"
+#include "sysex/wave_store.h"
 #include "transfer/receive_window.h"
 #include "transfer/transmit_window.h"
 #include "wave_window_fixture.h"
@@ -41,6 +49,33 @@ Bytes Samples()
 QAction* MenuItem(WavTab* w, const char* name)
 {
     return w->menuBar()->findChild<QAction*>(name);
+}
+
+// The relative luminance of a colour and the contrast ratio of two, as the accessibility
+// guidelines define them.
+double Luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a label's letters against the ground it stands on, as the window draws them:
+// the most that any pixel of the label reaches against the ground's colour.
+double LetterContrast(QLabel* label)
+{
+    QWidget* ground = label->parentWidget();
+    const QImage drawn = ground->grab(label->geometry()).toImage();
+    const QColor base = ground->palette().color(QPalette::Window);
+    double most = 1.0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) most = std::max(most, Contrast(drawn.pixelColor(x, y), base));
+    return most;
 }
 
 class WaveEditTest : public WaveWindowTest
@@ -393,8 +428,10 @@ TEST_F(WaveEditTest, TheWaveLabelNamesTheWaveOfUnsentDrawing)
         // Beside "Wave:", the wave the canvas shows, whole.
         EXPECT_EQ(w->WaveNo->text().toStdString(), w->PFGrid->Cell(step.wave, 1));
         EXPECT_LE(w->WaveNo->fontMetrics().horizontalAdvance(w->WaveNo->text()), w->WaveNo->contentsRect().width());
-        // The whole name shows.
+        // The whole name shows, and reads at a glance: its letters as drawn stand out from the
+        // panel by a contrast of 4.5:1 at least.
         EXPECT_LE(w->UserW->fontMetrics().horizontalAdvance(w->UserW->text()), w->UserW->contentsRect().width());
+        EXPECT_GE(LetterContrast(w->UserW), 4.5);
         if (&step == &steps[3]) Screenshot::Take(w, "wave_label_unsent");
     }
 }
@@ -583,18 +620,22 @@ TEST_F(WaveEditTest, CopyAndPaste)
     EXPECT_EQ(Q_Declar::COPY_WAVE->Data, drawn);  // kept for another paste
 }
 
-TEST_F(WaveEditTest, BanksReplaceTheUserWavesButNotTheWaveBeingEdited)
+TEST_F(WaveEditTest, BanksReplaceTheUserWavesButAskBeforeTheDrawingBeingEdited)
 {
     Stroke({{WaveTest::XOf(0), 0}, {WaveTest::XOf(127), 180}});
     const Bytes drawn = Samples();
 
+    // The drawing on RAM-05 is asked about; kept, it stays on the canvas and RAM-05 keeps its wave.
     MenuItem(w, "FileLoadPresetWaveShapeBank")->trigger();
+    ASSERT_EQ(asked, std::vector<std::string>{"The preset wave shape bank holds RAM-05. Load it instead of your "
+                                              "unsent drawing?"});
+    answer(2);
     for (int k = 0; k < 32; ++k) {
-        ASSERT_EQ(Q_Declar::RVZ_WAV[96 + k], Shape(k)) << k;
-        ASSERT_EQ(Q_Declar::WSPIC[96 + k].cacheKey(), Q_Declar::WSPIC[k].cacheKey()) << k;  // the same picture
-        ASSERT_EQ(w->PFGrid->RowPicture(96 + k), Q_Declar::WSPIC[k]) << k;
+        ASSERT_EQ(Q_Declar::RVZ_WAV[96 + k], k == 4 ? Shape(100) : Shape(k)) << k;
+        ASSERT_EQ(w->PFGrid->RowPicture(96 + k), Q_Declar::WSPIC[k == 4 ? 100 : k]) << k;
     }
     EXPECT_EQ(Samples(), drawn);
+    asked.clear();
 
     // A raw bank file through the Open dialog.
     QTemporaryDir dir;
@@ -602,13 +643,17 @@ TEST_F(WaveEditTest, BanksReplaceTheUserWavesButNotTheWaveBeingEdited)
     for (int k = 0; k < 32; ++k) raw += Shape(500 + k);
     answers.push_back(TestEnv::WriteFile(dir.filePath("bank.rwb").toStdString(), raw));
     w->ToolC_Action(1);
+    ASSERT_EQ(asked, std::vector<std::string>{"The file \"bank.rwb\" holds RAM-05. Load it instead of your "
+                                              "unsent drawing?"});
+    EXPECT_EQ(Q_Declar::RVZ_WAV[100], Shape(100));
+    answer(1);  // the drawing goes, and the canvas shows the wave loaded
+    EXPECT_EQ(Samples(), Shape(504));
+    EXPECT_FALSE(w->HasUnsentDrawing());
     for (int k = 0; k < 32; ++k) {
         ASSERT_EQ(Q_Declar::RVZ_WAV[96 + k], Shape(500 + k)) << k;
         RUV_Wave_Module::WaveShapePic(Shape(500 + k));
         ASSERT_EQ(w->PFGrid->RowPicture(96 + k), Q_Declar::WSTEMP) << k;
     }
-    EXPECT_EQ(Samples(), drawn);
-    EXPECT_TRUE(w->HasUnsentDrawing());
 
     // Saved through the Save dialog as 32 wave dumps.
     const std::string saved = dir.filePath("saved.rwb").toStdString();
@@ -653,18 +698,24 @@ TEST_F(WaveEditTest, AReceivedDumpShowsOnTheCanvasOnlyForTheWaveShownAndNeverRep
         const Bytes before = Samples();
         const QImage canvasBefore = w->WaveC->Picture();
         asked.clear();
+        const QImage pictureBefore = Q_Declar::WSPIC[c.wave];
         RUV_Midi_Module::MidiExclRec(Dump(c.wave, flat));
-        // Stored and listed in any case.
-        EXPECT_EQ(Q_Declar::RVZ_WAV[c.wave], flat);
-        RUV_Wave_Module::WaveShapePic(flat);
-        EXPECT_EQ(Q_Declar::WSPIC[c.wave], Q_Declar::WSTEMP);
-        EXPECT_EQ(w->PFGrid->RowPicture(c.wave), Q_Declar::WSPIC[c.wave]);
+        // Stored and listed at once, unless it would replace drawing not sent: then once the user
+        // says so.
+        const auto stored = [&c, &flat, &pictureBefore, this](bool expected) {
+            EXPECT_EQ(Q_Declar::RVZ_WAV[c.wave] == flat, expected);
+            RUV_Wave_Module::WaveShapePic(flat);
+            EXPECT_EQ(Q_Declar::WSPIC[c.wave], expected ? Q_Declar::WSTEMP : pictureBefore);
+            EXPECT_EQ(w->PFGrid->RowPicture(c.wave), Q_Declar::WSPIC[c.wave]);
+        };
         ASSERT_EQ(asked.size(), c.button >= 0 ? 1u : 0u);
         if (c.button >= 0) {
             EXPECT_EQ(asked[0], "RAM-05 has arrived from the synthesizer. Show it instead of your unsent drawing?");
             EXPECT_EQ(Samples(), before);  // nothing changes before the answer
+            stored(false);
             answer(c.button);
         }
+        stored(c.button < 0 || c.button == 1);
         const Bytes shown = c.shows == Received ? flat : before;
         EXPECT_EQ(Samples(), shown);
         EXPECT_EQ(w->HasUnsentDrawing(), c.shows == Drawing);
@@ -676,6 +727,171 @@ TEST_F(WaveEditTest, AReceivedDumpShowsOnTheCanvasOnlyForTheWaveShownAndNeverRep
         EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex(Dump(100, shown)), ShapeChange(10, 100)}));
         EXPECT_EQ(Q_Declar::RVZ_WAV[100], shown);
         EXPECT_EQ(Q_Declar::RVZ_WAV[101], c.wave == 101 ? flat : Shape(101));
+    }
+}
+
+// Drawing the synthesizer has not got, stored in its wave (RAM-03) or still on the canvas
+// (RAM-05), is never replaced unasked: whatever brings those waves (a dump sent unasked, a
+// receive, a wave bank file, the preset bank, an all-data file) names them in one question and
+// replaces them only on OK; every other wave it brings is replaced at once.
+TEST_F(WaveEditTest, WhateverWouldReplaceDrawingNotSentNamesItAndAsks)
+{
+    QTemporaryDir dir;
+    const auto incoming = [](int n) { return Shape(600 + n); };
+    Bytes bank, image = Save_Module::Rovovez_Set_Image();
+    for (int n = 96; n <= 127; ++n) {
+        bank += incoming(n);
+        image.replace(AllDataLayout::kWaveOffset + (n - 96) * 256, 256, incoming(n));
+    }
+    const std::string bankFile = TestEnv::WriteFile(dir.filePath("bank.rwb").toStdString(), bank);
+    const std::string allFile = TestEnv::WriteFile(dir.filePath("all.rvl").toStdString(), image);
+    const std::string both = "RAM-03 and RAM-05";
+    const struct {
+        const char* what;
+        std::function<void()> bring;
+        std::vector<int> brought;
+        std::string question;
+    } cases[] = {
+        {"a dump the synthesizer sent unasked",
+         [] { RUV_Midi_Module::MidiExclRec(Dump(98, Shape(698))); },
+         {98},
+         "RAM-03 has arrived from the synthesizer. Show it instead of your unsent drawing?"},
+        {"a receive of the user waves",
+         [] {
+             Q_Declar::Receive_ON = true;
+             Q_Declar::Receive_TYPE = ReceiveType::UserWaves;
+             for (int n = 96; n <= 127; ++n) {
+                 ReceiveChain::Expect(DumpRequest::WaveShape, 0, n);
+                 RUV_Midi_Module::MidiExclRec(Dump(n, Shape(600 + n)));
+             }
+         },
+         {},
+         both + " have arrived from the synthesizer. Show them instead of your unsent drawing?"},
+        {"a wave bank file",
+         [&] {
+             answers.push_back(bankFile);
+             w->ToolC_Action(1);
+         },
+         {},
+         "The file \"bank.rwb\" holds " + both + ". Load them instead of your unsent drawing?"},
+        {"the preset bank",
+         [&] { MenuItem(w, "FileLoadPresetWaveShapeBank")->trigger(); },
+         {},
+         "The preset wave shape bank holds " + both + ". Load them instead of your unsent drawing?"},
+        {"an all-data file",
+         [&] {
+             answers.push_back(allFile);
+             Files_Module::F_LOAD(FileKind::AllData, "", 0, 0);
+         },
+         {},
+         "The file \"all.rvl\" holds " + both + ". Load them instead of your unsent drawing?"},
+    };
+    for (const auto& c : cases) {
+        for (const int button : {2, 0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + ", answered " + std::to_string(button));
+            WaveStore::Clear();
+            for (int n = 0; n < 128; ++n) Q_Declar::RVZ_WAV[n] = Shape(n);
+            w->PFGrid_CellClick(98, 1);
+            Transform(1);  // INVERT: RAM-03
+            const Bytes onRam03 = Samples();
+            w->PFGrid_CellClick(100, 1);
+            Transform(2);  // REVERSE: RAM-05, on the canvas
+            const Bytes onRam05 = Samples();
+            Transform(-1);
+            ASSERT_TRUE(WaveStore::NotSent(98));
+            asked.clear();
+
+            c.bring();
+            const auto came = [&](int n) {
+                if (!c.brought.empty() && n != c.brought.front()) return Shape(n);
+                return c.what == std::string("the preset bank") ? Shape(n - 96) : incoming(n);
+            };
+            ASSERT_EQ(asked, std::vector<std::string>{c.question});
+            // The others are in place already; the two drawn waves wait for the answer.
+            for (int n = 96; n <= 127; ++n)
+                if (n != 98 && n != 100) ASSERT_EQ(Q_Declar::RVZ_WAV[n], came(n)) << n;
+            EXPECT_EQ(Q_Declar::RVZ_WAV[98], onRam03);
+            EXPECT_EQ(Samples(), onRam05);
+            answer(button);
+            const bool replaced = button == 1;
+            EXPECT_EQ(Q_Declar::RVZ_WAV[98], replaced ? came(98) : onRam03);
+            EXPECT_EQ(w->PFGrid->RowPicture(98),
+                      RUV_Wave_Module::Thumbnail(RUV_Wave_Module::Decode(replaced ? came(98) : onRam03)));
+            EXPECT_EQ(WaveStore::NotSent(98), !replaced);
+            const bool ram05Came = c.brought.empty();
+            EXPECT_EQ(Samples(), replaced && ram05Came ? came(100) : onRam05);
+            EXPECT_EQ(w->HasUnsentDrawing(), !(replaced && ram05Came));
+            EXPECT_EQ(Q_Declar::RVZ_WAV[100], replaced && ram05Came ? came(100) : Shape(100));
+            const std::vector<std::string> left =
+                replaced
+                    ? (ram05Came ? std::vector<std::string>{} : std::vector<std::string>{"unsent drawing of RAM-05"})
+                    : std::vector<std::string>{"unsent drawing of RAM-03", "unsent drawing of RAM-05"};
+            EXPECT_EQ(UnsavedWork::Pending(), left);
+            EXPECT_EQ(asked.size(), 1u);
+            EXPECT_FALSE(Q_Declar::Receive_ON);
+        }
+    }
+}
+
+// Drawing stored in its wave and shown again on the canvas: the wave that replaces it on OK is what
+// the canvas shows (a Send then sends that), and NO keeps both.
+TEST_F(WaveEditTest, DrawingStoredAndShownOnTheCanvasIsReplacedThereToo)
+{
+    for (const int button : {2, 1}) {
+        SCOPED_TRACE(button);
+        WaveStore::Clear();
+        Q_Declar::RVZ_WAV[100] = Shape(100);
+        w->PFGrid_CellClick(100, 1);
+        Transform(-1);
+        Transform(1);  // INVERT RAM-05
+        const Bytes drawn = Samples();
+        w->PFGrid_CellClick(101, 1);
+        w->PFGrid_CellClick(100, 1);  // back: the drawing is shown, stored and marked
+        ASSERT_FALSE(w->HasUnsentDrawing());
+        ASSERT_TRUE(WaveStore::NotSent(100));
+        asked.clear();
+        MenuItem(w, "FileLoadPresetWaveShapeBank")->trigger();
+        ASSERT_EQ(asked.size(), 1u);
+        answer(button);
+        const Bytes shown = button == 1 ? Shape(4) : drawn;
+        EXPECT_EQ(Q_Declar::RVZ_WAV[100], shown);
+        EXPECT_EQ(Samples(), shown);
+        EXPECT_EQ(w->UserW->text(), button == 1 ? "RAM-05" : "RAM-05 (not sent)");
+    }
+}
+
+// The question names the waves short enough for the editor's box, which does not grow: three or
+// more in a row as a range, past three parts the first two and how many others; a long file name
+// is cut.
+TEST_F(WaveEditTest, TheQuestionNamesManyWavesShortEnoughForItsBox)
+{
+    const struct {
+        std::vector<int> waves;
+        std::string named;
+    } cases[] = {
+        {{98, 100}, "RAM-03 and RAM-05"},
+        {{96, 97, 98, 99, 100, 101, 102, 103, 104}, "RAM-01 to RAM-09"},
+        {{96, 97, 98, 105, 106}, "RAM-01 to RAM-03, RAM-10 and RAM-11"},
+        {{96, 98, 100, 102, 104}, "RAM-01, RAM-03 and 3 other waves"},
+        {{96, 97, 98, 100, 102, 103, 104, 120}, "RAM-01 to RAM-03, RAM-05 and 4 other waves"},
+    };
+    Q_Declar::FILEMANFileName = "/somewhere/the wave bank of a long afternoon.rwb";
+    const std::string file = Load_Module::ChosenFile();
+    EXPECT_EQ(file, "The file \"the wave bank of a lo...\"");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        WaveStore::Clear();
+        std::vector<WaveStore::Incoming> incoming;
+        for (int n : c.waves) {
+            WaveStore::StoreUnsent(n, Shape(800 + n));
+            incoming.push_back({n, Shape(900 + n)});
+        }
+        asked.clear();
+        WaveStore::Replace(incoming, WaveStore::Source::Loaded, file);
+        EXPECT_EQ(asked,
+                  std::vector<std::string>{file + " holds " + c.named + ". Load them instead of your unsent drawing?"});
+        answer(2);
+        for (int n : c.waves) EXPECT_EQ(Q_Declar::RVZ_WAV[n], Shape(800 + n)) << n;
     }
 }
 

@@ -66,8 +66,8 @@
 // the observer hears when one is.
 //
 // A client's calls. What libjack (1.9.21) does inside each of its calls decides which of them a
-// client of ours takes in each of its states (midi/jack/jack_session.h: the states, and Allows, which
-// holds this table and which the link thread asks before each of these calls on a client; a new
+// client of ours takes in each of its states (ClientState and Call below, and Allows, which holds
+// this table and which the link thread asks before each of these calls on a client; a new
 // port's name is read just after its registration was allowed, and the process thread asks for its
 // own thread id only while the client is being activated):
 //
@@ -219,6 +219,33 @@ bool AnotherClientMayOpen();
 // Whether the calling thread runs one of our callbacks from libjack now (any thread; for the
 // checks that they neither allocate nor lock).
 bool InCallback();
+
+// Where a client stands with libjack, which decides the calls it takes (the table above; Allows
+// holds it). The tests' own clients of this process follow it too.
+enum class ClientState : std::uint8_t {
+    Opened,            // jack_client_open returned it; not activated
+    Running,           // activated
+    ActivationFailed,  // jack_activate failed
+    Stopped,           // deactivated
+    Gone,              // its notification thread reported its server's end
+    Closed,            // jack_client_close returned: libjack freed it
+};
+
+// libjack's calls on a client, by what they reach (see the table).
+enum class Call : std::uint8_t {
+    SetUp,        // its callbacks; the port buffer size and sample rate
+    Activate,     // jack_activate
+    ChangePorts,  // jack_port_register, jack_connect, jack_disconnect, jack_port_disconnect
+    RemovePort,   // jack_port_unregister
+    ReadGraph,    // jack_get_ports, jack_port_by_name, jack_port_by_id, jack_port_get_all_connections,
+                  // jack_port_connected_to, jack_port_is_mine, jack_port_name, jack_port_short_name
+    Deactivate,   // jack_deactivate
+    ThreadId,     // jack_client_thread_id
+    Close,        // jack_client_close
+};
+
+// Whether a client in that state takes that call (any thread).
+bool Allows(ClientState state, Call call);
 
 // One MIDI port of the session's client, input or output.
 class Port

@@ -24,33 +24,6 @@ struct Activation {
     LinkWake left;                 // signalled as it does
 };
 
-// Where one of our clients stands with libjack, which decides the calls it takes (midi/jack/jack_midi.h
-// draws the table; Allows holds it).
-enum class ClientState : std::uint8_t {
-    Opened,            // jack_client_open returned it; not activated
-    Running,           // activated
-    ActivationFailed,  // jack_activate failed
-    Stopped,           // deactivated
-    Gone,              // its notification thread reported its server's end
-    Closed,            // jack_client_close returned: libjack freed it
-};
-
-// libjack's calls on a client, by what they reach (see the table).
-enum class Call : std::uint8_t {
-    SetUp,        // its callbacks; the port buffer size and sample rate
-    Activate,     // jack_activate
-    ChangePorts,  // jack_port_register, jack_connect, jack_port_disconnect
-    RemovePort,   // jack_port_unregister
-    ReadGraph,    // jack_get_ports, jack_port_by_name, jack_port_get_all_connections, jack_port_connected_to,
-                  // jack_port_name, jack_port_short_name
-    Deactivate,   // jack_deactivate
-    ThreadId,     // jack_client_thread_id
-    Close,        // jack_client_close
-};
-
-// Whether a client in that state takes that call.
-bool Allows(ClientState state, Call call);
-
 // The editor's one client of a session, and what its callbacks share. Made on the link thread
 // when a server takes it; its memory outlives the client (libjack's threads may run its
 // callbacks until the client is closed).

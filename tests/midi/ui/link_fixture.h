@@ -23,8 +23,8 @@
 #include "core/message_box.h"
 #include "files/working_set.h"
 #include "mainwin/main_window.h"
-#include "midi/jack_fixture.h"
 #include "midi/jack/jack_midi.h"
+#include "midi/jack_fixture.h"
 #include "midi/midi_link.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_settings_file.h"
@@ -44,7 +44,7 @@ class StatusRecord : public StatusLine::View
 {
 public:
     StatusRecord() { link_.Attach(this); }
-    void ShowStatus(const std::string& text) override { texts.push_back(text); }
+    void StatusChanged() override { texts.push_back(StatusLine::Text()); }
     bool Saw(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
     std::vector<std::string> texts;
 

@@ -1,15 +1,16 @@
-// PaintCounter: how often widgets were drawn.
+// PaintCounter: how often widgets were drawn (or received another kind of event).
 #pragma once
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 #include <initializer_list>
 
-// Counts the paint events the watched widgets receive (all of them together).
+// Counts the paint events (or the events of the type given) the watched widgets receive, all of
+// them together.
 class PaintCounter : public QObject
 {
 public:
-    explicit PaintCounter(std::initializer_list<QWidget*> widgets)
+    explicit PaintCounter(std::initializer_list<QWidget*> widgets, QEvent::Type type = QEvent::Paint) : type_(type)
     {
         for (QWidget* w : widgets) w->installEventFilter(this);
     }
@@ -18,7 +19,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) ++count;
+        if (event->type() == type_) ++count;
         return false;
     }
+
+private:
+    QEvent::Type type_;
 };

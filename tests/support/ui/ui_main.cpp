@@ -108,6 +108,7 @@ int main(int argc, char** argv)
     // virtual ports, which opens nothing until a test starts it.
     MidiBackEnds::Use(Midi_PC_Module::BackEnd());
     App::InstallUserInterface();
+    App::HandleQuitRequests(true);
     QTimer forgottenBoxes;
     QObject::connect(&forgottenBoxes, &QTimer::timeout, &CloseForgottenBoxes);
     forgottenBoxes.start(1000);
