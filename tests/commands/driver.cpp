@@ -266,28 +266,31 @@ bool Driver::KillServer(bool stalledFirst)
 {
     JackServer* server = Server();
     if (!server) return false;
-    if (stalledFirst) {
-        // It stops answering; the editor takes it for stuck a short while later.
-        JackMidi::SetStuckTimeForTests(200);
-        if (!server->Pause()) return false;
-        WaitFor([this] { return synth_->CycleThrough(); }, "the stopped server's last cycle to go through");
-        // What the editor hands over meanwhile waits: once it has waited the stuck time, the editor
-        // takes the server for stuck; an editor with nothing to send does not notice before the kill.
-        const int markers = markers_;
-        Midi_Module::Send_sysex(false, Marker(++markers_));
-        (void)markers;
-        WaitUntil([] { return MidiLink::ServerLost(); }, 2000);
-    }
+    // The synthesizer's clients, and the keyboard's, go before their server does: libjack frees
+    // every client of the process as the next one is opened after a server went away, which the
+    // editor does on its own thread as soon as it has closed its own, so none of the tests' may
+    // be left to close then. The editor still meets its own client's server stalled and gone.
     const SimSynth::Memory memory = synth_->Remembered();
-    server->Kill();
-    // The synthesizer's clients, and the keyboard's, go with the server, before the editor makes
-    // new ones.
     synth_.reset();
     keyboard_.reset();
-    const bool lost =
-        WaitFor([] { return MidiLink::ServerLost(); }, "the editor to find the server gone") && JackMidi::Settle(20000);
+    bool gone = true;
+    if (stalledFirst) {
+        // It stops answering; the editor takes it for stuck a short while later: what it hands
+        // over meanwhile waits, and once it has waited the stuck time, the editor takes the server
+        // for stuck (an editor with nothing to send does not notice before the kill).
+        JackMidi::SetStuckTimeForTests(200);
+        gone = server->Pause();
+        if (gone) {
+            Midi_Module::Send_sysex(false, Marker(++markers_));
+            WaitUntil([] { return MidiLink::ServerLost(); }, 2000);
+        }
+    }
+    server->Kill();
+    gone = gone && WaitFor([] { return MidiLink::ServerLost(); }, "the editor to find the server gone") &&
+           JackMidi::Settle(20000);
     JackMidi::SetStuckTimeForTests(0);
-    if (!lost || !server->Restart()) return false;
+    gone = server->Restart() && gone;
+    // The synthesizer is there again, as it was (its memory kept), whatever went wrong above.
     synth_ = std::make_unique<SimSynth>();
     if (!synth_->ok()) return false;
     synth_->KeepMemory();
@@ -301,8 +304,9 @@ bool Driver::KillServer(bool stalledFirst)
     stopHeard_ = 0;
     stopCycle_ = 0;  // a transfer stopped before: nothing of it may reach the new clients at all
     if (!model_.plugged) synth_->Unplug();
-    return !model_.plugged || WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
-                                      "the editor to connect to the synthesizer on the server started again");
+    return gone &&
+           (!model_.plugged || WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
+                                       "the editor to connect to the synthesizer on the server started again"));
 }
 
 void Driver::Launch()
