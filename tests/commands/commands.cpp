@@ -221,7 +221,7 @@ void NoNameWithoutDump(Driver& d, const std::string& slot)
 
 bool ServerKills()
 {
-    static const bool kills = qEnvironmentVariableIntValue("RV_FUZZ_SERVER") != 0;
+    static const bool kills = qgetenv("RV_FUZZ_SERVER") != "0";
     return kills;
 }
 

@@ -119,8 +119,7 @@ void ExpectEditOf(Driver& d, int voice, std::size_t most, const std::string& wha
 // edit buffer takes it, as the synthesizer holds it (its dump and name asked for), or the editor's
 // copy while it does not answer.
 void ExpectProgramChosen(Driver& d, int bank, int n);
-// Whether the commands kill the JACK server (RV_FUZZ_SERVER=1): the tests' own clients in this
-// process do not yet come through a server's end unharmed every time.
+// Whether the commands kill the JACK server (they do unless RV_FUZZ_SERVER=0).
 bool ServerKills();
 // The synthesizer's ports go now, inside a command; the step then waits until the editor noticed.
 void UnplugNow(Driver& d);
