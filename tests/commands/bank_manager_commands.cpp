@@ -134,7 +134,8 @@ void AddBankManager(std::vector<Command>& all)
                        w->BankBut_Action(a[0] & 3);
                    }});
 
-    // A bank row clicked: that program is chosen, as a row of the main window's banks.
+    // A bank row clicked: with Auto Audition on, that program is chosen, as a row of the main
+    // window's banks; with it off the row is only selected, and nothing changes or is sent.
     all.push_back({"bm.click", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        if (!ShownBankManager()) return std::nullopt;
@@ -142,11 +143,24 @@ void AddBankManager(std::vector<Command>& all)
                    },
                    [](Driver& d, const Args& a) {
                        MBANK* w = ShownBankManager();
-                       if (!w || a.empty() || w->AutoBLD->Value || w->AutoLAA->Value) return;
+                       if (!w || a.empty() || w->AutoBLD->Value) return;
                        Activate(w);
                        const int n = a[0] & 127;
-                       ExpectProgramChosen(d, w->FindOutBank(), n);
+                       if (w->AutoLAA->Value) ExpectProgramChosen(d, w->FindOutBank(), n);
                        ClickRow(w->PrGrid, n, 1);
+                   }});
+
+    // Auto Audition switched on or off: nothing changes or is sent.
+    all.push_back({"bm.audition", 2, 1,
+                   [](Driver&) -> std::optional<Args> {
+                       if (!ShownBankManager()) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver&, const Args&) {
+                       MBANK* w = ShownBankManager();
+                       if (!w) return;
+                       Activate(w);
+                       Click(w->AutoLAA, w->AutoLAA->rect().center());
                    }});
 
     // A bank row pressed and dragged onto a category: the press sends and loads nothing, the drop

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A file loaded into a phantom bank with changes no file keeps asks first.
         Kept{"PhantomChangesAreNotReplacedUnasked", 10,
              "file.savebank 1 0; prog.select 0 1; ph.open; ph.add; ph.load 3"},
+        // A bank manager row clicked chooses its program only with Auto Audition on; with it off
+        // the row is only selected.
+        Kept{"ABankRowClickedChoosesOnlyWithAutoAudition", 10, "bm.open; bm.click 5; bm.audition; bm.click 2"},
         // A slot chosen while the synthesizer does not answer: the slot label names it.
         Kept{"TheSlotLabelFollowsASlotChosenWhileSilent", 10, "synth.silent 1; prog.select 3 3"},
         // A snapshot sent to an unplugged synthesizer is not said to be sent.
