@@ -27,6 +27,7 @@
 #include "mainwin/hub_links.h"
 #include "mainwin/main_window.h"
 #include "midi/output_queue.h"
+#include "skin/made_aside.h"
 #include "sysex/edit_buffer.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -199,6 +200,9 @@ int Run(int modelCode, int argc, char** argv)
     if (!Claim(guards)) return 0;
     Start(modelCode);
     const int status = app.exec();
+    // The pictures still being made aside (a quit before any program window was drawn) are made
+    // before the application and the pictures they are made from go.
+    Aside::FinishAll();
 
     // Windows are kept for the whole run; close them down before the application goes.
     std::vector<QPointer<QWidget>> windows;

@@ -38,9 +38,42 @@ void GridClass::SetCell(int row, int col, const std::string& text, bool refresh)
     const auto c = static_cast<std::size_t>(col);
     if (ColWidth[c] == 0) return;  // hidden column
     Cell[static_cast<std::size_t>(row)][c] = text;
-    if (BUFF.isNull()) return;  // not initialised yet: nothing to draw into
+    changed_[static_cast<std::size_t>(row)][c] = true;
+    anyChanged_ = true;
+    if (refresh) reDrawRect(CellLeft[c], 0, ColWidth[c], height(), false);
+}
+
+void GridClass::PaintMe(bool refresh)
+{
+    for (int c = 0; c < PaintedCols(); ++c)
+        for (int r = 0; r < PaintedRows(); ++r)
+            if (ColWidth[static_cast<std::size_t>(c)] != 0)
+                changed_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = true;
+    anyChanged_ = true;
+    if (refresh) reDraw(false);
+}
+
+void GridClass::DrawChangedCells()
+{
+    if (!anyChanged_ || BUFF.isNull()) return;  // not initialised yet: nothing to draw into
+    anyChanged_ = false;
     QPainter bgh(&BUFF);
     bgh.setFont(CaptionFont(12));
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c) {
+            bool& changed = changed_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            if (!changed) continue;
+            changed = false;
+            DrawCell(bgh, r, c);
+        }
+    }
+}
+
+void GridClass::DrawCell(QPainter& bgh, int row, int col)
+{
+    ++cellsDrawn_;
+    const auto c = static_cast<std::size_t>(col);
+    const std::string& text = Cell[static_cast<std::size_t>(row)][c];
     const int top = row * RowHeight;
     if (col == 0) {
         // The row label is drawn on a cleared cell, so a changed text never overprints.
@@ -53,16 +86,6 @@ void GridClass::SetCell(int row, int col, const std::string& text, bool refresh)
     FillRoundRect(bgh, CellLeft[c], top, ColWidth[c] - 1, RowHeight - 2, 3, 3, selected ? BackSelColor : BackColor);
     bgh.setPen(selected ? ForeSelColor : ForeColor);
     Text(bgh, CellLeft[c] + 2, top + 13, text);
-    bgh.end();
-    if (refresh) reDrawRect(CellLeft[c], 0, ColWidth[c], height(), false);
-}
-
-void GridClass::PaintMe(bool refresh)
-{
-    for (int c = 0; c < PaintedCols(); ++c)
-        for (int r = 0; r < PaintedRows(); ++r)
-            SetCell(r, c, Cell[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], false);
-    if (refresh) reDraw(false);
 }
 
 int GridClass::FindRoW(int y) const
@@ -96,5 +119,6 @@ bool GridClass::Event_MouseDown(int x, int y)
 
 void GridClass::Event_Paint(QPainter& g)
 {
+    DrawChangedCells();
     if (!BUFF.isNull()) g.drawImage(0, 0, BUFF);
 }

@@ -42,7 +42,7 @@ void Parameter_SEQ::Event_Open()
     if (CntType == MenuBox) {
         BuildMenuBox();
     } else if (CntType == KnobType) {
-        const QImage& frame = GraphicsMod::KNOBimg[0];
+        const QImage& frame = GraphicsMod::KNOBimg.Get()[0];
         const int frameW = frame.isNull() ? kKnobFrameSize : frame.width();
         KnLeft = TruncToInt(width() / 2.0 - static_cast<double>(frameW / 2));
     } else if (CntType == GradientBox) {
@@ -262,7 +262,7 @@ void Parameter_SEQ::PaintKnob()
     const int frame = Knob_module::FrameFor(shown, static_cast<int>(Min), Range);
     KnobIndex = frame;
     QPainter bgh(&BUFF);
-    const QImage& pic = GraphicsMod::KNOBimg[static_cast<std::size_t>(frame)];
+    const QImage& pic = GraphicsMod::KNOBimg.Get()[static_cast<std::size_t>(frame)];
     if (pic.isNull()) {
         // Without the frames, at least clear the old value text.
         FillRect(bgh, KnLeft, 0, kKnobFrameSize, kKnobFrameSize, kGround);

@@ -1,9 +1,11 @@
 // A status text on a label of one line.
 #include "controls/status_text.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
-#include <QLabel>
-#include <array>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QStyle>
 #include <vector>
 
 namespace StatusText {
@@ -68,3 +70,80 @@ void Show(QLabel* label, const QString& whole)
 }
 
 }  // namespace StatusText
+
+StatusLabel::StatusLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void StatusLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) looked_ = false;
+    QLabel::changeEvent(event);
+}
+
+void StatusLabel::paintEvent(QPaintEvent* event)
+{
+    if (!DrawGlyphs()) QLabel::paintEvent(event);
+}
+
+bool StatusLabel::DrawGlyphs()
+{
+    // What QLabel draws as one line of glyphs at the font's own advances: plain text, at the left
+    // and in the middle, no frame, margin nor indent, by a style that draws a label's text as
+    // it is (not a style sheet).
+    const QString& shown = text();
+    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown));
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment()) & ~Qt::AlignAbsolute;
+    if (shown.isEmpty() || !plain || wordWrap() || frameWidth() != 0 || margin() != 0 || indent() > 0 ||
+        align != (Qt::AlignLeft | Qt::AlignVCenter) || layoutDirection() != Qt::LeftToRight ||
+        testAttribute(Qt::WA_StyleSheet) || (font().styleStrategy() & QFont::PreferNoShaping) == 0 ||
+        devicePixelRatioF() != 1.0)
+        return false;
+    const QString styleName = style()->name();
+    if (styleName.compare("fusion", Qt::CaseInsensitive) != 0 && styleName.compare("windows", Qt::CaseInsensitive) != 0)
+        return false;
+    if (!looked_) {
+        looked_ = true;
+        raw_ = QRawFont::fromFont(font());
+        glyph_.fill(0);
+        if (raw_.isValid()) {
+            QString all;
+            for (int c = 0x20; c < 0x7F; ++c) all += QChar(static_cast<char16_t>(c));
+            for (int c = 0xA0; c < 0x100; ++c) all += QChar(static_cast<char16_t>(c));
+            const QList<quint32> glyphs = raw_.glyphIndexesForString(all);
+            const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
+            for (qsizetype i = 0; i < all.size() && i < glyphs.size() && i < advances.size(); ++i) {
+                const auto c = static_cast<std::size_t>(all[i].unicode());
+                glyph_[c] = glyphs[i];
+                advance_[c] = advances[i].x();
+            }
+        }
+    }
+    QList<quint32> glyphs(shown.size());
+    QList<QPointF> positions(shown.size());
+    quint32* glyph = glyphs.data();
+    QPointF* position = positions.data();
+    qreal x = 0;
+    for (const QChar c : shown) {
+        if (c.unicode() > 0xFF || glyph_[c.unicode()] == 0) return false;
+        *glyph++ = glyph_[c.unicode()];
+        *position++ = QPointF(x, 0);
+        x += advance_[c.unicode()];
+    }
+    // The line's place as QPainter::drawText gives it: its height in the middle, the glyphs on its
+    // base line.
+    const QRect room = contentsRect();
+    const qreal lineHeight = raw_.ascent() + raw_.descent();
+    const QPointF origin(room.left(), room.top() + (room.height() - lineHeight) / 2 + raw_.ascent());
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    const QPalette::ColorGroup group =
+        !isEnabled() ? QPalette::Disabled : (isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+    QPainter painter(this);
+    // The label's own edges clip it already.
+    if (room != rect()) painter.setClipRect(room);
+    painter.setPen(QPen(palette().brush(group, foregroundRole()), 1));
+    painter.drawGlyphRun(origin, run);
+    ++glyphDrawings_;
+    return true;
+}

@@ -1,10 +1,39 @@
 // A status text on a label of one line.
 #pragma once
+#include <QLabel>
+#include <QRawFont>
 #include <QString>
-
-class QLabel;
+#include <array>
 
 namespace StatusText {
 // Shows the text; one too long for the label ends in "..." and shows whole as the label's tip.
 void Show(QLabel* label, const QString& whole);
 }  // namespace StatusText
+
+// A label for a status line, told a new text for each message that passes and drawn at the
+// screen's pace: a plain left-aligned line in a font of its own is drawn from the glyphs and
+// advances of its characters, looked up once for the font, without laying the text out again at
+// each drawing (what QLabel does). It draws the same pixels; any other text or setting is drawn
+// as QLabel draws it.
+class StatusLabel : public QLabel
+{
+public:
+    explicit StatusLabel(const QString& text, QWidget* parent = nullptr);
+
+    // How often the line was drawn from the glyphs it keeps (for the tests).
+    int GlyphDrawings() const { return glyphDrawings_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool DrawGlyphs();
+
+    // The font's glyph and advance for each Latin-1 character (glyph 0: drawn as QLabel draws).
+    QRawFont raw_;
+    std::array<quint32, 256> glyph_{};
+    std::array<qreal, 256> advance_{};
+    bool looked_ = false;
+    int glyphDrawings_ = 0;
+};

@@ -34,7 +34,7 @@ const std::vector<QImage>& KnobFrames(int pixels)
     static std::vector<QImage> frames;
     static int framesSize = -1;
     static qint64 framesFrom = 0;
-    const QImage& strip = Additions_Module::KnobFilmImage_sm;
+    const QImage& strip = Additions_Module::KnobFilmImage_sm.Get();
     if (pixels == framesSize && strip.cacheKey() == framesFrom) return frames;
     frames.clear();
     framesSize = pixels;
@@ -78,7 +78,7 @@ const QImage& Paramflow::StaticLayer()
 {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    const qint64 from = Flow_Graf_Module::FlowBack.cacheKey();
+    const qint64 from = Flow_Graf_Module::FlowBack.Get().cacheKey();
     if (static_.size() == pixels && static_.devicePixelRatio() == dpr && staticScale_ == ScaleD && staticFrom_ == from)
         return static_;
     static_ = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);

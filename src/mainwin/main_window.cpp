@@ -157,7 +157,7 @@ QMQ::QMQ()
 
     BuildToolBar();
 
-    StatA = new QLabel("-", content_);
+    StatA = new StatusLabel("-", content_);
     StatA->setGeometry(649, 2, 300, 16);
     // Of a fixed size, a new text only repaints the line: it asks the window for no new layout
     // (an event of its own, and an extra pass of the event loop, at each drawing).

@@ -3,13 +3,15 @@
 #include <QImage>
 
 #include "core/bytes.h"
+#include "skin/made_aside.h"
 
 class QPainter;
 
 namespace Additions_Module {
 
-inline int TopBar = 42;          // main window tool bar height; the bank panels start below it
-inline QImage KnobFilmImage_sm;  // every knob position of the flow panel in one picture
+inline int TopBar = 42;  // main window tool bar height; the bank panels start below it
+// Every knob position of the flow panel in one picture (made aside: Get() waits for it).
+inline MadeAside<QImage> KnobFilmImage_sm;
 
 // Paints one list cell's background: black in the light appearance, nothing
 // (the list's own background) in the dark one.
@@ -24,7 +26,8 @@ bool IsDarkAppearance();
 // The picture data inside the knob strip resource: what follows its first
 // 4,096 bytes, at most 513,292 bytes.
 Bytes KnobPictureData(const Bytes& resource);
-// Sets KnobFilmImage_sm from the resource "phknpack" (a null picture when it cannot be read).
+// Sets KnobFilmImage_sm from the resource "phknpack" (a null picture when it cannot be read): read
+// and decoded aside.
 void LoadKnobFilmImage();
 
 }  // namespace Additions_Module

@@ -66,12 +66,18 @@ const QColor kSignal(0xE7, 0xAD, 0x58);
 
 void MakeFlow()
 {
-    FlowBack = QImage(kFlowWidth, kFlowHeight, QImage::Format_RGB32);
-    FlowBack.fill(kBackground);
-    QPainter p(&FlowBack);
-    for (const Box& b : kSectionPlates) p.drawImage(b.left, b.top, GraphicsMod::f_PunchSkin(b.width, b.height));
-    for (const Box& l : kLines) p.fillRect(l.left, l.top, l.width, l.height, kSignal);
-    for (const Placed& pic : kPictures) p.drawImage(pic.left, pic.top, SkinPictures::Get(pic.file));
+    FlowBack.Make([] {
+        QImage back(kFlowWidth, kFlowHeight, QImage::Format_RGB32);
+        back.fill(kBackground);
+        QPainter p(&back);
+        // The plates as f_PunchSkin makes them, not through its cache of plates, which is the main
+        // thread's (and which these nineteen sizes would only push out).
+        for (const Box& b : kSectionPlates) p.drawImage(b.left, b.top, GraphicsMod::ComposePlate(b.width, b.height, 2));
+        for (const Box& l : kLines) p.fillRect(l.left, l.top, l.width, l.height, kSignal);
+        for (const Placed& pic : kPictures) p.drawImage(pic.left, pic.top, SkinPictures::Get(pic.file));
+        p.end();
+        return back;
+    });
 }
 
 void MakeSeqBack()
@@ -91,20 +97,21 @@ void MakeSeqBack()
 
 void PaintFlowBack(QPainter& g, float scale)
 {
-    if (FlowBack.isNull()) return;
+    const QImage& flowBack = FlowBack.Get();
+    if (flowBack.isNull()) return;
     const double sw = kFlowWidth * static_cast<double>(scale);
     const double sh = kFlowHeight * static_cast<double>(scale);
     const QSize size(static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh)));
     if (size.isEmpty()) return;
-    if (size == FlowBack.size()) {
-        g.drawImage(QPoint(0, 0), FlowBack);
+    if (size == flowBack.size()) {
+        g.drawImage(QPoint(0, 0), flowBack);
         return;
     }
     static QImage scaled;
     static qint64 scaledFrom = 0;
-    if (scaled.size() != size || scaledFrom != FlowBack.cacheKey()) {
-        scaled = FlowBack.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaledFrom = FlowBack.cacheKey();
+    if (scaled.size() != size || scaledFrom != flowBack.cacheKey()) {
+        scaled = flowBack.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaledFrom = flowBack.cacheKey();
     }
     g.drawImage(QPoint(0, 0), scaled);
 }

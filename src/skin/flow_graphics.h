@@ -3,15 +3,18 @@
 #include <QImage>
 #include <QPainter>
 
+#include "skin/made_aside.h"
+
 namespace Flow_Graf_Module {
-inline QImage FlowBack;  // 1647 x 670 flow-panel background; null until MakeFlow
-inline QImage SeqBack;   // 458 x 140 sequencer step background; null until MakeSeqBack
+// 1647 x 670 flow-panel background, made aside (Get() waits for it); null until MakeFlow.
+inline MadeAside<QImage> FlowBack;
+inline QImage SeqBack;  // 458 x 140 sequencer step background; null until MakeSeqBack
 
 // Design size of the flow diagram; every flow-panel position is given in it.
 inline constexpr int kFlowWidth = 1647;
 inline constexpr int kFlowHeight = 670;
 
-// Builds FlowBack: the section plates, signal lines and joints of the diagram.
+// Builds FlowBack aside: the section plates, signal lines and joints of the diagram.
 void MakeFlow();
 // Builds SeqBack: the rounded step body over its bottom band.
 void MakeSeqBack();

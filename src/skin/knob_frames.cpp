@@ -30,30 +30,34 @@ std::string KnobFile(int k)
 
 void LoadKnob()
 {
-    // Working pictures: every knob position at 51 x 51.
-    std::array<QImage, kFrames> working;
-    for (int k = 0; k < kFrames; ++k) {
-        const QImage& knob = SkinPictures::Get(KnobFile(k));
-        if (knob.isNull()) return;
-        working[k] = NewFrame();
-        QPainter(&working[k]).drawImage(QPoint(0, 0), knob, QRect(0, 0, kSize, kSize));
-    }
-    const QImage& mask = SkinPictures::Get("sknbMask.bmp");
-    const QImage& back = SkinPictures::Get("sKnobAMask.bmp");
-    if (mask.isNull() || back.isNull()) return;
-    const QImage frameMask = mask.copy(0, 0, kSize, kSize);
+    // Made from the frames there are: those after a picture that cannot be had stay.
+    GraphicsMod::KNOBimg.Make([frames = GraphicsMod::KNOBimg.Get()]() mutable {
+        // Working pictures: every knob position at 51 x 51.
+        std::array<QImage, kFrames> working;
+        for (int k = 0; k < kFrames; ++k) {
+            const QImage& knob = SkinPictures::Get(KnobFile(k));
+            if (knob.isNull()) return frames;
+            working[k] = NewFrame();
+            QPainter(&working[k]).drawImage(QPoint(0, 0), knob, QRect(0, 0, kSize, kSize));
+        }
+        const QImage& mask = SkinPictures::Get("sknbMask.bmp");
+        const QImage& back = SkinPictures::Get("sKnobAMask.bmp");
+        if (mask.isNull() || back.isNull()) return frames;
+        const QImage frameMask = mask.copy(0, 0, kSize, kSize);
 
-    for (int k = 0; k < kFrames; ++k) {
-        const QImage cut = PictureMask::Apply(working[k], frameMask);
-        QImage frame = NewFrame();
-        QPainter p(&frame);
-        // Background column 1, row 6 lands on the frame's top-left pixel.
-        p.drawImage(QPoint(-1, 0), back, QRect(0, kRaise, kSize + 1, kSize));
-        // The knob without its top rows, raised; the bottom rows keep the background.
-        p.drawImage(QPoint(0, 0), cut, QRect(0, kRaise, kSize, kSize - 5));
-        p.end();
-        GraphicsMod::KNOBimg[k] = frame;
-    }
+        for (int k = 0; k < kFrames; ++k) {
+            const QImage cut = PictureMask::Apply(working[k], frameMask);
+            QImage frame = NewFrame();
+            QPainter p(&frame);
+            // Background column 1, row 6 lands on the frame's top-left pixel.
+            p.drawImage(QPoint(-1, 0), back, QRect(0, kRaise, kSize + 1, kSize));
+            // The knob without its top rows, raised; the bottom rows keep the background.
+            p.drawImage(QPoint(0, 0), cut, QRect(0, kRaise, kSize, kSize - 5));
+            p.end();
+            frames[k] = frame;
+        }
+        return frames;
+    });
 }
 
 void LoadAllControlSupport()

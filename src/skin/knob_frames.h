@@ -3,13 +3,16 @@
 #include <QImage>
 #include <array>
 
+#include "skin/made_aside.h"
+
 namespace GraphicsMod {
-inline std::array<QImage, 59> KNOBimg;  // frames 0-57; slot 58 stays empty
-}
+// Frames 0-57; slot 58 stays empty. Made aside: Get() waits for them.
+inline MadeAside<std::array<QImage, 59>> KNOBimg;
+}  // namespace GraphicsMod
 
 namespace Knob_module {
-// Builds frames 0-57 anew from the knob pictures, their mask and the background. Stops at
-// the first picture that cannot be had; the frames built before it stay.
+// Builds frames 0-57 anew, aside, from the knob pictures, their mask and the background. Stops
+// at the first picture that cannot be had; the frames built before it stay.
 void LoadKnob();
 // Start-up entry of the control graphics.
 void LoadAllControlSupport();

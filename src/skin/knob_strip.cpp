@@ -18,12 +18,13 @@ Bytes KnobPictureData(const Bytes& resource)
 
 void LoadKnobFilmImage()
 {
-    const Bytes file =
-        ZZZZZ::Open_File(AppFolders::Join(AppFolders::ResourcesFolder(), "phknpack"), kHeader + kPictureMax);
-    const Bytes picture = KnobPictureData(file);
-    QImage image;
-    image.loadFromData(reinterpret_cast<const uchar*>(picture.data()), static_cast<int>(picture.size()));
-    KnobFilmImage_sm = image;
+    const std::string path = AppFolders::Join(AppFolders::ResourcesFolder(), "phknpack");
+    KnobFilmImage_sm.Make([path] {
+        const Bytes picture = KnobPictureData(ZZZZZ::Open_File(path, kHeader + kPictureMax));
+        QImage image;
+        image.loadFromData(reinterpret_cast<const uchar*>(picture.data()), static_cast<int>(picture.size()));
+        return image;
+    });
 }
 
 }  // namespace Additions_Module

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "controls/progress_bar.h"
+#include "controls/status_text.h"
 #include "controls/window_front.h"
 #include "core/global_state.h"
 #include "midi/midi_send.h"
@@ -53,7 +54,7 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     place(PBar, layout.bar);
     PBar->setRange(0, 128);
     PBar->setValue(0);
-    Stat = new QLabel(":", this);
+    Stat = new StatusLabel(":", this);
     place(Stat, layout.status);
     // Of a fixed size, a new text (one for each item of a bank, drawn at the screen's pace) only
     // repaints the line: it asks the window for no new layout, an event and a pass of the event

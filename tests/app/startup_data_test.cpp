@@ -297,11 +297,11 @@ TEST_F(StartupDataTest, StoredPreferencesReplaceTheDefaults)
 TEST_F(StartupDataTest, TheKnobStripIsDecodedFromItsResource)
 {
     Q_Declar::RUVKEY = 1;
-    Additions_Module::KnobFilmImage_sm = QImage();
+    Additions_Module::KnobFilmImage_sm.Get() = QImage();
     App::Event_Open(10);
-    ASSERT_FALSE(Additions_Module::KnobFilmImage_sm.isNull());
-    EXPECT_GE(Additions_Module::KnobFilmImage_sm.width(), 11580);
-    EXPECT_GE(Additions_Module::KnobFilmImage_sm.height(), 200);
+    ASSERT_FALSE(Additions_Module::KnobFilmImage_sm.Get().isNull());
+    EXPECT_GE(Additions_Module::KnobFilmImage_sm.Get().width(), 11580);
+    EXPECT_GE(Additions_Module::KnobFilmImage_sm.Get().height(), 200);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
         cc_map_module::MapCCPar.fill(0);
         CNtMapModule::CCCol.fill("");
         CNtMapModule::CCMapNo.fill(0);
-        GraphicsMod::KNOBimg.fill(QImage());
+        GraphicsMod::KNOBimg.Get().fill(QImage());
     }
 
     // A splash whose timer the test drives by hand.
@@ -101,7 +101,7 @@ TEST_F(StartupTest, StoredModelSkipsTheChoiceAndDefaultsAreSet)
     EXPECT_EQ(cc_map_module::MapCCPar[74], -1);  // the fixed map was built
     EXPECT_EQ(CNtMapModule::CCCol[9], "CC# 09");
     // The knob frames are ready before any window that paints knobs exists.
-    for (int k = 0; k <= 57; ++k) EXPECT_EQ(GraphicsMod::KNOBimg[k].size(), QSize(51, 51)) << k;
+    for (int k = 0; k <= 57; ++k) EXPECT_EQ(GraphicsMod::KNOBimg.Get()[k].size(), QSize(51, 51)) << k;
 }
 
 TEST_F(StartupTest, RecordsExistBeforeMidiStartsSoEarlyInputFindsThem)

@@ -11,26 +11,32 @@ using namespace ControlTest;
 namespace {
 constexpr QRgb kGround = 0xFF1E376D, kSelBack = 0xFF6B6B6B, kBack = 0xFF000000;
 
+// The combo editor's grid, initialised as the editor does it.
+void SetUpAsTheComboEditor(GridClass& grid)
+{
+    grid.resize(790, 80);
+    grid.Rows = 4;
+    grid.RowHeight = 20;
+    grid.Cols = 33;
+    grid.BackColor = QColor(0, 0, 0);
+    grid.ForeColor = QColor(255, 255, 255);
+    grid.BackSelColor = QColor(0x6B, 0x6B, 0x6B);
+    grid.ForeSelColor = QColor(255, 255, 255);
+    // The combo editor's column widths: even columns from 4 on are hidden.
+    const int widths[] = {16, 16, 28, 126, 0,  28, 0,  42, 0,  56, 0,  26, 0,  26, 0,  60, 0,
+                          68, 0,  84, 0,   30, 0,  26, 0,  38, 0,  38, 0,  37, 0,  37, 0};
+    for (int c = 0; c < 33; ++c) grid.ColWidth[static_cast<std::size_t>(c)] = widths[c];
+    for (int r = 0; r < 4; ++r) grid.Cell[static_cast<std::size_t>(r)][0] = std::to_string(r + 1) + ".";
+    grid.Initialize();
+}
+
 class ComboGrid : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ResetEditor();
-        grid.resize(790, 80);
-        grid.Rows = 4;
-        grid.RowHeight = 20;
-        grid.Cols = 33;
-        grid.BackColor = QColor(0, 0, 0);
-        grid.ForeColor = QColor(255, 255, 255);
-        grid.BackSelColor = QColor(0x6B, 0x6B, 0x6B);
-        grid.ForeSelColor = QColor(255, 255, 255);
-        // The combo editor's column widths: even columns from 4 on are hidden.
-        const int widths[] = {16, 16, 28, 126, 0,  28, 0,  42, 0,  56, 0,  26, 0,  26, 0,  60, 0,
-                              68, 0,  84, 0,   30, 0,  26, 0,  38, 0,  38, 0,  37, 0,  37, 0};
-        for (int c = 0; c < 33; ++c) grid.ColWidth[static_cast<std::size_t>(c)] = widths[c];
-        for (int r = 0; r < 4; ++r) grid.Cell[static_cast<std::size_t>(r)][0] = std::to_string(r + 1) + ".";
-        grid.Initialize();
+        SetUpAsTheComboEditor(grid);
         Record(log, &grid, &GridClass::Click, "click");
     }
     GridClass grid;
@@ -101,4 +107,36 @@ TEST_F(ComboGrid, CellTextsAreDrawnAndRowLabelsNeverOverprint)
     EXPECT_TRUE(whiteIn(Render(&grid), QRect(214, 40, 41, 18)));
     grid.SetCell(9, 7, "x", true);  // outside the grid: ignored
     grid.SetCell(0, 41, "x", true);
+}
+
+// A grid is told far more than it is painted (a received combo sets every cell of every row, the
+// cells redrawn after each): what changed is drawn once, as the grid is painted, with the texts
+// told last; a grid that is not painted draws nothing.
+TEST_F(ComboGrid, ChangedCellsAreDrawnOnceWhenPaintedWithTheLastTexts)
+{
+    for (int round = 0; round < 16; ++round) {
+        for (int r = 0; r < 4; ++r) {
+            grid.SetCell(r, 3, "NAME " + std::to_string(round), false);
+            grid.SetCell(r, 7, std::to_string(round * 10 + r), true);
+            grid.PaintMe(true);
+        }
+    }
+    EXPECT_EQ(grid.CellsDrawn(), 0) << "a grid never painted draws no cell";
+
+    const QImage shown = Render(&grid);
+    // Every cell of the 4 rows in the 18 columns that have a width, once.
+    EXPECT_EQ(grid.CellsDrawn(), 4 * 18);
+    GridClass told;
+    SetUpAsTheComboEditor(told);
+    for (int r = 0; r < 4; ++r) {
+        told.SetCell(r, 3, "NAME 15", false);
+        told.SetCell(r, 7, std::to_string(150 + r), false);
+    }
+    EXPECT_EQ(shown, Render(&told)) << "the grid shows the texts told last";
+
+    Render(&grid);
+    EXPECT_EQ(grid.CellsDrawn(), 4 * 18) << "nothing changed, nothing drawn again";
+    grid.SetCell(2, 7, "77", true);
+    EXPECT_NE(Render(&grid), shown);
+    EXPECT_EQ(grid.CellsDrawn(), 4 * 18 + 1);
 }

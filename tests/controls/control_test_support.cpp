@@ -134,7 +134,8 @@ SkinFixture::SkinFixture()
 
 void FillKnobFrames()
 {
-    for (int k = 0; k < 58; ++k) GraphicsMod::KNOBimg[static_cast<std::size_t>(k)] = Solid(51, 51, qRgb(k * 4, 77, 99));
+    for (int k = 0; k < 58; ++k)
+        GraphicsMod::KNOBimg.Get()[static_cast<std::size_t>(k)] = Solid(51, 51, qRgb(k * 4, 77, 99));
 }
 
 int FrameOfColour(QRgb c)
@@ -147,7 +148,7 @@ void ResetEditor()
     Q_Declar::ResetAll();
     Pref_Module::Pref_Control.fill(0);
     Pref_Module::Pref_Control[0] = 1;
-    for (auto& f : GraphicsMod::KNOBimg) f = QImage();
+    for (auto& f : GraphicsMod::KNOBimg.Get()) f = QImage();
 }
 
 }  // namespace ControlTest

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,115 @@ TEST(StatusTextTest, ShowsWhatTheFontsElidingGivesAtEveryWidth)
             }
         }
     }
+}
+
+// What a label draws on a window's background.
+QImage Drawn(QLabel& label)
+{
+    QImage picture(label.size(), QImage::Format_RGB32);
+    picture.fill(QColor(0x10, 0x18, 0x40));
+    label.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+QFont StatusFont(const char* family, int pixels, bool bold = false)
+{
+    QFont font = family ? QFont(family) : QGuiApplication::font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+// Both labels set up as the status lines are.
+void SetUpLine(QLabel& label, const QFont& font, const QSize& size)
+{
+    label.setFont(font);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label.resize(size);
+    QPalette colours = label.palette();
+    colours.setColor(QPalette::WindowText, QColor(0xAE, 0xAE, 0xFF));
+    label.setPalette(colours);
+}
+
+// A status line drawn from the glyphs it keeps shows exactly what a label shows: every pixel of
+// it, whatever the text, font and size (a line too long for the label is cut where a label cuts
+// it). Texts the glyphs cannot give (beyond Latin-1, rich text) and other settings are drawn as a
+// label draws them.
+TEST(StatusLabelTest, DrawsWhatALabelDraws)
+{
+    struct Text {
+        QString text;
+        bool fromGlyphs;
+    };
+    const std::vector<Text> texts{
+        {" F0 1 20 1 2 0 5 7F 3C 11", true},
+        {"Receiving Bank A Program: 117", true},
+        {" OFF-LINE: the MIDI port \":SimSynthIn:synth-in\" has gone away, so nothing more can come", true},
+        {"WAVy fij.,;:!?()[]{} AVATAR Tj LT ~`'^", true},
+        {QString::fromLatin1("Caf\xe9 \xc5ngstr\xf6m \xb1\xb5\xbf\xd7"), true},
+        {QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac \xe2\x80\x94 A001"), false},
+        {"<b>Bold</b> text", false},
+        {"", false},
+    };
+    const std::vector<QFont> fonts{StatusFont(nullptr, 12), StatusFont("Helvetica", 12), StatusFont("Helvetica", 10),
+                                   StatusFont("DejaVu Serif", 13, true)};
+    for (const QFont& font : fonts) {
+        for (const QSize size : {QSize(300, 16), QSize(420, 21), QSize(90, 15)}) {
+            for (const Text& t : texts) {
+                SCOPED_TRACE(font.family().toStdString() + " " + std::to_string(font.pixelSize()) + " px, " +
+                             std::to_string(size.width()) + " x " + std::to_string(size.height()) + ": " +
+                             t.text.toStdString());
+                QLabel label(t.text);
+                StatusLabel line(t.text);
+                SetUpLine(label, font, size);
+                SetUpLine(line, font, size);
+                EXPECT_TRUE(Drawn(line) == Drawn(label));
+                EXPECT_EQ(line.GlyphDrawings(), t.fromGlyphs ? 1 : 0);
+            }
+        }
+    }
+}
+
+// The line shows its new text, size or font at once: nothing it kept for the old ones is drawn.
+// Settings the glyphs do not draw go to the label's own drawing.
+TEST(StatusLabelTest, ShowsEachChangeOfTextSizeAndFont)
+{
+    QLabel label(" F0 1 20 1 2 0 5 7F 3C 11");
+    StatusLabel line(label.text());
+    SetUpLine(label, StatusFont(nullptr, 12), QSize(300, 16));
+    SetUpLine(line, StatusFont(nullptr, 12), QSize(300, 16));
+    const auto same = [&] { return Drawn(line) == Drawn(label); };
+    ASSERT_TRUE(same());
+
+    const std::vector<std::function<void(QLabel&)>> changes{
+        [](QLabel& l) { l.setText("Receiving Bank B Program: 3"); },
+        [](QLabel& l) { l.setText("Receiving Bank B Program: 4"); },
+        [](QLabel& l) { l.resize(200, 24); },
+        [](QLabel& l) { l.setFont(StatusFont("Helvetica", 14)); },
+        [](QLabel& l) { l.setText("Bank B Received"); },
+        [](QLabel& l) {
+            QPalette colours = l.palette();
+            colours.setColor(QPalette::WindowText, Qt::yellow);
+            l.setPalette(colours);
+        },
+        [](QLabel& l) { l.setEnabled(false); },
+        [](QLabel& l) { l.setEnabled(true); },
+        [](QLabel& l) { l.setAlignment(Qt::AlignRight | Qt::AlignVCenter); },
+        [](QLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignVCenter); },
+        [](QLabel& l) { l.setContentsMargins(6, 3, 40, 2); },
+        [](QLabel& l) { l.setText("Receiving Bank B Program: 127, the last one of the bank"); },
+        [](QLabel& l) { l.setContentsMargins(0, 0, 0, 0); },
+        [](QLabel& l) { l.setMargin(3); },
+        [](QLabel& l) { l.setStyleSheet("color: #24B5FB;"); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE("change " + std::to_string(i));
+        changes[i](label);
+        changes[i](line);
+        EXPECT_TRUE(same());
+    }
+    EXPECT_GE(line.GlyphDrawings(), 6);
 }
 
 }  // namespace

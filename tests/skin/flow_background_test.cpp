@@ -83,7 +83,7 @@ protected:
         SkinPictures::ClearCache();
         Flow_Graf_Module::MakeFlow();
     }
-    const QImage& back = Flow_Graf_Module::FlowBack;
+    const QImage& back = Flow_Graf_Module::FlowBack.Get();
 };
 }  // namespace
 
@@ -180,9 +180,10 @@ TEST_F(FlowBackground, JointsBlendIntoTheirSurroundings)
         StandInResources res;
         res.CopyGeneratedExcept(joints);
         Flow_Graf_Module::MakeFlow();  // a missing picture is left out, the rest is drawn
-        bare = Flow_Graf_Module::FlowBack;
+        bare = Flow_Graf_Module::FlowBack.Get();
     }
     Flow_Graf_Module::MakeFlow();
+    Flow_Graf_Module::FlowBack.Get();  // made with every picture again: back shows it
     ASSERT_EQ(bare.size(), back.size());
     for (const Placed& j : kJoints) {
         if (std::string(j.file) == "EnvBk.bmp") continue;

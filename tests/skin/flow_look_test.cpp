@@ -83,7 +83,8 @@ TEST(FlowLook, KnobsSitOnThePlatesOfTheDiagram)
         SCOPED_TRACE(testing::Message() << s.left << "," << s.top);
         EXPECT_NE(ColourAt(panel, s.left + 2, s.top + 44), "#00002F");
         EXPECT_NE(ColourAt(panel, s.left + 49, s.top + 44), "#00002F");
-        EXPECT_NE(panel.pixel(s.left + 25, s.top + 20), Flow_Graf_Module::FlowBack.pixel(s.left + 25, s.top + 20));
+        EXPECT_NE(panel.pixel(s.left + 25, s.top + 20),
+                  Flow_Graf_Module::FlowBack.Get().pixel(s.left + 25, s.top + 20));
     }
     if (const QByteArray path = qgetenv("RV_SKIN_LOOK"); !path.isEmpty()) {
         EXPECT_TRUE(panel.save(QString::fromLocal8Bit(path)));

@@ -44,7 +44,7 @@ TEST(KnobFrames, FramesAreComposedRaisedOverTheBackgroundThroughTheMask)
 
     for (int k = 0; k <= 57; ++k) {
         SCOPED_TRACE(k);
-        const QImage& f = GraphicsMod::KNOBimg[k];
+        const QImage& f = GraphicsMod::KNOBimg.Get()[k];
         ASSERT_EQ(f.size(), QSize(51, 51));
         EXPECT_FALSE(f.hasAlphaChannel());
         const int blue = std::min(k, 56) * 4;  // frame 57 repeats position 56
@@ -61,7 +61,7 @@ TEST(KnobFrames, FramesAreComposedRaisedOverTheBackgroundThroughTheMask)
         EXPECT_NEAR(half.green(), (200 + 16) / 2, 3);
         EXPECT_NEAR(half.red(), 31 / 2, 3);
     }
-    EXPECT_TRUE(GraphicsMod::KNOBimg[58].isNull());
+    EXPECT_TRUE(GraphicsMod::KNOBimg.Get()[58].isNull());
 }
 
 TEST(KnobFrames, MissingPictureStopsTheBuildKeepingEarlierFrames)
@@ -71,21 +71,21 @@ TEST(KnobFrames, MissingPictureStopsTheBuildKeepingEarlierFrames)
         PutTracingPictures(res);
         Knob_module::LoadKnob();
     }
-    const QImage before = GraphicsMod::KNOBimg[3];
+    const QImage before = GraphicsMod::KNOBimg.Get()[3];
     StandInResources empty;  // no pictures at all
     Knob_module::LoadKnob();
-    EXPECT_EQ(GraphicsMod::KNOBimg[3], before);
+    EXPECT_EQ(GraphicsMod::KNOBimg.Get()[3], before);
 }
 
 TEST(KnobFrames, GeneratedFramesTurnClockwiseThroughTheSweep)
 {
     SkinPictures::ClearCache();
     Knob_module::LoadAllControlSupport();
-    std::array<QImage, 59> first = GraphicsMod::KNOBimg;
+    std::array<QImage, 59> first = GraphicsMod::KNOBimg.Get();
     Knob_module::LoadKnob();
-    for (int k = 0; k <= 57; ++k) EXPECT_EQ(GraphicsMod::KNOBimg[k], first[k]) << "rebuild differs at " << k;
-    EXPECT_EQ(GraphicsMod::KNOBimg[56], GraphicsMod::KNOBimg[57]);
-    EXPECT_TRUE(GraphicsMod::KNOBimg[58].isNull());
+    for (int k = 0; k <= 57; ++k) EXPECT_EQ(GraphicsMod::KNOBimg.Get()[k], first[k]) << "rebuild differs at " << k;
+    EXPECT_EQ(GraphicsMod::KNOBimg.Get()[56], GraphicsMod::KNOBimg.Get()[57]);
+    EXPECT_TRUE(GraphicsMod::KNOBimg.Get()[58].isNull());
 
     // The pointer of frame k points 35 + 5.18k degrees clockwise from straight down, from the
     // knob's centre at (25.5, 20.5): light there, dark where a frame half a turn away points.
@@ -95,14 +95,14 @@ TEST(KnobFrames, GeneratedFramesTurnClockwiseThroughTheSweep)
     };
     for (int k : {0, 14, 28, 42, 55}) {
         SCOPED_TRACE(k);
-        const QColor lit = GraphicsMod::KNOBimg[k].pixelColor(tip(k));
+        const QColor lit = GraphicsMod::KNOBimg.Get()[k].pixelColor(tip(k));
         EXPECT_GT(lit.lightness(), 200);
-        const QColor other = GraphicsMod::KNOBimg[(k + 28) % 56].pixelColor(tip(k));
+        const QColor other = GraphicsMod::KNOBimg.Get()[(k + 28) % 56].pixelColor(tip(k));
         EXPECT_LT(other.lightness(), 130);
     }
     // Below the knob, where the value text goes, the frame shows the plain background.
     const QImage& back = SkinPictures::Get("sKnobAMask.bmp");
-    for (int x = 0; x < 51; ++x) EXPECT_EQ(GraphicsMod::KNOBimg[20].pixel(x, 48), back.pixel(x + 1, 54)) << x;
+    for (int x = 0; x < 51; ++x) EXPECT_EQ(GraphicsMod::KNOBimg.Get()[20].pixel(x, 48), back.pixel(x + 1, 54)) << x;
 }
 
 TEST(KnobFrames, FrameRuleSpansTheRangeInSinglePrecision)
