@@ -18,6 +18,7 @@
 #include "bankmgr/bank_manager_window.h"
 #include "controls/refusal_box.h"
 #include "controls/window_front.h"
+#include "core/global_state.h"
 #include "core/message_box.h"
 #include "core/user_notice.h"
 #include "files/file_types.h"
@@ -96,21 +97,41 @@ private:
 };
 }  // namespace
 
+namespace {
+// The notices opened without waiting for them, while they are open: one whose news no longer
+// holds is taken back.
+std::vector<QPointer<QMessageBox>>& OpenNotices()
+{
+    static std::vector<QPointer<QMessageBox>> open;
+    return open;
+}
+
+void OpenNotice(const std::string& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE),
+                                QString::fromStdString(text), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    std::erase_if(OpenNotices(), [](const QPointer<QMessageBox>& open) { return !open; });
+    OpenNotices().emplace_back(box);
+    box->show();
+}
+
+void CloseNotice(const std::string& text)
+{
+    for (const QPointer<QMessageBox>& box : std::vector(OpenNotices()))
+        if (box && box->text() == QString::fromStdString(text)) box->close();
+}
+}  // namespace
+
 void App::InstallUserInterface()
 {
     UserNotice::Install({[](const std::string& text) {
-                             QMessageBox box(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text),
-                                             QMessageBox::Ok);
+                             QMessageBox box(QMessageBox::Warning, ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE),
+                                             QString::fromStdString(text), QMessageBox::Ok);
                              box.exec();
                          },
-                         [] { QApplication::beep(); },
-                         [](const std::string& text) {
-                             auto* box = new QMessageBox(QMessageBox::Warning, "Rovovez Pelvarin",
-                                                         QString::fromStdString(text), QMessageBox::Ok);
-                             box->setAttribute(Qt::WA_DeleteOnClose);
-                             box->setWindowModality(Qt::ApplicationModal);
-                             box->show();
-                         }});
+                         [] { QApplication::beep(); }, &OpenNotice, &CloseNotice});
     ZZZZZ::InstallMessageBox(&MesQ::Show);
     ZZZZZ::InstallOpenBox(&MesQ::Open);
     ZZZZZ::InstallQuestion(&MesQ::AskYesNoCancel);
@@ -188,7 +209,10 @@ int Run(int modelCode, int argc, char** argv)
     // Hi-DPI scaling and the dark appearance are the framework's defaults.
     RV_FileTypes::_Initialize();
     App app(argc, argv);
-    QApplication::setApplicationName("Rovovez Pelvarin");
+    // The edition names itself from its first box on (and where a window's title is empty, the
+    // platform shows the application's name).
+    Q_Declar::ROVOVEZ_TYPE = modelCode;
+    QApplication::setApplicationName(ModelCode::EditionName(modelCode));
     QApplication::setApplicationVersion(RV_VERSION);
     App::InstallUserInterface();
     // The end of the session is watched before the claim: a start that may not run ends with the

@@ -16,6 +16,7 @@
 
 #include "app/session_end.h"
 #include "core/app_folders.h"
+#include "core/global_state.h"
 #include "core/user_notice.h"
 
 namespace {
@@ -179,7 +180,7 @@ void TellHeldElsewhere(const InstanceGuard& guard)
     }
     if (SessionEnd::EndedUnclaimed()) return;
     const qint64 pid = guard.HolderPid();
-    UserNotice::Tell("Rovovez Pelvarin is already running" +
+    UserNotice::Tell(std::string(ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE)) + " is already running" +
                      (pid > 0 ? " (process " + std::to_string(pid) + ")" : std::string()) + held +
                      "; this one ends so that the two do not write over each other's work.");
 }
@@ -193,7 +194,8 @@ bool ClaimAll(std::initializer_list<const InstanceGuard*> guards)
     }
     for (const InstanceGuard* guard : guards) {
         if (guard->Held()) continue;
-        UserNotice::Tell("Rovovez Pelvarin cannot start: its lock file \"" + Native(guard->LockPath()) +
+        UserNotice::Tell(std::string(ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE)) +
+                         " cannot start: its lock file \"" + Native(guard->LockPath()) +
                          "\", which keeps a second editor from using " + guard->What() + " in \"" +
                          Native(guard->Folder()) + "\" at the same time, could not be written (" + guard->Failure() +
                          "). Free some space on the disk or make the folder writable, then start the editor again.");

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "controls/escape_key.h"
 #include "core/global_state.h"
 #include "core/message_box.h"
 #include "skin/window_fonts.h"
@@ -15,7 +16,7 @@ QPointer<MesQ> latest;
 
 MesQ::MesQ()
 {
-    setWindowTitle("Rovovez Pelvarin");
+    setWindowTitle(ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE));
     // Title only: no close, minimise or maximise box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(327, 88);
@@ -47,6 +48,8 @@ MesQ::MesQ()
         cmdOK[b.index] = button;
     }
     cmdOK[1]->setDefault(true);
+    // Escape answers as "&Cancel" does (a watchdog's question left open gets its answer).
+    EscapeKey::Presses(this, cmdOK[0]);
 }
 
 MesQ* MesQ::get()

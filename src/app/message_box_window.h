@@ -33,7 +33,7 @@ public:
     static ZZZZZ::Reply AskYesNoCancel(const std::string& message);
 
 protected:
-    // The box answers only through its buttons: Escape does nothing, and a
+    // The box answers only through its buttons (Escape presses "&Cancel"): a
     // close request is refused while the box is still showing.
     void reject() override {}
 

@@ -54,10 +54,17 @@ void SelectRVZ::done(int result)
 
 void SelectRVZ::Event_Open()
 {
-    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::Rovovez) {
+    // The question names the edition's own synthesizer.
+    const int code = Q_Declar::ROVOVEZ_TYPE;
+    if (code == ModelCode::Rovovez || code == ModelCode::DadiRazazev) {
+        const QString question = QString("Select %1 Model").arg(ModelCode::SynthName(code));
+        setWindowTitle(question);
+        StaticText1->setText(question + ":");
+    }
+    if (code == ModelCode::Rovovez) {
         Command1[1]->setText("Rovovez Keyboard");
         Command1[2]->setText("Rovovez Desktop");
-    } else if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
+    } else if (code == ModelCode::DadiRazazev) {
         Command1[1]->setText("Zivi Keyboard");
         Command1[2]->setText("Zodo Vavi");
     }

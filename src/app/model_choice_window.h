@@ -16,7 +16,7 @@ public:
     QLabel* StaticText1 = nullptr;
     std::array<QPushButton*, 3> Command1{};  // members 1 (keyboard) and 2 (desktop/rack); 0 unused
 
-    // Sets the button captions by model code.
+    // Sets the title, the question and the button captions by model code.
     void Event_Open();
     // Stores the chosen variant, writes the editor settings file and closes.
     void Command1_Action(int index);

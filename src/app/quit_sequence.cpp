@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/closing_windows.h"
+#include "core/global_state.h"
 #include "core/user_notice.h"
 #include "files/phantom_bank_files.h"
 #include "files/preferences_file.h"
@@ -138,7 +139,8 @@ bool StayAfterWorkingSetFailed(const std::string& failure)
     TellStderr(failure);
     std::string text = failure + ".";
     text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    QMessageBox box(QMessageBox::Warning, "Rovovez Pelvarin", QString::fromStdString(text), QMessageBox::NoButton);
+    QMessageBox box(QMessageBox::Warning, ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE), QString::fromStdString(text),
+                    QMessageBox::NoButton);
     box.setInformativeText("Stay in the editor to save your data elsewhere (File > Save All Rovovez Data)?");
     QPushButton* stay = box.addButton("Stay in the Editor", QMessageBox::AcceptRole);
     box.addButton("Quit Anyway", QMessageBox::DestructiveRole);
@@ -154,8 +156,8 @@ enum class Answer { Stay, Quit, QuitLettingGo };
 // stay; a save that did not happen keeps the editor open.
 Answer QuitConfirmed()
 {
-    QMessageBox question(QMessageBox::Question, "Rovovez Pelvarin", "Are you sure you want to exit?",
-                         QMessageBox::Yes | QMessageBox::No);
+    QMessageBox question(QMessageBox::Question, ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE),
+                         "Are you sure you want to exit?", QMessageBox::Yes | QMessageBox::No);
     const std::vector<std::string> unsaved = UnsavedWork::Pending();
     if (unsaved.empty()) return question.exec() == QMessageBox::Yes ? Answer::Quit : Answer::Stay;
     question.setStandardButtons(QMessageBox::NoButton);

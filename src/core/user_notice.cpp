@@ -21,6 +21,11 @@ void Open(const std::string& text)
     if (installed.Open) installed.Open(text);
 }
 
+void Close(const std::string& text)
+{
+    if (installed.Close) installed.Close(text);
+}
+
 void Beep()
 {
     if (installed.Beep) installed.Beep();

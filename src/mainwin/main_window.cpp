@@ -11,11 +11,13 @@
 #include "combos/combo_editor_panel.h"
 #include "controls/canvas_control.h"
 #include "controls/status_text.h"
+#include "controls/window_keys.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
 #include "mainwin/hub_links.h"
 #include "mainwin/main_commands.h"
 #include "mainwin/main_menu_bars.h"
+#include "midi/identity_request.h"
 #include "midi/input_targets.h"
 #include "midi/midi_send.h"
 #include "params/param_tables.h"
@@ -30,9 +32,7 @@
 #include "sysex/edit_buffer.h"
 #include "sysex/key_entry.h"
 #include "sysex/program_display.h"
-#include "sysex/sysex_messages.h"
 #include "transfer/global_settings_window.h"
-#include "transfer/transfer_window.h"
 #include "transfer/write_combo_dialog.h"
 
 namespace HubLinks {
@@ -213,11 +213,15 @@ QMQ::QMQ()
     SeqOnOFF->setToolTip("Seq On/Off = letter Q");
 
     RegisterCommands();
-    // Quit and Global Settings reach the user also while a transfer window holds the keys.
-    TransferWindow::CarryItems([window = QPointer<QMQ>(this)] {
-        QList<QAction*> items;
+    // Quit and Global Settings answer their keys in every window that can be in front.
+    WindowKeys::CarryMainItems(this, [window = QPointer<QMQ>(this)] {
+        std::vector<WindowKeys::Item> items;
         if (window && window->ShownBar())
-            for (const char* name : {"FileQuit", "mueMainSet"}) items.push_back(window->ShownBar()->Item(name));
+            for (const QString name : {QString("FileQuit"), QString("mueMainSet")})
+                if (const QAction* item = window->ShownBar()->Item(name))
+                    items.push_back({item->shortcut(), [window, name] {
+                                         if (window) window->Route(name);
+                                     }});
         return items;
     });
     PRGX->AddMenuHandlers(router_);
@@ -275,10 +279,8 @@ void QMQ::showEvent(QShowEvent* event)
 
 void QMQ::Event_Open()
 {
-    if (Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev) {
-        setWindowTitle("Zivi-Rovovez Pelvarin");
-    } else {
-        setWindowTitle("Rovovez Pelvarin");
+    setWindowTitle(ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE));
+    if (Q_Declar::ROVOVEZ_TYPE != ModelCode::DadiRazazev) {
         for (int i : {0, 1, 2}) ToolBr[static_cast<std::size_t>(i)]->hide();
         RVSmPic->show();
     }
@@ -288,7 +290,8 @@ void QMQ::Event_Open()
 
 void QMQ::Event_Activate()
 {
-    Midi_Module::Send_sysex(true, RUV_SysexMessage::DeviceInquiry());
+    // Who is there: asked through the one identity request, with whatever else asks now.
+    IdentityRequest::Ask();
     // Typed keys reach the window, unless the activating click gave a control the focus.
     if (QApplication::mouseButtons() == Qt::NoButton) content_->setFocus(Qt::ActiveWindowFocusReason);
     for (std::size_t i = 0; i < ToolBr.size(); ++i)

@@ -65,6 +65,7 @@ void LinkStatus::Server(JackMidi::Server state)
     offPorts_.clear();
     unanswered_.clear();
     connected_.clear();
+    answeredOn_.clear();
 }
 
 void LinkStatus::Linked(const std::vector<std::string>& connected, const std::vector<std::string>& notThere)
@@ -79,6 +80,7 @@ void LinkStatus::Linked(const std::vector<std::string>& connected, const std::ve
 void LinkStatus::PortOff(const std::string& port, bool dropped)
 {
     if (!running_) return;
+    std::erase(answeredOn_, port);
     for (auto& [name, onlyDropped] : offPorts_)
         if (name == port) {
             onlyDropped = dropped;
@@ -92,23 +94,24 @@ void LinkStatus::PortBack(const std::string& port)
     if (!running_) return;
     std::erase(notThere_, port);
     std::erase_if(offPorts_, [&port](const auto& off) { return off.first == port; });
+    // The watch can see a port connected anew only after the answer that came over it.
+    if (std::find(answeredOn_.begin(), answeredOn_.end(), port) != answeredOn_.end()) return;
     Add(unanswered_, port);
 }
 
-void LinkStatus::Answered()
+void LinkStatus::Answered(const std::vector<std::string>& connected)
 {
-    if (!running_) return;
-    const bool before = std::exchange(answered_, true);
-    // A port gone meanwhile is not part of the connection: it waits for its answer once back.
-    std::vector<std::string> ports;
-    for (const auto& port : unanswered_)
-        if (std::none_of(offPorts_.begin(), offPorts_.end(), [&port](const auto& off) { return off.first == port; }))
-            ports.push_back(port);
-    if (ports.empty()) return;
-    connected_ = before ? ReconnectedText(Joined(ports)) : ConnectedText(Joined(ports));
-    std::erase_if(unanswered_, [&ports](const std::string& port) {
-        return std::find(ports.begin(), ports.end(), port) != ports.end();
-    });
+    // An answer no connection waited for says nothing (and no connection has been said by it).
+    if (!running_ || connected.empty() || unanswered_.empty()) return;
+    // The ports connected now are the connection, whatever was said of them before; a port not
+    // connected now waits for its answer once it is.
+    for (const auto& port : connected) {
+        std::erase(notThere_, port);
+        std::erase_if(offPorts_, [&port](const auto& off) { return off.first == port; });
+        std::erase(unanswered_, port);
+    }
+    connected_ = std::exchange(answered_, true) ? ReconnectedText(Joined(connected)) : ConnectedText(Joined(connected));
+    answeredOn_ = connected;
 }
 
 Sentence LinkStatus::Now() const

@@ -25,12 +25,14 @@ namespace MidiLink {
 //                                      the editor"
 //   ports connected, the             " OFF-LINE: the synthesizer has not answered on ..."
 //     synthesizer asked who it is
-//   the synthesizer answered         " MIDI connected: ..." (the first connection it answered on in
-//     on them                          this run), "MIDI reconnected: ..." (a later one)
+//   the synthesizer answered         " MIDI connected: ..." (the first connection said in this run),
+//     on them                          "MIDI reconnected: ..." (a later one), naming the
+//                                      synthesizer's ports connected when it answered
 //
 // A connection is said only once the synthesizer has answered on it, as MIDI Setup shows it
-// connected only then. Nothing is said while the back end runs on a system without a server to
-// watch and nothing went.
+// connected only then. Its answer came over both of its ports, so the connection it says names
+// both, whichever of them the watch had seen connected anew: a port the watch finds back later
+// is part of it already.
 class LinkStatus
 {
 public:
@@ -51,10 +53,12 @@ public:
     void Linked(const std::vector<std::string>& connected, const std::vector<std::string>& notThere);
     // A chosen port's endpoint went away, or only the connection to it did (dropped).
     void PortOff(const std::string& port, bool dropped);
-    // A port connected again on an endpoint of its saved name (the synthesizer is asked who it is).
+    // A port connected again on an endpoint of its saved name (the synthesizer is asked who it is,
+    // unless its answer came over that port since it was connected).
     void PortBack(const std::string& port);
-    // The synthesizer said who it is.
-    void Answered();
+    // The synthesizer said who it is, while these of its ports are connected (output first). A
+    // connection waiting for its answer is said; an answer that waited for nothing says nothing.
+    void Answered(const std::vector<std::string>& connected);
 
     Sentence Now() const;
     // Whether the synthesizer is to be asked who it is (a connection waits for its answer).
@@ -67,11 +71,12 @@ private:
     bool reopening_ = false;             // the server answered; its ports are being connected
     bool linked_ = false;                // the ports have been connected on a server in this run
     bool back_ = false;                  // the server answers after one the ports had been connected on
-    bool answered_ = false;              // the synthesizer has answered on a connection in this run
+    bool answered_ = false;              // a connection has been said in this run
     std::vector<std::string> notThere_;  // saved ports not there since the server answered
     std::vector<std::pair<std::string, bool>> offPorts_;  // ports gone (false) or dropped (true), until back
     std::vector<std::string> unanswered_;                 // ports connected, the synthesizer not answered on yet
     std::string connected_;                               // the last connection the synthesizer answered on
+    std::vector<std::string> answeredOn_;                 // its ports, while none of them went since
 };
 
 }  // namespace MidiLink

@@ -11,11 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/main_wake.h"
 #include "core/test_reset.h"
 #include "midi/codec_link.h"
+#include "midi/identity_request.h"
 #include "midi/jack/jack_midi.h"
 #include "midi/link_status.h"
-#include "core/main_wake.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_notice.h"
 #include "midi/midi_platform.h"
@@ -133,7 +134,24 @@ void Show()
 // Ports connected anew: the synthesizer is asked who it is, and its answer says the connection.
 void Ask()
 {
-    if (W().status.Asking()) Midi_Module::POLL();
+    if (W().status.Asking()) IdentityRequest::Ask();
+}
+
+// The synthesizer's ports (output first) by their saved names: those connected now, and those
+// chosen that are not (when asked for).
+std::vector<std::string> SynthPorts(std::vector<std::string>* notConnected = nullptr)
+{
+    using namespace Midi_Module;
+    std::vector<std::string> ports;
+    for (const bool output : {true, false}) {
+        const std::string& saved = output ? MIDI_OUT_STRING : MIDI_IN_STRING;
+        if (saved.empty()) continue;
+        if (SynthPortConnected(output))
+            ports.push_back(saved);
+        else if (notConnected)
+            notConnected->push_back(saved);
+    }
+    return ports;
 }
 
 // The ports listed now, as the back end's last listing holds them.
@@ -169,15 +187,10 @@ void Linked(unsigned reopening)
     w.linked = true;
     // What waited leaves now when the synthesizer's output is there, else once it is.
     DeliverHeldOnceConnected();
-    using namespace Midi_Module;
     // The ports named are those really on their endpoints; a saved one that is not (yet) is
     // named as missing, and opened by the watch once it is there.
-    std::vector<std::string> ports, notThere;
-    for (const bool output : {true, false}) {
-        const std::string& saved = output ? MIDI_OUT_STRING : MIDI_IN_STRING;
-        if (saved.empty()) continue;
-        (SynthPortConnected(output) ? ports : notThere).push_back(saved);
-    }
+    std::vector<std::string> notThere;
+    const std::vector<std::string> ports = SynthPorts(&notThere);
     w.status.Linked(ports, notThere);
     Ask();
     Show();
@@ -195,6 +208,8 @@ void ServerChanged()
                       : w.stage == Stage::FirstLook   ? Stage::FirstUnanswered
                                                       : Stage::NotAnswering;
             w.status.Server(state);
+            // Nothing the server does not carry is asked: the reconnection asks anew.
+            IdentityRequest::Cancel();
             // No port is listed without the server.
             MidiBackEnds::InUse().ListPorts();
             ShowListing(false);
@@ -213,6 +228,8 @@ void ServerChanged()
         if (state == JackMidi::Server::Absent && Midi_Module::NoMidiSystem.empty()) MidiNotice::TellNoClient();
         return;
     }
+    // What the box said when no server answered no longer holds.
+    MidiNotice::WithdrawNoClient();
     if (!AwaitsServer(w.stage)) return;
     // A server answers (again, or for the first time): the ports anew, by their saved names.
     w.stage = Stage::Reopening;
@@ -246,6 +263,9 @@ void Round()
     if (!round.back.empty()) Ask();
     Show();
     Update();
+    // A synthesizer switched on late is found: while its ports are connected and it has not
+    // answered, it is asked again every few seconds (never during a transfer).
+    if (w.status.Asking() && w.problem.empty()) IdentityRequest::AskAgainIfDue();
 }
 
 }  // namespace
@@ -264,7 +284,14 @@ void Start()
     w.said = {};
     JackMidi::SetObserver([] { ServerChanged(); });
     w.timer->start();
-    ServerChanged();    // the start-up's question not answered yet, or no server
+    ServerChanged();  // the start-up's question not answered yet, or no server
+    // With no server to wait for, the ports the back end opened are connected now: the
+    // synthesizer is asked who it is on them.
+    if (w.stage == Stage::Connected) {
+        w.status.Linked(SynthPorts(), {});
+        Ask();
+        Show();
+    }
     ShowListing(true);  // the back end listed its ports anew
     Update();
 }
@@ -274,6 +301,7 @@ void Stop()
     Watch& w = W();
     w.stage = Stage::Off;
     w.status.Stop();
+    IdentityRequest::Cancel();
     // Held sends never leave without the back end.
     w.linked = false;
     w.startup = false;
@@ -328,7 +356,10 @@ void DeliverHeldOnceConnected()
 
 void SynthAnswered()
 {
-    W().status.Answered();
+    W().status.Answered(SynthPorts());
+    // The answer says who is there: an ask made meanwhile that has not left yet is served by it,
+    // unless a connection still waits for an answer of its own.
+    if (!W().status.Asking()) IdentityRequest::Cancel();
     Show();
 }
 

@@ -26,6 +26,8 @@
 //   synthesizer is asked to identify itself (its answer says the connection);
 // - a chosen port whose connection went while its endpoint stayed listed (another program
 //   removed it, say): said, and connected again as above;
+// - the synthesizer's ports connected while it has not answered on them: it is asked who it is
+//   again every few seconds (midi/identity_request.h), until it answers or the ports go;
 // - the ports listed: the MIDI Setup window is told each time they changed (the server gone,
 //   back, a port come or gone), so that its lists show the ports there are.
 namespace MidiLink {
@@ -68,7 +70,8 @@ std::atomic<std::uint64_t>& LostInputCounter();
 int AddLostInputListener(std::function<void()> listener);
 void RemoveLostInputListener(int id);
 
-// The synthesizer said who it is (its identity reply arrived): a connection waiting for it is said.
+// The synthesizer said who it is (its identity reply arrived): a connection waiting for it is said,
+// naming its ports connected now.
 void SynthAnswered();
 
 // Run on the main thread each time Midi_Module::SynthPortClosed() changes as the watch sees it.

@@ -2,6 +2,7 @@
 #include "midi/midi_notice.h"
 
 #include <QByteArray>
+#include <utility>
 
 #include "core/test_reset.h"
 #include "core/user_notice.h"
@@ -15,6 +16,19 @@ std::function<void(const std::string&)>& Handler()
     static std::function<void(const std::string&)> handler;
     return handler;
 }
+
+std::function<void(const std::string&)>& WithdrawHandler()
+{
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+// The notice of a refused client told last, until it is withdrawn.
+std::string& ToldNoClient()
+{
+    static std::string told;
+    return told;
+}
 }  // namespace
 
 void Show(const std::string& text)
@@ -25,9 +39,19 @@ void Show(const std::string& text)
     UserNotice::Open(text);
 }
 
-void SetHandler(std::function<void(const std::string&)> handler)
+void Withdraw(const std::string& text)
+{
+    if (Handler()) {
+        if (WithdrawHandler()) WithdrawHandler()(text);
+        return;
+    }
+    UserNotice::Close(text);
+}
+
+void SetHandler(std::function<void(const std::string&)> handler, std::function<void(const std::string&)> withdrawn)
 {
     Handler() = std::move(handler);
+    WithdrawHandler() = std::move(withdrawn);
 }
 
 std::string NoClientHint(RtMidi::Api api, bool asked)
@@ -50,11 +74,21 @@ std::string NoClientHint()
 void TellNoClient()
 {
     Midi_Module::NoMidiSystem = NoClientHint();
-    Show(std::string(kCouldntCreateClient) + "\n" + Midi_Module::NoMidiSystem);
+    ToldNoClient() = std::string(kCouldntCreateClient) + "\n" + Midi_Module::NoMidiSystem;
+    Show(ToldNoClient());
+}
+
+void WithdrawNoClient()
+{
+    if (ToldNoClient().empty()) return;
+    Withdraw(std::exchange(ToldNoClient(), std::string()));
 }
 
 }  // namespace MidiNotice
 
 namespace {
-const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] { MidiNotice::SetHandler(nullptr); });
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    MidiNotice::SetHandler(nullptr);
+    MidiNotice::ToldNoClient().clear();
+});
 }  // namespace

@@ -92,19 +92,6 @@ std::string NoClientHint(RtMidi::Api api)
     }
 }
 
-SetupNotes PlatformSetupNotes()
-{
-#if defined(__APPLE__)
-    return {"Important: Some Midi Interfaces require device connections in the Utilities/AudioMidiSetup",
-            "1. Some Midi Interfaces require connections made in Utilities/AudioMidiSetup"};
-#elif defined(_WIN32)
-    return {"-", "1. Close other programs that hold the synthesizer's MIDI port open"};
-#else
-    return {"Linux: ports of the ALSA sequencer, or of JACK where there is none (RV_MIDI_API chooses)",
-            "1. ALSA needs snd-seq loaded; JACK must run first (hardware ports: -X seq or a2jmidid -e)"};
-#endif
-}
-
 namespace {
 // Index of the first port of that raw name in the listing, -1 when absent.
 int IndexOf(RtMidi& port, const std::string& rawName)

@@ -38,12 +38,6 @@ std::string StableName(const std::string& rawName, RtMidi::Api api);
 std::string SystemName(RtMidi::Api api);
 // One line for when the platform refused a MIDI client: what was tried and what to do.
 std::string NoClientHint(RtMidi::Api api);
-// The platform's own notes in the MIDI Setup window: the status line's first text and the
-// note under "Midi System:".
-struct SetupNotes {
-    std::string status, caption;
-};
-SetupNotes PlatformSetupNotes();
 
 class Output;
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "midi/jack/jack_midi.h"
+#include "midi/identity_request.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
 #include "midi/midi_setup_reach.h"
@@ -49,8 +49,7 @@ void POLL()
     MidiSetupReach::SetStatus(NoMidiSystem.empty() ? "Not Connected"
                                                    : "No MIDI system (tried " +
                                                          MidiPlatform::SystemName(MidiPlatform::ChosenApi()) + ")");
-    // Once the ports just chosen are connected, so that the answer finds the input open.
-    JackMidi::WhenLinked([] { Send_sysex(true, MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7})); });
+    IdentityRequest::Ask();
 }
 
 void Set_Silence()

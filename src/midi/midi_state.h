@@ -63,8 +63,9 @@ void ResetState();
 inline const bool resetJoinedTransport = TestReset::Join(TestReset::Phase::State, [] { ResetState(); });
 
 // Ask the synthesizer to identify itself; the MIDI Setup window shows "Not Connected" until it
-// answers (or, with no MIDI system, why there are no ports). The request leaves once the ports
-// being connected are connected.
+// answers (or, with no MIDI system, why there are no ports). The request leaves as
+// IdentityRequest::Ask lets it (midi/identity_request.h): once the ports being connected are
+// connected, one for all the asks made together.
 void POLL();
 // All Notes Off on the 16 channels.
 void Set_Silence();

@@ -8,6 +8,7 @@
 #include "controls/progress_bar.h"
 #include "controls/status_text.h"
 #include "controls/window_front.h"
+#include "controls/window_keys.h"
 #include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "midi/ui/midi_setup_window.h"
@@ -26,12 +27,6 @@ QFont Helvetica12()
 
 constexpr int kPortWatchMs = 500;
 
-std::function<QList<QAction*>()>& CarriedItems()
-{
-    static std::function<QList<QAction*>()> items;
-    return items;
-}
-
 }  // namespace
 
 TransferWindow::TransferWindow(const char* title, const Layout& layout)
@@ -44,6 +39,11 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(layout.size);
     WindowFront::OpensCentred(this);
+    // It takes every key while it is open: the main window's Quit and Global Settings answer
+    // theirs here too, an idle window closing first so that what they open takes input.
+    WindowKeys::StepsAside(this, [this] {
+        if (!Q_Declar::Receive_ON && MayClose()) close();
+    });
 
     auto place = [](QWidget* w, const Place& p) { w->setGeometry(p.x, p.y, p.w, p.h); };
     SType = new QLabel(":", this);
@@ -172,37 +172,6 @@ void TransferWindow::ShowPortNotice(const std::string& text)
     // MIDI Setup comes up in front once the notice is gone.
     connect(setup, &QPushButton::clicked, this, [] { QTimer::singleShot(0, [] { Midi_Module::Show_Midi_Setup(); }); });
     portNotice_->open();
-}
-
-void TransferWindow::CarryItems(std::function<QList<QAction*>()> items)
-{
-    CarriedItems() = std::move(items);
-}
-
-void TransferWindow::TakeCarriedItems()
-{
-    for (QAction* own : carried_) delete own;
-    carried_.clear();
-    if (!CarriedItems()) return;
-    for (QAction* item : CarriedItems()()) {
-        if (!item) continue;
-        auto* own = new QAction(this);
-        own->setShortcut(item->shortcut());
-        own->setShortcutContext(Qt::WindowShortcut);
-        connect(own, &QAction::triggered, this, [this, item = QPointer<QAction>(item)] {
-            if (!item) return;
-            if (!Q_Declar::Receive_ON && MayClose()) close();
-            item->trigger();
-        });
-        addAction(own);
-        carried_.push_back(own);
-    }
-}
-
-void TransferWindow::showEvent(QShowEvent* e)
-{
-    TakeCarriedItems();
-    QDialog::showEvent(e);
 }
 
 bool TransferWindow::event(QEvent* e)

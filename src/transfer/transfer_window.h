@@ -40,12 +40,6 @@ public:
     // while it is open.
     QMessageBox* PortNotice() const { return portNotice_; }
 
-    // The main window's items that must act wherever the user is (Quit, Global Settings), as the
-    // bar on show holds them. A transfer window is modal and takes every key while it is open, so
-    // it carries their shortcuts itself; chosen there, an idle window closes first (the window
-    // they open could take no input behind it) and the item runs as from its menu.
-    static void CarryItems(std::function<QList<QAction*>()> items);
-
     struct Place {
         int x, y, w, h;
     };
@@ -100,15 +94,11 @@ protected:
     virtual bool MayClose() const { return true; }
 
     bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 
 private:
     void CloseOnce();
-    // Gives the window the carried items' shortcuts as they are now.
-    void TakeCarriedItems();
-    QList<QAction*> carried_;
     // The notice of a port problem: its text, OK, and a button that opens MIDI Setup.
     void ShowPortNotice(const std::string& text);
     bool closed_ = false;

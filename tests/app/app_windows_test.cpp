@@ -47,18 +47,18 @@ TEST_F(ModelChoiceTest, CaptionsFollowTheModelCodeAndTheLayoutStaysTheSame)
 {
     const struct {
         int model;
-        const char *top, *bottom;
-    } cases[] = {{10, "Rovovez Keyboard", "Rovovez Desktop"},
-                 {11, "Zivi Keyboard", "Zodo Vavi"},
-                 {0, "Zivi Keyboard", "Zodo Vavi"}};
+        const char *question, *top, *bottom;
+    } cases[] = {{10, "Select Rovovez Model", "Rovovez Keyboard", "Rovovez Desktop"},
+                 {11, "Select Dadi Razazev Model", "Zivi Keyboard", "Zodo Vavi"},
+                 {0, "Select Dadi Razazev Model", "Zivi Keyboard", "Zodo Vavi"}};
     for (const auto& c : cases) {
         Q_Declar::ROVOVEZ_TYPE = c.model;
         ModalAnswer::Next([&c](QWidget* w) {
             auto* win = qobject_cast<SelectRVZ*>(w);
             ASSERT_TRUE(win);
-            EXPECT_EQ(win->windowTitle(), "Select Dadi Razazev Model");
+            EXPECT_EQ(win->windowTitle().toStdString(), c.question);
             EXPECT_EQ(win->size(), QSize(232, 127));
-            EXPECT_EQ(win->StaticText1->text(), "Select Dadi Razazev Model:");
+            EXPECT_EQ(win->StaticText1->text().toStdString(), std::string(c.question) + ":");
             EXPECT_EQ(win->Command1[1]->text(), c.top) << c.model;
             EXPECT_EQ(win->Command1[2]->text(), c.bottom) << c.model;
             EXPECT_LT(win->Command1[1]->y(), win->Command1[2]->y());

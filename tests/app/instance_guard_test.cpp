@@ -401,12 +401,16 @@ TEST(InstanceGuardTest, ALockThatCannotBeWrittenEndsTheStart)
         std::string folder;
         std::function<std::unique_ptr<FileSizeLimit>()> limit;
         const char* reason;
+        int model;  // the edition that starts, which names itself
     } cases[] = {
-        {"full disk", Folder(dir), [] { return std::make_unique<FileSizeLimit>(0); }, "the disk may be full"},
-        {"no folder", notAFolder + "/settings", [] { return nullptr; }, "the folder is not there"},
+        {"full disk", Folder(dir), [] { return std::make_unique<FileSizeLimit>(0); }, "the disk may be full",
+         ModelCode::DadiRazazev},
+        {"no folder", notAFolder + "/settings", [] { return nullptr; }, "the folder is not there", ModelCode::Rovovez},
     };
+    const int model = Q_Declar::ROVOVEZ_TYPE;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        Q_Declar::ROVOVEZ_TYPE = c.model;
         std::optional<InstanceGuard> guard;
         {
             const auto limit = c.limit();
@@ -418,11 +422,12 @@ TEST(InstanceGuardTest, ALockThatCannotBeWrittenEndsTheStart)
         EXPECT_FALSE(SingleEditor::Claim(*guard));
         ASSERT_EQ(told.texts.size(), 1u);
         const std::string& text = told.texts[0];
-        EXPECT_NE(text.find("cannot start"), std::string::npos) << text;
+        EXPECT_EQ(text.rfind(std::string(ModelCode::EditionName(c.model)) + " cannot start", 0), 0u) << text;
         EXPECT_NE(text.find("\"" + QDir::toNativeSeparators(guard->LockPath()).toStdString() + "\""), std::string::npos)
             << text;
         EXPECT_NE(text.find(c.reason), std::string::npos) << text;
     }
+    Q_Declar::ROVOVEZ_TYPE = model;
     // Nothing was left behind that would keep the next start out.
     InstanceGuard next(Folder(dir));
     EXPECT_TRUE(next.Held());

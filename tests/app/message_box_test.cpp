@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "app/message_box_window.h"
@@ -45,17 +46,38 @@ TEST_F(MessageBoxTest, ButtonsLeaveTheirIndexInOKselect)
     }
 }
 
-TEST_F(MessageBoxTest, ReturnAnswersOKAndEscapeOrCloseDoNotDismiss)
+TEST_F(MessageBoxTest, ReturnAnswersOKEscapeAnswersCancelAndACloseDoesNotDismiss)
 {
     ZZZZZ::OKselect = 2;
     ModalAnswer::Next([](QWidget* w) {
-        PressKey(w, Qt::Key_Escape);
         w->close();  // the close box would ask the same
         EXPECT_TRUE(w->isVisible());
         PressKey(w, Qt::Key_Return);
     });
     ZZZZZ::MqBOX("Sure?");
     EXPECT_EQ(ZZZZZ::OKselect, 1);
+
+    // Escape, wherever the focus is, in the box that waits and in the one that does not (the
+    // receive watchdog's question).
+    ZZZZZ::OKselect = 2;
+    ModalAnswer::Next([](QWidget* w) {
+        auto* box = static_cast<MesQ*>(w);
+        PressKey(box->cmdOK[1], Qt::Key_Escape);
+        if (box->isVisible()) box->cmdOK_Action(2);  // unanswered by Escape: NO, so that the test says so
+    });
+    ZZZZZ::MOKBox("Sure?");
+    EXPECT_EQ(ZZZZZ::OKselect, 0);
+    QWidget owner;
+    int answer = -1;
+    ZZZZZ::MOKBoxOpen(&owner, "Data not received or received incomplete - request again?",
+                      [&answer](int button) { answer = button; });
+    QPointer<MesQ> open = MesQ::existing();
+    ASSERT_TRUE(open);
+    PressKey(open, Qt::Key_Escape);
+    EXPECT_EQ(answer, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(open && open->isVisible());
+    if (open) delete open.data();
 }
 
 TEST_F(MessageBoxTest, LayoutIsFixedAndEachBoxStartsFresh)

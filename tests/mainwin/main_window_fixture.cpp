@@ -4,6 +4,7 @@
 #include "files/all_data_image.h"
 #include "files/plain_message.h"
 #include "flowpanel/flow_fixture.h"
+#include "midi/identity_request.h"
 #include "progedit/program_window_links.h"
 
 namespace MainTest {
@@ -52,6 +53,8 @@ QMQ* Base::Open(int model)
     w = QMQ::get();
     w->show();
     QApplication::processEvents();
+    // The activation's question who is there has left before the test's own messages.
+    WaitUntil([] { return !IdentityRequest::Waiting(); });
     sent.clear();
     return w;
 }

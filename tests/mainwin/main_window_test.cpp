@@ -10,6 +10,7 @@
 #include "files/file_dispatcher.h"
 #include "keyboard/vpiano_window.h"
 #include "mainwin/main_window_fixture.h"
+#include "midi/identity_request.h"
 #include "midi/key_notes.h"
 #include "midi/ui/midi_setup_window.h"
 #include "progedit/program_top_bar.h"
@@ -117,8 +118,13 @@ TEST_F(MainWindowTest, ANewStatusAsksTheWindowForNoLayout)
 TEST_F(MainWindowTest, EveryActivationAsksTheSynthesizerWhoItIs)
 {
     Open();
+    // Two together are one question; one later, another.
     w->Event_Activate();
     w->Event_Activate();
+    ASSERT_TRUE(WaitUntil([] { return !IdentityRequest::Waiting(); }));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"F0 7E 7F 06 01 F7"}));
+    w->Event_Activate();
+    ASSERT_TRUE(WaitUntil([] { return !IdentityRequest::Waiting(); }));
     EXPECT_EQ(Sent(), (std::vector<std::string>{"F0 7E 7F 06 01 F7", "F0 7E 7F 06 01 F7"}));
     // The window then holds the keyboard focus, so typed keys play.
     EXPECT_TRUE(w->Content()->hasFocus() || !w->isActiveWindow());

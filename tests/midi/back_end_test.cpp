@@ -1,5 +1,7 @@
 // The MIDI back end in use: every caller reaches it, and the start, shut-down, reopening and
 // port watch the two back ends share run once for either.
+#include <algorithm>
+
 #include "core/display_registry.h"
 #include "midi/controller_inputs.h"
 #include "midi/midi_settings_file.h"
@@ -47,8 +49,11 @@ TEST_F(BackEndTest, StartKillAndReopenOpenTheSavedPortsByNameAndKeepTheSettings)
     Save(":synth:OUT", ":Synth:in", ":Keys:out");
     MidiBackEnds::InUse().Start();
     // Listed, found by name whatever their number in the file, opened output first; the watch
-    // then asks why nothing would pass.
-    EXPECT_EQ(Taken(), (Calls{"open", "output 0", "input 1", "keyboard 0", "closed?"}));
+    // then asks which of the synthesizer's ports are connected (its answer is awaited on them)
+    // and why nothing would pass.
+    const Calls started{"open",   "output 0", "input 1", "keyboard 0", "connected? output", "connected? input",
+                        "closed?"};
+    EXPECT_EQ(Taken(), started);
     EXPECT_TRUE(MidiLink::Running());
 
     MidiBackEnds::InUse().Reopen();
@@ -56,7 +61,9 @@ TEST_F(BackEndTest, StartKillAndReopenOpenTheSavedPortsByNameAndKeepTheSettings)
 
     // A start while it runs shuts it down first.
     MidiBackEnds::InUse().Start();
-    EXPECT_EQ(Taken(), (Calls{"close", "open", "output 0", "input 1", "keyboard 0", "closed?"}));
+    Calls restarted{"close"};
+    restarted.insert(restarted.end(), started.begin(), started.end());
+    EXPECT_EQ(Taken(), restarted);
 
     Midi_Module::MIDI_OUT_STRING = ":Other:in";
     EXPECT_TRUE(MidiBackEnds::InUse().Kill());
@@ -126,12 +133,19 @@ TEST_F(BackEndTest, TheWatchFollowsThePortsThroughTheBackEnd)
     using namespace Midi_Module;
     Save(":Synth:out", ":Synth:in");
     MidiBackEnds::InUse().Start();
-    // The synthesizer answers the start-up's question who it is: connected, and nothing said of it.
+    // Its ports are connected at once: the synthesizer is asked who it is on them, and its answer
+    // says the connection.
+    const std::string asked = " OFF-LINE: the synthesizer has not answered on \":Synth:in\" and \":Synth:out\"";
+    EXPECT_EQ(QMQ_Status(), asked);
+    const std::string request = "sysex F0 7E 7F 06 01 F7 copy";
+    ASSERT_TRUE(WaitFor([&] { return std::count(fake.calls.begin(), fake.calls.end(), request) == 1; }));
     const Bytes reply = FromHex("F0 7E 00 06 02 01 20 00 00 00 31 02 10 00 F7");
-    const std::string before = QMQ_Status();
-    Midi_Rovovez_Module::SysexFilter(reply);
-    EXPECT_EQ(QMQ_Status(), "ON-LINE ROVOVEZ");
-    EXPECT_EQ(before.find("connected"), std::string::npos) << before;
+    {
+        const StatusTexts said;
+        Midi_Rovovez_Module::SysexFilter(reply);
+        EXPECT_EQ(said.texts,
+                  (std::vector<std::string>{asked, " MIDI connected: :Synth:in, :Synth:out", "ON-LINE ROVOVEZ"}));
+    }
     Taken();
     MidiLink::CheckNow();
     EXPECT_EQ(Taken(), (Calls{"watched", "closed?"}));
@@ -150,14 +164,18 @@ TEST_F(BackEndTest, TheWatchFollowsThePortsThroughTheBackEnd)
     EXPECT_EQ(Taken(), (Calls{"watched", "list", "list", "output 1", "closed?"}));
     EXPECT_EQ(MIDI_OUT_NUMBER, 1);
     MidiLink::CheckNow();
-    EXPECT_EQ(Taken(), (Calls{"watched", "sysex F0 7E 7F 06 01 F7 copy", "closed?"}));
+    EXPECT_EQ(Taken(), (Calls{"watched", "closed?"}));
     EXPECT_EQ(QMQ_Status(), " OFF-LINE: the synthesizer has not answered on \":Synth:in\"");
+    ASSERT_TRUE(WaitFor([&] { return std::count(fake.calls.begin(), fake.calls.end(), request) == 1; }));
     {
         const StatusTexts said;  // shown the text of now as it joins
         Midi_Rovovez_Module::SysexFilter(reply);
-        EXPECT_EQ(said.texts, (std::vector<std::string>{" OFF-LINE: the synthesizer has not answered on \":Synth:in\"",
-                                                        " MIDI reconnected: :Synth:in", "ON-LINE ROVOVEZ"}));
+        // The connection made again is the synthesizer's two ports.
+        EXPECT_EQ(said.texts,
+                  (std::vector<std::string>{" OFF-LINE: the synthesizer has not answered on \":Synth:in\"",
+                                            " MIDI reconnected: :Synth:in, :Synth:out", "ON-LINE ROVOVEZ"}));
     }
+    Taken();
 
     // The controller port is never opened on the synthesizer's own input, but on another one.
     for (const auto& [saved, calls] : {std::pair{":Synth:out", Calls{"watched", "closed?"}},

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "jack_fixture.h"
+#include "midi/identity_request.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_setup_reach.h"
 #include "midi/output_queue.h"
@@ -98,6 +99,9 @@ TEST_F(JackTest, VirtualPortsCarryWhatIsRoutedToThem)
     SaveChoice(kSynthOut, kSynthIn);
     Midi_OSX_Module::Initialize_Midi_OSX();
     ASSERT_TRUE(ServerAnswered());
+    // The start-up's question who is there has left (with its copy) and been answered before the
+    // sequencer listens: it hears only what is sent from here on.
+    ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ" && !IdentityRequest::Waiting(); }));
     JackPeer sequencer("Sequencer");
     ASSERT_TRUE(WaitFor([&] { return sequencer.ListenTo("Rovovez Pelvarin:Virtual-Output Port"); }));
     // The editor's virtual ports are there once its link thread has registered them.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/identity_request.h"
 #include "midi/midi_settings_file.h"
 #include "midi/midi_test_support.h"
 #include "midi/output_queue.h"
@@ -73,7 +74,8 @@ inline bool WaitUntilConnected(SimSynth& synth)
     // cycle of the server has run after it: the output puts it into the port's buffer in its next
     // cycle, and the synchronous server lets the synthesizer read it in that same cycle. Three
     // cycles of the synthesizer's own client hold a whole one. By then it has answered them all.
-    answered = answered && replies > 0 && WaitFor([] { return OutputQueue::get().Idle(); });
+    answered =
+        answered && replies > 0 && WaitFor([] { return !IdentityRequest::Waiting() && OutputQueue::get().Idle(); });
     const std::uint64_t cycle = synth.Cycles();
     answered = answered && WaitFor([&] { return synth.Cycles() >= cycle + 3 && synth.Settled(); });
     // Its answers leave before what it says now, and the editor takes them in that order: once

@@ -116,9 +116,10 @@ Step Back(const std::string& port, const std::string& status)
 {
     return {[port](LinkStatus& s) { s.PortBack(port); }, status};
 }
-Step Answered(const std::string& status)
+// The synthesizer's answer, with the ports connected as it came (both, unless one is named).
+Step Answered(const std::string& status, const std::vector<std::string>& connected = {out, in})
 {
-    return {[](LinkStatus& s) { s.Answered(); }, status};
+    return {[connected](LinkStatus& s) { s.Answered(connected); }, status};
 }
 
 TEST(LinkSentencesTest, EachStateOfTheServerAndThePortsHasOneSentenceWhateverLedToIt)
@@ -174,22 +175,44 @@ TEST(LinkSentencesTest, EachStateOfTheServerAndThePortsHasOneSentenceWhateverLed
          {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
           Answered(connected), ServerIs(Server::Unknown, pending), ServerIs(Server::Up, back),
           Linked({out, in}, {}, notAnswered), Answered(reconnected)}},
+        // The connection is the synthesizer's two ports, whichever of them went.
         {"a port gone and back",
          {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
           Answered(connected), Off(out, false, " OFF-LINE: the MIDI port \":Synth:in\" has gone away"),
-          Back(out, outNotAnswered), Answered(" MIDI reconnected: :Synth:in")}},
+          Back(out, outNotAnswered), Answered(reconnected)}},
         {"a connection removed by another program, then the port gone, then back",
          {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
           Answered(connected),
           Off(out, true, " OFF-LINE: the MIDI port \":Synth:in\" is listed, but not connected to the editor"),
           Off(out, false, " OFF-LINE: the MIDI port \":Synth:in\" has gone away"), Back(out, outNotAnswered),
-          Answered(" MIDI reconnected: :Synth:in")}},
-        {"a system without a server: nothing said until a port goes",
-         {Started(false, ""), Answered(""), Off(in, false, " OFF-LINE: the MIDI port \":Synth:out\" has gone away"),
-          Back(in, " OFF-LINE: the synthesizer has not answered on \":Synth:out\""),
-          Answered(" MIDI reconnected: :Synth:out")}},
+          Answered(reconnected)}},
+        {"a port gone while the synthesizer answers on the other: that one waits for its own answer",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          Off(out, false, " OFF-LINE: the MIDI port \":Synth:in\" has gone away"),
+          Answered(" OFF-LINE: the MIDI port \":Synth:in\" has gone away", {in}), Back(out, outNotAnswered),
+          Answered(reconnected)}},
+        // The input's connection made after the link was told of, and its answer before the watch
+        // saw it back: the connection said names both ports, once, as the first of the run.
+        {"no server at the start, the synthesizer's input connected a little after its output",
+         {Started(true, pending), ServerIs(Server::Absent, noServer), ServerIs(Server::Up, answers),
+          Linked({out}, {in}, " OFF-LINE: the JACK server answers, but the MIDI port \":Synth:out\" is not there"),
+          Answered(connected), Back(in, connected), Answered(connected)}},
+        {"the server killed and back, the synthesizer's input connected a little after its output",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          Answered(connected), ServerIs(Server::Gone, gone), ServerIs(Server::Up, back),
+          Linked({out}, {in}, " OFF-LINE: the JACK server is back, but not the MIDI port \":Synth:out\""),
+          Answered(reconnected), Back(in, reconnected)}},
+        // An answer that came before any connection waited for one says nothing, and makes the first
+        // connection said no reconnection.
+        {"an answer before the server's ports are connected",
+         {Started(true, pending), ServerIs(Server::Up, answers), Answered(answers), Linked({out, in}, {}, notAnswered),
+          Answered(connected)}},
+        {"a system without a server: its ports connected at the start wait for the answer",
+         {Started(false, ""), Linked({out, in}, {}, notAnswered), Answered(connected),
+          Off(in, false, " OFF-LINE: the MIDI port \":Synth:out\" has gone away"),
+          Back(in, " OFF-LINE: the synthesizer has not answered on \":Synth:out\""), Answered(reconnected)}},
         {"a system without a server, the synthesizer's port there only later",
-         {Started(false, ""), Back(out, outNotAnswered), Answered(" MIDI connected: :Synth:in")}},
+         {Started(false, ""), Back(out, outNotAnswered), Answered(" MIDI connected: :Synth:in", {out})}},
     };
     for (const auto& c : cases) {
         LinkStatus status;

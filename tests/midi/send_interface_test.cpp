@@ -21,6 +21,8 @@ TEST_F(SendTest, PollShowsNotConnectedAndAsksForTheIdentity)
     Midi_Module::POLL();
     // The MIDI Setup window shows it when it exists or once it is made; the poll makes none.
     EXPECT_EQ(MidiSetupReach::Status(), "Not Connected");
+    // The request leaves once the event loop runs.
+    EXPECT_TRUE(WaitFor([&] { return !sent.messages.empty(); }));
     EXPECT_EQ(sent.messages, std::vector<Bytes>{FromHex("F0 7E 7F 06 01 F7")});
     EXPECT_EQ(Q_Declar::Win_MIDI_IO, 0);
 }

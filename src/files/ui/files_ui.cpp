@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "core/global_state.h"
 #include "files/file_dispatcher.h"
 #include "files/plain_message.h"
 
@@ -82,8 +83,8 @@ std::optional<std::string> PlatformDialog(int mode, const std::string& title, co
 
 void PlainMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

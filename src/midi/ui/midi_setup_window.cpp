@@ -129,9 +129,8 @@ void MIDI_IO::BuildControls()
 {
     const bool virtualPorts = MidiBackEnds::InUse().OffersVirtualPorts();
 
-    // Stat_Open, CaptionsM_Open: the notes are the platform's own (its MIDI set-up utility on
-    // macOS, ALSA and JACK on Linux).
-    const MidiPlatform::SetupNotes notes = MidiPlatform::PlatformSetupNotes();
+    // Stat_Open, CaptionsM_Open: the notes are those of the MIDI system in use.
+    const SystemNotes notes = NotesOn(MidiPlatform::ChosenApi());
     Stat = MakeLabel(this, 2, 0, 518, 14, "-", 11, true, true);
     if (virtualPorts) Stat->setText(QString::fromStdString(notes.status));
 
@@ -326,7 +325,27 @@ void MIDI_IO::ShowMidiSystem()
     // With no MIDI system the note says what was tried and what to do.
     const std::string& refused = Midi_Module::NoMidiSystem;
     CaptionsM[1]->setText(
-        QString::fromStdString(refused.empty() ? MidiPlatform::PlatformSetupNotes().caption : refused));
+        QString::fromStdString(refused.empty() ? NotesOn(MidiPlatform::ChosenApi()).caption : refused));
+}
+
+MIDI_IO::SystemNotes MIDI_IO::NotesOn(RtMidi::Api api)
+{
+    switch (api) {
+        case RtMidi::MACOSX_CORE:
+            return {"Important: Some Midi Interfaces require device connections in the Utilities/AudioMidiSetup",
+                    "1. Some Midi Interfaces require connections made in Utilities/AudioMidiSetup"};
+        case RtMidi::WINDOWS_MM:
+            return {"-", "1. Close other programs that hold the synthesizer's MIDI port open"};
+        case RtMidi::LINUX_ALSA:
+            return {"Linux: the ports of the ALSA sequencer (RV_MIDI_API chooses the MIDI system)",
+                    "1. The ALSA sequencer: hardware ports appear once snd-seq is loaded; aconnect joins other "
+                    "programs"};
+        case RtMidi::UNIX_JACK:
+            return {"Linux: the ports of JACK (RV_MIDI_API chooses the MIDI system)",
+                    "1. JACK: hardware ports appear while the server runs with -X seq, or with a2jmidid -e"};
+        default:
+            return {"-", "1. No MIDI system is in use: RV_MIDI_API chooses one (alsa, jack, core, winmm)"};
+    }
 }
 
 void MIDI_IO::Event_Activate()

@@ -1,5 +1,7 @@
 // MIDI_IO: the "MIDI Setup" window (ports, filters, play options, connection status).
 #pragma once
+#include <RtMidi.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "controls/listbox.h"
@@ -57,8 +60,14 @@ public:
     void SetMidiControlPort(int n);
     // What the window does each time it becomes the active window.
     void Event_Activate();
-    // The note under "Midi System:": the platform's own, or why there is no MIDI system.
+    // The note under "Midi System:": the one of the MIDI system in use, or why there is none.
     void ShowMidiSystem();
+    // What the window says of a MIDI system: the status line's first text (on a system with
+    // virtual ports) and the note under "Midi System:".
+    struct SystemNotes {
+        std::string status, caption;
+    };
+    static SystemNotes NotesOn(RtMidi::Api api);
     // Selects tab 0-2 (as a click on it does).
     void SelectTab(int index);
     // The status label.

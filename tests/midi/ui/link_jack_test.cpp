@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "midi/identity_request.h"
 #include "midi/ui/link_fixture.h"
 #include "sysex/sysex_messages.h"
 
@@ -244,10 +245,10 @@ QMessageBox* NoClientBox()
     return nullptr;
 }
 
-// A start without a server: the status lines say what is true at each step, while the box that
-// says so stays open (nothing waits for it), and after it is closed: no server; a server that
-// answers without the synthesizer's ports; its ports there, with no answer from it; its answer.
-TEST_F(LinkTest, AfterAStartWithoutAServerTheStatusSaysWhatIsTrueAtEachStepWhileTheBoxIsOpen)
+// A start without a server: the status lines say what is true at each step: no server (and a box
+// says so, which nothing waits for); a server that answers without the synthesizer's ports (the
+// box is gone: what it said no longer holds); its ports there, with no answer from it; its answer.
+TEST_F(LinkTest, AfterAStartWithoutAServerTheStatusSaysWhatIsTrueAtEachStepAndTheBoxGoesOnceOneAnswers)
 {
     Midi_OSX_Module::KillMidi_OSX();
     server_->Kill();
@@ -266,33 +267,27 @@ TEST_F(LinkTest, AfterAStartWithoutAServerTheStatusSaysWhatIsTrueAtEachStepWhile
     QPointer<QMessageBox> box = NoClientBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text().toStdString(), "Couldn't create a MIDI Client...\n" + MidiNotice::NoClientHint());
-    Screenshot::Take(QMQ::existing(), "main_window_no_server_box_open");
+    Screenshot::Screen("main_window_no_server_box_open");
 
     ASSERT_TRUE(server_->Restart());
     EXPECT_TRUE(says(MidiLink::ServerUpText({kSynthIn, kSynthOut}))) << QMQ_Status();
-    EXPECT_TRUE(box && box->isVisible());
+    EXPECT_TRUE(WaitFor([&] { return !box; }));
+    EXPECT_EQ(NoClientBox(), nullptr);
+    Screenshot::Screen("main_window_server_answers_box_gone");
 
     // The synthesizer's application starts, but the synthesizer does not answer (yet).
     synth = std::make_unique<SimSynth>();
     ASSERT_TRUE(synth->ok());
     synth->SetSilent(true);
     EXPECT_TRUE(says(MidiLink::NotAnsweredText({kSynthIn, kSynthOut}))) << QMQ_Status();
-    EXPECT_TRUE(box && box->isVisible());
 
     synth->SetSilent(false);
     Midi_Module::POLL();
     const std::string connected = " " + MidiLink::ConnectedText(std::string(kSynthIn) + ", " + kSynthOut);
     EXPECT_TRUE(WaitFor([&] { return status.Saw(connected); }, 20000));
     EXPECT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000)) << QMQ_Status();
-    EXPECT_TRUE(box && box->isVisible());
-
-    // Closed, the box changes nothing of what the status says.
-    ASSERT_TRUE(box);
-    box->button(QMessageBox::Ok)->click();
-    EXPECT_TRUE(WaitFor([&] { return !box; }));
-    EXPECT_TRUE(EventLoopAnswers());
-    EXPECT_EQ(QMQ_Status(), "ON-LINE ROVOVEZ");
     EXPECT_EQ(Midi_Module::SynthPortClosed(), "");
+    EXPECT_EQ(NoClientBox(), nullptr);
     for (const auto& text : status.texts) EXPECT_EQ(text.find("reconnected"), std::string::npos) << text;
 }
 
@@ -302,7 +297,10 @@ TEST_F(LinkTest, ASynthesizerThatDoesNotAnswerIsNotSaidToBeConnected)
 {
     StatusRecord status;
     synth.reset();
-    ASSERT_TRUE(WaitFor([&] { return !Midi_Module::SynthPortClosed().empty(); }));
+    // Once the watch has seen the ports go (a synthesizer back before its next look would be
+    // connected again by the JACK layer, unseen).
+    ASSERT_TRUE(WaitFor([&] { return QMQ_Status().find("has gone away") != std::string::npos; }, 20000))
+        << QMQ_Status();
     synth = std::make_unique<SimSynth>();
     ASSERT_TRUE(synth->ok());
     synth->SetSilent(true);
@@ -422,7 +420,9 @@ TEST_F(LinkTest, AConnectionRemovedByAnotherProgramIsSaidAsSuchAndMadeAgain)
     const std::string why =
         std::string("the MIDI port \"") + kSynthIn + "\" is listed, but not connected to the editor";
     EXPECT_TRUE(WaitFor([&] { return status.Saw(" OFF-LINE: " + why); }, 20000));
-    EXPECT_TRUE(WaitFor([&] { return status.Saw(" " + MidiLink::ReconnectedText(kSynthIn)); }, 20000));
+    // The connection made again is the synthesizer's, on both of its ports.
+    EXPECT_TRUE(WaitFor(
+        [&] { return status.Saw(" " + MidiLink::ReconnectedText(std::string(kSynthIn) + ", " + kSynthOut)); }, 20000));
     Midi_Module::RemoveLinkListener(listener);
     // Why nothing could pass meanwhile, as it was; the port never went away.
     std::string told = why;
@@ -474,8 +474,10 @@ TEST_F(LinkTest, TheStartUpAsksTheSynthesizerWhoItIsAndTheStatusLineShowsTheAnsw
     // until then nothing calls it connected.
     const std::string asked = " OFF-LINE: " + MidiLink::NotAnsweredText({kSynthIn, kSynthOut});
     ASSERT_TRUE(WaitFor([&] { return status.Saw(asked); }));
+    // The start-up's question and the one of the ports connected are one.
+    ASSERT_TRUE(WaitFor([] { return IdentityRequest::HandedOver() > 0 && !IdentityRequest::Waiting(); }));
     MidiTap::RemoveListener(tap);
-    EXPECT_NE(std::find(sent.begin(), sent.end(), FromHex("F0 7E 7F 06 01 F7")), sent.end());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), FromHex("F0 7E 7F 06 01 F7")), 1);
     ASSERT_TRUE(MidiPlatform::InputHeld());
     for (const auto& text : status.texts) EXPECT_EQ(text.find("connected"), std::string::npos) << text;
     ShowWindows();

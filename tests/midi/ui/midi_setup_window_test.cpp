@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "midi/identity_request.h"
 #include "midi/midi_notice.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_setup_reach.h"
@@ -40,19 +41,10 @@ TEST_F(SetupWindowTest, BuiltHiddenWithItsLayoutAndTabs)
     EXPECT_EQ(w->Cbo[0]->horizontalHeaderItem(1)->text(), "MIDI OUT PORT ");
     EXPECT_EQ(w->cbk->horizontalHeaderItem(1)->text(), "MIDI IN (Midi Controller) ");
     EXPECT_TRUE(w->MCEnable->font().bold());
-    // The notes on the platform's MIDI set-up are its own.
-#if defined(__APPLE__)
-    EXPECT_EQ(w->Stat->text(),
-              "Important: Some Midi Interfaces require device connections in the Utilities/AudioMidiSetup");
-    EXPECT_EQ(w->CaptionsM[1]->text(), "1. Some Midi Interfaces require connections made in Utilities/AudioMidiSetup");
-#else
-    for (const QLabel* note : {w->Stat, w->CaptionsM[1]}) {
-        EXPECT_FALSE(note->text().contains("AudioMidiSetup")) << note->text().toStdString();
-        EXPECT_TRUE(note->text().contains("ALSA") && note->text().contains("JACK")) << note->text().toStdString();
-        // Fits its line: a note cut off says nothing.
-        EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width()) << note->text().toStdString();
-    }
-#endif
+    // The notes are those of the MIDI system in use.
+    const MIDI_IO::SystemNotes notes = MIDI_IO::NotesOn(MidiPlatform::ChosenApi());
+    EXPECT_EQ(w->Stat->text().toStdString(), notes.status);
+    EXPECT_EQ(w->CaptionsM[1]->text().toStdString(), notes.caption);
     ASSERT_EQ(w->MidiBox->count(), 16);
     EXPECT_EQ(w->MidiBox->itemText(0), "Channel 1");
     EXPECT_EQ(w->MidiBox->itemText(15), "Channel 16");
@@ -150,8 +142,49 @@ TEST_F(SetupWindowTest, WithoutAMidiSystemTheWindowSaysWhyItsListsAreEmpty)
     // Once MIDI works again the platform's own note is back.
     Midi_Module::NoMidiSystem.clear();
     w->Event_Activate();
-    EXPECT_EQ(w->CaptionsM[1]->text().toStdString(), MidiPlatform::PlatformSetupNotes().caption);
+    EXPECT_EQ(w->CaptionsM[1]->text().toStdString(), MIDI_IO::NotesOn(MidiPlatform::ChosenApi()).caption);
     EXPECT_EQ(w->Stat->text(), "Not Connected");
+}
+
+// The window names the MIDI system the editor runs on, and no other: on JACK its note says nothing
+// of ALSA's snd-seq, on ALSA nothing of starting a JACK server.
+TEST_F(SetupWindowTest, ItsNotesNameTheMidiSystemInUse)
+{
+    const struct {
+        RtMidi::Api api;
+        std::vector<const char*> names, never;
+    } cases[] = {
+        {RtMidi::UNIX_JACK, {"JACK"}, {"ALSA", "snd-seq", "AudioMidiSetup"}},
+        {RtMidi::LINUX_ALSA, {"ALSA sequencer", "snd-seq"}, {"jackd", "a2jmidid", "AudioMidiSetup"}},
+        {RtMidi::MACOSX_CORE, {"AudioMidiSetup"}, {"ALSA", "JACK"}},
+        {RtMidi::WINDOWS_MM, {"programs that hold"}, {"ALSA", "JACK", "AudioMidiSetup"}},
+    };
+    MIDI_IO* w = MIDI_IO::get();
+    for (const auto& c : cases) {
+        const MIDI_IO::SystemNotes notes = MIDI_IO::NotesOn(c.api);
+        SCOPED_TRACE(notes.caption);
+        for (const char* name : c.names) EXPECT_NE(notes.caption.find(name), std::string::npos) << name;
+        for (const char* other : c.never)
+            for (const std::string& note : {notes.status, notes.caption})
+                EXPECT_EQ(note.find(other), std::string::npos) << other << " in " << note;
+        // Each reads whole where the window shows it: the status on its line, the note in its two.
+        const QLabel* caption = w->CaptionsM[1];
+        EXPECT_LE(caption->fontMetrics()
+                      .boundingRect(QRect(0, 0, caption->width(), 1000), Qt::TextWordWrap,
+                                    QString::fromStdString(notes.caption))
+                      .height(),
+                  caption->height());
+        EXPECT_LE(w->Stat->fontMetrics().horizontalAdvance(QString::fromStdString(notes.status)), w->Stat->width());
+    }
+
+    // Run on JACK, the window shows JACK's notes.
+    const QByteArray before = qgetenv("RV_MIDI_API");
+    qputenv("RV_MIDI_API", "jack");
+    delete w;
+    w = MIDI_IO::get();
+    EXPECT_EQ(w->CaptionsM[1]->text().toStdString(), MIDI_IO::NotesOn(RtMidi::UNIX_JACK).caption);
+    EXPECT_EQ(w->Stat->text().toStdString(), MIDI_IO::NotesOn(RtMidi::UNIX_JACK).status);
+    qputenv("RV_MIDI_API", before);
 }
 
 TEST_F(SetupWindowTest, DoneDiscardsTheWindowWithVirtualPorts)
@@ -204,6 +237,7 @@ TEST_F(SetupWindowTest, ActivationListsPortsSelectsStoredOnesAndPolls)
     EXPECT_EQ(w->LabVol->text(), "77");
     EXPECT_EQ(w->MidiBox->currentText(), "Channel 10");
     EXPECT_EQ(w->Stat->text(), "Not Connected");
+    EXPECT_TRUE(WaitFor([&] { return !sent.messages.empty(); }));
     EXPECT_EQ(sent.messages, std::vector<Bytes>{FromHex("F0 7E 7F 06 01 F7")});
     EXPECT_FALSE(Q_Declar::GONOT);
 }
@@ -222,7 +256,7 @@ TEST_F(SetupWindowTest, ChoosingPortsAndTheControllerPort)
 
     w->Cbo[0]->SetListIndex(1);
     EXPECT_EQ(MIDI_OUT_NUMBER, 1);
-    EXPECT_EQ(sent.messages.size(), 1u);  // a poll after each port change
+    EXPECT_TRUE(WaitFor([&] { return sent.messages.size() == 1; }));  // a poll after a port change
 
     // The controller list cannot take the synthesizer's own input.
     w->cbk->SetListIndex(0);
@@ -267,9 +301,12 @@ TEST_F(SetupWindowTest, ItsListsAndChoicesGoToTheBackEndInUse)
     w->cbi->SetListIndex(1);
     w->cbk->SetListIndex(0);
     w->MCEnable->setChecked(false);
+    // The window's own question and those of the ports chosen with it are one, asked once the
+    // ports are set.
+    EXPECT_TRUE(WaitFor([] { return !IdentityRequest::Waiting(); }));
     const std::string poll = "sysex F0 7E 7F 06 01 F7 copy";
-    EXPECT_EQ(fake.calls, (std::vector<std::string>{"list", poll, "output 1", poll, "input 1", poll, "keyboard 0",
-                                                    "keyboard off"}));
+    EXPECT_EQ(fake.calls,
+              (std::vector<std::string>{"list", "output 1", "input 1", "keyboard 0", "keyboard off", poll}));
 }
 
 TEST_F(SetupWindowTest, FilterBoxesWriteTheirSwitches)
