@@ -111,6 +111,11 @@ void StartCmbTmr()
     });
 }
 
+bool RedrawPending()
+{
+    return redrawPending;
+}
+
 }  // namespace RUV_Combo_Module
 
 namespace {

@@ -80,4 +80,6 @@ void Display_Combo();
 // The combo-banks panel's one-shot 1 ms timer: schedules one Display_Combo on the
 // event loop (several starts before it runs give one redraw).
 void StartCmbTmr();
+// Whether that redraw is still to run.
+bool RedrawPending();
 }  // namespace RUV_Combo_Module

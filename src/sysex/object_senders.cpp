@@ -23,6 +23,16 @@
 
 namespace ZZZZZ {
 
+namespace {
+// Counts the tests' resets: a wave dump sent before one is not judged after it.
+int run = 0;
+int unchecked = 0;  // wave dumps sent whose receipt has not come
+const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
+    ++run;
+    unchecked = 0;
+});
+}  // namespace
+
 Receipts::Ticket Send_Write_Program(const Rovovez_Program& program, int bank, int number)
 {
     if (!program.OK() || bank < 0 || bank > 3 || number < 0 || number > 127) {
@@ -42,11 +52,21 @@ void Send_Write_Wave(const Bytes& wave, int number)
     const Bytes message = RUV_SysexMessage::WaveDumpMessage(number, RUV_Zip::PackData(wave));
     // The "not sent" mark goes once the dump's receipt says it left for the synthesizer, and only
     // then; one lost keeps it, and the window says why.
-    Receipts::WhenSettled(Midi_Module::Send_sysex(true, message), [wave, number](const Receipts::Receipt& receipt) {
-        if (receipt.fate == Receipts::Fate::Left) return WaveStore::Left(number, wave);
-        const std::string why = Midi_Module::SynthPortClosed();
-        WaveDisplay::ShowNotSent(number, why.empty() ? "A message to the synthesizer could not leave" : why);
-    });
+    ++unchecked;
+    const int sentIn = run;
+    Receipts::WhenSettled(
+        Midi_Module::Send_sysex(true, message), [wave, number, sentIn](const Receipts::Receipt& receipt) {
+            if (sentIn != run) return;
+            --unchecked;
+            if (receipt.fate == Receipts::Fate::Left) return WaveStore::Left(number, wave);
+            const std::string why = Midi_Module::SynthPortClosed();
+            WaveDisplay::ShowNotSent(number, why.empty() ? "A message to the synthesizer could not leave" : why);
+        });
+}
+
+int WaveSendsUnchecked()
+{
+    return unchecked;
 }
 
 void Send_Edit_Combo(const Bytes& data, const Bytes& name, bool /*flag*/)

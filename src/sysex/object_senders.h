@@ -18,6 +18,8 @@ Receipts::Ticket Send_Write_Program(const Rovovez_Program& program, int bank, in
 // shape (WaveStore::Left); when it was lost, WaveDisplay::ShowNotSent says why. The caller makes
 // sure the synthesizer's ports are usable first (Midi_Module::SynthPortClosed).
 void Send_Write_Wave(const Bytes& wave, int number);
+// How many wave dumps sent still wait for their receipt.
+int WaveSendsUnchecked();
 // Combo edit-buffer dump (37): bytes 0-63 of data with name as the combo's name.
 void Send_Edit_Combo(const Bytes& data, const Bytes& name, bool flag);
 // Combo dump (22) into combo slot (bank 0-2, number 0-127): bytes 0-63 of the combo with its name;

@@ -37,7 +37,7 @@ void AddCombos(std::vector<Command>& all)
 {
     // The tool bar's Program and Combo.
     for (int mode : {0, 1}) {
-        all.push_back({mode ? "mode.combo" : "mode.program", 2, 2,
+        all.push_back({mode ? "mode.combo" : "mode.program", 2, mode ? 3 : 1,
                        [mode](Driver&) -> std::optional<Args> {
                            QMQ* main = Shown(QMQ::existing());
                            if (!main || Q_Declar::CUR_MODE == mode) return std::nullopt;
@@ -104,19 +104,23 @@ void AddCombos(std::vector<Command>& all)
                    }});
 
     // A voice row of the combo editor clicked: that voice becomes the current one.
-    all.push_back({"combo.voice", 2, 2,
+    // (The combo editor brought into view first with EDIT COMBO, when it is not.)
+    all.push_back({"combo.voice", 2, 3,
                    [](Driver& d) -> std::optional<Args> {
                        QMQ* main = Shown(QMQ::existing());
-                       if (!main || !main->CBEdit->isVisible()) return std::nullopt;
+                       if (!main || Q_Declar::CUR_MODE != 1) return std::nullopt;
                        return Args{Draw(d, 0, 3)};
                    },
                    [](Driver& d, const Args& a) {
                        QMQ* main = Shown(QMQ::existing());
-                       if (!main || !main->CBEdit->isVisible() || a.empty()) return;
+                       if (!main || Q_Declar::CUR_MODE != 1 || a.empty()) return;
                        Activate(main);
-                       d.Allow("ed.current");
+                       if (!main->CBEdit->isVisible() && main->CRGX->isVisible()) main->CRGX->PRBEDITPC_Click();
+                       if (!main->CBEdit->isVisible()) return;
+                       const int v = std::clamp(a[0], 0, 3);
+                       d.Expect("ed.current", std::to_string(v));
                        d.Allow("ed.slot");
-                       main->CBEdit->CBGrid_Click(std::clamp(a[0], 0, 3), 0);
+                       main->CBEdit->CBGrid_Click(v, 0);
                    }});
 
     // A voice's slider of the combo editor moved: the combo parameter the editor shows, for that
@@ -138,7 +142,7 @@ void AddCombos(std::vector<Command>& all)
                        const int p = Q_Declar::EditCParNo;
                        d.Allow("ed.cedit");
                        d.Allow("syn.cedit");
-                       d.Allow("syn.edit.");
+                       d.Allow("syn.edit." + std::to_string(v));  // the voice's program chosen
                        d.Allow("ed.slot");
                        // Another program for the voice: its edit buffer no longer holds what it plays.
                        d.Then([&d, v](const State& after) {
@@ -169,13 +173,15 @@ void AddCombos(std::vector<Command>& all)
                        const std::string slot = Slot(b, n);
                        const bool held = d.Expected().comboHeld;
                        if (!held)
-                           NothingTaken(d, "Write Combo of a combo edit buffer that holds no combo", "empty-combo-taken",
-                                        {"ed.combo.", "syn.combo."}, {0x22, 0x37});
+                           NothingTaken(d, "Write Combo of a combo edit buffer that holds no combo",
+                                        "empty-combo-taken", {"ed.combo.", "syn.combo."}, {0x22, 0x37});
                        main->ToolBr[2]->click();
                        WriteCmb* w = WriteCmb::existing();
                        if (!w || !w->isVisible()) {
-                           if (held) d.Fail("refusal", "Write Combo did not open its dialog for a combo edit buffer that "
-                                                       "holds a combo");
+                           if (held)
+                               d.Fail("refusal",
+                                      "Write Combo did not open its dialog for a combo edit buffer that "
+                                      "holds a combo");
                            return;
                        }
                        Activate(w);

@@ -1,15 +1,15 @@
 // The command checker: random sequences of user commands on both editions against the simulated
 // synthesizer, every step held to the rules users rely on.
 //
-// In the test run: each fixed seed for its own number of steps, and one new seed per run for 40,
-// which the log prints (RV_FUZZ_STEPS, when given, is the number of steps of every run). By hand
-// (through the JACK wrapper the README names):
+// In the test run: each fixed seed for its own number of steps, and a fresh seed on each edition
+// for 60, which the log prints (RV_FUZZ_STEPS, when given, is the number of steps of every run).
+// By hand (each run starts a JACK server of its own):
 //   RV_FUZZ_SEED=1234 RV_FUZZ_EDITION=11 RV_FUZZ_STEPS=200 bin/test_commands --gtest_filter=*NewSeed*
 //   RV_FUZZ_REPLAY='mode.combo; combo.write 0 3 0 1' RV_FUZZ_EDITION=11 bin/test_commands --gtest_filter=*Replay*
 //   RV_FUZZ_SEARCH=50 RV_FUZZ_SEED=1 bin/test_commands --gtest_filter=*Search*   (seeds 1-50, a line each)
 // A failing run prints its seed and edition, the rule broken, the steps, and the sequence shrunk to
 // the shortest that still breaks that rule at that command (RV_FUZZ_SHRINK=0 skips shrinking;
-// RV_FUZZ_SHRINK_RUNS bounds its replays, 80).
+// RV_FUZZ_SHRINK_RUNS and RV_FUZZ_SHRINK_SECONDS bound it).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -39,22 +39,24 @@ TEST_P(FixedSeeds, KeepEveryRule)
     RunAndReport(GetParam().modelCode, GetParam().seed, EnvInt("RV_FUZZ_STEPS", GetParam().steps));
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, FixedSeeds,
-                         ::testing::Values(Seed{10, 3, 30}, Seed{11, 3, 50}, Seed{11, 5, 30}),
+INSTANTIATE_TEST_SUITE_P(Commands, FixedSeeds, ::testing::Values(Seed{10, 3, 30}, Seed{11, 3, 50}, Seed{11, 5, 30}),
                          [](const ::testing::TestParamInfo<Seed>& info) {
                              return "Edition" + std::to_string(info.param.modelCode) + "Seed" +
                                     std::to_string(info.param.seed);
                          });
 
-// A seed of this run's own (RV_FUZZ_SEED to choose it), on the edition it draws (RV_FUZZ_EDITION).
+// A seed of this run's own on each edition (RV_FUZZ_SEED chooses it, RV_FUZZ_EDITION one edition).
 TEST_F(CommandFuzz, NewSeed)
 {
-    const std::uint32_t seed =
-        static_cast<std::uint32_t>(EnvInt("RV_FUZZ_SEED", static_cast<int>(std::random_device{}() & 0x7FFFFFFF)));
-    const int modelCode = EnvInt("RV_FUZZ_EDITION", seed % 2 ? 11 : 10);
-    std::printf("new seed this run: RV_FUZZ_SEED=%u RV_FUZZ_EDITION=%d\n", seed, modelCode);
-    std::fflush(stdout);
-    RunAndReport(modelCode, seed, EnvInt("RV_FUZZ_STEPS", 40));
+    const int only = EnvInt("RV_FUZZ_EDITION", 0);
+    for (int modelCode : {10, 11}) {
+        if (only && only != modelCode) continue;
+        const std::uint32_t seed =
+            static_cast<std::uint32_t>(EnvInt("RV_FUZZ_SEED", static_cast<int>(std::random_device{}() & 0x7FFFFFFF)));
+        std::printf("new seed this run: RV_FUZZ_SEED=%u RV_FUZZ_EDITION=%d\n", seed, modelCode);
+        std::fflush(stdout);
+        RunAndReport(modelCode, seed, EnvInt("RV_FUZZ_STEPS", 60));
+    }
 }
 
 // A sequence given as text (RV_FUZZ_REPLAY), on RV_FUZZ_EDITION (10).

@@ -43,6 +43,12 @@ void AddWaveCommands(std::vector<Command>& all);
 void AddComboCommands(std::vector<Command>& all);
 void AddLinkCommands(std::vector<Command>& all);
 void AddFileCommands(std::vector<Command>& all);
+void AddClipboardCommands(std::vector<Command>& all);
+void AddBankManagerCommands(std::vector<Command>& all);
+void AddPhantomCommands(std::vector<Command>& all);
+void AddEditCommands(std::vector<Command>& all);
+void AddStoreFileCommands(std::vector<Command>& all);
+void AddControllerCommands(std::vector<Command>& all);
 
 // ---- helpers the commands share ----
 
@@ -82,6 +88,41 @@ void NothingTaken(Driver& d, const std::string& what, const std::string& rule, c
 
 // The program the synthesizer's slot holds, as an edit buffer takes it.
 Bytes Clamped(const Bytes& program);
+// The synthesizer's edit buffer ("syn.edit.2") that an edit, a program or a request of voice v
+// reaches: in combo mode the voice's own (the editor selects the voice first), in program mode the
+// one the synthesizer plays.
+std::string SynthEditOf(Driver& d, int voice);
+// Allows what goes with a change of voice v's program on the synthesizer (changes: its edit
+// buffer changes too): that edit buffer, and in combo mode the voice selected there and in the
+// editor, which must then be that voice.
+void AllowVoiceEdit(Driver& d, int voice, bool changes = true);
+// A slot a command writes into the synthesizer's memory and the editor's: a program slot
+// ("B005"), or a combo slot, with what is meant to arrive there (unknown: anything).
+struct Written {
+    std::string slot;
+    bool combo = false;
+    std::optional<Bytes> data, name;  // a combo's name is part of its data
+};
+// After such a command: the synthesizer's slot holds what was meant or what it held, and the
+// editor's slot changes only once the synthesizer holds it whole (a program's dump and name), to
+// just that; what the synthesizer received whole the editor holds. Sent to an unplugged
+// synthesizer nothing changes, and the user is told why (when `told`).
+void ExpectSlotsWritten(Driver& d, const std::string& what, const std::vector<Written>& targets, bool told = true);
+// A program that goes to an edit buffer without the slot's dump (EDIT PROGRAM, Send, Initialize,
+// Paste, a snapshot): the slot's name, which belongs to the slot's data, stays.
+void NoNameWithoutDump(Driver& d, const std::string& slot);
+// An edit of voice v's program from a window that shows it (a knob, a key, a step, a template):
+// at most `most` of its values change, the synthesizer's edit buffer of that voice follows at
+// each, and nothing else of the synthesizer or another voice changes.
+void ExpectEditOf(Driver& d, int voice, std::size_t most, const std::string& what);
+// A program slot chosen (a list row clicked): the synthesizer plays it and the current voice's
+// edit buffer takes it, as the synthesizer holds it (its dump and name asked for), or the editor's
+// copy while it does not answer.
+void ExpectProgramChosen(Driver& d, int bank, int n);
+// Whether the commands kill the JACK server (they do unless RV_FUZZ_SERVER=0).
+bool ServerKills();
+// The synthesizer's ports go now, inside a command; the step then waits until the editor noticed.
+void UnplugNow(Driver& d);
 // Whether the synthesizer answers now (its ports there, not silent).
 bool Answers(Driver& d);
 // The slot (bank, number) the editor calls current.

@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -16,7 +18,10 @@
 #include "app/splash_window.h"
 #include "combos/combo_editor_panel.h"
 #include "controls/refusal_box.h"
+#include "controls/screen_pace.h"
+#include "core/controller_map.h"
 #include "core/global_state.h"
+#include "core/phantom_banks.h"
 #include "core/program_library.h"
 #include "core/snapshots.h"
 #include "core/test_reset.h"
@@ -25,17 +30,28 @@
 #include "mainwin/main_window.h"
 #include "midi/input_parser.h"
 #include "midi/jack_fixture.h"
+#include "midi/midi_link.h"
 #include "midi/midi_send.h"
 #include "midi/midi_settings_file.h"
 #include "midi/output_queue.h"
+#include "midi/private_jack_server.h"
+#include "midi/transport_timers.h"
 #include "progedit/program_window.h"
 #include "support/test_env.h"
+#include "sysex/combo_clipboard.h"
+#include "sysex/combo_display.h"
 #include "sysex/edit_buffer.h"
+#include "sysex/object_senders.h"
+#include "sysex/program_clipboard.h"
 #include "sysex/status_line.h"
+#include "sysex/wave_samples.h"
 #include "sysex/wave_store.h"
 #include "waves/wave_window.h"
 
 namespace Commands {
+
+// The controller keyboard's port, as the editor's MIDI settings name it.
+const char* const kKeyboardOut = ":Keyboard:out";
 
 std::string Slot(int bank, int slot)
 {
@@ -147,6 +163,12 @@ std::string Describe(const std::string& key, const Bytes& before, const Bytes& a
                 ++shown;
             }
         text += "; differing bytes:" + at;
+    } else if (before.size() > 40 || after.size() > 40) {
+        // Of different lengths: where they part, and what follows there in each.
+        std::size_t i = 0;
+        while (i < before.size() && i < after.size() && before[i] == after[i]) ++i;
+        text += "; they part at byte " + std::to_string(i) + ": " + Hex(before.substr(i, 12)) + " / " +
+                Hex(after.substr(i, 12));
     }
     return text;
 }
@@ -181,6 +203,7 @@ Driver::~Driver()
         if (w->isVisible()) w->hide();
     TestReset::ResetAll();
     JackMidi::Settle(20000);
+    keyboard_.reset();
     synth_.reset();
     qputenv("RV_MIDI_API", "none");
 }
@@ -204,25 +227,21 @@ bool Driver::Start()
         return false;
     }
     synth_->KeepMemory();
+    keyboard_ = std::make_unique<SimOutput>("Keyboard");
+    keyboard_->Open("out");
     // The settings files are named by the model code.
     Q_Declar::ROVOVEZ_TYPE = modelCode_;
-    TestEnv::WriteFile(MidiSettingsFile::Path(), std::string("0\n0\n0\n") + kSynthOut + "\n\n" + kSynthIn + "\n");
+    TestEnv::WriteFile(MidiSettingsFile::Path(),
+                       std::string("0\n0\n0\n") + kSynthOut + "\n" + kKeyboardOut + "\n" + kSynthIn + "\n");
     Q_Declar::RUVKEY = 1;
     StatusLine::Set("-");
     poller_ = std::make_unique<BoxPoller>(*this);
-    Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType&, const std::string&) {
-        return fileAnswer_ ? fileAnswer_(mode) : std::optional<std::string>();
+    Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType& type, const std::string&) {
+        return fileAnswer_ ? fileAnswer_(mode, type.DefaultExtension()) : std::optional<std::string>();
     });
     previousEnd_ = HubLinks::Installed().EndApplication;
     started_ = true;
-    HubLinks::Installed().EndApplication = [this] { ended_ = true; };
-    Midi_Rovovez_Module::DispatchObserver = [this](const Bytes& m) { dispatched_.push_back(m); };
-
-    App::Event_Open(modelCode_);
-    intr* splash = intr::get();
-    splash->Timer3->stop();
-    for (int tick = 0; tick < 7; ++tick) splash->Timer3_Action();
-    HubLinks::Installed().EndApplication = [this] { ended_ = true; };
+    Launch();
     if (!WaitUntilConnected(*synth_)) {
         found_.push_back({"start", "the editor did not connect to the simulated synthesizer"});
         return false;
@@ -237,11 +256,109 @@ bool Driver::Start()
     return true;
 }
 
+JackServer*& Driver::Server()
+{
+    static JackServer* server = nullptr;
+    return server;
+}
+
+bool Driver::KillServer(bool stalledFirst)
+{
+    JackServer* server = Server();
+    if (!server) return false;
+    // The synthesizer's clients, and the keyboard's, go before their server does: libjack frees
+    // every client of the process as the next one is opened after a server went away, which the
+    // editor does on its own thread as soon as it has closed its own, so none of the tests' may
+    // be left to close then. The editor still meets its own client's server stalled and gone.
+    const SimSynth::Memory memory = synth_->Remembered();
+    synth_.reset();
+    keyboard_.reset();
+    bool gone = true;
+    if (stalledFirst) {
+        // It stops answering; the editor takes it for stuck a short while later: what it hands
+        // over meanwhile waits, and once it has waited the stuck time, the editor takes the server
+        // for stuck (an editor with nothing to send does not notice before the kill).
+        JackMidi::SetStuckTimeForTests(200);
+        gone = server->Pause();
+        if (gone) {
+            Midi_Module::Send_sysex(false, Marker(++markers_));
+            WaitUntil([] { return MidiLink::ServerLost(); }, 2000);
+        }
+    }
+    server->Kill();
+    gone = gone && WaitFor([] { return MidiLink::ServerLost(); }, "the editor to find the server gone") &&
+           JackMidi::Settle(20000);
+    JackMidi::SetStuckTimeForTests(0);
+    gone = server->Restart() && gone;
+    // The synthesizer is there again, as it was (its memory kept), whatever went wrong above.
+    synth_ = std::make_unique<SimSynth>();
+    if (!synth_->ok()) return false;
+    synth_->KeepMemory();
+    synth_->Restore(memory);
+    keyboard_ = std::make_unique<SimOutput>("Keyboard");
+    keyboard_->Open("out");
+    if (model_.silent) synth_->SetSilent(true);
+    if (model_.slow) synth_->SetWireSpeed(true);
+    // A synthesizer of its own: what it heard and said starts anew.
+    heardAtStepStart_ = 0;
+    stopHeard_ = 0;
+    stopCycle_ = 0;  // a transfer stopped before: nothing of it may reach the new clients at all
+    if (!model_.plugged) synth_->Unplug();
+    return gone &&
+           (!model_.plugged || WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
+                                       "the editor to connect to the synthesizer on the server started again"));
+}
+
+void Driver::Launch()
+{
+    HubLinks::Installed().EndApplication = [this] { ended_ = true; };
+    Midi_Rovovez_Module::DispatchObserver = [this](const Bytes& m) { dispatched_.push_back(m); };
+    App::Event_Open(modelCode_);
+    intr* splash = intr::get();
+    splash->Timer3->stop();
+    for (int tick = 0; tick < 7; ++tick) splash->Timer3_Action();
+    HubLinks::Installed().EndApplication = [this] { ended_ = true; };
+}
+
+bool Driver::Restart()
+{
+    // The editor of the last run goes as a process that ended would; its files stay.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
+    TestReset::ResetAll();
+    JackMidi::Settle(20000);
+    Migration_Module::QUITED = false;
+    ended_ = false;
+    Q_Declar::ROVOVEZ_TYPE = modelCode_;
+    Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType& type, const std::string&) {
+        return fileAnswer_ ? fileAnswer_(mode, type.DefaultExtension()) : std::optional<std::string>();
+    });
+    Launch();
+    // A new run of the editor: its edit buffers hold nothing, no drawing is on its canvas, and
+    // what no file kept is gone; the drawing its working set kept is marked again.
+    model_.held = {};
+    model_.comboHeld = false;
+    model_.canvasWave = -1;
+    model_.canvasDrawing.clear();
+    // What the session's end had to keep stays unsaved (the restart checks it is there).
+    if (model_.carried.empty()) {
+        model_.snapshotsUnsaved = false;
+        model_.libraryUnsaved = false;
+        model_.phantomChanged.clear();
+    }
+    if (model_.plugged && !WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
+                                   "the editor started again to connect to the synthesizer"))
+        return false;
+    return true;
+}
+
 void Driver::TakeModelFromEditor()
 {
     for (int v = 0; v < 4; ++v) model_.held[v] = EditBuffer::Of(v).Held();
-    model_.unsent.clear();
-    for (int w : WaveStore::UnsentWaves()) model_.unsent.insert(w);
+    model_.drawings.clear();
+    model_.canvasWave = WaveStore::CanvasUserDrawing();
+    model_.canvasDrawing = model_.canvasWave >= 0 ? RUV_Wave_Module::Get_Samples() : Bytes();
+    for (int w : WaveStore::MarkedWaves()) model_.drawings[w] = Q_Declar::RVZ_WAV[w];
 }
 
 void Driver::Allow(const std::string& prefix)
@@ -262,6 +379,12 @@ void Driver::Fail(const std::string& rule, const std::string& text)
 
 void Driver::AnswerFileDialogsWith(std::function<std::optional<std::string>(int mode)> answer)
 {
+    fileAnswer_ = [answer](int mode, const std::string&) { return answer(mode); };
+}
+
+void Driver::AnswerFileDialogsByType(
+    std::function<std::optional<std::string>(int mode, const std::string& extension)> answer)
+{
     fileAnswer_ = std::move(answer);
 }
 
@@ -276,9 +399,8 @@ bool Driver::WaitWhileBusy(const std::function<bool()>& condition, const char* w
 {
     for (;;) {
         const std::size_t heard = synth_->Received().size(), taken = dispatched_.size();
-        if (WaitUntil([&] {
-                return condition() || synth_->Received().size() != heard || dispatched_.size() != taken;
-            })) {
+        if (WaitUntil(
+                [&] { return condition() || synth_->Received().size() != heard || dispatched_.size() != taken; })) {
             if (condition()) return true;
             continue;
         }
@@ -304,6 +426,44 @@ std::vector<Bytes> Driver::TakenThisStep()
     return taken;
 }
 
+void Driver::Stopped()
+{
+    stopped_ = true;
+    stopCycle_ = synth_->Cycles();
+    stopHeard_ = synth_->Received().size();
+    stopTaken_ = dispatched_.size();
+}
+
+std::vector<Bytes> Driver::TakenBeforeStop()
+{
+    std::vector<Bytes> taken;
+    const std::size_t end = stopped_ ? std::min(stopTaken_, dispatched_.size()) : dispatched_.size();
+    for (std::size_t i = std::min(takenAtStepStart_, end); i < end; ++i)
+        if (!IsMarker(dispatched_[i])) taken.push_back(dispatched_[i]);
+    return taken;
+}
+
+bool Driver::EditorBusy(bool lookAgain)
+{
+    if (!OutputQueue::get().Idle() || TransportTimers::get().PArMIDITimer.isActive() ||
+        ZZZZZ::WaveSendsUnchecked() > 0 || RUV_Combo_Module::RedrawPending())
+        return true;
+    // The windows' frames to come: their paces looked up anew now and then while waiting (windows come
+    // and go), and always for the look that decides the editor is at rest.
+    static std::vector<QPointer<QObject>> paces;
+    static QElapsedTimer found;
+    if (lookAgain || !found.isValid() || found.elapsed() > 250) {
+        paces.clear();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            for (QObject* o : w->findChildren<QObject*>())
+                if (dynamic_cast<ScreenPace*>(o)) paces.emplace_back(o);
+        found.start();
+    }
+    for (const QPointer<QObject>& o : paces)
+        if (const auto* pace = dynamic_cast<const ScreenPace*>(o.data()); pace && pace->Waiting()) return true;
+    return false;
+}
+
 bool Driver::MarkerRound()
 {
     const Bytes out = Marker(++markers_);
@@ -320,7 +480,7 @@ bool Driver::MarkerRound()
 bool Driver::Settle()
 {
     for (int round = 0; round < 40; ++round) {
-        if (!WaitUntil([] { return OutputQueue::get().Idle(); })) return false;
+        if (!WaitUntil([] { return !EditorBusy(); })) return false;
         const std::size_t heard = synth_->Received().size();
         const std::size_t taken = dispatched_.size();
         const bool linked = model_.plugged && synth_->Plugged() && Midi_Module::SynthPortClosed().empty();
@@ -328,8 +488,7 @@ bool Driver::Settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         const std::size_t markers = linked ? 1 : 0;
-        if (OutputQueue::get().Idle() && synth_->Received().size() == heard + markers &&
-            dispatched_.size() == taken + markers)
+        if (!EditorBusy(true) && synth_->Received().size() == heard + markers && dispatched_.size() == taken + markers)
             return true;
     }
     return false;
@@ -387,6 +546,14 @@ State Driver::Snapshot()
         s["ed.held." + std::to_string(v)] = EditBuffer::Of(v).Held() ? "held" : "none";
     }
     for (int w = WaveStore::kFirstUserWave; w < 128; ++w) s["ed.wave." + std::to_string(w)] = Q_Declar::RVZ_WAV[w];
+    // The user's controller map: each row's controller, targets and on flag, and whether it maps.
+    Bytes map = Midi_Module::CCMapActive ? "on:" : "off:";
+    for (int r = 0; r < 128; ++r) {
+        map += Number(CNtMapModule::CCMapNo[r]) + "," + Number(CNtMapModule::CCMapOn[r]);
+        for (int t = 0; t < 4; ++t) map += "," + Number(CNtMapModule::CCMapPar[t][r]);
+        map += ";";
+    }
+    s["ed.ccmap"] = map;
     Bytes unsent;
     for (int w : WaveStore::UnsentWaves()) unsent += std::to_string(w) + " ";
     s["ed.unsent"] = unsent;
@@ -411,6 +578,36 @@ State Driver::Snapshot()
         snapshots += p ? p->Data + p->Name : Bytes("-");
     }
     s["ed.snapshots"] = snapshots;
+    // The program library: each category's programs (their data: a library file keeps part of a
+    // name).
+    Bytes library;
+    for (int c = 0; c < 32; ++c) {
+        for (int p = 0; p < Dude_Lib_Module::LIB_SIZE[c]; ++p)
+            if (const auto& program = Dude_Lib_Module::LIB_PRG[c][p]) library += program->Data + "|";
+        library += "#";
+    }
+    s["ed.library"] = library;
+    // The first phantom banks: each slot's program and name.
+    for (int b = 0; b < 5; ++b) {
+        Bytes bank;
+        for (int n = 0; n < 128; ++n)
+            if (const auto& program = Phantom_Module::PHANP[b][n])
+                bank += program->Data + program->Name + "|";
+            else
+                bank += "|";
+        s["ed.phantom." + std::to_string(b)] = bank;
+    }
+    // The clipboards: each entry's data and name.
+    Bytes clip;
+    for (int i = 0; i < ProgramClipboard::Count(); ++i)
+        if (const Rovovez_Program* p = ProgramClipboard::Entry(i)) clip += p->Data + p->Name + "|";
+    s["ed.clip"] = clip;
+    if (FourVoices()) {
+        Bytes combos;
+        for (int i = 0; i < ComboClipboard::Count(); ++i)
+            if (const Rovovez_Combis* c = ComboClipboard::Entry(i)) combos += c->Data + "|";
+        s["ed.cclip"] = combos;
+    }
 
     // The synthesizer.
     const SimSynth::Memory m = synth_->Remembered();
@@ -441,6 +638,7 @@ std::vector<Violation> Driver::Step(const std::function<void()>& command)
     fileAnswer_ = nullptr;
     heardAtStepStart_ = synth_->Received().size();
     takenAtStepStart_ = dispatched_.size();
+    stopped_ = false;
     before_ = Snapshot();
     command();
     if (!ended_ && !Settle()) found_.push_back({"stalled", "the editor and the synthesizer did not come to rest"});
@@ -450,7 +648,7 @@ std::vector<Violation> Driver::Step(const std::function<void()>& command)
     // An editor that ended (a quit) is held to what its command checked: its windows are gone.
     if (!ended_) {
         CheckStep(after, found_);
-        CheckStanding(found_);
+        CheckStanding(after, found_);
     }
     return found_;
 }
@@ -459,11 +657,17 @@ void Driver::CheckStep(const State& after, std::vector<Violation>& out)
 {
     for (const auto& [place, value] : after) {
         const std::string& key = place;
-        // Whether a voice holds a program is the program-status rule's, against the model.
-        if (key.rfind("ed.held.", 0) == 0) continue;
+        // Whether a voice holds a program is the program-status rule's, and which waves are
+        // marked not sent the unsent-mark rule's, against the model.
+        if (key.rfind("ed.held.", 0) == 0 || key == "ed.unsent") continue;
         const auto was = before_.find(key);
         const Bytes before = was == before_.end() ? Bytes() : was->second;
         if (before == value) continue;
+        // Drawing on the canvas may be stored in the wave it was made on at any step (before the
+        // canvas shows another wave, or the editor writes its files).
+        if (model_.canvasWave >= 0 && key == "ed.wave." + std::to_string(model_.canvasWave) &&
+            value == model_.canvasDrawing)
+            continue;
         const bool allowed = std::any_of(allowed_.begin(), allowed_.end(),
                                          [&key](const std::string& a) { return key.rfind(a, 0) == 0; });
         if (!allowed)
@@ -473,62 +677,31 @@ void Driver::CheckStep(const State& after, std::vector<Violation>& out)
         const auto is = after.find(key);
         if (is == after.end() || is->second == value) continue;
         const auto was = before_.find(key);
-        out.push_back({"wrong-value", "not what the command means: " + Describe(key, was == before_.end() ? Bytes() : was->second,
-                                                                             is->second) +
+        out.push_back({"wrong-value", "not what the command means: " +
+                                          Describe(key, was == before_.end() ? Bytes() : was->second, is->second) +
                                           ", should be " + Printable(value)});
     }
     for (const Bytes& m : HeardThisStep())
         if (const std::string why = Malformed(m); !why.empty())
             out.push_back({"malformed", "the synthesizer heard " + why + ": " + Hex(m.substr(0, 24))});
-}
-
-void Driver::CheckStanding(std::vector<Violation>& out)
-{
-    const int voices = FourVoices() ? 4 : 1;
-    for (int v = 0; v < voices; ++v) {
-        const bool held = EditBuffer::Of(v).Held();
-        if (held != model_.held[v])
-            out.push_back({"program-status", "voice " + std::to_string(v + 1) + "'s edit buffer " +
-                                                 (held ? "counts as holding a program, though it never got a whole one"
-                                                       : "counts as holding none, though it got a whole program")});
-        if (PRGS* w = ModPop::PrgWin[v]; w && w->isVisible() && w->NotReceived) {
-            const bool notice = w->NotReceived->isVisibleTo(w);
-            if (notice == model_.held[v])
-                out.push_back({"window-status", "voice " + std::to_string(v + 1) + "'s program edit window " +
-                                                    (notice ? "says no program was received, though one was"
-                                                            : "shows a program, though none was received")});
-        }
-    }
-    // Drawing on the canvas stays with the wave it was made on, whichever voice is current: the
-    // window then shows that drawing, not the current voice's wave.
-    if (WavTab* w = WavTab::existing(); w && w->isVisible() && w->NotReceived && !WaveStore::CanvasDrawn()) {
-        const int v = Q_Declar::CUR_CHANNEL;
-        const bool notice = w->NotReceived->isVisibleTo(w);
-        if (v >= 0 && v < voices && notice == model_.held[v])
-            out.push_back({"window-status", std::string("the Wave Shape window ") +
-                                                (notice ? "says the current voice holds no program, though it does"
-                                                        : "shows the current voice's wave, though it holds no program")});
-    }
-    std::set<int> unsent;
-    for (int w : WaveStore::UnsentWaves()) unsent.insert(w);
-    if (unsent != model_.unsent) {
-        auto list = [](const std::set<int>& s) {
-            std::string t;
-            for (int w : s) t += WaveStore::WaveName(w) + " ";
-            return t.empty() ? std::string("none") : t;
-        };
-        out.push_back({"unsent-mark", "the waves marked not sent are " + list(unsent) +
-                                          "; the synthesizer has not got the drawing of " + list(model_.unsent)});
-    }
-    if (FourVoices() && !model_.comboHeld) {
-        QMQ* main = QMQ::existing();
-        if (main && main->isVisible() && main->CBEdit && main->CBEdit->isVisible()) {
-            bool says = false;
-            for (QLabel* label : main->CBEdit->findChildren<QLabel*>())
-                if (label->isVisibleTo(main->CBEdit) && label->text().contains("No combo received")) says = true;
-            if (!says)
-                out.push_back({"combo-status",
-                               "the combo editor shows values though no combo was received, loaded or chosen"});
+    // After a stop, no request and no dump reaches the synthesizer in a cycle that began after it.
+    if (stopped_) {
+        const std::vector<Bytes> heard = synth_->Received();
+        const std::vector<std::uint64_t> cycles = synth_->ReceivedCycles();
+        for (std::size_t i = stopHeard_; i < heard.size() && i < cycles.size(); ++i) {
+            const Bytes& m = heard[i];
+            if (cycles[i] <= stopCycle_ || m.size() < 5 || U8(m, 0) != 0xF0 || U8(m, 1) != 0x01) continue;
+            static const std::set<int> kTransferred = {0x02, 0x05, 0x06, 0x0A, 0x0B, 0x0E,
+                                                       0x10, 0x11, 0x21, 0x22, 0x37};
+            if (!kTransferred.count(U8(m, 4))) continue;
+            // A request asked again (after the watchdog's question) is told apart.
+            const bool again = std::find(heard.begin() + static_cast<std::ptrdiff_t>(heardAtStepStart_),
+                                         heard.begin() + static_cast<std::ptrdiff_t>(i),
+                                         m) != heard.begin() + static_cast<std::ptrdiff_t>(i);
+            out.push_back({again ? "after-stop-again" : "after-stop", "the synthesizer heard " + Hex(m.substr(0, 9)) +
+                                                                          " " + std::to_string(cycles[i] - stopCycle_) +
+                                                                          " cycle(s) after the transfer was stopped" +
+                                                                          (again ? " (a request asked again)" : "")});
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QTemporaryDir>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,8 @@
 
 #include "core/bytes.h"
 #include "midi/sim_synth.h"
+
+class JackServer;
 
 namespace Commands {
 
@@ -34,12 +37,52 @@ struct Violation {
 struct Model {
     std::array<bool, 4> held{};  // the voice's edit buffer holds a whole program
     bool comboHeld = false;      // the combo edit buffer holds a whole combo
-    std::set<int> unsent;        // user waves holding drawing the synthesizer has not got
-    int canvasWave = -1;         // the wave the Wave Shape window's drawing belongs to
-    bool canvasDrawn = false;    // the canvas holds drawing not stored yet
-    bool plugged = true;         // the synthesizer's ports are there
-    bool silent = false;         // the synthesizer answers no request
+    // Drawing the synthesizer has not got, stored in user waves, by wave.
+    std::map<int, Bytes> drawings;
+    // Drawing on the Wave Shape canvas not stored yet, and the user wave it was made on (-1:
+    // none). It is never let go unasked: it stays on the canvas or is stored in that wave.
+    int canvasWave = -1;
+    Bytes canvasDrawing;
+    // The user waves holding drawing the synthesizer has not got, on the canvas or stored.
+    std::set<int> Unsent() const
+    {
+        std::set<int> waves;
+        for (const auto& [w, drawing] : drawings) waves.insert(w);
+        if (canvasWave >= 0) waves.insert(canvasWave);
+        return waves;
+    }
+    // The drawing it has not got of wave w: the canvas's, else the stored one.
+    Bytes DrawingOf(int w) const
+    {
+        if (w == canvasWave) return canvasDrawing;
+        const auto found = drawings.find(w);
+        return found == drawings.end() ? Bytes() : found->second;
+    }
+    // The synthesizer got wave w's drawing: none is left.
+    void Sent(int w)
+    {
+        drawings.erase(w);
+        if (w == canvasWave) {
+            canvasWave = -1;
+            canvasDrawing.clear();
+        }
+    }
+    bool plugged = true;            // the synthesizer's ports are there
+    bool silent = false;            // the synthesizer answers no request
+    bool slow = false;              // it answers no faster than a MIDI cable carries
     bool snapshotsUnsaved = false;  // snapshots added that no file keeps
+    bool libraryUnsaved = false;    // the program library holds changes no file keeps
+    std::set<int> phantomChanged;   // phantom banks holding changes no file keeps
+    // The work no file kept when the session ended ("ed.library", "ed.snapshots", a changed
+    // "ed.phantom.N"): the editor started again holds it, still unsaved.
+    std::map<std::string, Bytes> carried;
+    std::map<int, std::string> phantomFiles;          // the file each phantom bank was saved to
+    std::map<int, std::vector<Bytes>> templates;      // the sequence template files saved, by number
+    std::map<int, std::vector<Bytes>> waveTemplates;  // the wave template files saved, by number
+    // The other files saved ("combobank1", "alldata0", "combo2"): the places they keep, by place.
+    std::map<std::string, std::map<std::string, Bytes>> storeFiles;
+    // The library files the user saved, by number: each category's programs (their data).
+    std::map<int, std::vector<std::vector<Bytes>>> libraries;
     // The files the user saved, by number, with what the editor held then.
     struct SavedFile {
         bool bank = false;                   // a program bank (else a single program)
@@ -67,6 +110,8 @@ public:
     int ModelCode() const { return modelCode_; }
     bool FourVoices() const { return modelCode_ == 11; }
     SimSynth& Synth() { return *synth_; }
+    // A controller keyboard of the user's (its port saved as the editor's controller input).
+    SimOutput* Keyboard() { return keyboard_.get(); }
     Model& Expected() { return model_; }
     std::mt19937& Random() { return random_; }
     // A temporary folder of the run's own for the files the user loads and saves.
@@ -99,6 +144,18 @@ public:
     // synthesizer has answered everything it heard and the editor has taken every answer in,
     // and nothing more leaves; false when that did not come about.
     bool Settle();
+    // The user stopped a transfer just now (Close, or Stop at the watchdog's question): from here
+    // on nothing it asked for or was sending may reach the synthesizer (what left before may
+    // still be on its way), and nothing the synthesizer sends is taken as its part.
+    void Stopped();
+    // The messages from the synthesizer the editor took in during this step before the stop (all
+    // of them when nothing was stopped).
+    std::vector<Bytes> TakenBeforeStop();
+    // Whether the editor still has work of its own to do: messages in its output queue, changes
+    // from the synthesizer waiting to be drained, wave dumps whose leaving is still to be checked,
+    // a redraw or a window's frame still to come.
+    // lookAgain looks the windows up anew rather than trusting the last look.
+    static bool EditorBusy(bool lookAgain = false);
     // The synthesizer's messages received in this step so far (markers aside).
     std::vector<Bytes> HeardThisStep();
     // The messages from the synthesizer the editor took in during this step (markers aside).
@@ -110,6 +167,20 @@ public:
     // when empty or not found). A file dialog is answered by the path (empty: cancelled).
     void AnswerBoxesWith(const std::string& button) { boxAnswer_ = button; }
     void AnswerFileDialogsWith(std::function<std::optional<std::string>(int mode)> answer);
+    // The same, told the file type's first extension (".rls").
+    void AnswerFileDialogsByType(
+        std::function<std::optional<std::string>(int mode, const std::string& extension)> answer);
+
+    // The suite's JACK server (the test environment sets it).
+    static JackServer*& Server();
+    // The JACK server goes as if killed (after it stopped answering for a while, when stalled),
+    // and starts again with the synthesizer's clients anew (its memory kept, as a synthesizer's
+    // is); the editor finds the server again by itself. False when that did not come about.
+    bool KillServer(bool stalledFirst);
+
+    // Starts the editor again in the same folders, against the same synthesizer, after a quit or
+    // the end of the session (a step's command); false when it did not come up.
+    bool Restart();
 
     // After a step that broke rules, in a run that goes on: the model follows what the editor
     // holds (a voice's program, the waves marked not sent), so each fault is seen once.
@@ -124,13 +195,17 @@ public:
 
 private:
     State Snapshot();
+    // The editor's start: its open event and the splash's ticks, with the driver's hooks.
+    void Launch();
     void CheckStep(const State& after, std::vector<Violation>& out);
-    void CheckStanding(std::vector<Violation>& out);
+    // The rules that hold for the state after every step (standing_rules.cpp).
+    void CheckStanding(const State& after, std::vector<Violation>& out);
     void PollBoxes();
     bool MarkerRound();
 
     int modelCode_;
     std::unique_ptr<SimSynth> synth_;
+    std::unique_ptr<SimOutput> keyboard_;
     std::unique_ptr<QTemporaryDir> files_;
     Model model_;
     std::mt19937 random_;
@@ -141,9 +216,14 @@ private:
     std::vector<Violation> found_;
     std::vector<std::string> boxes_;
     std::string boxAnswer_;
-    std::function<std::optional<std::string>(int mode)> fileAnswer_;
+    std::function<std::optional<std::string>(int mode, const std::string& extension)> fileAnswer_;
     std::size_t heardAtStepStart_ = 0;
     std::size_t takenAtStepStart_ = 0;
+    // Where the stop of this step came: the synthesizer's cycle once it was done, the messages it
+    // had heard and the editor had taken by then.
+    bool stopped_ = false;
+    std::uint64_t stopCycle_ = 0;
+    std::size_t stopHeard_ = 0, stopTaken_ = 0;
     std::vector<Bytes> dispatched_;
     int markers_ = 0;
     bool ended_ = false;

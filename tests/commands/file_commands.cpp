@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <map>
+#include <optional>
+#include <set>
+#include <sstream>
 
 #include "app/quit_sequence.h"
 #include "commands/commands.h"
@@ -72,55 +75,57 @@ const char* Letter(int b)
 void AddFiles(std::vector<Command>& all)
 {
     // Save Program Bank: the bank to a file.
-    all.push_back({"file.savebank", 3, 2,
-                   [](Driver& d) -> std::optional<Args> {
-                       if (!Shown(QMQ::existing())) return std::nullopt;
-                       return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
-                   },
-                   [](Driver& d, const Args& a) {
-                       if (a.size() < 2) return;
-                       const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
-                       AnswerWith(d, f);
-                       if (!ChooseMain(QString("SaveProgramBankProgramBank") + Letter(b))) return;
-                       if (f == kCancel) return;
-                       if (f == kUnwritable || f == kUnreadable) return ExpectTold(d, "saving a bank");
-                       Saved saved{true, {}, {}};
-                       for (int n = 0; n < 128; ++n) {
-                           saved.programs.push_back(d.Before().at("ed.prog." + Slot(b, n)));
-                           saved.names.push_back(d.Before().at("ed.name." + Slot(b, n)));
-                       }
-                       const std::string path = PathOf(d, f);
-                       d.Then([&d, path, f, saved](const State&) {
-                           if (TestEnv::ReadFile(path).size() != 128 * 252) {
-                               d.Fail("file-written", "the bank was not written whole to " + path);
-                               return;
-                           }
-                           d.Expected().files[f] = saved;
-                       });
-                   }});
+    all.push_back(
+        {"file.savebank", 3, 2,
+         [](Driver& d) -> std::optional<Args> {
+             if (!Shown(QMQ::existing())) return std::nullopt;
+             return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
+         },
+         [](Driver& d, const Args& a) {
+             if (a.size() < 2) return;
+             const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
+             AnswerWith(d, f);
+             if (!ChooseMain(QString("SaveProgramBankProgramBank") + Letter(b))) return;
+             if (f == kCancel) return;
+             if (f == kUnwritable || f == kUnreadable) return ExpectTold(d, "saving a bank");
+             Saved saved{true, {}, {}};
+             for (int n = 0; n < 128; ++n) {
+                 saved.programs.push_back(d.Before().at("ed.prog." + Slot(b, n)));
+                 saved.names.push_back(d.Before().at("ed.name." + Slot(b, n)));
+             }
+             const std::string path = PathOf(d, f);
+             d.Then([&d, path, f, saved](const State&) {
+                 if (TestEnv::ReadFile(path).size() != 128 * 252) {
+                     d.Fail("file-written", "the bank was not written whole to " + path);
+                     return;
+                 }
+                 d.Expected().files[f] = saved;
+             });
+         }});
 
     // Load Program Bank To: a file into a bank.
-    all.push_back({"file.loadbank", 3, 2,
-                   [](Driver& d) -> std::optional<Args> {
-                       if (!Shown(QMQ::existing())) return std::nullopt;
-                       return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
-                   },
-                   [](Driver& d, const Args& a) {
-                       if (a.size() < 2) return;
-                       const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
-                       AnswerWith(d, f);
-                       const auto& files = d.Expected().files;
-                       const auto found = files.find(f);
-                       if (found != files.end() && found->second.bank) {
-                           for (int n = 0; n < 128; ++n) {
-                               d.Expect("ed.prog." + Slot(b, n), found->second.programs[static_cast<std::size_t>(n)]);
-                               d.Expect("ed.name." + Slot(b, n), found->second.names[static_cast<std::size_t>(n)]);
-                           }
-                       } else if (f != kCancel) {
-                           ExpectTold(d, "loading a bank from a file that holds none");
-                       }
-                       ChooseMain(QString("LoadProgramBankToProgramBank") + Letter(b));
-                   }});
+    all.push_back(
+        {"file.loadbank", 3, 2,
+         [](Driver& d) -> std::optional<Args> {
+             if (!Shown(QMQ::existing())) return std::nullopt;
+             return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
+         },
+         [](Driver& d, const Args& a) {
+             if (a.size() < 2) return;
+             const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
+             AnswerWith(d, f);
+             const auto& files = d.Expected().files;
+             const auto found = files.find(f);
+             if (found != files.end() && found->second.bank) {
+                 for (int n = 0; n < 128; ++n) {
+                     d.Expect("ed.prog." + Slot(b, n), found->second.programs[static_cast<std::size_t>(n)]);
+                     d.Expect("ed.name." + Slot(b, n), found->second.names[static_cast<std::size_t>(n)]);
+                 }
+             } else if (f != kCancel) {
+                 ExpectTold(d, "loading a bank from a file that holds none");
+             }
+             ChooseMain(QString("LoadProgramBankToProgramBank") + Letter(b));
+         }});
 
     // Save Single Program: the current voice's program to a file.
     all.push_back({"file.saveprog", 3, 2,
@@ -137,8 +142,10 @@ void AddFiles(std::vector<Command>& all)
                        if (!d.Expected().held[v]) {
                            d.Then([&d, path, before](const State&) {
                                if (TestEnv::ReadFile(path) != before)
-                                   d.Fail("empty-program-taken", "Save Single Program wrote an edit buffer that holds "
-                                                                 "no program to " + path);
+                                   d.Fail("empty-program-taken",
+                                          "Save Single Program wrote an edit buffer that holds "
+                                          "no program to " +
+                                              path);
                            });
                        } else if (f < kFiles) {
                            d.Allow("ed.voice." + std::to_string(v));  // steps above their maximum are lowered
@@ -148,8 +155,8 @@ void AddFiles(std::vector<Command>& all)
                                    return;
                                }
                                const QString base = QFileInfo(QString::fromStdString(path)).completeBaseName();
-                               d.Expected().files[f] = {false, {after.at("ed.voice." + std::to_string(v))},
-                                                 {Fitted(base.toStdString())}};
+                               d.Expected().files[f] = {
+                                   false, {after.at("ed.voice." + std::to_string(v))}, {Fitted(base.toStdString())}};
                            });
                        } else if (f == kUnwritable || f == kUnreadable) {
                            ExpectTold(d, "saving a program");
@@ -184,13 +191,16 @@ void AddFiles(std::vector<Command>& all)
 }
 
 // The working set on disk holds the editor's programs, names and user waves (those given
-// replacing the stored waves).
-void ExpectWorkingSet(Driver& d, const std::map<int, Bytes>& waves, const std::string& after)
+// replacing the stored waves); with `marks`, the file beside it marks exactly those waves as
+// holding drawing the synthesizer has not got.
+void ExpectWorkingSet(Driver& d, const std::map<int, Bytes>& waves, const std::string& after,
+                      std::optional<std::set<int>> marks = std::nullopt)
 {
-    d.Then([&d, waves, after](const State& now) {
+    d.Then([&d, waves, after, marks](const State& now) {
         const Bytes set = TestEnv::ReadFile(Save_Module::Rovovez_Set_Path());
         if (set.size() != 145408) {
-            d.Fail("disk", "after " + after + " the working set is " + std::to_string(set.size()) + " bytes, not written whole");
+            d.Fail("disk", "after " + after + " the working set is " + std::to_string(set.size()) +
+                               " bytes, not written whole");
             return;
         }
         for (int b = 0; b < 4; ++b)
@@ -206,12 +216,60 @@ void ExpectWorkingSet(Driver& d, const std::map<int, Bytes>& waves, const std::s
             const auto given = waves.find(w);
             const Bytes want = given != waves.end() ? given->second : now.at("ed.wave." + std::to_string(w));
             if (set.substr(98304 + static_cast<std::size_t>(w - 96) * 256, 256) != want) {
-                d.Fail("disk", "after " + after + " the working set's " + WaveStore::WaveName(w) +
-                                   " is not what the user chose to keep");
+                d.Fail(given != waves.end() ? "drawing-kept" : "disk",
+                       "after " + after + " the working set's " + WaveStore::WaveName(w) +
+                           (given != waves.end() ? " is not the drawing on the canvas"
+                                                 : " is not what the user chose to keep"));
                 return;
             }
         }
+        if (!marks) return;
+        std::set<int> marked;
+        std::istringstream lines(TestEnv::ReadFile(Save_Module::Unsent_Marks_Path()));
+        for (std::string line; std::getline(lines, line);)
+            if (const int w = WaveStore::WaveNumber(line); w >= 0) marked.insert(w);
+        if (marked != *marks) {
+            auto list = [](const std::set<int>& s) {
+                std::string t;
+                for (int w : s) t += WaveStore::WaveName(w) + " ";
+                return t.empty() ? std::string("none") : t;
+            };
+            d.Fail("marks-kept", "after " + after + " the working set's marks name " + list(marked) +
+                                     "; the synthesizer has not got the drawing of " + list(*marks));
+        }
     });
+}
+
+// The quit's name for a phantom bank with changes: "phantom bank 3", with the name of the file it
+// was saved to, "phantom bank 3 (MYBANK)".
+std::string PhantomCaption(Driver& d, int bank)
+{
+    std::string caption = "phantom bank " + std::to_string(bank + 1);
+    const auto file = d.Expected().phantomFiles.find(bank);
+    if (file == d.Expected().phantomFiles.end()) return caption;
+    std::string name = QFileInfo(QString::fromStdString(file->second)).completeBaseName().toStdString().substr(0, 16);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return caption + " (" + name + ")";
+}
+
+// The drawing on the canvas is kept in the wave it was made on (by a save, the session's end).
+void KeepCanvasDrawing(Driver& d)
+{
+    Model& m = d.Expected();
+    if (m.canvasWave < 0) return;
+    m.drawings[m.canvasWave] = m.canvasDrawing;
+    m.canvasWave = -1;
+    m.canvasDrawing.clear();
+}
+
+// Every file of the run's folder, by name, with its bytes.
+std::map<std::string, Bytes> UserFiles(Driver& d)
+{
+    std::map<std::string, Bytes> files;
+    const QDir folder(QString::fromStdString(d.FilePath("")));
+    for (const QString& name : folder.entryList(QDir::Files))
+        files[name.toStdString()] = TestEnv::ReadFile(d.FilePath(name.toStdString()));
+    return files;
 }
 
 // File > Quit from inside the application's event loop, as the user chooses it.
@@ -241,8 +299,12 @@ void AddQuit(std::vector<Command>& all)
                        const int answer = std::clamp(a[0], 0, 3);
                        // What the question must name: the work no file and no synthesizer holds.
                        std::vector<std::string> pending;
+                       if (d.Expected().libraryUnsaved && d.Before().at("ed.library").find('|') != Bytes::npos)
+                           pending.push_back("the program library");
                        if (d.Expected().snapshotsUnsaved) pending.push_back("the snapshot list");
-                       for (int w : d.Expected().unsent) pending.push_back("unsent drawing of " + WaveStore::WaveName(w));
+                       for (int bank : d.Expected().phantomChanged) pending.push_back(PhantomCaption(d, bank));
+                       for (int w : d.Expected().Unsent())
+                           pending.push_back("unsent drawing of " + WaveStore::WaveName(w));
                        std::string listed;
                        for (std::size_t i = 0; i < pending.size(); ++i) {
                            if (i > 0) listed += i + 1 == pending.size() ? " and " : ", ";
@@ -254,13 +316,21 @@ void AddQuit(std::vector<Command>& all)
                                          : answer == 2 ? (asks ? "Quit Without Saving" : "Yes")
                                          : answer == 1 ? (asks ? "Save and Quit" : "Yes")
                                                        : (asks ? "Save and Quit" : "No"));
-                       const std::string snapshots = d.FilePath("snapshots.rls");
-                       d.AnswerFileDialogsWith([answer, snapshots](int) -> std::optional<std::string> {
-                           if (answer == 3) return std::nullopt;
-                           return snapshots;
-                       });
-                       const int canvas = WaveStore::CanvasUserDrawing();
-                       const Bytes drawing = RUV_Wave_Module::Get_Samples();
+                       // Each save dialog the quit opens (the library's, then the snapshot list's) is
+                       // answered with a file of its own.
+                       auto dialogs = std::make_shared<int>(0);
+                       d.AnswerFileDialogsByType(
+                           [answer, dialogs, &d](int, const std::string& extension) -> std::optional<std::string> {
+                               if (answer == 3) return std::nullopt;
+                               return d.FilePath("quit" + std::to_string(++*dialogs) + extension);
+                           });
+                       const bool libraryPending =
+                           d.Expected().libraryUnsaved && d.Before().at("ed.library").find('|') != Bytes::npos;
+                       const std::string library = d.FilePath("quit1.rls");
+                       const std::string snapshots = d.FilePath(libraryPending ? "quit2.rls" : "quit1.rls");
+                       const int canvas = d.Expected().canvasWave;
+                       const Bytes drawing = d.Expected().canvasDrawing;
+                       const std::set<int> unsent = d.Expected().Unsent();
                        const bool snapshotsPending = d.Expected().snapshotsUnsaved;
                        d.Then([&d, listed, asks](const State&) {
                            const std::string expected = asks ? "Not saved yet: " + listed + "." : "";
@@ -275,24 +345,44 @@ void AddQuit(std::vector<Command>& all)
                        });
                        // A save cancelled stops the quit; with nothing to save through a dialog (only
                        // drawing, kept in its wave) "Save and Quit" quits.
-                       const bool quits = answer == 1 || answer == 2 || (answer == 3 && asks && !snapshotsPending);
+                       // A phantom bank not saved to a file yet is saved through a dialog too.
+                       bool unboundBank = false;
+                       for (int bank : d.Expected().phantomChanged)
+                           unboundBank = unboundBank || !d.Expected().phantomFiles.count(bank);
+                       const bool dialogsNeeded = snapshotsPending || libraryPending || unboundBank;
+                       const bool quits = answer == 1 || answer == 2 || (answer == 3 && asks && !dialogsNeeded);
                        const bool saved = answer == 1 || (answer == 3 && quits);
-                       d.Then([&d, quits, saved, snapshots, snapshotsPending](const State&) {
+                       d.Then([&d, quits, saved, snapshots, snapshotsPending, library, libraryPending](const State&) {
                            if (d.Ended() != quits)
-                               d.Fail("quit-answer", d.Ended() ? "the editor ended though the user chose to stay"
-                                                               : "the editor did not end though the user chose to quit");
+                               d.Fail("quit-answer", d.Ended()
+                                                         ? "the editor ended though the user chose to stay"
+                                                         : "the editor did not end though the user chose to quit");
                            const bool written = !TestEnv::ReadFile(snapshots).empty();
                            if (snapshotsPending && written != saved)
                                d.Fail("disk", written ? "the snapshot list was written though the user did not save it"
                                                       : "the snapshot list was not written though the user saved it");
+                           const bool libraryWritten = libraryPending && !TestEnv::ReadFile(library).empty();
+                           if (libraryPending && libraryWritten != saved)
+                               d.Fail("disk", libraryWritten ? "the library was written though the user did not save it"
+                                                             : "the library was not written though the user saved it");
                        });
                        std::map<int, Bytes> kept;
                        if (quits) {
-                           if (saved && canvas >= 0) kept[canvas] = drawing;
-                           ExpectWorkingSet(d, kept, saved ? "Save and Quit" : "Quit");
+                           if (saved && canvas >= 0) {
+                               kept[canvas] = drawing;
+                               KeepCanvasDrawing(d);
+                           }
+                           // Without saving, drawing stored already stays marked; the canvas's goes.
+                           std::set<int> marks = unsent;
+                           if (!saved && canvas >= 0 && !d.Expected().drawings.count(canvas)) marks.erase(canvas);
+                           ExpectWorkingSet(d, kept, saved ? "Save and Quit" : "Quit", marks);
                        }
                        // A quit cancelled changes nothing; one that goes on lets the unsaved work go.
-                       if (answer == 2) d.Expected().unsent.clear();
+                       // Drawing stored already stays stored and marked: the next run names it again.
+                       if (answer == 2) {
+                           d.Expected().canvasWave = -1;
+                           d.Expected().canvasDrawing.clear();
+                       }
                        QuitFromMenu();
                    }});
 
@@ -303,19 +393,75 @@ void AddQuit(std::vector<Command>& all)
                        return Args{};
                    },
                    [](Driver& d, const Args&) {
-                       const std::string snapshots = d.FilePath("snapshots.rls");
-                       const Bytes before = TestEnv::ReadFile(snapshots);
-                       const int canvas = WaveStore::CanvasUserDrawing();
-                       const std::map<int, Bytes> kept;
-                       d.Then([&d, snapshots, before](const State&) {
-                           if (TestEnv::ReadFile(snapshots) != before)
-                               d.Fail("disk", "the session's end wrote over the snapshot list's file");
+                       const std::map<std::string, Bytes> before = UserFiles(d);
+                       // Drawing on the canvas is kept in the wave it was made on, marked not sent,
+                       // as the stored drawing the synthesizer has not got.
+                       std::map<int, Bytes> kept;
+                       if (d.Expected().canvasWave >= 0) kept[d.Expected().canvasWave] = d.Expected().canvasDrawing;
+                       d.Then([&d, before](const State&) {
+                           if (UserFiles(d) != before)
+                               d.Fail("disk", "the session's end wrote over a file of the user's");
                        });
-                       // Drawing on the canvas may or may not be kept in its wave: then the waves
-                       // are not looked at.
-                       if (canvas < 0) ExpectWorkingSet(d, kept, "the end of the session");
+                       ExpectWorkingSet(d, kept, "the end of the session", d.Expected().Unsent());
+                       KeepCanvasDrawing(d);
+                       // The work no file keeps must be there again when the editor starts again.
+                       Model& m = d.Expected();
+                       const State now = d.Now();
+                       if (m.libraryUnsaved && now.at("ed.library").find('|') != Bytes::npos)
+                           m.carried["ed.library"] = now.at("ed.library");
+                       if (m.snapshotsUnsaved) m.carried["ed.snapshots"] = now.at("ed.snapshots");
+                       for (int bank : m.phantomChanged) {
+                           const std::string key = "ed.phantom." + std::to_string(bank);
+                           if (now.count(key)) m.carried[key] = now.at(key);
+                       }
                        Migration_Module::WriteForSessionEnd();
                        d.SetEnded();
+                   }});
+
+    // The session manager asks for the editor's data (a checkpoint): written as the session's end
+    // writes it, nothing asked, and the editor goes on.
+    all.push_back({"session.checkpoint", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!Shown(QMQ::existing()) || Draw(d, 0, 3)) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver& d, const Args&) {
+                       const std::map<std::string, Bytes> before = UserFiles(d);
+                       std::map<int, Bytes> kept;
+                       if (d.Expected().canvasWave >= 0) kept[d.Expected().canvasWave] = d.Expected().canvasDrawing;
+                       d.Then([&d, before](const State&) {
+                           if (UserFiles(d) != before) d.Fail("disk", "the checkpoint wrote over a file of the user's");
+                       });
+                       ExpectWorkingSet(d, kept, "a checkpoint", d.Expected().Unsent());
+                       Migration_Module::WriteForCheckpoint();
+                   }});
+
+    // The editor started again after a quit or the session's end, in the same folders: it holds
+    // what its working set kept (every slot, name and user wave as it was, the drawing the
+    // synthesizer has not got marked again); its edit buffers hold nothing.
+    all.push_back({"restart", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!d.Ended()) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver& d, const Args&) {
+                       if (!d.Ended()) return;
+                       for (const char* place :
+                            {"ed.voice.", "ed.held.", "ed.vname.", "ed.slot", "ed.global.", "ed.snapshots", "ed.clip",
+                             "ed.cclip", "ed.library", "ed.mode", "ed.current", "ed.cedit", "ed.cslot", "ed.phantom.",
+                             "syn.mode", "syn.voice"})
+                           d.Allow(place);
+                       const std::map<std::string, Bytes> carried = d.Expected().carried;
+                       d.Expected().carried.clear();
+                       if (!d.Restart()) {
+                           d.Fail("start", "the editor did not start again");
+                           return;
+                       }
+                       // What no file kept when the session ended is there again.
+                       for (const auto& [key, value] : carried)
+                           if (d.Now().at(key) != value)
+                               d.Fail("work-lost", "after the session's end and a new start, " + key +
+                                                       " no longer holds the work no file kept");
                    }});
 }
 

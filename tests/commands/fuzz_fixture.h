@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "commands/driver.h"
 #include "commands/sequence.h"
 #include "midi/private_jack_server.h"
 #include "midi/sim_synth.h"
@@ -17,8 +18,16 @@ namespace Commands {
 class CommandServer : public ::testing::Environment
 {
 public:
-    void SetUp() override { up = server_.Start(QString("rvcmd-%1").arg(QCoreApplication::applicationPid()), 256); }
-    void TearDown() override { server_.Stop(); }
+    void SetUp() override
+    {
+        up = server_.Start(QString("rvcmd-%1").arg(QCoreApplication::applicationPid()), 256);
+        Driver::Server() = &server_;
+    }
+    void TearDown() override
+    {
+        Driver::Server() = nullptr;
+        server_.Stop();
+    }
     static inline bool up = false;
 
 private:
@@ -41,7 +50,8 @@ protected:
     // Runs a seed, the run going on past each rule broken (the model then follows the editor),
     // so that one seed finds every fault it reaches. Each rule broken fails the test with what is
     // needed to see it again: the seed, the step, what was seen, the steps, and (for the first
-    // RV_FUZZ_SHRINK_MAX, 3) the steps shrunk to the shortest that still break it.
+    // RV_FUZZ_SHRINK_MAX, 3) the steps shrunk to the shortest that still break it, within
+    // RV_FUZZ_SHRINK_RUNS replays (400) and RV_FUZZ_SHRINK_SECONDS (900).
     static void RunAndReport(int modelCode, std::uint32_t seed, int steps)
     {
         RunOptions options = OptionsFromEnvironment();
@@ -61,10 +71,10 @@ protected:
             for (const Violation& v : f.broken) text += "  [" + v.rule + "] " + v.text + "\n";
             if (EnvInt("RV_FUZZ_SHRINK", 1) == 0 || shrunkSoFar++ >= EnvInt("RV_FUZZ_SHRINK_MAX", 3)) continue;
             const std::vector<Step> failing(o.all.begin(), o.all.begin() + static_cast<std::ptrdiff_t>(f.step));
-            const std::vector<Step> shrunk =
-                Shrink(modelCode, failing, f.signature, EnvInt("RV_FUZZ_SHRINK_RUNS", 80));
-            text += "  shrunk to " + std::to_string(shrunk.size()) + " steps: RV_FUZZ_EDITION=" +
-                    std::to_string(modelCode) + " RV_FUZZ_REPLAY='" + Text(shrunk) + "'\n";
+            const std::vector<Step> shrunk = Shrink(modelCode, failing, f.signature, EnvInt("RV_FUZZ_SHRINK_RUNS", 400),
+                                                    EnvInt("RV_FUZZ_SHRINK_SECONDS", 900));
+            text += "  shrunk to " + std::to_string(shrunk.size()) +
+                    " steps: RV_FUZZ_EDITION=" + std::to_string(modelCode) + " RV_FUZZ_REPLAY='" + Text(shrunk) + "'\n";
         }
         ADD_FAILURE() << text;
     }

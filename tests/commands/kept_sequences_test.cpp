@@ -31,13 +31,53 @@ INSTANTIATE_TEST_SUITE_P(
         // EDIT COMBO before any combo came says so, and shows no values.
         Kept{"EditComboOfNothingSaysSo", 11, "mode.combo; combo.edit"},
         // A wave Send that reaches no synthesizer (its port gone) leaves the wave marked not sent.
-        Kept{"AWaveSentToAClosedPortStaysNotSent", 10, "prog.editprogram; wave.open; wave.choose 100; wave.draw 5 20 10 170; synth.unplug; wave.send"},
+        Kept{"AWaveSentToAClosedPortStaysNotSent", 10,
+             "prog.editprogram; wave.open; wave.choose 100; wave.draw 5 20 10 170; synth.unplug; wave.send"},
         // Close during a receive: the answer to a request already on its way is neither stored
         // nor followed.
         Kept{"CloseDuringAReceiveStopsItsAnswers", 10, "recv 0 1 0 1"},
         // Close of a transmit between a program's dump and its name: the name never leaves, the
         // program is not reported sent, and the editor says which slot holds it under its old name.
-        Kept{"CloseBetweenADumpAndItsNameSaysSo", 10, "send 3 7 1 0"}),
+        Kept{"CloseBetweenADumpAndItsNameSaysSo", 10, "send 3 7 1 0"},
+        // Another wave chosen with drawing on the canvas: the drawing is stored in the wave it was
+        // made on, marked not sent (no change of the command's own).
+        Kept{"AnotherWaveChosenStoresTheDrawing", 10,
+             "prog.editprogram; wave.open; wave.choose 99; wave.draw 3 18 9 125; wave.choose 98"},
+        Kept{"AnotherWaveChosenStoresTheDrawingFourVoices", 11,
+             "prog.editprogram; wave.open; wave.choose 99; wave.draw 3 18 9 125; wave.choose 98"},
+        // The end of the desktop session keeps drawing on the canvas in its wave, marked not sent.
+        Kept{"TheSessionEndKeepsTheCanvasDrawing", 10,
+             "prog.editprogram; wave.open; wave.choose 99; wave.draw 3 18 9 125; session.end"},
+        // Write Program with the synthesizer unplugged is refused with the reason; the editor's
+        // slot, its name and the current slot stay.
+        Kept{"WriteProgramToAnUnpluggedSynthesizerIsRefused", 10, "prog.editprogram; synth.unplug; prog.write 1 4 0 1"},
+        // EDIT PROGRAM stores no name the synthesizer gives for the current slot: the slot's data
+        // stays the editor's, and so does its name.
+        Kept{"EditProgramStoresNoNameWithoutItsDump", 10, "prog.editprogram"},
+        // The synthesizer's ports gone in the middle of a transmit, between a program's dump and its
+        // name: the editor names the half-sent program, and counts only what the synthesizer got.
+        Kept{"APortGoneMidTransmitNamesTheHalfSentProgram", 10, "send.unplug 3 5 5 1"},
+        // What is handed over while the synthesizer is unplugged (here since the editor started) does
+        // not reach it when it is plugged in again.
+        Kept{"NothingHeldBackReachesTheSynthesizerWhenPluggedIn", 10,
+             "synth.unplug; quit 2; restart; prog.editprogram; prog.arrow 38 1; synth.plug"},
+        // A press on a bank manager row that starts a drag to the library chooses nothing and sends nothing.
+        Kept{"APressThatStartsADragChangesNothing", 10, "bm.open; bm.tolib 3 2"},
+        // Another bank shown in the bank manager chooses no slot.
+        Kept{"AnotherBankShownChoosesNothing", 10, "bm.open; bm.bank 2"},
+        // A file loaded into a phantom bank with changes no file keeps asks first.
+        Kept{"PhantomChangesAreNotReplacedUnasked", 10,
+             "file.savebank 1 0; prog.select 0 1; ph.open; ph.add; ph.load 3"},
+        // A bank manager row clicked chooses its program only with Auto Audition on; with it off
+        // the row is only selected.
+        Kept{"ABankRowClickedChoosesOnlyWithAutoAudition", 10, "bm.open; bm.click 5; bm.audition; bm.click 2"},
+        // A slot chosen while the synthesizer does not answer: the slot label names it.
+        Kept{"TheSlotLabelFollowsASlotChosenWhileSilent", 10, "synth.silent 1; prog.select 3 3"},
+        // A snapshot sent to an unplugged synthesizer is not said to be sent.
+        Kept{"ASnapshotIsSentOnlyWhenTheSynthesizerGotIt", 10,
+             "prog.select 0 1; prog.snapshot; snap.view; synth.unplug; snap.send 0"},
+        // A snapshot list no file keeps is there again after the session's end and a new start.
+        Kept{"UnsavedSnapshotsSurviveTheSessionEnd", 10, "prog.select 0 1; prog.snapshot; session.end; restart"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

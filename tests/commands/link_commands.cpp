@@ -1,6 +1,8 @@
 // The synthesizer's side: its ports going away and coming back, and its answers coming late or
 // not at all.
 #include "commands/commands.h"
+#include "core/global_state.h"
+#include "mainwin/main_window.h"
 #include "midi/jack_fixture.h"
 #include "midi/midi_send.h"
 #include "sysex/status_line.h"
@@ -8,8 +10,49 @@
 namespace Commands {
 namespace {
 
+// What arrives from the synthesizer is stored as it holds it: a program slot changes only to the
+// synthesizer's program under the synthesizer's name (both, never one without the other), a combo
+// slot and a user wave only to the synthesizer's.
+void ReceivedAsTheSynthesizerHolds(Driver& d)
+{
+    d.Then([&d](const State& after) {
+        for (const auto& [key, value] : after) {
+            if (value == d.Before().at(key)) continue;
+            std::string slot;
+            if (key.rfind("ed.prog.", 0) == 0 || key.rfind("ed.name.", 0) == 0) {
+                slot = key.substr(8);
+                if (after.at("ed.prog." + slot) != after.at("syn.prog." + slot) ||
+                    after.at("ed.name." + slot) != after.at("syn.name." + slot))
+                    d.Fail(
+                        after.at("ed.prog." + slot) == after.at("syn.prog." + slot) ? "name-without-dump"
+                                                                                    : "wrong-value",
+                        slot + " took what the synthesizer does not hold: " + Describe(key, d.Before().at(key), value));
+            } else if (key.rfind("ed.combo.", 0) == 0 || key.rfind("ed.wave.", 0) == 0) {
+                const std::string theirs = "syn." + key.substr(3);
+                if (value != after.at(theirs))
+                    d.Fail("wrong-value", key + " took what the synthesizer does not hold: " +
+                                              Describe(key, d.Before().at(key), value));
+            }
+        }
+    });
+}
+
 void AddLinks(std::vector<Command>& all)
 {
+    // The JACK server killed (now and then after it stopped answering), and started again: the
+    // editor finds it again and connects to the synthesizer; nothing else changes.
+    all.push_back({"server.kill", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!ServerKills() || Draw(d, 0, 2)) return std::nullopt;
+                       return Args{Draw(d, 0, 1)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (!ServerKills()) return;
+                       d.Allow("syn.mode");  // the editor's mode, told as it connects
+                       if (!d.KillServer(!a.empty() && a[0] == 1))
+                           d.Fail("stalled", "the JACK server could not be killed and started again");
+                   }});
+
     // The synthesizer unplugged: its ports go; the editor notices.
     all.push_back({"synth.unplug", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
@@ -37,6 +80,21 @@ void AddLinks(std::vector<Command>& all)
                            return;
                        }
                        d.Expected().plugged = true;
+                       d.Allow("syn.mode");  // the editor's mode, told as it connects
+                       // What the editor says as it connects (the identity request, its mode) is all
+                       // the synthesizer hears: nothing handed over while it was unplugged comes late.
+                       d.Then([&d](const State&) {
+                           for (const Bytes& m : d.HeardThisStep()) {
+                               const bool own =
+                                   m == MakeBytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}) ||
+                                   (m.size() == 6 && U8(m, 1) == 0x01 && (U8(m, 4) == 0x30 || U8(m, 4) == 0x31));
+                               if (own) continue;
+                               d.Fail("sent-late", "plugged in again, the synthesizer heard " + Hex(m.substr(0, 9)) +
+                                                       ", handed over while it was unplugged");
+                               d.Allow("");  // what follows from it is this rule's
+                               return;
+                           }
+                       });
                        // The editor's watch finds the ports of the saved names and connects them.
                        d.WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
                                  "the editor to connect the synthesizer's ports again");
@@ -51,10 +109,105 @@ void AddLinks(std::vector<Command>& all)
                        d.Expected().silent = silent;
                    }});
 
+    // A program (or, in combo mode, a combo) chosen on the synthesizer's own panel: the editor
+    // follows, the current slot becomes it and what arrives of it is the synthesizer's.
+    all.push_back({"synth.panel", 3, 2,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!d.Expected().plugged || !Shown(QMQ::existing())) return std::nullopt;
+                       return Args{Draw(d, 0, 2), Draw(d, 0, 7)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (a.size() < 2 || !d.Expected().plugged) return;
+                       const int b = a[0] & 3, n = a[1] & 127;
+                       const bool combo = d.FourVoices() && Q_Declar::CUR_MODE == EditorMode::Combo;
+                       const int v = Q_Declar::CUR_CHANNEL;
+                       for (const char* place :
+                            {"ed.slot", "ed.cslot", "ed.global.", "syn.global.", "ed.prog.", "ed.name.", "ed.combo.",
+                             "ed.cedit", "syn.cedit", "ed.held.", "ed.voice.", "ed.vname.", "syn.edit."})
+                           d.Allow(place);
+                       ReceivedAsTheSynthesizerHolds(d);
+                       const bool answers = Answers(d);
+                       d.Then([&d, b, n, combo, v, answers](const State& after) {
+                           const std::string slot = Slot(combo ? b % 3 : b, n);
+                           if (after.at(combo ? "ed.cslot" : "ed.slot") != slot)
+                               d.Fail("wrong-value", "the synthesizer's panel chose " + slot +
+                                                         ", the editor's current " + (combo ? "combo" : "slot") +
+                                                         " is " + after.at(combo ? "ed.cslot" : "ed.slot"));
+                           if (combo) {
+                               if (answers) d.Expected().comboHeld = true;
+                               for (int i = 0; i < 4; ++i)
+                                   if (after.at("ed.held." + std::to_string(i)) == "none") d.Expected().held[i] = false;
+                               return;
+                           }
+                           // The voice takes the program the synthesizer plays.
+                           d.Expected().held[v] = true;
+                           if (answers &&
+                               after.at("ed.voice." + std::to_string(v)) != Clamped(after.at("syn.prog." + slot)))
+                               d.Fail("wrong-value",
+                                      "the program chosen on the synthesizer's panel is not the "
+                                      "voice's: " +
+                                          Describe("ed.voice." + std::to_string(v),
+                                                   d.Before().at("ed.voice." + std::to_string(v)),
+                                                   after.at("ed.voice." + std::to_string(v))));
+                       });
+                       d.Synth().ChooseOnPanel(combo ? b % 3 : b, n);
+                   }});
+
+    // A program (dump and name), a combo or a wave the synthesizer sends unasked: what the editor
+    // keeps of it is the synthesizer's, whole; drawing the synthesizer has not got is replaced
+    // only after a question naming its wave.
+    all.push_back(
+        {"synth.dump", 3, 2,
+         [](Driver& d) -> std::optional<Args> {
+             if (!d.Expected().plugged) return std::nullopt;
+             const int kind = Draw(d, 0, d.FourVoices() ? 2 : 1);
+             if (kind == 1 && d.FourVoices()) return Args{1, Draw(d, 0, 2), Draw(d, 0, 7)};
+             if (kind >= 1) return Args{2, 0, Draw(d, 96, 103)};
+             return Args{0, Draw(d, 0, 3), Draw(d, 0, 7)};
+         },
+         [](Driver& d, const Args& a) {
+             if (a.size() < 3 || !d.Expected().plugged || (a[0] == 1 && !d.FourVoices())) return;
+             // The dump names its slot: the editor may take it for the current one.
+             for (const char* place : {"ed.prog.", "ed.name.", "ed.combo.", "ed.wave.", "ed.held.", "ed.voice.",
+                                       "ed.vname.", "ed.cedit", "ed.slot", "ed.cslot"})
+                 d.Allow(place);
+             const std::string slot = a[0] == 2 ? std::string() : Slot(a[0] == 1 ? a[1] % 3 : a[1] & 3, a[2] & 127);
+             d.Then([&d, slot](const State& after) {
+                 for (const char* key : {"ed.slot", "ed.cslot"})
+                     if (after.count(key) && after.at(key) != d.Before().at(key) && after.at(key) != slot)
+                         d.Fail("wrong-value",
+                                std::string("a dump of ") + slot + " made " + after.at(key) + " current");
+             });
+             ReceivedAsTheSynthesizerHolds(d);
+             // A voice takes a program only as a whole one; a combo taken for the current
+             // one gives the voices its programs (they hold none of their own then), and
+             // the combo edit buffer holds it whole.
+             const bool combo = a[0] == 1;
+             d.Then([&d, combo, slot](const State& after) {
+                 for (int v = 0; v < 4; ++v) {
+                     const std::string held = "ed.held." + std::to_string(v);
+                     if (!after.count(held)) continue;
+                     if (after.at(held) == "held" && !combo) d.Expected().held[v] = true;
+                     if (after.at(held) == "none" && combo && after.at("ed.cslot") == slot)
+                         d.Expected().held[v] = false;
+                 }
+                 if (combo && after.at("ed.cslot") == slot && after.at("ed.cedit") != d.Before().at("ed.cedit") &&
+                     after.at("ed.cedit") == after.at("syn.combo." + slot).substr(0, 64))
+                     d.Expected().comboHeld = true;
+             });
+             d.Synth().SendUnasked(a[0], a[1], a[2]);
+         }});
+
     // Its answers come no faster than a MIDI cable carries them.
     all.push_back({"synth.slow", 3, 1,
-                   [](Driver&) -> std::optional<Args> { return Args{}; },
-                   [](Driver& d, const Args&) { d.Synth().SetWireSpeed(true); }});
+                   [](Driver& d) -> std::optional<Args> {
+                       if (d.Expected().slow) return std::nullopt;
+                       return Args{};
+                   },
+                   [](Driver& d, const Args&) {
+                       d.Synth().SetWireSpeed(true);
+                       d.Expected().slow = true;
+                   }});
 }
 
 }  // namespace

@@ -36,13 +36,10 @@ std::string V(int voice)
     return std::to_string(voice);
 }
 
-// Whatever goes to the synthesizer's edit buffer: in combo mode the voice is selected first.
+// Whatever goes to the synthesizer's edit buffer from voice v: that voice's (see SynthEditOf).
 void AllowEditBufferSend(Driver& d, int voice)
 {
-    d.Allow("syn.edit.");
-    d.Allow("syn.voice");
-    d.Allow("ed.current");
-    (void)voice;
+    AllowVoiceEdit(d, voice);
 }
 
 // A program that was refused: a notice says why, and nothing of it reached anything.
@@ -54,8 +51,8 @@ void ExpectRefused(Driver& d, const std::string& done)
         if (told) return;
         std::string seen;
         for (const std::string& text : d.Boxes()) seen += " \"" + text + "\"";
-        d.Fail("refusal", "the command was refused without a word (no \"Nothing was " + done + "\"; shown:" +
-                              (seen.empty() ? std::string(" nothing") : seen) + ")");
+        d.Fail("refusal", "the command was refused without a word (no \"Nothing was " + done +
+                              "\"; shown:" + (seen.empty() ? std::string(" nothing") : seen) + ")");
     });
 }
 
@@ -66,24 +63,35 @@ void NoProgramDumps(Driver& d, const std::string& what)
                  {0x02, 0x03});
 }
 
-// The synthesizer's edit buffer that an edit-buffer dump or a parameter change reaches: the
-// voice it has selected.
-std::string SynthTarget(const State& after)
-{
-    return "syn.edit." + after.at("syn.voice");
-}
-
 // After a program went to the synthesizer's edit buffer from the editor's voice: the synthesizer
 // holds what the voice holds (the raw bytes where given).
 void ExpectSentProgram(Driver& d, int voice, std::optional<Bytes> raw = std::nullopt)
 {
     if (!d.Expected().plugged) return;
-    d.Then([&d, voice, raw](const State& after) {
-        const Bytes& synth = after.at(SynthTarget(after));
+    const std::string target = SynthEditOf(d, voice);
+    d.Then([&d, voice, raw, target](const State& after) {
+        const Bytes& synth = after.at(target);
         const Bytes want = raw ? *raw : after.at("ed.voice." + V(voice));
         if (synth != want)
             d.Fail("wrong-value", "the synthesizer's edit buffer is not the program sent: " +
-                                      Describe(SynthTarget(after), want, synth) + " (was: the program sent)");
+                                      Describe(target, want, synth) + " (was: the program sent)");
+    });
+}
+
+// A write the synthesizer's ports cannot carry: the user is told (when OK was pressed), and
+// neither the editor's slot nor its name, the voice's name or the current slot changes (the
+// synthesizer's cannot).
+void WrittenNowhere(Driver& d, const std::string& what, const std::string& slot, int voice, bool told)
+{
+    const std::vector<std::string> places = {"ed.prog." + slot, "ed.name." + slot, "ed.vname." + V(voice), "ed.slot"};
+    for (const std::string& place : places) d.Allow(place);
+    d.Then([&d, what, places, told](const State& after) {
+        for (const std::string& place : places)
+            if (after.at(place) != d.Before().at(place))
+                d.Fail("written-unsent", what + " to an unplugged synthesizer changed the editor's " +
+                                             Describe(place, d.Before().at(place), after.at(place)));
+        if (told && d.Boxes().empty())
+            d.Fail("write-unsaid", what + " to an unplugged synthesizer was refused without a word");
     });
 }
 
@@ -108,9 +116,45 @@ void ExpectEditCurrent(Driver& d)
     AllowEditBufferSend(d, v);
     ExpectSentProgram(d, v, data);
     d.Expect("ed.voice." + V(v), Clamped(data));
-    // The slot keeps its program and its name: a name comes only with the dump it belongs to.
+    NoNameWithoutDump(d, slot);
     d.Expected().held[v] = true;
 }
+
+}  // namespace
+
+void ExpectProgramChosen(Driver& d, int b, int n)
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    const std::string slot = Slot(b, n);
+    d.Expect("ed.slot", slot);
+    d.Allow("ed.voice." + V(v));
+    d.Allow("ed.held." + V(v));
+    d.Allow("ed.vname." + V(v));
+    d.Allow(SynthEditOf(d, v));
+    if (Q_Declar::CUR_MODE == 1) {
+        d.Allow("ed.cedit");
+        d.Allow("syn.cedit");
+    } else {
+        d.Expect("ed.global.1", std::to_string(b));
+        d.Expect("ed.global.0", std::to_string(n));
+        if (d.Expected().plugged) {
+            d.Expect("syn.global.1", std::to_string(b));
+            d.Expect("syn.global.0", std::to_string(n));
+        }
+    }
+    d.Expected().held[v] = true;
+    if (Answers(d)) {
+        const Bytes synth = d.Before().at("syn.prog." + slot);
+        d.Expect("ed.prog." + slot, synth);
+        d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
+        d.Expect("ed.voice." + V(v), Clamped(synth));
+        d.Expect("ed.vname." + V(v), d.Before().at("syn.name." + slot));
+    } else if (d.Before().at("ed.prog." + slot).size() == 192) {
+        d.Expect("ed.voice." + V(v), Clamped(d.Before().at("ed.prog." + slot)));
+    }
+}
+
+namespace {
 
 void AddPrograms(std::vector<Command>& all)
 {
@@ -126,18 +170,20 @@ void AddPrograms(std::vector<Command>& all)
                        Activate(main);
                        const int v = Q_Declar::CUR_CHANNEL;
                        const std::string slot = CurrentSlot();
-                       d.Allow("syn.voice");
-                       d.Allow("ed.current");
+                       AllowVoiceEdit(d, v, false);
+                       const std::string target = SynthEditOf(d, v);
                        if (Answers(d)) {
-                           d.Then([&d, v](const State& after) {
-                               const Bytes want = Clamped(after.at(SynthTarget(after)));
+                           d.Then([&d, v, target](const State& after) {
+                               const Bytes want = Clamped(after.at(target));
                                if (after.at("ed.voice." + V(v)) != want)
-                                   d.Fail("wrong-value", "the edit buffer received is not the synthesizer's: " +
-                                                             Describe("ed.voice." + V(v), d.Before().at("ed.voice." + V(v)),
-                                                                      after.at("ed.voice." + V(v))));
+                                   d.Fail("wrong-value",
+                                          "the edit buffer received is not the synthesizer's: " +
+                                              Describe("ed.voice." + V(v), d.Before().at("ed.voice." + V(v)),
+                                                       after.at("ed.voice." + V(v))));
                            });
                            d.Allow("ed.voice." + V(v));
                            d.Allow("ed.held." + V(v));
+                           NoNameWithoutDump(d, slot);
                            // The voice is named as the synthesizer's slot; the editor's slot, whose
                            // program did not come, keeps its name.
                            d.Expect("ed.vname." + V(v), d.Before().at("syn.name." + slot));
@@ -165,6 +211,7 @@ void AddPrograms(std::vector<Command>& all)
                            d.Allow("ed.voice." + V(v));  // steps above their maximum are lowered
                            d.Expect("ed.vname." + V(v), Fitted(d.Before().at("ed.vname." + V(v))));
                            ExpectSentProgram(d, v);
+                           NoNameWithoutDump(d, CurrentSlot());
                        }
                        main->ToolBr[10]->click();
                    }});
@@ -181,34 +228,7 @@ void AddPrograms(std::vector<Command>& all)
                        if (!main || !main->PRGX->isVisible() || a.size() < 2) return;
                        Activate(main);
                        const int b = a[0] & 3, n = a[1] & 127;
-                       const int v = Q_Declar::CUR_CHANNEL;
-                       const std::string slot = Slot(b, n);
-                       d.Expect("ed.slot", slot);
-                       d.Allow("ed.voice." + V(v));
-                       d.Allow("ed.held." + V(v));
-                       d.Allow("ed.vname." + V(v));
-                       d.Allow("syn.edit.");
-                       if (Q_Declar::CUR_MODE == 1) {
-                           d.Allow("ed.cedit");
-                           d.Allow("syn.cedit");
-                       } else {
-                           d.Expect("ed.global.1", std::to_string(b));
-                           d.Expect("ed.global.0", std::to_string(n));
-                           if (d.Expected().plugged) {
-                               d.Expect("syn.global.1", std::to_string(b));
-                               d.Expect("syn.global.0", std::to_string(n));
-                           }
-                       }
-                       d.Expected().held[v] = true;
-                       if (Answers(d)) {
-                           const Bytes synth = d.Before().at("syn.prog." + slot);
-                           d.Expect("ed.prog." + slot, synth);
-                           d.Expect("ed.name." + slot, d.Before().at("syn.name." + slot));
-                           d.Expect("ed.voice." + V(v), Clamped(synth));
-                           d.Expect("ed.vname." + V(v), d.Before().at("syn.name." + slot));
-                       } else if (d.Before().at("ed.prog." + slot).size() == 192) {
-                           d.Expect("ed.voice." + V(v), Clamped(d.Before().at("ed.prog." + slot)));
-                       }
+                       ExpectProgramChosen(d, b, n);
                        ClickRow(main->PRGX->PrgGrd[b], n, 1);
                    }});
 
@@ -248,9 +268,7 @@ void AddPrograms(std::vector<Command>& all)
                    }});
 
     // The program edit window closed (it hides).
-    all.push_back({"prog.close", 3, 1,
-                   WhileShown(ShownProgramWindow),
-                   [](Driver&, const Args&) {
+    all.push_back({"prog.close", 3, 1, WhileShown(ShownProgramWindow), [](Driver&, const Args&) {
                        if (PRGS* w = ShownProgramWindow()) {
                            Activate(w);
                            w->RunCommand("FileClose");
@@ -279,22 +297,21 @@ void AddPrograms(std::vector<Command>& all)
                        const QPoint centre(static_cast<int>((panel->LeftX[n] + panel->WidthX[n] / 2.0) * s),
                                            static_cast<int>((panel->TopX[n] + panel->HeightX[n] / 2.0) * s));
                        d.Allow("ed.voice." + V(v));
-                       d.Allow("syn.edit.");
-                       d.Allow("syn.voice");
-                       d.Allow("ed.current");
+                       AllowVoiceEdit(d, v);
+                       const std::string target = SynthEditOf(d, v);
                        // One key changes one parameter (the one under the mouse; while the notice
                        // covers the panel, the one it rested on before), and the synthesizer follows.
-                       d.Then([&d, v](const State& after) {
+                       d.Then([&d, v, target](const State& after) {
                            const Bytes& mine = after.at("ed.voice." + V(v));
                            const Bytes& was = d.Before().at("ed.voice." + V(v));
                            std::vector<std::size_t> changed;
                            for (std::size_t i = 0; i < mine.size(); ++i)
                                if (mine[i] != was[i]) changed.push_back(i);
                            if (changed.size() > 1)
-                               d.Fail("wrong-value", "one arrow key changed " + std::to_string(changed.size()) +
-                                                         " parameters");
+                               d.Fail("wrong-value",
+                                      "one arrow key changed " + std::to_string(changed.size()) + " parameters");
                            for (std::size_t i : changed)
-                               if (d.Expected().plugged && after.at(SynthTarget(after))[i] != mine[i])
+                               if (d.Expected().plugged && after.at(target)[i] != mine[i])
                                    d.Fail("wrong-value", "the synthesizer did not get parameter " + std::to_string(i) +
                                                              " as the panel set it");
                        });
@@ -311,9 +328,7 @@ void AddPrograms(std::vector<Command>& all)
                    }});
 
     // Initialize in the program edit window: the initial program to the voice and the synthesizer.
-    all.push_back({"prog.initialize", 3, 2,
-                   WhileShown(ShownProgramWindow),
-                   [](Driver& d, const Args&) {
+    all.push_back({"prog.initialize", 3, 2, WhileShown(ShownProgramWindow), [](Driver& d, const Args&) {
                        PRGS* w = ShownProgramWindow();
                        if (!w) return;
                        Activate(w);
@@ -323,6 +338,7 @@ void AddPrograms(std::vector<Command>& all)
                        d.Expect("ed.vname." + V(v), Fitted("Initial Program"));
                        AllowEditBufferSend(d, v);
                        ExpectSentProgram(d, v);
+                       NoNameWithoutDump(d, CurrentSlot());
                        d.Expected().held[v] = true;
                        w->RunCommand("EditInit");
                    }});
@@ -346,10 +362,18 @@ void AddPrograms(std::vector<Command>& all)
                            ChooseMain("ProgramWriteProgram");
                            return;
                        }
+                       const std::string slot = Slot(b, n);
+                       const bool plugged = d.Expected().plugged;
+                       // The synthesizer cannot get it: refused with the reason (as the menu item
+                       // is chosen or as OK is pressed), and the editor's slot stays as the
+                       // synthesizer's is.
+                       if (!plugged) WrittenNowhere(d, "Write Program", slot, v, ok);
                        ChooseMain("ProgramWriteProgram");
                        writesnd* w = writesnd::existing();
                        if (!w || !w->isVisible()) {
-                           d.Fail("refusal", "Write Program did not open its dialog for a voice that holds a program");
+                           if (plugged)
+                               d.Fail("refusal",
+                                      "Write Program did not open its dialog for a voice that holds a program");
                            return;
                        }
                        Activate(w);
@@ -357,13 +381,16 @@ void AddPrograms(std::vector<Command>& all)
                            w->scl->click();
                            return;
                        }
-                       const std::string slot = Slot(b, n);
                        w->Combo2->setCurrentIndex(b);
                        ClickRow(w->BankCombo, n, 0);
                        if (w->BankCombo->ListIndex() != n) w->BankCombo->SetListIndex(n);
                        w->sper->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
                        const Bytes fitted = Fitted(name);
                        d.Allow("ed.voice." + V(v));  // steps above their maximum are lowered
+                       if (!plugged) {
+                           w->oks->click();
+                           return;
+                       }
                        d.Expect("ed.name." + slot, fitted);
                        d.Expect("ed.vname." + V(v), fitted);
                        d.Expect("ed.slot", slot);
@@ -432,29 +459,30 @@ void AddSnapshots(std::vector<Command>& all)
 
     // A snapshot chosen and Edit: its program to the edit buffer, the synthesizer and the program
     // edit window.
-    all.push_back({"snap.edit", 3, 2,
-                   [](Driver& d) -> std::optional<Args> {
-                       SNAP* w = ShownSnapshots();
-                       const int count = SnapshotCount(d.Now());
-                       if (!w || count == 0) return std::nullopt;
-                       return Args{Draw(d, 0, count - 1)};
-                   },
-                   [](Driver& d, const Args& a) {
-                       SNAP* w = ShownSnapshots();
-                       if (!w || a.empty() || a[0] < 0 || a[0] >= SnapshotCount(d.Before()) ||
-                           a[0] >= w->SnGrid->rowCount())
-                           return;
-                       Activate(w);
-                       const int v = Q_Declar::CUR_CHANNEL;
-                       const Bytes entry = d.Before().at("ed.snapshots").substr(static_cast<std::size_t>(a[0]) * 208, 208);
-                       d.Expect("ed.voice." + V(v), Clamped(entry.substr(0, 192)));
-                       d.Expect("ed.vname." + V(v), Fitted(entry.substr(192)));
-                       AllowEditBufferSend(d, v);
-                       ExpectSentProgram(d, v, entry.substr(0, 192));
-                       d.Expected().held[v] = true;
-                       ClickRow(w->SnGrid, a[0], 1);
-                       w->PushEdit->click();
-                   }});
+    all.push_back(
+        {"snap.edit", 3, 2,
+         [](Driver& d) -> std::optional<Args> {
+             SNAP* w = ShownSnapshots();
+             const int count = SnapshotCount(d.Now());
+             if (!w || count == 0) return std::nullopt;
+             return Args{Draw(d, 0, count - 1)};
+         },
+         [](Driver& d, const Args& a) {
+             SNAP* w = ShownSnapshots();
+             if (!w || a.empty() || a[0] < 0 || a[0] >= SnapshotCount(d.Before()) || a[0] >= w->SnGrid->rowCount())
+                 return;
+             Activate(w);
+             const int v = Q_Declar::CUR_CHANNEL;
+             const Bytes entry = d.Before().at("ed.snapshots").substr(static_cast<std::size_t>(a[0]) * 208, 208);
+             d.Expect("ed.voice." + V(v), Clamped(entry.substr(0, 192)));
+             d.Expect("ed.vname." + V(v), Fitted(entry.substr(192)));
+             AllowEditBufferSend(d, v);
+             ExpectSentProgram(d, v, entry.substr(0, 192));
+             NoNameWithoutDump(d, CurrentSlot());
+             d.Expected().held[v] = true;
+             ClickRow(w->SnGrid, a[0], 1);
+             w->PushEdit->click();
+         }});
 
     // File > Save of the Snapshots window: the list to a file (or the dialog cancelled).
     all.push_back({"snap.save", 3, 1,
@@ -483,9 +511,7 @@ void AddSnapshots(std::vector<Command>& all)
                    }});
 
     // File > Clear of the Snapshots window: the list emptied.
-    all.push_back({"snap.clear", 3, 1,
-                   WhileShown(ShownSnapshots),
-                   [](Driver& d, const Args&) {
+    all.push_back({"snap.clear", 3, 1, WhileShown(ShownSnapshots), [](Driver& d, const Args&) {
                        SNAP* w = ShownSnapshots();
                        if (!w) return;
                        Activate(w);

@@ -1,14 +1,14 @@
 // Drawing, running, writing, reading and shrinking sequences of commands.
 #include "commands/sequence.h"
 
-#include "support/test_env.h"
-
 #include <QElapsedTimer>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
+
+#include "support/test_env.h"
 
 namespace Commands {
 
@@ -94,10 +94,12 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
     Step step;
     std::size_t stopAt = 0;          // the steps of the first finding
     std::set<std::string> standing;  // the rules the step before broke
-    while (!d.Ended() && next(d, step)) {
+    while (next(d, step)) {
         out.steps.push_back(step);
         const Command* c = Find(step.command);
         if (!c || !Editions(*c, modelCode)) continue;
+        // An editor that ended runs nothing until it is started again.
+        if (d.Ended() && step.command != "restart") continue;
         QElapsedTimer took;
         took.start();
         std::vector<Violation> broken = d.Step([&] { c->run(d, step.args); });
@@ -106,12 +108,16 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
                          Text({step}).c_str());
             // What passed, each message by its first bytes.
             if (qEnvironmentVariableIntValue("RV_FUZZ_VERBOSE") > 1) {
-                for (const Bytes& m : d.HeardThisStep()) std::fprintf(stderr, "    to the synthesizer: %s\n", Hex(m.substr(0, 9)).c_str());
-                for (const Bytes& m : d.TakenThisStep()) std::fprintf(stderr, "    to the editor: %s\n", Hex(m.substr(0, 9)).c_str());
+                for (const Bytes& m : d.HeardThisStep())
+                    std::fprintf(stderr, "    to the synthesizer: %s\n", Hex(m.substr(0, 9)).c_str());
+                for (const Bytes& m : d.TakenThisStep())
+                    std::fprintf(stderr, "    to the editor: %s\n", Hex(m.substr(0, 9)).c_str());
+                for (const std::string& box : d.Boxes()) std::fprintf(stderr, "    shown: \"%s\"\n", box.c_str());
             }
         }
         // A step that breaks a rule known already counts as kept, with all it broke.
-        if (std::any_of(broken.begin(), broken.end(), [&](const Violation& v) { return Ignored(options, v, step.command); }))
+        if (std::any_of(broken.begin(), broken.end(),
+                        [&](const Violation& v) { return Ignored(options, v, step.command); }))
             broken.clear();
         // What the editor holds now is taken as the model: a run that goes on sees each fault once.
         d.TakeModelFromEditor();
@@ -121,9 +127,8 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
         }
         // A rule that holds for a state (a window's status) breaks at every step until the state
         // changes: a run that goes on notes it once.
-        const bool again = std::all_of(broken.begin(), broken.end(), [&](const Violation& v) {
-            return standing.count(v.rule) != 0;
-        });
+        const bool again =
+            std::all_of(broken.begin(), broken.end(), [&](const Violation& v) { return standing.count(v.rule) != 0; });
         standing.clear();
         for (const Violation& v : broken) standing.insert(v.rule);
         if (again && !out.findings.empty()) continue;
@@ -155,34 +160,41 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
 {
     int drawn = 0;
     bool seeded = false;
-    return Run(modelCode, [&](Driver& d, Step& step) {
-        if (!seeded) {
-            d.Random().seed(seed);
-            seeded = true;
-        }
-        if (drawn >= count) return false;
-        ++drawn;
-        // The commands that can act now, each as often as its weight says.
-        std::vector<std::pair<const Command*, Args>> open;
-        int total = 0;
-        for (const Command& c : All()) {
-            if (!Editions(c, modelCode)) continue;
-            if (auto args = c.pick(d)) {
-                open.emplace_back(&c, *args);
-                total += c.weight;
+    return Run(
+        modelCode,
+        [&](Driver& d, Step& step) {
+            if (!seeded) {
+                d.Random().seed(seed);
+                seeded = true;
             }
-        }
-        if (open.empty()) return false;
-        int at = Draw(d, 0, total - 1);
-        for (const auto& [c, args] : open) {
-            if (at < c->weight) {
-                step = {c->name, args};
+            if (drawn >= count) return false;
+            ++drawn;
+            if (d.Ended()) {
+                step = {"restart", {}};
                 return true;
             }
-            at -= c->weight;
-        }
-        return false;
-    }, options);
+            // The commands that can act now, each as often as its weight says.
+            std::vector<std::pair<const Command*, Args>> open;
+            int total = 0;
+            for (const Command& c : All()) {
+                if (!Editions(c, modelCode)) continue;
+                if (auto args = c.pick(d)) {
+                    open.emplace_back(&c, *args);
+                    total += c.weight;
+                }
+            }
+            if (open.empty()) return false;
+            int at = Draw(d, 0, total - 1);
+            for (const auto& [c, args] : open) {
+                if (at < c->weight) {
+                    step = {c->name, args};
+                    return true;
+                }
+                at -= c->weight;
+            }
+            return false;
+        },
+        options);
 }
 
 Outcome Replay(int modelCode, const std::vector<Step>& steps, const RunOptions& options)
@@ -198,15 +210,20 @@ Outcome Replay(int modelCode, const std::vector<Step>& steps, const RunOptions& 
         options);
 }
 
-std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const std::string& signature, int runs)
+std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const std::string& signature, int runs,
+                         int seconds)
 {
     std::vector<Step> best = failing;
     int used = 0;
+    QElapsedTimer clock;
+    clock.start();
+    // Out of replays or of time: what is shortest so far is the answer.
+    const auto spent = [&] { return used >= runs || clock.elapsed() >= 1000LL * seconds; };
     // Still breaks the rule at the command: then the steps after the one that broke it go too.
     RunOptions options = OptionsFromEnvironment();
     options.goOn = true;
     auto fails = [&](const std::vector<Step>& candidate) {
-        if (used >= runs) return false;
+        if (spent()) return false;
         ++used;
         const Outcome o = Replay(modelCode, candidate, options);
         for (const Finding& f : o.findings)
@@ -217,11 +234,11 @@ std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const 
         return false;
     };
     std::size_t parts = 2;
-    while (best.size() >= 2 && used < runs) {
+    while (best.size() >= 2 && !spent()) {
         const std::size_t size = best.size();
         const std::size_t chunk = (size + parts - 1) / parts;
         bool reduced = false;
-        for (std::size_t start = 0; start < size && used < runs; start += chunk) {
+        for (std::size_t start = 0; start < size && !spent(); start += chunk) {
             std::vector<Step> rest(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(start));
             rest.insert(rest.end(), best.begin() + static_cast<std::ptrdiff_t>(std::min(size, start + chunk)),
                         best.end());
@@ -235,13 +252,13 @@ std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const 
         parts = std::min(parts * 2, size);
     }
     // One step at a time, from the end: the smallest sequence no single step can leave.
-    for (std::size_t i = best.size(); i-- > 0 && used < runs && best.size() > 1;) {
+    for (std::size_t i = best.size(); i-- > 0 && !spent() && best.size() > 1;) {
         if (i + 1 >= best.size()) continue;  // the failing step stays
         std::vector<Step> rest = best;
         rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
         fails(rest);
     }
-    std::fprintf(stderr, "shrinking took %d replays\n", used);
+    std::fprintf(stderr, "shrinking took %d replays in %lld s\n", used, static_cast<long long>(clock.elapsed() / 1000));
     return best;
 }
 

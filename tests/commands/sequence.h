@@ -57,9 +57,10 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
 Outcome Replay(int modelCode, const std::vector<Step>& steps, const RunOptions& options = OptionsFromEnvironment());
 
 // Drops steps while the rest still breaks the signature's rule at the signature's command
-// (delta debugging, then one step at a time), within `runs` replays, each replay going on past
-// other rules it breaks. The shortest found.
-std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const std::string& signature, int runs);
+// (delta debugging, then one step at a time), within `runs` replays and `seconds`, each replay
+// going on past other rules it breaks. The shortest found.
+std::vector<Step> Shrink(int modelCode, const std::vector<Step>& failing, const std::string& signature, int runs,
+                         int seconds);
 
 // The first finding of each signature, in the order found.
 std::vector<Finding> Distinct(const std::vector<Finding>& findings);

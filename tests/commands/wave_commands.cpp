@@ -58,9 +58,7 @@ void AddWaves(std::vector<Command>& all)
                    }});
 
     // The window closed (it hides, keeping its drawing).
-    all.push_back({"wave.close", 3, 1,
-                   WhileShown(ShownWaves),
-                   [](Driver&, const Args&) {
+    all.push_back({"wave.close", 3, 1, WhileShown(ShownWaves), [](Driver&, const Args&) {
                        if (WavTab* w = ShownWaves()) {
                            Activate(w);
                            w->close();
@@ -79,9 +77,7 @@ void AddWaves(std::vector<Command>& all)
                        Activate(w);
                        const int v = Q_Declar::CUR_CHANNEL;
                        d.Allow("ed.voice." + std::to_string(v));
-                       d.Allow("syn.edit.");
-                       d.Allow("syn.voice");
-                       d.Allow("ed.unsent");  // the marks are the unsent-mark rule's
+                       AllowVoiceEdit(d, v);
                        w->PFGrid_CellClick(a[0], 1);
                    }});
 
@@ -105,60 +101,64 @@ void AddWaves(std::vector<Command>& all)
                              Qt::LeftButton);
                        Mouse(canvas, QEvent::MouseMove, XOf(to), y1, Qt::NoButton, Qt::LeftButton);
                        Mouse(canvas, QEvent::MouseButtonRelease, XOf(to), y1, Qt::LeftButton, Qt::NoButton);
-                       if (wave >= WaveStore::kFirstUserWave && wave <= 127) d.Expected().unsent.insert(wave);
-                       // Sent at once when the window's auto-send is on (it is off at first).
-                       d.Allow("ed.wave.");
-                       d.Allow("syn.wave.");
-                       d.Allow("syn.edit.");
-                       d.Allow("ed.unsent");
+                       // The drawing the user made is what the canvas shows after the stroke.
+                       if (wave >= WaveStore::kFirstUserWave && wave <= 127) {
+                           d.Expected().canvasWave = wave;
+                           d.Expected().canvasDrawing = RUV_Wave_Module::Get_Samples();
+                       }
+                       // Nothing is stored or sent (the window's auto-send stays off).
                    }});
 
-    // Send: the drawing stored in its wave and sent.
+    // Send: the drawing stored in its wave and sent; now and then the synthesizer's ports go
+    // right after the click, before the dump has left.
     all.push_back({"wave.send", 3, 4,
-                   WhileShown(ShownWaves),
-                   [](Driver& d, const Args&) {
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!ShownWaves()) return std::nullopt;
+                       return Args{d.Expected().plugged && Draw(d, 0, 3) == 0 ? 1 : 0};
+                   },
+                   [](Driver& d, const Args& a) {
                        WavTab* w = ShownWaves();
                        if (!w) return;
                        Activate(w);
                        const int wave = WaveToSend();
-                       d.Allow("ed.unsent");
+                       const bool unplugAfter = !a.empty() && a[0] == 1 && d.Expected().plugged;
                        const bool user = wave >= WaveStore::kFirstUserWave && wave <= 127;
                        if (user) {
                            const Bytes samples = RUV_Wave_Module::Get_Samples();
                            const std::string n = std::to_string(wave);
-                           d.Allow("syn.edit.");
-                           d.Allow("syn.voice");
+                           AllowVoiceEdit(d, Q_Declar::CUR_CHANNEL);
+                           d.Allow("ed.wave." + n);
                            if (d.Expected().plugged) {
+                               // Stored, and sent: the synthesizer holds it, unless its ports went
+                               // before the dump left.
                                d.Expect("ed.wave." + n, samples);
-                               d.Expect("syn.wave." + n, samples);
-                               d.Expected().unsent.erase(wave);
-                           } else {
-                               // A Send that cannot reach the synthesizer is refused; what it
-                               // may store stays marked not sent.
-                               d.Allow("ed.wave." + n);
+                               if (unplugAfter)
+                                   d.Allow("syn.wave." + n);
+                               else
+                                   d.Expect("syn.wave." + n, samples);
                            }
+                           // Whatever reached the synthesizer is no longer unsent; what did not stays
+                           // marked (a Send refused for want of ports may still have stored it).
+                           d.Then([&d, wave, n, samples](const State& after) {
+                               if (after.at("syn.wave." + n) != samples) return;
+                               d.Expected().Sent(wave);
+                           });
                        }
                        w->ToolC[6]->click();
-                       // The mark goes once the dump has left, a while after the output
-                       // queue handed it over.
-                       if (user && d.Expected().plugged)
-                           d.WaitFor([wave] { return !WaveStore::NotSent(wave); }, "the sent wave's not-sent mark to go");
+                       if (unplugAfter) UnplugNow(d);
                    }});
 
     // Get: the synthesizer's copy of the wave the oscillator plays replaces the canvas.
-    all.push_back({"wave.get", 3, 1,
-                   WhileShown(ShownWaves),
-                   [](Driver& d, const Args&) {
+    all.push_back({"wave.get", 3, 1, WhileShown(ShownWaves), [](Driver& d, const Args&) {
                        WavTab* w = ShownWaves();
                        if (!w) return;
                        Activate(w);
                        const int wave = WavTab::CurrentWave();
-                       d.Allow("ed.unsent");
                        if (wave >= WaveStore::kFirstUserWave && wave <= 127 && Answers(d)) {
                            const std::string n = std::to_string(wave);
                            d.Expect("ed.wave." + n, d.Before().at("syn.wave." + n));
                            // The synthesizer's copy, asked for, replaces the drawing of that wave.
-                           d.Expected().unsent.erase(wave);
+                           d.Expected().Sent(wave);
                        }
                        w->ToolC[5]->click();
                    }});

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "midi/jack/jack_midi.h"
 #include "core/main_wake.h"
+#include "midi/jack/jack_midi.h"
 #include "sysex/packing.h"
 #include "sysex/value_limits.h"
 
@@ -503,7 +503,8 @@ int SimInput::Process(jack_nframes_t frames, void* arg)
     if (!port) return 0;
     void* buffer = jack_port_get_buffer(port, frames);
     if (!buffer) return 0;
-    const Moments moments{Nanoseconds(Clock::now()), self->ended_[0]};
+    if (const SimOutput* output = self->follows_.load()) self->followed_.store(output->Cycles());
+    const Moments moments{Nanoseconds(Clock::now()), self->ended_[0], self->followed_.load()};
     const std::uint32_t events = jack_midi_get_event_count(buffer);
     for (std::uint32_t i = 0; i < events; ++i) {
         jack_midi_event_t event;
@@ -532,7 +533,7 @@ void SimInput::Take(const unsigned char* data, std::size_t length, Moments momen
         if (data[length - 1] == 0xF7) {
             inSysex_ = false;
             // Handed over whole before its first piece came.
-            Store(sysex_.data(), sysexLength_, {moments.at, sysexMoments_.sentAfter});
+            Store(sysex_.data(), sysexLength_, {moments.at, sysexMoments_.sentAfter, sysexMoments_.cycle});
         }
         return;
     }
@@ -575,7 +576,7 @@ void SimInput::Loop()
             ring_->Release(sizeof n + sizeof moments + n);
             if (handler_)
                 handler_(message, {Clock::time_point(std::chrono::nanoseconds(moments.at)),
-                                   Clock::time_point(std::chrono::nanoseconds(moments.sentAfter))});
+                                   Clock::time_point(std::chrono::nanoseconds(moments.sentAfter)), moments.cycle});
             handled_.fetch_add(1);
         }
         if (stopping_) return;
@@ -600,6 +601,7 @@ SimSynth::SimSynth(const std::string& client)
     if (!out_->Open("synth-out")) return;
     in_ = std::make_unique<SimInput>(client + "In",
                                      [this](const Bytes& m, SimInput::Arrival arrival) { OnMessage(m, arrival); });
+    in_->FollowCycles(*out_);
     ok_ = in_->Open("synth-in");
 }
 
@@ -643,6 +645,14 @@ std::vector<std::chrono::steady_clock::time_point> SimSynth::ReceivedAt()
     std::vector<std::chrono::steady_clock::time_point> at;
     for (const auto& arrival : arrivals_) at.push_back(arrival.at);
     return at;
+}
+
+std::vector<std::uint64_t> SimSynth::ReceivedCycles()
+{
+    std::lock_guard lock(mutex_);
+    std::vector<std::uint64_t> cycles;
+    for (const auto& arrival : arrivals_) cycles.push_back(arrival.cycle);
+    return cycles;
 }
 
 std::chrono::steady_clock::duration SimSynth::GapAtMost(std::size_t first, std::size_t second)
@@ -895,6 +905,51 @@ void SimSynth::KeepMemory()
     keepMemory_ = true;
 }
 
+void SimSynth::ChooseOnPanel(int bank, int number)
+{
+    Bytes select;
+    {
+        std::lock_guard lock(mutex_);
+        if (memory_.mode == 1 && bank >= 0 && bank < 3 && number >= 0 && number < 128) {
+            memory_.globals[17] = bank;
+            memory_.globals[16] = number;
+            memory_.comboEditBuffer = memory_.combos[bank][number];
+            for (int v = 0; v < 4; ++v) {
+                const int b = U8(memory_.comboEditBuffer, v * 16 + 2) & 3,
+                          n = U8(memory_.comboEditBuffer, v * 16 + 1) & 127;
+                editBuffers_[static_cast<std::size_t>(v)] = memory_.programs[b][n];
+            }
+        } else if (memory_.mode == 0 && bank >= 0 && bank < 4 && number >= 0 && number < 128) {
+            memory_.globals[1] = bank;
+            memory_.globals[0] = number;
+            editBuffers_[static_cast<std::size_t>(selectedVoice_)] = memory_.programs[bank][number];
+        } else {
+            return;
+        }
+    }
+    Say(MakeBytes({0xB0, 32, bank}));
+    Say(MakeBytes({0xC0, number}));
+}
+
+void SimSynth::SendUnasked(int kind, int bank, int number)
+{
+    Bytes dump, name;
+    {
+        std::lock_guard lock(mutex_);
+        if (kind == 0 && bank >= 0 && bank < 4 && number >= 0 && number < 128) {
+            dump = ProgramDump(bank, number, memory_.programs[bank][number]);
+            name = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x11, bank, number}) + memory_.names[bank][number] +
+                   MakeBytes({0xF7});
+        } else if (kind == 1 && bank >= 0 && bank < 3 && number >= 0 && number < 128) {
+            dump = ComboDump(bank, number, memory_.combos[bank][number]);
+        } else if (kind == 2 && number >= 0 && number < 128) {
+            dump = WaveDump(number, waves_[number]);
+        }
+    }
+    if (!dump.empty()) Say(dump);
+    if (!name.empty()) Say(name);
+}
+
 SimSynth::Memory SimSynth::Remembered()
 {
     std::lock_guard lock(mutex_);
@@ -903,6 +958,15 @@ SimSynth::Memory SimSynth::Remembered()
     m.editBuffers = editBuffers_;
     m.selectedVoice = selectedVoice_;
     return m;
+}
+
+void SimSynth::Restore(const Memory& memory)
+{
+    std::lock_guard lock(mutex_);
+    memory_ = memory;
+    waves_ = memory.waves;
+    editBuffers_ = memory.editBuffers;
+    selectedVoice_ = memory.selectedVoice;
 }
 
 void SimSynth::Remember(const Bytes& m)

@@ -184,6 +184,8 @@ public:
     // input has not run two cycles yet, the clock's beginning.)
     struct Arrival {
         Clock::time_point at, sentAfter;
+        // The followed output's cycle that brought it (FollowCycles; 0 when none is followed).
+        std::uint64_t cycle = 0;
     };
     using Handler = std::function<void(const Bytes& message, Arrival arrival)>;
     SimInput(const std::string& client, Handler handler);
@@ -202,6 +204,11 @@ public:
     void Close();
     // Whether the handler has run for every message taken so far.
     bool Idle() const { return handled_.load() == taken_.load(); }
+    // Each cycle of this input notes the cycles that output has run (SimOutput::Cycles) as it
+    // begins, and each message it takes carries that count. Where that output feeds a client whose
+    // output feeds this input, the synchronous server runs the three in that order in each cycle,
+    // so the count is the cycle that carried the message through; unconnected, it may be one behind.
+    void FollowCycles(const SimOutput& output) { follows_ = &output; }
 
 private:
     static constexpr std::size_t kSysexBytes = 65536;
@@ -210,6 +217,7 @@ private:
     // moments are nanoseconds of the steady clock.
     struct Moments {
         std::int64_t at = 0, sentAfter = 0;
+        std::uint64_t cycle = 0;
     };
     void Take(const unsigned char* data, std::size_t length, Moments moments);
     void Store(const unsigned char* data, std::size_t length, Moments moments);
@@ -228,6 +236,8 @@ private:
     Moments sysexMoments_;
     std::int64_t ended_[2] = {0, 0};
     std::atomic<std::uint64_t> taken_{0}, handled_{0};
+    std::atomic<const SimOutput*> follows_{nullptr};
+    std::atomic<std::uint64_t> followed_{0};
     std::counting_semaphore<> wake_{0};
     std::atomic<bool> stopping_{false};
     std::thread thread_;
@@ -244,6 +254,10 @@ public:
     std::vector<Bytes> Received();
     // When each received message arrived, by the steady clock (same order as Received()).
     std::vector<std::chrono::steady_clock::time_point> ReceivedAt();
+    // The cycle of its output (Cycles) in which each received message arrived (same order as
+    // Received()). A message that arrived in a cycle after the one its output had begun at some
+    // moment was handed to the port that sent it after that moment, or was still held there.
+    std::vector<std::uint64_t> ReceivedCycles();
     // How long the editor can have taken between handing over two messages received (their
     // places in Received()), at the most: from a moment before it handed the first over to the
     // arrival of the second (see SimInput::Arrival). A pause it kept between them is never longer,
@@ -332,8 +346,17 @@ public:
     };
     // Starts keeping the memory, from the fixed patterns (its waves and edit buffers as they are).
     void KeepMemory();
+    // Its own panel chooses a program (in program mode) or a combo (in combo mode) of its memory:
+    // played from now on (as a program or combo selected by the editor is), and said as a bank
+    // select and a program change.
+    void ChooseOnPanel(int bank, int number);
+    // Sends from its memory what nobody asked for: a program's dump followed by its name (kind 0),
+    // a combo's dump (1, bank 0-2), a wave's dump (2, number 0-127).
+    void SendUnasked(int kind, int bank, int number);
     // The memory as it stands (meaningful once KeepMemory ran).
     Memory Remembered();
+    // Takes up a memory remembered before (a synthesizer switched off and on again keeps it).
+    void Restore(const Memory& memory);
     // Closes both ports, as a synthesizer unplugged (its memory stays); Plug opens them again
     // under the same names. False when they could not be opened.
     void Unplug();
