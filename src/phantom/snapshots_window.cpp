@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 
 #include "bankmgr/rename_window.h"
 #include "controls/control_drawing.h"
@@ -16,7 +17,9 @@
 #include "files/file_dispatcher.h"
 #include "files/file_types.h"
 #include "files/text_lines.h"
+#include "midi/midi_send.h"
 #include "midi/midi_state.h"
+#include "midi/receipts.h"
 #include "sysex/key_entry.h"
 #include "sysex/name_messages.h"
 #include "sysex/program_clipboard.h"
@@ -168,9 +171,7 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
     if (!QSnapShots::HoldsProgram(CurSnap)) return false;
     if (column == 3) {
         Q_Declar::EchoGuard guard;
-        TimerStat->start();
-        Stat->setText("Sent: " + Qs(QSnapShots::SnapPrg[CurSnap]->Name));
-        QSnapShots::SnapPrg[CurSnap]->SendnDisplay();
+        SendSnapshot(CurSnap);
     }
     Midi_Module::Set_Silence();
     return false;
@@ -275,8 +276,27 @@ void SNAP::SendOne()
     if (CurSnap < 0 || row < 0) return;
     CurSnap = RowNumber(row);
     if (!QSnapShots::HoldsProgram(CurSnap)) return;
-    Stat->setText("Sent: " + Qs(QSnapShots::SnapPrg[CurSnap]->Name));
-    QSnapShots::SnapPrg[CurSnap]->SendnDisplay();
+    SendSnapshot(CurSnap);
+}
+
+void SNAP::SendSnapshot(int index)
+{
+    // "Sent:" once the synthesizer's port took the dump (its receipt), else why it did not.
+    const Bytes name = QSnapShots::SnapPrg[index]->Name;
+    Stat->clear();
+    TimerStat->stop();
+    QPointer<SNAP> window(this);
+    Receipts::WhenSettled(QSnapShots::SnapPrg[index]->SendnDisplay(), [window, name](const Receipts::Receipt& receipt) {
+        if (!window) return;
+        if (receipt.fate == Receipts::Fate::Left) {
+            window->Stat->setText("Sent: " + Qs(name));
+            window->TimerStat->start();
+            return;
+        }
+        const std::string why = Midi_Module::SynthPortClosed();
+        window->Stat->setText(Qs(name) +
+                              " not sent: " + Qs(why.empty() ? "A message to the synthesizer could not leave" : why));
+    });
 }
 
 void SNAP::PushFile_Command(int tag)

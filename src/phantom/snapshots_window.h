@@ -33,6 +33,8 @@ public:
 
     void SnapList(int n);
     void SendOne();
+    // Sends snapshot index to the current voice; the status says "Sent:" only on its receipt.
+    void SendSnapshot(int index);
     void ResizeMe();
     void RenameOne(const std::string& text);
     void mnuCopy();

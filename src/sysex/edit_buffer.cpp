@@ -92,15 +92,15 @@ bool EditBuffer::Send()
     return true;
 }
 
-void EditBuffer::Put(const Bytes& data, const Bytes& name)
+Receipts::Ticket EditBuffer::Put(const Bytes& data, const Bytes& name)
 {
     if (!Exists() || data.size() != 192) {
         StatusLine::ShowRejected("incomplete program");
-        return;
+        return 0;
     }
     SelectOnSynth();
     Load(data, name);
-    Midi_Module::Send_sysex(true, RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(data)));
+    return Midi_Module::Send_sysex(true, RUV_SysexMessage::EditBufferDumpMessage(RUV_Zip::PackData(data)));
 }
 
 void EditBuffer::Receive()

@@ -7,6 +7,7 @@
 
 #include "core/bytes.h"
 #include "core/program_record.h"
+#include "midi/receipts.h"
 
 // The values stand in Q_Declar::PRG_PAR, SEQ_PAR and SoundName (the voice's row), where the
 // panels read them; what they are worth is the buffer's to say. None holds a program at
@@ -50,8 +51,9 @@ public:
     // A program becomes this voice's, in the editor and in the synthesizer's edit buffer: loaded
     // and named as Load does, and sent as an edit-buffer dump. No name is asked for: the program
     // has its own, and the synthesizer's slots are not what it sent. Anything but 192 bytes is
-    // refused on the status line.
-    void Put(const Bytes& data, const Bytes& name);
+    // refused on the status line. The dump's ticket (0 when refused): it is sent once its
+    // receipt says it left.
+    Receipts::Ticket Put(const Bytes& data, const Bytes& name);
     // Asks the synthesizer for its edit buffer, which comes back into the current voice: in
     // program mode the voice becomes the current one, in combo mode it is selected.
     void Receive();

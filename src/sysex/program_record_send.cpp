@@ -3,9 +3,10 @@
 #include "sysex/edit_buffer.h"
 #include "sysex/program_display.h"
 
-void Rovovez_Program::SendnDisplay()
+std::uint64_t Rovovez_Program::SendnDisplay()
 {
     EditBuffer& buffer = EditBuffer::Current();
-    buffer.Put(Data, Name);
+    const Receipts::Ticket ticket = buffer.Put(Data, Name);
     ProgramDisplay::ProgramWindowShowProgram(buffer.Voice(), Name);
+    return ticket;
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "bankmgr/rename_window.h"
+#include "midi/recording_back_end.h"
 #include "phantom_fixture.h"
 #include "support/test_env.h"
 
@@ -79,6 +80,7 @@ TEST_F(SnapshotsTest, SendColumnAuditionsAndShowsItsStatusForASecond)
 {
     Add(1, "ONE");
     SNAP* w = SNAP::get();
+    DeliveringBackEnd synthesizer;
     SentLog sent;
     EXPECT_FALSE(w->SnGrid_CellClick(0, 3, false));
     ASSERT_GE(sent.messages.size(), 17u);
@@ -92,6 +94,26 @@ TEST_F(SnapshotsTest, SendColumnAuditionsAndShowsItsStatusForASecond)
     sent.messages.clear();
     w->SendOne();
     EXPECT_TRUE(sent.messages.empty());
+}
+
+// "Sent:" only for a dump the synthesizer's port took: with its ports closed, or the dump lost on
+// the way, the window says why it was not sent.
+TEST_F(SnapshotsTest, ASnapshotTheSynthesizerDidNotGetIsNotCalledSent)
+{
+    Add(1, "ONE");
+    SNAP* w = SNAP::get();
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "ports closed" : "dump lost");
+        DeliveringBackEnd synthesizer;
+        if (closed) synthesizer.backEnd.synthPortClosed = "No MIDI output port to the synthesizer is connected";
+        synthesizer.backEnd.loses = [](const Bytes&) { return true; };
+        w->Stat->clear();
+        w->SnGrid_CellClick(0, 3, false);
+        const std::string text = w->Stat->text().toStdString();
+        EXPECT_EQ(text.find("Sent"), std::string::npos) << text;
+        EXPECT_NE(text.find("not sent"), std::string::npos) << text;
+        if (closed) EXPECT_NE(text.find("No MIDI output port"), std::string::npos) << text;
+    }
 }
 
 TEST_F(SnapshotsTest, SaveLoadAndClearTheWholeList)
