@@ -278,9 +278,9 @@ void M_REC::AskAgain()
 {
     const ReceiveChain::Request pending = ReceiveChain::Pending();
     if (pending.type == 0) return;
-    ReceiveChain::Ask(pending.type, pending.first, pending.second);
-    TimerREC->start();
-    StopIfRequestsLost();
+    // Paced as every request of the receive: a Stop or Close that follows takes it back from the
+    // port while it has not left, so nothing asked again reaches the synthesizer after the end.
+    Fire_Req(pending.type, pending.first, pending.second, std::chrono::steady_clock::now());
 }
 
 void M_REC::DropQuestion()

@@ -337,6 +337,34 @@ TEST_F(TransferJackTest, AProgramChosenOnThePanelAfterAReceiveAskedForItsSlotTwi
     }
 }
 
+// The watchdog's question answered "request again", and Close pressed at once: the request asked
+// again goes with the receive, taken back from the port before it left, so the synthesizer never
+// hears it after the Close.
+TEST_F(TransferJackTest, ARequestAskedAgainAndClosedAtOnceNeverReachesTheSynthesizer)
+{
+    Model(10, 1);
+    synth->DropReplyOnce(ProgramRequest(1, 5));
+    const ZZZZZ::OpenBoxHandler previous =
+        ZZZZZ::InstallOpenBox([this](QObject*, const std::string&, ZZZZZ::Answered answered) {
+            ++questions;
+            QTimer::singleShot(0, [answered] {
+                answered(1);
+                if (M_REC* w = M_REC::existing()) w->PushButton1->click();
+            });
+        });
+    questions = 0;
+    StartReceive(ReceiveType::ProgramBankA + 1);
+    const bool closed = RunUntil([&] { return questions > 0 && !Q_Declar::Receive_ON; }, 30000);
+    ZZZZZ::InstallOpenBox(previous);
+    ASSERT_TRUE(closed);
+    const std::uint64_t cycles = synth->Cycles();
+    ASSERT_TRUE(
+        RunUntil([&] { return OutputQueue::get().Idle() && synth->Cycles() >= cycles + 3 && synth->Settled(); }));
+    const std::vector<Bytes> heard = synth->Received();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), ProgramRequest(1, 5)), 1);
+    TransferTest::DropWindows();
+}
+
 // The main thread stalls as a program's dump goes out (a screenshot, a slow disk), for longer than
 // the dump takes on the cable. The name after it still reaches the synthesizer no sooner than the
 // dump's wire time after the dump left, as the synthesizer's own cycles bound it.
