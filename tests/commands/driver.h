@@ -193,6 +193,10 @@ public:
     bool Ended() const { return ended_; }
     void SetEnded() { ended_ = true; }
 
+    // Reads the boxes open now, and answers each as the user would: a command calls it before it
+    // closes a window whose box a user would have had to answer first.
+    void PollBoxes();
+
 private:
     State Snapshot();
     // The editor's start: its open event and the splash's ticks, with the driver's hooks.
@@ -200,7 +204,6 @@ private:
     void CheckStep(const State& after, std::vector<Violation>& out);
     // The rules that hold for the state after every step (standing_rules.cpp).
     void CheckStanding(const State& after, std::vector<Violation>& out);
-    void PollBoxes();
     bool MarkerRound();
 
     int modelCode_;

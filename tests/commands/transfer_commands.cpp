@@ -441,6 +441,9 @@ void AddTransfers(std::vector<Command>& all)
                                d.WaitWhileBusy([&] { return !sending() || d.Boxes().size() > boxes; },
                                                "the transmit to stop once the server went");
                            }
+                           // A stop's notice is the window's own: the user answers it before the window
+                           // can be closed.
+                           d.PollBoxes();
                            M_TRN* still = M_TRN::existing();
                            // "Sent!" says the set reached the synthesizer whole.
                            *whole = still && still->Stat->text().contains("Sent!");
