@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, FixedSeeds, ::testing::Values(Seed{10, 3, 30}
                                     std::to_string(info.param.seed);
                          });
 
-// A seed of this run's own on each edition (RV_FUZZ_SEED chooses it, RV_FUZZ_EDITION one edition).
+// A seed of this run's own on each edition (RV_FUZZ_SEED chooses it, RV_FUZZ_EDITION one edition),
+// 60 steps long (RV_FUZZ_NEW_STEPS; the test run's is shorter, to keep its time).
 TEST_F(CommandFuzz, NewSeed)
 {
     const int only = EnvInt("RV_FUZZ_EDITION", 0);
@@ -55,7 +56,7 @@ TEST_F(CommandFuzz, NewSeed)
             static_cast<std::uint32_t>(EnvInt("RV_FUZZ_SEED", static_cast<int>(std::random_device{}() & 0x7FFFFFFF)));
         std::printf("new seed this run: RV_FUZZ_SEED=%u RV_FUZZ_EDITION=%d\n", seed, modelCode);
         std::fflush(stdout);
-        RunAndReport(modelCode, seed, EnvInt("RV_FUZZ_STEPS", 60));
+        RunAndReport(modelCode, seed, EnvInt("RV_FUZZ_STEPS", EnvInt("RV_FUZZ_NEW_STEPS", 60)));
     }
 }
 
