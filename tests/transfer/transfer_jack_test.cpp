@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <semaphore>
 #include <set>
@@ -178,6 +179,25 @@ TEST_F(TransferJackTest, AStrayDumpDuringAReceiveIsNeitherStoredNorFollowed)
     EXPECT_FALSE(Q_Declar::Receive_ON);
 }
 
+// Every message the editor takes in, noted as it is handed on; the handlers before come back
+// however the test ends.
+struct ArrivalLog {
+    std::shared_ptr<std::vector<Bytes>> arrived = std::make_shared<std::vector<Bytes>>();
+    CodecLink::Handlers installed = CodecLink::Installed();
+    ArrivalLog()
+    {
+        CodecLink::Handlers recording = installed;
+        recording.Message = [arrived = arrived, take = installed.Message](const Bytes& m) {
+            arrived->push_back(m);
+            take(m);
+        };
+        CodecLink::Install(recording);
+    }
+    ~ArrivalLog() { CodecLink::Install(installed); }
+    ArrivalLog(const ArrivalLog&) = delete;
+    ArrivalLog& operator=(const ArrivalLog&) = delete;
+};
+
 // The user edits "MY EDIT", receives bank B and presses Close right after a request left: the
 // synthesizer heard it, and answers once the window is closed. That answer is the closed
 // receive's: the edit buffer, the slot, the current slot and the voice's name stay as they were,
@@ -185,19 +205,8 @@ TEST_F(TransferJackTest, AStrayDumpDuringAReceiveIsNeitherStoredNorFollowed)
 // taken as ever.
 TEST_F(TransferJackTest, AnAnswerArrivingAfterCloseIsNeitherStoredNorFollowed)
 {
-    std::vector<Bytes> arrived;  // every message the editor took in
-    const CodecLink::Handlers installed = CodecLink::Installed();
-    // Put back however the test ends.
-    const struct PutBack {
-        CodecLink::Handlers handlers;
-        ~PutBack() { CodecLink::Install(handlers); }
-    } putBack{installed};
-    CodecLink::Handlers recording = installed;
-    recording.Message = [&arrived, take = installed.Message](const Bytes& m) {
-        arrived.push_back(m);
-        take(m);
-    };
-    CodecLink::Install(recording);
+    const ArrivalLog log;
+    std::vector<Bytes>& arrived = *log.arrived;  // every message the editor took in
     const Bytes nameRequest = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x10, 1, 5, 0xF7});
     for (const Bytes& request : {ProgramRequest(1, 5), nameRequest}) {
         SCOPED_TRACE(Hex(request));
@@ -253,18 +262,8 @@ TEST_F(TransferJackTest, AnAnswerArrivingAfterCloseIsNeitherStoredNorFollowed)
 // longer come where none did.
 TEST_F(TransferJackTest, AProgramChosenOnThePanelAfterAReceiveAskedForItsSlotTwiceIsTaken)
 {
-    std::vector<Bytes> arrived;  // every message the editor took in
-    const CodecLink::Handlers installed = CodecLink::Installed();
-    const struct PutBack {
-        CodecLink::Handlers handlers;
-        ~PutBack() { CodecLink::Install(handlers); }
-    } putBack{installed};
-    CodecLink::Handlers recording = installed;
-    recording.Message = [&arrived, take = installed.Message](const Bytes& m) {
-        arrived.push_back(m);
-        take(m);
-    };
-    CodecLink::Install(recording);
+    const ArrivalLog log;
+    std::vector<Bytes>& arrived = *log.arrived;  // every message the editor took in
     const auto isB006 = [](const Bytes& m) {
         return m.size() == 228 && U8(m, 4) == 0x02 && U8(m, 5) == 1 && U8(m, 6) == 5;
     };
