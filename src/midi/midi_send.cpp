@@ -218,6 +218,12 @@ std::string SynthPortClosed()
     return MidiBackEnds::InUse().SynthPortClosed();
 }
 
+std::string LossReason()
+{
+    const std::string why = SynthPortClosed();
+    return why.empty() ? "A message to the synthesizer could not leave" : why;
+}
+
 bool SynthOutputKeepsTime()
 {
     return MidiBackEnds::InUse().OutputKeepsTime();

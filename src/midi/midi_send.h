@@ -68,6 +68,9 @@ std::string MissingSynthPort();
 // ports are usable, and while no back end runs (nothing is known then). Asks the platform, as
 // MissingSynthPort does.
 std::string SynthPortClosed();
+// Why a message for the synthesizer did not leave (its receipt says lost): SynthPortClosed's
+// reason while its ports are closed, else that a message could not leave.
+std::string LossReason();
 // Whether the synthesizer's output (or input) port is open and still connected to its endpoint.
 bool SynthPortConnected(bool output);
 // Whether what is sent to the synthesizer may be handed over ahead of its time, to leave when due

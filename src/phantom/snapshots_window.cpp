@@ -293,9 +293,7 @@ void SNAP::SendSnapshot(int index)
             window->TimerStat->start();
             return;
         }
-        const std::string why = Midi_Module::SynthPortClosed();
-        window->Stat->setText(Qs(name) +
-                              " not sent: " + Qs(why.empty() ? "A message to the synthesizer could not leave" : why));
+        window->Stat->setText(Qs(name) + " not sent: " + Qs(Midi_Module::LossReason()));
     });
 }
 

@@ -54,14 +54,13 @@ void Send_Write_Wave(const Bytes& wave, int number)
     // then; one lost keeps it, and the window says why.
     ++unchecked;
     const int sentIn = run;
-    Receipts::WhenSettled(
-        Midi_Module::Send_sysex(true, message), [wave, number, sentIn](const Receipts::Receipt& receipt) {
-            if (sentIn != run) return;
-            --unchecked;
-            if (receipt.fate == Receipts::Fate::Left) return WaveStore::Left(number, wave);
-            const std::string why = Midi_Module::SynthPortClosed();
-            WaveDisplay::ShowNotSent(number, why.empty() ? "A message to the synthesizer could not leave" : why);
-        });
+    Receipts::WhenSettled(Midi_Module::Send_sysex(true, message),
+                          [wave, number, sentIn](const Receipts::Receipt& receipt) {
+                              if (sentIn != run) return;
+                              --unchecked;
+                              if (receipt.fate == Receipts::Fate::Left) return WaveStore::Left(number, wave);
+                              WaveDisplay::ShowNotSent(number, Midi_Module::LossReason());
+                          });
 }
 
 int WaveSendsUnchecked()

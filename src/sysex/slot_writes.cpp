@@ -22,13 +22,6 @@
 namespace SlotWrites {
 namespace {
 
-// Why what was written did not reach the synthesizer: its ports, or the loss itself.
-std::string LossReason()
-{
-    const std::string why = Closed();
-    return why.empty() ? "A message to the synthesizer could not leave" : why;
-}
-
 // The messages of one write: once each has its receipt, done(how many of the first ones left in
 // a row: all of them when the write reached the synthesizer whole).
 void WhenAllSettled(const std::vector<Receipts::Ticket>& tickets, std::function<void(std::size_t left)> done)
@@ -54,8 +47,8 @@ void WhenAllSettled(const std::vector<Receipts::Ticket>& tickets, std::function<
 
 void TellLost(const std::string& caption, const std::string& what)
 {
-    EditBuffer::ShowRefusal(
-        caption, LossReason() + ": " + what + ".\nConnect the synthesizer (MIDI Setup), then write it again.");
+    EditBuffer::ShowRefusal(caption, Midi_Module::LossReason() + ": " + what +
+                                         ".\nConnect the synthesizer (MIDI Setup), then write it again.");
 }
 
 }  // namespace

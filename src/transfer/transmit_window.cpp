@@ -220,8 +220,7 @@ void M_TRN::StartUpdate()
         if (!self || self->generation_ != generation) return;
         self->sending_ = 0;
         if (!completed) {
-            const std::string why = Midi_Module::SynthPortClosed();
-            self->LinkFailed(why.empty() ? "A message to the synthesizer could not leave" : why);
+            self->LinkFailed(Midi_Module::LossReason());
             return;
         }
         self->WatchLink(false);
