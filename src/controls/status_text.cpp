@@ -4,8 +4,11 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace StatusText {
@@ -65,7 +68,10 @@ void Show(QLabel* label, const QString& whole)
     const QString shown = SurelyFits(label->font(), whole, label->width())
                               ? whole
                               : label->fontMetrics().elidedText(whole, Qt::ElideRight, label->width());
-    label->setText(shown);
+    if (auto* line = dynamic_cast<StatusLabel*>(label))
+        line->setText(shown);
+    else
+        label->setText(shown);
     label->setToolTip(shown == whole ? QString() : whole);
 }
 
@@ -79,17 +85,35 @@ void StatusLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
 }
 
-void StatusLabel::paintEvent(QPaintEvent* event)
+void StatusLabel::setText(const QString& text)
 {
-    if (!DrawGlyphs()) QLabel::paintEvent(event);
+    const QString old = QLabel::text();
+    if (text == old) return;
+    if (!isVisible() || !updatesEnabled() || !FromGlyphs(old) || !FromGlyphs(text)) return QLabel::setText(text);
+    // The characters both texts begin with are drawn at the same places with the same pixels: the
+    // line is repainted from the first one that differs (less what a glyph before it may reach
+    // into it) to its end.
+    qsizetype same = 0;
+    qreal x = 0;
+    while (same < old.size() && same < text.size() && old[same] == text[same]) x += advance_[old[same++].unicode()];
+    const QRect room = contentsRect();
+    const int from = std::max(room.left(), static_cast<int>(std::floor(Origin().x() + x - Overhang())));
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    QLabel::setText(text);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (from <= room.right()) update(QRect(QPoint(from, room.top()), room.bottomRight()));
 }
 
-bool StatusLabel::DrawGlyphs()
+void StatusLabel::paintEvent(QPaintEvent* event)
+{
+    if (!DrawGlyphs(event->rect())) QLabel::paintEvent(event);
+}
+
+bool StatusLabel::FromGlyphs(const QString& shown)
 {
     // What QLabel draws as one line of glyphs at the font's own advances: plain text, at the left
     // and in the middle, no frame, margin nor indent, by a style that draws a label's text as
     // it is (not a style sheet).
-    const QString& shown = text();
     const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown));
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment()) & ~Qt::AlignAbsolute;
     if (shown.isEmpty() || !plain || wordWrap() || frameWidth() != 0 || margin() != 0 || indent() > 0 ||
@@ -117,22 +141,50 @@ bool StatusLabel::DrawGlyphs()
             }
         }
     }
-    QList<quint32> glyphs(shown.size());
-    QList<QPointF> positions(shown.size());
-    quint32* glyph = glyphs.data();
-    QPointF* position = positions.data();
-    qreal x = 0;
-    for (const QChar c : shown) {
+    for (const QChar c : shown)
         if (c.unicode() > 0xFF || glyph_[c.unicode()] == 0) return false;
-        *glyph++ = glyph_[c.unicode()];
-        *position++ = QPointF(x, 0);
-        x += advance_[c.unicode()];
-    }
+    return true;
+}
+
+QPointF StatusLabel::Origin() const
+{
     // The line's place as QPainter::drawText gives it: its height in the middle, the glyphs on its
     // base line.
     const QRect room = contentsRect();
     const qreal lineHeight = raw_.ascent() + raw_.descent();
-    const QPointF origin(room.left(), room.top() + (room.height() - lineHeight) / 2 + raw_.ascent());
+    return {static_cast<qreal>(room.left()), room.top() + (room.height() - lineHeight) / 2 + raw_.ascent()};
+}
+
+qreal StatusLabel::Overhang() const
+{
+    // A glyph's ink stays within its advance but for an overhang (an italic's slant, a wide
+    // letter's serif), far less than the line's height.
+    return std::ceil(raw_.ascent() + raw_.descent()) + 1;
+}
+
+bool StatusLabel::DrawGlyphs(const QRect& exposed)
+{
+    const QString& shown = text();
+    if (!FromGlyphs(shown)) return false;
+    // Only the glyphs whose ink may fall in what is repainted.
+    const QPointF origin = Origin();
+    const qreal reach = Overhang(), left = exposed.left() - origin.x() - reach,
+                right = exposed.right() + 1 - origin.x() + reach;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(shown.size());
+    positions.reserve(shown.size());
+    qreal x = 0;
+    for (const QChar c : shown) {
+        const qreal advance = advance_[c.unicode()];
+        if (x > right) break;
+        if (x + advance >= left) {
+            glyphs.append(glyph_[c.unicode()]);
+            positions.append(QPointF(x, 0));
+        }
+        x += advance;
+    }
+    const QRect room = contentsRect();
     QGlyphRun run;
     run.setRawFont(raw_);
     run.setGlyphIndexes(glyphs);

@@ -14,11 +14,17 @@ void Show(QLabel* label, const QString& whole);
 // screen's pace: a plain left-aligned line in a font of its own is drawn from the glyphs and
 // advances of its characters, looked up once for the font, without laying the text out again at
 // each drawing (what QLabel does). It draws the same pixels; any other text or setting is drawn
-// as QLabel draws it.
+// as QLabel draws it. A new text drawn so repaints the line from its first changed character on
+// ("Receiving Programs A : 11" after ": 10" only the count): the characters before stay where
+// they are, and the glyphs wholly outside what is repainted are not drawn.
 class StatusLabel : public QLabel
 {
 public:
     explicit StatusLabel(const QString& text, QWidget* parent = nullptr);
+
+    // QLabel::setText, repainting only what the new text changes where the line is drawn from its
+    // glyphs (called through a QLabel, the whole line is repainted).
+    void setText(const QString& text);
 
     // How often the line was drawn from the glyphs it keeps (for the tests).
     int GlyphDrawings() const { return glyphDrawings_; }
@@ -28,7 +34,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    bool DrawGlyphs();
+    // Whether the text is drawn from the glyphs (the settings allow it and the font has every
+    // character); looks the glyphs up the first time.
+    bool FromGlyphs(const QString& text);
+    // Where the line's glyphs begin, and how far a glyph may reach beyond its advance.
+    QPointF Origin() const;
+    qreal Overhang() const;
+    bool DrawGlyphs(const QRect& exposed);
 
     // The font's glyph and advance for each Latin-1 character (glyph 0: drawn as QLabel draws).
     QRawFont raw_;

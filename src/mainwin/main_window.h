@@ -9,6 +9,7 @@
 
 #include "controls/menu_router.h"
 #include "controls/screen_pace.h"
+#include "controls/status_text.h"
 #include "core/display_registry.h"
 #include "mainwin/program_banks_panel.h"
 #include "sysex/mode_display.h"
@@ -40,7 +41,7 @@ public:
 
     QToolButton* PButt = nullptr;           // "Snap" (member 1 of its array)
     std::array<QToolButton*, 11> ToolBr{};  // the tool bar, by index
-    QLabel* StatA = nullptr;                // status line
+    StatusLabel* StatA = nullptr;           // status line
     QLabel* RVSmPic = nullptr;              // model picture where "Combo" and "Program" would stand
     PRXCon* PRGX = nullptr;                 // program banks
     CRXCon* CRGX = nullptr;                 // combo banks

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "controls/progress_bar.h"
+#include "controls/status_text.h"
 
 class TransferWindow : public QDialog
 {
@@ -23,7 +24,7 @@ class TransferWindow : public QDialog
 public:
     QLabel* SType = nullptr;  // kind of transfer
     ProgressBar* PBar = nullptr;
-    QLabel* Stat = nullptr;              // status of the transfer
+    StatusLabel* Stat = nullptr;         // status of the transfer
     QSlider* HScroll1 = nullptr;         // delay, steps of 10 ms
     QLabel* SSPanel1 = nullptr;          // the delay in milliseconds
     QPushButton* PushButton1 = nullptr;  // "Close"

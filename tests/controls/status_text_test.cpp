@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -151,6 +155,104 @@ TEST(StatusLabelTest, ShowsEachChangeOfTextSizeAndFont)
         EXPECT_TRUE(same());
     }
     EXPECT_GE(line.GlyphDrawings(), 6);
+}
+
+// A line that notes what each of its drawings repaints, in a window of the status lines' dark
+// background, shown on the screen.
+class NotedLine : public StatusLabel
+{
+public:
+    using StatusLabel::StatusLabel;
+    QRegion repainted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        repainted += event->region();
+        StatusLabel::paintEvent(event);
+    }
+};
+
+struct LineOnScreen {
+    QWidget window;
+    NotedLine* line;
+
+    LineOnScreen(const QString& text, const QFont& font) : line(new NotedLine(text, &window))
+    {
+        QPalette background = window.palette();
+        background.setColor(QPalette::Window, QColor(0x10, 0x18, 0x40));
+        window.setPalette(background);
+        window.setAutoFillBackground(true);
+        window.resize(340, 40);
+        line->move(20, 12);
+        SetUpLine(*line, font, QSize(300, 16));
+        window.show();
+        EXPECT_TRUE(Until([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+        EXPECT_TRUE(Until([&] { return !line->repainted.isEmpty(); }));
+    }
+    // Events handled until the condition holds (false: not within ten seconds).
+    static bool Until(const std::function<bool()>& done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done()) {
+            if (waited.elapsed() > 10000) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    // The new text, drawn as the screen shows it; what its drawing repainted of the line.
+    QRegion Show(const QString& text)
+    {
+        line->repainted = QRegion();
+        line->setText(text);
+        EXPECT_TRUE(Until([&] { return !line->repainted.isEmpty(); })) << text.toStdString();
+        return line->repainted;
+    }
+    QImage Shown() const { return window.screen()->grabWindow(window.winId()).toImage(); }
+};
+
+// A new text repaints the line from its first changed character on, and the screen then shows
+// exactly what a line showing that text from the start shows: a count going up, a count growing
+// a digit, a shorter and a longer text, a text with nothing in common, one whose characters the
+// glyphs cannot give (repainted whole), and back.
+TEST(StatusLabelTest, ANewTextRepaintsWhatItChanges)
+{
+    struct Step {
+        QString text;
+        bool whole;  // the whole line repainted
+    };
+    const std::vector<Step> steps{
+        {"Receiving Programs A : 10", true},
+        {"Receiving Programs A : 11", false},
+        {"Receiving Programs A : 100", false},
+        {"Receiving Programs A : 9", false},
+        {"Bank A Received", true},
+        {" F0 1 20 1 2 0 5 7F 3C 11", true},
+        {" F0 1 20 1 2 0 5 7F 3D 11", false},
+        {QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac \xe2\x80\x94 A001"), true},
+        {" F0 1 20 1 2 0 5 7F 3D 12", true},
+        {"WAVy fij.,;:!?()[]{} AVATAR Tj", true},
+        {"WAVy fij.,;:!?()[]{} AVATAR Tf", false},
+    };
+    for (const QFont& font : {StatusFont(nullptr, 12), StatusFont("DejaVu Serif", 13, true)}) {
+        LineOnScreen line(" F0 1 20 1 2 0 5 7F 3C 11", font);
+        const int width = line.line->width();
+        for (const Step& step : steps) {
+            SCOPED_TRACE(font.family().toStdString() + ": " + step.text.toStdString());
+            const QRect repainted = line.Show(step.text).boundingRect();
+            LineOnScreen fresh(step.text, font);
+            EXPECT_TRUE(line.Shown() == fresh.Shown());
+            if (step.whole) {
+                EXPECT_EQ(repainted.left(), 0);
+            } else {
+                // The changed characters are at the end: only the line's last three quarters are repainted,
+                // or less.
+                EXPECT_GT(repainted.left(), width / 4);
+            }
+            EXPECT_EQ(repainted.right(), width - 1);
+        }
+    }
 }
 
 }  // namespace
