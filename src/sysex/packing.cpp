@@ -44,13 +44,16 @@ Bytes UnPackData(const Bytes& packed)
     if (raw == std::end(kRecordLengths)) return {};
     const std::size_t rawLength = *raw;
 
-    Bytes out;
-    out.reserve(rawLength);
-    for (std::size_t pos = 0; pos < n;) {
-        const int top = U8(packed, pos++);
-        for (int i = 0; i < 7 && pos < n && out.size() < rawLength; ++i, ++pos)
-            out += ByteOf(U8(packed, pos) | ((top >> i) & 1 ? 0x80 : 0));
+    // Written in place: every dump of a bank received passes here, on the main thread.
+    Bytes out(rawLength, '\0');
+    const auto* in = reinterpret_cast<const unsigned char*>(packed.data());
+    std::size_t made = 0;
+    for (std::size_t pos = 0; pos < n && made < rawLength;) {
+        const unsigned top = in[pos++];
+        for (unsigned i = 0; i < 7 && pos < n && made < rawLength; ++i, ++pos)
+            out[made++] = static_cast<char>(in[pos] | (((top >> i) & 1U) << 7));
     }
+    out.resize(made);
     return out;
 }
 
