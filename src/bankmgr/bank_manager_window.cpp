@@ -424,8 +424,7 @@ void MBANK::AuditionBankSelection()
     // The row auditioned is the current program, bank and number together, whether it is
     // selected on the synthesizer or only put into the edit buffer.
     const int bank = shownBank_;
-    Q_Declar::Cur_SBn = bank;
-    Q_Declar::Cur_SPr = p;
+    ProgramDisplay::ShowSelection(bank, p);
     if (!AutoBLD->Value) {
         MidiInputTargets::SelectPrg(bank, p);
         return;
