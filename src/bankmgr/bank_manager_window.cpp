@@ -379,8 +379,8 @@ void MBANK::HighlightSlot(int program)
 void MBANK::BankBut_Action(int row)
 {
     if (row < 0 || row > 3) return;
-    Q_Declar::Cur_SBn = row;
-    // Another bank shows with no row highlighted until one is chosen (ShowBank).
+    // A view of another bank: the editor's current slot stays what the synthesizer plays, and the
+    // bank shows with no row highlighted until one is chosen (ShowBank).
     ShowBank(row);
 }
 
@@ -424,8 +424,7 @@ void MBANK::AuditionBankSelection()
     // The row auditioned is the current program, bank and number together, whether it is
     // selected on the synthesizer or only put into the edit buffer.
     const int bank = shownBank_;
-    Q_Declar::Cur_SBn = bank;
-    Q_Declar::Cur_SPr = p;
+    ProgramDisplay::ShowSelection(bank, p);
     if (!AutoBLD->Value) {
         MidiInputTargets::SelectPrg(bank, p);
         return;

@@ -1,6 +1,5 @@
 // RUV_Combo_Module: program/combo mode and voice selection, and the combo names the panel shows.
 #include "core/global_state.h"
-#include "core/slot_label.h"
 #include "midi/midi_send.h"
 #include "sysex/combo_display.h"
 #include "sysex/combo_edit_buffer.h"
@@ -34,7 +33,6 @@ void FollowVoiceProgram(int voice)
     Q_Declar::EchoGuard guard;
     const int bank = Q_Declar::CMB_PAR[voice][2], program = Q_Declar::CMB_PAR[voice][1];
     if (bank >= 0 && bank <= 3 && program >= 0 && program <= 127) {
-        ProgramDisplay::ShowCurrentSlot(BankLists::SlotLabel(bank, program) + "  ");
         if (const auto& record = Q_Declar::RVZ_PROG[bank][program]) ProgramDisplay::ShowCurrentName(record->Name);
         ProgramDisplay::ShowSelection(bank, program);
     }

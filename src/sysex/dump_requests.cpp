@@ -3,6 +3,7 @@
 
 #include "core/global_state.h"
 #include "midi/midi_send.h"
+#include "sysex/program_display.h"
 #include "sysex/receive_chain.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
@@ -31,8 +32,7 @@ void Data_reqest(int type, int first, int second)
 {
     if (type != 0) return;
     if (first < 0 || first > 3 || second < 0 || second > 127) return;
-    Q_Declar::Cur_SBn = first;
-    Q_Declar::Cur_SPr = second;
+    ProgramDisplay::ShowSelection(first, second);
 }
 
 }  // namespace MIDISYS

@@ -5,6 +5,7 @@
 #include "midi/midi_send.h"
 #include "sysex/main_channel_display.h"
 #include "sysex/parameter_entries.h"
+#include "sysex/program_display.h"
 #include "sysex/status_line.h"
 #include "sysex/sysex_messages.h"
 #include "sysex/sysex_receive_state.h"
@@ -51,11 +52,12 @@ void MAIN_Parameter(int n, int value)
     }
     Q_Declar::MAIN_PAR[n] = value;
     switch (n) {
+        // The current slot follows, with the lists and labels that show it.
         case 0:
-            Q_Declar::Cur_SPr = value;
+            ProgramDisplay::ShowSelection(Q_Declar::Cur_SBn, value);
             break;
         case 1:
-            Q_Declar::Cur_SBn = value;
+            ProgramDisplay::ShowSelection(value, Q_Declar::Cur_SPr);
             break;
         case 16:
             Q_Declar::Cur_CPr = value;

@@ -20,8 +20,8 @@ namespace GlobalDisplay {
 
 void ShowParameter(int n, int value, bool guardSet)
 {
-    // A change from the synthesizer moves the panels' selection to the slot it names.
-    if (guardSet && (n == 0 || n == 1)) ProgramDisplay::ShowSelection(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    // A change from the synthesizer moves the combo panel's selection to the combo it names (the
+    // program panel's follows in RUV_Main::MAIN_Parameter, with the current slot).
     if (guardSet && (n == 16 || n == 17)) ComboDisplay::ShowSelection(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
     EachOpenWindow([&](View& w) { w.ShowParameter(n, value, guardSet); });
 }

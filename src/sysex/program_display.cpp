@@ -16,9 +16,9 @@
 
 namespace {
 
-// What the program-banks panel was last told, for a panel made later.
+// What the program-banks panel was last told, for a panel made later. The slot label is not
+// kept: it always names the current slot (Q_Declar::Cur_SBn, Cur_SPr).
 std::optional<Bytes> currentName;
-std::optional<std::string> currentSlot;
 std::optional<std::pair<int, int>> selection;
 // The slot label each voice's program edit window was last given ("A001  "; empty: none).
 std::array<std::string, 4> voiceSlot;
@@ -28,6 +28,12 @@ bool Names(const std::string& label, int bank, int number)
 {
     const std::string slot = BankLists::SlotLabel(bank, number);
     return label.compare(0, slot.size(), slot) == 0 && label.find_first_not_of(' ', slot.size()) == std::string::npos;
+}
+
+// The slot labels' text for the current slot ("A001" and two blanks).
+std::string CurrentSlotText()
+{
+    return BankLists::SlotLabel(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr) + "  ";
 }
 
 // The voice's edit buffer holds that program (its values as the buffer takes them).
@@ -64,8 +70,11 @@ namespace ProgramDisplay {
 void Banks::Joined(Banks& view)
 {
     if (currentName) view.ShowCurrentName(*currentName);
-    if (currentSlot) view.ShowCurrentSlot(*currentSlot);
-    if (selection) view.ShowSelection(selection->first, selection->second);
+    // Before any selection the panel keeps the label it was made with (slot A001).
+    if (selection) {
+        view.ShowCurrentSlot(CurrentSlotText());
+        view.ShowSelection(selection->first, selection->second);
+    }
 }
 
 void Sequencer::Joined(Sequencer& view)
@@ -80,12 +89,6 @@ void ShowCurrentName(const Bytes& name)
     Displays<Banks>::Each([&](Banks& view) { view.ShowCurrentName(name); });
 }
 
-void ShowCurrentSlot(const std::string& text)
-{
-    currentSlot = text;
-    Displays<Banks>::Each([&](Banks& view) { view.ShowCurrentSlot(text); });
-}
-
 void SetBankListName(int bank, int number, const Bytes& name16)
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
@@ -97,20 +100,19 @@ void SlotChanged(int bank, int number, const Bytes& data, const Bytes& name16)
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
     const int current = Q_Declar::CUR_CHANNEL;
-    if (currentSlot && Names(*currentSlot, bank, number)) {
-        if (current >= 0 && current <= 3 && Holds(current, data)) {
-            ShowCurrentName(name16);
-            Q_Declar::SoundName[current] = name16;
-        } else {
-            ShowCurrentSlot("");
-        }
+    // The slot labels of the main window and of the current voice's window name the current slot
+    // whatever it holds; the name beside them is the voice's program's.
+    const bool currentSlot = bank == Q_Declar::Cur_SBn && number == Q_Declar::Cur_SPr;
+    if (currentSlot && current >= 0 && current <= 3 && Holds(current, data)) {
+        ShowCurrentName(name16);
+        Q_Declar::SoundName[current] = name16;
     }
     for (int voice = 0; voice < 4; ++voice) {
         if (!Names(voiceSlot[static_cast<std::size_t>(voice)], bank, number)) continue;
         if (Holds(voice, data)) {
             Q_Declar::SoundName[voice] = name16;
             ProgramWindowSetName(voice, "", name16);
-        } else {
+        } else if (!(currentSlot && voice == current)) {
             // Blanks: the window's slot label names no slot any more.
             ProgramWindowSetName(voice, "    ", Q_Declar::SoundName[voice]);
         }
@@ -130,7 +132,14 @@ void ShowSelection(int bank, int program)
     Q_Declar::Cur_SBn = bank;
     Q_Declar::Cur_SPr = program;
     selection = std::make_pair(bank, program);
-    Displays<Banks>::Each([&](Banks& view) { view.ShowSelection(bank, program); });
+    const std::string text = CurrentSlotText();
+    Displays<Banks>::Each([&](Banks& view) {
+        view.ShowCurrentSlot(text);
+        view.ShowSelection(bank, program);
+    });
+    // The current voice's window names the same slot.
+    const int voice = Q_Declar::CUR_CHANNEL;
+    if (voice >= 0 && voice <= 3) ProgramWindowSetName(voice, text, Q_Declar::SoundName[voice]);
 }
 
 void ShowWaveName(int waveNumber)
@@ -243,7 +252,6 @@ void DSP_ParameterF(int voice, int n, int value)
 namespace {
 const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
     currentName.reset();
-    currentSlot.reset();
     selection.reset();
     voiceSlot = {};
 });

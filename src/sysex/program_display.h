@@ -101,18 +101,22 @@ protected:
 };
 
 void ShowCurrentName(const Bytes& name);                          // current-program name label
-void ShowCurrentSlot(const std::string& text);                    // slot label ("A001  ")
 void SetBankListName(int bank, int number, const Bytes& name16);  // bank lists
 // Slot (bank 0-3, number 0-127) holds another program, or another name, from now on (data: its
 // 192 bytes): the labels that name the slot (the main window's current-program labels, a program
 // edit window's) agree with the bank list. Where the voice they show holds that very program,
-// they and the voice take the new name; where it holds another, they no longer name the slot.
+// they and the voice take the new name; where it holds another, a program edit window's label no
+// longer names the slot, unless the slot is the current one (the slot labels of the main window
+// and of the current voice's window always name the current slot).
 void SlotChanged(int bank, int number, const Bytes& data, const Bytes& name16);
 // The row of slot (bank 0-3, number 0-127) as the program-banks panel's list shows it: the slot
 // label, two blanks and the name. Without the panel: the label and the stored program's name.
 std::string ListedRow(int bank, int number);
-// Marks (bank 0-3, program 0-127) as the current program: Q_Declar::Cur_SBn and Cur_SPr and
-// the lists follow; nothing is sent. A slot that does not exist changes nothing.
+// Marks (bank 0-3, program 0-127) as the current program: Q_Declar::Cur_SBn and Cur_SPr, the
+// lists' selection and the slot labels (the main window's, the current voice's program edit
+// window's) follow; nothing is sent. A slot that does not exist changes nothing. The one place
+// the current slot changes: every door (a selection, the synthesizer's program change or global
+// parameters, a program dump, a write) goes through it.
 void ShowSelection(int bank, int program);
 void ShowWaveName(int waveNumber);  // while the Wave Shape window is open
 void ShowSequencerControl(int n, int value);

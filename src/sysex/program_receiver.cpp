@@ -124,10 +124,7 @@ void Sound_Dump(const Bytes& message)
     // Outside a bulk receive a dump is what the synthesizer now plays: the current voice's. An
     // edit-buffer dump names no slot: the name of the slot selected is asked for, for the voice.
     EditBuffer::Current().LoadValues(data);
-    if (programDump) {
-        Q_Declar::Cur_SBn = bank;
-        Q_Declar::Cur_SPr = number;
-    }
+    if (programDump) ProgramDisplay::ShowSelection(bank, number);
     AwaitName(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, programDump ? std::optional<Bytes>(data) : std::nullopt,
               Q_Declar::CUR_CHANNEL, false);
     RUV_Midi_Module::Dump_Reqest(DumpRequest::ProgramName, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
@@ -163,10 +160,8 @@ void Name_Dump(const Bytes& message)
         if (!awaited || awaited->voice < 0) return;
         const int v = awaited->voice;
         const std::string slot = BankLists::SlotLabel(bank, number) + "  ";
-        if (v == Q_Declar::CUR_CHANNEL) {
-            ProgramDisplay::ShowCurrentSlot(slot);
-            ProgramDisplay::ShowCurrentName(name);
-        }
+        // The main window's slot label names the current slot already (ProgramDisplay::ShowSelection).
+        if (v == Q_Declar::CUR_CHANNEL) ProgramDisplay::ShowCurrentName(name);
         ProgramDisplay::ProgramWindowSetName(v, slot, name);
         Q_Declar::SoundName[v] = name;
         ProgramDisplay::ProgramWindowDispSound(v);

@@ -288,8 +288,8 @@ void Glb::ParC_ValueChanged(int n)
 {
     if (n < 0 || n >= static_cast<int>(ParC.size()) || !ParC[n]) return;
     RUV_Main::MAIN_Parameter(n, static_cast<int>(ParC[n]->Value));
-    // The panels' selection follows without sending or loading anything.
-    if (n == 0) ProgramDisplay::ShowSelection(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    // The panels' selection follows without sending or loading anything (the program panel's
+    // with the current slot, in MAIN_Parameter).
     if (n == 16) ComboDisplay::ShowSelection(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
 }
 
@@ -298,7 +298,6 @@ void Glb::BankPRG_Action(int row)
     if (row < 0 || row > 3) return;
     BankPRG->setText(BankCaption(row));
     RUV_Main::MAIN_Parameter(1, row);
-    ProgramDisplay::ShowSelection(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
 void Glb::BankCMB_Action(int row)

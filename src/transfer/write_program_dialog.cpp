@@ -120,7 +120,6 @@ void writesnd::oks_Action()
         const auto held = EditBuffer::Of(voice).Program();
         if (!held || held->Data != data) return;
         const std::string written = BankLists::SlotLabel(bank, slot) + "  ";
-        ProgramDisplay::ShowCurrentSlot(written);
         ProgramDisplay::ShowCurrentName(name);
         ProgramDisplay::ProgramWindowSetName(voice, written, name);
         Q_Declar::SoundName[voice] = name;

@@ -109,15 +109,22 @@ TEST_F(WindowTest, ActivationShowsTheCurrentBankAndProgramWithoutSending)
 
 TEST_F(WindowTest, BankChoiceShowsThatBankAndSelectsNothing)
 {
+    // The synthesizer plays A006. Another bank shown is a view of it: the editor's current slot
+    // stays A006 (D006 is not what plays), and nothing goes to the synthesizer.
+    Q_Declar::Cur_SBn = 0;
     Q_Declar::Cur_SPr = 5;
     MBANK* w = Window();
     w->BankMenu->actions().at(3)->trigger();
-    EXPECT_EQ(Q_Declar::Cur_SBn, 3);
+    EXPECT_EQ(Q_Declar::Cur_SBn, 0);
     EXPECT_EQ(Q_Declar::Cur_SPr, 5);
     EXPECT_EQ(w->PrGrid->Cell(0, 0), "D001");
     EXPECT_EQ(w->PrGrid->FirstSelected(), -1);
     EXPECT_EQ(w->BankBut->text(), "Program Bank D");
     EXPECT_EQ(w->FindOutBank(), 3);
+    // Coming to the front again keeps the bank the user chose to look at.
+    w->Event_Activate();
+    EXPECT_EQ(w->FindOutBank(), 3);
+    EXPECT_EQ(Q_Declar::Cur_SBn, 0);
     EXPECT_TRUE(sent->messages.empty());
 }
 

@@ -1,18 +1,25 @@
 // The program-banks panel: the lists as they open, selecting a slot by click, keyboard and
 // incoming MIDI, the echo guard, the context menu, renaming and editing the current program.
 #include <QElapsedTimer>
+#include <functional>
 
 #include "core/slot_label.h"
 #include "flowpanel/flow_fixture.h"
 #include "mainwin/main_window_fixture.h"
 #include "midi/input_parser.h"
 #include "midi/output_queue.h"
+#include "progedit/program_top_bar.h"
 #include "progedit/program_window_links.h"
 #include "support/ui/screenshot.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/dump_requests.h"
+#include "sysex/edit_buffer.h"
+#include "sysex/global_codec.h"
 #include "sysex/packing.h"
+#include "sysex/parameter_entries.h"
 #include "sysex/program_display.h"
+#include "sysex/program_entry.h"
+#include "sysex/sysex_messages.h"
 
 namespace {
 
@@ -84,8 +91,62 @@ TEST_F(PanelTest, AClickSelectsTellsTheSynthesizerShowsTheStoredCopyAndAsksForTh
     buffer.Collect_PRG(Q_Declar::CUR_CHANNEL);
     EXPECT_EQ(buffer.Data.substr(0, 128), stored.substr(0, 128));
     EXPECT_EQ(w->PRGX->CurSndT->Caption(), Q_Declar::RVZ_PROG[1][4]->Name);
-    // The slot label waits for the synthesizer's answer.
-    EXPECT_EQ(w->PRGX->CurSndN->text(), "A001");
+    // The slot label names the slot at once: it does not wait for an answer that may never come.
+    EXPECT_EQ(w->PRGX->CurSndN->text(), "B005  ");
+}
+
+// However the current slot changes, with or without an answer from the synthesizer (none comes
+// here: nothing answers the requests), the main window's slot label, the highlighted row and the
+// current voice's program edit window all name it.
+TEST_F(PanelTest, TheSlotLabelsNameTheCurrentSlotWhicheverWayItChanged)
+{
+    Open();
+    RUV_Midi_Module::Attach();
+    const Rovovez_Program& shown = *Q_Declar::RVZ_PROG[0][0];
+    EditBuffer::Of(0).Load(shown.Data, shown.Name);
+    ModPop::SoundShow(0, true, "A001  ", shown.Name);
+    ASSERT_TRUE(win->isVisible());
+    const Bytes dumped = Q_Declar::RVZ_PROG[3][5]->Data;
+    const struct {
+        const char* door;
+        std::function<void()> change;
+        std::pair<int, int> slot;
+    } cases[] = {
+        {"a click, the synthesizer silent", [this] { Click(1, 4); }, {1, 4}},
+        {"bank select and program change from the synthesizer",
+         [] {
+             Midi_Rovovez_Module::SysexFilter(MakeBytes({0xB0, 32, 2}));
+             Midi_Rovovez_Module::SysexFilter(MakeBytes({0xC0, 9}));
+         },
+         {2, 9}},
+        {"global parameters from the synthesizer",
+         [] {
+             Q_Declar::EchoGuard guard;
+             RUV_Main::MAIN_Parameter(1, 3);
+             RUV_Main::MAIN_Parameter(0, 7);
+         },
+         {3, 7}},
+        {"the global dump",
+         [] {
+             Q_Declar::MAIN_PAR[1] = 1;
+             Q_Declar::MAIN_PAR[0] = 20;
+             RUV_Main::Display_Main();
+         },
+         {1, 20}},
+        {"a program dump whose name never comes",
+         [&] { RUV_Prog_Module::Sound_Dump(RUV_SysexMessage::ProgramDumpMessage(2, 100, RUV_Zip::PackData(dumped))); },
+         {2, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.door);
+        ProgramDisplay::ShowSelection(0, 0);
+        c.change();
+        ASSERT_EQ(std::make_pair(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr), c.slot);
+        const std::string label = BankLists::SlotLabel(c.slot.first, c.slot.second) + "  ";
+        EXPECT_EQ(w->PRGX->CurSndN->text().toStdString(), label);
+        EXPECT_EQ(Highlighted(), (std::vector<std::pair<int, int>>{c.slot}));
+        EXPECT_EQ(win->PRKBar->CurSndN->text().toStdString(), label);
+    }
 }
 
 TEST_F(PanelTest, InComboModeTheSelectionGoesToTheCurrentVoiceAsComboParameters)

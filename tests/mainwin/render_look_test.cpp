@@ -20,7 +20,6 @@ TEST_F(RenderLook, MainWindowInBothEditionsAndEveryView)
     for (const int model : {10, 11}) {
         Open(model);
         w->PRGX->SelectPrg(1, 4);
-        ProgramDisplay::ShowCurrentSlot("B005  ");
         w->resize(w->width(), 720);
         const std::vector<int> views = model == 11 ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0};
         for (const int view : views) {

@@ -127,8 +127,8 @@ TEST_F(SlotWritesTest, TheSlotChangesOnlyOnceEveryMessageOfTheWriteLeft)
 }
 
 // The labels that name a slot agree with its list row once it changed: where the voice holds the
-// program written there, they take its new name with the voice; where it holds another, they no
-// longer name the slot.
+// program written there, they take its new name with the voice; where it holds another, the slot
+// label still names the current slot and the name stays the voice's program's.
 TEST_F(SlotWritesTest, TheLabelsThatNameAWrittenSlotAgreeWithItsListRow)
 {
     Q_Declar::CUR_CHANNEL = 0;
@@ -137,7 +137,7 @@ TEST_F(SlotWritesTest, TheLabelsThatNameAWrittenSlotAgreeWithItsListRow)
         Labels labels;
         const auto program = MakeProgram(same ? 40 : 41, "FAKE A-013");
         EditBuffer::Of(0).Load(program->Data, program->Name);
-        ProgramDisplay::ShowCurrentSlot("A013  ");
+        ProgramDisplay::ShowSelection(0, 12);
         ProgramDisplay::ShowCurrentName(program->Name);
         ASSERT_TRUE(SlotWrites::Program(*MakeProgram(40, "MY BASS"), 0, 12, "Paste"));
         EXPECT_EQ(labels.listed[std::make_pair(0, 12)], "MY BASS         ");
@@ -146,7 +146,7 @@ TEST_F(SlotWritesTest, TheLabelsThatNameAWrittenSlotAgreeWithItsListRow)
             EXPECT_EQ(labels.name, "MY BASS         ");
             EXPECT_EQ(Q_Declar::SoundName[0], "MY BASS         ");
         } else {
-            EXPECT_EQ(labels.slot, "");
+            EXPECT_EQ(labels.slot, "A013  ");
             EXPECT_EQ(labels.name, program->Name);
             EXPECT_EQ(Q_Declar::SoundName[0], "FAKE A-013      ");
         }

@@ -260,7 +260,7 @@ TEST_F(WriteProgramTest, AWriteTheSynthesizerDoesNotGetChangesNothingAndSaysWhy)
     };
     const Bytes listed = QMQ::get()->PRGX->PrgGrd[1]->Cell(9, 1);
     const Rovovez_Program slot = *Q_Declar::RVZ_PROG[1][9];
-    ProgramDisplay::ShowCurrentSlot("C008  ");
+    ProgramDisplay::ShowSelection(2, 7);
     ProgramDisplay::ShowCurrentName(Q_Declar::SoundName[1]);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
