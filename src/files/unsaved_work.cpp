@@ -108,9 +108,11 @@ std::string Heading(Store store)
     return "Rovovez Pelvarin: unsaved work of " + StoreCaption(store) + "\n";
 }
 
+// The longest file a store's work can fill; a longer one is not read. The snapshot list is held to
+// as many entries as the library holds.
 std::uint64_t Largest(Store store)
 {
-    return store == Store::Library ? kLargestLibrary : store == Store::PhantomBanks ? kLargestPhantom : kLargestLibrary;
+    return store == Store::PhantomBanks ? kLargestPhantom : kLargestLibrary;
 }
 
 QByteArray Array(const Bytes& bytes)
