@@ -114,6 +114,19 @@ bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string
     return true;
 }
 
+// Each store's work no file keeps goes to a file of the editor's own beside the working set, so the
+// next start brings it back; a store without any has its file removed (work saved or let go does
+// not come back). A failure is told as the working set's is, and does not keep the others from
+// being written.
+void KeepUnsavedWork(const Tell& tell)
+{
+    for (UnsavedWork::Store store : UnsavedWork::kStores)
+        WriteStep(
+            "file \"" + UnsavedWork::KeptPath(store) + "\" that keeps the unsaved work of " +
+                UnsavedWork::StoreCaption(store),
+            [store](std::string& why) { return UnsavedWork::Keep(store, &why); }, tell);
+}
+
 // Nobody may be there to answer a box while the session ends: what cannot be written is told on
 // the standard error output only, the other files are still written.
 void WriteWithoutABox(Midi midi)
@@ -129,6 +142,7 @@ void WriteWithoutABox(Midi midi)
             return false;
         },
         midi);
+    KeepUnsavedWork(&TellStderr);
     UserNotice::Install(shown);
 }
 
@@ -192,6 +206,8 @@ bool QuitApp()
         return true;
     }
     if (answer == Answer::QuitLettingGo) UnsavedWork::DiscardAll();
+    // Saved or let go: nothing is left to keep, and what an earlier end of the session kept goes.
+    KeepUnsavedWork(&TellUser);
     return false;
 }
 

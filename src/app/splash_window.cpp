@@ -13,6 +13,7 @@
 #include "core/single_instance.h"
 #include "core/user_notice.h"
 #include "files/startup_files.h"
+#include "files/unsaved_work.h"
 #include "mainwin/main_window.h"
 #include "midi/midi_platform.h"
 #include "midi/midi_send.h"
@@ -101,6 +102,8 @@ void intr::Timer3_Action()
             SetClockDiv();
             RUV_FileL_Module::PreLoadRomWaves();
             for (auto& notice : StartupData::LoadBanks(model)) Notices.push_back(notice);
+            // The work no file kept when the last run ended, before anything may write its files.
+            for (auto& notice : UnsavedWork::BringBack()) Notices.push_back(notice);
             LittleWavesRR();
             SessionEnd::StartupLoaded();
             break;

@@ -19,10 +19,14 @@
 #include "app/quit_sequence.h"
 #include "app/splash_window.h"
 #include "core/global_state.h"
+#include "core/phantom_banks.h"
+#include "core/program_library.h"
+#include "core/snapshots.h"
 #include "files/all_data_image.h"
 #include "files/editor_settings.h"
 #include "files/preferences_file.h"
 #include "files/ui/preferences_window.h"
+#include "files/unsaved_work.h"
 #include "files/working_set.h"
 #include "mainwin/hub_links.h"
 #include "midi/midi_backends.h"
@@ -322,6 +326,90 @@ TEST_F(SessionEndInEditorTest, TheDrawingOnTheWaveCanvasIsKeptInItsWaveMarkedNot
         EXPECT_EQ(waves->UserW->text(), "RAM-03 (not sent)");
     }
     delete waves;
+}
+
+// Work no file keeps (the library, the snapshot list, a changed phantom bank) is the stores', kept by
+// the session manager's request and by the end of the session beside the working set: the next
+// start holds it again, still unsaved, so its quit names it as this run's would have.
+TEST_F(SessionEndInEditorTest, WorkNoFileKeepsIsThereAgainAtTheNextStartAndStillUnsaved)
+{
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* manager = gui ? gui->findChild<QSessionManager*>() : nullptr;
+    const struct {
+        const char* what;
+        std::function<bool()> end;
+    } ends[] = {
+        {"the session manager's request",
+         [gui, manager] {
+             emit gui->commitDataRequest(*manager);
+             return true;
+         }},
+        {"SIGTERM", [this] { return EndBySigterm(); }},
+    };
+    const auto program = [](int seed, const std::string& name) {
+        Rovovez_Program p;
+        for (int i = 0; i < 192; ++i) p.Data += static_cast<char>((seed + i) % 100);
+        p.Name = name;
+        return p;
+    };
+    // What a user sees of each store: every program with its name (and a library entry's category).
+    const auto library = [] {
+        std::vector<std::string> entries;
+        for (int c = 0; c < 32; ++c)
+            for (int p = 0; p < Dude_Lib_Module::LIB_SIZE[c]; ++p) {
+                const auto& entry = Dude_Lib_Module::LIB_PRG[c][p];
+                entries.push_back(std::to_string(c) + ":" + std::to_string(entry->Cat) + ":" + entry->Data +
+                                  entry->Name);
+            }
+        return entries;
+    };
+    const auto snapshots = [] {
+        std::vector<std::string> entries;
+        for (int i = 0; i < QSnapShots::SnapPrgCount; ++i)
+            entries.push_back(QSnapShots::SnapPrg[i]->Data + QSnapShots::SnapPrg[i]->Name);
+        return entries;
+    };
+    const auto phantom = [](int bank) {
+        std::vector<std::string> programs;
+        for (const auto& slot : Phantom_Module::PHANP[bank]) programs.push_back(slot ? slot->Data + slot->Name : "-");
+        return programs;
+    };
+    const auto emptyStores = [] {
+        Dude_Lib_Module::ClearLibrary();
+        QSnapShots::ClearSnapShots();
+        Phantom_Module::ClearAll();
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.what);
+        if (!manager && &e == &ends[0]) continue;  // this Qt has no session management
+        TestEnv::ClearFolders();
+        emptyStores();
+        Dude_Lib_Module::Libra_AddItem(program(1, "LIB ONE"), 3);
+        Dude_Lib_Module::Libra_AddItem(program(2, "LIB TWO"), 3);
+        Dude_Lib_Module::Libra_AddItem(program(3, "LIB LAST"), 31);
+        QSnapShots::AddSnapShot(program(4, "SNAP"));
+        QSnapShots::AddSnapShot(program(5, "SNAP"));
+        ASSERT_TRUE(QSnapShots::SetName(1, "RENAMED"));
+        ASSERT_TRUE(Phantom_Module::PutProgram(2, 5, program(6, "PHANTOM")));
+        ASSERT_TRUE(Phantom_Module::PutProgram(2, 127, program(7, "PHANTOM END")));
+        const std::vector<std::string> unsaved = UnsavedWork::Pending();
+        ASSERT_EQ(unsaved, (std::vector<std::string>{"the program library", "the snapshot list", "phantom bank 3"}));
+        const auto inLibrary = library();
+        const auto inSnapshots = snapshots();
+        const auto inBank = phantom(2);
+
+        ASSERT_TRUE(e.end());
+        // A new start of the editor in the same folders: its stores begin empty.
+        StartupFixture::TearDown();
+        Q_Declar::ResetAll();
+        emptyStores();
+        StartWhole();
+        EXPECT_TRUE(intr::Notices.empty()) << intr::Notices.front();
+        EXPECT_EQ(library(), inLibrary);
+        EXPECT_EQ(snapshots(), inSnapshots);
+        EXPECT_EQ(phantom(2), inBank);
+        EXPECT_EQ(UnsavedWork::Pending(), unsaved);
+    }
 }
 
 // The session manager asks for the editor's data (a checkpoint, or a logout another program may

@@ -3,8 +3,10 @@
 #include "files/unsaved_work.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <map>
 
 #include "app/quit_sequence.h"
 #include "core/program_library.h"
@@ -138,6 +140,9 @@ TEST_F(UnsavedWorkTest, QuitNamesUnsavedWorkAndSavesLetsGoOrStays)
         Migration_Module::QUITED = false;
         for (const std::string& file : {library, snapshots, bank}) QFile::remove(QString::fromStdString(file));
         QPointer<PhanSnd> w = ChangeAll();
+        // An end of the session kept this work before: a quit that goes on has saved it or let it go,
+        // so the next start must not bring it back; one that stays leaves it kept.
+        for (UnsavedWork::Store store : UnsavedWork::kStores) ASSERT_TRUE(UnsavedWork::Keep(store));
         for (const auto& path : c.saveDialogs) Answer(path);
         QString question, unsaved;
         ModalAnswer::Next([&](QWidget* box) {
@@ -155,6 +160,9 @@ TEST_F(UnsavedWorkTest, QuitNamesUnsavedWorkAndSavesLetsGoOrStays)
         EXPECT_EQ(unsaved, "Not saved yet: the program library, the snapshot list and phantom bank 1.");
         EXPECT_EQ(Migration_Module::QUITED, c.quits);
         EXPECT_EQ(UnsavedWork::Pending(), c.left);
+        for (UnsavedWork::Store store : UnsavedWork::kStores)
+            EXPECT_EQ(QFile::exists(QString::fromStdString(UnsavedWork::KeptPath(store))), !c.quits)
+                << UnsavedWork::KeptPath(store);
         EXPECT_TRUE(answers.empty()) << "one save dialog for each store without a file";
         if (!c.saveDialogs.empty()) {
             // What was saved before the save that did not happen is in its file; nothing after it.
@@ -169,6 +177,128 @@ TEST_F(UnsavedWorkTest, QuitNamesUnsavedWorkAndSavesLetsGoOrStays)
         if (c.quits) {
             w->close();
             EXPECT_TRUE(questions.asked.empty());
+        }
+    }
+}
+
+// The work each store kept at the end of the session comes back whole at the next start, still
+// unsaved. A kept file that is damaged or cannot be read is told by name and moved aside with what
+// it holds (never written over); the other stores come back all the same.
+TEST_F(UnsavedWorkTest, AKeptFileThatCannotBeReadIsToldByNameAndTheOthersComeBack)
+{
+    using UnsavedWork::Store;
+    const std::string library = "the program library", snapshots = "the snapshot list";
+    const struct Damage {
+        const char* what;
+        std::function<void(const std::string& path)> spoil;
+    } damages[] = {
+        {"nothing", [](const std::string&) {}},
+        {"its last byte missing",
+         [](const std::string& path) {
+             const Bytes kept = TestEnv::ReadFile(path);
+             TestEnv::WriteFile(path, kept.substr(0, kept.size() - 1));
+         }},
+        {"a byte more",
+         [](const std::string& path) { TestEnv::WriteFile(path, TestEnv::ReadFile(path) + Bytes(1, '\0')); }},
+        {"another store's file in its place",
+         [](const std::string& path) {
+             const bool library = path == UnsavedWork::KeptPath(Store::Library);
+             TestEnv::WriteFile(path,
+                                TestEnv::ReadFile(UnsavedWork::KeptPath(library ? Store::Snapshots : Store::Library)));
+         }},
+        {"a folder in its place",
+         [](const std::string& path) {
+             QFile::remove(QString::fromStdString(path));
+             TestEnv::WriteFile(path + "/inside", "x");
+         }},
+    };
+    // What each store holds, and its unsaved mark.
+    const auto held = [](Store store) {
+        Bytes all;
+        if (store == Store::Library) {
+            for (int c = 0; c < 32; ++c)
+                for (int p = 0; p < Dude_Lib_Module::LIB_SIZE[c]; ++p) {
+                    const auto& entry = Dude_Lib_Module::LIB_PRG[c][p];
+                    all += std::to_string(c) + std::to_string(entry->Cat) + entry->Data + entry->Name + "|";
+                }
+            all += Dude_Lib_Module::LibraryChanged ? "changed" : "";
+        } else if (store == Store::Snapshots) {
+            for (int i = 0; i < QSnapShots::SnapPrgCount; ++i)
+                all += QSnapShots::SnapPrg[i]->Data + QSnapShots::SnapPrg[i]->Name + "|";
+            all += QSnapShots::Changed ? "changed" : "";
+        } else {
+            for (int b = 0; b < 100; ++b) {
+                for (const auto& slot : Phantom_Module::PHANP[b]) all += slot ? slot->Data + slot->Name + "|" : "|";
+                all += Phantom_Module::BankPaths[b] + (Phantom_Module::PhantomBankChg[b] ? "changed" : "") +
+                       (Phantom_Module::BankRead[b] ? "read" : "") + "\n";
+            }
+        }
+        return all;
+    };
+    const auto emptyStores = [] {
+        Dude_Lib_Module::ClearLibrary();
+        QSnapShots::ClearSnapShots();
+        Phantom_Module::ClearAll();
+    };
+    for (const Damage& damage : damages) {
+        for (Store spoilt : UnsavedWork::kStores) {
+            SCOPED_TRACE(testing::Message() << UnsavedWork::StoreCaption(spoilt) << ": " << damage.what);
+            delete PhanSnd::existing();
+            emptyStores();
+            TestEnv::ClearFolders();
+            // Work in every store: the library in two categories, snapshots (one renamed), bank 1
+            // (shown, bound to its file, one slot initialised) and bank 5 (a program given while
+            // its file was never read).
+            ChangeAll();
+            Dude_Lib_Module::Libra_AddItem(*Make(3, "LAST CATEGORY"), 31);
+            QSnapShots::AddSnapShot(*Make(4, "SECOND"));
+            ASSERT_TRUE(QSnapShots::SetName(1, Records::Name("RENAMED")));
+            Answer(Path("Kept Bank.syx"));
+            ASSERT_TRUE(Phantom_Module::SaveCurrentBankAs());
+            PhanSnd::existing()->mnuInit();
+            ASSERT_TRUE(Phantom_Module::PutProgram(4, 100, *Make(5, "GIVEN")));
+            const Captions unsaved = UnsavedWork::Pending();
+            ASSERT_EQ(unsaved, (Captions{library, snapshots, "phantom bank 1 (Kept Bank)", "phantom bank 5"}));
+            std::map<Store, Bytes> before;
+            for (Store store : UnsavedWork::kStores) {
+                before[store] = held(store);
+                ASSERT_TRUE(UnsavedWork::Keep(store));
+            }
+            const std::string path = UnsavedWork::KeptPath(spoilt);
+            damage.spoil(path);
+            const bool spoiled = &damage != &damages[0];
+            const Bytes spoiltContent =
+                spoiled && QFileInfo(QString::fromStdString(path)).isFile() ? TestEnv::ReadFile(path) : Bytes();
+
+            delete PhanSnd::existing();
+            emptyStores();
+            const Bytes empty = held(spoilt);
+            const std::vector<std::string> told = UnsavedWork::BringBack();
+            for (Store store : UnsavedWork::kStores)
+                if (!spoiled || store != spoilt)
+                    EXPECT_EQ(held(store), before[store]) << UnsavedWork::StoreCaption(store);
+            if (!spoiled) {
+                EXPECT_TRUE(told.empty()) << told.front();
+                EXPECT_EQ(UnsavedWork::Pending(), unsaved);
+                continue;
+            }
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_NE(told[0].find("\"" + path + "\""), std::string::npos) << told[0];
+            EXPECT_NE(told[0].find("\"" + path + ".unusable\""), std::string::npos) << told[0];
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+            if (!spoiltContent.empty()) EXPECT_EQ(TestEnv::ReadFile(path + ".unusable"), spoiltContent);
+            // The spoilt store starts empty; the others are named at the quit as before.
+            EXPECT_EQ(held(spoilt), empty);
+            Captions left = unsaved;
+            if (spoilt == Store::PhantomBanks)
+                left.resize(2);
+            else
+                left.erase(left.begin() + (spoilt == Store::Library ? 0 : 1));
+            EXPECT_EQ(UnsavedWork::Pending(), left);
+            // What was set aside is never written over: the next end keeps the others beside it.
+            for (Store store : UnsavedWork::kStores) EXPECT_TRUE(UnsavedWork::Keep(store));
+            EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path + ".unusable")));
+            if (!spoiltContent.empty()) EXPECT_EQ(TestEnv::ReadFile(path + ".unusable"), spoiltContent);
         }
     }
 }
