@@ -77,7 +77,7 @@ void Reader(int kind, int bank, const Bytes& data)
             Load_Module::Filter_Rovovez_All(data);
             break;
         case FileKind::PhantomBank:
-            Load_Module::Filter_Program_Bank_Lib(bank, data);
+            Phantom_Module::LoadBankFile(bank, data, path);
             break;
         case FileKind::ProgramBank:
             Load_Module::Filter_Program_Bank_Main(bank, data);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -347,6 +348,27 @@ void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path)
     if (target == mPhantomBank) PhantomPath = path;
     // The bank equals its file unless programs the file did not hold were kept.
     PhantomBankChg[target] = others;
+}
+
+void LoadBankFile(int bank, const Bytes& data, const std::string& path)
+{
+    if (!BankOK(bank) || bank != PhantomBank) return;
+    const Bytes accepted = Load_Module::AcceptedBankData(data);
+    if (accepted.empty()) return;
+    const std::vector<int> changed = ChangedBanks();
+    if (std::find(changed.begin(), changed.end(), bank) == changed.end())
+        return Load_PhaN_Bank_File(accepted, bank, path);
+    QString name = QFileInfo(QString::fromStdString(path)).fileName();
+    if (name.size() > 24) name = name.left(21) + "...";
+    std::string caption = BankCaption(bank);
+    caption[0] = 'P';
+    ZZZZZ::MOKBoxOpen(
+        nullptr, caption + " holds changes that no file keeps. Load the file \"" + name.toStdString() + "\" over them?",
+        [accepted, bank, path](int button) {
+            // The box keeps the rest of the editor waiting: the bank asked about is
+            // still the current one, unless it went meanwhile.
+            if (button == 1 && bank == PhantomBank) Load_PhaN_Bank_File(accepted, bank, path);
+        });
 }
 
 void InstertInitialPrograms()

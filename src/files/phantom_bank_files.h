@@ -50,6 +50,11 @@ void Display_Phantom(int bank);
 // were so marked (no slot of it is), a slot holding the initial program under its own name is
 // empty too, as those files held it in every slot their bank left empty.
 void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path);
+// "Load Rovovez Bank": the program bank file the user chose (its path and data) into the current
+// bank, bank, as Load_PhaN_Bank_File reads it, once the bank readers took its length. A bank that
+// holds changes no file keeps is asked about first, naming it and the file, in a box nothing waits
+// for: OK loads the file over the changes, any other answer keeps them and loads nothing.
+void LoadBankFile(int bank, const Bytes& data, const std::string& path);
 // The name a bank file gives each slot its bank left empty, with the initial program's data: a
 // name the editor never gives a program (it ends in NUL bytes, which no typed or fitted name
 // holds, and which leave "INITIAL PRG" on any other reader's screen).

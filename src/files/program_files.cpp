@@ -29,23 +29,6 @@ constexpr std::size_t kBoth = kBankRaw + kBankSysex;  // 56,832
 
 constexpr const char* kBankType = "Rovovez Program Bank";
 constexpr const char* kSingleType = "Rovovez Program";
-
-// Bank file data as the bank readers take it, or "" (the user told) for a length no reader
-// takes or SysEx that holds bytes above 7Fh.
-Bytes AcceptedBankData(const Bytes& data)
-{
-    const std::size_t n = data.size();
-    Bytes accepted;
-    if (n == kBankRaw || n == kBankRaw + 1 || n == kBankSysex || n == kBankSysex + 1) accepted = data;
-    if (n == kBoth) accepted = data.substr(kBankRaw);
-    if (accepted.empty()) {
-        LoadNotice::WrongLength(kBankType, n);
-        return {};
-    }
-    if (accepted.size() == kBankSysex + 1 && !LoadNotice::SysexDataOnly(accepted.substr(1), kBankType)) return {};
-    if (accepted.size() == kBankSysex && !LoadNotice::SysexDataOnly(accepted, kBankType)) return {};
-    return accepted;
-}
 }  // namespace
 
 namespace ProgramBankFile {
@@ -101,6 +84,21 @@ Bytes Save_Program_Single(const Bytes& data)
 }  // namespace Save_Module
 
 namespace Load_Module {
+
+Bytes AcceptedBankData(const Bytes& data)
+{
+    const std::size_t n = data.size();
+    Bytes accepted;
+    if (n == kBankRaw || n == kBankRaw + 1 || n == kBankSysex || n == kBankSysex + 1) accepted = data;
+    if (n == kBoth) accepted = data.substr(kBankRaw);
+    if (accepted.empty()) {
+        LoadNotice::WrongLength(kBankType, n);
+        return {};
+    }
+    if (accepted.size() == kBankSysex + 1 && !LoadNotice::SysexDataOnly(accepted.substr(1), kBankType)) return {};
+    if (accepted.size() == kBankSysex && !LoadNotice::SysexDataOnly(accepted, kBankType)) return {};
+    return accepted;
+}
 
 void Filter_Program_Bank_Main(int bank, const Bytes& data)
 {

@@ -18,6 +18,9 @@ namespace Load_Module {
 void Filter_Program_Bank_Main(int bank, const Bytes& data);
 // The same lengths, for the current phantom bank.
 void Filter_Program_Bank_Lib(int bank, const Bytes& data);
+// Bank file data as the bank readers take it, or "" (the user told) for a length no reader
+// takes or SysEx that holds bytes above 7Fh.
+Bytes AcceptedBankData(const Bytes& data);
 // Replaces the programs of editor bank 0-3 that the file holds.
 void Load_Program_Bank_File(const Bytes& data, int bank);
 

@@ -52,8 +52,9 @@ int HeldForMs()
 {
     const State& s = S();
     // An answer would come between a transfer's request and its answer; a request held with the
-    // sends would leave long after it was asked, and the connection asks anew anyway.
-    if (Q_Declar::Receive_ON || MidiLink::SendsWait()) return kLookAgainMs;
+    // sends would leave long after it was asked, and the connection asks anew anyway. Nor does it
+    // overtake what the start-up left waiting for the synthesizer's output.
+    if (Q_Declar::Receive_ON || MidiLink::SendsWait() || Midi_Module::HoldsSends()) return kLookAgainMs;
     if (s.handedOver && s.since.elapsed() < kSpacingMs) return static_cast<int>(kSpacingMs - s.since.elapsed());
     return 0;
 }

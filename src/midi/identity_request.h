@@ -13,7 +13,7 @@
 // - no sooner than kSpacingMs after the request before it: the asks made meanwhile are all served
 //   by the one that leaves then;
 // - not while a bank transfer runs (it would land between a request and its answer), nor while
-//   what the editor sends is held for ports not connected yet: it leaves once that is over.
+//   the start-up's messages are held for ports not connected yet: it leaves once that is over.
 // Nothing waits for it: the request is paced by a timer, and the output queue carries it.
 namespace IdentityRequest {
 

@@ -61,7 +61,7 @@ bool AwaitsServer(Stage stage)
 struct Watch {
     Stage stage = Stage::Off;
     // The back end's ports have been connected on a server since it started (or need none):
-    // until then what the editor sends waits (Midi_Module::EndHold).
+    // until then what the start-up held waits (Midi_Module::EndHold).
     bool linked = false;
     // The start-up hands its messages over on JACK: they wait for the synthesizer's output.
     bool startup = false;
@@ -335,9 +335,10 @@ bool ServerLost()
 bool SendsWait()
 {
     const Watch& w = W();
-    // Once the start-up has handed everything over, what it left waiting for the synthesizer's
-    // output still goes first: a later send queues behind it, neither overtaking it nor lost.
-    return w.stage != Stage::Off && (!w.linked || w.startup || Midi_Module::HoldsSends());
+    // Once the start-up has handed everything over, a later send waits for nothing: what the user
+    // does while the synthesizer's output cannot carry it is lost now, not sent when it comes.
+    // What the start-up left waiting still goes first once it is connected.
+    return w.stage != Stage::Off && w.startup;
 }
 
 void HoldStartup(bool holding)

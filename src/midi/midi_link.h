@@ -43,9 +43,9 @@ void CheckNow();
 bool Connecting();
 // Whether the MIDI server of this run went away or stopped answering.
 bool ServerLost();
-// Whether what the editor sends to the synthesizer is held (Midi_Module::EndHold): it runs on JACK
-// and no server has taken its ports since it started, or the start-up hands its messages over
-// while the synthesizer's output is not connected, or messages held so still wait for it.
+// Whether what the editor sends to the synthesizer is held (Midi_Module::EndHold): the start-up
+// hands its messages over on JACK while the synthesizer's output is not connected. What is sent
+// afterwards never waits, whatever of the start-up's still does.
 bool SendsWait();
 // On JACK, the start-up's messages are held from HoldStartup(true) (before the back end starts)
 // until HoldStartup(false), unless the synthesizer's output is connected; a back end that stops

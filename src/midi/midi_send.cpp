@@ -49,6 +49,7 @@ struct Send {
     Bytes message;
     int pauseMs = 0;
     Receipts::Ticket ticket = 0;
+    int setting = 0;  // Setting, for a message that states one; 0 for any other
 };
 
 // The sends held until the back end's first connection, in order, and the bytes they hold.
@@ -79,12 +80,21 @@ void Deliver(const Send& send)
 }
 
 // Goes to the back end now (after what waited for the synthesizer's output, should it be there
-// now), or waits.
+// now), or waits: during the start-up, or as a setting said anew in the place of the one held.
 void Hand(Send send)
 {
     MidiLink::DeliverHeldOnceConnected();
-    if (!MidiLink::SendsWait()) return Deliver(send);
     Held& held = TheHeld();
+    if (send.setting != 0) {
+        for (Send& waiting : held.sends) {
+            if (waiting.setting != send.setting) continue;
+            Receipts::Lost(waiting.ticket);
+            held.bytes = held.bytes - waiting.message.size() + send.message.size();
+            waiting = std::move(send);
+            return;
+        }
+    }
+    if (!MidiLink::SendsWait()) return Deliver(send);
     if (held.bytes + send.message.size() > kMaxHeldBytes) {
         Receipts::Lost(send.ticket);
         return;
@@ -95,11 +105,11 @@ void Hand(Send send)
 
 // The message gets its ticket, the observers hear of it (the ticket is Receipts::LastIssued()
 // meanwhile), and it is handed on.
-Receipts::Ticket Issue(Send::Kind kind, bool copy, const Bytes& message)
+Receipts::Ticket Issue(Send::Kind kind, bool copy, const Bytes& message, int setting = 0)
 {
     const Receipts::Ticket ticket = Receipts::Issue();
     MidiTap::Notify(message, copy);
-    Hand({kind, copy, message, 0, ticket});
+    Hand({kind, copy, message, 0, ticket, setting});
     return ticket;
 }
 
@@ -108,6 +118,11 @@ Receipts::Ticket Issue(Send::Kind kind, bool copy, const Bytes& message)
 Receipts::Ticket Send_sysex(bool copy, const Bytes& message)
 {
     return Issue(Send::Sysex, copy, message);
+}
+
+Receipts::Ticket Send_setting(Setting setting, bool copy, const Bytes& message)
+{
+    return Issue(Send::Sysex, copy, message, static_cast<int>(setting));
 }
 
 Receipts::Ticket Send_CC(bool copy, int status, int data1, int data2)

@@ -18,6 +18,14 @@ namespace Midi_Module {
 // receipt (midi/receipts.h), which alone says whether it left and when.
 // One complete message (normally SysEx) to the synthesizer output, whole, at once.
 Receipts::Ticket Send_sysex(bool copy, const Bytes& message);
+// The synthesizer's settings that the editor says as it connects, each with one message that
+// states it whole.
+enum class Setting { Mode = 1 };
+// One complete message that states a setting anew, sent as Send_sysex; but while the start-up's
+// messages wait for the synthesizer's output with one of the same setting, it takes that one's
+// place there (the older one is lost): the synthesizer connects to the setting as the editor
+// has it then.
+Receipts::Ticket Send_setting(Setting setting, bool copy, const Bytes& message);
 // One 3-byte channel message.
 Receipts::Ticket Send_CC(bool copy, int status, int data1, int data2);
 // One 1-byte message (MIDI Start FA, Stop FC).
@@ -25,16 +33,17 @@ Receipts::Ticket Send_CS(bool copy, int status);
 // The next message sent leaves no earlier than ms after the one before it (the output queue's
 // pause; nothing waits meanwhile).
 void PauseBeforeNext(int ms);
-// Until the back end's ports are first connected (a JACK server has not taken them since the
-// start), and on JACK from HoldStartupSends() to StartupHandedOver() while the synthesizer's
-// output is not connected (MidiLink::SendsWait), and after that for as long as anything held
-// still waits, the three sends and the pauses above are held, in the order handed over: the
-// start-up's messages reach a synthesizer whose server, or whose own ports, come late, and
-// nothing sent later overtakes them. What is held waits for the synthesizer's output, however
-// late it comes: once it is connected (the link watch looks at every round, and every later send
-// first) it goes to the back end, in that order, each pause handed to the output queue between
-// them, before anything sent later. A back end that stops loses it. Beyond kMaxHeldBytes a
-// message is lost at once.
+// On JACK, from HoldStartupSends() to StartupHandedOver() while the synthesizer's output is not
+// connected (MidiLink::SendsWait), the three sends and the pauses above are held, in the order
+// handed over: what the start-up says as the editor connects (the mode it opens in) reaches a
+// synthesizer whose server, or whose own ports, come late. What is held waits for the
+// synthesizer's output, however late it comes: once it is connected (the link watch looks at
+// every round, and every later send first) it goes to the back end, in that order, each pause
+// handed to the output queue between them, before anything sent later. A back end that stops
+// loses it. Beyond kMaxHeldBytes a message is lost at once. Nothing handed over after the
+// start-up joins it: what the user does while the synthesizer's output cannot carry it goes to
+// the back end at once, and is lost there (its receipt says so), never sent minutes later; a
+// setting said anew (Send_setting) only takes the place of the held message of that setting.
 constexpr std::size_t kMaxHeldBytes = 1 << 16;
 // Delivers what is held (deliver), or loses it; the link watch's.
 void EndHold(bool deliver);

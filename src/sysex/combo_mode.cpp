@@ -20,7 +20,8 @@ void Change_MODE(int mode)
     // The Sequencer window shows one voice's sequences: it is hidden, never closed.
     ProgramDisplay::SequencerHide();
     ModeDisplay::ShowMode(mode);
-    if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::ModeMessage(mode));
+    if (!Q_Declar::GONOT)
+        Midi_Module::Send_setting(Midi_Module::Setting::Mode, true, RUV_SysexMessage::ModeMessage(mode));
 }
 
 namespace {

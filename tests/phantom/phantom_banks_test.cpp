@@ -454,6 +454,7 @@ TEST_F(PhantomBanksTest, AFailedLoadLeavesFlagAndGridAndAPartialOneKeepsTheBankC
     // No program message in it (no F7 at all): nothing is loaded.
     Answer(Fixture("junk.syx", Bytes(32256, '\x10')));
     w->_FileLoadRovovezBank_Action();
+    EXPECT_TRUE(openBoxes.texts.empty());  // nothing to load: nothing asked
     EXPECT_TRUE(PhantomBankChg[0]);
     EXPECT_EQ(w->LPrGrid->Cell(2, 1), shown);
     EXPECT_EQ(BankPaths[0], "");
@@ -462,9 +463,57 @@ TEST_F(PhantomBanksTest, AFailedLoadLeavesFlagAndGridAndAPartialOneKeepsTheBankC
     one += Bytes(32256 - one.size(), '\0');
     Answer(Fixture("one.syx", one));
     w->_FileLoadRovovezBank_Action();
+    EXPECT_TRUE(openBoxes.Answer(1));  // the changes no file keeps may go
     EXPECT_EQ(BankPaths[0], Path("one.syx"));
     EXPECT_TRUE(PhantomBankChg[0]);
     EXPECT_EQ(PHANP[0][0]->Name, PhantomDefaultName(0, 0));
+}
+
+// A file loaded into a bank that holds changes no file keeps asks first, in a box nothing waits
+// for, naming the bank and the file: only OK loads it over them. A bank without such changes
+// takes the file at once.
+TEST_F(PhantomBanksTest, AFileLoadedOverChangesNoFileKeepsAsksFirst)
+{
+    const std::string other = BankFile("other.syx", 7, 300);
+    PhanSnd* w = Window();
+    Answer(other);
+    w->_FileLoadRovovezBank_Action();
+    EXPECT_TRUE(openBoxes.texts.empty());
+    ASSERT_TRUE(SlotHoldsProgram(0, 2));
+    EXPECT_EQ(PHANP[0][2]->Name, Records::Name("P302"));
+    EXPECT_FALSE(PhantomBankChg[0]);
+
+    const struct {
+        int button;
+        bool loads;
+    } cases[] = {{1, true}, {0, false}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ClearPhantomBank(0);
+        openBoxes.texts.clear();
+        PhantomProg = 2;
+        w->AddBT_Action();
+        const Bytes added = PHANP[0][2]->Name;
+        ASSERT_NE(added, Records::Name("P302"));
+        ASSERT_TRUE(PhantomBankChg[0]);
+
+        Answer(other);
+        w->_FileLoadRovovezBank_Action();
+        // Asked, and nothing replaced before the answer.
+        ASSERT_EQ(openBoxes.texts.size(), 1U);
+        EXPECT_EQ(openBoxes.texts[0],
+                  "Phantom bank 1 holds changes that no file keeps. Load the file \"other.syx\" over them?");
+        EXPECT_EQ(PHANP[0][2]->Name, added);
+        EXPECT_FALSE(SlotHoldsProgram(0, 3));
+        EXPECT_TRUE(PhantomBankChg[0]);
+
+        ASSERT_TRUE(openBoxes.Answer(c.button));
+        EXPECT_EQ(PHANP[0][2]->Name, c.loads ? Records::Name("P302") : added);
+        EXPECT_EQ(SlotHoldsProgram(0, 3), c.loads);
+        EXPECT_EQ(w->LPrGrid->Cell(2, 1), c.loads ? Records::Name("P302") : added);
+        EXPECT_EQ(PhantomBankChg[0], !c.loads);
+        EXPECT_EQ(BankPaths[0], c.loads ? other : "");
+    }
 }
 
 TEST(PhantomDefaultNames, LettersForTheFirstBanksNumbersLaterAndNeverAnEightBitByte)

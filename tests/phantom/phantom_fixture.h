@@ -45,6 +45,39 @@ private:
     ZZZZZ::QuestionHandler previous_;
 };
 
+// Holds the boxes opened without waiting (ZZZZZ::MOKBoxOpen) while it lives: each text is
+// recorded, and the box stays open until the test answers it.
+class OpenBoxes
+{
+public:
+    OpenBoxes()
+    {
+        previous_ = ZZZZZ::InstallOpenBox([this](QObject*, const std::string& text, ZZZZZ::Answered answered) {
+            texts.push_back(text);
+            open.push_back(std::move(answered));
+        });
+    }
+    ~OpenBoxes() { ZZZZZ::InstallOpenBox(previous_); }
+    OpenBoxes(const OpenBoxes&) = delete;
+    OpenBoxes& operator=(const OpenBoxes&) = delete;
+
+    // The oldest box still open closes with button (0 Cancel, 1 OK, 2 NO); false when none is.
+    bool Answer(int button)
+    {
+        if (open.empty()) return false;
+        ZZZZZ::Answered answered = std::move(open.front());
+        open.pop_front();
+        if (answered) answered(button);
+        return true;
+    }
+
+    std::vector<std::string> texts;
+    std::deque<ZZZZZ::Answered> open;
+
+private:
+    ZZZZZ::OpenBoxHandler previous_;
+};
+
 class PhantomTest : public FilesTest
 {
 protected:
@@ -88,5 +121,6 @@ protected:
     }
     ScriptedMessageBox boxes;
     ScriptedQuestion questions;
+    OpenBoxes openBoxes;
     NoticeLog notices;
 };

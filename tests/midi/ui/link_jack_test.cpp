@@ -168,31 +168,42 @@ void ExpectHeardAsSent(SimSynth& synth, const SendRecord& record, std::uint64_t 
 }
 
 // A start against a server that stops answering (the four-voice edition, as a user met it):
-// what the start-up hands over while there is no answer leaves once the server answers.
+// what the start-up hands over while there is no answer leaves once the server answers, in
+// order. What is sent after the start-up meanwhile cannot leave: it is lost (its receipt says so)
+// and never reaches the synthesizer when the server answers.
 TEST_F(LinkTest, WhatTheStartUpSendsBeforeTheServerAnswersLeavesOnceItAnswersInOrder)
 {
     PauseServer();
     synth->ClearReceived();
-    const std::uint64_t lostBefore = Midi_Module::LostSends();
     const SendRecord record;
     StartEditor(11);
     ASSERT_TRUE(WaitUntilServerLost());
-    EXPECT_NE(std::find(record.sent.begin(), record.sent.end(), RUV_SysexMessage::ModeMessage(EditorMode::Program)),
-              record.sent.end());
-    // A pause asked for meanwhile still parts the messages it stood between.
+    const std::vector<Bytes> startup = record.sent;
+    EXPECT_NE(std::find(startup.begin(), startup.end(), RUV_SysexMessage::ModeMessage(EditorMode::Program)),
+              startup.end());
     const Bytes first = Parameter(3, 1), second = Parameter(3, 2);
-    Midi_Module::Send_sysex(true, first);
+    const Receipts::Ticket firstTicket = Midi_Module::Send_sysex(true, first);
     Midi_Module::PauseBeforeNext(300);
-    Midi_Module::Send_sysex(true, second);
+    const Receipts::Ticket secondTicket = Midi_Module::Send_sysex(true, second);
+    for (const Receipts::Ticket ticket : {firstTicket, secondTicket})
+        EXPECT_TRUE(WaitFor([ticket] {
+            const auto receipt = Receipts::Of(ticket);
+            return receipt && receipt->fate == Receipts::Fate::Lost;
+        }));
     server_->Resume();
     ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE POLY" || QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000))
         << QMQ_Status();
-    ExpectHeardAsSent(*synth, record, lostBefore);
-    const auto heard = synth->Received();
-    const auto firstAt = static_cast<std::size_t>(std::find(heard.begin(), heard.end(), first) - heard.begin());
-    const auto secondAt = static_cast<std::size_t>(std::find(heard.begin(), heard.end(), second) - heard.begin());
-    ASSERT_LT(secondAt, heard.size());
-    EXPECT_GE(synth->GapAtMost(firstAt, secondAt), std::chrono::milliseconds(300));
+    // The connection's identity request went after the start-up's messages: once the synthesizer
+    // answered it, they have all arrived.
+    const std::vector<Bytes> heard = synth->Received();
+    ASSERT_GE(heard.size(), startup.size()) << "sent:\n" << Lines(record.sent) << "heard:\n" << Lines(heard);
+    EXPECT_TRUE(std::equal(startup.begin(), startup.end(), heard.begin())) << "sent:\n"
+                                                                           << Lines(record.sent) << "heard:\n"
+                                                                           << Lines(heard);
+    for (const Bytes& m : heard) {
+        EXPECT_NE(m, first) << Lines(heard);
+        EXPECT_NE(m, second) << Lines(heard);
+    }
 }
 
 // Against a server that answers at once, nothing of the start-up reaches the synthesizer twice.

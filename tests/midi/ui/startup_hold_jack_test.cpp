@@ -1,8 +1,10 @@
 // End to end on JACK: what the start-up sends the synthesizer waits for the synthesizer's ports,
 // however late they come after the server, and reaches it once, in order.
 #include <algorithm>
+#include <optional>
 
 #include "midi/ui/link_fixture.h"
+#include "sysex/parameter_senders.h"
 #include "sysex/sysex_messages.h"
 
 namespace {
@@ -110,36 +112,45 @@ TEST_F(StartupHoldTest, TheStartUpsMessagesWaitForThePortsPickedInMidiSetup)
     ExpectHeardFirst(startup);
 }
 
-// The server answers, the synthesizer's ports are not there yet, and the user picks combo mode on
-// the toolbar meanwhile: what the user sent waits behind the start-up's messages, and the
-// synthesizer hears all of it, in the order handed over. The start-up's program mode, older than
-// the user's choice, never comes after it, nor is the user's choice lost.
-TEST_F(StartupHoldTest, WhatTheUserSendsWhileTheStartUpsMessagesWaitGoesAfterThem)
+// The server answers, the synthesizer's ports are not there yet, and the user works meanwhile: an
+// edit, a run of dumps, combo mode picked on the toolbar. None of it can leave, so none of it
+// reaches the synthesizer when it is plugged in, minutes later or at once: each message is lost
+// as it is handed over (its receipt says so, and the run says it was not sent). The synthesizer
+// hears only what the editor says as it connects: who it is asked, and the mode the editor is in
+// then (the user's choice, not the start-up's older one).
+TEST_F(StartupHoldTest, WhatTheUserDoesBeforeTheSynthesizerIsPluggedInNeverReachesIt)
 {
     Midi_OSX_Module::KillMidi_OSX();
     synth.reset();
     ASSERT_TRUE(JackMidi::Settle(20000));
-    const HandedOver record;
     StartEditor(11);
     ASSERT_TRUE(WaitFor([] { return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting(); }, 20000));
     MidiLink::CheckNow();
     ASSERT_TRUE(Midi_Module::HoldsSends());
 
+    const HandedOver record;
     QMQ::get()->ToolBr_Action(EditorMode::Combo);
     const Bytes comboMode = RUV_SysexMessage::ModeMessage(EditorMode::Combo);
-    const std::vector<Bytes> handed = record.sent;
-    ASSERT_EQ(handed.back(), comboMode) << Listed(handed);
+    ASSERT_NE(std::find(record.sent.begin(), record.sent.end(), comboMode), record.sent.end()) << Listed(record.sent);
+    ZZZZZ::SendProgPar(0, 38, 60);
+    const Receipts::Ticket edit = Receipts::LastIssued();
+    const auto edited = Receipts::Of(edit);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->fate, Receipts::Fate::Lost);
+    std::optional<bool> runDone;
+    Midi_Module::SendPaced({{0, Parameter(5, 20)}, {10, Parameter(6, 30)}}, {},
+                           [&runDone](bool completed) { runDone = completed; });
 
     synth = std::make_unique<SimSynth>();
     ASSERT_TRUE(synth->ok());
-    ExpectHeardFirst(handed);
-    // The mode the synthesizer is left in is the one the editor shows.
-    const Bytes programMode = RUV_SysexMessage::ModeMessage(EditorMode::Program);
+    // Once the synthesizer answered who it is, what was held for it has arrived before the answer.
+    ASSERT_TRUE(WaitFor([] { return QMQ_Status() == "ON-LINE POLY" || QMQ_Status() == "ON-LINE ROVOVEZ"; }, 20000))
+        << QMQ_Status();
+    ASSERT_TRUE(WaitFor([&] { return runDone.has_value(); }, 20000));
+    EXPECT_FALSE(*runDone);
     const std::vector<Bytes> heard = synth->Received();
-    const auto lastMode = std::find_if(heard.rbegin(), heard.rend(),
-                                       [&](const Bytes& m) { return m == comboMode || m == programMode; });
-    ASSERT_NE(lastMode, heard.rend()) << Listed(heard);
-    EXPECT_EQ(*lastMode, comboMode) << Listed(heard);
+    for (const Bytes& m : heard) EXPECT_TRUE(m == RUV_SysexMessage::DeviceInquiry() || m == comboMode) << Listed(heard);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), comboMode), 1) << Listed(heard);
     EXPECT_EQ(Q_Declar::CUR_MODE, EditorMode::Combo);
 }
 
@@ -162,7 +173,7 @@ TEST_P(StartupHoldStopTest, WhatStillWaitsIsLostWhenTheBackEndStops)
     if (server)
         ASSERT_TRUE(
             WaitFor([] { return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting(); }, 20000));
-    // The start-up's messages still wait, and anything sent after them waits behind them.
+    // The start-up's messages still wait.
     EXPECT_TRUE(Midi_Module::HoldsSends());
     const std::uint64_t lostBefore = Midi_Module::LostSends();
     Midi_OSX_Module::KillMidi_OSX();
