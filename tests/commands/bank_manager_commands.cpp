@@ -177,9 +177,10 @@ void AddBankManager(std::vector<Command>& all)
                        const int n = a[0] & 127, cat = a[1] & 31;
                        const std::string slot = Slot(w->FindOutBank(), n);
                        d.Allow("ed.library");
-                       d.Expected().libraryUnsaved = true;
                        const std::vector<std::pair<Bytes, Bytes>> before = Category(cat);
                        const Bytes data = d.Before().at("ed.prog." + slot), name = d.Before().at("ed.name." + slot);
+                       // A program added is a change no file keeps.
+                       if (data.size() == 192) d.Expected().libraryUnsaved = true;
                        d.Then([&d, before, cat, data, name, slot](const State&) {
                            std::vector<std::pair<Bytes, Bytes>> want = before;
                            if (data.size() == 192) want.push_back({data, Fitted(name)});

@@ -237,12 +237,13 @@ void AddSnapshots(std::vector<Command>& all)
                        Activate(w);
                        ClickRow(w->SnGrid, a[0], 1);
                        d.Allow("ed.snapshots");
-                       d.Expected().snapshotsUnsaved = true;
                        w->mnuRename();
                        renwin* r = renwin::existing();
                        if (!r || !r->isVisible()) return;
                        Activate(r);
                        r->EText->setText("SNAP NAME");
+                       // A name given to a snapshot is a change no file keeps.
+                       if (QSnapShots::HoldsProgram(a[0])) d.Expected().snapshotsUnsaved = true;
                        r->PushButton2->click();
                    }});
 

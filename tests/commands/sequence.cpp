@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "support/test_env.h"
 
@@ -156,10 +157,38 @@ RunOptions OptionsFromEnvironment()
     return o;
 }
 
+namespace {
+
+// The window a command works in, by its name's first part ("wave" of "wave.draw"), where a user
+// goes on working once there: the program edit window's panel and menu, the Wave Shape window,
+// the Sequencer, the zoom window, the combo editor, the bank manager and its library, the phantom
+// banks, the snapshots, the controller map, the global settings. Empty for the main window's own
+// commands and the synthesizer's side.
+std::string Window(const std::string& command)
+{
+    static const std::set<std::string> kInWindow = {"prog.arrow", "prog.drag",  "prog.initialize",
+                                                    "prog.copy",  "prog.paste", "prog.close"};
+    const std::string first = command.substr(0, command.find('.'));
+    if (first == "prog") return kInWindow.count(command) ? "prog" : std::string();
+    if (first == "lib") return "bm";
+    if (first == "kbd") return "cc";
+    if (first == "mode") return "combo";
+    static const std::set<std::string> kWindows = {"wave", "seq", "zoom", "combo", "bm", "ph", "snap", "cc", "globals"};
+    return kWindows.count(first) ? first : std::string();
+}
+
+// How much more often a command of the window the last step worked in is drawn: the sequences
+// that reach a fault are mostly a few steps in one window (a drawing stored and another wave
+// chosen, a phantom bank changed and another shown, a program dragged to the library).
+constexpr int kStayWeight = 3;
+
+}  // namespace
+
 Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& options)
 {
     int drawn = 0;
     bool seeded = false;
+    std::string last;  // the window of the step before
     return Run(
         modelCode,
         [&](Driver& d, Step& step) {
@@ -173,24 +202,27 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
                 step = {"restart", {}};
                 return true;
             }
-            // The commands that can act now, each as often as its weight says.
-            std::vector<std::pair<const Command*, Args>> open;
+            // The commands that can act now, each as often as its weight says; those of the
+            // window the last step worked in more often, as a user goes on where they are.
+            std::vector<std::tuple<const Command*, Args, int>> open;
             int total = 0;
             for (const Command& c : All()) {
                 if (!Editions(c, modelCode)) continue;
                 if (auto args = c.pick(d)) {
-                    open.emplace_back(&c, *args);
-                    total += c.weight;
+                    const int weight = c.weight * (!last.empty() && Window(c.name) == last ? kStayWeight : 1);
+                    open.emplace_back(&c, *args, weight);
+                    total += weight;
                 }
             }
             if (open.empty()) return false;
             int at = Draw(d, 0, total - 1);
-            for (const auto& [c, args] : open) {
-                if (at < c->weight) {
+            for (const auto& [c, args, weight] : open) {
+                if (at < weight) {
                     step = {c->name, args};
+                    last = Window(c->name);
                     return true;
                 }
-                at -= c->weight;
+                at -= weight;
             }
             return false;
         },
