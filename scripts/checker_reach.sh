@@ -7,9 +7,10 @@
 # edition found it and the rules they broke; with -b, the same for the tree without a fault first
 # (it must find nothing).
 #
-#   scripts/checker_reach.sh [-n seeds] [-s steps] [-j runs at once] [-b] [-r] [fault.patch ...]
+#   scripts/checker_reach.sh [-n seeds] [-s steps] [-j runs at once] [-e edition] [-b] [-r] [fault.patch ...]
 #
-# Defaults: 20 seeds of 60 steps per edition, one run at a time, every fault, in the test build
+# Defaults: 20 seeds of 60 steps on each edition (-e 10 or -e 11: that one alone, for a fault only
+# one edition can show), one run at a time, every fault, in the test build
 # (AddressSanitizer and UndefinedBehaviorSanitizer); -r measures in an optimized build without
 # sanitizers instead (RelWithDebInfo), whose runs take a fraction of the time. Each run starts a
 # JACK server of its own; runs side by side need each its own /dev/shm (libjack keeps a client's
@@ -24,14 +25,16 @@ steps=60
 jobs=1
 baseline=0
 release=0
-while getopts "n:s:j:br" opt; do
+editions="10 11"
+while getopts "n:s:j:e:br" opt; do
   case $opt in
     n) seeds=$OPTARG ;;
     s) steps=$OPTARG ;;
     j) jobs=$OPTARG ;;
     b) baseline=1 ;;
     r) release=1 ;;
-    *) sed -n '2,22p' "$0" >&2; exit 2 ;;
+    e) editions=$OPTARG ;;
+    *) sed -n '2,23p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -90,7 +93,7 @@ export build logs steps known
 
 measure() {
   local tag=$1
-  for edition in 10 11; do
+  for edition in $editions; do
     local results
     results=$(seq "$seeds" | xargs -P "$jobs" -I{} bash -c "run_seed $edition '$tag' {}")
     local found
