@@ -298,8 +298,26 @@ void AddBankManager(std::vector<Command>& all)
              static const char* const kNames[] = {"RENAMED", "A", "ANOTHER NAME"};
              const Bytes name = kNames[std::clamp(a[0], 0, 2)];
              const std::string slot = Slot(bank, n);
-             // Only the name goes: the slot's program stays.
-             ExpectSlotsWritten(d, "Rename", {{slot, false, d.Before().at("syn.prog." + slot), Fitted(name)}});
+             // Only the name goes: the slot's program stays, in the editor and the synthesizer (each
+             // may hold another program there), and the editor's name changes only to the one the
+             // synthesizer's slot received.
+             const std::string mine = "ed.name." + slot, theirs = "syn.name." + slot;
+             d.Allow(mine);
+             d.Allow(theirs);
+             const bool plugged = d.Expected().plugged;
+             d.Then([&d, mine, theirs, plugged, fitted = Fitted(name)](const State& after) {
+                 if (after.at(theirs) != d.Before().at(theirs) && after.at(theirs) != fitted)
+                     d.Fail("wrong-value", "Rename left the synthesizer's " +
+                                               Describe(theirs, d.Before().at(theirs), after.at(theirs)));
+                 if (after.at(mine) != d.Before().at(mine) && after.at(mine) != after.at(theirs))
+                     d.Fail("written-unsent",
+                            "Rename changed the editor's name to one the synthesizer did not receive: " +
+                                Describe(mine, d.Before().at(mine), after.at(mine)));
+                 else if (plugged && after.at(theirs) == fitted && after.at(mine) != fitted)
+                     d.Fail("written-unstored", "Rename: the synthesizer's slot took the name, the editor's did not");
+                 if (!plugged && d.Boxes().empty())
+                     d.Fail("write-unsaid", "Rename with the synthesizer unplugged was refused without a word");
+             });
              d.Allow("ed.vname.");
              if (!ChooseInBankManager("mnuRen")) return;
              renwin* r = renwin::existing();

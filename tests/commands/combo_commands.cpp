@@ -193,11 +193,14 @@ void AddCombos(std::vector<Command>& all)
                        ClickRow(w->BankCombo, n, 0);
                        if (w->BankCombo->ListIndex() != n) w->BankCombo->SetListIndex(n);
                        w->sper->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
-                       if (held) {
+                       if (held && d.Expected().plugged) {
                            Bytes record = d.Before().at("ed.cedit") + Fitted(name);
                            d.Expect("ed.combo." + slot, record);
-                           if (d.Expected().plugged) d.Expect("syn.combo." + slot, record);
+                           d.Expect("syn.combo." + slot, record);
                            d.Expect("ed.cslot", slot);
+                       } else if (held) {
+                           // The synthesizer cannot get it: refused with the reason, nothing changes.
+                           ExpectSlotsWritten(d, "Write Combo", {{slot, true, std::nullopt, {}}});
                        }
                        w->oks->click();
                    }});
