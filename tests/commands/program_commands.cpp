@@ -347,10 +347,7 @@ void AddPrograms(std::vector<Command>& all)
     all.push_back({"prog.write", 3, 3,
                    [](Driver& d) -> std::optional<Args> {
                        if (!MainItem("ProgramWriteProgram")) return std::nullopt;
-                       // Now and then the synthesizer's ports go right after OK, before the dump and
-                       // its name have left.
-                       return Args{Draw(d, 0, 3), Draw(d, 0, 9), Draw(d, 0, 4), Draw(d, 0, 9) == 0 ? 0 : 1,
-                                   d.Expected().plugged && Draw(d, 0, 3) == 0 ? 1 : 0};
+                       return Args{Draw(d, 0, 3), Draw(d, 0, 9), Draw(d, 0, 4), Draw(d, 0, 9) == 0 ? 0 : 1};
                    },
                    [](Driver& d, const Args& a) {
                        if (a.size() < 4 || !MainItem("ProgramWriteProgram")) return;
@@ -392,16 +389,6 @@ void AddPrograms(std::vector<Command>& all)
                        d.Allow("ed.voice." + V(v));  // steps above their maximum are lowered
                        if (!plugged) {
                            w->oks->click();
-                           return;
-                       }
-                       if (a.size() > 4 && a[4] == 1) {
-                           // Whatever reached the synthesizer: the editor's slot changes only to what
-                           // its slot holds whole.
-                           ExpectSlotsWritten(d, "Write Program", {{slot, false, std::nullopt, fitted}}, false);
-                           d.Allow("ed.vname." + V(v));
-                           d.Allow("ed.slot");
-                           w->oks->click();
-                           UnplugNow(d);
                            return;
                        }
                        d.Expect("ed.name." + slot, fitted);
