@@ -177,7 +177,10 @@ void AddFiles(std::vector<Command>& all)
                        const std::string slot = CurrentSlot();
                        const auto& files = d.Expected().files;
                        const auto found = files.find(f);
-                       if (found != files.end() && !found->second.bank) {
+                       if (found != files.end() && !found->second.bank && !d.Expected().plugged) {
+                           // The synthesizer cannot get it: refused with the reason, nothing changes.
+                           ExpectSlotsWritten(d, "Load Single Program", {{slot, false, std::nullopt, std::nullopt}});
+                       } else if (found != files.end() && !found->second.bank) {
                            const Bytes program = found->second.programs.front();
                            d.Expect("ed.prog." + slot, program);
                            d.Allow("ed.name." + slot);
