@@ -109,7 +109,9 @@ void AddCombos(std::vector<Command>& all)
                    [](Driver& d) -> std::optional<Args> {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main || Q_Declar::CUR_MODE != 1) return std::nullopt;
-                       return Args{Draw(d, 0, 3)};
+                       // Mostly another voice than the current one.
+                       const int v = Q_Declar::CUR_CHANNEL;
+                       return Args{Draw(d, 0, 3) && v >= 0 && v < 4 ? (v + Draw(d, 1, 3)) % 4 : Draw(d, 0, 3)};
                    },
                    [](Driver& d, const Args& a) {
                        QMQ* main = Shown(QMQ::existing());

@@ -166,8 +166,9 @@ namespace {
 // commands and the synthesizer's side.
 std::string Window(const std::string& command)
 {
-    static const std::set<std::string> kInWindow = {"prog.arrow", "prog.drag",  "prog.initialize",
-                                                    "prog.copy",  "prog.paste", "prog.close"};
+    // The program edit window's, and the two commands that bring it up.
+    static const std::set<std::string> kInWindow = {"prog.arrow", "prog.drag",  "prog.initialize", "prog.copy",
+                                                    "prog.paste", "prog.close", "prog.window",     "prog.editprogram"};
     const std::string first = command.substr(0, command.find('.'));
     if (first == "prog") return kInWindow.count(command) ? "prog" : std::string();
     if (first == "lib") return "bm";
