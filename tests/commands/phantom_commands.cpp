@@ -88,7 +88,10 @@ void AddPhantom(std::vector<Command>& all)
                            d.Allow(key);
                            d.Then([&d, key, shown, a](const State& after) {
                                if (after.at(key) == d.Before().at(key)) {
-                                   if (a[1] == 0 && !Phantom_Module::PhantomBankChg[shown])
+                                   // Saved (Yes), or let go after the question (No): no longer work
+                                   // the quit must name.
+                                   if ((a[1] == 0 && !Phantom_Module::PhantomBankChg[shown]) ||
+                                       (a[1] == 1 && !d.Boxes().empty()))
                                        d.Expected().phantomChanged.erase(shown);
                                    return;
                                }
