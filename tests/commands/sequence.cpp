@@ -93,8 +93,9 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
         return out;
     }
     Step step;
-    std::size_t stopAt = 0;          // the steps of the first finding
-    std::set<std::string> standing;  // the rules the step before broke
+    std::size_t stopAt = 0;             // the steps of the first finding
+    std::set<std::string> standing;     // the rules the step before broke
+    std::set<std::string> knownBefore;  // the known rules the step before broke
     while (next(d, step)) {
         out.steps.push_back(step);
         const Command* c = Find(step.command);
@@ -116,10 +117,21 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
                 for (const std::string& box : d.Boxes()) std::fprintf(stderr, "    shown: \"%s\"\n", box.c_str());
             }
         }
-        // A step that breaks a rule known already counts as kept, with all it broke.
-        if (std::any_of(broken.begin(), broken.end(),
-                        [&](const Violation& v) { return Ignored(options, v, step.command); }))
+        // A step that breaks a rule known already counts as kept, with all it broke (what follows
+        // from a known fault in that step is that fault's). A known rule of a state that still
+        // stands (a label wrong since a step before) is passed over alone: it hides nothing else
+        // the later steps break.
+        std::set<std::string> known;
+        for (const Violation& v : broken)
+            if (Ignored(options, v, step.command)) known.insert(v.rule);
+        if (!known.empty() &&
+            std::any_of(known.begin(), known.end(), [&](const std::string& rule) { return !knownBefore.count(rule); }))
             broken.clear();
+        else
+            broken.erase(std::remove_if(broken.begin(), broken.end(),
+                                        [&](const Violation& v) { return known.count(v.rule) != 0; }),
+                         broken.end());
+        knownBefore = known;
         // What the editor holds now is taken as the model: a run that goes on sees each fault once.
         d.TakeModelFromEditor();
         if (broken.empty()) {
