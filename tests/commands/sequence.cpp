@@ -175,19 +175,31 @@ namespace {
 // goes on working once there: the program edit window's panel and menu, the Wave Shape window,
 // the Sequencer, the zoom window, the combo editor, the bank manager and its library, the phantom
 // banks, the snapshots, the controller map, the global settings. Empty for the main window's own
-// commands and the synthesizer's side.
+// commands and the synthesizer's side. The Wave Shape window, the Sequencer and the zoom window
+// are opened from the program edit window.
 std::string Window(const std::string& command)
 {
-    // The program edit window's, and the two commands that bring it up.
-    static const std::set<std::string> kInWindow = {"prog.arrow", "prog.drag",  "prog.initialize", "prog.copy",
-                                                    "prog.paste", "prog.close", "prog.window",     "prog.editprogram"};
+    static const std::set<std::string> kInWindow = {"prog.arrow", "prog.drag",  "prog.initialize",
+                                                    "prog.copy",  "prog.paste", "prog.close",
+                                                    "wave.open",  "seq.open",   "zoom.open"};
+    if (kInWindow.count(command)) return "prog";
     const std::string first = command.substr(0, command.find('.'));
-    if (first == "prog") return kInWindow.count(command) ? "prog" : std::string();
+    if (first == "prog") return std::string();
     if (first == "lib") return "bm";
     if (first == "kbd") return "cc";
     if (first == "mode") return "combo";
     static const std::set<std::string> kWindows = {"wave", "seq", "zoom", "combo", "bm", "ph", "snap", "cc", "globals"};
     return kWindows.count(first) ? first : std::string();
+}
+
+// The window the user works in after the command: the one it brings up, else its own.
+std::string WindowAfter(const std::string& command)
+{
+    if (command == "prog.window" || command == "prog.editprogram") return "prog";
+    if (command == "snap.view") return "snap";
+    if (command.size() > 5 && command.compare(command.size() - 5, 5, ".open") == 0)
+        return command.substr(0, command.find('.'));
+    return Window(command);
 }
 
 // How much more often a command of the window the last step worked in is drawn: the sequences
@@ -232,7 +244,7 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
             for (const auto& [c, args, weight] : open) {
                 if (at < weight) {
                     step = {c->name, args};
-                    last = Window(c->name);
+                    last = WindowAfter(c->name);
                     return true;
                 }
                 at -= weight;
