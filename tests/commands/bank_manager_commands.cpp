@@ -111,7 +111,7 @@ constexpr int kFiles = 3;  // library files "lib0.rlb" ... ; 3 a path that canno
 void AddBankManager(std::vector<Command>& all)
 {
     // File > Program Librarian of the main window.
-    all.push_back({"bm.open", 3, 1,
+    all.push_back({"bm.open", 3, 3,
                    [](Driver&) -> std::optional<Args> {
                        if (ShownBankManager() || !MainItem("FileProgramPhantomBanks")) return std::nullopt;
                        return Args{};

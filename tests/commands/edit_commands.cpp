@@ -97,7 +97,7 @@ void AddPanelEdits(std::vector<Command>& all)
 
     // A contextual click on a section of the program edit window's panel: the zoom window shows
     // that section of that voice.
-    all.push_back({"zoom.open", 3, 1,
+    all.push_back({"zoom.open", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        PRGS* w = ShownProgramWindow();
                        if (!w) return std::nullopt;
@@ -146,7 +146,7 @@ void AddPanelEdits(std::vector<Command>& all)
 void AddSequencer(std::vector<Command>& all)
 {
     // Sequencer of the program edit window's menu.
-    all.push_back({"seq.open", 3, 1,
+    all.push_back({"seq.open", 3, 3,
                    [](Driver&) -> std::optional<Args> {
                        if (!ShownProgramWindow() || ShownSequencer()) return std::nullopt;
                        return Args{};

@@ -56,7 +56,7 @@ SNAP* ShownSnapshots()
 
 void AddPhantom(std::vector<Command>& all)
 {
-    all.push_back({"ph.open", 3, 1,
+    all.push_back({"ph.open", 3, 3,
                    [](Driver&) -> std::optional<Args> {
                        if (PhanSnd::existing() && PhanSnd::existing()->isVisible()) return std::nullopt;
                        if (!MainItem("FilePhantomBanks")) return std::nullopt;
