@@ -7,9 +7,12 @@
 # edition found it and the rules they broke; with -b, the same for the tree without a fault first
 # (it must find nothing).
 #
-#   scripts/checker_reach.sh [-n seeds] [-s steps] [-j runs at once] [-b] [fault.patch ...]
+#   scripts/checker_reach.sh [-n seeds] [-s steps] [-j runs at once] [-e edition] [-b] [-r] [fault.patch ...]
 #
-# Defaults: 20 seeds of 60 steps per edition, one run at a time, every fault. Each run starts a
+# Defaults: 20 seeds of 60 steps on each edition (-e 10 or -e 11: that one alone, for a fault only
+# one edition can show), one run at a time, every fault, in the test build
+# (AddressSanitizer and UndefinedBehaviorSanitizer); -r measures in an optimized build without
+# sanitizers instead (RelWithDebInfo), whose runs take a fraction of the time. Each run starts a
 # JACK server of its own; runs side by side need each its own /dev/shm (libjack keeps a client's
 # socket under its name alone): RV_REACH_WRAP names a command that runs a program so (the
 # machine's own), and is put before each run. The scratch worktree and its build stay in
@@ -21,13 +24,17 @@ seeds=20
 steps=60
 jobs=1
 baseline=0
-while getopts "n:s:j:b" opt; do
+release=0
+editions="10 11"
+while getopts "n:s:j:e:br" opt; do
   case $opt in
     n) seeds=$OPTARG ;;
     s) steps=$OPTARG ;;
     j) jobs=$OPTARG ;;
     b) baseline=1 ;;
-    *) sed -n '2,20p' "$0" >&2; exit 2 ;;
+    r) release=1 ;;
+    e) editions=$OPTARG ;;
+    *) sed -n '2,23p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -39,7 +46,13 @@ if [ ${#faults[@]} -eq 0 ]; then
 fi
 work=${RV_REACH_DIR:-${TMPDIR:-/tmp}/checker-reach}
 tree=$work/tree
-build=$work/build
+if [ "$release" = 1 ]; then
+  build=$work/build-release
+  configuration=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_SANITIZE=OFF)
+else
+  build=$work/build
+  configuration=(-DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON)
+fi
 logs=$work/logs
 mkdir -p "$work" "$logs"
 
@@ -52,8 +65,8 @@ git -C "$tree" checkout -q --detach "$commit"
 git -C "$tree" checkout -q -- .
 export CCACHE_BASEDIR=$tree CCACHE_NOHASHDIR=1
 if [ ! -f "$build/build.ninja" ]; then
-  CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DRV_SANITIZE=ON >"$logs/configure.log"
+  CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$tree" -B "$build" -G Ninja "${configuration[@]}" \
+    >"$logs/configure.log"
 fi
 
 # The faults the suite passes over until their mends land.
@@ -80,7 +93,7 @@ export build logs steps known
 
 measure() {
   local tag=$1
-  for edition in 10 11; do
+  for edition in $editions; do
     local results
     results=$(seq "$seeds" | xargs -P "$jobs" -I{} bash -c "run_seed $edition '$tag' {}")
     local found

@@ -111,7 +111,7 @@ constexpr int kFiles = 3;  // library files "lib0.rlb" ... ; 3 a path that canno
 void AddBankManager(std::vector<Command>& all)
 {
     // File > Program Librarian of the main window.
-    all.push_back({"bm.open", 3, 1,
+    all.push_back({"bm.open", 3, 3,
                    [](Driver&) -> std::optional<Args> {
                        if (ShownBankManager() || !MainItem("FileProgramPhantomBanks")) return std::nullopt;
                        return Args{};
@@ -177,9 +177,10 @@ void AddBankManager(std::vector<Command>& all)
                        const int n = a[0] & 127, cat = a[1] & 31;
                        const std::string slot = Slot(w->FindOutBank(), n);
                        d.Allow("ed.library");
-                       d.Expected().libraryUnsaved = true;
                        const std::vector<std::pair<Bytes, Bytes>> before = Category(cat);
                        const Bytes data = d.Before().at("ed.prog." + slot), name = d.Before().at("ed.name." + slot);
+                       // A program added is a change no file keeps.
+                       if (data.size() == 192) d.Expected().libraryUnsaved = true;
                        d.Then([&d, before, cat, data, name, slot](const State&) {
                            std::vector<std::pair<Bytes, Bytes>> want = before;
                            if (data.size() == 192) want.push_back({data, Fitted(name)});
@@ -297,8 +298,26 @@ void AddBankManager(std::vector<Command>& all)
              static const char* const kNames[] = {"RENAMED", "A", "ANOTHER NAME"};
              const Bytes name = kNames[std::clamp(a[0], 0, 2)];
              const std::string slot = Slot(bank, n);
-             // Only the name goes: the slot's program stays.
-             ExpectSlotsWritten(d, "Rename", {{slot, false, d.Before().at("syn.prog." + slot), Fitted(name)}});
+             // Only the name goes: the slot's program stays, in the editor and the synthesizer (each
+             // may hold another program there), and the editor's name changes only to the one the
+             // synthesizer's slot received.
+             const std::string mine = "ed.name." + slot, theirs = "syn.name." + slot;
+             d.Allow(mine);
+             d.Allow(theirs);
+             const bool plugged = d.Expected().plugged;
+             d.Then([&d, mine, theirs, plugged, fitted = Fitted(name)](const State& after) {
+                 if (after.at(theirs) != d.Before().at(theirs) && after.at(theirs) != fitted)
+                     d.Fail("wrong-value", "Rename left the synthesizer's " +
+                                               Describe(theirs, d.Before().at(theirs), after.at(theirs)));
+                 if (after.at(mine) != d.Before().at(mine) && after.at(mine) != after.at(theirs))
+                     d.Fail("written-unsent",
+                            "Rename changed the editor's name to one the synthesizer did not receive: " +
+                                Describe(mine, d.Before().at(mine), after.at(mine)));
+                 else if (plugged && after.at(theirs) == fitted && after.at(mine) != fitted)
+                     d.Fail("written-unstored", "Rename: the synthesizer's slot took the name, the editor's did not");
+                 if (!plugged && d.Boxes().empty())
+                     d.Fail("write-unsaid", "Rename with the synthesizer unplugged was refused without a word");
+             });
              d.Allow("ed.vname.");
              if (!ChooseInBankManager("mnuRen")) return;
              renwin* r = renwin::existing();

@@ -109,7 +109,9 @@ void AddCombos(std::vector<Command>& all)
                    [](Driver& d) -> std::optional<Args> {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main || Q_Declar::CUR_MODE != 1) return std::nullopt;
-                       return Args{Draw(d, 0, 3)};
+                       // Mostly another voice than the current one.
+                       const int v = Q_Declar::CUR_CHANNEL;
+                       return Args{Draw(d, 0, 3) && v >= 0 && v < 4 ? (v + Draw(d, 1, 3)) % 4 : Draw(d, 0, 3)};
                    },
                    [](Driver& d, const Args& a) {
                        QMQ* main = Shown(QMQ::existing());
@@ -193,11 +195,14 @@ void AddCombos(std::vector<Command>& all)
                        ClickRow(w->BankCombo, n, 0);
                        if (w->BankCombo->ListIndex() != n) w->BankCombo->SetListIndex(n);
                        w->sper->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
-                       if (held) {
+                       if (held && d.Expected().plugged) {
                            Bytes record = d.Before().at("ed.cedit") + Fitted(name);
                            d.Expect("ed.combo." + slot, record);
-                           if (d.Expected().plugged) d.Expect("syn.combo." + slot, record);
+                           d.Expect("syn.combo." + slot, record);
                            d.Expect("ed.cslot", slot);
+                       } else if (held) {
+                           // The synthesizer cannot get it: refused with the reason, nothing changes.
+                           ExpectSlotsWritten(d, "Write Combo", {{slot, true, std::nullopt, {}}});
                        }
                        w->oks->click();
                    }});

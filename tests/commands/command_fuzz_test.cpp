@@ -21,10 +21,9 @@
 namespace Commands {
 namespace {
 
-// The fixed seeds of the test run, each on one edition for a number of steps: between them,
-// within their steps, they reach an edit of a buffer holding nothing, Write Combo and EDIT COMBO
-// of a combo buffer holding nothing, a wave Send to a closed port, Close during a receive (its
-// answers stored after it, a program without its name).
+// The fixed seeds of the test run, each on one edition for a number of steps: the same sequences
+// on every run, beside the fresh seeds (the faults they were chosen for are kept as sequences in
+// kept_sequences_test.cpp).
 struct Seed {
     int modelCode;
     std::uint32_t seed;

@@ -127,5 +127,9 @@ void UnplugNow(Driver& d);
 bool Answers(Driver& d);
 // The slot (bank, number) the editor calls current.
 std::string CurrentSlot();
+// The work no file keeps, as the quit must name it in the state given: the program library, the
+// snapshot list, each phantom bank with changes ("phantom bank 3 (MYBANK)"), each wave's drawing
+// the synthesizer has not got ("unsent drawing of U01"), in that order.
+std::vector<std::string> UnsavedWorkNamed(Driver& d, const State& s);
 
 }  // namespace Commands

@@ -25,7 +25,7 @@ constexpr int kFirstController = 102, kControllers = 18;
 
 void AddControllerMap(std::vector<Command>& all)
 {
-    all.push_back({"cc.open", 3, 1,
+    all.push_back({"cc.open", 3, 2,
                    [](Driver&) -> std::optional<Args> {
                        if (ShownMapping() || !MainItem("OptionsControllerMap")) return std::nullopt;
                        return Args{};

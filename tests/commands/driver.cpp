@@ -26,6 +26,7 @@
 #include "core/snapshots.h"
 #include "core/test_reset.h"
 #include "files/file_dispatcher.h"
+#include "files/phantom_bank_files.h"
 #include "mainwin/hub_links.h"
 #include "mainwin/main_window.h"
 #include "midi/input_parser.h"
@@ -359,6 +360,14 @@ void Driver::TakeModelFromEditor()
     model_.canvasWave = WaveStore::CanvasUserDrawing();
     model_.canvasDrawing = model_.canvasWave >= 0 ? RUV_Wave_Module::Get_Samples() : Bytes();
     for (int w : WaveStore::MarkedWaves()) model_.drawings[w] = Q_Declar::RVZ_WAV[w];
+    // Which stores hold changes no file keeps (what a quit would name).
+    model_.libraryUnsaved = Dude_Lib_Module::LibraryChanged;
+    model_.snapshotsUnsaved = false;
+    for (int i = 0; i < QSnapShots::SnapPrgCount && QSnapShots::Changed; ++i)
+        model_.snapshotsUnsaved = model_.snapshotsUnsaved || QSnapShots::HoldsProgram(i);
+    model_.phantomChanged.clear();
+    for (int bank : Phantom_Module::ChangedBanks())
+        if (bank < 5) model_.phantomChanged.insert(bank);
 }
 
 void Driver::Allow(const std::string& prefix)

@@ -182,8 +182,9 @@ public:
     // the end of the session (a step's command); false when it did not come up.
     bool Restart();
 
-    // After a step that broke rules, in a run that goes on: the model follows what the editor
-    // holds (a voice's program, the waves marked not sent), so each fault is seen once.
+    // After every step: the model follows what the editor holds (a voice's program, the waves
+    // marked not sent, the stores with changes no file keeps), so that a run that goes on past a
+    // broken rule sees each fault once, at the step that made it.
     void TakeModelFromEditor();
 
     // Why Start failed.

@@ -97,7 +97,7 @@ void AddPanelEdits(std::vector<Command>& all)
 
     // A contextual click on a section of the program edit window's panel: the zoom window shows
     // that section of that voice.
-    all.push_back({"zoom.open", 3, 1,
+    all.push_back({"zoom.open", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        PRGS* w = ShownProgramWindow();
                        if (!w) return std::nullopt;
@@ -146,7 +146,7 @@ void AddPanelEdits(std::vector<Command>& all)
 void AddSequencer(std::vector<Command>& all)
 {
     // Sequencer of the program edit window's menu.
-    all.push_back({"seq.open", 3, 1,
+    all.push_back({"seq.open", 3, 3,
                    [](Driver&) -> std::optional<Args> {
                        if (!ShownProgramWindow() || ShownSequencer()) return std::nullopt;
                        return Args{};
@@ -162,27 +162,42 @@ void AddSequencer(std::vector<Command>& all)
                        if (SeqF* w = ShownSequencer()) w->hide();
                    }});
 
-    // A step of a sequence set (drawn with the sliders): the current voice's step, on the
-    // synthesizer too. The steps are hidden while the voice holds no program.
+    // A stroke of the pen along a row of the sequence's steps (drawn with the sliders): each step
+    // it crosses takes its value on the line from the first value to the last, for the current
+    // voice, on the synthesizer too. The steps are hidden while the voice holds no program.
     all.push_back({"seq.step", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        SeqF* w = ShownSequencer();
                        if (!w || !w->Panels[0]->isVisible()) return std::nullopt;
-                       return Args{Draw(d, 0, 3), Draw(d, 0, 15), Draw(d, 0, 100)};
+                       const int first = Draw(d, 0, 15);
+                       return Args{Draw(d, 0, 3), first, Draw(d, 1, 16 - first), Draw(d, 0, 100), Draw(d, 0, 100)};
                    },
                    [](Driver& d, const Args& a) {
                        SeqF* w = ShownSequencer();
                        if (!w || a.size() < 3 || !w->Panels[0]->isVisible()) return;
                        Activate(w);
+                       // Three numbers: one step (row, step, value).
+                       const int row = a[0] & 3, first = a[1] & 15;
+                       const int count = a.size() >= 5 ? std::clamp(a[2], 1, 16 - first) : 1;
+                       const int from = std::clamp(a.size() >= 5 ? a[3] : a[2], 0, 100);
+                       const int to = a.size() >= 5 ? std::clamp(a[4], 0, 100) : from;
                        const int v = Q_Declar::CUR_CHANNEL;
-                       ExpectEditOf(d, v, 1, "a sequencer step");
-                       const int index = 128 + (a[0] & 3) * 16 + (a[1] & 15), value = std::clamp(a[2], 0, 100);
-                       d.Then([&d, v, index, value](const State& after) {
-                           if (U8(after.at("ed.voice." + std::to_string(v)), static_cast<std::size_t>(index)) != value)
-                               d.Fail("wrong-value",
-                                      "the step set to " + std::to_string(value) + " holds another value");
+                       ExpectEditOf(d, v, static_cast<std::size_t>(count), "a stroke over the sequencer's steps");
+                       std::vector<std::pair<int, int>> steps;  // (index in the program, value)
+                       for (int i = 0; i < count; ++i)
+                           steps.push_back(
+                               {128 + row * 16 + first + i, count == 1 ? from : from + (to - from) * i / (count - 1)});
+                       d.Then([&d, v, steps](const State& after) {
+                           const Bytes& mine = after.at("ed.voice." + std::to_string(v));
+                           for (const auto& [index, value] : steps)
+                               if (U8(mine, static_cast<std::size_t>(index)) != value) {
+                                   d.Fail("wrong-value", "step " + std::to_string((index - 128) % 16 + 1) + " of row " +
+                                                             std::to_string((index - 128) / 16 + 1) + ", set to " +
+                                                             std::to_string(value) + ", holds another value");
+                                   return;
+                               }
                        });
-                       w->SeqC_StepChange(a[0] & 3, a[1] & 15, value);
+                       for (const auto& [index, value] : steps) w->SeqC_StepChange(row, (index - 128) % 16, value);
                    }});
 
     // A template of the list applied (its "->" cell): the current voice's sequences take it.

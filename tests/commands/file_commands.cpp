@@ -177,7 +177,10 @@ void AddFiles(std::vector<Command>& all)
                        const std::string slot = CurrentSlot();
                        const auto& files = d.Expected().files;
                        const auto found = files.find(f);
-                       if (found != files.end() && !found->second.bank) {
+                       if (found != files.end() && !found->second.bank && !d.Expected().plugged) {
+                           // The synthesizer cannot get it: refused with the reason, nothing changes.
+                           ExpectSlotsWritten(d, "Load Single Program", {{slot, false, std::nullopt, std::nullopt}});
+                       } else if (found != files.end() && !found->second.bank) {
                            const Bytes program = found->second.programs.front();
                            d.Expect("ed.prog." + slot, program);
                            d.Allow("ed.name." + slot);
@@ -252,6 +255,21 @@ std::string PhantomCaption(Driver& d, int bank)
     return caption + " (" + name + ")";
 }
 
+}  // namespace
+
+std::vector<std::string> UnsavedWorkNamed(Driver& d, const State& s)
+{
+    const Model& m = d.Expected();
+    std::vector<std::string> pending;
+    if (m.libraryUnsaved && s.at("ed.library").find('|') != Bytes::npos) pending.push_back("the program library");
+    if (m.snapshotsUnsaved) pending.push_back("the snapshot list");
+    for (int bank : m.phantomChanged) pending.push_back(PhantomCaption(d, bank));
+    for (int w : m.Unsent()) pending.push_back("unsent drawing of " + WaveStore::WaveName(w));
+    return pending;
+}
+
+namespace {
+
 // The drawing on the canvas is kept in the wave it was made on (by a save, the session's end).
 void KeepCanvasDrawing(Driver& d)
 {
@@ -288,7 +306,7 @@ void AddQuit(std::vector<Command>& all)
 {
     // Quit, and its answer: 0 stay (No), 1 quit saving the unsaved work (Yes), 2 quit without
     // saving it, 3 save and quit with the save dialog cancelled (No when nothing is unsaved).
-    all.push_back({"quit", 3, 1,
+    all.push_back({"quit", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        if (!MainItem("FileQuit")) return std::nullopt;
                        // Most quits stay: a run goes on after them.
@@ -298,13 +316,7 @@ void AddQuit(std::vector<Command>& all)
                        if (a.empty() || !MainItem("FileQuit")) return;
                        const int answer = std::clamp(a[0], 0, 3);
                        // What the question must name: the work no file and no synthesizer holds.
-                       std::vector<std::string> pending;
-                       if (d.Expected().libraryUnsaved && d.Before().at("ed.library").find('|') != Bytes::npos)
-                           pending.push_back("the program library");
-                       if (d.Expected().snapshotsUnsaved) pending.push_back("the snapshot list");
-                       for (int bank : d.Expected().phantomChanged) pending.push_back(PhantomCaption(d, bank));
-                       for (int w : d.Expected().Unsent())
-                           pending.push_back("unsent drawing of " + WaveStore::WaveName(w));
+                       const std::vector<std::string> pending = UnsavedWorkNamed(d, d.Before());
                        std::string listed;
                        for (std::size_t i = 0; i < pending.size(); ++i) {
                            if (i > 0) listed += i + 1 == pending.size() ? " and " : ", ";
@@ -422,7 +434,7 @@ void AddQuit(std::vector<Command>& all)
     // writes it, nothing asked, and the editor goes on.
     all.push_back({"session.checkpoint", 3, 1,
                    [](Driver& d) -> std::optional<Args> {
-                       if (!Shown(QMQ::existing()) || Draw(d, 0, 3)) return std::nullopt;
+                       if (!Shown(QMQ::existing()) || Draw(d, 0, 1)) return std::nullopt;
                        return Args{};
                    },
                    [](Driver& d, const Args&) {

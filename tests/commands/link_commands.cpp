@@ -1,5 +1,9 @@
 // The synthesizer's side: its ports going away and coming back, and its answers coming late or
 // not at all.
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "commands/commands.h"
 #include "core/global_state.h"
 #include "mainwin/main_window.h"
@@ -160,9 +164,24 @@ void AddLinks(std::vector<Command>& all)
         {"synth.dump", 3, 2,
          [](Driver& d) -> std::optional<Args> {
              if (!d.Expected().plugged) return std::nullopt;
+             // Half of them of what the windows show: the current slot or combo, a wave that holds
+             // drawing the synthesizer has not got.
              const int kind = Draw(d, 0, d.FourVoices() ? 2 : 1);
-             if (kind == 1 && d.FourVoices()) return Args{1, Draw(d, 0, 2), Draw(d, 0, 7)};
-             if (kind >= 1) return Args{2, 0, Draw(d, 96, 103)};
+             const bool shown = Draw(d, 0, 1) == 0;
+             if (kind == 1 && d.FourVoices()) {
+                 if (shown) return Args{1, std::clamp(Q_Declar::Cur_CBn, 0, 2), Q_Declar::Cur_CPr & 127};
+                 return Args{1, Draw(d, 0, 2), Draw(d, 0, 7)};
+             }
+             if (kind >= 1) {
+                 const std::set<int> unsent = d.Expected().Unsent();
+                 if (shown && !unsent.empty()) {
+                     auto w = unsent.begin();
+                     std::advance(w, Draw(d, 0, static_cast<int>(unsent.size()) - 1));
+                     return Args{2, 0, *w};
+                 }
+                 return Args{2, 0, Draw(d, 96, 103)};
+             }
+             if (shown) return Args{0, Q_Declar::Cur_SBn & 3, Q_Declar::Cur_SPr & 127};
              return Args{0, Draw(d, 0, 3), Draw(d, 0, 7)};
          },
          [](Driver& d, const Args& a) {

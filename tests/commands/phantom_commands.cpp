@@ -56,7 +56,7 @@ SNAP* ShownSnapshots()
 
 void AddPhantom(std::vector<Command>& all)
 {
-    all.push_back({"ph.open", 3, 1,
+    all.push_back({"ph.open", 3, 3,
                    [](Driver&) -> std::optional<Args> {
                        if (PhanSnd::existing() && PhanSnd::existing()->isVisible()) return std::nullopt;
                        if (!MainItem("FilePhantomBanks")) return std::nullopt;
@@ -69,37 +69,52 @@ void AddPhantom(std::vector<Command>& all)
 
     // Another bank of the list chosen. A bank with changes no file keeps is asked about first:
     // Yes saves it, No lets the changes go, Cancel stays.
-    all.push_back({"ph.switch", 3, 1,
-                   [](Driver& d) -> std::optional<Args> {
-                       if (!ShownPhantom()) return std::nullopt;
-                       return Args{Draw(d, 0, kBanks - 1), Draw(d, 0, 2)};
-                   },
-                   [](Driver& d, const Args& a) {
-                       PhanSnd* w = ShownPhantom();
-                       if (!w || a.size() < 2 || a[0] < 0 || a[0] >= kBanks) return;
-                       Activate(w);
-                       const int shown = Phantom_Module::mPhantomBank;
-                       const bool changed = shown >= 0 && d.Expected().phantomChanged.count(shown) != 0;
-                       static const char* const kAnswers[] = {"Yes", "No", "Cancel"};
-                       d.AnswerBoxesWith(kAnswers[std::clamp(a[1], 0, 2)]);
-                       if (changed) {
-                           // The changes go only where the user said No, after a question.
-                           const std::string key = "ed.phantom." + std::to_string(shown);
-                           d.Allow(key);
-                           d.Then([&d, key, shown, a](const State& after) {
-                               if (after.at(key) == d.Before().at(key)) {
-                                   if (a[1] == 0 && !Phantom_Module::PhantomBankChg[shown])
-                                       d.Expected().phantomChanged.erase(shown);
-                                   return;
-                               }
-                               if (d.Boxes().empty())
-                                   d.Fail("work-replaced", "phantom bank " + std::to_string(shown + 1) +
-                                                               "'s changes went without a question");
-                               d.Expected().phantomChanged.erase(shown);
-                           });
-                       }
-                       ClickRow(w->pathList, a[0], 0);
-                   }});
+    all.push_back(
+        {"ph.switch", 3, 1,
+         [](Driver& d) -> std::optional<Args> {
+             if (!ShownPhantom()) return std::nullopt;
+             return Args{Draw(d, 0, kBanks - 1), Draw(d, 0, 2)};
+         },
+         [](Driver& d, const Args& a) {
+             PhanSnd* w = ShownPhantom();
+             if (!w || a.size() < 2 || a[0] < 0 || a[0] >= kBanks) return;
+             Activate(w);
+             const int shown = Phantom_Module::mPhantomBank;
+             const bool changed = shown >= 0 && d.Expected().phantomChanged.count(shown) != 0;
+             static const char* const kAnswers[] = {"Yes", "No", "Cancel"};
+             d.AnswerBoxesWith(kAnswers[std::clamp(a[1], 0, 2)]);
+             if (changed) {
+                 // The changes go only where the user said No, after a question.
+                 const std::string key = "ed.phantom." + std::to_string(shown);
+                 d.Allow(key);
+                 d.Then([&d, key, shown, a](const State& after) {
+                     if (after.at(key) == d.Before().at(key)) {
+                         // Saved (Yes), or let go after the question (No): no longer work
+                         // the quit must name.
+                         if ((a[1] == 0 && !Phantom_Module::PhantomBankChg[shown]) || (a[1] == 1 && !d.Boxes().empty()))
+                             d.Expected().phantomChanged.erase(shown);
+                         return;
+                     }
+                     if (d.Boxes().empty())
+                         d.Fail("work-replaced",
+                                "phantom bank " + std::to_string(shown + 1) + "'s changes went without a question");
+                     d.Expected().phantomChanged.erase(shown);
+                 });
+             }
+             // The bank shown next is read afresh from its file (changes let go at the
+             // question before are gone then); one with changes no file keeps stays.
+             if (a[0] != shown) {
+                 const std::string next = "ed.phantom." + std::to_string(a[0]);
+                 const bool kept = d.Expected().phantomChanged.count(a[0]) != 0;
+                 d.Allow(next);
+                 d.Then([&d, next, kept, a](const State& after) {
+                     if (kept && after.at(next) != d.Before().at(next))
+                         d.Fail("work-replaced",
+                                "phantom bank " + std::to_string(a[0] + 1) + "'s changes went as it was shown");
+                 });
+             }
+             ClickRow(w->pathList, a[0], 0);
+         }});
 
     // Add Current Program: the current voice's program into the current slot of the shown bank;
     // refused while the voice holds none.
@@ -237,12 +252,13 @@ void AddSnapshots(std::vector<Command>& all)
                        Activate(w);
                        ClickRow(w->SnGrid, a[0], 1);
                        d.Allow("ed.snapshots");
-                       d.Expected().snapshotsUnsaved = true;
                        w->mnuRename();
                        renwin* r = renwin::existing();
                        if (!r || !r->isVisible()) return;
                        Activate(r);
                        r->EText->setText("SNAP NAME");
+                       // A name given to a snapshot is a change no file keeps.
+                       if (QSnapShots::HoldsProgram(a[0])) d.Expected().snapshotsUnsaved = true;
                        r->PushButton2->click();
                    }});
 

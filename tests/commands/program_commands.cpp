@@ -450,7 +450,7 @@ int SnapshotCount(const State& s)
 void AddSnapshots(std::vector<Command>& all)
 {
     // View Snap Shots.
-    all.push_back({"snap.view", 3, 1,
+    all.push_back({"snap.view", 3, 2,
                    [](Driver&) -> std::optional<Args> {
                        if (ShownSnapshots() || !MainItem("SnapShotViewSnapShots")) return std::nullopt;
                        return Args{};

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "support/test_env.h"
 
@@ -92,8 +93,9 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
         return out;
     }
     Step step;
-    std::size_t stopAt = 0;          // the steps of the first finding
-    std::set<std::string> standing;  // the rules the step before broke
+    std::size_t stopAt = 0;             // the steps of the first finding
+    std::set<std::string> standing;     // the rules the step before broke
+    std::set<std::string> knownBefore;  // the known rules the step before broke
     while (next(d, step)) {
         out.steps.push_back(step);
         const Command* c = Find(step.command);
@@ -115,10 +117,21 @@ Outcome Run(int modelCode, const std::function<bool(Driver&, Step&)>& next, cons
                 for (const std::string& box : d.Boxes()) std::fprintf(stderr, "    shown: \"%s\"\n", box.c_str());
             }
         }
-        // A step that breaks a rule known already counts as kept, with all it broke.
-        if (std::any_of(broken.begin(), broken.end(),
-                        [&](const Violation& v) { return Ignored(options, v, step.command); }))
+        // A step that breaks a rule known already counts as kept, with all it broke (what follows
+        // from a known fault in that step is that fault's). A known rule of a state that still
+        // stands (a label wrong since a step before) is passed over alone: it hides nothing else
+        // the later steps break.
+        std::set<std::string> known;
+        for (const Violation& v : broken)
+            if (Ignored(options, v, step.command)) known.insert(v.rule);
+        if (!known.empty() &&
+            std::any_of(known.begin(), known.end(), [&](const std::string& rule) { return !knownBefore.count(rule); }))
             broken.clear();
+        else
+            broken.erase(std::remove_if(broken.begin(), broken.end(),
+                                        [&](const Violation& v) { return known.count(v.rule) != 0; }),
+                         broken.end());
+        knownBefore = known;
         // What the editor holds now is taken as the model: a run that goes on sees each fault once.
         d.TakeModelFromEditor();
         if (broken.empty()) {
@@ -156,10 +169,51 @@ RunOptions OptionsFromEnvironment()
     return o;
 }
 
+namespace {
+
+// The window a command works in, by its name's first part ("wave" of "wave.draw"), where a user
+// goes on working once there: the program edit window's panel and menu, the Wave Shape window,
+// the Sequencer, the zoom window, the combo editor, the bank manager and its library, the phantom
+// banks, the snapshots, the controller map, the global settings. Empty for the main window's own
+// commands and the synthesizer's side. The Wave Shape window, the Sequencer and the zoom window
+// are opened from the program edit window.
+std::string Window(const std::string& command)
+{
+    static const std::set<std::string> kInWindow = {"prog.arrow", "prog.drag",  "prog.initialize",
+                                                    "prog.copy",  "prog.paste", "prog.close",
+                                                    "wave.open",  "seq.open",   "zoom.open"};
+    if (kInWindow.count(command)) return "prog";
+    const std::string first = command.substr(0, command.find('.'));
+    if (first == "prog") return std::string();
+    if (first == "lib") return "bm";
+    if (first == "kbd") return "cc";
+    if (first == "mode") return "combo";
+    static const std::set<std::string> kWindows = {"wave", "seq", "zoom", "combo", "bm", "ph", "snap", "cc", "globals"};
+    return kWindows.count(first) ? first : std::string();
+}
+
+// The window the user works in after the command: the one it brings up, else its own.
+std::string WindowAfter(const std::string& command)
+{
+    if (command == "prog.window" || command == "prog.editprogram") return "prog";
+    if (command == "snap.view") return "snap";
+    if (command.size() > 5 && command.compare(command.size() - 5, 5, ".open") == 0)
+        return command.substr(0, command.find('.'));
+    return Window(command);
+}
+
+// How much more often a command of the window the last step worked in is drawn: the sequences
+// that reach a fault are mostly a few steps in one window (a drawing stored and another wave
+// chosen, a phantom bank changed and another shown, a program dragged to the library).
+constexpr int kStayWeight = 3;
+
+}  // namespace
+
 Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& options)
 {
     int drawn = 0;
     bool seeded = false;
+    std::string last;  // the window of the step before
     return Run(
         modelCode,
         [&](Driver& d, Step& step) {
@@ -173,24 +227,27 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
                 step = {"restart", {}};
                 return true;
             }
-            // The commands that can act now, each as often as its weight says.
-            std::vector<std::pair<const Command*, Args>> open;
+            // The commands that can act now, each as often as its weight says; those of the
+            // window the last step worked in more often, as a user goes on where they are.
+            std::vector<std::tuple<const Command*, Args, int>> open;
             int total = 0;
             for (const Command& c : All()) {
                 if (!Editions(c, modelCode)) continue;
                 if (auto args = c.pick(d)) {
-                    open.emplace_back(&c, *args);
-                    total += c.weight;
+                    const int weight = c.weight * (!last.empty() && Window(c.name) == last ? kStayWeight : 1);
+                    open.emplace_back(&c, *args, weight);
+                    total += weight;
                 }
             }
             if (open.empty()) return false;
             int at = Draw(d, 0, total - 1);
-            for (const auto& [c, args] : open) {
-                if (at < c->weight) {
+            for (const auto& [c, args, weight] : open) {
+                if (at < weight) {
                     step = {c->name, args};
+                    last = WindowAfter(c->name);
                     return true;
                 }
-                at -= c->weight;
+                at -= weight;
             }
             return false;
         },

@@ -6,9 +6,11 @@
 
 #include "combos/combo_banks_panel.h"
 #include "combos/combo_editor_panel.h"
+#include "commands/commands.h"
 #include "commands/driver.h"
 #include "controls/caption_labels.h"
 #include "core/global_state.h"
+#include "files/unsaved_work.h"
 #include "mainwin/main_window.h"
 #include "mainwin/program_banks_panel.h"
 #include "progedit/program_top_bar.h"
@@ -140,6 +142,21 @@ void Driver::CheckStanding(const State& after, std::vector<Violation>& out)
     if (!markedWrongly.empty())
         out.push_back({"unsent-mark", "the waves marked not sent are " + WaveList(marked) + "; " +
                                           WaveList(markedWrongly) + "hold no drawing the synthesizer has not got"});
+
+    // The work no file keeps is named by the quit from the step that made it on: the library, the
+    // snapshot list, each phantom bank with changes (by its number: its file's name is the quit's
+    // own rule). The waves are the unsent-mark rule's.
+    {
+        auto bare = [](const std::string& caption) { return caption.substr(0, caption.find(" (")); };
+        std::set<std::string> named;
+        for (const std::string& caption : UnsavedWork::Pending()) named.insert(bare(caption));
+        std::string missing;
+        for (const std::string& caption : UnsavedWorkNamed(*this, after))
+            if (caption.rfind("unsent drawing of ", 0) != 0 && !named.count(bare(caption)))
+                missing += (missing.empty() ? "" : ", ") + bare(caption);
+        if (!missing.empty())
+            out.push_back({"unsaved-named", "no file keeps " + missing + ", which the quit would not name"});
+    }
 
     QMQ* main = QMQ::existing();
     if (FourVoices() && !model_.comboHeld && main && main->isVisible() && main->CBEdit && main->CBEdit->isVisible()) {

@@ -488,7 +488,7 @@ void AddGlobals(std::vector<Command>& all)
     // Global Settings: the window asks the synthesizer for its global parameters as it comes to
     // the front; the sixteen of the dump take the synthesizer's values.
     all.push_back(
-        {"globals.open", 3, 1,
+        {"globals.open", 3, 2,
          [](Driver&) -> std::optional<Args> {
              if (!MainItem("mueMainSet")) return std::nullopt;
              return Args{};
