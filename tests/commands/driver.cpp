@@ -341,12 +341,14 @@ bool Driver::Restart()
     model_.comboHeld = false;
     model_.canvasWave = -1;
     model_.canvasDrawing.clear();
-    // What the session's end had to keep stays unsaved (the restart checks it is there).
-    if (model_.carried.empty()) {
-        model_.snapshotsUnsaved = false;
-        model_.libraryUnsaved = false;
-        model_.phantomChanged.clear();
-    }
+    // What the session's end had to keep comes back still unsaved (the restart checks it is
+    // there, and the next quit names it); anything else no file kept is gone.
+    model_.snapshotsUnsaved = model_.carried.count("ed.snapshots") > 0;
+    model_.libraryUnsaved = model_.carried.count("ed.library") > 0;
+    std::set<int> carriedBanks;
+    for (int bank : model_.phantomChanged)
+        if (model_.carried.count("ed.phantom." + std::to_string(bank))) carriedBanks.insert(bank);
+    model_.phantomChanged = carriedBanks;
     if (model_.plugged && !WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
                                    "the editor started again to connect to the synthesizer"))
         return false;

@@ -463,9 +463,11 @@ void AddQuit(std::vector<Command>& all)
                              "ed.cclip", "ed.library", "ed.mode", "ed.current", "ed.cedit", "ed.cslot", "ed.phantom.",
                              "syn.mode", "syn.voice"})
                            d.Allow(place);
+                       // The new start takes what the session's end carried as still unsaved.
                        const std::map<std::string, Bytes> carried = d.Expected().carried;
+                       const bool started = d.Restart();
                        d.Expected().carried.clear();
-                       if (!d.Restart()) {
+                       if (!started) {
                            d.Fail("start", "the editor did not start again");
                            return;
                        }
