@@ -52,11 +52,21 @@ case "$mode" in
       fi
     fi
     status=0
-    # Here the end-to-end tests fail, rather than skip, when they find no JACK server.
-    (cd build-test && RV_REQUIRE_JACK=1 ctest --output-on-failure -j "$jobs" 2>&1 | tee ctest.log) || status=$?
-    if [[ -n "$jack_pid" ]]; then kill "$jack_pid" 2>/dev/null || true; wait "$jack_pid" 2>/dev/null || true; fi
+    # The build without JACK runs its suites beside the sanitizer build's, on a quarter of the
+    # processors (the sanitizer build's take the rest): its output follows once both are done.
+    beside=$(((jobs + 3) / 4))
     suites=$(IFS='|'; echo "${nojack_suites[*]}")
-    (cd build-nojack && ctest --output-on-failure -j "$jobs" -R "^($suites)\$" 2>&1 | tee ctest.log) || status=$?
+    (cd build-nojack && ctest --output-on-failure -j "$beside" -R "^($suites)\$" >ctest.log 2>&1) &
+    nojack_pid=$!
+    # Here the end-to-end tests fail, rather than skip, when they find no JACK server.
+    (cd build-test && RV_REQUIRE_JACK=1 ctest --output-on-failure -j "$((jobs > beside ? jobs - beside : 1))" 2>&1 |
+       tee ctest.log) || status=$?
+    nojack_status=0
+    wait "$nojack_pid" || nojack_status=$?
+    echo "Without JACK (build-nojack):"
+    cat build-nojack/ctest.log
+    ((nojack_status == 0)) || status=$nojack_status
+    if [[ -n "$jack_pid" ]]; then kill "$jack_pid" 2>/dev/null || true; wait "$jack_pid" 2>/dev/null || true; fi
     # What took longest: ctest's suites, and the test cases in them.
     timed='s/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p'
     echo "Ten slowest suites (seconds):"
