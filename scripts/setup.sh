@@ -2,8 +2,10 @@
 # Installs what the editor needs (Debian 12, as root), builds it, and then either
 #   run   - starts the Rovovez edition (pass "dadirazazev" as a second argument for the other), or
 #   test  - builds with AddressSanitizer/UndefinedBehaviorSanitizer (the fuzz targets too) and
-#           runs every test and each fuzz target for a minute, with a JACK server on the dummy
-#           driver for the end-to-end MIDI tests; it fails when that server does not answer.
+#           runs every test and each fuzz target for a minute; the end-to-end MIDI suites each
+#           start a JACK server of their own on the dummy driver (side by side, each in a
+#           /dev/shm of its own, where the machine allows it). It fails when a JACK server
+#           started first does not answer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-run}"
