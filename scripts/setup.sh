@@ -29,8 +29,12 @@ case "$mode" in
     ;;
   test)
     started=$SECONDS
-    # A build folder built again (by hand, or a second run) takes what did not change from ccache.
+    # A build folder built again (by hand, or a second run) takes what did not change from ccache,
+    # the objects built on the precompiled headers too: those headers carry no times
+    # (cmake/Libraries.cmake), nothing uses __DATE__ or __TIME__, and a fresh clone's headers are
+    # all newer than ccache would otherwise trust.
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
     # clang builds the sanitizer configuration about three times faster than gcc.
     CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON
     cmake --build build-test -j "$jobs"
