@@ -56,6 +56,11 @@ function(rv_add_pch kind)
   target_include_directories(rv_pch_${kind} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_definitions(rv_pch_${kind} PUBLIC RV_VERSION="${PROJECT_VERSION}")
   target_precompile_headers(rv_pch_${kind} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_${kind}.h)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Without the headers' times in it, the header built again from the same sources is the same
+    # file, so ccache takes the objects built on it from its cache (scripts/setup.sh).
+    target_compile_options(rv_pch_${kind} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
   if(kind STREQUAL "core")
     rv_fuzz_coverage(rv_pch_${kind})
   endif()

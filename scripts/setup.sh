@@ -2,8 +2,10 @@
 # Installs what the editor needs (Debian 12, as root), builds it, and then either
 #   run   - starts the Rovovez edition (pass "dadirazazev" as a second argument for the other), or
 #   test  - builds with AddressSanitizer/UndefinedBehaviorSanitizer (the fuzz targets too) and
-#           runs every test and each fuzz target for a minute, with a JACK server on the dummy
-#           driver for the end-to-end MIDI tests; it fails when that server does not answer.
+#           runs every test and each fuzz target for a minute; the end-to-end MIDI suites each
+#           start a JACK server of their own on the dummy driver (side by side, each in a
+#           /dev/shm of its own, where the machine allows it). It fails when a JACK server
+#           started first does not answer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-run}"
@@ -27,8 +29,12 @@ case "$mode" in
     ;;
   test)
     started=$SECONDS
-    # A build folder built again (by hand, or a second run) takes what did not change from ccache.
+    # A build folder built again (by hand, or a second run) takes what did not change from ccache,
+    # the objects built on the precompiled headers too: those headers carry no times
+    # (cmake/Libraries.cmake), nothing uses __DATE__ or __TIME__, and a fresh clone's headers are
+    # all newer than ccache would otherwise trust.
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
     # clang builds the sanitizer configuration about three times faster than gcc.
     CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON
     cmake --build build-test -j "$jobs"
@@ -52,11 +58,21 @@ case "$mode" in
       fi
     fi
     status=0
-    # Here the end-to-end tests fail, rather than skip, when they find no JACK server.
-    (cd build-test && RV_REQUIRE_JACK=1 ctest --output-on-failure -j "$jobs" 2>&1 | tee ctest.log) || status=$?
-    if [[ -n "$jack_pid" ]]; then kill "$jack_pid" 2>/dev/null || true; wait "$jack_pid" 2>/dev/null || true; fi
+    # The build without JACK runs its suites beside the sanitizer build's, on a quarter of the
+    # processors (the sanitizer build's take the rest): its output follows once both are done.
+    beside=$(((jobs + 3) / 4))
     suites=$(IFS='|'; echo "${nojack_suites[*]}")
-    (cd build-nojack && ctest --output-on-failure -j "$jobs" -R "^($suites)\$" 2>&1 | tee ctest.log) || status=$?
+    (cd build-nojack && ctest --output-on-failure -j "$beside" -R "^($suites)\$" >ctest.log 2>&1) &
+    nojack_pid=$!
+    # Here the end-to-end tests fail, rather than skip, when they find no JACK server.
+    (cd build-test && RV_REQUIRE_JACK=1 ctest --output-on-failure -j "$((jobs > beside ? jobs - beside : 1))" 2>&1 |
+       tee ctest.log) || status=$?
+    nojack_status=0
+    wait "$nojack_pid" || nojack_status=$?
+    echo "Without JACK (build-nojack):"
+    cat build-nojack/ctest.log
+    ((nojack_status == 0)) || status=$nojack_status
+    if [[ -n "$jack_pid" ]]; then kill "$jack_pid" 2>/dev/null || true; wait "$jack_pid" 2>/dev/null || true; fi
     # What took longest: ctest's suites, and the test cases in them.
     timed='s/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p'
     echo "Ten slowest suites (seconds):"
