@@ -106,6 +106,9 @@ void intr::Timer3_Action()
             for (auto& notice : UnsavedWork::BringBack()) Notices.push_back(notice);
             LittleWavesRR();
             SessionEnd::StartupLoaded();
+            // The main window shows what was just loaded: it is made now, in the time left before
+            // the next tick, which then only shows it.
+            QTimer::singleShot(0, this, [] { QMQ::Prepare(); });
             break;
         }
         case 3: {

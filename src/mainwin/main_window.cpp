@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <utility>
 
 #include "combos/combo_banks_panel.h"
 #include "combos/combo_editor_panel.h"
@@ -14,6 +15,7 @@
 #include "controls/window_keys.h"
 #include "core/global_state.h"
 #include "core/single_instance.h"
+#include "core/test_reset.h"
 #include "mainwin/hub_links.h"
 #include "mainwin/main_commands.h"
 #include "mainwin/main_menu_bars.h"
@@ -123,11 +125,27 @@ bool CommandAvailable(const char* name)
 
 }  // namespace
 
+namespace {
+// The window made ahead, until get() takes it up.
+QPointer<QMQ>& Prepared()
+{
+    static QPointer<QMQ> prepared;
+    static const bool joined = TestReset::Join(TestReset::Phase::Windows, [] { delete prepared.data(); });
+    (void)joined;
+    return prepared;
+}
+}  // namespace
+
 QMQ* QMQ::get()
 {
     QPointer<QMQ>& slot = InstanceSlot<QMQ>();
-    if (!slot) slot = new QMQ;
+    if (!slot) slot = Prepared() ? std::exchange(Prepared(), nullptr).data() : new QMQ;
     return slot;
+}
+
+void QMQ::Prepare()
+{
+    if (!InstanceSlot<QMQ>() && !Prepared()) Prepared() = new QMQ;
 }
 
 QMQ* QMQ::existing()

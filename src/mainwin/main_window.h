@@ -31,6 +31,10 @@ public:
     static QMQ* get();
     // The instance when it exists, else nullptr (never creates it).
     static QMQ* existing();
+    // Makes the window ahead of its first get(), where the start has time to spare: until get()
+    // takes it up it stays hidden and out of reach (existing() does not return it), and only
+    // follows what the editor tells its displays.
+    static void Prepare();
     ~QMQ() override;
 
     // Size of the area below the menu bar when the window is made, and its least height.

@@ -4,7 +4,8 @@
 // ports on it and named in the MIDI settings), a stopped one (it answers nothing) and none. Not
 // part of the ctest run (see tests/CMakeLists.txt). On a quiet machine:
 // xvfb-run -a -s '-screen 0 1366x768x24' bin/test_app --gtest_filter=StartupBenchmark.*
-// (RV_BENCH_ROUNDS starts with each server, 3). Each start prints when the splash was mapped,
+// (RV_BENCH_ROUNDS starts with each server, 3), with a session bus as a desktop has (SessionBus
+// below). Each start prints when the splash was mapped,
 // when the main window was mapped and when it was drawn (its background on screen), the goal
 // and whether the start met it.
 #include <signal.h>
@@ -166,6 +167,41 @@ private:
     bool ok_ = false;
 };
 
+// The desktop session's message bus, which a user's session always has (the windows'
+// accessibility reaches it at the first label). Under a bare X server such as xvfb-run's there is
+// none, and each start would launch one, or try to, before its splash shows: a bus of the
+// benchmark's own is started for the editor instead, unless one is set already or
+// RV_BENCH_SESSION_BUS=0 asks to measure without it.
+class SessionBus
+{
+public:
+    ~SessionBus()
+    {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+    // The address the editor is given; empty when it is given none of the benchmark's.
+    QString Start()
+    {
+        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || qgetenv("RV_BENCH_SESSION_BUS") == "0")
+            return {};
+        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        process_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        if (!process_.waitForStarted(10000)) return {};
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            if (process_.canReadLine()) return QString::fromUtf8(process_.readLine()).trimmed();
+            if (!process_.waitForReadyRead(1000) && process_.state() == QProcess::NotRunning) return {};
+        }
+        return {};
+    }
+
+private:
+    QProcess process_;
+};
+
 // The simulated synthesizer as a process of its own, on the server JACK_DEFAULT_SERVER names.
 class SynthApp
 {
@@ -217,6 +253,7 @@ protected:
         env.insert("RV_MIDI_API", "jack");
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.remove("RV_RESOURCES_DIR");  // the editor's own, beside the executable
+        if (!busAddress_.isEmpty()) env.insert("DBUS_SESSION_BUS_ADDRESS", busAddress_);
         QProcess editor;
         editor.setProcessEnvironment(env);
         editor.setStandardOutputFile(QProcess::nullDevice());
@@ -250,15 +287,22 @@ protected:
     void Run(const char* server)
     {
         if (!watch_.ok()) GTEST_SKIP() << "no X server (DISPLAY): run under xvfb-run";
+        busAddress_ = bus_.Start();
         std::printf(
             "the editor (%s) started as a user starts it, to its main window drawn on the X server at "
-            "DISPLAY %s; goal: within %.0f ms (the splash's ticks, %.0f ms, and %.0f ms beside them)\n",
-            RV_TEST_EDITOR, qgetenv("DISPLAY").constData(), kGoalMs, kTicksMs, kBesideTicksMs);
+            "DISPLAY %s, with %s; goal: within %.0f ms (the splash's ticks, %.0f ms, and %.0f ms beside them)\n",
+            RV_TEST_EDITOR, qgetenv("DISPLAY").constData(),
+            !busAddress_.isEmpty()                                    ? "a session bus of the benchmark's own"
+            : qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ? "no session bus"
+                                                                      : "the session bus set",
+            kGoalMs, kTicksMs, kBesideTicksMs);
         for (int round = 1; round <= Rounds(); ++round)
             if (!StartOnce(server, round)) return;
     }
 
     ScreenWatch watch_;
+    SessionBus bus_;
+    QString busAddress_;
 };
 
 TEST_F(StartupBenchmark, WithARunningJackServer)

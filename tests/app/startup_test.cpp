@@ -241,6 +241,39 @@ TEST_F(StartupTest, MidiInputWaitsUntilTheBanksAndWindowsExistThenArrivesInOrder
         << QMQ::existing()->StatA->text().toStdString();
 }
 
+// The main window is made in the time between the second and the third tick, once the banks are
+// loaded; until the third tick shows it, it stays hidden and nothing reaches it (a quit the user
+// refuses or a second start coming forward would otherwise show it before the program windows).
+TEST_F(StartupTest, TheMainWindowIsMadeBeforeTheThirdTickAndOnlyShownByIt)
+{
+    delete QMQ::existing();
+    Q_Declar::RUVKEY = 1;
+    App::Event_Open(10);
+    intr* splash = Splash(10);
+    const auto mainWindows = [] {
+        std::vector<QMQ*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<QMQ*>(w)) windows.push_back(main);
+        return windows;
+    };
+    splash->Timer3_Action();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mainWindows().empty());  // not before the banks are loaded
+
+    splash->Timer3_Action();
+    QCoreApplication::processEvents();
+    const std::vector<QMQ*> made = mainWindows();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_FALSE(made[0]->isVisible());
+    EXPECT_EQ(QMQ::existing(), nullptr);
+    EXPECT_EQ(made[0]->PRGX->PrgGrd[1]->Cell(0, 1), Q_Declar::RVZ_PROG[1][0]->Name);
+
+    splash->Timer3_Action();
+    EXPECT_EQ(QMQ::existing(), made[0]);
+    EXPECT_TRUE(made[0]->isVisible());
+    EXPECT_EQ(mainWindows().size(), 1u);
+}
+
 TEST_F(StartupTest, OnTheEventLoopTheSplashClosesOnTheFourthTimerEvent)
 {
     Q_Declar::ROVOVEZ_TYPE = 10;
