@@ -96,20 +96,21 @@ void SetBankListName(int bank, int number, const Bytes& name16)
     Displays<Banks>::Each([&](Banks& view) { view.SetBankListName(bank, number, name16); });
 }
 
-void SlotChanged(int bank, int number, const Bytes& data, const Bytes& name16)
+void SlotChanged(int bank, int number, const Bytes& data, const Bytes& name16, SlotChange change)
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
     const int current = Q_Declar::CUR_CHANNEL;
+    const bool renamed = change == SlotChange::Name;
     // The slot labels of the main window and of the current voice's window name the current slot
     // whatever it holds; the name beside them is the voice's program's.
     const bool currentSlot = bank == Q_Declar::Cur_SBn && number == Q_Declar::Cur_SPr;
-    if (currentSlot && current >= 0 && current <= 3 && Holds(current, data)) {
+    if (renamed && currentSlot && current >= 0 && current <= 3 && Holds(current, data)) {
         ShowCurrentName(name16);
         Q_Declar::SoundName[current] = name16;
     }
     for (int voice = 0; voice < 4; ++voice) {
         if (!Names(voiceSlot[static_cast<std::size_t>(voice)], bank, number)) continue;
-        if (Holds(voice, data)) {
+        if (Holds(voice, data) && (renamed || Q_Declar::SoundName[voice] == name16)) {
             Q_Declar::SoundName[voice] = name16;
             ProgramWindowSetName(voice, "", name16);
         } else if (!(currentSlot && voice == current)) {

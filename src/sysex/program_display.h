@@ -102,13 +102,17 @@ protected:
 
 void ShowCurrentName(const Bytes& name);                          // current-program name label
 void SetBankListName(int bank, int number, const Bytes& name16);  // bank lists
+// What a slot was given: a whole program (its data and name), or a new name for the program it holds.
+enum class SlotChange { Program, Name };
 // Slot (bank 0-3, number 0-127) holds another program, or another name, from now on (data: its
 // 192 bytes): the labels that name the slot (the main window's current-program labels, a program
-// edit window's) agree with the bank list. Where the voice they show holds that very program,
-// they and the voice take the new name; where it holds another, a program edit window's label no
-// longer names the slot, unless the slot is the current one (the slot labels of the main window
-// and of the current voice's window always name the current slot).
-void SlotChanged(int bank, int number, const Bytes& data, const Bytes& name16);
+// edit window's) agree with the bank list. A voice's name is its edit buffer's program's, and a
+// program written into a slot gives no edit buffer anything: only a new name for the program a
+// voice holds renames the voice, with its labels. Where a voice's labels would pair the slot with
+// a name not the slot's, a program edit window's label no longer names the slot, unless the slot
+// is the current one (the slot labels of the main window and of the current voice's window always
+// name the current slot).
+void SlotChanged(int bank, int number, const Bytes& data, const Bytes& name16, SlotChange change);
 // The row of slot (bank 0-3, number 0-127) as the program-banks panel's list shows it: the slot
 // label, two blanks and the name. Without the panel: the label and the stored program's name.
 std::string ListedRow(int bank, int number);

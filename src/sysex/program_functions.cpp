@@ -32,7 +32,7 @@ void ProgramSent(int bank, int number, const Bytes& data, const Bytes& name)
         PUSHpr(sent, bank, number);
     const Bytes fitted = RUV_Midi_Module::Format_Name(name);
     ProgramDisplay::SetBankListName(bank, number, fitted);
-    ProgramDisplay::SlotChanged(bank, number, sent.Data, fitted);
+    ProgramDisplay::SlotChanged(bank, number, sent.Data, fitted, ProgramDisplay::SlotChange::Program);
 }
 
 void Program_Display(const Rovovez_Program* program)

@@ -85,7 +85,7 @@ bool Program(const Rovovez_Program& program, int bank, int slot, const std::stri
                                          " holds the new program under the name it had there");
         Program_Functions::PUSHpr(*written, bank, slot);
         RUV_Prog_Module::BankList(bank, slot, written->Name);
-        ProgramDisplay::SlotChanged(bank, slot, written->Data, written->Name);
+        ProgramDisplay::SlotChanged(bank, slot, written->Data, written->Name, ProgramDisplay::SlotChange::Program);
         if (then) then();
     });
     return true;
@@ -113,16 +113,16 @@ bool ProgramName(const Bytes& name, int bank, int number, const std::string& cap
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127 || Refused(caption)) return false;
     const Bytes fitted = RUV_Midi_Module::Format_Name(name);
-    WhenAllSettled({RUV_Midi_Module::Send_Write_Name(fitted, bank, number)},
-                   [fitted, bank, number, caption, then = std::move(then)](std::size_t left) {
-                       if (left == 0)
-                           return TellLost(caption,
-                                           "the name of " + BankLists::SlotLabel(bank, number) + " was not written");
-                       RUV_Prog_Module::BankList(bank, number, fitted);
-                       if (const auto& stored = Q_Declar::RVZ_PROG[bank][number])
-                           ProgramDisplay::SlotChanged(bank, number, stored->Data, fitted);
-                       if (then) then();
-                   });
+    WhenAllSettled(
+        {RUV_Midi_Module::Send_Write_Name(fitted, bank, number)},
+        [fitted, bank, number, caption, then = std::move(then)](std::size_t left) {
+            if (left == 0)
+                return TellLost(caption, "the name of " + BankLists::SlotLabel(bank, number) + " was not written");
+            RUV_Prog_Module::BankList(bank, number, fitted);
+            if (const auto& stored = Q_Declar::RVZ_PROG[bank][number])
+                ProgramDisplay::SlotChanged(bank, number, stored->Data, fitted, ProgramDisplay::SlotChange::Name);
+            if (then) then();
+        });
     return true;
 }
 

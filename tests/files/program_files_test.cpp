@@ -10,7 +10,9 @@
 #include "files_fixture.h"
 #include "midi/recording_back_end.h"
 #include "support/test_env.h"
+#include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
+#include "sysex/program_display.h"
 
 namespace {
 
@@ -280,6 +282,41 @@ TEST_F(ProgramFilesTest, PlacingAProgramChangesOnlyItsSlotAndSendsIt)
     ASSERT_FALSE(sent.messages.empty());
     EXPECT_EQ(sent.messages[0], Header() + ByteOf(0x03) + RUV_Zip::PackData(Records::Program(5)) + ByteOf(0xF7));
     EXPECT_EQ(Q_Declar::SoundName[0], Records::Name("FROM FILE"));
+}
+
+// A program loaded from a file goes into a slot only: the voices keep the names of the programs
+// their edit buffers hold, even where a voice holds the very data the file brought and the slot
+// written is the current one.
+TEST_F(ProgramFilesTest, PlacingAProgramLeavesTheVoicesTheirNames)
+{
+    const DeliveringBackEnd synthesizer;
+    struct Case {
+        const char* what;
+        int bank, number;  // the slot written; the current slot is A013
+        int held;          // the record the voice holds
+    };
+    const Case cases[] = {
+        {"the current slot, the voice holding the file's program", 0, 12, 5},
+        {"another slot, the voice holding the file's program", 1, 40, 5},
+        {"the current slot, the voice holding another program", 0, 12, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Q_Declar::CUR_CHANNEL = 0;
+        // The file holds program 5 as an edit buffer holds it (as Save Single Program wrote it).
+        EditBuffer::Of(0).Load(Records::Program(5), Records::Name("SAVED"));
+        const Bytes file = EditBuffer::Of(0).Program()->Data;
+        EditBuffer::Of(0).Load(Records::Program(c.held), Records::Name("IN THE BUFFER"));
+        ProgramDisplay::ShowSelection(0, 12);
+        ProgramDisplay::ShowCurrentName(Records::Name("IN THE BUFFER"));
+        const Bytes held = EditBuffer::Of(0).Program()->Data;
+        Files_Module::FILE_DATA_RAW = file;
+        Files_Module::FILE_DATA_NAME = Records::Name("FROM FILE");
+        Load_Module::Zap_Program_File(c.bank, c.number);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[c.bank][c.number]->Name, Records::Name("FROM FILE"));
+        EXPECT_EQ(Q_Declar::SoundName[0], Records::Name("IN THE BUFFER"));
+        EXPECT_EQ(EditBuffer::Of(0).Program()->Data, held);
+    }
 }
 
 }  // namespace

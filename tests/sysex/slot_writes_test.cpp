@@ -126,9 +126,9 @@ TEST_F(SlotWritesTest, TheSlotChangesOnlyOnceEveryMessageOfTheWriteLeft)
     }
 }
 
-// The labels that name a slot agree with its list row once it changed: where the voice holds the
-// program written there, they take its new name with the voice; where it holds another, the slot
-// label still names the current slot and the name stays the voice's program's.
+// The labels that name a slot agree with its list row once it changed; a program written there
+// gives the voice nothing, so whether or not the voice holds the same data, the slot label still
+// names the current slot and the name stays the voice's program's.
 TEST_F(SlotWritesTest, TheLabelsThatNameAWrittenSlotAgreeWithItsListRow)
 {
     Q_Declar::CUR_CHANNEL = 0;
@@ -141,15 +141,13 @@ TEST_F(SlotWritesTest, TheLabelsThatNameAWrittenSlotAgreeWithItsListRow)
         ProgramDisplay::ShowCurrentName(program->Name);
         ASSERT_TRUE(SlotWrites::Program(*MakeProgram(40, "MY BASS"), 0, 12, "Paste"));
         EXPECT_EQ(labels.listed[std::make_pair(0, 12)], "MY BASS         ");
-        if (same) {
-            EXPECT_EQ(labels.slot, "A013  ");
-            EXPECT_EQ(labels.name, "MY BASS         ");
-            EXPECT_EQ(Q_Declar::SoundName[0], "MY BASS         ");
-        } else {
-            EXPECT_EQ(labels.slot, "A013  ");
-            EXPECT_EQ(labels.name, program->Name);
-            EXPECT_EQ(Q_Declar::SoundName[0], "FAKE A-013      ");
-        }
+        EXPECT_EQ(labels.slot, "A013  ");
+        EXPECT_EQ(labels.name, program->Name);
+        EXPECT_EQ(Q_Declar::SoundName[0], "FAKE A-013      ");
+        // A new name for the program the voice holds is the voice's new name too.
+        ASSERT_TRUE(SlotWrites::ProgramName("RENAMED", 0, 12, "Rename"));
+        EXPECT_EQ(labels.name, same ? "RENAMED         " : program->Name);
+        EXPECT_EQ(Q_Declar::SoundName[0], same ? "RENAMED         " : "FAKE A-013      ");
         // A slot the labels do not name leaves them as they are.
         const std::string slot = labels.slot;
         ASSERT_TRUE(SlotWrites::Program(*MakeProgram(42, "ELSEWHERE"), 0, 13, "Paste"));
