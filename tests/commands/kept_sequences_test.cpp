@@ -77,7 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         Kept{"ASnapshotIsSentOnlyWhenTheSynthesizerGotIt", 10,
              "prog.select 0 1; prog.snapshot; snap.view; synth.unplug; snap.send 0"},
         // A snapshot list no file keeps is there again after the session's end and a new start.
-        Kept{"UnsavedSnapshotsSurviveTheSessionEnd", 10, "prog.select 0 1; prog.snapshot; session.end; restart"}),
+        Kept{"UnsavedSnapshotsSurviveTheSessionEnd", 10, "prog.select 0 1; prog.snapshot; session.end; restart"},
+        // Load Single Program writes the slot alone: the voice keeps the name of what it holds.
+        Kept{"AProgramLoadedIntoTheSlotLeavesTheVoiceItsName", 10,
+             "prog.editprogram; file.saveprog 0; file.loadprog 0"},
+        // The work the session's end kept comes back unsaved, and the quit after the new start
+        // names it.
+        Kept{"KeptWorkIsNamedByTheQuitAfterANewStart", 10,
+             "prog.select 0 5; bm.open; bm.tolib 2 1; prog.snapshot; ph.open; ph.add; session.end; restart; quit 1"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace
