@@ -14,8 +14,9 @@
 # (AddressSanitizer and UndefinedBehaviorSanitizer); -r measures in an optimized build without
 # sanitizers instead (RelWithDebInfo), whose runs take a fraction of the time. Each run starts a
 # JACK server of its own; runs side by side need each its own /dev/shm (libjack keeps a client's
-# socket under its name alone): RV_REACH_WRAP names a command that runs a program so (the
-# machine's own), and is put before each run. The scratch worktree and its build stay in
+# socket under its name alone): each run goes through tests/support/own_dev_shm.sh, which gives it
+# one where the machine allows it (RV_REACH_WRAP names another command to put before each run; empty,
+# none). The scratch worktree and its build stay in
 # RV_REACH_DIR (default ${TMPDIR:-/tmp}/checker-reach) for the next measurement; logs are kept in
 # its logs/ folder.
 set -euo pipefail
@@ -40,6 +41,7 @@ done
 shift $((OPTIND - 1))
 
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+export RV_REACH_WRAP=${RV_REACH_WRAP-$repo/tests/support/own_dev_shm.sh}
 faults=("$@")
 if [ ${#faults[@]} -eq 0 ]; then
   faults=("$repo"/scripts/checker_faults/*.patch)
