@@ -703,7 +703,14 @@ TEST_F(TransferJackTest, AnOutputDisconnectedMidTransmitIsNotReportedSentAndTheB
     const QPointer<M_TRN> w = StartTransmit(ReceiveType::ProgramBankA);
     ASSERT_TRUE(RunUntil([&] { return w->TRNINcR > 120; }, 60000));
     ASSERT_TRUE(patchbay.DisconnectAllInto("SimSynthIn:synth-in"));
-    ASSERT_TRUE(RunUntil([&] { return !w->Sending() && !Q_Declar::Receive_ON; }, 60000));
+    // The transmit stops at the first message lost, and tells how it ended once the receipts of
+    // everything handed over are in: until the notice comes, or the bank is reported sent.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return !w->Sending() && !Q_Declar::Receive_ON &&
+                   (w->PortNotice() || w->Stat->text() == "Program Bank A Sent!");
+        },
+        60000));
     EXPECT_NE(w->Stat->text().toStdString(), "Program Bank A Sent!");
     EXPECT_TRUE(w->Stat->text().startsWith("Stopped: ")) << w->Stat->text().toStdString();
     ASSERT_TRUE(w->PortNotice());
