@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -338,30 +339,45 @@ TEST_F(TransferJackTest, AProgramChosenOnThePanelAfterAReceiveAskedForItsSlotTwi
 
 // The watchdog's question answered "request again", and Close pressed at once: the request asked
 // again goes with the receive, taken back from the port before it left, so the synthesizer never
-// hears it after the Close.
+// hears it after the Close. The request is paced as every other (handed to the port ahead of its
+// time, which is OutputQueue::kAhead away at most): only a run where the Close came before that
+// time shows anything, so a run where the machine held the main thread back longer is made again.
 TEST_F(TransferJackTest, ARequestAskedAgainAndClosedAtOnceNeverReachesTheSynthesizer)
 {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds pace{40};
+    static_assert(pace <= OutputQueue::kAhead);
     Model(10, 1);
-    synth->DropReplyOnce(ProgramRequest(1, 5));
-    const ZZZZZ::OpenBoxHandler previous =
-        ZZZZZ::InstallOpenBox([this](QObject*, const std::string&, ZZZZZ::Answered answered) {
-            ++questions;
-            QTimer::singleShot(0, [answered] {
-                answered(1);
-                if (M_REC* w = M_REC::existing()) w->PushButton1->click();
+    bool inTime = false;
+    for (int attempt = 0; attempt < 5 && !inTime; ++attempt) {
+        synth->ClearReceived();
+        synth->DropReplyOnce(ProgramRequest(1, 5));
+        Clock::time_point answeredAt{}, closedAt{};
+        const ZZZZZ::OpenBoxHandler previous =
+            ZZZZZ::InstallOpenBox([&](QObject*, const std::string&, ZZZZZ::Answered answered) {
+                ++questions;
+                QTimer::singleShot(0, [&, answered] {
+                    answeredAt = Clock::now();
+                    answered(1);
+                    if (M_REC* w = M_REC::existing()) w->PushButton1->click();
+                    closedAt = Clock::now();
+                });
             });
-        });
-    questions = 0;
-    StartReceive(ReceiveType::ProgramBankA + 1);
-    const bool closed = RunUntil([&] { return questions > 0 && !Q_Declar::Receive_ON; }, 30000);
-    ZZZZZ::InstallOpenBox(previous);
-    ASSERT_TRUE(closed);
-    const std::uint64_t cycles = synth->Cycles();
-    ASSERT_TRUE(
-        RunUntil([&] { return OutputQueue::get().Idle() && synth->Cycles() >= cycles + 3 && synth->Settled(); }));
-    const std::vector<Bytes> heard = synth->Received();
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), ProgramRequest(1, 5)), 1);
-    TransferTest::DropWindows();
+        questions = 0;
+        StartReceive(ReceiveType::ProgramBankA + 1)->Period = static_cast<int>(pace.count());
+        const bool closed = RunUntil([&] { return questions > 0 && !Q_Declar::Receive_ON; }, 30000);
+        ZZZZZ::InstallOpenBox(previous);
+        ASSERT_TRUE(closed);
+        // The request asked again is due no sooner than the pace after the answer.
+        inTime = closedAt - answeredAt < pace;
+        const std::uint64_t cycles = synth->Cycles();
+        ASSERT_TRUE(
+            RunUntil([&] { return OutputQueue::get().Idle() && synth->Cycles() >= cycles + 3 && synth->Settled(); }));
+        const std::vector<Bytes> heard = synth->Received();
+        if (inTime) EXPECT_EQ(std::count(heard.begin(), heard.end(), ProgramRequest(1, 5)), 1);
+        TransferTest::DropWindows();
+    }
+    EXPECT_TRUE(inTime) << "the Close never came before the request asked again was due";
 }
 
 // The main thread stalls as a program's dump goes out (a screenshot, a slow disk), for longer than
@@ -687,7 +703,14 @@ TEST_F(TransferJackTest, AnOutputDisconnectedMidTransmitIsNotReportedSentAndTheB
     const QPointer<M_TRN> w = StartTransmit(ReceiveType::ProgramBankA);
     ASSERT_TRUE(RunUntil([&] { return w->TRNINcR > 120; }, 60000));
     ASSERT_TRUE(patchbay.DisconnectAllInto("SimSynthIn:synth-in"));
-    ASSERT_TRUE(RunUntil([&] { return !w->Sending() && !Q_Declar::Receive_ON; }, 60000));
+    // The transmit stops at the first message lost, and tells how it ended once the receipts of
+    // everything handed over are in: until the notice comes, or the bank is reported sent.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return !w->Sending() && !Q_Declar::Receive_ON &&
+                   (w->PortNotice() || w->Stat->text() == "Program Bank A Sent!");
+        },
+        60000));
     EXPECT_NE(w->Stat->text().toStdString(), "Program Bank A Sent!");
     EXPECT_TRUE(w->Stat->text().startsWith("Stopped: ")) << w->Stat->text().toStdString();
     ASSERT_TRUE(w->PortNotice());
