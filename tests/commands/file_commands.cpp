@@ -72,66 +72,70 @@ const char* Letter(int b)
     return letters[b & 3];
 }
 
+// The file a dialog is answered with: now and then one that cannot be written or read, or Cancel.
+int DrawFile(Driver& d)
+{
+    return Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1);
+}
+
 void AddFiles(std::vector<Command>& all)
 {
     // Save Program Bank: the bank to a file.
-    all.push_back(
-        {"file.savebank", 3, 2,
-         [](Driver& d) -> std::optional<Args> {
-             if (!Shown(QMQ::existing())) return std::nullopt;
-             return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
-         },
-         [](Driver& d, const Args& a) {
-             if (a.size() < 2) return;
-             const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
-             AnswerWith(d, f);
-             if (!ChooseMain(QString("SaveProgramBankProgramBank") + Letter(b))) return;
-             if (f == kCancel) return;
-             if (f == kUnwritable || f == kUnreadable) return ExpectTold(d, "saving a bank");
-             Saved saved{true, {}, {}};
-             for (int n = 0; n < 128; ++n) {
-                 saved.programs.push_back(d.Before().at("ed.prog." + Slot(b, n)));
-                 saved.names.push_back(d.Before().at("ed.name." + Slot(b, n)));
-             }
-             const std::string path = PathOf(d, f);
-             d.Then([&d, path, f, saved](const State&) {
-                 if (TestEnv::ReadFile(path).size() != 128 * 252) {
-                     d.Fail("file-written", "the bank was not written whole to " + path);
-                     return;
-                 }
-                 d.Expected().files[f] = saved;
-             });
-         }});
+    all.push_back({"file.savebank", 3, 2,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!Shown(QMQ::existing())) return std::nullopt;
+                       return Args{Draw(d, 0, 3), DrawFile(d)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (a.size() < 2) return;
+                       const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
+                       AnswerWith(d, f);
+                       if (!ChooseMain(QString("SaveProgramBankProgramBank") + Letter(b))) return;
+                       if (f == kCancel) return;
+                       if (f == kUnwritable || f == kUnreadable) return ExpectTold(d, "saving a bank");
+                       Saved saved{true, {}, {}};
+                       for (int n = 0; n < 128; ++n) {
+                           saved.programs.push_back(d.Before().at("ed.prog." + Slot(b, n)));
+                           saved.names.push_back(d.Before().at("ed.name." + Slot(b, n)));
+                       }
+                       const std::string path = PathOf(d, f);
+                       d.Then([&d, path, f, saved](const State&) {
+                           if (TestEnv::ReadFile(path).size() != 128 * 252) {
+                               d.Fail("file-written", "the bank was not written whole to " + path);
+                               return;
+                           }
+                           d.Expected().files[f] = saved;
+                       });
+                   }});
 
     // Load Program Bank To: a file into a bank.
-    all.push_back(
-        {"file.loadbank", 3, 2,
-         [](Driver& d) -> std::optional<Args> {
-             if (!Shown(QMQ::existing())) return std::nullopt;
-             return Args{Draw(d, 0, 3), Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
-         },
-         [](Driver& d, const Args& a) {
-             if (a.size() < 2) return;
-             const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
-             AnswerWith(d, f);
-             const auto& files = d.Expected().files;
-             const auto found = files.find(f);
-             if (found != files.end() && found->second.bank) {
-                 for (int n = 0; n < 128; ++n) {
-                     d.Expect("ed.prog." + Slot(b, n), found->second.programs[static_cast<std::size_t>(n)]);
-                     d.Expect("ed.name." + Slot(b, n), found->second.names[static_cast<std::size_t>(n)]);
-                 }
-             } else if (f != kCancel) {
-                 ExpectTold(d, "loading a bank from a file that holds none");
-             }
-             ChooseMain(QString("LoadProgramBankToProgramBank") + Letter(b));
-         }});
+    all.push_back({"file.loadbank", 3, 2,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!Shown(QMQ::existing())) return std::nullopt;
+                       return Args{Draw(d, 0, 3), DrawFile(d)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (a.size() < 2) return;
+                       const int b = a[0] & 3, f = std::clamp(a[1], 0, kCancel);
+                       AnswerWith(d, f);
+                       const auto& files = d.Expected().files;
+                       const auto found = files.find(f);
+                       if (found != files.end() && found->second.bank) {
+                           for (int n = 0; n < 128; ++n) {
+                               d.Expect("ed.prog." + Slot(b, n), found->second.programs[static_cast<std::size_t>(n)]);
+                               d.Expect("ed.name." + Slot(b, n), found->second.names[static_cast<std::size_t>(n)]);
+                           }
+                       } else if (f != kCancel) {
+                           ExpectTold(d, "loading a bank from a file that holds none");
+                       }
+                       ChooseMain(QString("LoadProgramBankToProgramBank") + Letter(b));
+                   }});
 
     // Save Single Program: the current voice's program to a file.
     all.push_back({"file.saveprog", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        if (!MainItem("ProgramSaveSingleProgram")) return std::nullopt;
-                       return Args{Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
+                       return Args{DrawFile(d)};
                    },
                    [](Driver& d, const Args& a) {
                        if (a.empty()) return;
@@ -168,7 +172,7 @@ void AddFiles(std::vector<Command>& all)
     all.push_back({"file.loadprog", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        if (!MainItem("ProgramLoadSingleProgram")) return std::nullopt;
-                       return Args{Draw(d, 0, 8) == 0 ? Draw(d, kUnwritable, kCancel) : Draw(d, 0, kFiles - 1)};
+                       return Args{DrawFile(d)};
                    },
                    [](Driver& d, const Args& a) {
                        if (a.empty()) return;

@@ -207,6 +207,13 @@ void AddPhantom(std::vector<Command>& all)
                    }});
 }
 
+// A row of the Snapshots window shown, when it lists any.
+std::optional<Args> DrawSnapshotRow(Driver& d)
+{
+    if (!ShownSnapshots() || QSnapShots::SnapPrgCount == 0) return std::nullopt;
+    return Args{Draw(d, 0, QSnapShots::SnapPrgCount - 1)};
+}
+
 void AddSnapshots(std::vector<Command>& all)
 {
     // Load Programs of the Snapshots window: a snapshot file's programs added to the list's end.
@@ -240,13 +247,7 @@ void AddSnapshots(std::vector<Command>& all)
                    }});
 
     // Rename of a snapshot: the list's entry takes the name; nothing reaches the synthesizer.
-    all.push_back({"snap.rename", 3, 1,
-                   [](Driver& d) -> std::optional<Args> {
-                       SNAP* w = ShownSnapshots();
-                       if (!w || QSnapShots::SnapPrgCount == 0) return std::nullopt;
-                       return Args{Draw(d, 0, QSnapShots::SnapPrgCount - 1)};
-                   },
-                   [](Driver& d, const Args& a) {
+    all.push_back({"snap.rename", 3, 1, DrawSnapshotRow, [](Driver& d, const Args& a) {
                        SNAP* w = ShownSnapshots();
                        if (!w || a.empty() || a[0] < 0 || a[0] >= w->SnGrid->rowCount()) return;
                        Activate(w);
@@ -264,13 +265,7 @@ void AddSnapshots(std::vector<Command>& all)
 
     // Send of a snapshot (its row's Send cell): the program to the edit buffer and the
     // synthesizer; "Sent" is said only of what the synthesizer received.
-    all.push_back({"snap.send", 3, 1,
-                   [](Driver& d) -> std::optional<Args> {
-                       SNAP* w = ShownSnapshots();
-                       if (!w || QSnapShots::SnapPrgCount == 0) return std::nullopt;
-                       return Args{Draw(d, 0, QSnapShots::SnapPrgCount - 1)};
-                   },
-                   [](Driver& d, const Args& a) {
+    all.push_back({"snap.send", 3, 1, DrawSnapshotRow, [](Driver& d, const Args& a) {
                        SNAP* w = ShownSnapshots();
                        if (!w || a.empty() || a[0] < 0 || a[0] >= w->SnGrid->rowCount()) return;
                        Activate(w);
