@@ -59,8 +59,7 @@ void renEV::PushButton2_Action()
     if (typex == "PR") {
         if (Q_Declar::Win_PrgM[voice] == 1) ProgramDisplay::ProgramWindowSetName(voice, "", name);
         Q_Declar::SoundName[voice] = name;
-        // The bank panel's label shows the current voice's name.
-        if (voice == Q_Declar::CUR_CHANNEL) ProgramDisplay::ShowCurrentName(name);
+        ProgramDisplay::ShowVoiceName(voice);
     } else if (typex == "CB") {
         ComboDisplay::ShowEditedName(name);
     }

@@ -26,17 +26,15 @@ void Change_MODE(int mode)
 
 namespace {
 // The program-banks panel follows the voice's program without asking the synthesizer for it: the
-// program the combo gives the voice, unknown while the combo edit buffer holds no combo. Its label
-// names the slot it highlights, with that slot's name.
+// program the combo gives the voice, unknown while the combo edit buffer holds no combo. Its slot
+// label names the slot it highlights; the name beside it is the voice's program's.
 void FollowVoiceProgram(int voice)
 {
     if (!ComboEditBuffer::Held()) return;
     Q_Declar::EchoGuard guard;
     const int bank = Q_Declar::CMB_PAR[voice][2], program = Q_Declar::CMB_PAR[voice][1];
-    if (bank >= 0 && bank <= 3 && program >= 0 && program <= 127) {
-        if (const auto& record = Q_Declar::RVZ_PROG[bank][program]) ProgramDisplay::ShowCurrentName(record->Name);
-        ProgramDisplay::ShowSelection(bank, program);
-    }
+    if (bank >= 0 && bank <= 3 && program >= 0 && program <= 127) ProgramDisplay::ShowSelection(bank, program);
+    ProgramDisplay::ShowVoiceName(voice);
 }
 }  // namespace
 
@@ -65,6 +63,8 @@ void SetCurrentVoice(int voice)
 {
     if (voice < 0 || voice > 3 || voice == Q_Declar::CUR_CHANNEL) return;
     Q_Declar::CUR_CHANNEL = voice;
+    // The main window names the new current voice's program.
+    ProgramDisplay::ShowVoiceName(voice);
     // The Sequencer windows show the current voice's sequences; filling their controls sends nothing.
     Q_Declar::EchoGuard guard;
     RUV_Prog_Module::Disp_Sequence();

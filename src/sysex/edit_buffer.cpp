@@ -122,7 +122,7 @@ void EditBuffer::Load(const Bytes& data, const Bytes& name)
     RUV_Prog_Module::NamedByEditor(voice_);
     const Bytes fitted = RUV_Midi_Module::Format_Name(name);
     Q_Declar::SoundName[voice_] = fitted;
-    ProgramDisplay::ShowCurrentName(fitted);
+    ProgramDisplay::ShowVoiceName(voice_);
     ProgramDisplay::ProgramWindowSetName(voice_, "", fitted);
 }
 

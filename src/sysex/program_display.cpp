@@ -10,6 +10,7 @@
 #include "core/global_state.h"
 #include "core/slot_label.h"
 #include "core/test_reset.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/program_entry.h"
 #include "sysex/value_limits.h"
@@ -89,6 +90,25 @@ void ShowCurrentName(const Bytes& name)
     Displays<Banks>::Each([&](Banks& view) { view.ShowCurrentName(name); });
 }
 
+void ShowVoiceName(int voice)
+{
+    if (voice < 0 || voice > 3 || voice != Q_Declar::CUR_CHANNEL) return;
+    if (EditBuffer::Of(voice).Held()) {
+        ShowCurrentName(Q_Declar::SoundName[voice]);
+        return;
+    }
+    // The synthesizer plays the program the combo gives the voice, as the editor's slot holds it.
+    if (Q_Declar::CUR_MODE == EditorMode::Combo && ComboEditBuffer::Held()) {
+        const int bank = Q_Declar::CMB_PAR[voice][2], program = Q_Declar::CMB_PAR[voice][1];
+        if (bank >= 0 && bank <= 3 && program >= 0 && program <= 127)
+            if (const auto& record = Q_Declar::RVZ_PROG[bank][program]) {
+                ShowCurrentName(record->Name);
+                return;
+            }
+    }
+    ShowCurrentName(Bytes(16, ' '));
+}
+
 void SetBankListName(int bank, int number, const Bytes& name16)
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
@@ -105,8 +125,8 @@ void SlotChanged(int bank, int number, const Bytes& data, const Bytes& name16, S
     // whatever it holds; the name beside them is the voice's program's.
     const bool currentSlot = bank == Q_Declar::Cur_SBn && number == Q_Declar::Cur_SPr;
     if (renamed && currentSlot && current >= 0 && current <= 3 && Holds(current, data)) {
-        ShowCurrentName(name16);
         Q_Declar::SoundName[current] = name16;
+        ShowVoiceName(current);
     }
     for (int voice = 0; voice < 4; ++voice) {
         if (!Names(voiceSlot[static_cast<std::size_t>(voice)], bank, number)) continue;

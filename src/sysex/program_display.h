@@ -102,6 +102,11 @@ protected:
 
 void ShowCurrentName(const Bytes& name);                          // current-program name label
 void SetBankListName(int bank, int number, const Bytes& name16);  // bank lists
+// The current-program name label names the current voice's program: the one its edit buffer
+// holds; while it holds none, in combo mode the one the combo edit buffer gives it (that slot's
+// name), and none while that is unknown too. Called wherever the current voice, or a voice's
+// program or name, changes: for a voice that is not the current one it does nothing.
+void ShowVoiceName(int voice);
 // What a slot was given: a whole program (its data and name), or a new name for the program it holds.
 enum class SlotChange { Program, Name };
 // Slot (bank 0-3, number 0-127) holds another program, or another name, from now on (data: its

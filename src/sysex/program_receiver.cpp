@@ -161,9 +161,9 @@ void Name_Dump(const Bytes& message)
         const int v = awaited->voice;
         const std::string slot = BankLists::SlotLabel(bank, number) + "  ";
         // The main window's slot label names the current slot already (ProgramDisplay::ShowSelection).
-        if (v == Q_Declar::CUR_CHANNEL) ProgramDisplay::ShowCurrentName(name);
-        ProgramDisplay::ProgramWindowSetName(v, slot, name);
         Q_Declar::SoundName[v] = name;
+        ProgramDisplay::ShowVoiceName(v);
+        ProgramDisplay::ProgramWindowSetName(v, slot, name);
         ProgramDisplay::ProgramWindowDispSound(v);
         return;
     }

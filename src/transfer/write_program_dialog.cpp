@@ -120,9 +120,9 @@ void writesnd::oks_Action()
         const auto held = EditBuffer::Of(voice).Program();
         if (!held || held->Data != data) return;
         const std::string written = BankLists::SlotLabel(bank, slot) + "  ";
-        ProgramDisplay::ShowCurrentName(name);
-        ProgramDisplay::ProgramWindowSetName(voice, written, name);
         Q_Declar::SoundName[voice] = name;
+        ProgramDisplay::ShowVoiceName(voice);
+        ProgramDisplay::ProgramWindowSetName(voice, written, name);
         ProgramDisplay::ShowSelection(bank, slot);
     });
     close();
