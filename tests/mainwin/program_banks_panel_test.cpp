@@ -11,6 +11,7 @@
 #include "progedit/program_top_bar.h"
 #include "progedit/program_window_links.h"
 #include "support/ui/screenshot.h"
+#include "sysex/combo_display.h"
 #include "sysex/combo_edit_buffer.h"
 #include "sysex/dump_requests.h"
 #include "sysex/edit_buffer.h"
@@ -200,6 +201,26 @@ TEST_F(PanelTest, InComboModeTheLabelNamesTheSlotHighlightedForTheVoice)
         EXPECT_EQ(w->PRGX->CurSndT->Caption(), c.name);
         Screenshot::Take(w, std::string("combo_mode_label_voice_") + std::to_string(c.voice + 1));
     }
+}
+
+// A voice given a program of its own after the combo came (initialized, pasted, ...): chosen, the
+// label names the slot the combo gives it, and the name beside it is that of the program it holds.
+TEST_F(PanelTest, InComboModeTheNameIsThatOfTheProgramTheChosenVoiceHolds)
+{
+    Open(11);
+    RUV_Combo_Module::Change_MODE(EditorMode::Combo);
+    w->Switch_Mode(2);
+    Bytes combo(64, '\0');
+    combo[0 + 1] = 5;
+    ComboEditBuffer::Load(combo + "LAYERS          ");
+    ASSERT_TRUE(WaitUntil([] { return !RUV_Combo_Module::RedrawPending(); }));
+    RUV_Combo_Module::Change_CHANNEL(1);
+    EditBuffer::Of(0).Load(Q_Declar::RVZ_PROG[2][3]->Data, "Initial Program");
+    RUV_Combo_Module::Change_CHANNEL(0);
+    EXPECT_EQ(Highlighted(), (std::vector<std::pair<int, int>>{{0, 5}}));
+    EXPECT_EQ(w->PRGX->CurSndN->text().toStdString(), "A006  ");
+    EXPECT_EQ(w->PRGX->CurSndT->Caption(), "Initial Program ");
+    Screenshot::Take(w, "combo_mode_label_voice_holding_its_own_program");
 }
 
 TEST_F(PanelTest, UnderTheEchoGuardASelectionOnlyMovesTheHighlight)
