@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Load Single Program writes the slot alone: the voice keeps the name of what it holds.
         Kept{"AProgramLoadedIntoTheSlotLeavesTheVoiceItsName", 10,
              "prog.editprogram; file.saveprog 0; file.loadprog 0"},
+        // Another voice chosen in the combo editor: the main window names the program that voice
+        // holds, not the one the voice chosen before held.
+        Kept{"TheNameFollowsTheVoiceChosenInTheComboEditor", 11,
+             "prog.window; prog.initialize; mode.combo; combo.voice 3; prog.editprogram; combo.voice 0"},
         // The work the session's end kept comes back unsaved, and the quit after the new start
         // names it.
         Kept{"KeptWorkIsNamedByTheQuitAfterANewStart", 10,
