@@ -529,8 +529,8 @@ TEST_F(PhantomBanksTest, CommandsThatReplaceChangesNoFileKeepsAskFirst)
         std::optional<std::string> file;  // its answer
         std::function<void(PhanSnd*)> run;
         const char* question;
-        // Once it went on: slot 2's name ("": empty, or the bank put back as it was) and the
-        // bank's file.
+        // Once it went on and found a file: slot 2's name ("" when empty) and the bank's file.
+        // Without a file the bank is put back as it was.
         Bytes slot2;
         std::string path;
     } commands[] = {
