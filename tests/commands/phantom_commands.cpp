@@ -95,13 +95,23 @@ bool AskedBeforeReplacing(Driver& d, int bank, int answer)
 
 void AddPhantom(std::vector<Command>& all)
 {
+    // The window opens on bank 1, read afresh from its file (a bank file a new start finds in the
+    // list); one with changes no file keeps shows them unchanged.
     all.push_back({"ph.open", 3, 3,
                    [](Driver&) -> std::optional<Args> {
                        if (PhanSnd::existing() && PhanSnd::existing()->isVisible()) return std::nullopt;
                        if (!MainItem("FilePhantomBanks")) return std::nullopt;
                        return Args{};
                    },
-                   [](Driver&, const Args&) { ChooseMain("FilePhantomBanks"); }});
+                   [](Driver& d, const Args&) {
+                       const bool kept = d.Expected().phantomChanged.count(0) != 0;
+                       d.Allow("ed.phantom.0");
+                       d.Then([&d, kept](const State& after) {
+                           if (kept && after.at("ed.phantom.0") != d.Before().at("ed.phantom.0"))
+                               d.Fail("work-replaced", "phantom bank 1's changes went as the window opened");
+                       });
+                       ChooseMain("FilePhantomBanks");
+                   }});
 
     all.push_back(
         {"ph.close", 3, 1, WhileShown(ShownPhantom), [](Driver&, const Args&) { ChooseInPhantom("FileClose"); }});
