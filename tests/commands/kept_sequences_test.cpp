@@ -84,7 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The work the session's end kept comes back unsaved, and the quit after the new start
         // names it.
         Kept{"KeptWorkIsNamedByTheQuitAfterANewStart", 10,
-             "prog.select 0 5; bm.open; bm.tolib 2 1; prog.snapshot; ph.open; ph.add; session.end; restart; quit 1"}),
+             "prog.select 0 5; bm.open; bm.tolib 2 1; prog.snapshot; ph.open; ph.add; session.end; restart; quit 1"},
+        // A phantom bank's changes no file keeps are replaced by a synthesizer bank, or removed,
+        // only after the question, and only on OK.
+        Kept{"PhantomSynthesizerBankNotLoadedOverChangesUnasked", 10,
+             "prog.select 0 1; ph.open; ph.add; ph.loadfrom 0 0 1; ph.loadfrom 0 3 0"},
+        Kept{"RemoveBankAsksFirst", 10, "prog.select 0 1; ph.open; ph.add; ph.remove 1; ph.remove 0"},
+        // Programs placed from the genetics window's Top Offspring are work the quit names.
+        Kept{"TopOffspringPlacedIsNamedAtQuit", 10, "prog.select 0 1; gen.top 1 2 2 5; ph.open; ph.topoff; quit 0"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace
