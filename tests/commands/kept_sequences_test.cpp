@@ -33,6 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A wave Send that reaches no synthesizer (its port gone) leaves the wave marked not sent.
         Kept{"AWaveSentToAClosedPortStaysNotSent", 10,
              "prog.editprogram; wave.open; wave.choose 100; wave.draw 5 20 10 170; synth.unplug; wave.send"},
+        // A wave dump that went into the synthesizer's port just before its ports went is heard,
+        // and its "not sent" mark goes.
+        Kept{"AWaveDumpOnTheWireWhenThePortsGoIsHeard", 11,
+             "prog.select 1 50; prog.window; wave.open; wave.draw 98 8 0 74; wave.send 1"},
         // Close during a receive: the answer to a request already on its way is neither stored
         // nor followed.
         Kept{"CloseDuringAReceiveStopsItsAnswers", 10, "recv 0 1 0 1"},
