@@ -88,17 +88,18 @@ void AddPhantom(std::vector<Command>& all)
                  const std::string key = "ed.phantom." + std::to_string(shown);
                  d.Allow(key);
                  d.Then([&d, key, shown, a](const State& after) {
-                     if (after.at(key) == d.Before().at(key)) {
-                         // Saved (Yes), or let go after the question (No): no longer work
-                         // the quit must name.
-                         if ((a[1] == 0 && !Phantom_Module::PhantomBankChg[shown]) || (a[1] == 1 && !d.Boxes().empty()))
-                             d.Expected().phantomChanged.erase(shown);
-                         return;
-                     }
-                     if (d.Boxes().empty())
+                     // Without the question nothing of the changes may go: neither the bank's
+                     // programs nor its mark as work no file keeps.
+                     const bool asked = !d.Boxes().empty();
+                     const bool marked = Phantom_Module::PhantomBankChg[shown];
+                     const bool kept = after.at(key) == d.Before().at(key);
+                     if (!asked && (!kept || !marked))
                          d.Fail("work-replaced",
                                 "phantom bank " + std::to_string(shown + 1) + "'s changes went without a question");
-                     d.Expected().phantomChanged.erase(shown);
+                     // Saved (Yes), or let go after the question (No): no longer work the quit
+                     // must name.
+                     if (!asked || !kept || (a[1] == 0 && !marked) || a[1] == 1)
+                         d.Expected().phantomChanged.erase(shown);
                  });
              }
              // The bank shown next is read afresh from its file (changes let go at the
