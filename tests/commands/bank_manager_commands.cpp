@@ -209,7 +209,9 @@ void AddBankManager(std::vector<Command>& all)
                        MBANK* w = ShownBankManager();
                        if (!w || a.size() < 2 || a[0] < 0 || a[0] >= w->LbGrid->rowCount()) return;
                        Activate(w);
-                       const int row = a[0], n = a[1] & 127;
+                       // The program goes to the bank row the window highlights (the one last
+                       // selected), where the user drops it; the row under the pointer plays no part.
+                       const int row = a[0], n = w->Cur_InBank >= 0 && w->Cur_InBank < 128 ? w->Cur_InBank : a[1] & 127;
                        const int position = std::atoi(w->LbGrid->Cell(row, 2).c_str());
                        const int cat = Dude_Lib_Module::Cur_Cat;
                        if (position < 0 || position >= Dude_Lib_Module::LIB_SIZE[cat]) return;
@@ -218,6 +220,15 @@ void AddBankManager(std::vector<Command>& all)
                        ExpectSlotsWritten(d, "A library program dropped on a bank row",
                                           {{Slot(w->FindOutBank(), n), false, program->Data, Fitted(program->Name)}});
                        d.Allow("ed.slot");
+                       // Only a selected row starts a drag: the row the user clicked before, pressed
+                       // again. The press chooses and sends nothing.
+                       {
+                           const QSignalBlocker quiet(w->LbGrid);
+                           w->LbGrid->selectionModel()->select(
+                               w->LbGrid->model()->index(row, 0),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                       }
+                       PressRow(w->LbGrid, row);
                        QMimeData* item = w->LbGrid_DragRow(row);
                        if (!item) return;
                        const QModelIndex index = w->PrGrid->model()->index(n, 0);

@@ -248,7 +248,7 @@ const std::vector<Follow>& Follows()
           "file.loadprog", "combo.write", "synth.plug"}},
         // The synthesizer silent: what is asked of it now goes unanswered.
         {[](Driver& d, const std::string&) { return d.Expected().silent; },
-         {"prog.receive", "prog.select", "globals.open", "wave.get", "combo.select", "recv", "synth.silent"}},
+         {"prog.receive", "prog.select", "globals.open", "wave.get", "combo.select", "synth.silent"}},
         // A program just chosen, received or made: edited, written, kept.
         {[](Driver&, const std::string& last) {
              static const std::set<std::string> kChosen = {
