@@ -477,6 +477,14 @@ void AddQuit(std::vector<Command>& all)
                              "ed.cclip", "ed.library", "ed.mode", "ed.current", "ed.cedit", "ed.cslot", "ed.phantom.",
                              "syn.mode", "syn.voice"})
                            d.Allow(place);
+                       // The user's controller map is there again as it was.
+                       d.Allow("ed.ccmap");
+                       d.Then([&d](const State& after) {
+                           const Bytes& map = after.at("ed.ccmap");
+                           if (map != d.Before().at("ed.ccmap"))
+                               d.Fail("settings-lost", "the new start lost the controller map: " +
+                                                           Describe("ed.ccmap", d.Before().at("ed.ccmap"), map));
+                       });
                        // The new start takes what the session's end carried as still unsaved.
                        const std::map<std::string, Bytes> carried = d.Expected().carried;
                        const bool started = d.Restart();
