@@ -245,7 +245,7 @@ const std::vector<Follow>& Follows()
         // The synthesizer unplugged: what is sent now does not reach it, and says so.
         {[](Driver& d, const std::string&) { return !d.Expected().plugged; },
          {"prog.send", "prog.write", "wave.send", "snap.send", "send", "bm.tobank", "bm.paste", "bm.rename",
-          "file.loadprog", "combo.write", "synth.plug"}},
+          "file.loadprog", "combo.write"}},
         // The synthesizer silent: what is asked of it now goes unanswered.
         {[](Driver& d, const std::string&) { return d.Expected().silent; },
          {"prog.receive", "prog.select", "globals.open", "wave.get", "combo.select", "synth.silent"}},
@@ -273,10 +273,16 @@ const std::vector<Follow>& Follows()
         // A controller just mapped: moved on the keyboard, the mapping switched on or off.
         {[](Driver&, const std::string& last) { return last == "cc.row" || last == "cc.activate"; },
          {"kbd.cc", "cc.activate"}},
-        // A voice of a combo chosen: its program edited, from its own program edit window.
-        {[](Driver&, const std::string& last) { return last == "combo.voice" || last == "mode.combo"; },
-         {"prog.window", "prog.arrow", "prog.drag", "zoom.arrow", "seq.step", "wave.choose", "combo.param",
-          "combo.voice"}},
+        // Combo mode, while the user works on the combo or a voice's program: a voice chosen and
+        // its program edited from its own program edit window, the combo's parameters set, where
+        // an edit may reach another voice than the window shows.
+        {[](Driver& d, const std::string& last) {
+             return d.FourVoices() && Q_Declar::CUR_MODE == EditorMode::Combo &&
+                    (last.rfind("combo.", 0) == 0 || last == "mode.combo" || last == "prog.window" ||
+                     Window(last) == "prog");
+         },
+         {"combo.voice", "prog.window", "prog.arrow", "prog.drag", "zoom.open", "zoom.arrow", "seq.step", "wave.choose",
+          "combo.param"}},
     };
     // A name no command has would go on silently unfollowed.
     static const bool named = [] {
