@@ -219,9 +219,7 @@ void AddBankManager(std::vector<Command>& all)
                        MBANK* w = ShownBankManager();
                        if (!w || a.size() < 2 || a[0] < 0 || a[0] >= w->LbGrid->rowCount()) return;
                        Activate(w);
-                       // The program goes to the bank row the window highlights (the one last
-                       // selected), where the user drops it; the row under the pointer plays no part.
-                       const int row = a[0], n = w->Cur_InBank >= 0 && w->Cur_InBank < 128 ? w->Cur_InBank : a[1] & 127;
+                       const int row = a[0], n = a[1] & 127;
                        const int position = std::atoi(w->LbGrid->Cell(row, 2).c_str());
                        const int cat = Dude_Lib_Module::Cur_Cat;
                        if (position < 0 || position >= Dude_Lib_Module::LIB_SIZE[cat]) return;
