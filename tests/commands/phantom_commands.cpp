@@ -62,7 +62,13 @@ void AddPhantom(std::vector<Command>& all)
                        if (!MainItem("FilePhantomBanks")) return std::nullopt;
                        return Args{};
                    },
-                   [](Driver&, const Args&) { ChooseMain("FilePhantomBanks"); }});
+                   [](Driver& d, const Args&) {
+                       // The bank shown is read from its file as the window opens (after a new
+                       // start the banks are read only then); one with changes no file keeps stays.
+                       for (int b = 0; b < kBanks; ++b)
+                           if (!d.Expected().phantomChanged.count(b)) d.Allow("ed.phantom." + std::to_string(b));
+                       ChooseMain("FilePhantomBanks");
+                   }});
 
     all.push_back(
         {"ph.close", 3, 1, WhileShown(ShownPhantom), [](Driver&, const Args&) { ChooseInPhantom("FileClose"); }});
