@@ -84,7 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The work the session's end kept comes back unsaved, and the quit after the new start
         // names it.
         Kept{"KeptWorkIsNamedByTheQuitAfterANewStart", 10,
-             "prog.select 0 5; bm.open; bm.tolib 2 1; prog.snapshot; ph.open; ph.add; session.end; restart; quit 1"}),
+             "prog.select 0 5; bm.open; bm.tolib 2 1; prog.snapshot; ph.open; ph.add; session.end; restart; quit 1"},
+        // After a new start a phantom bank saved to a file is read from it as the window opens;
+        // a library program dragged to the bank list lands in the row it is dropped on.
+        Kept{"APhantomBankSavedIsReadAsTheWindowOpensAfterANewStart", 10,
+             "ph.open; ph.insert; ph.save 0; ph.close; quit 2; restart; ph.open"},
+        Kept{"ALibraryProgramDroppedGoesIntoTheRowDroppedOn", 10,
+             "bm.open; bm.tolib 0 0; bm.click 3; bm.tobank 0 5; synth.unplug; bm.tobank 0 6"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace
