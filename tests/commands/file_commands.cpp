@@ -415,7 +415,7 @@ void AddQuit(std::vector<Command>& all)
     // The end of the desktop session: written as a quit writes, nothing asked.
     all.push_back({"session.end", 3, 1,
                    [](Driver& d) -> std::optional<Args> {
-                       if (!Shown(QMQ::existing()) || Draw(d, 0, PendingWork(d) ? 2 : 9)) return std::nullopt;
+                       if (!Shown(QMQ::existing()) || Draw(d, 0, PendingWork(d) ? 1 : 9)) return std::nullopt;
                        return Args{};
                    },
                    [](Driver& d, const Args&) {

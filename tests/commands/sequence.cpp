@@ -228,12 +228,12 @@ struct Follow {
 const std::vector<Follow>& Follows()
 {
     static const std::vector<Follow> follows = {
-        // Drawing the synthesizer has not got: sent (or not), replaced by what the synthesizer
-        // sends or is asked for, another wave chosen over it, kept by the quit, the session's end
-        // and a checkpoint.
+        // Drawing the synthesizer has not got: replaced by what the synthesizer sends or is asked
+        // for, another wave chosen over it, kept by the quit, the session's end and a checkpoint
+        // (its Send is drawn often enough as it is: drawn more, it would leave little unsent).
         {[](Driver& d, const std::string&) { return !d.Expected().Unsent().empty(); },
-         {"wave.choose", "wave.get", "wave.send", "synth.dump", "synth.unplug", "quit", "session.end",
-          "session.checkpoint", "file.savewavebank", "file.loadwavebank"}},
+         {"wave.choose", "wave.get", "synth.dump", "synth.unplug", "quit", "session.end", "session.checkpoint",
+          "file.savewavebank", "file.loadwavebank"}},
         // Work no file keeps (the library, the snapshot list, a phantom bank): named by the quit,
         // carried by the session's end and a checkpoint, saved, or replaced only after a question.
         {[](Driver& d, const std::string&) {
