@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <memory>
 
 #include "bankmgr/bank_manager_menu.h"
 #include "bankmgr/bank_manager_window.h"
@@ -178,21 +179,30 @@ void AddBankManager(std::vector<Command>& all)
                        const std::string slot = Slot(w->FindOutBank(), n);
                        d.Allow("ed.library");
                        const std::vector<std::pair<Bytes, Bytes>> before = Category(cat);
-                       const Bytes data = d.Before().at("ed.prog." + slot), name = d.Before().at("ed.name." + slot);
-                       // A program added is a change no file keeps.
-                       if (data.size() == 192) d.Expected().libraryUnsaved = true;
-                       d.Then([&d, before, cat, data, name, slot](const State&) {
-                           std::vector<std::pair<Bytes, Bytes>> want = before;
-                           if (data.size() == 192) want.push_back({data, Fitted(name)});
+                       // The drag carries the rows selected once the press is done (a press on a
+                       // row of a selection keeps it), those holding a program, when the last does.
+                       auto want = std::make_shared<std::vector<std::pair<Bytes, Bytes>>>(before);
+                       d.Then([&d, before, cat, slot, want](const State&) {
                            const std::vector<std::pair<Bytes, Bytes>> now = Category(cat);
-                           if (now.size() != want.size() || (!now.empty() && now.back().first != want.back().first))
+                           if (now != *want)
                                d.Fail("wrong-value", "dragged to category " + std::to_string(cat + 1) + ", " + slot +
                                                          " left it with " + std::to_string(now.size()) +
-                                                         " programs, not " + std::to_string(want.size()));
+                                                         " programs, not the " + std::to_string(want->size()) +
+                                                         " it held and those dragged");
                        });
                        // The press that starts the drag chooses nothing and sends nothing.
                        PressActsNot(d);
                        PressRow(w->PrGrid, n);
+                       bool last = false;
+                       for (int r : w->PrGrid->SelectedRows()) {
+                           const std::string s = Slot(w->FindOutBank(), r & 127);
+                           const Bytes data = d.Before().at("ed.prog." + s);
+                           last = data.size() == 192;
+                           if (last) want->push_back({data, Fitted(d.Before().at("ed.name." + s))});
+                       }
+                       if (!last) *want = before;
+                       // A program added is a change no file keeps.
+                       if (want->size() > before.size()) d.Expected().libraryUnsaved = true;
                        QMimeData* item = w->PrGrid_DragRow(n);
                        if (item) DropOn(w->CatN[static_cast<std::size_t>(cat)], item, {5, 5});
                    }});
@@ -218,6 +228,15 @@ void AddBankManager(std::vector<Command>& all)
                        ExpectSlotsWritten(d, "A library program dropped on a bank row",
                                           {{Slot(w->FindOutBank(), n), false, program->Data, Fitted(program->Name)}});
                        d.Allow("ed.slot");
+                       // Only a selected row starts a drag: the row the user clicked before, pressed
+                       // again. The press chooses and sends nothing.
+                       {
+                           const QSignalBlocker quiet(w->LbGrid);
+                           w->LbGrid->selectionModel()->select(
+                               w->LbGrid->model()->index(row, 0),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                       }
+                       PressRow(w->LbGrid, row);
                        QMimeData* item = w->LbGrid_DragRow(row);
                        if (!item) return;
                        const QModelIndex index = w->PrGrid->model()->index(n, 0);

@@ -73,7 +73,18 @@ void AddControllerMap(std::vector<Command>& all)
     all.push_back({"kbd.cc", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        if (!d.Keyboard() || !d.Keyboard()->IsOpen()) return std::nullopt;
-                       return Args{Draw(d, 0, kControllers - 1), Draw(d, 0, 127)};
+                       // Mostly a controller the user mapped (and switched on), as one moves the
+                       // controller just mapped to try it.
+                       std::vector<int> mapped;
+                       for (int r = 0; r < 128; ++r) {
+                           const int c = CNtMapModule::CCMapNo[r] - kFirstController;
+                           if (CNtMapModule::CCMapOn[r] == 1 && c >= 0 && c < kControllers) mapped.push_back(c);
+                       }
+                       const int controller =
+                           !mapped.empty() && Draw(d, 0, 3)
+                               ? mapped[static_cast<std::size_t>(Draw(d, 0, static_cast<int>(mapped.size()) - 1))]
+                               : Draw(d, 0, kControllers - 1);
+                       return Args{controller, Draw(d, 0, 127)};
                    },
                    [](Driver& d, const Args& a) {
                        if (!d.Keyboard() || a.size() < 2) return;

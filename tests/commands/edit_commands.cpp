@@ -169,6 +169,8 @@ void AddSequencer(std::vector<Command>& all)
                    [](Driver& d) -> std::optional<Args> {
                        SeqF* w = ShownSequencer();
                        if (!w || !w->Panels[0]->isVisible()) return std::nullopt;
+                       // Half of the strokes sweep the whole row, as a user draws a sequence's shape.
+                       if (Draw(d, 0, 1) == 0) return Args{Draw(d, 0, 3), 0, 16, Draw(d, 0, 100), Draw(d, 0, 100)};
                        const int first = Draw(d, 0, 15);
                        return Args{Draw(d, 0, 3), first, Draw(d, 1, 16 - first), Draw(d, 0, 100), Draw(d, 0, 100)};
                    },

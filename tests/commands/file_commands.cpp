@@ -294,6 +294,15 @@ std::map<std::string, Bytes> UserFiles(Driver& d)
     return files;
 }
 
+// Whether the user has made work no file keeps (the library, the snapshot list, a phantom bank,
+// drawing the synthesizer has not got): the quit, the session's end and a checkpoint must then
+// keep it or name it, and are met more often.
+bool PendingWork(Driver& d)
+{
+    const Model& m = d.Expected();
+    return m.libraryUnsaved || m.snapshotsUnsaved || !m.phantomChanged.empty() || !m.Unsent().empty();
+}
+
 // File > Quit from inside the application's event loop, as the user chooses it.
 void QuitFromMenu()
 {
@@ -313,8 +322,9 @@ void AddQuit(std::vector<Command>& all)
     all.push_back({"quit", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        if (!MainItem("FileQuit")) return std::nullopt;
-                       // Most quits stay: a run goes on after them.
-                       return Args{Draw(d, 0, 9) ? (Draw(d, 0, 1) ? 0 : 3) : Draw(d, 1, 2)};
+                       // Most quits stay: a run goes on after them. With work no file keeps, more of
+                       // them go on, and the new start must find it kept or named.
+                       return Args{Draw(d, 0, PendingWork(d) ? 3 : 9) ? (Draw(d, 0, 1) ? 0 : 3) : Draw(d, 1, 2)};
                    },
                    [](Driver& d, const Args& a) {
                        if (a.empty() || !MainItem("FileQuit")) return;
@@ -405,7 +415,7 @@ void AddQuit(std::vector<Command>& all)
     // The end of the desktop session: written as a quit writes, nothing asked.
     all.push_back({"session.end", 3, 1,
                    [](Driver& d) -> std::optional<Args> {
-                       if (!Shown(QMQ::existing()) || Draw(d, 0, 9)) return std::nullopt;
+                       if (!Shown(QMQ::existing()) || Draw(d, 0, PendingWork(d) ? 1 : 9)) return std::nullopt;
                        return Args{};
                    },
                    [](Driver& d, const Args&) {
@@ -438,7 +448,7 @@ void AddQuit(std::vector<Command>& all)
     // writes it, nothing asked, and the editor goes on.
     all.push_back({"session.checkpoint", 3, 1,
                    [](Driver& d) -> std::optional<Args> {
-                       if (!Shown(QMQ::existing()) || Draw(d, 0, 1)) return std::nullopt;
+                       if (!Shown(QMQ::existing()) || (!PendingWork(d) && Draw(d, 0, 1))) return std::nullopt;
                        return Args{};
                    },
                    [](Driver& d, const Args&) {
@@ -467,6 +477,14 @@ void AddQuit(std::vector<Command>& all)
                              "ed.cclip", "ed.library", "ed.mode", "ed.current", "ed.cedit", "ed.cslot", "ed.phantom.",
                              "syn.mode", "syn.voice"})
                            d.Allow(place);
+                       // The user's controller map is there again as it was.
+                       d.Allow("ed.ccmap");
+                       d.Then([&d](const State& after) {
+                           const Bytes& map = after.at("ed.ccmap");
+                           if (map != d.Before().at("ed.ccmap"))
+                               d.Fail("settings-lost", "the new start lost the controller map: " +
+                                                           Describe("ed.ccmap", d.Before().at("ed.ccmap"), map));
+                       });
                        // The new start takes what the session's end carried as still unsaved.
                        const std::map<std::string, Bytes> carried = d.Expected().carried;
                        const bool started = d.Restart();

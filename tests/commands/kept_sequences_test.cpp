@@ -99,7 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
              "prog.select 0 1; ph.open; ph.add; ph.loadfrom 0 0 1; ph.loadfrom 0 3 0"},
         Kept{"RemoveBankAsksFirst", 10, "prog.select 0 1; ph.open; ph.add; ph.remove 1; ph.remove 0"},
         // Programs placed from the genetics window's Top Offspring are work the quit names.
-        Kept{"TopOffspringPlacedIsNamedAtQuit", 10, "prog.select 0 1; gen.top 1 2 2 5; ph.open; ph.topoff; quit 0"}),
+        Kept{"TopOffspringPlacedIsNamedAtQuit", 10, "prog.select 0 1; gen.top 1 2 2 5; ph.open; ph.topoff; quit 0"},
+        // After a new start a phantom bank saved to a file is read from it as the window opens;
+        // a library program dragged to the bank list lands in the row it is dropped on.
+        Kept{"APhantomBankSavedIsReadAsTheWindowOpensAfterANewStart", 10,
+             "ph.open; ph.insert; ph.save 0; ph.close; quit 2; restart; ph.open"},
+        Kept{"ALibraryProgramDroppedGoesIntoTheRowDroppedOn", 10,
+             "bm.open; bm.tolib 0 0; bm.click 3; bm.tobank 0 5; synth.unplug; bm.tobank 0 6"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

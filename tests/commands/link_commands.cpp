@@ -164,23 +164,21 @@ void AddLinks(std::vector<Command>& all)
         {"synth.dump", 3, 2,
          [](Driver& d) -> std::optional<Args> {
              if (!d.Expected().plugged) return std::nullopt;
-             // Half of them of what the windows show: the current slot or combo, a wave that holds
-             // drawing the synthesizer has not got.
+             // Half of them of what the windows show and the user just made: a wave that holds
+             // drawing the synthesizer has not got, the current slot or combo.
              const int kind = Draw(d, 0, d.FourVoices() ? 2 : 1);
              const bool shown = Draw(d, 0, 1) == 0;
+             const std::set<int> unsent = d.Expected().Unsent();
+             if (shown && !unsent.empty()) {
+                 auto w = unsent.begin();
+                 std::advance(w, Draw(d, 0, static_cast<int>(unsent.size()) - 1));
+                 return Args{2, 0, *w};
+             }
              if (kind == 1 && d.FourVoices()) {
                  if (shown) return Args{1, std::clamp(Q_Declar::Cur_CBn, 0, 2), Q_Declar::Cur_CPr & 127};
                  return Args{1, Draw(d, 0, 2), Draw(d, 0, 7)};
              }
-             if (kind >= 1) {
-                 const std::set<int> unsent = d.Expected().Unsent();
-                 if (shown && !unsent.empty()) {
-                     auto w = unsent.begin();
-                     std::advance(w, Draw(d, 0, static_cast<int>(unsent.size()) - 1));
-                     return Args{2, 0, *w};
-                 }
-                 return Args{2, 0, Draw(d, 96, 103)};
-             }
+             if (kind >= 1) return Args{2, 0, Draw(d, 96, 103)};
              if (shown) return Args{0, Q_Declar::Cur_SBn & 3, Q_Declar::Cur_SPr & 127};
              return Args{0, Draw(d, 0, 3), Draw(d, 0, 7)};
          },

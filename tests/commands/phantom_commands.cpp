@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <set>
 
 #include "bankmgr/rename_window.h"
 #include "commands/commands.h"
@@ -104,11 +105,21 @@ void AddPhantom(std::vector<Command>& all)
                        return Args{};
                    },
                    [](Driver& d, const Args&) {
-                       const bool kept = d.Expected().phantomChanged.count(0) != 0;
-                       d.Allow("ed.phantom.0");
+                       // The bank shown is read from its file as the window opens (after a new
+                       // start the banks are read only then); one with changes no file keeps stays.
+                       std::set<int> kept;
+                       for (int b = 0; b < kBanks; ++b) {
+                           d.Allow("ed.phantom." + std::to_string(b));
+                           if (d.Expected().phantomChanged.count(b)) kept.insert(b);
+                       }
                        d.Then([&d, kept](const State& after) {
-                           if (kept && after.at("ed.phantom.0") != d.Before().at("ed.phantom.0"))
-                               d.Fail("work-replaced", "phantom bank 1's changes went as the window opened");
+                           for (int b : kept) {
+                               const std::string key = "ed.phantom." + std::to_string(b);
+                               const auto now = after.find(key), was = d.Before().find(key);
+                               if (now != after.end() && was != d.Before().end() && now->second != was->second)
+                                   d.Fail("work-replaced", "phantom bank " + std::to_string(b + 1) +
+                                                               "'s changes went as the window opened");
+                           }
                        });
                        ChooseMain("FilePhantomBanks");
                    }});
@@ -118,52 +129,52 @@ void AddPhantom(std::vector<Command>& all)
 
     // Another bank of the list chosen. A bank with changes no file keeps is asked about first:
     // Yes saves it, No lets the changes go, Cancel stays.
-    all.push_back(
-        {"ph.switch", 3, 1,
-         [](Driver& d) -> std::optional<Args> {
-             if (!ShownPhantom()) return std::nullopt;
-             return Args{Draw(d, 0, kBanks - 1), Draw(d, 0, 2)};
-         },
-         [](Driver& d, const Args& a) {
-             PhanSnd* w = ShownPhantom();
-             if (!w || a.size() < 2 || a[0] < 0 || a[0] >= kBanks) return;
-             Activate(w);
-             const int shown = Phantom_Module::mPhantomBank;
-             const bool changed = shown >= 0 && d.Expected().phantomChanged.count(shown) != 0;
-             static const char* const kAnswers[] = {"Yes", "No", "Cancel"};
-             d.AnswerBoxesWith(kAnswers[std::clamp(a[1], 0, 2)]);
-             if (changed) {
-                 // The changes go only where the user said No, after a question.
-                 const std::string key = "ed.phantom." + std::to_string(shown);
-                 d.Allow(key);
-                 d.Then([&d, key, shown, a](const State& after) {
-                     if (after.at(key) == d.Before().at(key)) {
-                         // Saved (Yes), or let go after the question (No): no longer work
-                         // the quit must name.
-                         if ((a[1] == 0 && !Phantom_Module::PhantomBankChg[shown]) || (a[1] == 1 && !d.Boxes().empty()))
-                             d.Expected().phantomChanged.erase(shown);
-                         return;
-                     }
-                     if (d.Boxes().empty())
-                         d.Fail("work-replaced",
-                                "phantom bank " + std::to_string(shown + 1) + "'s changes went without a question");
-                     d.Expected().phantomChanged.erase(shown);
-                 });
-             }
-             // The bank shown next is read afresh from its file (changes let go at the
-             // question before are gone then); one with changes no file keeps stays.
-             if (a[0] != shown) {
-                 const std::string next = "ed.phantom." + std::to_string(a[0]);
-                 const bool kept = d.Expected().phantomChanged.count(a[0]) != 0;
-                 d.Allow(next);
-                 d.Then([&d, next, kept, a](const State& after) {
-                     if (kept && after.at(next) != d.Before().at(next))
-                         d.Fail("work-replaced",
-                                "phantom bank " + std::to_string(a[0] + 1) + "'s changes went as it was shown");
-                 });
-             }
-             ClickRow(w->pathList, a[0], 0);
-         }});
+    all.push_back({"ph.switch", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!ShownPhantom()) return std::nullopt;
+                       return Args{Draw(d, 0, kBanks - 1), Draw(d, 0, 2)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       PhanSnd* w = ShownPhantom();
+                       if (!w || a.size() < 2 || a[0] < 0 || a[0] >= kBanks) return;
+                       Activate(w);
+                       const int shown = Phantom_Module::mPhantomBank;
+                       const bool changed = shown >= 0 && d.Expected().phantomChanged.count(shown) != 0;
+                       static const char* const kAnswers[] = {"Yes", "No", "Cancel"};
+                       d.AnswerBoxesWith(kAnswers[std::clamp(a[1], 0, 2)]);
+                       if (changed) {
+                           // The changes go only where the user said No, after a question.
+                           const std::string key = "ed.phantom." + std::to_string(shown);
+                           d.Allow(key);
+                           d.Then([&d, key, shown, a](const State& after) {
+                               // Without the question nothing of the changes may go: neither the bank's
+                               // programs nor its mark as work no file keeps.
+                               const bool asked = !d.Boxes().empty();
+                               const bool marked = Phantom_Module::PhantomBankChg[shown];
+                               const bool kept = after.at(key) == d.Before().at(key);
+                               if (!asked && (!kept || !marked))
+                                   d.Fail("work-replaced", "phantom bank " + std::to_string(shown + 1) +
+                                                               "'s changes went without a question");
+                               // Saved (Yes), or let go after the question (No): no longer work the quit
+                               // must name.
+                               if (!asked || !kept || (a[1] == 0 && !marked) || a[1] == 1)
+                                   d.Expected().phantomChanged.erase(shown);
+                           });
+                       }
+                       // The bank shown next is read afresh from its file (changes let go at the
+                       // question before are gone then); one with changes no file keeps stays.
+                       if (a[0] != shown) {
+                           const std::string next = "ed.phantom." + std::to_string(a[0]);
+                           const bool kept = d.Expected().phantomChanged.count(a[0]) != 0;
+                           d.Allow(next);
+                           d.Then([&d, next, kept, a](const State& after) {
+                               if (kept && after.at(next) != d.Before().at(next))
+                                   d.Fail("work-replaced", "phantom bank " + std::to_string(a[0] + 1) +
+                                                               "'s changes went as it was shown");
+                           });
+                       }
+                       ClickRow(w->pathList, a[0], 0);
+                   }});
 
     // Add Current Program: the current voice's program into the current slot of the shown bank;
     // refused while the voice holds none.

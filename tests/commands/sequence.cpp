@@ -5,10 +5,13 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <tuple>
 
+#include "core/global_state.h"
 #include "support/test_env.h"
 
 namespace Commands {
@@ -207,13 +210,110 @@ std::string WindowAfter(const std::string& command)
 // chosen, a phantom bank changed and another shown, a program dragged to the library).
 constexpr int kStayWeight = 3;
 
+// What the user just made, or what just happened to the synthesizer, and the commands that go on
+// with it: a user who made something no file or synthesizer keeps yet goes on to send it, store it,
+// switch away from it or quit; one whose synthesizer went away or fell silent still sends and asks;
+// one who chose a program edits, writes and keeps it; one who chose a voice of a combo edits that
+// voice. The faults lie where those meet (a mark cleared without a receipt, work the quit does not
+// name, an edit reaching another voice than the window shows), each a step after the one that set
+// it up, which a draw over every command reaches only by chance. While a condition holds, its
+// commands are drawn this many times as often.
+constexpr int kFollowWeight = 3;
+
+struct Follow {
+    std::function<bool(Driver&, const std::string& last)> holds;
+    std::set<std::string> commands;
+};
+
+const std::vector<Follow>& Follows()
+{
+    static const std::vector<Follow> follows = {
+        // Drawing the synthesizer has not got: replaced by what the synthesizer sends or is asked
+        // for, another wave chosen over it, kept by the quit, the session's end and a checkpoint
+        // (its Send is drawn often enough as it is: drawn more, it would leave little unsent).
+        {[](Driver& d, const std::string&) { return !d.Expected().Unsent().empty(); },
+         {"wave.choose", "wave.get", "synth.dump", "synth.unplug", "quit", "session.end", "session.checkpoint",
+          "file.savewavebank", "file.loadwavebank"}},
+        // Work no file keeps (the library, the snapshot list, a phantom bank): named by the quit,
+        // carried by the session's end and a checkpoint, saved, or replaced only after a question.
+        {[](Driver& d, const std::string&) {
+             const Model& m = d.Expected();
+             return m.libraryUnsaved || m.snapshotsUnsaved || !m.phantomChanged.empty();
+         },
+         {"quit", "session.end", "session.checkpoint", "lib.save", "lib.load", "snap.save", "snap.load", "snap.clear",
+          "ph.switch", "ph.load", "ph.save"}},
+        // The synthesizer unplugged: what is sent now does not reach it, and says so.
+        {[](Driver& d, const std::string&) { return !d.Expected().plugged; },
+         {"prog.send", "prog.write", "wave.send", "snap.send", "send", "bm.tobank", "bm.paste", "bm.rename",
+          "file.loadprog", "combo.write"}},
+        // The synthesizer silent: what is asked of it now goes unanswered.
+        {[](Driver& d, const std::string&) { return d.Expected().silent; },
+         {"prog.receive", "prog.select", "globals.open", "wave.get", "combo.select", "synth.silent"}},
+        // A program just chosen, received or made: edited, written, kept.
+        {[](Driver&, const std::string& last) {
+             static const std::set<std::string> kChosen = {
+                 "prog.select", "prog.receive", "prog.editprogram", "prog.window", "prog.initialize", "prog.paste",
+                 "snap.edit",   "snap.send",    "synth.panel",      "edit.paste",  "bm.click"};
+             return kChosen.count(last) != 0;
+         },
+         {"prog.snapshot", "prog.write", "ph.add", "file.saveprog", "prog.arrow", "prog.drag", "seq.open", "wave.open",
+          "zoom.open", "bm.tolib", "prog.copy", "edit.copy"}},
+        // The current voice holding no program (at the start, after a new start, a combo chosen):
+        // nothing of it may be sent, written, kept or copied as a program, nor may an edit make
+        // it hold one.
+        {[](Driver& d, const std::string&) {
+             const int v = Q_Declar::CUR_CHANNEL;
+             return v >= 0 && v < 4 && !d.Expected().held[static_cast<std::size_t>(v)];
+         },
+         {"prog.snapshot", "ph.add", "file.saveprog", "prog.copy", "kbd.cc", "prog.arrow", "zoom.arrow",
+          "wave.choose"}},
+        // The combo edit buffer holding no combo: neither written as one nor made one by an edit.
+        {[](Driver& d, const std::string&) { return d.FourVoices() && !d.Expected().comboHeld; },
+         {"combo.write", "combo.param", "combo.copy", "file.savecombo"}},
+        // A controller just mapped: moved on the keyboard, the mapping switched on or off.
+        {[](Driver&, const std::string& last) { return last == "cc.row" || last == "cc.activate"; },
+         {"kbd.cc", "cc.activate"}},
+        // Combo mode, while the user works on the combo or a voice's program: a voice chosen and
+        // its program edited from its own program edit window, the combo's parameters set, where
+        // an edit may reach another voice than the window shows.
+        {[](Driver& d, const std::string& last) {
+             return d.FourVoices() && Q_Declar::CUR_MODE == EditorMode::Combo &&
+                    (last.rfind("combo.", 0) == 0 || last == "mode.combo" || last == "prog.window" ||
+                     Window(last) == "prog");
+         },
+         {"combo.voice", "prog.window", "prog.arrow", "prog.drag", "zoom.open", "zoom.arrow", "seq.step", "wave.choose",
+          "combo.param"}},
+    };
+    // A name no command has would go on silently unfollowed.
+    static const bool named = [] {
+        for (const Follow& f : follows)
+            for (const std::string& c : f.commands)
+                if (!Find(c)) {
+                    std::fprintf(stderr, "the follows name \"%s\", which no command has\n", c.c_str());
+                    std::abort();
+                }
+        return true;
+    }();
+    (void)named;
+    return follows;
+}
+
+int FollowWeight(Driver& d, const std::string& command, const std::string& last)
+{
+    int weight = 1;
+    for (const Follow& f : Follows())
+        if (f.commands.count(command) && f.holds(d, last)) weight *= kFollowWeight;
+    return std::min(weight, kFollowWeight * kFollowWeight);
+}
+
 }  // namespace
 
 Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& options)
 {
     int drawn = 0;
     bool seeded = false;
-    std::string last;  // the window of the step before
+    std::string last;         // the window of the step before
+    std::string lastCommand;  // and its command
     return Run(
         modelCode,
         [&](Driver& d, Step& step) {
@@ -225,16 +325,19 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
             ++drawn;
             if (d.Ended()) {
                 step = {"restart", {}};
+                lastCommand = step.command;
                 return true;
             }
             // The commands that can act now, each as often as its weight says; those of the
-            // window the last step worked in more often, as a user goes on where they are.
+            // window the last step worked in more often, as a user goes on where they are, and
+            // those that go on with what the user just made or met.
             std::vector<std::tuple<const Command*, Args, int>> open;
             int total = 0;
             for (const Command& c : All()) {
                 if (!Editions(c, modelCode)) continue;
                 if (auto args = c.pick(d)) {
-                    const int weight = c.weight * (!last.empty() && Window(c.name) == last ? kStayWeight : 1);
+                    const int weight = c.weight * (!last.empty() && Window(c.name) == last ? kStayWeight : 1) *
+                                       FollowWeight(d, c.name, lastCommand);
                     open.emplace_back(&c, *args, weight);
                     total += weight;
                 }
@@ -245,6 +348,7 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
                 if (at < weight) {
                     step = {c->name, args};
                     last = WindowAfter(c->name);
+                    lastCommand = c->name;
                     return true;
                 }
                 at -= weight;

@@ -83,16 +83,24 @@ void AddWaves(std::vector<Command>& all)
                        w->PFGrid_CellClick(a[0], 1);
                    }});
 
-    // A stroke of the pen across the canvas.
+    // A stroke of the pen across the canvas. A user who draws on a wave of the synthesizer's own
+    // (which keeps no drawing) mostly chooses a user wave first, as wave.choose does.
     all.push_back({"wave.draw", 3, 4,
                    [](Driver& d) -> std::optional<Args> {
                        if (!ShownWaves()) return std::nullopt;
-                       return Args{Draw(d, 0, 100), Draw(d, 5, 27), Draw(d, 0, 180), Draw(d, 0, 180)};
+                       return Args{Draw(d, 0, 100), Draw(d, 5, 27), Draw(d, 0, 180), Draw(d, 0, 180),
+                                   Draw(d, 0, 3) ? Draw(d, 96, 103) : -1};
                    },
                    [](Driver& d, const Args& a) {
                        WavTab* w = ShownWaves();
                        if (!w || a.size() < 4) return;
                        Activate(w);
+                       if (a.size() >= 5 && a[4] >= WaveStore::kFirstUserWave && a[4] <= 127 &&
+                           WaveStore::CanvasWave() < WaveStore::kFirstUserWave) {
+                           d.Allow("ed.voice." + std::to_string(Q_Declar::CUR_CHANNEL));
+                           AllowVoiceEdit(d, Q_Declar::CUR_CHANNEL);
+                           w->PFGrid_CellClick(a[4], 1);
+                       }
                        const int from = std::clamp(a[0], 0, 127), to = std::clamp(a[0] + a[1], 0, 127);
                        const int y0 = std::clamp(a[2], 0, 180), y1 = std::clamp(a[3], 0, 180);
                        // Drawing goes to the wave the canvas shows; only a user wave keeps it.
