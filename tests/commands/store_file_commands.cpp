@@ -129,9 +129,12 @@ void AddStores(std::vector<Command>& all)
                      const std::vector<std::string> places = k.places(bank);
                      auto& files = d.Expected().storeFiles;
                      const std::string key = k.name + std::to_string(f);
+                     // A file keeps its places by their order: a bank file loaded into another bank
+                     // fills that bank's places.
+                     auto nth = [](std::size_t n) { return std::to_string(n); };
                      if (save) {
                          std::map<std::string, Bytes> kept;
-                         for (const std::string& p : places) kept[p] = d.Before().at(p);
+                         for (std::size_t n = 0; n < places.size(); ++n) kept[nth(n)] = d.Before().at(places[n]);
                          d.Then([&d, f, path, kept, key, k](const State&) {
                              if (f == 3 && d.Boxes().empty())
                                  d.Fail("file-told",
@@ -150,13 +153,16 @@ void AddStores(std::vector<Command>& all)
                          const auto found = files.find(key);
                          if (found != files.end()) {
                              const std::map<std::string, Bytes> kept = found->second;
-                             d.Then([&d, kept, k](const State& after) {
+                             d.Then([&d, kept, k, places, nth](const State& after) {
                                  int wrong = 0;
                                  std::string first;
-                                 for (const auto& [p, value] : kept) {
+                                 for (std::size_t n = 0; n < places.size(); ++n) {
+                                     const std::string& p = places[n];
+                                     const auto value = kept.find(nth(n));
+                                     if (value == kept.end()) continue;
                                      const bool drawing = p.rfind("ed.wave.", 0) == 0 &&
                                                           d.Expected().drawings.count(std::stoi(p.substr(8)));
-                                     if (after.at(p) != value && !drawing && !wrong++)
+                                     if (after.at(p) != value->second && !drawing && !wrong++)
                                          first = Describe(p, d.Before().at(p), after.at(p));
                                  }
                                  if (wrong)
