@@ -218,6 +218,8 @@ void AddBankManager(std::vector<Command>& all)
                        ExpectSlotsWritten(d, "A library program dropped on a bank row",
                                           {{Slot(w->FindOutBank(), n), false, program->Data, Fitted(program->Name)}});
                        d.Allow("ed.slot");
+                       // The press on the library row that starts the drag selects it.
+                       PressRow(w->LbGrid, row);
                        QMimeData* item = w->LbGrid_DragRow(row);
                        if (!item) return;
                        const QModelIndex index = w->PrGrid->model()->index(n, 0);

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A file loaded into a phantom bank with changes no file keeps asks first.
         Kept{"PhantomChangesAreNotReplacedUnasked", 10,
              "file.savebank 1 0; prog.select 0 1; ph.open; ph.add; ph.load 3"},
+        // A library program dropped on a bank row with the synthesizer unplugged is refused with the
+        // reason.
+        Kept{"ALibraryProgramDroppedWhileUnpluggedIsRefused", 10, "bm.open; bm.tolib 4 0; synth.unplug; bm.tobank 0 3"},
         // A bank manager row clicked chooses its program only with Auto Audition on; with it off
         // the row is only selected.
         Kept{"ABankRowClickedChoosesOnlyWithAutoAudition", 10, "bm.open; bm.click 5; bm.audition; bm.click 2"},
