@@ -164,7 +164,8 @@ void AddBankManager(std::vector<Command>& all)
                    }});
 
     // A bank row pressed and dragged onto a category: the press sends and loads nothing, the drop
-    // adds the slot's program to the category's end.
+    // adds the slot's program to the category's end (a press on one of several rows selected
+    // drags them all, in list order).
     all.push_back({"bm.tolib", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        if (!ShownBankManager()) return std::nullopt;
@@ -175,19 +176,26 @@ void AddBankManager(std::vector<Command>& all)
                        if (!w || a.size() < 2) return;
                        Activate(w);
                        const int n = a[0] & 127, cat = a[1] & 31;
-                       const std::string slot = Slot(w->FindOutBank(), n);
+                       const int bank = w->FindOutBank();
+                       std::vector<int> rows = w->PrGrid->SelectedRows();
+                       if (std::find(rows.begin(), rows.end(), n) == rows.end()) rows = {n};
+                       const std::string draggedSlots =
+                           Slot(bank, rows.front()) +
+                           (rows.size() > 1 ? "..." + Slot(bank, rows.back()) : std::string());
                        d.Allow("ed.library");
-                       const std::vector<std::pair<Bytes, Bytes>> before = Category(cat);
-                       const Bytes data = d.Before().at("ed.prog." + slot), name = d.Before().at("ed.name." + slot);
-                       // A program added is a change no file keeps.
-                       if (data.size() == 192) d.Expected().libraryUnsaved = true;
-                       d.Then([&d, before, cat, data, name, slot](const State&) {
-                           std::vector<std::pair<Bytes, Bytes>> want = before;
-                           if (data.size() == 192) want.push_back({data, Fitted(name)});
+                       std::vector<std::pair<Bytes, Bytes>> want = Category(cat);
+                       for (int r : rows) {
+                           const Bytes data = d.Before().at("ed.prog." + Slot(bank, r));
+                           if (data.size() != 192) continue;
+                           want.push_back({data, Fitted(d.Before().at("ed.name." + Slot(bank, r)))});
+                           // A program added is a change no file keeps.
+                           d.Expected().libraryUnsaved = true;
+                       }
+                       d.Then([&d, want, cat, draggedSlots](const State&) {
                            const std::vector<std::pair<Bytes, Bytes>> now = Category(cat);
                            if (now.size() != want.size() || (!now.empty() && now.back().first != want.back().first))
-                               d.Fail("wrong-value", "dragged to category " + std::to_string(cat + 1) + ", " + slot +
-                                                         " left it with " + std::to_string(now.size()) +
+                               d.Fail("wrong-value", "dragged to category " + std::to_string(cat + 1) + ", " +
+                                                         draggedSlots + " left it with " + std::to_string(now.size()) +
                                                          " programs, not " + std::to_string(want.size()));
                        });
                        // The press that starts the drag chooses nothing and sends nothing.

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A library program dropped on a bank row with the synthesizer unplugged is refused with the
         // reason.
         Kept{"ALibraryProgramDroppedWhileUnpluggedIsRefused", 10, "bm.open; bm.tolib 4 0; synth.unplug; bm.tobank 0 3"},
+        // A press on one of several bank rows selected drags them all to the category.
+        Kept{"ADragOfSeveralSelectedRowsTakesThemAll", 10, "bm.open; bm.copy 3 3; bm.tolib 5 2"},
         // A bank manager row clicked chooses its program only with Auto Audition on; with it off
         // the row is only selected.
         Kept{"ABankRowClickedChoosesOnlyWithAutoAudition", 10, "bm.open; bm.click 5; bm.audition; bm.click 2"},
