@@ -166,10 +166,11 @@ void MBANK::LbGrid_DropObject(const QMimeData* item)
 void MBANK::PrGrid_DropObject(const QMimeData* item, int row)
 {
     const std::string tag = New_Declarations::DragTag(item);
-    // The bank and slot shown when the program arrives, whatever moves during the question:
-    // the highlighted row, else the row the program was dropped on.
+    // The bank shown and the slot of the row the program was dropped on (the highlighted row only
+    // for a drop below the last row), fixed before the question: the user points with the drop,
+    // and a row highlighted earlier, by the press that dragged it to the library, is not overwritten.
     const int bank = shownBank_;
-    const int s = Cur_InBank >= 0 ? Cur_InBank : row >= 0 ? std::atoi(PrGrid->Cell(row, 2).c_str()) : -1;
+    const int s = row >= 0 ? std::atoi(PrGrid->Cell(row, 2).c_str()) : Cur_InBank;
     if (!drag_prg[0] || s < 0 || s > 127) return;
     if (tag == New_Declarations::kTopOffspring || tag == New_Declarations::kTheKid) {
         RUV_Prog_Module::Write_Program_To_Slot(*drag_prg[0], bank, s, kWriteCaption);

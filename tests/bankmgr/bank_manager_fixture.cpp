@@ -113,16 +113,29 @@ QWidget* DropTarget(MBankList* list)
     return list->viewport();
 }
 
-bool BankManagerTest::Drop(QWidget* target, QMimeData* item)
+namespace {
+bool DropAt(QWidget* target, QPoint at, QMimeData* item)
 {
     std::unique_ptr<QMimeData> owned(item);
-    const QPoint at(target->width() / 2, std::min(target->height() / 2, 10));
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, item, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted()) return false;
     QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, item, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+}  // namespace
+
+bool BankManagerTest::Drop(QWidget* target, QMimeData* item)
+{
+    return DropAt(target, QPoint(target->width() / 2, std::min(target->height() / 2, 10)), item);
+}
+
+bool BankManagerTest::DropOnRow(MBankList* list, int row, QMimeData* item)
+{
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    return DropAt(list->viewport(), list->visualRect(index).center(), item);
 }
 
 QMimeData* BankManagerTest::ForeignItem(const std::string& text)

@@ -33,6 +33,8 @@ protected:
     // Drops item on target as the platform would (enter, then drop when it was accepted);
     // returns whether the target took it. The item is deleted afterwards.
     static bool Drop(QWidget* target, QMimeData* item);
+    // The same, dropped on the middle of that row of the list (scrolled to it first).
+    static bool DropOnRow(MBankList* list, int row, QMimeData* item);
     // A drag item that no drag of this editor made.
     static QMimeData* ForeignItem(const std::string& text);
     // A mouse event as the window system hands it over: a press first gives the focus to the

@@ -86,6 +86,22 @@ void PressMoveRelease(MBankList* list, int row, QPoint by)
     send(QEvent::MouseButtonRelease, at + by, Qt::NoButton);
 }
 
+// The library's selected program dragged and dropped on that row of the bank list, as the
+// platform hands it over: the drag enters the list, then drops.
+void DropLibraryProgram(MBANK* w, int row)
+{
+    w->PrGrid->scrollTo(w->PrGrid->model()->index(row, 0));
+    const QPoint at = w->PrGrid->visualRect(w->PrGrid->model()->index(row, 1)).center();
+    QMimeData* item = w->LbGrid_DragRow(w->LbGrid->FirstSelected());
+    ASSERT_NE(item, nullptr);
+    QDragEnterEvent enter(at, Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->PrGrid->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->PrGrid->viewport(), &drop);
+    delete item;
+}
+
 TEST_F(BankManagerJackTest, ALibraryProgramDroppedOnASlotIsWrittenThereAndNowhereElse)
 {
     Bytes data(192, '\0');
@@ -97,20 +113,13 @@ TEST_F(BankManagerJackTest, ALibraryProgramDroppedOnASlotIsWrittenThereAndNowher
     Q_Declar::Cur_SBn = 1;
     MBANK* w = MBANK::get();
     w->CatN_MouseDown(6);
-    w->PrGrid->SetListIndex(9);  // B010
+    w->PrGrid->SetListIndex(4);  // B005, highlighted by an earlier press: it keeps its program
+    const Bytes b005 = Q_Declar::RVZ_PROG[1][4]->Data;
     w->LbGrid->SetListIndex(0);
     Pause(200);
     synth->ClearReceived();
 
-    QMimeData* item = w->LbGrid_DragRow(0);
-    ASSERT_NE(item, nullptr);
-    // As the platform hands it over: the drag enters the list, then drops.
-    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->PrGrid->viewport(), &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->PrGrid->viewport(), &drop);
-    delete item;
+    DropLibraryProgram(w, 9);  // on B010
 
     const Bytes program = RUV_SysexMessage::ProgramDumpMessage(1, 9, RUV_Zip::PackData(data));
     const Bytes name = FromHex("F0 01 20 01 11 01 09") + "Warm Pad        " + FromHex("F7");
@@ -119,6 +128,7 @@ TEST_F(BankManagerJackTest, ALibraryProgramDroppedOnASlotIsWrittenThereAndNowher
     EXPECT_EQ(synth->Received(), (std::vector<Bytes>{program, name}));
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, data);
     EXPECT_EQ(w->PrGrid->Cell(9, 1), "Warm Pad        ");
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][4]->Data, b005);
 }
 
 TEST_F(BankManagerJackTest, TheSynthesizerChoosingAnotherBankMidWayMovesNoWriteThere)
@@ -144,22 +154,12 @@ TEST_F(BankManagerJackTest, TheSynthesizerChoosingAnotherBankMidWayMovesNoWriteT
     EXPECT_EQ(w->PrGrid->Cell(0, 0), "A001");
     synth->ClearReceived();
 
-    auto dropLibraryProgram = [&] {
-        QMimeData* item = w->LbGrid_DragRow(0);
-        ASSERT_NE(item, nullptr);
-        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->PrGrid->viewport(), &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->PrGrid->viewport(), &drop);
-        delete item;
-    };
     auto writtenTo = [&](int bank, int slot) {
         return std::vector<Bytes>{
             RUV_SysexMessage::ProgramDumpMessage(bank, slot, RUV_Zip::PackData(data)),
             FromHex("F0 01 20 01 11") + MakeBytes({bank, slot}) + "Solo Lead       " + FromHex("F7")};
     };
-    dropLibraryProgram();
+    DropLibraryProgram(w, 10);
     EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
     Pause(300);  // nothing further arrives
     EXPECT_EQ(synth->Received(), writtenTo(0, 10));
@@ -168,7 +168,7 @@ TEST_F(BankManagerJackTest, TheSynthesizerChoosingAnotherBankMidWayMovesNoWriteT
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][50]->Name, "OLD NAME        ");
 
     // Once a window shows the synthesizer's choice (as the main window does), the bank
-    // manager shows it too, and the next drop lands in the row now shown: D021.
+    // manager shows it too, and a drop on its row D021 lands there.
     MidiInputTargets::Installed().SelectPrg = [](int bank, int program) {
         ProgramDisplay::ShowSelection(bank, program);
     };
@@ -176,14 +176,14 @@ TEST_F(BankManagerJackTest, TheSynthesizerChoosingAnotherBankMidWayMovesNoWriteT
     synth->Say(MakeBytes({0xB0, 32, 3}));
     synth->Say(MakeBytes({0xC0, 20}));
     ASSERT_TRUE(WaitFor([&] { return w->PrGrid->Cell(0, 0) == "D001" && w->PrGrid->FirstSelected() == 20; }));
-    dropLibraryProgram();
+    DropLibraryProgram(w, 20);
     EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
     Pause(300);
     EXPECT_EQ(synth->Received(), writtenTo(3, 20));
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][20]->Name, "OLD NAME        ");
 }
 
-TEST_F(BankManagerJackTest, AfterABankChangeNothingIsWrittenToASlotThatIsNotHighlighted)
+TEST_F(BankManagerJackTest, AfterABankChangeADropWritesTheRowItLandsOnAndNoOther)
 {
     Bytes data(192, '\0');
     for (int i = 0; i < 192; ++i) data[i] = static_cast<char>((i * 7 + 2) & 0x7F);
@@ -197,18 +197,6 @@ TEST_F(BankManagerJackTest, AfterABankChangeNothingIsWrittenToASlotThatIsNotHigh
     w->CatN_MouseDown(7);
     w->LbGrid->SetListIndex(0);
     w->PrGrid->SetListIndex(10);  // A011
-    auto dropOnRow = [&](int row) {
-        w->PrGrid->scrollTo(w->PrGrid->model()->index(row, 0));
-        const QPoint at = w->PrGrid->visualRect(w->PrGrid->model()->index(row, 1)).center();
-        QMimeData* item = w->LbGrid_DragRow(0);
-        ASSERT_NE(item, nullptr);
-        QDragEnterEvent enter(at, Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->PrGrid->viewport(), &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(at), Qt::CopyAction, item, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->PrGrid->viewport(), &drop);
-        delete item;
-    };
     auto writtenTo = [&](int bank, int slot) {
         return std::vector<Bytes>{
             RUV_SysexMessage::ProgramDumpMessage(bank, slot, RUV_Zip::PackData(data)),
@@ -221,19 +209,21 @@ TEST_F(BankManagerJackTest, AfterABankChangeNothingIsWrittenToASlotThatIsNotHigh
     ASSERT_EQ(w->PrGrid->Cell(0, 0), "D001");
     synth->ClearReceived();
     w->PushB1->click();
-    dropOnRow(20);
+    DropLibraryProgram(w, 20);
     EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
     EXPECT_EQ(synth->Received(), writtenTo(3, 20));
     EXPECT_EQ(Q_Declar::RVZ_PROG[3][10]->Name, "OLD NAME        ");
 
-    // With D031 highlighted the drop on D021 goes to D031.
+    // With D031 highlighted a drop on D023 goes to D023; D031 keeps its program.
     w->PrGrid->SetListIndex(30);
+    const Bytes d031 = Q_Declar::RVZ_PROG[3][30]->Data;
     synth->ClearReceived();
-    dropOnRow(20);
+    DropLibraryProgram(w, 22);
     EXPECT_TRUE(WaitFor([&] { return synth->Received().size() >= 2; }));
-    EXPECT_EQ(synth->Received(), writtenTo(3, 30));
+    EXPECT_EQ(synth->Received(), writtenTo(3, 22));
     // The slot takes it once the receipts of both messages are in.
-    EXPECT_TRUE(WaitFor([&] { return Q_Declar::RVZ_PROG[3][30]->Data == data; }));
+    EXPECT_TRUE(WaitFor([&] { return Q_Declar::RVZ_PROG[3][22]->Data == data; }));
+    EXPECT_EQ(Q_Declar::RVZ_PROG[3][30]->Data, d031);
 }
 
 // In combo mode with "Auto Audition" off, a bank row pressed only to drag it to the library goes

@@ -264,20 +264,24 @@ TEST_F(DragDropTest, AMoveIntoAFullCategoryMovesWhatFitsAndSaysWhatDidNot)
     EXPECT_EQ(told[0], "Library category \"Wind\" is full - 2 program(s) were not added.");
 }
 
-TEST_F(DragDropTest, OneLibraryProgramDroppedOnTheBankIsWrittenIntoTheLastSelectedSlot)
+TEST_F(DragDropTest, OneLibraryProgramDroppedOnTheBankIsWrittenIntoTheRowItLandsOn)
 {
     Q_Declar::Cur_SBn = 1;
     MBANK* w = WithCategoryThree();
-    Select(w->PrGrid, {9});
+    // B005 was highlighted earlier (as by the press that dragged it to the library): it stays as it is.
+    Select(w->PrGrid, {4});
+    const Bytes b005 = Q_Declar::RVZ_PROG[1][4]->Data;
     Select(w->LbGrid, {2});
     sent->clear();
-    ASSERT_TRUE(Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(2)));
+    ASSERT_TRUE(DropOnRow(w->PrGrid, 9, w->LbGrid_DragRow(2)));
     EXPECT_TRUE(box->messages.empty());
     EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 1 9", "11 1 9"}));
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, Records::Program(102));
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, Records::Name("P2"));
     EXPECT_EQ(w->PrGrid->Cell(9, 1), Records::Name("P2"));
-    EXPECT_EQ(LIB_SIZE[3], 6);  // the library keeps it
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][4]->Data, b005);
+    EXPECT_EQ(w->Cur_InBank, 4);  // the drop selects nothing
+    EXPECT_EQ(LIB_SIZE[3], 6);    // the library keeps it
     // The slot holds a copy of its own.
     LIB_PRG[3][2]->Name = "LATER";
     EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, Records::Name("P2"));
@@ -286,7 +290,7 @@ TEST_F(DragDropTest, OneLibraryProgramDroppedOnTheBankIsWrittenIntoTheLastSelect
 TEST_F(DragDropTest, SeveralLibraryProgramsOnTheBankAskFirstAndWriteConsecutiveSlots)
 {
     struct Case {
-        int first;              // the bank row last selected
+        int first;              // the bank row dropped on (another row is highlighted)
         std::vector<int> rows;  // library rows selected
         int answer;             // 0 Cancel, 1 OK, 2 NO
         const char* question;
@@ -315,12 +319,12 @@ TEST_F(DragDropTest, SeveralLibraryProgramsOnTheBankAskFirstAndWriteConsecutiveS
         SCOPED_TRACE(c.question + std::string(" answer ") + std::to_string(c.answer));
         Records::FillMemory();
         MBANK* w = WithCategoryThree();
-        Select(w->PrGrid, {c.first});
+        Select(w->PrGrid, {60});
         Select(w->LbGrid, c.rows);
         sent->clear();
         box->messages.clear();
         box->buttons = {c.answer};
-        ASSERT_TRUE(Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(c.rows.front())));
+        ASSERT_TRUE(DropOnRow(w->PrGrid, c.first, w->LbGrid_DragRow(c.rows.front())));
         ASSERT_EQ(box->messages.size(), 1u);
         EXPECT_EQ(box->messages[0], c.question);
         EXPECT_EQ(SentSlots(), c.writes);
@@ -345,15 +349,15 @@ TEST_F(DragDropTest, GeneticsProgramsGoIntoTheLibraryOrStraightIntoTheBankSlot)
     ASSERT_TRUE(Drop(DropTarget(w->LbGrid), GeneticsDrag(New_Declarations::kTheKid, 51, "KID")));
     EXPECT_EQ(LibNames(0), (std::vector<std::string>{"KID"}));
 
-    // On the bank list: no question; before any bank row was selected, the bank's first slot.
-    ASSERT_TRUE(Drop(DropTarget(w->PrGrid), GeneticsDrag(New_Declarations::kTheKid, 52, "INTO A001")));
+    // On the bank list: no question; into the row dropped on, whichever row is highlighted.
+    ASSERT_TRUE(DropOnRow(w->PrGrid, 0, GeneticsDrag(New_Declarations::kTheKid, 52, "INTO A001")));
     EXPECT_TRUE(box->messages.empty());
     EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 0 0", "11 0 0"}));
     EXPECT_EQ(w->PrGrid->Cell(0, 1), Records::Name("INTO A001"));
     Select(w->PrGrid, {40});
     sent->clear();
-    ASSERT_TRUE(Drop(DropTarget(w->PrGrid), GeneticsDrag(New_Declarations::kTopOffspring, 53, "INTO A041")));
-    EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 0 40", "11 0 40"}));
+    ASSERT_TRUE(DropOnRow(w->PrGrid, 41, GeneticsDrag(New_Declarations::kTopOffspring, 53, "INTO A042")));
+    EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 0 41", "11 0 41"}));
 }
 
 TEST_F(DragDropTest, NamesWrittenToTheSynthAreSevenBitPrintable)

@@ -102,7 +102,7 @@ TEST_F(ShownBankTest, EveryCommandActsOnTheShownBankAfterTheSynthesizerChoseAnot
              EXPECT_EQ(Q_Declar::RVZ_PROG[0][7]->Data, Records::Program(3 * 128 + 7));
              EXPECT_TRUE(BankCUntouched());
          }},
-        {"drop of a library program", [&](MBANK* w) { ASSERT_TRUE(Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(0))); },
+        {"drop of a library program", [&](MBANK* w) { ASSERT_TRUE(DropOnRow(w->PrGrid, 5, w->LbGrid_DragRow(0))); },
          [&] {
              EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 0 5", "11 0 5"}));
              EXPECT_EQ(Q_Declar::RVZ_PROG[0][5]->Data, libData);
@@ -206,8 +206,8 @@ TEST_F(ShownBankTest, TheListFollowsASelectionShownElsewhereAndWritesGoThere)
     EXPECT_EQ(w->Cur_InBank, 50);
     EXPECT_TRUE(sent->messages.empty());
 
-    // A program dropped on the list now lands in the row shown.
-    ASSERT_TRUE(Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(0)));
+    // A program dropped on the row shown lands there.
+    ASSERT_TRUE(DropOnRow(w->PrGrid, 50, w->LbGrid_DragRow(0)));
     EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 2 50", "11 2 50"}));
     EXPECT_EQ(Q_Declar::RVZ_PROG[2][10]->Name, Records::Name("C11 NAME"));
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][10]->Name, Records::Name("A11 NAME"));
@@ -266,7 +266,7 @@ TEST_F(ShownBankTest, AQuestionIsCarriedOutForTheBankAndSlotItAskedAbout)
          },
          "D001"},
         {"drop of several library programs", 1,
-         [](MBANK* w) { ASSERT_TRUE(Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(0))); },
+         [](MBANK* w) { ASSERT_TRUE(DropOnRow(w->PrGrid, 5, w->LbGrid_DragRow(0))); },
          [&] {
              EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 0 5", "11 0 5", "02 0 6", "11 0 6"}));
          },
@@ -353,14 +353,16 @@ TEST_F(ShownBankTest, WithNoRowHighlightedEditDoesNothingAndADropTakesTheRowUnde
         EXPECT_EQ(Q_Declar::RVZ_PROG[c.bank][10]->Name, slot11);
         Screenshot::Take(w, "bank_manager_drop_without_highlight_" + std::to_string(c.bank));
 
-        // Once a row is highlighted again, both act on it, wherever the drop lands.
+        // Once a row is highlighted again, Edit acts on it; a drop still writes the row it lands on.
         Select(w->PrGrid, {30});
         sent->clear();
-        ASSERT_TRUE(Drop(DropTarget(w->PrGrid), w->LbGrid_DragRow(0)));
-        const std::string row31 = std::to_string(c.bank) + " 30";
-        EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 " + row31, "11 " + row31}));
+        ASSERT_TRUE(DropOnRow(w->PrGrid, 40, w->LbGrid_DragRow(0)));
+        const std::string row41 = std::to_string(c.bank) + " 40";
+        EXPECT_EQ(SentSlots(), (std::vector<std::string>{"02 " + row41, "11 " + row41}));
+        EXPECT_EQ(Q_Declar::RVZ_PROG[c.bank][40]->Data, libData);
         w->PushB1->click();
-        EXPECT_EQ(Q_Declar::SoundName[0], Records::Name("LIB"));
+        EXPECT_EQ(Q_Declar::SoundName[0], Q_Declar::RVZ_PROG[c.bank][30]->Name);
+        EXPECT_NE(Q_Declar::RVZ_PROG[c.bank][30]->Data, libData);
     }
 }
 
