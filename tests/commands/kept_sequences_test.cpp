@@ -73,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         Kept{"ALibraryProgramDroppedWhileUnpluggedIsRefused", 10, "bm.open; bm.tolib 4 0; synth.unplug; bm.tobank 0 3"},
         // A press on one of several bank rows selected drags them all to the category.
         Kept{"ADragOfSeveralSelectedRowsTakesThemAll", 10, "bm.open; bm.copy 3 3; bm.tolib 5 2"},
+        // The phantom bank the window opens on after a new start is read from the file it was saved to.
+        Kept{"APhantomBankIsReadFromItsFileAfterANewStart", 10,
+             "ph.open; ph.insert; ph.save 0; session.end; restart; ph.open"},
         // A bank manager row clicked chooses its program only with Auto Audition on; with it off
         // the row is only selected.
         Kept{"ABankRowClickedChoosesOnlyWithAutoAudition", 10, "bm.open; bm.click 5; bm.audition; bm.click 2"},

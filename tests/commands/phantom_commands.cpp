@@ -48,6 +48,19 @@ void ChangesShownBank(Driver& d)
     });
 }
 
+// A bank shown is read afresh from its file (changes let go at a question before are gone then);
+// one with changes no file keeps stays.
+void ShowsBank(Driver& d, int bank)
+{
+    const std::string key = "ed.phantom." + std::to_string(bank);
+    const bool kept = d.Expected().phantomChanged.count(bank) != 0;
+    d.Allow(key);
+    d.Then([&d, key, kept, bank](const State& after) {
+        if (kept && after.at(key) != d.Before().at(key))
+            d.Fail("work-replaced", "phantom bank " + std::to_string(bank + 1) + "'s changes went as it was shown");
+    });
+}
+
 SNAP* ShownSnapshots()
 {
     SNAP* w = SNAP::existing();
@@ -62,59 +75,52 @@ void AddPhantom(std::vector<Command>& all)
                        if (!MainItem("FilePhantomBanks")) return std::nullopt;
                        return Args{};
                    },
-                   [](Driver&, const Args&) { ChooseMain("FilePhantomBanks"); }});
+                   [](Driver& d, const Args&) {
+                       // The window opens on the first bank.
+                       ShowsBank(d, 0);
+                       ChooseMain("FilePhantomBanks");
+                   }});
 
     all.push_back(
         {"ph.close", 3, 1, WhileShown(ShownPhantom), [](Driver&, const Args&) { ChooseInPhantom("FileClose"); }});
 
     // Another bank of the list chosen. A bank with changes no file keeps is asked about first:
     // Yes saves it, No lets the changes go, Cancel stays.
-    all.push_back(
-        {"ph.switch", 3, 1,
-         [](Driver& d) -> std::optional<Args> {
-             if (!ShownPhantom()) return std::nullopt;
-             return Args{Draw(d, 0, kBanks - 1), Draw(d, 0, 2)};
-         },
-         [](Driver& d, const Args& a) {
-             PhanSnd* w = ShownPhantom();
-             if (!w || a.size() < 2 || a[0] < 0 || a[0] >= kBanks) return;
-             Activate(w);
-             const int shown = Phantom_Module::mPhantomBank;
-             const bool changed = shown >= 0 && d.Expected().phantomChanged.count(shown) != 0;
-             static const char* const kAnswers[] = {"Yes", "No", "Cancel"};
-             d.AnswerBoxesWith(kAnswers[std::clamp(a[1], 0, 2)]);
-             if (changed) {
-                 // The changes go only where the user said No, after a question.
-                 const std::string key = "ed.phantom." + std::to_string(shown);
-                 d.Allow(key);
-                 d.Then([&d, key, shown, a](const State& after) {
-                     if (after.at(key) == d.Before().at(key)) {
-                         // Saved (Yes), or let go after the question (No): no longer work
-                         // the quit must name.
-                         if ((a[1] == 0 && !Phantom_Module::PhantomBankChg[shown]) || (a[1] == 1 && !d.Boxes().empty()))
-                             d.Expected().phantomChanged.erase(shown);
-                         return;
-                     }
-                     if (d.Boxes().empty())
-                         d.Fail("work-replaced",
-                                "phantom bank " + std::to_string(shown + 1) + "'s changes went without a question");
-                     d.Expected().phantomChanged.erase(shown);
-                 });
-             }
-             // The bank shown next is read afresh from its file (changes let go at the
-             // question before are gone then); one with changes no file keeps stays.
-             if (a[0] != shown) {
-                 const std::string next = "ed.phantom." + std::to_string(a[0]);
-                 const bool kept = d.Expected().phantomChanged.count(a[0]) != 0;
-                 d.Allow(next);
-                 d.Then([&d, next, kept, a](const State& after) {
-                     if (kept && after.at(next) != d.Before().at(next))
-                         d.Fail("work-replaced",
-                                "phantom bank " + std::to_string(a[0] + 1) + "'s changes went as it was shown");
-                 });
-             }
-             ClickRow(w->pathList, a[0], 0);
-         }});
+    all.push_back({"ph.switch", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!ShownPhantom()) return std::nullopt;
+                       return Args{Draw(d, 0, kBanks - 1), Draw(d, 0, 2)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       PhanSnd* w = ShownPhantom();
+                       if (!w || a.size() < 2 || a[0] < 0 || a[0] >= kBanks) return;
+                       Activate(w);
+                       const int shown = Phantom_Module::mPhantomBank;
+                       const bool changed = shown >= 0 && d.Expected().phantomChanged.count(shown) != 0;
+                       static const char* const kAnswers[] = {"Yes", "No", "Cancel"};
+                       d.AnswerBoxesWith(kAnswers[std::clamp(a[1], 0, 2)]);
+                       if (changed) {
+                           // The changes go only where the user said No, after a question.
+                           const std::string key = "ed.phantom." + std::to_string(shown);
+                           d.Allow(key);
+                           d.Then([&d, key, shown, a](const State& after) {
+                               if (after.at(key) == d.Before().at(key)) {
+                                   // Saved (Yes), or let go after the question (No): no longer work
+                                   // the quit must name.
+                                   if ((a[1] == 0 && !Phantom_Module::PhantomBankChg[shown]) ||
+                                       (a[1] == 1 && !d.Boxes().empty()))
+                                       d.Expected().phantomChanged.erase(shown);
+                                   return;
+                               }
+                               if (d.Boxes().empty())
+                                   d.Fail("work-replaced", "phantom bank " + std::to_string(shown + 1) +
+                                                               "'s changes went without a question");
+                               d.Expected().phantomChanged.erase(shown);
+                           });
+                       }
+                       if (a[0] != shown) ShowsBank(d, a[0]);
+                       ClickRow(w->pathList, a[0], 0);
+                   }});
 
     // Add Current Program: the current voice's program into the current slot of the shown bank;
     // refused while the voice holds none.
