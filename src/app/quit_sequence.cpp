@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/closing_windows.h"
+#include "ccmap/mapping_window.h"
 #include "core/global_state.h"
 #include "core/user_notice.h"
 #include "files/phantom_bank_files.h"
@@ -96,6 +97,11 @@ bool WriteQuitFiles(const Tell& tell, const std::function<bool(const std::string
             return true;
         },
         tell);
+    // The map being edited in the controller map window is written as the window's close writes it
+    // (a quit has closed the window by now; the end of the session and a checkpoint leave it open).
+    if (CntSetup::existing())
+        WriteStep(
+            "controller map file", [](std::string&) { return CntSetup::SaveDefaultMap(); }, tell);
     if (const std::string failure = WorkingSetFailure(); !failure.empty() && staysFor(failure)) return false;
     WriteStep(
         "phantom bank list \"" + Phantom_Module::ListFilePath() + "\"",

@@ -17,7 +17,8 @@ inline bool QUITED = false;  // set once quitting was confirmed
 // quitting is cancelled. After a confirmed quit it grants every further request without asking.
 bool QuitApp();
 
-// The desktop session ends (SIGTERM, SIGHUP): writes what a quit writes, without a question (work
+// The desktop session ends (SIGTERM, SIGHUP): writes what a quit writes, without a question (the
+// controller map being edited in its open window is written as the window's close writes it; work
 // the user did not save stays unsaved, nothing of it is written over a file; drawing on the Wave
 // Shape canvas is kept in its wave, marked not sent, and so written with the working set; the
 // library, the snapshot list and changed phantom banks are kept in files of the editor's own beside

@@ -228,10 +228,10 @@ void CntSetup::mnuF_Click(int command)
     }
 }
 
-void CntSetup::SaveDefaultMap()
+bool CntSetup::SaveDefaultMap()
 {
     const std::string name = cc_map_module::DefaultMapName(Q_Declar::ROVOVEZ_TYPE);
-    if (!name.empty()) cc_map_module::SaveCnt(NewRejModule::app_App_Path() + name);
+    return name.empty() || cc_map_module::SaveCnt(NewRejModule::app_App_Path() + name);
 }
 
 bool CntSetup::event(QEvent* event)

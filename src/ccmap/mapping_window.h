@@ -59,8 +59,9 @@ public:
     void ChNo_Click(const std::string& entry);
     // File commands: 0 load, 1 save, 2 new (empty) map.
     void mnuF_Click(int command);
-    // Writes the map to the default map file of the model (none for another model code).
-    static void SaveDefaultMap();
+    // Writes the map to the default map file of the model (none for another model code); false
+    // when the file could not be written.
+    static bool SaveDefaultMap();
 
 protected:
     bool event(QEvent* event) override;

@@ -18,6 +18,9 @@
 #include "app/application.h"
 #include "app/quit_sequence.h"
 #include "app/splash_window.h"
+#include "ccmap/mapping_window.h"
+#include "core/controller_map.h"
+#include "core/controller_map_file.h"
 #include "core/global_state.h"
 #include "core/phantom_banks.h"
 #include "core/program_library.h"
@@ -415,6 +418,32 @@ TEST_F(SessionEndInEditorTest, WorkNoFileKeepsIsThereAgainAtTheNextStartAndStill
 // The session manager asks for the editor's data (a checkpoint, or a logout another program may
 // still cancel): what a quit writes is written, and the editor goes on, MIDI included. A quit
 // still asks, and SIGTERM still ends it, writing what changed since.
+// The controller map being edited in its window, still open, is written by the session manager's
+// request and by the end of the session, as the window's close writes it.
+TEST_F(SessionEndInEditorTest, AControllerMapRowSetInTheOpenWindowIsWrittenByACheckpointAndSigterm)
+{
+    const std::string mapFile = NewRejModule::app_App_Path() + cc_map_module::DefaultMapName(Q_Declar::ROVOVEZ_TYPE);
+    CntSetup* window = CntSetup::get();
+    window->PrGrid_Click(0, 1);
+    window->CntNo_Click(11);
+    window->PrGrid_Click(0, 3);
+    window->Cntpar_Click(90);
+    ASSERT_EQ(cc_map_module::MapImage()[0], 11);
+    const Bytes set = cc_map_module::MapImage();
+
+    Migration_Module::WriteForCheckpoint();
+    EXPECT_EQ(TestEnv::ReadFile(mapFile), set);
+    EXPECT_TRUE(CntSetup::existing());  // the editor goes on, the window with it
+
+    window->PrGrid_Click(1, 1);
+    window->CntNo_Click(12);
+    const Bytes changed = cc_map_module::MapImage();
+    ASSERT_NE(changed, set);
+    ASSERT_TRUE(EndBySigterm());
+    EXPECT_EQ(TestEnv::ReadFile(mapFile), changed);
+    delete CntSetup::existing();
+}
+
 TEST_F(SessionEndInEditorTest, TheSessionManagersRequestWritesWhatAQuitWritesAndTheEditorGoesOn)
 {
     auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "midi/midi_setup_reach.h"
 #include "midi/output_queue.h"
 #include "midi/private_jack_server.h"
+#include "midi/receipts.h"
 
 namespace {
 
@@ -632,6 +635,64 @@ TEST_F(JackTest, PortsMadeAndRemovedMeanwhileCostTheOtherPortsNothing)
     EXPECT_EQ(Listed().count("Rovovez Pelvarin:Virtual-Output Port"), 1u);
     EXPECT_EQ(Listed().count("Rovovez Pelvarin:Virtual-Input Port"), 1u);
     EXPECT_EQ(Listed().size(), 4u) << ::testing::PrintToString(Listed());
+}
+
+// A message handed to an output with a ticket is told sent where its port reaches someone: a
+// connection, or a virtual port offered to other applications, listened to or not. Where it never
+// can, it is told not sent at once: on a port whose one connection another program undid, and
+// one longer than a port's buffer takes (the message after it leaves as ever).
+TEST_F(JackTest, AnOutputsMessageIsToldSentWhereItReachesSomeoneAndNotSentWhereItNeverCan)
+{
+    const QString disconnect = QStandardPaths::findExecutable("jack_disconnect");
+    if (disconnect.isEmpty()) GTEST_SKIP() << "no jack_disconnect";
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    const std::string endpoint = std::string(kSynthIn).substr(1);
+    using Kind = JackMidi::Port::Kind;
+    JackMidi::Port connected(Kind::Out), undone(Kind::Out), offered(Kind::Out);
+    ASSERT_TRUE(connected.Connect(endpoint, "connected"));
+    ASSERT_TRUE(undone.Connect(endpoint, "undone"));
+    ASSERT_TRUE(offered.OpenVirtual("offered"));
+    ASSERT_TRUE(WaitFor(
+        [&] { return JackMidi::Settle(0) && connected.ConnectedTo(endpoint) && undone.ConnectedTo(endpoint); }));
+    const std::string undoneName = std::string(JackMidi::kClientName) + ":undone";
+    ASSERT_EQ(QProcess::execute(disconnect, {QString::fromStdString(undoneName), QString::fromStdString(endpoint)}), 0);
+    ASSERT_TRUE(WaitFor([&] { return !undone.ConnectedTo(endpoint); }));
+
+    const auto message = [](int n, std::size_t length) {
+        Bytes m = MakeBytes({0xF0, 0x7D, n});
+        m += Bytes(length - 4, '\x11');
+        m += ByteOf(0xF7);
+        return m;
+    };
+    const struct {
+        const char* what;
+        JackMidi::Port& port;
+        Bytes message;
+        Receipts::Fate fate;
+    } cases[] = {
+        {"connected to the synthesizer", connected, message(1, 20), Receipts::Fate::Left},
+        {"its connection undone by another program", undone, message(2, 20), Receipts::Fate::Lost},
+        {"a virtual port nobody listens to", offered, message(3, 20), Receipts::Fate::Left},
+        {"longer than a port's buffer takes", connected, message(4, 128 * 1024), Receipts::Fate::Lost},
+        {"the message after that", connected, message(5, 20), Receipts::Fate::Left},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Receipts::Ticket ticket = Receipts::Issue();
+        std::optional<Receipts::Receipt> told;
+        Receipts::WhenSettled(ticket, [&told](const Receipts::Receipt& receipt) { told = receipt; });
+        c.port.Send(reinterpret_cast<const unsigned char*>(c.message.data()), c.message.size(), {}, ticket);
+        ASSERT_TRUE(WaitFor([&] { return told.has_value(); }));
+        EXPECT_EQ(told->fate, c.fate);
+    }
+    // What was told sent to the synthesizer reached it, and nothing else of these.
+    EXPECT_TRUE(WaitFor([&] { return synth->Heard(cases[4].message); }));
+    std::vector<Bytes> heard;
+    for (const Bytes& m : synth->Received())
+        if (m.size() > 2 && U8(m, 1) == 0x7D) heard.push_back(m);
+    EXPECT_EQ(heard, (std::vector<Bytes>{cases[0].message, cases[4].message}));
 }
 
 TEST(JackClientTest, ARefusedClientIsReportedOnceAndTheEditorGoesOn)

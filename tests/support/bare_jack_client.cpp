@@ -3,6 +3,13 @@
 // costs at the least; the idle benchmark runs it beside the editor on the same server
 // (JACK_DEFAULT_SERVER). Prints "ready" once it runs, and ends when its standard input does (its
 // parent closed it, or went).
+//
+//     bare_jack_client [NAME] [--to PORT] [--from PORT]
+//
+// --to: it also has a MIDI output port, emptied each cycle, connected to PORT; --from: its input is
+// connected from PORT. Connected so, it takes a place in the server's graph as a program between
+// two others does: the one before it wakes it each cycle, and it wakes the one after it (libjack
+// does that on the process thread, as the callback returns).
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
@@ -12,6 +19,7 @@
 namespace {
 
 jack_port_t* port = nullptr;
+jack_port_t* output = nullptr;
 
 int Process(jack_nframes_t frames, void*)
 {
@@ -22,6 +30,8 @@ int Process(jack_nframes_t frames, void*)
         jack_midi_event_t event;
         jack_midi_event_get(&event, buffer, i);
     }
+    if (output)
+        if (void* out = jack_port_get_buffer(output, frames)) jack_midi_clear_buffer(out);
     return 0;
 }
 
@@ -29,12 +39,28 @@ int Process(jack_nframes_t frames, void*)
 
 int main(int argc, char** argv)
 {
-    const std::string name = argc > 1 ? argv[1] : "BareClient";
+    std::string name = "BareClient", to, from;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--to" && i + 1 < argc)
+            to = argv[++i];
+        else if (arg == "--from" && i + 1 < argc)
+            from = argv[++i];
+        else
+            name = arg;
+    }
     jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
     if (!client) return 1;
     jack_set_process_callback(client, &Process, nullptr);
     port = jack_port_register(client, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-    if (!port || jack_activate(client) != 0) {
+    if (!to.empty()) output = jack_port_register(client, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    if (!port || (!to.empty() && !output) || jack_activate(client) != 0) {
+        jack_client_close(client);
+        return 1;
+    }
+    if ((!to.empty() && jack_connect(client, jack_port_name(output), to.c_str()) != 0) ||
+        (!from.empty() && jack_connect(client, from.c_str(), jack_port_name(port)) != 0)) {
+        jack_deactivate(client);
         jack_client_close(client);
         return 1;
     }

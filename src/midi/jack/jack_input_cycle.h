@@ -35,6 +35,7 @@ public:
     std::size_t Take(const Buffer& buffer, const unsigned char* first, const unsigned char* end, Sink&& sink)
     {
         const std::uint32_t count = buffer.Count();
+        if (count == 0) return 0;  // most cycles: nothing to copy or compare
         std::size_t used = 0, taken = 0;
         for (std::uint32_t i = 0; i < count; ++i) {
             Event event;

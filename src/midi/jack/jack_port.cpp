@@ -130,9 +130,11 @@ void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nfr
     if (!s.MayLeave()) return;
     OutRing& ring = *s.ring;
     ReceiptRing& receipts = *s.receipts;
-    const std::size_t largest = std::min(jack_midi_max_event_size(buffer), share.outgoing.size());
-    // Read from the server's graph in shared memory: no call waits for the server.
-    const bool nowhere = !s.offered.load(std::memory_order_relaxed) && jack_port_connected(handle) == 0;
+    // Looked at once a message is at hand (a cycle with nothing to send only empties the buffer):
+    // the largest message the buffer takes, and whether the port reaches nobody, read from the
+    // server's graph in shared memory (no call waits for the server).
+    std::optional<std::size_t> largest;
+    bool nowhere = false;
     // Read once a message with a time, or one with a receipt, is at hand.
     std::optional<CycleSpan> span;
     jack_nframes_t frame = 0;  // events go into the buffer in the order of their frames
@@ -146,7 +148,11 @@ void OutCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nfr
             told.filling = true;
             break;
         }
-        if (next.length > largest || nowhere) {
+        if (!largest) {
+            largest = std::min(jack_midi_max_event_size(buffer), share.outgoing.size());
+            nowhere = !s.offered.load(std::memory_order_relaxed) && jack_port_connected(handle) == 0;
+        }
+        if (next.length > *largest || nowhere) {
             // It never leaves: lost, unless the main thread took it back first (and said so).
             if (ring.Claim() && next.receipt) {
                 receipts.Push(next.receipt, ReceiptRing::kLost);

@@ -23,6 +23,12 @@ namespace {
 // goal is the editor's processor time within 1.1 times the bare client's. The editor is started
 // as a user starts it (its open event, splash, program windows and main window), on the X server
 // when one is set, else offscreen: the output says which.
+// For comparison it also prints the time of a bare client in the editor's place in the server's
+// graph: the editor's input is fed by the synthesizer's client, and its output feeds the
+// synthesizer's other client, which libjack on the editor's process thread wakes each cycle (a
+// system call that wakes a thread of another process: most of what the editor's process thread
+// costs beyond the unconnected bare client's). That bare client's input is fed by a bare client,
+// and its output feeds another (three processes more on the server).
 class IdleCpuBenchmark : public MidiWindowTest
 {
 protected:
@@ -79,11 +85,12 @@ public:
         if (!process_.waitForFinished(5000)) process_.kill();
         process_.waitForFinished(5000);
     }
-    bool Start()
+    // arguments: its name, and its connections (see tests/support/bare_jack_client.cpp).
+    bool Start(const QStringList& arguments = {"BareClient"})
     {
         process_.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
         process_.setStandardErrorFile(QProcess::nullDevice());
-        process_.start(QCoreApplication::applicationDirPath() + "/bare_jack_client", {"BareClient"});
+        process_.start(QCoreApplication::applicationDirPath() + "/bare_jack_client", arguments);
         if (!process_.waitForStarted(10000)) return false;
         QElapsedTimer waited;
         waited.start();
@@ -129,6 +136,12 @@ TEST_F(IdleCpuBenchmark, TheEditorIdlingOnAServerAt64Frames)
 
     BareClient bare;
     ASSERT_TRUE(bare.Start()) << "the bare JACK client did not start (bin/bare_jack_client)";
+    // The bare client in the editor's place: one before it, one after it (made in that order, so
+    // that each connects to a port that is there).
+    BareClient after, placed, before;
+    ASSERT_TRUE(after.Start({"BareAfter"}));
+    ASSERT_TRUE(placed.Start({"BarePlaced", "--to", "BareAfter:in"}));
+    ASSERT_TRUE(before.Start({"BareBefore", "--to", "BarePlaced:in"}));
 
     const int seconds =
         qEnvironmentVariableIsSet("RV_IDLE_SECONDS") ? qEnvironmentVariableIntValue("RV_IDLE_SECONDS") : 30;
@@ -136,13 +149,15 @@ TEST_F(IdleCpuBenchmark, TheEditorIdlingOnAServerAt64Frames)
     QEventLoop settle;
     QTimer::singleShot(2000, &settle, &QEventLoop::quit);
     settle.exec();
-    const Usage editorBefore = Threads(QCoreApplication::applicationPid()), bareBefore = Threads(bare.Pid());
+    const Usage editorBefore = Threads(QCoreApplication::applicationPid()), bareBefore = Threads(bare.Pid()),
+                placedBefore = Threads(placed.Pid());
     QElapsedTimer wall;
     wall.start();
     QEventLoop idle;
     QTimer::singleShot(seconds * 1000, &idle, &QEventLoop::quit);
     idle.exec();
-    const Usage editorAfter = Threads(QCoreApplication::applicationPid()), bareAfter = Threads(bare.Pid());
+    const Usage editorAfter = Threads(QCoreApplication::applicationPid()), bareAfter = Threads(bare.Pid()),
+                placedAfter = Threads(placed.Pid());
     const double minutes = wall.elapsed() / 60000.0;
     const auto report = [&](const char* who, const Usage& before, const Usage& after) {
         const double cpu = after.cpuSeconds - before.cpuSeconds;
@@ -156,9 +171,13 @@ TEST_F(IdleCpuBenchmark, TheEditorIdlingOnAServerAt64Frames)
         wall.elapsed() / 1000.0);
     const double editor = report("the editor (this process)", editorBefore, editorAfter);
     const double bareCpu = report("a bare JACK client with one MIDI port", bareBefore, bareAfter);
+    const double placedCpu =
+        report("a bare JACK client in the editor's place (fed by one, feeding another)", placedBefore, placedAfter);
     const double quotient = bareCpu > 0 ? editor / bareCpu : 0;
     std::printf("the editor's processor time %.2f times the bare client's: %s\n", quotient,
                 quotient <= 1.1 && bareCpu > 0 ? "met" : "MISSED");
+    std::printf("the editor's processor time %.2f times the bare client's in its place\n",
+                placedCpu > 0 ? editor / placedCpu : 0);
     std::fflush(stdout);
     EXPECT_GT(bareCpu, 0.0) << "the bare client's time was not read";
     EXPECT_LE(quotient, 1.1);
