@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The phantom bank the window opens on after a new start is read from the file it was saved to.
         Kept{"APhantomBankIsReadFromItsFileAfterANewStart", 10,
              "ph.open; ph.insert; ph.save 0; session.end; restart; ph.open"},
+        // Save and Quit with its save dialog cancelled writes no snapshot list (an earlier quit's file is there).
+        Kept{"ASaveCancelledAtTheQuitWritesNothing", 10,
+             "prog.select 0 1; prog.snapshot; quit 1; restart; prog.select 0 2; prog.snapshot; quit 3"},
         // A bank manager row clicked chooses its program only with Auto Audition on; with it off
         // the row is only selected.
         Kept{"ABankRowClickedChoosesOnlyWithAutoAudition", 10, "bm.open; bm.click 5; bm.audition; bm.click 2"},
