@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Save and Quit with its save dialog cancelled writes no snapshot list (an earlier quit's file is there).
         Kept{"ASaveCancelledAtTheQuitWritesNothing", 10,
              "prog.select 0 1; prog.snapshot; quit 1; restart; prog.select 0 2; prog.snapshot; quit 3"},
+        // A phantom bank loaded from a file and changed again is named by the quit with that file.
+        Kept{"APhantomBankLoadedIsNamedByItsFile", 10,
+             "file.savebank 1 0; prog.select 0 1; ph.open; ph.add; ph.load 3; ph.add; quit 0"},
         // A bank manager row clicked chooses its program only with Auto Audition on; with it off
         // the row is only selected.
         Kept{"ABankRowClickedChoosesOnlyWithAutoAudition", 10, "bm.open; bm.click 5; bm.audition; bm.click 2"},

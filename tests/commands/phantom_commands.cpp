@@ -166,7 +166,7 @@ void AddPhantom(std::vector<Command>& all)
                        const bool changed = d.Expected().phantomChanged.count(bank) != 0;
                        const bool there = !TestEnv::ReadFile(path).empty();
                        d.Allow(key);
-                       d.Then([&d, key, changed, there, bank](const State& after) {
+                       d.Then([&d, key, changed, there, bank, path](const State& after) {
                            if (!there && d.Boxes().empty())
                                d.Fail("file-told", "loading a phantom bank from a file that is not there said nothing");
                            if (after.at(key) == d.Before().at(key)) return;
@@ -174,6 +174,8 @@ void AddPhantom(std::vector<Command>& all)
                                d.Fail("work-replaced", "phantom bank " + std::to_string(bank + 1) +
                                                            "'s changes were replaced by a file without a question");
                            d.Expected().phantomChanged.erase(bank);
+                           // The bank loaded is the file's from now on (the quit names it by that file).
+                           d.Expected().phantomFiles[bank] = path;
                        });
                        ChooseInPhantom("FileLoadRovovezBank");
                    }});
