@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -302,6 +303,24 @@ bool MarksEmptySlots(const Bytes& data, const SysexScan::ProgramSlots& found)
     return !spans.empty() && spans.front().length == kNameMessage;
 }
 
+// Work no file keeps is never replaced without a question: a command that would replace what the
+// bank holds (replace) runs at once when the bank holds no changes no file keeps; otherwise a box
+// nothing waits for names the bank and asks question about them, and only OK runs it.
+void AskBeforeReplacing(int bank, const std::string& question, std::function<void()> replace)
+{
+    if (!BankOK(bank)) return;
+    const std::vector<int> changed = ChangedBanks();
+    if (std::find(changed.begin(), changed.end(), bank) == changed.end()) return replace();
+    std::string caption = BankCaption(bank);
+    caption[0] = 'P';
+    ZZZZZ::MOKBoxOpen(nullptr, caption + " holds changes that no file keeps. " + question,
+                      [bank, replace = std::move(replace)](int button) {
+                          // The box keeps the rest of the editor waiting: the bank asked about is
+                          // still the current one, unless it went meanwhile.
+                          if (button == 1 && bank == PhantomBank) replace();
+                      });
+}
+
 }  // namespace
 
 void Load_PhaN_Bank_File(const Bytes& data, int bank, const std::string& path)
@@ -355,20 +374,10 @@ void LoadBankFile(int bank, const Bytes& data, const std::string& path)
     if (!BankOK(bank) || bank != PhantomBank) return;
     const Bytes accepted = Load_Module::AcceptedBankData(data);
     if (accepted.empty()) return;
-    const std::vector<int> changed = ChangedBanks();
-    if (std::find(changed.begin(), changed.end(), bank) == changed.end())
-        return Load_PhaN_Bank_File(accepted, bank, path);
     QString name = QFileInfo(QString::fromStdString(path)).fileName();
     if (name.size() > 24) name = name.left(21) + "...";
-    std::string caption = BankCaption(bank);
-    caption[0] = 'P';
-    ZZZZZ::MOKBoxOpen(
-        nullptr, caption + " holds changes that no file keeps. Load the file \"" + name.toStdString() + "\" over them?",
-        [accepted, bank, path](int button) {
-            // The box keeps the rest of the editor waiting: the bank asked about is
-            // still the current one, unless it went meanwhile.
-            if (button == 1 && bank == PhantomBank) Load_PhaN_Bank_File(accepted, bank, path);
-        });
+    AskBeforeReplacing(bank, "Load the file \"" + name.toStdString() + "\" over them?",
+                       [accepted, bank, path] { Load_PhaN_Bank_File(accepted, bank, path); });
 }
 
 void InstertInitialPrograms()
@@ -489,15 +498,19 @@ void LeaveShownBank()
 
 void RemoveBank(int bank)
 {
-    if (!BankOK(bank)) return;
-    const bool bound = !BankPaths[bank].empty();
-    ClearPhantomBank(bank);
-    if (bound) KeepBindings();
+    AskBeforeReplacing(bank, "Remove the bank with them?", [bank] {
+        const bool bound = !BankPaths[bank].empty();
+        ClearPhantomBank(bank);
+        if (bound) KeepBindings();
+    });
 }
 
-void LoadFromBankToPhantom(int synthBank, int bank)
+namespace {
+
+// The 128 programs of synthesizer bank synthBank into the bank, then "Save As"; without a file
+// the bank is put back as it was, changes and all.
+void PutSynthesizerBank(int synthBank, int bank)
 {
-    if (synthBank < 0 || synthBank > 3 || !BankOK(bank)) return;
     const auto before = PHANP[bank];
     const auto rowsBefore = RowName;
     const auto sendBefore = RowSend;
@@ -518,6 +531,15 @@ void LoadFromBankToPhantom(int synthBank, int bank)
             RowSend[s] = sendBefore[s];
             PhanShowName(s, rowsBefore[s]);
         }
+}
+
+}  // namespace
+
+void LoadFromBankToPhantom(int synthBank, int bank)
+{
+    if (synthBank < 0 || synthBank > 3 || !BankOK(bank)) return;
+    AskBeforeReplacing(bank, std::string("Load Program Bank ") + static_cast<char>('A' + synthBank) + " over them?",
+                       [synthBank, bank] { PutSynthesizerBank(synthBank, bank); });
 }
 
 void DumpPhantomBank(int synthBank, int bank)

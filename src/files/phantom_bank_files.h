@@ -94,11 +94,13 @@ bool SaveBank(int bank, bool confirm = true);
 void DiscardBank(int bank);
 // The window has closed: no bank is shown (the banks keep what they hold).
 void LeaveShownBank();
-// "Remove Bank": the bank emptied and unbound (ClearPhantomBank); the list file follows.
+// "Remove Bank": the bank emptied and unbound (ClearPhantomBank); the list file follows. A bank
+// that holds changes no file keeps is asked about first, as LoadBankFile asks.
 void RemoveBank(int bank);
 
 // The 128 programs of synthesizer bank 0-3 (the editor's copy) into the current phantom bank,
-// then kept in a file the user chooses; without a file the bank is put back as it was.
+// then kept in a file the user chooses; without a file the bank is put back as it was. A bank
+// that holds changes no file keeps is asked about first, as LoadBankFile asks.
 void LoadFromBankToPhantom(int synthBank, int bank);
 // Queues every program of phantom bank 0-99 for synthesizer bank 0-3 (slot numbers kept, empty
 // slots left out) and sets the transfer code; the Transmit window sends the queue.

@@ -73,6 +73,8 @@ struct Model {
     bool snapshotsUnsaved = false;  // snapshots added that no file keeps
     bool libraryUnsaved = false;    // the program library holds changes no file keeps
     std::set<int> phantomChanged;   // phantom banks holding changes no file keeps
+    // The genetics window's Top Offspring programs (each one's data and name, then "|"), in order.
+    std::vector<Bytes> topOffspring;
     // The work no file kept when the session ended ("ed.library", "ed.snapshots", a changed
     // "ed.phantom.N"): the editor started again holds it, still unsaved.
     std::map<std::string, Bytes> carried;

@@ -33,6 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A wave Send that reaches no synthesizer (its port gone) leaves the wave marked not sent.
         Kept{"AWaveSentToAClosedPortStaysNotSent", 10,
              "prog.editprogram; wave.open; wave.choose 100; wave.draw 5 20 10 170; synth.unplug; wave.send"},
+        // A wave dump that went into the synthesizer's port just before its ports went is heard,
+        // and its "not sent" mark goes.
+        Kept{"AWaveDumpOnTheWireWhenThePortsGoIsHeard", 11,
+             "prog.select 1 50; prog.window; wave.open; wave.draw 98 8 0 74; wave.send 1"},
         // Close during a receive: the answer to a request already on its way is neither stored
         // nor followed.
         Kept{"CloseDuringAReceiveStopsItsAnswers", 10, "recv 0 1 0 1"},
@@ -98,7 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The work the session's end kept comes back unsaved, and the quit after the new start
         // names it.
         Kept{"KeptWorkIsNamedByTheQuitAfterANewStart", 10,
-             "prog.select 0 5; bm.open; bm.tolib 2 1; prog.snapshot; ph.open; ph.add; session.end; restart; quit 1"}),
+             "prog.select 0 5; bm.open; bm.tolib 2 1; prog.snapshot; ph.open; ph.add; session.end; restart; quit 1"},
+        // A phantom bank's changes no file keeps are replaced by a synthesizer bank, or removed,
+        // only after the question, and only on OK.
+        Kept{"PhantomSynthesizerBankNotLoadedOverChangesUnasked", 10,
+             "prog.select 0 1; ph.open; ph.add; ph.loadfrom 0 0 1; ph.loadfrom 0 3 0"},
+        Kept{"RemoveBankAsksFirst", 10, "prog.select 0 1; ph.open; ph.add; ph.remove 1; ph.remove 0"},
+        // Programs placed from the genetics window's Top Offspring are work the quit names.
+        Kept{"TopOffspringPlacedIsNamedAtQuit", 10, "prog.select 0 1; gen.top 1 2 2 5; ph.open; ph.topoff; quit 0"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,14 +1,21 @@
 // Phantom banks (the window opened and closed, a bank switched to, the current program added, the
-// initial program inserted, a bank saved to a file) and the snapshot list's load, rename and send.
+// initial program inserted, a bank file or a synthesizer bank loaded, the bank removed, the Top
+// Offspring placed, a bank saved to a file), the genetics window's Top Offspring, and the snapshot
+// list's load, rename and send.
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "bankmgr/rename_window.h"
 #include "commands/commands.h"
+#include "core/bank_manager_state.h"
 #include "core/global_state.h"
 #include "core/phantom_banks.h"
+#include "core/program_genetics.h"
+#include "core/program_record.h"
 #include "core/snapshots.h"
+#include "genetics/genetics_window.h"
 #include "phantom/phantom_window.h"
 #include "phantom/snapshots_window.h"
 #include "support/test_env.h"
@@ -48,27 +55,48 @@ void ChangesShownBank(Driver& d)
     });
 }
 
-// A bank shown is read afresh from its file (changes let go at a question before are gone then);
-// one with changes no file keeps stays.
-void ShowsBank(Driver& d, int bank)
-{
-    const std::string key = "ed.phantom." + std::to_string(bank);
-    const bool kept = d.Expected().phantomChanged.count(bank) != 0;
-    d.Allow(key);
-    d.Then([&d, key, kept, bank](const State& after) {
-        if (kept && after.at(key) != d.Before().at(key))
-            d.Fail("work-replaced", "phantom bank " + std::to_string(bank + 1) + "'s changes went as it was shown");
-    });
-}
-
 SNAP* ShownSnapshots()
 {
     SNAP* w = SNAP::existing();
     return w && w->isVisible() ? w : nullptr;
 }
 
+// A phantom slot as the state holds it: its program and name.
+Bytes SlotText(const Rovovez_Program& program)
+{
+    return program.Data + program.Name + "|";
+}
+
+// The answers a user gives the question asked before the changes no file keeps are replaced.
+const char* const kQuestionAnswers[] = {"OK", "Cancel"};
+
+// A command that replaces what the shown bank holds (a bank file or a synthesizer bank loaded
+// over it, the bank removed). When the bank holds changes no file keeps, it asks first, and only
+// OK lets it go on: without the question, or after Cancel, the bank must be as it was. True when
+// the command may go on.
+bool AskedBeforeReplacing(Driver& d, int bank, int answer)
+{
+    const std::string key = "ed.phantom." + std::to_string(bank);
+    const bool changed = d.Expected().phantomChanged.count(bank) != 0;
+    const bool ok = answer == 0;
+    d.AnswerBoxesWith(kQuestionAnswers[ok ? 0 : 1]);
+    d.Allow(key);
+    d.Then([&d, key, changed, ok, bank](const State& after) {
+        if (!changed || after.at(key) == d.Before().at(key)) return;
+        if (d.Boxes().empty())
+            d.Fail("work-replaced",
+                   "phantom bank " + std::to_string(bank + 1) + "'s changes were replaced without a question");
+        else if (!ok)
+            d.Fail("work-replaced",
+                   "phantom bank " + std::to_string(bank + 1) + "'s changes were replaced though the user said Cancel");
+    });
+    return !changed || ok;
+}
+
 void AddPhantom(std::vector<Command>& all)
 {
+    // The window opens on bank 1, read afresh from its file (a bank file a new start finds in the
+    // list); one with changes no file keeps shows them unchanged.
     all.push_back({"ph.open", 3, 3,
                    [](Driver&) -> std::optional<Args> {
                        if (PhanSnd::existing() && PhanSnd::existing()->isVisible()) return std::nullopt;
@@ -76,8 +104,12 @@ void AddPhantom(std::vector<Command>& all)
                        return Args{};
                    },
                    [](Driver& d, const Args&) {
-                       // The window opens on the first bank.
-                       ShowsBank(d, 0);
+                       const bool kept = d.Expected().phantomChanged.count(0) != 0;
+                       d.Allow("ed.phantom.0");
+                       d.Then([&d, kept](const State& after) {
+                           if (kept && after.at("ed.phantom.0") != d.Before().at("ed.phantom.0"))
+                               d.Fail("work-replaced", "phantom bank 1's changes went as the window opened");
+                       });
                        ChooseMain("FilePhantomBanks");
                    }});
 
@@ -86,41 +118,52 @@ void AddPhantom(std::vector<Command>& all)
 
     // Another bank of the list chosen. A bank with changes no file keeps is asked about first:
     // Yes saves it, No lets the changes go, Cancel stays.
-    all.push_back({"ph.switch", 3, 1,
-                   [](Driver& d) -> std::optional<Args> {
-                       if (!ShownPhantom()) return std::nullopt;
-                       return Args{Draw(d, 0, kBanks - 1), Draw(d, 0, 2)};
-                   },
-                   [](Driver& d, const Args& a) {
-                       PhanSnd* w = ShownPhantom();
-                       if (!w || a.size() < 2 || a[0] < 0 || a[0] >= kBanks) return;
-                       Activate(w);
-                       const int shown = Phantom_Module::mPhantomBank;
-                       const bool changed = shown >= 0 && d.Expected().phantomChanged.count(shown) != 0;
-                       static const char* const kAnswers[] = {"Yes", "No", "Cancel"};
-                       d.AnswerBoxesWith(kAnswers[std::clamp(a[1], 0, 2)]);
-                       if (changed) {
-                           // The changes go only where the user said No, after a question.
-                           const std::string key = "ed.phantom." + std::to_string(shown);
-                           d.Allow(key);
-                           d.Then([&d, key, shown, a](const State& after) {
-                               if (after.at(key) == d.Before().at(key)) {
-                                   // Saved (Yes), or let go after the question (No): no longer work
-                                   // the quit must name.
-                                   if ((a[1] == 0 && !Phantom_Module::PhantomBankChg[shown]) ||
-                                       (a[1] == 1 && !d.Boxes().empty()))
-                                       d.Expected().phantomChanged.erase(shown);
-                                   return;
-                               }
-                               if (d.Boxes().empty())
-                                   d.Fail("work-replaced", "phantom bank " + std::to_string(shown + 1) +
-                                                               "'s changes went without a question");
-                               d.Expected().phantomChanged.erase(shown);
-                           });
-                       }
-                       if (a[0] != shown) ShowsBank(d, a[0]);
-                       ClickRow(w->pathList, a[0], 0);
-                   }});
+    all.push_back(
+        {"ph.switch", 3, 1,
+         [](Driver& d) -> std::optional<Args> {
+             if (!ShownPhantom()) return std::nullopt;
+             return Args{Draw(d, 0, kBanks - 1), Draw(d, 0, 2)};
+         },
+         [](Driver& d, const Args& a) {
+             PhanSnd* w = ShownPhantom();
+             if (!w || a.size() < 2 || a[0] < 0 || a[0] >= kBanks) return;
+             Activate(w);
+             const int shown = Phantom_Module::mPhantomBank;
+             const bool changed = shown >= 0 && d.Expected().phantomChanged.count(shown) != 0;
+             static const char* const kAnswers[] = {"Yes", "No", "Cancel"};
+             d.AnswerBoxesWith(kAnswers[std::clamp(a[1], 0, 2)]);
+             if (changed) {
+                 // The changes go only where the user said No, after a question.
+                 const std::string key = "ed.phantom." + std::to_string(shown);
+                 d.Allow(key);
+                 d.Then([&d, key, shown, a](const State& after) {
+                     if (after.at(key) == d.Before().at(key)) {
+                         // Saved (Yes), or let go after the question (No): no longer work
+                         // the quit must name.
+                         if ((a[1] == 0 && !Phantom_Module::PhantomBankChg[shown]) || (a[1] == 1 && !d.Boxes().empty()))
+                             d.Expected().phantomChanged.erase(shown);
+                         return;
+                     }
+                     if (d.Boxes().empty())
+                         d.Fail("work-replaced",
+                                "phantom bank " + std::to_string(shown + 1) + "'s changes went without a question");
+                     d.Expected().phantomChanged.erase(shown);
+                 });
+             }
+             // The bank shown next is read afresh from its file (changes let go at the
+             // question before are gone then); one with changes no file keeps stays.
+             if (a[0] != shown) {
+                 const std::string next = "ed.phantom." + std::to_string(a[0]);
+                 const bool kept = d.Expected().phantomChanged.count(a[0]) != 0;
+                 d.Allow(next);
+                 d.Then([&d, next, kept, a](const State& after) {
+                     if (kept && after.at(next) != d.Before().at(next))
+                         d.Fail("work-replaced",
+                                "phantom bank " + std::to_string(a[0] + 1) + "'s changes went as it was shown");
+                 });
+             }
+             ClickRow(w->pathList, a[0], 0);
+         }});
 
     // Add Current Program: the current voice's program into the current slot of the shown bank;
     // refused while the voice holds none.
@@ -148,11 +191,12 @@ void AddPhantom(std::vector<Command>& all)
                    }});
 
     // Load Rovovez Bank: a program bank file (a phantom bank's, or a bank the user saved) into the
-    // shown bank; changes no file keeps are replaced only after a question.
+    // shown bank, which is then bound to it; changes no file keeps are replaced only after the
+    // question, answered OK or Cancel.
     all.push_back({"ph.load", 3, 1,
                    [](Driver& d) -> std::optional<Args> {
                        if (!ShownPhantom()) return std::nullopt;
-                       return Args{Draw(d, 0, 4)};
+                       return Args{Draw(d, 0, 4), Draw(d, 0, 1)};
                    },
                    [](Driver& d, const Args& a) {
                        if (!ShownPhantom() || a.empty()) return;
@@ -163,21 +207,108 @@ void AddPhantom(std::vector<Command>& all)
                        const int bank = Phantom_Module::PhantomBank;
                        if (bank < 0 || bank >= kBanks) return;
                        const std::string key = "ed.phantom." + std::to_string(bank);
-                       const bool changed = d.Expected().phantomChanged.count(bank) != 0;
                        const bool there = !TestEnv::ReadFile(path).empty();
-                       d.Allow(key);
-                       d.Then([&d, key, changed, there, bank, path](const State& after) {
+                       const bool goesOn = AskedBeforeReplacing(d, bank, a.size() > 1 ? a[1] : 0);
+                       d.Then([&d, key, there, bank, path, goesOn](const State& after) {
                            if (!there && d.Boxes().empty())
                                d.Fail("file-told", "loading a phantom bank from a file that is not there said nothing");
-                           if (after.at(key) == d.Before().at(key)) return;
-                           if (changed && d.Boxes().empty())
-                               d.Fail("work-replaced", "phantom bank " + std::to_string(bank + 1) +
-                                                           "'s changes were replaced by a file without a question");
+                           if (!goesOn || after.at(key) == d.Before().at(key)) return;
+                           // The file keeps what the bank holds now, and the bank is bound to it.
                            d.Expected().phantomChanged.erase(bank);
-                           // The bank loaded is the file's from now on (the quit names it by that file).
                            d.Expected().phantomFiles[bank] = path;
                        });
                        ChooseInPhantom("FileLoadRovovezBank");
+                   }});
+
+    // Load From > Program Bank A-D: the editor's copy of that synthesizer bank into the shown bank
+    // (changes no file keeps replaced only after the question), kept in the file the save dialog
+    // is answered with; without a file (cancelled, or nothing to save) the bank is as it was.
+    all.push_back({"ph.loadfrom", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!ShownPhantom()) return std::nullopt;
+                       return Args{Draw(d, 0, 3), Draw(d, 0, 3), Draw(d, 0, 1)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (!ShownPhantom() || a.size() < 3) return;
+                       const int synthBank = std::clamp(a[0], 0, 3);
+                       const int bank = Phantom_Module::PhantomBank;
+                       if (bank < 0 || bank >= kBanks) return;
+                       const std::string path = a[1] < 3 ? d.FilePath("phantom" + std::to_string(a[1]) + ".rbp") : "";
+                       d.AnswerFileDialogsWith([path](int) -> std::optional<std::string> {
+                           if (path.empty()) return std::nullopt;
+                           return path;
+                       });
+                       const std::string key = "ed.phantom." + std::to_string(bank);
+                       // What the bank holds once kept in a file: a copy of each slot of the synthesizer bank.
+                       Bytes loaded;
+                       bool any = false;
+                       for (int n = 0; n < 128; ++n) {
+                           Rovovez_Program copy;
+                           if (const auto& source = Q_Declar::RVZ_PROG[synthBank][n]) copy.CopyFrom(*source);
+                           any = any || copy.OK();
+                           loaded += SlotText(copy);
+                       }
+                       const bool goesOn = AskedBeforeReplacing(d, bank, a[2]);
+                       if (goesOn && (path.empty() || !any)) {
+                           d.Expect(key, d.Before().at(key));
+                       } else if (goesOn) {
+                           d.Expect(key, loaded);
+                           d.Expected().phantomChanged.erase(bank);
+                           d.Expected().phantomFiles[bank] = path;
+                           d.Then([&d, path](const State&) {
+                               if (TestEnv::ReadFile(path).size() != 32256)
+                                   d.Fail("disk",
+                                          "a synthesizer bank loaded into a phantom bank was not kept in its file");
+                           });
+                       }
+                       ChooseInPhantom("LoadFromProgramBank", synthBank);
+                   }});
+
+    // Remove Bank: the shown bank emptied and bound to no file (changes no file keeps let go only
+    // after the question).
+    all.push_back({"ph.remove", 3, 1,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!ShownPhantom()) return std::nullopt;
+                       return Args{Draw(d, 0, 1)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (!ShownPhantom() || a.empty()) return;
+                       const int bank = Phantom_Module::PhantomBank;
+                       if (bank < 0 || bank >= kBanks) return;
+                       if (AskedBeforeReplacing(d, bank, a[0])) {
+                           Bytes empty;
+                           for (int n = 0; n < 128; ++n) empty += SlotText(Rovovez_Program());
+                           d.Expect("ed.phantom." + std::to_string(bank), empty);
+                           d.Expected().phantomChanged.erase(bank);
+                           d.Expected().phantomFiles.erase(bank);
+                       }
+                       ChooseInPhantom("EditClearBank");
+                   }});
+
+    // Load From > Genetics Top OffSpring: the Top Offspring programs into the shown bank from its
+    // current slot on (those beyond the last slot dropped), which is then changed as any placing
+    // makes it; with none, the user is told and nothing changes.
+    all.push_back({"ph.topoff", 3, 1, WhileShown(ShownPhantom), [](Driver& d, const Args&) {
+                       if (!ShownPhantom()) return;
+                       const int bank = Phantom_Module::PhantomBank;
+                       const std::vector<Bytes>& top = d.Expected().topOffspring;
+                       if (top.empty()) {
+                           d.Then([&d](const State&) {
+                               if (d.Boxes().empty())
+                                   d.Fail("refusal", "Genetics Top OffSpring without Top Offspring said nothing");
+                           });
+                       } else if (bank >= 0 && bank < kBanks) {
+                           Bytes expected;
+                           const int first = Phantom_Module::PhantomProg;
+                           for (int n = 0; n < 128; ++n) {
+                               const auto& slot = Phantom_Module::PHANP[bank][n];
+                               const std::size_t i = static_cast<std::size_t>(n - first);
+                               expected += n >= first && i < top.size() ? top[i] : slot ? SlotText(*slot) : Bytes("|");
+                           }
+                           ChangesShownBank(d);
+                           d.Expect("ed.phantom." + std::to_string(bank), expected);
+                       }
+                       ChooseInPhantom("LoadFromGeneticsTopOffSpring");
                    }});
 
     // Save As: the shown bank to a file (or a file that cannot be written, or the dialog cancelled);
@@ -213,6 +344,47 @@ void AddPhantom(std::vector<Command>& all)
                        });
                        ChooseInPhantom("FileSaveAs");
                    }});
+
+    // The Program Genetics window (opened from the main window when it is not shown): Auto
+    // Audition off, two parents of bank A chosen, offspring bred, one chosen and added to the Top
+    // Offspring with the arrow. Nothing of the editor's banks or the synthesizer changes; the Top
+    // Offspring gains that program once both parents hold one.
+    all.push_back(
+        {"gen.top", 3, 1,
+         [](Driver& d) -> std::optional<Args> {
+             if (!Shown(SndMut::existing()) && !MainItem("OptionsProgramGenetics")) return std::nullopt;
+             return Args{Draw(d, 0, 127), Draw(d, 0, 127), Draw(d, 0, 3), Draw(d, 0, ProgramGenetics::kOffspring - 1)};
+         },
+         [](Driver& d, const Args& a) {
+             if (a.size() < 4) return;
+             if (!Shown(SndMut::existing())) ChooseMain("OptionsProgramGenetics");
+             SndMut* w = Shown(SndMut::existing());
+             if (!w) return;
+             Activate(w);
+             if (w->AutoA->isChecked()) w->AutoA->click();
+             const int count = New_Declarations::TopKidsCount;
+             const auto& mommy = Q_Declar::RVZ_PROG[w->GemBankM][std::clamp(a[0], 0, 127)];
+             const auto& daddy = Q_Declar::RVZ_PROG[w->GemBankD][std::clamp(a[1], 0, 127)];
+             const bool parents = mommy && mommy->OK() && daddy && daddy->OK();
+             d.Then([&d, count, parents](const State&) {
+                 const int added = New_Declarations::TopKidsCount - count;
+                 if (added == 1) {
+                     const auto& kid = New_Declarations::TopKids[static_cast<std::size_t>(count)];
+                     if (kid) d.Expected().topOffspring.push_back(SlotText(*kid));
+                 }
+                 if (parents ? added != 1 : added != 0)
+                     d.Fail("wrong-value", "the Top Offspring gained " + std::to_string(added) + " program(s), " +
+                                               (parents ? "1" : "none") + " expected");
+                 if (!parents && d.Boxes().empty())
+                     d.Fail("refusal", "breeding from parents that hold no program said nothing");
+             });
+             ClickRow(w->PrList[0], std::clamp(a[0], 0, 127), 1);
+             ClickRow(w->PrList[1], std::clamp(a[1], 0, 127), 1);
+             w->GenR[static_cast<std::size_t>(std::clamp(a[2], 0, 3))]->click();
+             if (w->Kids->rowCount() == 0) return;
+             ClickRow(w->Kids, std::clamp(a[3], 0, w->Kids->rowCount() - 1), 1);
+             Click(w->ArrowToTop, w->ArrowToTop->rect().center());
+         }});
 }
 
 // A row of the Snapshots window shown, when it lists any.

@@ -6,6 +6,8 @@
 
 #include "commands/commands.h"
 #include "core/global_state.h"
+#include "midi/midi_send.h"
+#include "midi/sim_synth.h"
 #include "progedit/program_window.h"
 #include "sysex/wave_samples.h"
 #include "sysex/wave_store.h"
@@ -109,19 +111,27 @@ void AddWaves(std::vector<Command>& all)
                        // Nothing is stored or sent (the window's auto-send stays off).
                    }});
 
-    // Send: the drawing stored in its wave and sent; now and then the synthesizer's ports go
-    // right after the click, before the dump has left.
+    // Send: the drawing stored in its wave and sent. Now and then the synthesizer's ports go
+    // right after the click (1: the dump is on its way; it reaches them unless they are out of the
+    // server's graph before it leaves), or just before it, before the editor has noticed (2: the
+    // dump goes nowhere, or the Send is refused).
     all.push_back({"wave.send", 3, 4,
                    [](Driver& d) -> std::optional<Args> {
                        if (!ShownWaves()) return std::nullopt;
-                       return Args{d.Expected().plugged && Draw(d, 0, 3) == 0 ? 1 : 0};
+                       if (!d.Expected().plugged) return Args{0};
+                       const int ports = Draw(d, 0, 7);
+                       return Args{ports < 2 ? ports + 1 : 0};
                    },
                    [](Driver& d, const Args& a) {
                        WavTab* w = ShownWaves();
                        if (!w) return;
                        Activate(w);
+                       const int ports = a.empty() || !d.Expected().plugged ? 0 : a[0];
+                       if (ports == 2) {
+                           d.Synth().Unplug();
+                           d.Expected().plugged = false;
+                       }
                        const int wave = WaveToSend();
-                       const bool unplugAfter = !a.empty() && a[0] == 1 && d.Expected().plugged;
                        const bool user = wave >= WaveStore::kFirstUserWave && wave <= 127;
                        if (user) {
                            const Bytes samples = RUV_Wave_Module::Get_Samples();
@@ -132,7 +142,7 @@ void AddWaves(std::vector<Command>& all)
                                // Stored, and sent: the synthesizer holds it, unless its ports went
                                // before the dump left.
                                d.Expect("ed.wave." + n, samples);
-                               if (unplugAfter)
+                               if (ports == 1)
                                    d.Allow("syn.wave." + n);
                                else
                                    d.Expect("syn.wave." + n, samples);
@@ -145,7 +155,10 @@ void AddWaves(std::vector<Command>& all)
                            });
                        }
                        w->ToolC[6]->click();
-                       if (unplugAfter) UnplugNow(d);
+                       if (ports == 1) UnplugNow(d);
+                       if (ports == 2)
+                           d.WaitFor([] { return !Midi_Module::SynthPortClosed().empty(); },
+                                     "the editor to notice the synthesizer's ports gone");
                    }});
 
     // Get: the synthesizer's copy of the wave the oscillator plays replaces the canvas.

@@ -237,9 +237,20 @@ bool Client::StrayEnded()
     return true;
 }
 
-void Client::Close()
+void Client::Close(const std::function<void()>& cyclesEnded)
 {
     std::lock_guard lock(OpenCloseLock());
+    // Runs once, on every way out: by then no cycle runs, or none ever will before the close.
+    bool ended = false;
+    auto end = [&] {
+        if (ended || !cyclesEnded) return;
+        ended = true;
+        cyclesEnded();
+    };
+    struct AtExit {
+        std::function<void()> run;
+        ~AtExit() { run(); }
+    } atExit{end};
     jack_client_t* handle = handle_.load();
     if (!handle) return;
     // What the server told it is taken in first: a start answers once the notification thread has
@@ -253,7 +264,10 @@ void Client::Close()
         // away just now: its report is awaited.
         const bool out = jack_deactivate(handle) == 0;
         stage_ = State::Stopped;
-        if (!out) WaitUntil([this] { return told_.load(); }, std::chrono::seconds(5));
+        if (out)
+            end();
+        else
+            WaitUntil([this] { return told_.load(); }, std::chrono::seconds(5));
     }
     // Its server went away: closed (which deactivates it itself) once libjack's threads that
     // reported it have left libjack.
@@ -267,6 +281,7 @@ void Client::Close()
         return;
     }
     if (!May(Call::Close)) return;
+    end();
     jack_client_close(handle);
     handle_ = nullptr;
     stage_ = State::Closed;
@@ -490,10 +505,11 @@ bool SimInput::ConnectFrom(const std::string& source)
 
 void SimInput::Close()
 {
-    // Taken from the process callback first; the port goes with the client, whose cycles have
-    // ended by then.
-    port_ = nullptr;
-    client_.Close();
+    // The process callback takes what the port holds until the client is out of the server's
+    // graph (the port is connected until then, and the sender's cycle that wrote into it has
+    // written onto this input's wire); the port is taken from it then, before it goes with the
+    // client.
+    client_.Close([this] { port_ = nullptr; });
 }
 
 int SimInput::Process(jack_nframes_t frames, void* arg)

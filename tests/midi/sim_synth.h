@@ -66,7 +66,9 @@ public:
     bool Run(const std::function<void()>& opened = {});
     // Closes the client as its state allows (see above). A client that a thread of libjack's still
     // runs in 30 s after its server went away is left open, and said so on standard error.
-    void Close();
+    // cyclesEnded runs once no cycle of the client runs any more and before its ports go: when the
+    // server has it out of its graph, else just before the close.
+    void Close(const std::function<void()>& cyclesEnded = {});
 
     // Where it stands now (any thread); Closed before it was opened and after its close.
     State Now() const;
@@ -200,7 +202,9 @@ public:
     bool IsOpen() const { return port_.load() != nullptr && client_.Now() == SimJack::Client::State::Running; }
     // Connects another client's output (full name) to the port; false when that is not there.
     bool ConnectFrom(const std::string& source);
-    // Closes the client, and its port with it: nothing more is taken.
+    // Closes the client, and its port with it: nothing more is taken. What reached the port while
+    // the client was still in the server's graph (written by a port connected to it) is taken, as a
+    // synthesizer's port hears what was on its wire before it was pulled.
     void Close();
     // Whether the handler has run for every message taken so far.
     bool Idle() const { return handled_.load() == taken_.load(); }

@@ -439,8 +439,9 @@ TEST_F(PhantomBanksTest, EveryCommandThatChangesABankMarksItChanged)
         if (renwin::existing()) renwin::existing()->PushButton1_Action();
         EXPECT_TRUE(PhantomBankChg[0]);
     }
-    // Remove Bank clears it.
+    // Remove Bank clears it, once the changes may go.
     w->_EditClearBank_Action();
+    EXPECT_TRUE(openBoxes.Answer(1));
     EXPECT_FALSE(PhantomBankChg[0]);
     EXPECT_FALSE(SlotHoldsProgram(0, 0));
 }
@@ -513,6 +514,72 @@ TEST_F(PhantomBanksTest, AFileLoadedOverChangesNoFileKeepsAsksFirst)
         EXPECT_EQ(w->LPrGrid->Cell(2, 1), c.loads ? Records::Name("P302") : added);
         EXPECT_EQ(PhantomBankChg[0], !c.loads);
         EXPECT_EQ(BankPaths[0], c.loads ? other : "");
+    }
+}
+
+// The other commands that replace what the shown bank holds ask the same first, naming what they
+// would do: only OK goes on (a synthesizer bank then still waits for its file, and without one the
+// bank is put back with its changes). Without changes no file keeps they act at once.
+TEST_F(PhantomBanksTest, CommandsThatReplaceChangesNoFileKeepsAskFirst)
+{
+    const std::string kept = Path("b.syx");
+    const struct {
+        const char* name;
+        bool dialog;                      // a save dialog follows
+        std::optional<std::string> file;  // its answer
+        std::function<void(PhanSnd*)> run;
+        const char* question;
+        // Once it went on and found a file: slot 2's name ("" when empty) and the bank's file.
+        // Without a file the bank is put back as it was.
+        Bytes slot2;
+        std::string path;
+    } commands[] = {
+        {"Program Bank B kept in a file", true, kept, [](PhanSnd* w) { w->_LoadFromProgramBank_Action(1); },
+         "Load Program Bank B over them?", Records::Name("BANK1"), kept},
+        {"Program Bank B without a file", true, std::nullopt, [](PhanSnd* w) { w->_LoadFromProgramBank_Action(1); },
+         "Load Program Bank B over them?", "", ""},
+        {"Remove Bank", false, std::nullopt, [](PhanSnd* w) { w->_EditClearBank_Action(); },
+         "Remove the bank with them?", "", ""},
+    };
+    PhanSnd* w = Window();
+    for (const auto& c : commands) {
+        const bool putBack = c.dialog && !c.file;
+        for (int button : {-1, 1, 0, 2}) {  // -1: the bank holds no changes, nothing is asked
+            SCOPED_TRACE(testing::Message() << c.name << ", answer " << button);
+            ClearPhantomBank(0);
+            QFile::remove(QString::fromStdString(kept));
+            openBoxes.texts.clear();
+            PHANP[0][0] = Make(10, "HELD");
+            PhantomProg = 2;
+            w->AddBT_Action();
+            const Bytes added = PHANP[0][2]->Name;
+            const bool changes = button >= 0;
+            PhantomBankChg[0] = changes;
+
+            if (c.dialog) Answer(c.file);
+            c.run(w);
+            if (changes) {
+                // Asked, and nothing replaced before the answer.
+                ASSERT_EQ(openBoxes.texts.size(), 1U);
+                EXPECT_EQ(openBoxes.texts[0],
+                          std::string("Phantom bank 1 holds changes that no file keeps. ") + c.question);
+                EXPECT_EQ(PHANP[0][2]->Name, added);
+                EXPECT_EQ(w->LPrGrid->Cell(2, 1), added);
+                EXPECT_EQ(answers.size(), c.dialog ? 1U : 0U) << "no save dialog before the answer";
+                ASSERT_TRUE(openBoxes.Answer(button));
+            } else {
+                EXPECT_TRUE(openBoxes.texts.empty());
+            }
+            const bool goes = button == -1 || button == 1;
+            const Bytes slot2 = !goes || putBack ? added : c.slot2;
+            EXPECT_EQ(SlotHoldsProgram(0, 2) ? PHANP[0][2]->Name : Bytes(), slot2);
+            EXPECT_EQ(w->LPrGrid->Cell(2, 1), slot2);
+            EXPECT_EQ(SlotHoldsProgram(0, 0), !slot2.empty());
+            EXPECT_EQ(PhantomBankChg[0], (!goes || putBack) && changes);
+            EXPECT_EQ(BankPaths[0], goes ? c.path : "");
+            EXPECT_EQ(answers.empty(), goes || !c.dialog) << "the save dialog opens only when the command goes on";
+            answers.clear();
+        }
     }
 }
 
