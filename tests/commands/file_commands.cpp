@@ -343,17 +343,23 @@ void AddQuit(std::vector<Command>& all)
                                          : answer == 1 ? (asks ? "Save and Quit" : "Yes")
                                                        : (asks ? "Save and Quit" : "No"));
                        // Each save dialog the quit opens (the library's, then the snapshot list's) is
-                       // answered with a file of its own.
+                       // answered with a file of its own, never one an earlier quit wrote.
+                       std::string stem;
+                       for (int k = 1; stem.empty(); ++k)
+                           if (QDir(QString::fromStdString(d.FilePath("")))
+                                   .entryList({QString("quit%1-*").arg(k)}, QDir::Files)
+                                   .isEmpty())
+                               stem = "quit" + std::to_string(k) + "-";
                        auto dialogs = std::make_shared<int>(0);
-                       d.AnswerFileDialogsByType(
-                           [answer, dialogs, &d](int, const std::string& extension) -> std::optional<std::string> {
-                               if (answer == 3) return std::nullopt;
-                               return d.FilePath("quit" + std::to_string(++*dialogs) + extension);
-                           });
+                       d.AnswerFileDialogsByType([answer, dialogs, stem, &d](
+                                                     int, const std::string& extension) -> std::optional<std::string> {
+                           if (answer == 3) return std::nullopt;
+                           return d.FilePath(stem + std::to_string(++*dialogs) + extension);
+                       });
                        const bool libraryPending =
                            d.Expected().libraryUnsaved && d.Before().at("ed.library").find('|') != Bytes::npos;
-                       const std::string library = d.FilePath("quit1.rls");
-                       const std::string snapshots = d.FilePath(libraryPending ? "quit2.rls" : "quit1.rls");
+                       const std::string library = d.FilePath(stem + "1.rls");
+                       const std::string snapshots = d.FilePath(stem + (libraryPending ? "2.rls" : "1.rls"));
                        const int canvas = d.Expected().canvasWave;
                        const Bytes drawing = d.Expected().canvasDrawing;
                        const std::set<int> unsent = d.Expected().Unsent();

@@ -72,6 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
         // A file loaded into a phantom bank with changes no file keeps asks first.
         Kept{"PhantomChangesAreNotReplacedUnasked", 10,
              "file.savebank 1 0; prog.select 0 1; ph.open; ph.add; ph.load 3"},
+        // A library program dropped on a bank row with the synthesizer unplugged is refused with the
+        // reason.
+        Kept{"ALibraryProgramDroppedWhileUnpluggedIsRefused", 10, "bm.open; bm.tolib 4 0; synth.unplug; bm.tobank 0 3"},
+        // A press on one of several bank rows selected drags them all to the category.
+        Kept{"ADragOfSeveralSelectedRowsTakesThemAll", 10, "bm.open; bm.copy 3 3; bm.tolib 5 2"},
+        // The phantom bank the window opens on after a new start is read from the file it was saved to.
+        Kept{"APhantomBankIsReadFromItsFileAfterANewStart", 10,
+             "ph.open; ph.insert; ph.save 0; session.end; restart; ph.open"},
+        // Save and Quit with its save dialog cancelled writes no snapshot list (an earlier quit's file is there).
+        Kept{"ASaveCancelledAtTheQuitWritesNothing", 10,
+             "prog.select 0 1; prog.snapshot; quit 1; restart; prog.select 0 2; prog.snapshot; quit 3"},
+        // A phantom bank loaded from a file and changed again is named by the quit with that file.
+        Kept{"APhantomBankLoadedIsNamedByItsFile", 10,
+             "file.savebank 1 0; prog.select 0 1; ph.open; ph.add; ph.load 3; ph.add; quit 0"},
         // A bank manager row clicked chooses its program only with Auto Audition on; with it off
         // the row is only selected.
         Kept{"ABankRowClickedChoosesOnlyWithAutoAudition", 10, "bm.open; bm.click 5; bm.audition; bm.click 2"},
