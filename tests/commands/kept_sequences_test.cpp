@@ -120,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
              "ph.open; ph.insert; ph.save 0; ph.close; quit 2; restart; ph.open"},
         Kept{"ALibraryProgramDroppedGoesIntoTheRowDroppedOn", 10,
              "bm.open; bm.tolib 0 0; bm.click 3; bm.tobank 0 5; synth.unplug; bm.tobank 0 6"},
+        // Save As of a phantom bank holding no program writes nothing: the file an earlier Load From
+        // wrote there does not bind the bank to it.
+        Kept{"ASaveOfAnEmptyPhantomBankBindsNoFile", 10,
+             "ph.open; ph.loadfrom 0 0 1; ph.remove 0; ph.save 0; gen.top 93 114 0 80; ph.topoff; quit 1"},
         // A combo bank file saved from bank C and loaded into bank B fills bank B; C keeps its write.
         Kept{"AComboBankFileLoadedIntoAnotherBankFillsThatBank", 11,
              "mode.combo; synth.dump 1 0 0; file.savecombobank 2 1; combo.write 2 1 1 1; file.loadcombobank 1 1"}),

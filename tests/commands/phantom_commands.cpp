@@ -348,7 +348,12 @@ void AddPhantom(std::vector<Command>& all)
                            if (f == 3 && d.Boxes().empty())
                                d.Fail("file-told",
                                       "saving a phantom bank to a file that cannot be written said nothing");
-                           if (f < 3 && !TestEnv::ReadFile(path).empty() && bank >= 0 && bank < kBanks) {
+                           // A bank holding no program is not written ("Nothing to save."): a file
+                           // there is one an earlier command wrote.
+                           bool nothing = false;
+                           for (const std::string& text : d.Boxes())
+                               nothing = nothing || text.find("Nothing to save.") != std::string::npos;
+                           if (f < 3 && !nothing && !TestEnv::ReadFile(path).empty() && bank >= 0 && bank < kBanks) {
                                d.Expected().phantomChanged.erase(bank);
                                d.Expected().phantomFiles[bank] = path;
                            }
