@@ -127,6 +127,8 @@ void SlotChanged(int bank, int number, const Bytes& data, const Bytes& name16, S
     if (renamed && currentSlot && current >= 0 && current <= 3 && Holds(current, data)) {
         Q_Declar::SoundName[current] = name16;
         ShowVoiceName(current);
+        // Its program window names the program it holds too, whatever slot its label names.
+        ProgramWindowSetName(current, "", name16);
     }
     for (int voice = 0; voice < 4; ++voice) {
         if (!Names(voiceSlot[static_cast<std::size_t>(voice)], bank, number)) continue;

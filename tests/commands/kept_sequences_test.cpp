@@ -124,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         // wrote there does not bind the bank to it.
         Kept{"ASaveOfAnEmptyPhantomBankBindsNoFile", 10,
              "ph.open; ph.loadfrom 0 0 1; ph.remove 0; ph.save 0; gen.top 93 114 0 80; ph.topoff; quit 1"},
+        // The current slot renamed in the bank manager renames the program the voice holds, in
+        // the main window and in the voice's program window alike.
+        Kept{"ACurrentSlotRenamedRenamesTheVoicesProgramWindow", 10, "bm.open; prog.editprogram; bm.rename 0"},
         // A combo bank file saved from bank C and loaded into bank B fills bank B; C keeps its write.
         Kept{"AComboBankFileLoadedIntoAnotherBankFillsThatBank", 11,
              "mode.combo; synth.dump 1 0 0; file.savecombobank 2 1; combo.write 2 1 1 1; file.loadcombobank 1 1"}),
