@@ -57,9 +57,7 @@ void renEV::PushButton2_Action()
 {
     const Bytes name = RUV_Midi_Module::Format_Name(SynthNames::Printable(EText->text()));
     if (typex == "PR") {
-        if (Q_Declar::Win_PrgM[voice] == 1) ProgramDisplay::ProgramWindowSetName(voice, "", name);
-        Q_Declar::SoundName[voice] = name;
-        ProgramDisplay::ShowVoiceName(voice);
+        ProgramDisplay::NameVoice(voice, "", name);
     } else if (typex == "CB") {
         ComboDisplay::ShowEditedName(name);
     }

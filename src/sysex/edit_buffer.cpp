@@ -121,9 +121,7 @@ void EditBuffer::Load(const Bytes& data, const Bytes& name)
     LoadValues(data);
     RUV_Prog_Module::NamedByEditor(voice_);
     const Bytes fitted = RUV_Midi_Module::Format_Name(name);
-    Q_Declar::SoundName[voice_] = fitted;
-    ProgramDisplay::ShowVoiceName(voice_);
-    ProgramDisplay::ProgramWindowSetName(voice_, "", fitted);
+    ProgramDisplay::NameVoice(voice_, "", fitted);
 }
 
 void EditBuffer::LoadValues(const Bytes& data)

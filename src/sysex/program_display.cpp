@@ -109,6 +109,14 @@ void ShowVoiceName(int voice)
     ShowCurrentName(Bytes(16, ' '));
 }
 
+void NameVoice(int voice, const std::string& label, const Bytes& name16)
+{
+    if (voice < 0 || voice > 3) return;
+    Q_Declar::SoundName[voice] = name16;
+    ShowVoiceName(voice);
+    ProgramWindowSetName(voice, label, name16);
+}
+
 void SetBankListName(int bank, int number, const Bytes& name16)
 {
     if (bank < 0 || bank > 3 || number < 0 || number > 127) return;
@@ -125,16 +133,14 @@ void SlotChanged(int bank, int number, const Bytes& data, const Bytes& name16, S
     // whatever it holds; the name beside them is the voice's program's.
     const bool currentSlot = bank == Q_Declar::Cur_SBn && number == Q_Declar::Cur_SPr;
     if (renamed && currentSlot && current >= 0 && current <= 3 && Holds(current, data)) {
-        Q_Declar::SoundName[current] = name16;
-        ShowVoiceName(current);
-        // Its program window names the program it holds too, whatever slot its label names.
-        ProgramWindowSetName(current, "", name16);
+        // The current voice holding the renamed program takes the name, in its program window too,
+        // whatever slot that window's label names.
+        NameVoice(current, "", name16);
     }
     for (int voice = 0; voice < 4; ++voice) {
         if (!Names(voiceSlot[static_cast<std::size_t>(voice)], bank, number)) continue;
         if (Holds(voice, data) && (renamed || Q_Declar::SoundName[voice] == name16)) {
-            Q_Declar::SoundName[voice] = name16;
-            ProgramWindowSetName(voice, "", name16);
+            NameVoice(voice, "", name16);
         } else if (!(currentSlot && voice == current)) {
             // Blanks: the window's slot label names no slot any more.
             ProgramWindowSetName(voice, "    ", Q_Declar::SoundName[voice]);

@@ -107,6 +107,10 @@ void SetBankListName(int bank, int number, const Bytes& name16);  // bank lists
 // name), and none while that is unknown too. Called wherever the current voice, or a voice's
 // program or name, changes: for a voice that is not the current one it does nothing.
 void ShowVoiceName(int voice);
+// Voice 0-3's program is called name16 from now on: the voice's name, the main window's label
+// (when it is the current voice) and its program edit window's header (with the slot label, when
+// label is not empty) follow, in this one place.
+void NameVoice(int voice, const std::string& label, const Bytes& name16);
 // What a slot was given: a whole program (its data and name), or a new name for the program it holds.
 enum class SlotChange { Program, Name };
 // Slot (bank 0-3, number 0-127) holds another program, or another name, from now on (data: its

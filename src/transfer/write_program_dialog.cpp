@@ -120,9 +120,7 @@ void writesnd::oks_Action()
         const auto held = EditBuffer::Of(voice).Program();
         if (!held || held->Data != data) return;
         const std::string written = BankLists::SlotLabel(bank, slot) + "  ";
-        Q_Declar::SoundName[voice] = name;
-        ProgramDisplay::ShowVoiceName(voice);
-        ProgramDisplay::ProgramWindowSetName(voice, written, name);
+        ProgramDisplay::NameVoice(voice, written, name);
         ProgramDisplay::ShowSelection(bank, slot);
     });
     close();
