@@ -274,6 +274,10 @@ bool Driver::KillServer(bool stalledFirst)
     const SimSynth::Memory memory = synth_->Remembered();
     synth_.reset();
     keyboard_.reset();
+    // Only an editor whose client a server had taken can find that server gone. One still waiting
+    // for its first answer, or told that no server runs (as a busy machine's first question may be,
+    // just after a start), holds nothing of it: it must find the server started again instead.
+    const bool held = JackMidi::State() == JackMidi::Server::Up;
     bool gone = true;
     if (stalledFirst) {
         // It stops answering; the editor takes it for stuck a short while later: what it hands
@@ -287,7 +291,7 @@ bool Driver::KillServer(bool stalledFirst)
         }
     }
     server->Kill();
-    gone = gone && WaitFor([] { return MidiLink::ServerLost(); }, "the editor to find the server gone") &&
+    gone = gone && (!held || WaitFor([] { return MidiLink::ServerLost(); }, "the editor to find the server gone")) &&
            JackMidi::Settle(20000);
     JackMidi::SetStuckTimeForTests(0);
     gone = server->Restart() && gone;
@@ -305,9 +309,17 @@ bool Driver::KillServer(bool stalledFirst)
     stopHeard_ = 0;
     stopCycle_ = 0;  // a transfer stopped before: nothing of it may reach the new clients at all
     if (!model_.plugged) synth_->Unplug();
-    return gone &&
-           (!model_.plugged || WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
-                                       "the editor to connect to the synthesizer on the server started again"));
+    // The editor finds the server started again by itself, whether it lost the one before or never
+    // had it, and connects to the synthesizer when it is plugged in.
+    if (!gone || !WaitFor(
+                     [] {
+                         return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting() &&
+                                !MidiLink::ServerLost();
+                     },
+                     "the editor to find the server started again"))
+        return false;
+    return !model_.plugged || WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
+                                      "the editor to connect to the synthesizer on the server started again");
 }
 
 void Driver::Launch()
