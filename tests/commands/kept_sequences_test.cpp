@@ -129,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         Kept{"ACurrentSlotRenamedRenamesTheVoicesProgramWindow", 10, "bm.open; prog.editprogram; bm.rename 0"},
         // A combo bank file saved from bank C and loaded into bank B fills bank B; C keeps its write.
         Kept{"AComboBankFileLoadedIntoAnotherBankFillsThatBank", 11,
-             "mode.combo; synth.dump 1 0 0; file.savecombobank 2 1; combo.write 2 1 1 1; file.loadcombobank 1 1"}),
+             "mode.combo; synth.dump 1 0 0; file.savecombobank 2 1; combo.write 2 1 1 1; file.loadcombobank 1 1"},
+        // The server killed just after a new start with the synthesizer unplugged, before the editor
+        // may have had an answer from it: the editor finds the server started again by itself.
+        Kept{"AServerKilledJustAfterANewStartIsFoundAgain", 11, "synth.unplug; quit 1; restart; server.kill 0"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace
