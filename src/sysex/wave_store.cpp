@@ -161,13 +161,14 @@ namespace {
 
 // Wave w takes data: stored, no longer marked, its thumbnail drawn anew. Drawing on the canvas for
 // it goes (it was asked about, or asked for), and the canvas shows what its oscillator plays; a
-// canvas that shows drawing stored in w shows what replaced it.
+// canvas that shows drawing stored in w shows what replaced it. A file or preset bank that brings
+// the very drawing w is marked with gives the synthesizer nothing: the mark stays.
 void Put(int w, const Bytes& data, Source source)
 {
     State& held = Held();
     const bool wasMarked = NotSent(w);
     Q_Declar::RVZ_WAV[w] = data;
-    held.unsent[w].clear();
+    if (source == Source::Synthesizer || held.unsent[w] != data) held.unsent[w].clear();
     Q_Declar::WSPIC[w] = RUV_Wave_Module::Thumbnail(RUV_Wave_Module::Decode(data));
     WaveDisplay::ShowThumbnail(w);
     if (w == CanvasUserDrawing()) {

@@ -36,7 +36,7 @@ void SynthesizerHolds(int w);
 // drawing (drawing stored since stays marked).
 void Left(int w, const Bytes& wave);
 // The stored wave w is drawing the synthesizer has not got. A wave stored since from elsewhere (a
-// file, a preset bank) is no longer that drawing.
+// file, a preset bank) is no longer that drawing, unless it brought that very drawing back.
 bool NotSent(int w);
 // Wave w was marked not sent holding `wave` when the working set was written: the mark stands
 // again (while the wave holds just that), as StoreUnsent left it; nothing is stored or drawn.
@@ -75,7 +75,8 @@ struct Incoming {
 // The one door through which waves from outside replace user waves: a wave dump, a receive's, a
 // wave bank file, the preset bank, an all-data file or the factory presets. A wave that holds no
 // unsent drawing (stored and marked not sent, or on the canvas), or gets just what it holds, is
-// replaced at once: stored, no longer marked, its thumbnail drawn anew (and, for a dump that
+// replaced at once: stored, no longer marked (but for a load of the very drawing it is marked
+// with, which gives the synthesizer nothing), its thumbnail drawn anew (and, for a dump that
 // came outside a receive, shown on the canvas when the canvas shows that wave). Those that hold
 // unsent drawing are held back and named in one question, answered later (nothing waits for
 // it): "RAM-03 and RAM-05 have arrived from the synthesizer. Show them instead of your unsent

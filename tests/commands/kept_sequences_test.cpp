@@ -132,7 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
              "mode.combo; synth.dump 1 0 0; file.savecombobank 2 1; combo.write 2 1 1 1; file.loadcombobank 1 1"},
         // The server killed just after a new start with the synthesizer unplugged, before the editor
         // may have had an answer from it: the editor finds the server started again by itself.
-        Kept{"AServerKilledJustAfterANewStartIsFoundAgain", 11, "synth.unplug; quit 1; restart; server.kill 0"}),
+        Kept{"AServerKilledJustAfterANewStartIsFoundAgain", 11, "synth.unplug; quit 1; restart; server.kill 0"},
+        // Drawing saved in a wave bank file and loaded again is still not on the synthesizer: its
+        // "not sent" mark stays.
+        Kept{"DrawingLoadedBackFromAFileStaysNotSent", 11,
+             "prog.window; wave.open; wave.draw 59 27 163 90 101; wave.choose 102; file.savewavebank 0 1; "
+             "file.loadwavebank 0 1"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -833,6 +833,47 @@ TEST_F(WaveEditTest, WhateverWouldReplaceDrawingNotSentNamesItAndAsks)
     }
 }
 
+// Drawing kept in a file and loaded again is still drawing the synthesizer has not got: the file
+// gives the editor what it had, not the synthesizer, so the mark stays; the synthesizer's own dump
+// of that very drawing shows it holds it, and the mark goes.
+TEST_F(WaveEditTest, TheSameDrawingLoadedFromAFileStaysMarkedNotSent)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        bool fromFile;
+        bool staysMarked;
+    } cases[] = {
+        {"a wave bank file holding the drawing", true, true},
+        {"the synthesizer's dump of the drawing", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WaveStore::Clear();
+        for (int n = 0; n < 128; ++n) Q_Declar::RVZ_WAV[n] = Shape(n);
+        w->PFGrid_CellClick(98, 1);
+        Transform(1);  // INVERT: RAM-03
+        Transform(-1);
+        const Bytes drawn = Samples();
+        w->PFGrid_CellClick(100, 1);  // RAM-03's drawing is stored, marked not sent
+        ASSERT_TRUE(WaveStore::NotSent(98));
+        asked.clear();
+        if (c.fromFile) {
+            Bytes bank;
+            for (int n = 96; n <= 127; ++n) bank += Q_Declar::RVZ_WAV[n];
+            answers.push_back(TestEnv::WriteFile(dir.filePath("kept.rwb").toStdString(), bank));
+            w->ToolC_Action(1);
+        } else {
+            RUV_Midi_Module::MidiExclRec(Dump(98, drawn));
+        }
+        EXPECT_EQ(asked, std::vector<std::string>{});
+        EXPECT_EQ(Q_Declar::RVZ_WAV[98], drawn);
+        EXPECT_EQ(WaveStore::NotSent(98), c.staysMarked);
+        EXPECT_EQ(UnsavedWork::Pending(),
+                  c.staysMarked ? std::vector<std::string>{"unsent drawing of RAM-03"} : std::vector<std::string>{});
+    }
+}
+
 // Drawing stored in its wave and shown again on the canvas: the wave that replaces it on OK is what
 // the canvas shows (a Send then sends that), and NO keeps both.
 TEST_F(WaveEditTest, DrawingStoredAndShownOnTheCanvasIsReplacedThereToo)
