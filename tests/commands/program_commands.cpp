@@ -181,6 +181,46 @@ void ExpectProgramChosen(Driver& d, int b, int n)
 
 namespace {
 
+// The knobs of a program edit window's panel.
+std::vector<int> Knobs(PRGS* w)
+{
+    std::vector<int> knobs;
+    for (int n = 0; n < 128; ++n)
+        if (w->PRKC->CntType[n] == 3 && w->PRKC->WidthX[n] > 0) knobs.push_back(n);
+    return knobs;
+}
+
+// Whether the main menu's Edit Program can open the current voice's window now (in Combo mode).
+bool EditsVoiceAsItIs()
+{
+    QMQ* main = Shown(QMQ::existing());
+    return main && Q_Declar::CUR_MODE == EditorMode::Combo && MainItem("ProgramEditProgram");
+}
+
+// The current voice's window opened with the main menu's Edit Program, as the first part of a
+// step: what it edits (the current slot's program, when the program banks decide) may reach the
+// voice and the synthesizer; the prog.window command holds it to its values. True when it opened.
+bool OpenVoiceWindow(Driver& d)
+{
+    QMQ* main = Shown(QMQ::existing());
+    if (!main || !EditsVoiceAsItIs()) return false;
+    const int v = Q_Declar::CUR_CHANNEL;
+    QWidget* chosen = main->Router().ChosenView("ProgramEditProgram");
+    if (chosen == main->PRGX) {
+        if (d.Before().at("ed.prog." + CurrentSlot()).size() != 192) return false;
+        d.Allow("ed.voice." + V(v));
+        d.Allow("ed.held." + V(v));
+        d.Allow("ed.vname." + V(v));
+        AllowEditBufferSend(d, v);
+        NoNameWithoutDump(d, CurrentSlot());
+        d.Expected().held[v] = true;
+    } else if (chosen != main) {
+        return false;
+    }
+    ChooseMain("ProgramEditProgram");
+    return ShownProgramWindow() != nullptr;
+}
+
 void AddPrograms(std::vector<Command>& all)
 {
     // The main window's Receive: the synthesizer's edit buffer into the current voice.
@@ -304,21 +344,33 @@ void AddPrograms(std::vector<Command>& all)
     all.push_back({"prog.arrow", 3, 4,
                    [](Driver& d) -> std::optional<Args> {
                        PRGS* w = ShownProgramWindow();
-                       if (!w) return std::nullopt;
-                       std::vector<int> knobs;
-                       for (int n = 0; n < 128; ++n)
-                           if (w->PRKC->CntType[n] == 3 && w->PRKC->WidthX[n] > 0) knobs.push_back(n);
+                       // In Combo mode a user who means to edit the current voice's program opens
+                       // its window first (Edit Program), as the first part of the step: then the
+                       // knob is the first argument less 128, counted among the panel's knobs.
+                       if (!w) {
+                           if (!EditsVoiceAsItIs()) return std::nullopt;
+                           return Args{128 + Draw(d, 0, 999), Draw(d, 0, 1), DrawProgramFirst(d)};
+                       }
+                       const std::vector<int> knobs = Knobs(w);
                        if (knobs.empty()) return std::nullopt;
                        return Args{knobs[static_cast<std::size_t>(Draw(d, 0, static_cast<int>(knobs.size()) - 1))],
                                    Draw(d, 0, 1), DrawProgramFirst(d)};
                    },
                    [](Driver& d, const Args& a) {
-                       if (!ShownProgramWindow() || a.size() < 2 || a[0] < 0 || a[0] > 127) return;
-                       const bool received = ProgramFirst(d, a, 2);
+                       if (a.size() < 2 || a[0] < 0) return;
+                       const bool opened = a[0] > 127 && !ShownProgramWindow() && OpenVoiceWindow(d);
+                       if (!ShownProgramWindow()) return;
+                       const bool received = ProgramFirst(d, a, 2) || opened;
                        PRGS* w = ShownProgramWindow();
                        if (!w) return;
                        Activate(w);
-                       const int v = w->cc_x, n = a[0];
+                       int n = a[0];
+                       if (n > 127) {
+                           const std::vector<int> knobs = Knobs(w);
+                           if (knobs.empty()) return;
+                           n = knobs[static_cast<std::size_t>(n - 128) % knobs.size()];
+                       }
+                       const int v = w->cc_x;
                        // The key's change is counted from the program the voice holds as it is pressed.
                        const Bytes was = received ? d.Now().at("ed.voice." + V(v)) : d.Before().at("ed.voice." + V(v));
                        Paramflow* panel = w->PRKC;
