@@ -262,7 +262,8 @@ const std::vector<Follow>& Follows()
         // The synthesizer silent: what is asked of it now goes unanswered.
         {[](Driver& d, const std::string&) { return d.Expected().silent; },
          {"prog.receive", "prog.select", "globals.open", "wave.get", "combo.select", "synth.silent"}},
-        // A program just chosen, received or made: edited, written, kept.
+        // A program just chosen, received or made: edited, written, kept, or another chosen on
+        // the synthesizer's own panel over it.
         {[](Driver&, const std::string& last) {
              static const std::set<std::string> kChosen = {
                  "prog.select", "prog.receive", "prog.editprogram", "prog.window", "prog.initialize", "prog.paste",
@@ -270,7 +271,7 @@ const std::vector<Follow>& Follows()
              return kChosen.count(last) != 0;
          },
          {"prog.snapshot", "prog.write", "ph.add", "file.saveprog", "prog.arrow", "prog.drag", "seq.open", "wave.open",
-          "zoom.open", "bm.tolib", "prog.copy", "edit.copy"}},
+          "zoom.open", "bm.tolib", "prog.copy", "edit.copy", "synth.panel"}},
         // The current voice holding no program (at the start, after a new start, a combo chosen):
         // nothing of it may be sent, written, kept or copied as a program, nor may an edit make
         // it hold one.
