@@ -255,10 +255,11 @@ const std::vector<Follow>& Follows()
          },
          {"quit", "session.end", "session.checkpoint", "lib.save", "lib.load", "snap.save", "snap.load", "snap.clear",
           "ph.switch", "ph.load", "ph.save"}},
-        // The synthesizer unplugged: what is sent now does not reach it, and says so.
+        // The synthesizer unplugged: what is sent now does not reach it, and says so; and the user
+        // plugs it in again before long (while it is away, no edit can be seen to reach it).
         {[](Driver& d, const std::string&) { return !d.Expected().plugged; },
          {"prog.send", "prog.write", "wave.send", "snap.send", "send", "bm.tobank", "bm.paste", "bm.rename",
-          "file.loadprog", "combo.write"}},
+          "file.loadprog", "combo.write", "synth.plug"}},
         // The synthesizer silent: what is asked of it now goes unanswered.
         {[](Driver& d, const std::string&) { return d.Expected().silent; },
          {"prog.receive", "prog.select", "globals.open", "wave.get", "combo.select", "synth.silent"}},
