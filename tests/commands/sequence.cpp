@@ -357,6 +357,12 @@ const std::map<std::string, std::function<std::vector<std::string>(Driver&)>>& W
         {"wave.open", opening},
         {"seq.open", opening},
         {"wave.draw", inWindow("wave.open", [] { return Shown(WavTab::existing()) != nullptr; })},
+        // Send sends what the canvas shows, whatever the voice holds: the window is the way to it.
+        {"wave.send",
+         [](Driver&) -> std::vector<std::string> {
+             if (!Shown(WavTab::existing())) return {"wave.open"};
+             return {};
+         }},
         {"seq.step", inWindow("seq.open", [] { return Shown(SeqF::existing()) != nullptr; })},
     };
     static const bool named = [] {
