@@ -428,8 +428,9 @@ TEST_F(JackServerEndTest, AClientWhoseProcessThreadBeganLateIsClosedOnlyOnceThat
 
 // Only libjack's word that it reached no server makes the editor say that none runs, and show the
 // box that tells the user to start one. A running server that did not take the editor's client
-// (its activation refused twice in a row, as a busy server gives up on it) is asked again until it
-// does, and is never called absent meanwhile. With the server killed before the start, it is, as
+// (its activation refused twice in a row, as a busy server gives up on it; libjack refusing the
+// client for another reason than reaching no server) is asked again until it does, and is never
+// called absent meanwhile. With the server killed before the start, it is, as
 // before, and the editor connects once one starts.
 TEST_F(JackServerEndTest, OnlyAServerLibjackCannotReachIsCalledAbsentARunningOneIsAskedAgain)
 {
@@ -442,9 +443,12 @@ TEST_F(JackServerEndTest, OnlyAServerLibjackCannotReachIsCalledAbsentARunningOne
     struct Case {
         const char* what;
         bool serverRuns;
-        int refusals;
+        int refusals;                   // of the client's activation
+        jack_status_t openStatus = {};  // of a refused jack_client_open
     };
-    for (const Case& c : {Case{"activation refused twice", true, 2}, Case{"no server", false, 0}}) {
+    const auto serverError = static_cast<jack_status_t>(JackFailure | JackServerError);
+    for (const Case& c : {Case{"activation refused twice", true, 2}, Case{"open refused", true, 0, serverError},
+                          Case{"no server", false, 0}}) {
         SCOPED_TRACE(c.what);
         SaveChoice(kSynthOut, kSynthIn);
         notices.clear();
@@ -455,9 +459,10 @@ TEST_F(JackServerEndTest, OnlyAServerLibjackCannotReachIsCalledAbsentARunningOne
         }
         StatusTexts status;
         JackActivateWatch::RefuseNext(JackMidi::kClientName, c.refusals);
+        if (c.openStatus) JackPortWatch::RefuseNextOpen(JackMidi::kClientName, c.openStatus);
         // Each refused activation takes libjack a few seconds here: the first look waits long
         // enough for the answer to come within it, as a quicker one does.
-        JackMidi::SetStuckTimeForTests(c.refusals ? 60000 : 0);
+        JackMidi::SetStuckTimeForTests(c.serverRuns ? 60000 : 0);
         Midi_OSX_Module::Initialize_Midi_OSX();
         if (c.serverRuns) {
             bool absent = false;
@@ -469,6 +474,7 @@ TEST_F(JackServerEndTest, OnlyAServerLibjackCannotReachIsCalledAbsentARunningOne
                 60000));
             EXPECT_FALSE(absent);
             EXPECT_EQ(JackActivateWatch::RefusalsLeft(), 0);
+            EXPECT_FALSE(JackPortWatch::OpenRefusalLeft());
         } else {
             ASSERT_TRUE(WaitFor([] { return JackMidi::State() == JackMidi::Server::Absent; }, 20000));
             EXPECT_TRUE(WaitFor([&] { return status.Said(noServer); })) << ::testing::PrintToString(status.texts);
@@ -481,6 +487,7 @@ TEST_F(JackServerEndTest, OnlyAServerLibjackCannotReachIsCalledAbsentARunningOne
         EXPECT_EQ(status.Said(noServer), !c.serverRuns) << ::testing::PrintToString(status.texts);
         EXPECT_EQ(boxes(), c.serverRuns ? 0 : 1);
         JackActivateWatch::RefuseNext(JackMidi::kClientName, 0);
+        JackPortWatch::RefuseNextOpen(nullptr);
         JackMidi::SetStuckTimeForTests(0);
         Midi_OSX_Module::KillMidi_OSX();
         ASSERT_TRUE(EditorsClientsClosed());
