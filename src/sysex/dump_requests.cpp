@@ -10,18 +10,21 @@
 
 namespace RUV_Midi_Module {
 
-void Dump_Reqest(int type, int first, int second)
+Receipts::Ticket Dump_Reqest(int type, int first, int second)
 {
     const Bytes request = RUV_SysexMessage::Request(type, first, second);
+    Receipts::Ticket ticket = 0;
     // An unlisted type builds nothing, and nothing goes out for it.
     if (!request.empty()) {
         // One lost as it is handed over (its receipt says so at once) never reaches the
         // synthesizer: nothing answers it.
-        const auto receipt = Receipts::Of(Midi_Module::Send_sysex(true, request));
+        ticket = Midi_Module::Send_sysex(true, request);
+        const auto receipt = Receipts::Of(ticket);
         if (!receipt || receipt->fate != Receipts::Fate::Lost) ReceiveChain::Handed(type, first, second);
     }
     MIDISYS::Data_reqest(type, first, second);
     StatusLine::ShowMessage(request);
+    return ticket;
 }
 
 }  // namespace RUV_Midi_Module

@@ -1,5 +1,6 @@
 // Dump requests: the one road by which the editor asks the synthesizer for data.
 #pragma once
+#include "midi/receipts.h"
 
 // The dump-request types (what Dump_Reqest asks for).
 namespace DumpRequest {
@@ -17,8 +18,9 @@ inline constexpr int kPauseAfterSelectionMs = 50;
 namespace RUV_Midi_Module {
 // type 5 program (bank, number), 6 edit buffer, 11 wave shape (-, number), 14 global
 // parameters, 16 program name (bank, number), 33 combo (bank, number). Sent whatever
-// the echo guard holds, and shown on the status line.
-void Dump_Reqest(int type, int first, int second);
+// the echo guard holds, and shown on the status line. Returns the request's ticket (0 for a type
+// that asks nothing), whose receipt says whether it reached the synthesizer's port.
+Receipts::Ticket Dump_Reqest(int type, int first, int second);
 }  // namespace RUV_Midi_Module
 
 namespace MIDISYS {

@@ -27,7 +27,8 @@ struct State {
     bool canvasDrawn = false;
     // The drawing each user wave was marked with; the mark holds while the wave still is it.
     std::array<Bytes, 128> unsent;
-    int requested = -1;  // the wave Get asked for, until its dump arrives
+    int requested = -1;    // the wave Get asked for, until its dump arrives
+    unsigned request = 0;  // which Get that was
     // The questions to ask in turn; the first is open while asking.
     std::deque<Question> questions;
     bool asking = false;
@@ -337,9 +338,15 @@ void ForgetHeld()
     Held().later = Question{};
 }
 
-void Requested(int w)
+unsigned Requested(int w)
 {
     Held().requested = w >= 0 && w <= 127 ? w : -1;
+    return ++Held().request;
+}
+
+void RequestNeverLeft(unsigned request)
+{
+    if (request == Held().request) Held().requested = -1;
 }
 
 bool TakeRequest(int w)

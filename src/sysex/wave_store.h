@@ -92,8 +92,12 @@ void AskAboutHeld();
 // before its end, found when the next one starts).
 void ForgetHeld();
 // Wave w (0-127, -1 none) was asked for (Get): its dump replaces even unsent drawing. Drawing
-// made before the dump arrives is newer than it: the request is then forgotten.
-void Requested(int w);
+// made before the dump arrives is newer than it: the request is then forgotten. Returns which
+// request it is, for RequestNeverLeft.
+unsigned Requested(int w);
+// That request never reached the synthesizer (its receipt says lost): a dump of its wave that
+// comes after is unasked, as any other (unless a later Get asked again).
+void RequestNeverLeft(unsigned request);
 // The dump of wave w arrived: true when it was the one asked for (the request is then done).
 bool TakeRequest(int w);
 

@@ -637,8 +637,13 @@ void WavTab::mnuGet_click()
 {
     const int w = CurrentWave();
     if (w < 0) return;
-    WaveStore::Requested(w);
-    RUV_Midi_Module::Dump_Reqest(DumpRequest::WaveShape, 0, w);
+    // A request that never reaches the synthesizer asks for nothing: a dump of that wave coming
+    // later is unasked, and asks before it replaces drawing.
+    const unsigned request = WaveStore::Requested(w);
+    Receipts::WhenSettled(RUV_Midi_Module::Dump_Reqest(DumpRequest::WaveShape, 0, w),
+                          [request](const Receipts::Receipt& receipt) {
+                              if (receipt.fate != Receipts::Fate::Left) WaveStore::RequestNeverLeft(request);
+                          });
 }
 
 void WavTab::mnuLoad_click()

@@ -12,6 +12,7 @@
 #include "midi/recording_back_end.h"
 #include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
+#include "sysex/dispatcher.h"
 #include "sysex/wave_store.h"
 #include "wave_window_fixture.h"
 
@@ -158,6 +159,49 @@ TEST_F(WaveMarksTest, TheMarkGoesOnlyOnceTheDumpHasLeft)
     EXPECT_EQ(Q_Declar::RVZ_WAV[100], newer);
     EXPECT_TRUE(WaveStore::NotSent(100));
     EXPECT_EQ(Refusal(), "");
+}
+
+// Get asks for the wave the canvas shows, and its dump replaces the drawing without a question. A
+// request that never left asked the synthesizer nothing: a dump of that wave arriving afterwards
+// (sent from its panel) is unasked, and asks before it replaces the drawing.
+TEST_F(WaveMarksTest, ADumpAfterAGetThatNeverLeftIsUnaskedAndAsksBeforeReplacingTheDrawing)
+{
+    RecordingBackEnd backEnd;
+    const UsingBackEnd inUse(backEnd);
+    const auto port = std::make_shared<HoldingPort>();
+    backEnd.timedOutput = port;
+    Bytes flat;
+    for (int k = 0; k < 128; ++k) flat += FromHex("00 00");
+    const struct {
+        const char* what;
+        bool left;
+    } cases[] = {
+        {"the request left", true},
+        {"the request was lost", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WaveStore::Clear();
+        Q_Declar::RVZ_WAV[100] = Shape(100);
+        w->Update_Me();
+        const Bytes drawn = Draw();
+        port->tickets.clear();
+        w->ToolC_Action(5);  // Get
+        ASSERT_EQ(port->tickets.size(), 1u);
+        if (c.left)
+            Receipts::Left(port->tickets[0], Receipts::Clock::now());
+        else
+            Receipts::Lost(port->tickets[0]);
+        asked.clear();
+        RUV_Midi_Module::MidiExclRec(WaveTest::Dump(100, flat));
+        EXPECT_EQ(asked, c.left ? Captions{}
+                                : Captions{"RAM-05 has arrived from the synthesizer. Show it instead of your unsent "
+                                           "drawing?"});
+        EXPECT_EQ(RUV_Wave_Module::Get_Samples(), c.left ? flat : drawn);
+        EXPECT_EQ(w->HasUnsentDrawing(), !c.left);
+        if (!c.left) answer(2);  // NO: the drawing stays
+        EXPECT_EQ(RUV_Wave_Module::Get_Samples(), c.left ? flat : drawn);
+    }
 }
 
 // "Save and Quit" keeps the drawing in its wave; the next start shows that wave's thumbnail, names it
