@@ -65,7 +65,7 @@ if [ ! -d "$tree/.git" ] && [ ! -f "$tree/.git" ]; then
 fi
 git -C "$tree" checkout -q --detach "$commit"
 git -C "$tree" checkout -q -- .
-export CCACHE_BASEDIR=$tree CCACHE_NOHASHDIR=1
+export CCACHE_BASEDIR=$tree CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 if [ ! -f "$build/build.ninja" ]; then
   CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$tree" -B "$build" -G Ninja "${configuration[@]}" \
     >"$logs/configure.log"

@@ -2,6 +2,7 @@
 #include "app/splash_window.h"
 
 #include <QPainter>
+#include <utility>
 
 #include "app/app_menu_bar.h"
 #include "app/session_end.h"
@@ -45,6 +46,12 @@ intr::intr()
     SplashLook::CentreOnScreen(this);
 }
 
+intr::~intr()
+{
+    // The program edit windows of a start that ended before the third tick handed them out.
+    for (const QPointer<PRGS>& window : madeWindows_) delete window.data();
+}
+
 intr* intr::get()
 {
     return OpenedInstance<intr>([] { return new intr; });
@@ -85,6 +92,13 @@ void intr::ReleaseHeldInput()
         StatusLine::Set(" MIDI DROPPED: " + std::to_string(dropped) + " messages that arrived during start-up");
 }
 
+void intr::MakeProgramWindows()
+{
+    const std::size_t windows = Q_Declar::ROVOVEZ_TYPE == ModelCode::DadiRazazev ? 4 : 1;
+    for (std::size_t voice = 0; voice < windows; ++voice)
+        if (!madeWindows_[voice]) madeWindows_[voice] = new PRGS;
+}
+
 void intr::Timer3_Action()
 {
     // The counter moves first, so a tick that fails is not run again.
@@ -106,17 +120,20 @@ void intr::Timer3_Action()
             for (auto& notice : UnsavedWork::BringBack()) Notices.push_back(notice);
             LittleWavesRR();
             SessionEnd::StartupLoaded();
-            // The main window shows what was just loaded: it is made now, in the time left before
-            // the next tick, which then only shows it.
-            QTimer::singleShot(0, this, [] { QMQ::Prepare(); });
+            // The main window and the program edit windows show what was just loaded: they are
+            // made now, in the time left before the next tick, which then only hands them out.
+            QTimer::singleShot(0, this, [this] {
+                QMQ::Prepare();
+                MakeProgramWindows();
+            });
             break;
         }
         case 3: {
-            const int windows = model == ModelCode::DadiRazazev ? 4 : 1;
-            for (int voice = 0; voice < windows; ++voice) {
-                auto* window = new PRGS;
-                window->cc_x = voice;
-                ModPop::PrgWin[voice] = window;
+            MakeProgramWindows();
+            for (std::size_t voice = 0; voice < madeWindows_.size(); ++voice) {
+                if (!madeWindows_[voice]) continue;
+                madeWindows_[voice]->cc_x = static_cast<int>(voice);
+                ModPop::PrgWin[voice] = std::exchange(madeWindows_[voice], nullptr);
             }
             // Where menus belong to windows, the application menu bar's items join the main window's.
             if (!AppMenuBar::IsGlobal()) QMQ::get()->JoinApplicationItems(MenuBarApp::get()->EditMenu->actions());

@@ -2,9 +2,13 @@
 #pragma once
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
+#include <array>
 #include <string>
 #include <vector>
+
+class PRGS;
 
 class intr : public QMainWindow
 {
@@ -13,6 +17,7 @@ public:
     // The single instance, created (and opened) on first use.
     static intr* get();
     static intr* existing();
+    ~intr() override;
 
     QLabel* Labver = nullptr;       // "Version ..."
     QLabel* StaticText1 = nullptr;  // "POLY", shown with model code 11 only
@@ -25,7 +30,8 @@ public:
 
     void Event_Open();
     // One tick: 1 default controller map; 2 clock tables, wave shapes, banks,
-    // thumbnails; 3 program edit windows and the main window, then what the MIDI inputs
+    // thumbnails; 3 the program edit windows handed to their voices and the main window shown
+    // (both made in the time before it), then what the MIDI inputs
     // received since MIDI started is handed on; 7 closes the splash.
     void Timer3_Action();
     static void SetClockDiv();
@@ -37,5 +43,10 @@ protected:
 private:
     intr();
     static void ReleaseHeldInput();
+    // The program edit windows (one; four with model code 11), made once the banks are loaded, in
+    // the time before the third tick, which hands each to its voice: until then no voice has a
+    // window, and nothing reaches them.
+    void MakeProgramWindows();
     QWidget* panel_ = nullptr;
+    std::array<QPointer<PRGS>, 4> madeWindows_{};
 };

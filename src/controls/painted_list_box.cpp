@@ -91,7 +91,15 @@ void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect textRect = cell.adjusted(3, 0, -2, 0);
     const QFont& font = option.font;
     painter->setFont(font);
-    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    // The text's width is measured once: a text that fits is drawn as it is (eliding it would only
+    // measure it again), and only one that does not is narrowed or cut.
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+    const int needed = qRound(advance);
+    const auto fitted = [&](int width) {
+        return advance <= width && !text.contains(QChar(0x9C))
+                   ? text
+                   : QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    };
     if (list && list->FitText && needed > textRect.width() && textRect.width() > 0) {
         // Narrowed to the cell (down to half its width), so the whole text shows on one line
         // whatever the font; only what is still too wide is cut.
@@ -99,11 +107,9 @@ void ListCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->translate(textRect.left(), 0);
         painter->scale(scale, 1.0);
         const QRect wide(0, textRect.top(), int(std::ceil(textRect.width() / scale)) + 1, textRect.height());
-        painter->drawText(wide, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(font).elidedText(text, Qt::ElideRight, wide.width()));
+        painter->drawText(wide, Qt::AlignLeft | Qt::AlignVCenter, fitted(wide.width()));
     } else {
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width()));
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, fitted(textRect.width()));
     }
     painter->restore();
 }

@@ -2,10 +2,12 @@
 #include "controls/progress_bar.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -36,7 +38,12 @@ void ProgressBar::setValue(int value)
     if (value == value_) return;
     const int before = FillWidth();
     value_ = value;
-    if (FillWidth() != before) update();
+    const int after = FillWidth();
+    if (after == before) return;
+    // Only the strip between the old fill's end and the new one changes: the groove and the rest
+    // of the fill stay as they are drawn.
+    const QRect inside = Inside();
+    update(QRect(inside.left() + std::min(before, after), inside.top(), std::abs(after - before), inside.height()));
 }
 
 QRect ProgressBar::Inside() const
@@ -75,15 +82,20 @@ const QPixmap& ProgressBar::Frame()
     return frame_;
 }
 
-void ProgressBar::paintEvent(QPaintEvent*)
+void ProgressBar::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, Frame());
+    // Only what is repainted (the strip a new value moved the fill over) is drawn.
+    const QRect exposed = event->rect() & rect();
+    const QPixmap& frame = Frame();
+    const qreal ratio = frame.devicePixelRatio();
+    p.drawPixmap(exposed, frame,
+                 QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio, exposed.height() * ratio));
     const int fill = FillWidth();
     if (fill <= 0) return;
     const QRect inside = Inside();
     const QColor colour = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight);
-    p.fillRect(QRect(inside.left(), inside.top(), fill, inside.height()), colour);
+    p.fillRect(QRect(inside.left(), inside.top(), fill, inside.height()) & exposed, colour);
 }
 
 void ProgressBar::changeEvent(QEvent* event)

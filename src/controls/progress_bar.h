@@ -8,8 +8,8 @@
 // is the style's progress-bar groove, drawn once into a picture and kept until the size, the
 // palette, the style or the state changes; the fill is a plain block of the highlight colour in it. A bar
 // that follows every message of a bank is drawn often: nothing of it is shaped or smoothed each
-// time. A new value asks for a drawing in the window's next paint (never at once), and only when
-// it moves the fill by a pixel.
+// time. A new value asks for a drawing in the window's next paint (never at once), only when it
+// moves the fill by a pixel, and only of the strip the fill moved over.
 class ProgressBar : public QWidget
 {
 public:

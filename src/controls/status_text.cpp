@@ -134,10 +134,14 @@ bool StatusLabel::FromGlyphs(const QString& shown)
             for (int c = 0xA0; c < 0x100; ++c) all += QChar(static_cast<char16_t>(c));
             const QList<quint32> glyphs = raw_.glyphIndexesForString(all);
             const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
+            overhang_ = 0;
             for (qsizetype i = 0; i < all.size() && i < glyphs.size() && i < advances.size(); ++i) {
                 const auto c = static_cast<std::size_t>(all[i].unicode());
                 glyph_[c] = glyphs[i];
                 advance_[c] = advances[i].x();
+                // How far this glyph's ink reaches beyond its advance, to the left or the right.
+                const QRectF ink = raw_.boundingRect(glyphs[i]);
+                if (!ink.isEmpty()) overhang_ = std::max({overhang_, -ink.left(), ink.right() - advance_[c]});
             }
         }
     }
@@ -158,8 +162,9 @@ QPointF StatusLabel::Origin() const
 qreal StatusLabel::Overhang() const
 {
     // A glyph's ink stays within its advance but for an overhang (an italic's slant, a wide
-    // letter's serif), far less than the line's height.
-    return std::ceil(raw_.ascent() + raw_.descent()) + 1;
+    // letter's serif): the farthest any glyph of the font's reaches, with a pixel for the
+    // smoothing of its edge and one for where the glyph falls between pixels.
+    return std::ceil(overhang_) + 2;
 }
 
 bool StatusLabel::DrawGlyphs(const QRect& exposed)

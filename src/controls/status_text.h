@@ -46,6 +46,7 @@ private:
     QRawFont raw_;
     std::array<quint32, 256> glyph_{};
     std::array<qreal, 256> advance_{};
+    qreal overhang_ = 0;  // the farthest the ink of one of those glyphs reaches beyond its advance
     bool looked_ = false;
     int glyphDrawings_ = 0;
 };

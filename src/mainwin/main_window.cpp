@@ -189,8 +189,11 @@ QMQ::QMQ()
     // sheet is looked up again at each drawing.
     QPalette statusColours = StatA->palette();
     statusColours.setColor(QPalette::WindowText, QColor(0xAE, 0xAE, 0xFF));
+    // It fills its own background with the window's colour: drawn opaque, a new text repaints
+    // the line alone, not the window beneath it as well.
+    statusColours.setColor(QPalette::Window, QColor::fromRgb(kBackground));
     StatA->setPalette(statusColours);
-    StatA->setAutoFillBackground(false);
+    StatA->setAutoFillBackground(true);
     statusPace_ = new ScreenPace(this, [this] {
         // The line is narrow: a longer text ends in "..." and shows whole as the line's tip.
         const std::string text = StatusLine::Text();

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <type_traits>
 
 #include "app/app_menu_bar.h"
 #include "app/application.h"
@@ -241,37 +244,91 @@ TEST_F(StartupTest, MidiInputWaitsUntilTheBanksAndWindowsExistThenArrivesInOrder
         << QMQ::existing()->StatA->text().toStdString();
 }
 
-// The main window is made in the time between the second and the third tick, once the banks are
-// loaded; until the third tick shows it, it stays hidden and nothing reaches it (a quit the user
-// refuses or a second start coming forward would otherwise show it before the program windows).
-TEST_F(StartupTest, TheMainWindowIsMadeBeforeTheThirdTickAndOnlyShownByIt)
+// The main window and the program edit windows are made in the time between the second and the
+// third tick, once the banks are loaded; until the third tick shows the main window and hands each
+// program window to its voice, they stay hidden and nothing reaches them (a quit the user refuses
+// or a second start coming forward would otherwise show the main window before the program
+// windows; a voice's program would be drawn into a window no voice has yet).
+TEST_F(StartupTest, TheWindowsAreMadeBeforeTheThirdTickAndOnlyShownOrHandedOutByIt)
 {
-    delete QMQ::existing();
-    Q_Declar::RUVKEY = 1;
-    App::Event_Open(10);
-    intr* splash = Splash(10);
-    const auto mainWindows = [] {
-        std::vector<QMQ*> windows;
+    const auto windowsOf = [](auto* kind) {
+        using Window = std::remove_pointer_t<decltype(kind)>;
+        std::vector<Window*> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* main = qobject_cast<QMQ*>(w)) windows.push_back(main);
+            if (auto* window = qobject_cast<Window*>(w)) windows.push_back(window);
         return windows;
     };
+    const auto mainWindows = [&] { return windowsOf(static_cast<QMQ*>(nullptr)); };
+    const auto programWindows = [&] { return windowsOf(static_cast<PRGS*>(nullptr)); };
+    const struct {
+        int model;
+        std::size_t windows;
+    } cases[] = {{10, 1}, {11, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        delete QMQ::existing();
+        Q_Declar::RUVKEY = 1;
+        App::Event_Open(c.model);
+        intr* splash = Splash(c.model);
+        splash->Timer3_Action();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(mainWindows().empty());  // not before the banks are loaded
+        EXPECT_TRUE(programWindows().empty());
+
+        splash->Timer3_Action();
+        QCoreApplication::processEvents();
+        const std::vector<QMQ*> made = mainWindows();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_FALSE(made[0]->isVisible());
+        EXPECT_EQ(QMQ::existing(), nullptr);
+        EXPECT_EQ(made[0]->PRGX->PrgGrd[1]->Cell(0, 1), Q_Declar::RVZ_PROG[1][0]->Name);
+        const std::vector<PRGS*> programs = programWindows();
+        ASSERT_EQ(programs.size(), c.windows);
+        for (PRGS* window : programs) {
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(window->ShownVoice(), -1);  // no voice's window yet
+        }
+        for (PRGS* window : ModPop::PrgWin) EXPECT_EQ(window, nullptr);
+
+        splash->Timer3_Action();
+        EXPECT_EQ(QMQ::existing(), made[0]);
+        EXPECT_TRUE(made[0]->isVisible());
+        EXPECT_EQ(mainWindows().size(), 1u);
+        // The windows made before are the voices' own, each told its voice; none made twice.
+        EXPECT_EQ(programWindows().size(), c.windows);
+        for (std::size_t v = 0; v < c.windows; ++v) {
+            ASSERT_EQ(std::count(programs.begin(), programs.end(), ModPop::PrgWin[v]), 1) << v;
+            EXPECT_EQ(ModPop::PrgWin[v]->cc_x, static_cast<int>(v));
+            EXPECT_EQ(ModPop::PrgWin[v]->ShownVoice(), static_cast<int>(v));
+            EXPECT_FALSE(ModPop::PrgWin[v]->isVisible());
+        }
+        // The splash closes on its last tick; the windows it handed out stay.
+        const QPointer<PRGS> first = ModPop::PrgWin[0];
+        intr::Notices.clear();
+        splash->Timer3_Action();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(intr::existing(), nullptr);
+        EXPECT_TRUE(first);
+        TearDown();
+    }
+}
+
+// A start that ends between the second and the third tick takes the program windows it made
+// with it: none is left behind, reached by no voice.
+TEST_F(StartupTest, ProgramWindowsMadeForAStartThatEndsBeforeTheThirdTickGoWithIt)
+{
+    Q_Declar::RUVKEY = 1;
+    App::Event_Open(11);
+    intr* splash = Splash(11);
+    splash->Timer3_Action();
     splash->Timer3_Action();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(mainWindows().empty());  // not before the banks are loaded
-
-    splash->Timer3_Action();
-    QCoreApplication::processEvents();
-    const std::vector<QMQ*> made = mainWindows();
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_FALSE(made[0]->isVisible());
-    EXPECT_EQ(QMQ::existing(), nullptr);
-    EXPECT_EQ(made[0]->PRGX->PrgGrd[1]->Cell(0, 1), Q_Declar::RVZ_PROG[1][0]->Name);
-
-    splash->Timer3_Action();
-    EXPECT_EQ(QMQ::existing(), made[0]);
-    EXPECT_TRUE(made[0]->isVisible());
-    EXPECT_EQ(mainWindows().size(), 1u);
+    std::vector<QPointer<QWidget>> made;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<PRGS*>(w)) made.emplace_back(w);
+    ASSERT_EQ(made.size(), 4u);
+    delete splash;
+    for (const QPointer<QWidget>& window : made) EXPECT_FALSE(window);
 }
 
 TEST_F(StartupTest, OnTheEventLoopTheSplashClosesOnTheFourthTimerEvent)

@@ -107,6 +107,23 @@ std::vector<std::vector<Bytes>> Library()
     return library;
 }
 
+// A row of the bank shown, as a user picks one to drag, copy or click: mostly one that holds a
+// program (what the list shows; the slot chosen last first), else any of the first rows.
+int ShownRow(Driver& d, MBANK* w)
+{
+    const int bank = w->FindOutBank();
+    std::vector<int> holding;
+    for (int n = 0; bank >= 0 && bank < 4 && n < 128; ++n)
+        if (const auto& program = Q_Declar::RVZ_PROG[bank][n]; program && program->OK()) holding.push_back(n);
+    const int kind = Draw(d, 0, 3);
+    if (holding.empty() || kind == 0) return Draw(d, 0, 7);
+    if (kind == 1 && Q_Declar::Cur_SBn == bank && Q_Declar::Cur_SPr >= 0 && Q_Declar::Cur_SPr < 128) {
+        const auto& current = Q_Declar::RVZ_PROG[bank][Q_Declar::Cur_SPr];
+        if (current && current->OK()) return Q_Declar::Cur_SPr;
+    }
+    return holding[static_cast<std::size_t>(Draw(d, 0, static_cast<int>(holding.size()) - 1))];
+}
+
 constexpr int kFiles = 3;  // library files "lib0.rlb" ... ; 3 a path that cannot be written, 4 cancelled
 
 void AddBankManager(std::vector<Command>& all)
@@ -139,8 +156,9 @@ void AddBankManager(std::vector<Command>& all)
     // window's banks; with it off the row is only selected, and nothing changes or is sent.
     all.push_back({"bm.click", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
-                       if (!ShownBankManager()) return std::nullopt;
-                       return Args{Draw(d, 0, 3) ? Draw(d, 0, 7) : Draw(d, 0, 127)};
+                       MBANK* w = ShownBankManager();
+                       if (!w) return std::nullopt;
+                       return Args{Draw(d, 0, 3) ? ShownRow(d, w) : Draw(d, 0, 127)};
                    },
                    [](Driver& d, const Args& a) {
                        MBANK* w = ShownBankManager();
@@ -168,10 +186,14 @@ void AddBankManager(std::vector<Command>& all)
     // adds the slot's program to the category's end.
     all.push_back({"bm.tolib", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
-                       if (!ShownBankManager()) return std::nullopt;
-                       return Args{Draw(d, 0, 7), Draw(d, 0, 3)};
+                       // A user who means to keep a program in the library opens the window for it
+                       // (File > Program Librarian) as the first part of the step.
+                       if (MBANK* w = ShownBankManager()) return Args{ShownRow(d, w), Draw(d, 0, 3), 0};
+                       if (!MainItem("FileProgramPhantomBanks")) return std::nullopt;
+                       return Args{Draw(d, 0, 1) ? Q_Declar::Cur_SPr & 127 : Draw(d, 0, 7), Draw(d, 0, 3), 1};
                    },
                    [](Driver& d, const Args& a) {
+                       if (a.size() > 2 && a[2] == 1 && !ShownBankManager()) ChooseMain("FileProgramPhantomBanks");
                        MBANK* w = ShownBankManager();
                        if (!w || a.size() < 2) return;
                        Activate(w);
@@ -247,8 +269,9 @@ void AddBankManager(std::vector<Command>& all)
     // Copy of the bank manager: the selected bank rows (one to three) into the clipboard.
     all.push_back({"bm.copy", 3, 1,
                    [](Driver& d) -> std::optional<Args> {
-                       if (!ShownBankManager()) return std::nullopt;
-                       return Args{Draw(d, 0, 7), Draw(d, 1, 3)};
+                       MBANK* w = ShownBankManager();
+                       if (!w) return std::nullopt;
+                       return Args{ShownRow(d, w), Draw(d, 1, 3)};
                    },
                    [](Driver& d, const Args& a) {
                        MBANK* w = ShownBankManager();

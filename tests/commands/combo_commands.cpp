@@ -104,18 +104,31 @@ void AddCombos(std::vector<Command>& all)
                    }});
 
     // A voice row of the combo editor clicked: that voice becomes the current one.
-    // (The combo editor brought into view first with EDIT COMBO, when it is not.)
+    // (The combo editor brought into view first with EDIT COMBO, when it is not.) A user in
+    // Program mode who means to work on another voice switches to Combo mode first (the tool
+    // bar's Combo, as the first part of the step: the second argument 1).
     all.push_back({"combo.voice", 2, 3,
                    [](Driver& d) -> std::optional<Args> {
                        QMQ* main = Shown(QMQ::existing());
-                       if (!main || Q_Declar::CUR_MODE != 1) return std::nullopt;
+                       if (!main) return std::nullopt;
+                       // From Program mode half as often as the mode's own button.
+                       if (Q_Declar::CUR_MODE != 1 && Draw(d, 0, 1)) return std::nullopt;
                        // Mostly another voice than the current one.
                        const int v = Q_Declar::CUR_CHANNEL;
-                       return Args{Draw(d, 0, 3) && v >= 0 && v < 4 ? (v + Draw(d, 1, 3)) % 4 : Draw(d, 0, 3)};
+                       const int voice = Draw(d, 0, 3) && v >= 0 && v < 4 ? (v + Draw(d, 1, 3)) % 4 : Draw(d, 0, 3);
+                       return Args{voice, Q_Declar::CUR_MODE != 1 ? 1 : 0};
                    },
                    [](Driver& d, const Args& a) {
                        QMQ* main = Shown(QMQ::existing());
-                       if (!main || Q_Declar::CUR_MODE != 1 || a.empty()) return;
+                       if (!main || a.empty()) return;
+                       if (Q_Declar::CUR_MODE != 1 && a.size() > 1 && a[1] == 1) {
+                           Activate(main);
+                           d.Allow("ed.mode");
+                           d.Allow("syn.mode");
+                           d.Allow("ed.slot");
+                           main->ToolBr[1]->click();
+                       }
+                       if (Q_Declar::CUR_MODE != 1) return;
                        Activate(main);
                        if (!main->CBEdit->isVisible() && main->CRGX->isVisible()) main->CRGX->PRBEDITPC_Click();
                        if (!main->CBEdit->isVisible()) return;

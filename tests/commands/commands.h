@@ -119,6 +119,13 @@ void ExpectEditOf(Driver& d, int voice, std::size_t most, const std::string& wha
 // edit buffer takes it, as the synthesizer holds it (its dump and name asked for), or the editor's
 // copy while it does not answer.
 void ExpectProgramChosen(Driver& d, int bank, int n);
+// A command that needs a program in the current voice, drawn while it holds none, mostly has the
+// user get one first, as a user does: DrawProgramFirst draws that choice (1) as an argument, and
+// ProgramFirst, given the arguments and that argument's place, receives the synthesizer's edit
+// buffer into the voice (the main window's Receive) as the first part of the step, when the voice
+// holds none and the synthesizer answers. True when it did.
+int DrawProgramFirst(Driver& d);
+bool ProgramFirst(Driver& d, const Args& a, std::size_t at);
 // Whether the commands kill the JACK server (they do unless RV_FUZZ_SERVER=0).
 bool ServerKills();
 // The synthesizer's ports go now, inside a command; the step then waits until the editor noticed.

@@ -164,8 +164,10 @@ void AddSequencer(std::vector<Command>& all)
 
     // A stroke of the pen along a row of the sequence's steps (drawn with the sliders): each step
     // it crosses takes its value on the line from the first value to the last, for the current
-    // voice, on the synthesizer too. The steps are hidden while the voice holds no program.
-    all.push_back({"seq.step", 3, 2,
+    // voice, on the synthesizer too. The steps are hidden while the voice holds no program. The
+    // Sequencer's strokes are what a user does there, drawn as often as the strokes on the wave
+    // canvas and the keys over the panel's knobs.
+    all.push_back({"seq.step", 3, 4,
                    [](Driver& d) -> std::optional<Args> {
                        SeqF* w = ShownSequencer();
                        if (!w || !w->Panels[0]->isVisible()) return std::nullopt;

@@ -135,10 +135,11 @@ void AddFiles(std::vector<Command>& all)
     all.push_back({"file.saveprog", 3, 2,
                    [](Driver& d) -> std::optional<Args> {
                        if (!MainItem("ProgramSaveSingleProgram")) return std::nullopt;
-                       return Args{DrawFile(d)};
+                       return Args{DrawFile(d), DrawProgramFirst(d)};
                    },
                    [](Driver& d, const Args& a) {
                        if (a.empty()) return;
+                       ProgramFirst(d, a, 1);
                        const int f = std::clamp(a[0], 0, kCancel), v = Q_Declar::CUR_CHANNEL;
                        AnswerWith(d, f);
                        const std::string path = PathOf(d, f);

@@ -164,10 +164,11 @@ void AddLinks(std::vector<Command>& all)
         {"synth.dump", 3, 2,
          [](Driver& d) -> std::optional<Args> {
              if (!d.Expected().plugged) return std::nullopt;
-             // Half of them of what the windows show and the user just made: a wave that holds
-             // drawing the synthesizer has not got, the current slot or combo.
+             // Most of them of what the windows show and the user just made: a wave that holds
+             // drawing the synthesizer has not got, the current slot or combo (a dump of anything
+             // else changes only what no window shows).
              const int kind = Draw(d, 0, d.FourVoices() ? 2 : 1);
-             const bool shown = Draw(d, 0, 1) == 0;
+             const bool shown = Draw(d, 0, 3) != 0;
              const std::set<int> unsent = d.Expected().Unsent();
              if (shown && !unsent.empty()) {
                  auto w = unsent.begin();

@@ -45,14 +45,15 @@ bool ChooseInPhantom(const std::string& code, int index = -1)
 constexpr int kBanks = 5;
 
 // Whatever changes the shown phantom bank marks it changed: the quit names it until it is saved.
-void ChangesShownBank(Driver& d)
+// (`from`: the bank as the command found it, when the step opened the window first.)
+void ChangesShownBank(Driver& d, const std::optional<Bytes>& from = std::nullopt)
 {
     const int bank = Phantom_Module::PhantomBank;
     if (bank < 0 || bank >= kBanks) return;
-    d.Allow("ed.phantom." + std::to_string(bank));
-    d.Then([&d, bank](const State& after) {
-        if (after.at("ed.phantom." + std::to_string(bank)) != d.Before().at("ed.phantom." + std::to_string(bank)))
-            d.Expected().phantomChanged.insert(bank);
+    const std::string key = "ed.phantom." + std::to_string(bank);
+    d.Allow(key);
+    d.Then([&d, key, bank, from](const State& after) {
+        if (after.at(key) != (from ? *from : d.Before().at(key))) d.Expected().phantomChanged.insert(bank);
     });
 }
 
@@ -94,6 +95,38 @@ bool AskedBeforeReplacing(Driver& d, int bank, int answer)
     return !changed || ok;
 }
 
+// A command that changes the shown bank (the current program added, the initial program
+// inserted) is met wherever the user is: with the window closed, its step first opens it (File >
+// Phantom Banks), as a user who means to do it does. The argument: 1 when the window is to be
+// opened first.
+std::optional<Args> ChangingPick(Driver& d, Args args)
+{
+    if (ShownPhantom()) return args.push_back(0), args;
+    if ((PhanSnd::existing() && PhanSnd::existing()->isVisible()) || !MainItem("FilePhantomBanks")) return std::nullopt;
+    (void)d;
+    return args.push_back(1), args;
+}
+
+// Opens the window for such a command: the bank shown is read from its file (one with changes no
+// file keeps stays as it is, which is checked as the window is up, before the command acts). The
+// shown bank as the window opened it; none when the window was open already.
+std::optional<Bytes> OpenFirst(Driver& d, const Args& a, std::size_t at)
+{
+    if (a.size() <= at || a[at] != 1 || ShownPhantom() || !MainItem("FilePhantomBanks")) return std::nullopt;
+    for (int b = 0; b < kBanks; ++b) d.Allow("ed.phantom." + std::to_string(b));
+    ChooseMain("FilePhantomBanks");
+    const State now = d.Now();
+    for (int b : d.Expected().phantomChanged) {
+        const std::string key = "ed.phantom." + std::to_string(b);
+        const auto is = now.find(key), was = d.Before().find(key);
+        if (is != now.end() && was != d.Before().end() && is->second != was->second)
+            d.Fail("work-replaced", "phantom bank " + std::to_string(b + 1) + "'s changes went as the window opened");
+    }
+    const auto shown = now.find("ed.phantom." + std::to_string(Phantom_Module::PhantomBank));
+    if (shown == now.end()) return std::nullopt;
+    return shown->second;
+}
+
 void AddPhantom(std::vector<Command>& all)
 {
     // The window opens on bank 1, read afresh from its file (a bank file a new start finds in the
@@ -132,7 +165,12 @@ void AddPhantom(std::vector<Command>& all)
     all.push_back({"ph.switch", 3, 1,
                    [](Driver& d) -> std::optional<Args> {
                        if (!ShownPhantom()) return std::nullopt;
-                       return Args{Draw(d, 0, kBanks - 1), Draw(d, 0, 2)};
+                       // Mostly another bank than the one shown (choosing that one again does nothing).
+                       const int shown = Phantom_Module::mPhantomBank;
+                       const int next = shown >= 0 && shown < kBanks && Draw(d, 0, 4)
+                                            ? (shown + Draw(d, 1, kBanks - 1)) % kBanks
+                                            : Draw(d, 0, kBanks - 1);
+                       return Args{next, Draw(d, 0, 2)};
                    },
                    [](Driver& d, const Args& a) {
                        PhanSnd* w = ShownPhantom();
@@ -178,7 +216,10 @@ void AddPhantom(std::vector<Command>& all)
 
     // Add Current Program: the current voice's program into the current slot of the shown bank;
     // refused while the voice holds none.
-    all.push_back({"ph.add", 3, 1, WhileShown(ShownPhantom), [](Driver& d, const Args&) {
+    all.push_back({"ph.add", 3, 1, [](Driver& d) { return ChangingPick(d, Args{DrawProgramFirst(d)}); },
+                   [](Driver& d, const Args& a) {
+                       ProgramFirst(d, a, 0);
+                       const std::optional<Bytes> opened = OpenFirst(d, a, 1);
                        PhanSnd* w = ShownPhantom();
                        if (!w) return;
                        Activate(w);
@@ -188,16 +229,18 @@ void AddPhantom(std::vector<Command>& all)
                                    d.Fail("refusal", "Add Current Program of a voice that holds nothing said nothing");
                            });
                        } else {
-                           ChangesShownBank(d);
+                           ChangesShownBank(d, opened);
                            d.Allow("ed.voice.");  // steps above their maximum are lowered
                        }
                        w->AddBT->click();
                    }});
 
     // Insert Initial Program: every empty slot of the shown bank takes the initial program.
-    all.push_back({"ph.insert", 3, 1, WhileShown(ShownPhantom), [](Driver& d, const Args&) {
+    all.push_back({"ph.insert", 3, 1, [](Driver& d) { return ChangingPick(d, Args{}); },
+                   [](Driver& d, const Args& a) {
+                       const std::optional<Bytes> opened = OpenFirst(d, a, 0);
                        if (!ShownPhantom()) return;
-                       ChangesShownBank(d);
+                       ChangesShownBank(d, opened);
                        ChooseInPhantom("EditInsterInitialProgram");
                    }});
 

@@ -19,6 +19,7 @@
 #include "progedit/program_menu_bar.h"
 #include "progedit/program_window.h"
 #include "support/test_env.h"
+#include "sysex/edit_buffer.h"
 #include "transfer/write_program_dialog.h"
 
 namespace Commands {
@@ -122,6 +123,30 @@ void ExpectEditCurrent(Driver& d)
 
 }  // namespace
 
+bool ProgramFirst(Driver& d, const Args& a, std::size_t at)
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    QMQ* main = Shown(QMQ::existing());
+    if (a.size() <= at || a[at] == 0 || v < 0 || v > 3 || d.Expected().held[v] || !Answers(d) || !main) return false;
+    Activate(main);
+    // What the receive changes; what it holds is the prog.receive command's to check.
+    AllowVoiceEdit(d, v, false);
+    d.Allow("ed.voice." + V(v));
+    d.Allow("ed.held." + V(v));
+    d.Allow("ed.vname." + V(v));
+    main->ToolBr[9]->click();
+    if (!d.WaitFor([v] { return EditBuffer::Of(v).Held(); }, "the program received before the command")) return false;
+    d.Expected().held[v] = true;
+    return true;
+}
+
+int DrawProgramFirst(Driver& d)
+{
+    const int v = Q_Declar::CUR_CHANNEL;
+    const bool none = v >= 0 && v < 4 && !d.Expected().held[static_cast<std::size_t>(v)];
+    return none && Draw(d, 0, 2) != 0 ? 1 : 0;
+}
+
 void ExpectProgramChosen(Driver& d, int b, int n)
 {
     const int v = Q_Declar::CUR_CHANNEL;
@@ -155,6 +180,46 @@ void ExpectProgramChosen(Driver& d, int b, int n)
 }
 
 namespace {
+
+// The knobs of a program edit window's panel.
+std::vector<int> Knobs(PRGS* w)
+{
+    std::vector<int> knobs;
+    for (int n = 0; n < 128; ++n)
+        if (w->PRKC->CntType[n] == 3 && w->PRKC->WidthX[n] > 0) knobs.push_back(n);
+    return knobs;
+}
+
+// Whether the main menu's Edit Program can open the current voice's window now (in Combo mode).
+bool EditsVoiceAsItIs()
+{
+    QMQ* main = Shown(QMQ::existing());
+    return main && Q_Declar::CUR_MODE == EditorMode::Combo && MainItem("ProgramEditProgram");
+}
+
+// The current voice's window opened with the main menu's Edit Program, as the first part of a
+// step: what it edits (the current slot's program, when the program banks decide) may reach the
+// voice and the synthesizer; the prog.window command holds it to its values. True when it opened.
+bool OpenVoiceWindow(Driver& d)
+{
+    QMQ* main = Shown(QMQ::existing());
+    if (!main || !EditsVoiceAsItIs()) return false;
+    const int v = Q_Declar::CUR_CHANNEL;
+    QWidget* chosen = main->Router().ChosenView("ProgramEditProgram");
+    if (chosen == main->PRGX) {
+        if (d.Before().at("ed.prog." + CurrentSlot()).size() != 192) return false;
+        d.Allow("ed.voice." + V(v));
+        d.Allow("ed.held." + V(v));
+        d.Allow("ed.vname." + V(v));
+        AllowEditBufferSend(d, v);
+        NoNameWithoutDump(d, CurrentSlot());
+        d.Expected().held[v] = true;
+    } else if (chosen != main) {
+        return false;
+    }
+    ChooseMain("ProgramEditProgram");
+    return ShownProgramWindow() != nullptr;
+}
 
 void AddPrograms(std::vector<Command>& all)
 {
@@ -279,19 +344,35 @@ void AddPrograms(std::vector<Command>& all)
     all.push_back({"prog.arrow", 3, 4,
                    [](Driver& d) -> std::optional<Args> {
                        PRGS* w = ShownProgramWindow();
-                       if (!w) return std::nullopt;
-                       std::vector<int> knobs;
-                       for (int n = 0; n < 128; ++n)
-                           if (w->PRKC->CntType[n] == 3 && w->PRKC->WidthX[n] > 0) knobs.push_back(n);
+                       // In Combo mode a user who means to edit the current voice's program opens
+                       // its window first (Edit Program), as the first part of the step: then the
+                       // knob is the first argument less 128, counted among the panel's knobs.
+                       if (!w) {
+                           if (!EditsVoiceAsItIs()) return std::nullopt;
+                           return Args{128 + Draw(d, 0, 999), Draw(d, 0, 1), DrawProgramFirst(d)};
+                       }
+                       const std::vector<int> knobs = Knobs(w);
                        if (knobs.empty()) return std::nullopt;
                        return Args{knobs[static_cast<std::size_t>(Draw(d, 0, static_cast<int>(knobs.size()) - 1))],
-                                   Draw(d, 0, 1)};
+                                   Draw(d, 0, 1), DrawProgramFirst(d)};
                    },
                    [](Driver& d, const Args& a) {
+                       if (a.size() < 2 || a[0] < 0) return;
+                       const bool opened = a[0] > 127 && !ShownProgramWindow() && OpenVoiceWindow(d);
+                       if (!ShownProgramWindow()) return;
+                       const bool received = ProgramFirst(d, a, 2) || opened;
                        PRGS* w = ShownProgramWindow();
-                       if (!w || a.size() < 2 || a[0] < 0 || a[0] > 127) return;
+                       if (!w) return;
                        Activate(w);
-                       const int v = w->cc_x, n = a[0];
+                       int n = a[0];
+                       if (n > 127) {
+                           const std::vector<int> knobs = Knobs(w);
+                           if (knobs.empty()) return;
+                           n = knobs[static_cast<std::size_t>(n - 128) % knobs.size()];
+                       }
+                       const int v = w->cc_x;
+                       // The key's change is counted from the program the voice holds as it is pressed.
+                       const Bytes was = received ? d.Now().at("ed.voice." + V(v)) : d.Before().at("ed.voice." + V(v));
                        Paramflow* panel = w->PRKC;
                        const double s = panel->ScaleD;
                        const QPoint centre(static_cast<int>((panel->LeftX[n] + panel->WidthX[n] / 2.0) * s),
@@ -301,9 +382,8 @@ void AddPrograms(std::vector<Command>& all)
                        const std::string target = SynthEditOf(d, v);
                        // One key changes one parameter (the one under the mouse; while the notice
                        // covers the panel, the one it rested on before), and the synthesizer follows.
-                       d.Then([&d, v, target](const State& after) {
+                       d.Then([&d, v, target, was](const State& after) {
                            const Bytes& mine = after.at("ed.voice." + V(v));
-                           const Bytes& was = d.Before().at("ed.voice." + V(v));
                            std::vector<std::size_t> changed;
                            for (std::size_t i = 0; i < mine.size(); ++i)
                                if (mine[i] != was[i]) changed.push_back(i);
@@ -344,77 +424,79 @@ void AddPrograms(std::vector<Command>& all)
                    }});
 
     // Write Program: the dialog, a bank, a slot, a name and OK (or Cancel).
-    all.push_back({"prog.write", 3, 3,
-                   [](Driver& d) -> std::optional<Args> {
-                       if (!MainItem("ProgramWriteProgram")) return std::nullopt;
-                       return Args{Draw(d, 0, 3), Draw(d, 0, 9), Draw(d, 0, 4), Draw(d, 0, 9) == 0 ? 0 : 1};
-                   },
-                   [](Driver& d, const Args& a) {
-                       if (a.size() < 4 || !MainItem("ProgramWriteProgram")) return;
-                       Activate(QMQ::existing());
-                       const int v = Q_Declar::CUR_CHANNEL;
-                       const int b = a[0] & 3, n = a[1] & 127;
-                       const Bytes name = kNames[std::clamp(a[2], 0, 4)];
-                       const bool ok = a[3] != 0;
-                       if (!d.Expected().held[v]) {
-                           ExpectRefused(d, "written");
-                           NoProgramDumps(d, "Write Program");
-                           ChooseMain("ProgramWriteProgram");
-                           return;
-                       }
-                       const std::string slot = Slot(b, n);
-                       const bool plugged = d.Expected().plugged;
-                       // The synthesizer cannot get it: refused with the reason (as the menu item
-                       // is chosen or as OK is pressed), and the editor's slot stays as the
-                       // synthesizer's is.
-                       if (!plugged) WrittenNowhere(d, "Write Program", slot, v, ok);
-                       ChooseMain("ProgramWriteProgram");
-                       writesnd* w = writesnd::existing();
-                       if (!w || !w->isVisible()) {
-                           if (plugged)
-                               d.Fail("refusal",
-                                      "Write Program did not open its dialog for a voice that holds a program");
-                           return;
-                       }
-                       Activate(w);
-                       if (!ok) {
-                           w->scl->click();
-                           return;
-                       }
-                       w->Combo2->setCurrentIndex(b);
-                       ClickRow(w->BankCombo, n, 0);
-                       if (w->BankCombo->ListIndex() != n) w->BankCombo->SetListIndex(n);
-                       w->sper->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
-                       const Bytes fitted = Fitted(name);
-                       d.Allow("ed.voice." + V(v));  // steps above their maximum are lowered
-                       if (!plugged) {
-                           w->oks->click();
-                           return;
-                       }
-                       d.Expect("ed.name." + slot, fitted);
-                       d.Expect("ed.vname." + V(v), fitted);
-                       d.Expect("ed.slot", slot);
-                       if (d.Expected().plugged) d.Expect("syn.name." + slot, fitted);
-                       d.Allow("ed.prog." + slot);
-                       d.Allow("syn.prog." + slot);
-                       d.Then([&d, slot, v](const State& after) {
-                           if (after.at("ed.prog." + slot) != after.at("ed.voice." + V(v)))
-                               d.Fail("wrong-value", "the slot written does not hold the voice's program");
-                           if (d.Expected().plugged && after.at("syn.prog." + slot) != after.at("ed.prog." + slot))
-                               d.Fail("wrong-value", "the synthesizer's slot " + slot + " is not the program written");
-                       });
-                       w->oks->click();
-                   }});
+    all.push_back(
+        {"prog.write", 3, 3,
+         [](Driver& d) -> std::optional<Args> {
+             if (!MainItem("ProgramWriteProgram")) return std::nullopt;
+             return Args{Draw(d, 0, 3), Draw(d, 0, 9), Draw(d, 0, 4), Draw(d, 0, 9) == 0 ? 0 : 1, DrawProgramFirst(d)};
+         },
+         [](Driver& d, const Args& a) {
+             if (a.size() < 4 || !MainItem("ProgramWriteProgram")) return;
+             ProgramFirst(d, a, 4);
+             Activate(QMQ::existing());
+             const int v = Q_Declar::CUR_CHANNEL;
+             const int b = a[0] & 3, n = a[1] & 127;
+             const Bytes name = kNames[std::clamp(a[2], 0, 4)];
+             const bool ok = a[3] != 0;
+             if (!d.Expected().held[v]) {
+                 ExpectRefused(d, "written");
+                 NoProgramDumps(d, "Write Program");
+                 ChooseMain("ProgramWriteProgram");
+                 return;
+             }
+             const std::string slot = Slot(b, n);
+             const bool plugged = d.Expected().plugged;
+             // The synthesizer cannot get it: refused with the reason (as the menu item
+             // is chosen or as OK is pressed), and the editor's slot stays as the
+             // synthesizer's is.
+             if (!plugged) WrittenNowhere(d, "Write Program", slot, v, ok);
+             ChooseMain("ProgramWriteProgram");
+             writesnd* w = writesnd::existing();
+             if (!w || !w->isVisible()) {
+                 if (plugged)
+                     d.Fail("refusal", "Write Program did not open its dialog for a voice that holds a program");
+                 return;
+             }
+             Activate(w);
+             if (!ok) {
+                 w->scl->click();
+                 return;
+             }
+             w->Combo2->setCurrentIndex(b);
+             ClickRow(w->BankCombo, n, 0);
+             if (w->BankCombo->ListIndex() != n) w->BankCombo->SetListIndex(n);
+             w->sper->setText(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+             const Bytes fitted = Fitted(name);
+             d.Allow("ed.voice." + V(v));  // steps above their maximum are lowered
+             if (!plugged) {
+                 w->oks->click();
+                 return;
+             }
+             d.Expect("ed.name." + slot, fitted);
+             d.Expect("ed.vname." + V(v), fitted);
+             d.Expect("ed.slot", slot);
+             if (d.Expected().plugged) d.Expect("syn.name." + slot, fitted);
+             d.Allow("ed.prog." + slot);
+             d.Allow("syn.prog." + slot);
+             d.Then([&d, slot, v](const State& after) {
+                 if (after.at("ed.prog." + slot) != after.at("ed.voice." + V(v)))
+                     d.Fail("wrong-value", "the slot written does not hold the voice's program");
+                 if (d.Expected().plugged && after.at("syn.prog." + slot) != after.at("ed.prog." + slot))
+                     d.Fail("wrong-value", "the synthesizer's slot " + slot + " is not the program written");
+             });
+             w->oks->click();
+         }});
 
     // Add Snapshot (the main window's Snap button).
     all.push_back({"prog.snapshot", 3, 2,
-                   [](Driver&) -> std::optional<Args> {
+                   [](Driver& d) -> std::optional<Args> {
                        if (!Shown(QMQ::existing())) return std::nullopt;
-                       return Args{};
+                       return Args{DrawProgramFirst(d)};
                    },
-                   [](Driver& d, const Args&) {
+                   [](Driver& d, const Args& a) {
                        QMQ* main = Shown(QMQ::existing());
                        if (!main) return;
+                       ProgramFirst(d, a, 0);
                        Activate(main);
                        const int v = Q_Declar::CUR_CHANNEL;
                        if (!d.Expected().held[v]) {

@@ -7,12 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
 
 #include "core/global_state.h"
+#include "progedit/program_window.h"
+#include "sequencer/sequencer_window.h"
 #include "support/test_env.h"
+#include "waves/wave_window.h"
 
 namespace Commands {
 
@@ -210,6 +215,14 @@ std::string WindowAfter(const std::string& command)
 // chosen, a phantom bank changed and another shown, a program dragged to the library).
 constexpr int kStayWeight = 3;
 
+// What the synthesizer sends unasked (a program chosen on its panel, a dump) reaches the editor
+// whichever window the user works in: drawn with the weight of that window's own commands, so that
+// it meets what the user does there (drawing not sent, a program being edited).
+bool Unasked(const std::string& command)
+{
+    return command == "synth.panel" || command == "synth.dump";
+}
+
 // What the user just made, or what just happened to the synthesizer, and the commands that go on
 // with it: a user who made something no file or synthesizer keeps yet goes on to send it, store it,
 // switch away from it or quit; one whose synthesizer went away or fell silent still sends and asks;
@@ -242,14 +255,16 @@ const std::vector<Follow>& Follows()
          },
          {"quit", "session.end", "session.checkpoint", "lib.save", "lib.load", "snap.save", "snap.load", "snap.clear",
           "ph.switch", "ph.load", "ph.save"}},
-        // The synthesizer unplugged: what is sent now does not reach it, and says so.
+        // The synthesizer unplugged: what is sent now does not reach it, and says so; and the user
+        // plugs it in again before long (while it is away, no edit can be seen to reach it).
         {[](Driver& d, const std::string&) { return !d.Expected().plugged; },
          {"prog.send", "prog.write", "wave.send", "snap.send", "send", "bm.tobank", "bm.paste", "bm.rename",
-          "file.loadprog", "combo.write"}},
+          "file.loadprog", "combo.write", "synth.plug"}},
         // The synthesizer silent: what is asked of it now goes unanswered.
         {[](Driver& d, const std::string&) { return d.Expected().silent; },
          {"prog.receive", "prog.select", "globals.open", "wave.get", "combo.select", "synth.silent"}},
-        // A program just chosen, received or made: edited, written, kept.
+        // A program just chosen, received or made: edited, written, kept, or another chosen on
+        // the synthesizer's own panel over it.
         {[](Driver&, const std::string& last) {
              static const std::set<std::string> kChosen = {
                  "prog.select", "prog.receive", "prog.editprogram", "prog.window", "prog.initialize", "prog.paste",
@@ -257,7 +272,7 @@ const std::vector<Follow>& Follows()
              return kChosen.count(last) != 0;
          },
          {"prog.snapshot", "prog.write", "ph.add", "file.saveprog", "prog.arrow", "prog.drag", "seq.open", "wave.open",
-          "zoom.open", "bm.tolib", "prog.copy", "edit.copy"}},
+          "zoom.open", "bm.tolib", "prog.copy", "edit.copy", "synth.panel"}},
         // The current voice holding no program (at the start, after a new start, a combo chosen):
         // nothing of it may be sent, written, kept or copied as a program, nor may an edit make
         // it hold one.
@@ -306,6 +321,91 @@ int FollowWeight(Driver& d, const std::string& command, const std::string& last)
     return std::min(weight, kFollowWeight * kFollowWeight);
 }
 
+// A window that shows a voice's program (the Wave Shape window, the Sequencer) shows nothing to
+// draw on while the voice holds none, and opens from the program edit window. A user who means to
+// draw there goes there first: opens the program edit window, gets the voice a program (chosen,
+// received or initialized) and opens the window. For each command that makes what such a window
+// holds, the commands that bring it closer now (none: it can act as it is); the draw reaches it
+// through them, step by step, each a step of its own held to its own rules.
+const std::map<std::string, std::function<std::vector<std::string>(Driver&)>>& Ways()
+{
+    static const auto programWindowShown = [] {
+        const int v = Q_Declar::CUR_CHANNEL;
+        PRGS* w = v >= 0 && v < 4 ? ModPop::PrgWin[v] : nullptr;
+        return w && w->isVisible();
+    };
+    static const auto held = [](Driver& d) {
+        const int v = Q_Declar::CUR_CHANNEL;
+        return v >= 0 && v < 4 && d.Expected().held[static_cast<std::size_t>(v)];
+    };
+    static const std::vector<std::string> kGetProgram = {"prog.select", "prog.receive", "prog.initialize"};
+    // A window opened from the program edit window, for a voice that holds a program.
+    static const auto opening = [](Driver& d) -> std::vector<std::string> {
+        if (!programWindowShown()) return {"prog.window"};
+        if (!held(d)) return kGetProgram;
+        return {};
+    };
+    // A command of such a window: the window opened first, and the voice given a program.
+    static const auto inWindow = [](const char* open, bool (*shown)()) {
+        return [open, shown](Driver& d) -> std::vector<std::string> {
+            if (!shown()) return {open};
+            if (!held(d)) return kGetProgram;
+            return {};
+        };
+    };
+    static const std::map<std::string, std::function<std::vector<std::string>(Driver&)>> ways = {
+        {"wave.open", opening},
+        {"seq.open", opening},
+        {"wave.draw", inWindow("wave.open", [] { return Shown(WavTab::existing()) != nullptr; })},
+        // Send sends what the canvas shows, whatever the voice holds: the window is the way to it.
+        {"wave.send",
+         [](Driver&) -> std::vector<std::string> {
+             if (!Shown(WavTab::existing())) return {"wave.open"};
+             return {};
+         }},
+        {"seq.step", inWindow("seq.open", [] { return Shown(SeqF::existing()) != nullptr; })},
+    };
+    static const bool named = [] {
+        for (const auto& [command, way] : ways)
+            if (!Find(command)) {
+                std::fprintf(stderr, "the ways name \"%s\", which no command has\n", command.c_str());
+                std::abort();
+            }
+        return true;
+    }();
+    (void)named;
+    return ways;
+}
+
+// The commands that bring `command` closer now; empty when it needs none.
+std::vector<std::string> WayTo(Driver& d, const std::string& command)
+{
+    const auto way = Ways().find(command);
+    return way == Ways().end() ? std::vector<std::string>() : way->second(d);
+}
+
+// The next step toward the command: the command itself when nothing stands in its way and it can
+// act, else the first step of one of the ways to it (within `depth` steps), drawn; none when no way
+// is open.
+std::optional<Step> Toward(Driver& d, const std::string& command, int depth)
+{
+    const Command* c = Find(command);
+    if (!c) return std::nullopt;
+    std::vector<std::string> way = WayTo(d, command);
+    if (way.empty()) {
+        if (auto args = c->pick(d)) return Step{command, *args};
+        return std::nullopt;
+    }
+    if (depth <= 0) return std::nullopt;
+    std::shuffle(way.begin(), way.end(), d.Random());
+    for (const std::string& first : way)
+        if (auto step = Toward(d, first, depth - 1)) return step;
+    return std::nullopt;
+}
+
+// How many steps a way may take.
+constexpr int kWaySteps = 4;
+
 }  // namespace
 
 Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& options)
@@ -314,6 +414,8 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
     bool seeded = false;
     std::string last;         // the window of the step before
     std::string lastCommand;  // and its command
+    std::string toward;       // the command the steps drawn go toward (see Ways)
+    int wayLeft = 0;          // the steps the way may still take
     return Run(
         modelCode,
         [&](Driver& d, Step& step) {
@@ -328,28 +430,52 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
                 lastCommand = step.command;
                 return true;
             }
+            const auto take = [&](const Step& next, const std::string& target) {
+                step = next;
+                last = WindowAfter(next.command);
+                lastCommand = next.command;
+                // On the way to another command: it is the next step's aim.
+                if (next.command != target && wayLeft > 0) {
+                    toward = target;
+                    --wayLeft;
+                } else {
+                    toward.clear();
+                }
+                return true;
+            };
+            // A user on the way to a command goes on to it.
+            if (!toward.empty()) {
+                const std::string target = toward;
+                toward.clear();
+                if (auto next = Toward(d, target, kWaySteps)) return take(*next, target);
+            }
             // The commands that can act now, each as often as its weight says; those of the
             // window the last step worked in more often, as a user goes on where they are, and
-            // those that go on with what the user just made or met.
-            std::vector<std::tuple<const Command*, Args, int>> open;
+            // those that go on with what the user just made or met. A command with something in
+            // its way (see Ways) is drawn as often as its weight says too, and the step is the
+            // first on the way to it.
+            std::vector<std::tuple<Step, std::string, int>> open;
             int total = 0;
             for (const Command& c : All()) {
                 if (!Editions(c, modelCode)) continue;
                 if (auto args = c.pick(d)) {
-                    const int weight = c.weight * (!last.empty() && Window(c.name) == last ? kStayWeight : 1) *
-                                       FollowWeight(d, c.name, lastCommand);
-                    open.emplace_back(&c, *args, weight);
+                    const bool here = !last.empty() && (Window(c.name) == last || Unasked(c.name));
+                    const int weight = c.weight * (here ? kStayWeight : 1) * FollowWeight(d, c.name, lastCommand);
+                    open.emplace_back(Step{c.name, *args}, c.name, weight);
                     total += weight;
+                }
+                if (WayTo(d, c.name).empty()) continue;
+                if (auto first = Toward(d, c.name, kWaySteps)) {
+                    open.emplace_back(*first, c.name, c.weight);
+                    total += c.weight;
                 }
             }
             if (open.empty()) return false;
             int at = Draw(d, 0, total - 1);
-            for (const auto& [c, args, weight] : open) {
+            for (const auto& [next, target, weight] : open) {
                 if (at < weight) {
-                    step = {c->name, args};
-                    last = WindowAfter(c->name);
-                    lastCommand = c->name;
-                    return true;
+                    wayLeft = kWaySteps;
+                    return take(next, target);
                 }
                 at -= weight;
             }

@@ -233,19 +233,24 @@ void ExpectReceived(Driver& d, const std::vector<int>& banks, std::shared_ptr<bo
 
 // After a transmit: an item reaches the synthesizer whole or not at all, unless the editor named
 // the item half sent ("A004's name not sent"); "Sent!" only when the synthesizer holds the whole
-// set, and a count of items sent ("3 of 128 programs sent") no more than it holds.
+// set, and a count of items sent ("3 of 128 programs sent") no more than its port received. An
+// item counts as received by its messages heard (a program's dump and name), not by what the
+// synthesizer holds: it may hold the same already, which says nothing of this transmit. Where
+// the server went in the middle (its clients, and what they heard, start anew) an item the
+// synthesizer holds counts too.
 void ExpectSent(Driver& d, const std::vector<int>& banks, std::shared_ptr<bool> whole,
-                std::shared_ptr<std::string> said)
+                std::shared_ptr<std::string> said, bool serverGoes)
 {
     for (int bank : banks)
         for (int n : ItemsOf(bank))
             for (const std::string& place : Places("syn", bank, n)) d.Allow(place);
     d.Allow("ed.unsent");
-    d.Then([&d, banks, whole, said](const State& after) {
+    d.Then([&d, banks, whole, said, serverGoes](const State& after) {
         std::string told = *said;
         for (const std::string& box : d.Boxes()) told += "\n" + box;
         int wrong = 0, held = 0;
         std::string first;
+        const Taken heard = TakenItems(d.HeardThisStep());
         bool counting = true;  // items reach the synthesizer in order: the count is of the first ones
         for (int bank : banks)
             for (int n : ItemsOf(bank)) {
@@ -255,11 +260,14 @@ void ExpectSent(Driver& d, const std::vector<int>& banks, std::shared_ptr<bool> 
                     same = same && after.at(mine[i]) == after.at(theirs[i]);
                     old = old && after.at(mine[i]) == d.Before().at(mine[i]);
                 }
-                if (counting && same) ++held;
-                if (!same) counting = false;
+                const bool received = heard.dumps.count({bank, n}) && (mine.size() < 2 || heard.names.count({bank, n}));
+                if (counting && same && (received || serverGoes)) ++held;
+                if (!same || !(received || serverGoes)) counting = false;
                 if (*whole && !same && !wrong++)
                     first = Describe(mine[0], d.Before().at(mine[0]), after.at(mine[0])) +
                             " though the transmit said \"Sent!\"";
+                else if (*whole && same && !received && !serverGoes && !wrong++)
+                    first = ItemName(bank, n) + " never reached the synthesizer though the transmit said \"Sent!\"";
                 const bool half = !same && !old && mine.size() == 2 && after.at(mine[0]) == after.at(theirs[0]) &&
                                   after.at(mine[1]) == d.Before().at(mine[1]);
                 if (half) {
@@ -276,13 +284,13 @@ void ExpectSent(Driver& d, const std::vector<int>& banks, std::shared_ptr<bool> 
                             ", neither what it held nor what was sent";
             }
         if (wrong) d.Fail("transfer-incomplete", std::to_string(wrong) + " item(s) wrong: " + first);
-        // "n of m programs sent": no more than the synthesizer holds from the set's start.
+        // "n of m programs sent": no more than the synthesizer received from the set's start.
         static const std::regex kCount("([0-9]+) of ([0-9]+) (programs|combos|wave shapes) sent");
         for (std::sregex_iterator i(told.begin(), told.end(), kCount), end; i != end; ++i) {
             const int claimed = std::stoi((*i)[1]);
             if (claimed > held)
                 d.Fail("sent-unreceived", "the editor says \"" + (*i)[0].str() +
-                                              "\", the synthesizer holds the first " + std::to_string(held));
+                                              "\", the synthesizer received the first " + std::to_string(held));
         }
     });
 }
@@ -412,7 +420,7 @@ void AddTransfers(std::vector<Command>& all)
                            const std::vector<int> banks = BanksOf(kind, d.FourVoices());
                            auto whole = std::make_shared<bool>(false);
                            auto said = std::make_shared<std::string>();
-                           ExpectSent(d, banks, whole, said);
+                           ExpectSent(d, banks, whole, said, how == kServerKill || how == kServerStall);
                            // Waves sent reach the synthesizer: their drawing is no longer unsent (checked against
                            // its memory by the unsent-mark rule).
                            const std::size_t boxes = d.Boxes().size();

@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPalette>
+#include <QRegion>
+#include <cstdlib>
 
 #include "support/test_env.h"
 
@@ -79,6 +82,53 @@ TEST(ProgressBarTest, ANewValueIsDrawnLaterOnceAndOnlyWhenTheFillMoves)
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(paints.count, 1);
+}
+
+// A new value repaints only the strip its fill moved over, forwards and backwards: the bar as it
+// was with that strip drawn anew is, pixel for pixel, the bar drawn whole at the new value.
+TEST(ProgressBarTest, ANewValueRepaintsTheStripTheFillMovedOverAndThatShowsTheWholeBar)
+{
+    ProgressBar bar;
+    bar.resize(395, 20);
+    bar.setRange(0, 128);
+    bar.show();
+    ASSERT_TRUE(WaitUntil([&] { return bar.isVisible(); }));
+    QCoreApplication::processEvents();
+    QRegion asked;
+    struct Watch : QObject {
+        QRegion* asked;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) *asked += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } watch;
+    watch.asked = &asked;
+    bar.installEventFilter(&watch);
+    const auto whole = [&] {
+        QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);  // what lies beneath: the same for every drawing
+        bar.render(&image);
+        return image;
+    };
+    struct Move {
+        int from, to;
+    } moves[] = {{0, 1}, {1, 40}, {40, 128}, {128, 64}, {64, 0}, {10, 90}};
+    for (const Move& m : moves) {
+        bar.setValue(m.from);
+        QCoreApplication::processEvents();
+        QImage shown = whole();
+        asked = QRegion();
+        const int before = bar.FillWidth();
+        bar.setValue(m.to);
+        ASSERT_TRUE(WaitUntil([&] { return !asked.isEmpty(); })) << m.from << " -> " << m.to;
+        const int after = bar.FillWidth();
+        // The strip between the two ends of the fill, the bar's inner height: nothing more.
+        EXPECT_EQ(asked.boundingRect(), QRect(2 + std::min(before, after), 2, std::abs(after - before), 16))
+            << m.from << " -> " << m.to;
+        bar.render(&shown, asked.boundingRect().topLeft(), asked);
+        EXPECT_TRUE(shown == whole()) << m.from << " -> " << m.to;
+    }
 }
 
 TEST(ProgressBarTest, TheFrameIsDrawnOnceForAllValuesAndAnewForANewSize)

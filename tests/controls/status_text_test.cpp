@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -212,10 +213,11 @@ struct LineOnScreen {
     QImage Shown() const { return window.screen()->grabWindow(window.winId()).toImage(); }
 };
 
-// A new text repaints the line from its first changed character on, and the screen then shows
-// exactly what a line showing that text from the start shows: a count going up, a count growing
-// a digit, a shorter and a longer text, a text with nothing in common, one whose characters the
-// glyphs cannot give (repainted whole), and back.
+// A new text repaints the line from its first changed character on (and before it no more than
+// the glyphs' ink may reach, far less than the line's height), and the screen then shows exactly
+// what a line showing that text from the start shows: a count going up, a count growing a digit,
+// a shorter and a longer text, a text with nothing in common, one whose characters the glyphs
+// cannot give (repainted whole), and back.
 TEST(StatusLabelTest, ANewTextRepaintsWhatItChanges)
 {
     struct Step {
@@ -238,8 +240,13 @@ TEST(StatusLabelTest, ANewTextRepaintsWhatItChanges)
     for (const QFont& font : {StatusFont(nullptr, 12), StatusFont("DejaVu Serif", 13, true)}) {
         LineOnScreen line(" F0 1 20 1 2 0 5 7F 3C 11", font);
         const int width = line.line->width();
+        const QFontMetricsF metrics(font);
         for (const Step& step : steps) {
             SCOPED_TRACE(font.family().toStdString() + ": " + step.text.toStdString());
+            const QString before = line.line->text();
+            qsizetype same = 0;
+            while (same < before.size() && same < step.text.size() && before[same] == step.text[same]) ++same;
+            const qreal changedAt = metrics.horizontalAdvance(before.left(same));
             const QRect repainted = line.Show(step.text).boundingRect();
             LineOnScreen fresh(step.text, font);
             EXPECT_TRUE(line.Shown() == fresh.Shown());
@@ -249,6 +256,8 @@ TEST(StatusLabelTest, ANewTextRepaintsWhatItChanges)
                 // The changed characters are at the end: only the line's last three quarters are repainted,
                 // or less.
                 EXPECT_GT(repainted.left(), width / 4);
+                EXPECT_GE(repainted.left(), changedAt - metrics.height() / 2);
+                EXPECT_LE(repainted.left(), changedAt);
             }
             EXPECT_EQ(repainted.right(), width - 1);
         }

@@ -115,6 +115,28 @@ TEST_F(MainWindowTest, ANewStatusAsksTheWindowForNoLayout)
     EXPECT_EQ(layouts.count, 0);
 }
 
+// The status line fills its own background with the window's colour: a new text repaints the line
+// alone, never the window beneath it, and looks as the line drawn on the window did.
+TEST_F(MainWindowTest, ANewStatusRepaintsTheLineAloneOnTheWindowsColour)
+{
+    Open();
+    w->show();
+    ASSERT_TRUE(WaitUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+    QCoreApplication::processEvents();
+    PaintCounter beneath{{w->StatA->parentWidget(), w}};
+    PaintCounter line{w->StatA};
+    for (const char* text : {"F0 1 20 1 2 0 5 0 63 1E", "F0 1 20 1 11 0 5 53 49 4D", "ON-LINE ROVOVEZ"}) {
+        StatusLine::Set(text);
+        ASSERT_TRUE(WaitUntil([&] { return w->StatA->text() == text; })) << text;
+        ASSERT_TRUE(WaitUntil([&] { return line.count > 0; })) << text;
+        QCoreApplication::processEvents();
+        line.count = 0;
+    }
+    EXPECT_EQ(beneath.count, 0);
+    const QImage drawn = w->StatA->grab().toImage();
+    EXPECT_EQ(drawn.pixel(drawn.width() - 1, 0), QColor::fromRgb(QMQ::kBackground).rgb());
+}
+
 TEST_F(MainWindowTest, EveryActivationAsksTheSynthesizerWhoItIs)
 {
     Open();

@@ -16,6 +16,7 @@ struct Watch {
 std::array<Watch, 8> watches;
 std::atomic<std::size_t> watchCount{0};
 std::atomic<const char*> refused{nullptr};
+std::atomic<int> refusals{0};
 
 }  // namespace
 
@@ -30,9 +31,15 @@ bool Add(Before before, After after)
     return true;
 }
 
-void RefuseNext(const char* clientNamePrefix)
+void RefuseNext(const char* clientNamePrefix, int times)
 {
     refused = clientNamePrefix;
+    refusals = times;
+}
+
+int RefusalsLeft()
+{
+    return refusals.load();
 }
 
 }  // namespace JackActivateWatch
@@ -48,8 +55,9 @@ extern "C" int jack_activate(jack_client_t* client)
     for (std::size_t i = 0; i < n; ++i)
         if (watches[i].after) watches[i].after(client, result);
     const char* prefix = refused.load();
-    if (result == 0 && prefix && std::strncmp(jack_get_client_name(client), prefix, std::strlen(prefix)) == 0 &&
-        refused.compare_exchange_strong(prefix, nullptr))
-        return -1;
+    if (result != 0 || !prefix || std::strncmp(jack_get_client_name(client), prefix, std::strlen(prefix)) != 0)
+        return result;
+    for (int left = refusals.load(); left > 0;)
+        if (refusals.compare_exchange_weak(left, left - 1)) return -1;
     return result;
 }

@@ -18,6 +18,8 @@
 namespace {
 
 std::atomic<JackPortWatch::Call> onCall{nullptr};
+std::atomic<const char*> refusedOpen{nullptr};
+std::atomic<int> refusedOpenStatus{0};
 
 void Heard(jack_client_t* client, const char* call)
 {
@@ -93,6 +95,17 @@ void OnCall(Call call)
     onCall = call;
 }
 
+void RefuseNextOpen(const char* clientNamePrefix, jack_status_t status)
+{
+    refusedOpenStatus = status;
+    refusedOpen = clientNamePrefix;
+}
+
+bool OpenRefusalLeft()
+{
+    return refusedOpen.load() != nullptr;
+}
+
 }  // namespace JackPortWatch
 
 extern "C" {
@@ -102,6 +115,12 @@ jack_client_t* jack_client_open(const char* name, jack_options_t options, jack_s
     using Fn = jack_client_t* (*)(const char*, jack_options_t, jack_status_t*, ...);
     static const auto real = Real<Fn>("jack_client_open");
     Heard(nullptr, "jack_client_open");
+    const char* refused = refusedOpen.load();
+    if (refused && std::strncmp(name, refused, std::strlen(refused)) == 0 &&
+        refusedOpen.compare_exchange_strong(refused, nullptr)) {
+        if (status) *status = static_cast<jack_status_t>(refusedOpenStatus.load());
+        return nullptr;
+    }
     jack_client_t* client = nullptr;
     if (options & JackServerName) {
         va_list ap;

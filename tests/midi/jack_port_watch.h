@@ -23,4 +23,10 @@ void Reset();
 using Call = void (*)(jack_client_t* client, const char* call);
 void OnCall(Call call);
 
+// The next jack_client_open of a client whose name begins so fails with that status, as libjack
+// reports it, without asking the server (nullptr: none does).
+void RefuseNextOpen(const char* clientNamePrefix, jack_status_t status = JackFailure);
+// Whether that refusal is still to come.
+bool OpenRefusalLeft();
+
 }  // namespace JackPortWatch

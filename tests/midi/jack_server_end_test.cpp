@@ -212,6 +212,19 @@ int jack_client_close(jack_client_t* client)
 
 namespace {
 
+// Every text the status line showed, in order.
+struct StatusTexts : StatusLine::View {
+    StatusTexts() { link.Attach(this); }
+    void StatusChanged() override { texts.push_back(StatusLine::Text()); }
+    bool Said(const std::string& part) const
+    {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&part](const std::string& text) { return text.find(part) != std::string::npos; });
+    }
+    std::vector<std::string> texts;
+    DisplayLink<StatusLine::View> link;
+};
+
 class JackServerEndTest : public JackTest
 {
 protected:
@@ -392,12 +405,7 @@ TEST_F(JackServerEndTest, AnActivationRefusedAfterItsProcessThreadBeganEndsThatT
 // that thread has ended. The editor connects with its next client.
 TEST_F(JackServerEndTest, AClientWhoseProcessThreadBeganLateIsClosedOnlyOnceThatThreadHasEnded)
 {
-    struct Status : StatusLine::View {
-        Status() { link.Attach(this); }
-        void StatusChanged() override { texts.push_back(StatusLine::Text()); }
-        std::vector<std::string> texts;
-        DisplayLink<StatusLine::View> link;
-    } status;
+    StatusTexts status;
     SaveChoice(kSynthOut, kSynthIn);
     const int before = held.load();
     holdNextProcessThread = true;
@@ -416,6 +424,74 @@ TEST_F(JackServerEndTest, AClientWhoseProcessThreadBeganLateIsClosedOnlyOnceThat
     EXPECT_EQ(closedWhileItsThreadRan.load(), 0);
     // The server took the client: the editor never says that none runs.
     for (const auto& text : status.texts) EXPECT_EQ(text.find(MidiLink::NoServerText()), std::string::npos) << text;
+}
+
+// Only libjack's word that it reached no server makes the editor say that none runs, and show the
+// box that tells the user to start one. A running server that did not take the editor's client
+// (its activation refused twice in a row, as a busy server gives up on it; libjack refusing the
+// client for another reason than reaching no server) is asked again until it does, and is never
+// called absent meanwhile. With the server killed before the start, it is, as
+// before, and the editor connects once one starts.
+TEST_F(JackServerEndTest, OnlyAServerLibjackCannotReachIsCalledAbsentARunningOneIsAskedAgain)
+{
+    const std::string noServer = MidiLink::NoServerText();
+    const auto boxes = [this] {
+        return std::count_if(notices.begin(), notices.end(), [](const std::string& notice) {
+            return notice.rfind("Couldn't create a MIDI Client...", 0) == 0;
+        });
+    };
+    struct Case {
+        const char* what;
+        bool serverRuns;
+        int refusals;                   // of the client's activation
+        jack_status_t openStatus = {};  // of a refused jack_client_open
+    };
+    const auto serverError = static_cast<jack_status_t>(JackFailure | JackServerError);
+    for (const Case& c : {Case{"activation refused twice", true, 2}, Case{"open refused", true, 0, serverError},
+                          Case{"no server", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        SaveChoice(kSynthOut, kSynthIn);
+        notices.clear();
+        if (!c.serverRuns) {
+            server_.Kill();
+            synth.reset();
+            ASSERT_TRUE(JackMidi::Settle(20000));
+        }
+        StatusTexts status;
+        JackActivateWatch::RefuseNext(JackMidi::kClientName, c.refusals);
+        if (c.openStatus) JackPortWatch::RefuseNextOpen(JackMidi::kClientName, c.openStatus);
+        // Each refused activation takes libjack a few seconds here: the first look waits long
+        // enough for the answer to come within it, as a quicker one does.
+        JackMidi::SetStuckTimeForTests(c.serverRuns ? 60000 : 0);
+        Midi_OSX_Module::Initialize_Midi_OSX();
+        if (c.serverRuns) {
+            bool absent = false;
+            EXPECT_TRUE(WaitFor(
+                [&absent] {
+                    absent = absent || JackMidi::State() == JackMidi::Server::Absent;
+                    return JackMidi::State() == JackMidi::Server::Up;
+                },
+                60000));
+            EXPECT_FALSE(absent);
+            EXPECT_EQ(JackActivateWatch::RefusalsLeft(), 0);
+            EXPECT_FALSE(JackPortWatch::OpenRefusalLeft());
+        } else {
+            ASSERT_TRUE(WaitFor([] { return JackMidi::State() == JackMidi::Server::Absent; }, 20000));
+            EXPECT_TRUE(WaitFor([&] { return status.Said(noServer); })) << ::testing::PrintToString(status.texts);
+            EXPECT_EQ(boxes(), 1);
+            ASSERT_TRUE(server_.Restart());
+            synth = std::make_unique<SimSynth>();
+            ASSERT_TRUE(synth->ok());
+        }
+        EXPECT_TRUE(WaitUntilConnected(*synth));
+        EXPECT_EQ(status.Said(noServer), !c.serverRuns) << ::testing::PrintToString(status.texts);
+        EXPECT_EQ(boxes(), c.serverRuns ? 0 : 1);
+        JackActivateWatch::RefuseNext(JackMidi::kClientName, 0);
+        JackPortWatch::RefuseNextOpen(nullptr);
+        JackMidi::SetStuckTimeForTests(0);
+        Midi_OSX_Module::KillMidi_OSX();
+        ASSERT_TRUE(EditorsClientsClosed());
+    }
 }
 
 }  // namespace

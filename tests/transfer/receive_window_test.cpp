@@ -82,11 +82,12 @@ TEST_F(ReceiveDrawingTest, ABankOfRepliesIsDrawnFarFewerTimesThanItHasRepliesAnd
     EXPECT_LT(paints.count, 256 / 4);
 }
 
-// The bar fills as a bar while a receive runs: each time it is drawn, it is drawn whole, never only
-// the strip of it that the status line's layout touches (which left the rest of its fill behind,
-// a thin line under an empty box); and what the screen shows of it then is the bar as a whole
-// drawing shows it.
-TEST_F(ReceiveDrawingTest, TheBarIsDrawnWholeEachTimeAndTheScreenShowsItSo)
+// The bar fills as a bar while a receive runs: each time it is drawn, it is drawn where its fill
+// moved (the strip between the fill's old end and its new one, the bar's full inner height),
+// never a strip of it that the status line's layout touches (which left the rest of its fill
+// behind, a thin line under an empty box); and what the screen shows of it then is the bar as a
+// whole drawing shows it.
+TEST_F(ReceiveDrawingTest, TheBarIsDrawnWhereItsFillMovedAndTheScreenShowsItWhole)
 {
     M_REC* w = Shown();
     std::vector<QRect> drawn;
@@ -100,7 +101,17 @@ TEST_F(ReceiveDrawingTest, TheBarIsDrawnWholeEachTimeAndTheScreenShowsItSo)
     }
     QCoreApplication::processEvents();
     ASSERT_FALSE(drawn.empty());
-    for (const QRect& r : drawn) EXPECT_EQ(r, w->PBar->rect());
+    const QRect filled = w->PBar->rect().adjusted(2, 2, -2, -2);
+    int reached = filled.left();
+    for (const QRect& r : drawn) {
+        if (r == w->PBar->rect()) continue;  // the window's own drawing (shown, exposed)
+        // A strip of the fill's full height, beginning where the fill ended before (in order).
+        EXPECT_EQ(r.top(), filled.top()) << r.x() << "," << r.width();
+        EXPECT_EQ(r.height(), filled.height()) << r.x() << "," << r.width();
+        EXPECT_EQ(r.left(), reached) << r.x() << "," << r.width();
+        reached = r.right() + 1;
+    }
+    EXPECT_EQ(reached, filled.left() + w->PBar->FillWidth());
     const QImage screen = w->screen()->grabWindow(w->winId()).toImage().copy(w->PBar->geometry());
     const QImage whole = w->grab(w->PBar->geometry()).toImage();
     ASSERT_EQ(screen.size(), whole.size());
@@ -120,6 +131,24 @@ TEST_F(ReceiveDrawingTest, ProgressAsksTheWindowForNoLayout)
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(layouts.count, 0);
+}
+
+// The status line and the bar draw over what lies beneath them themselves: what a receive tells
+// the window repaints them, never the window beneath.
+TEST_F(ReceiveDrawingTest, ProgressRepaintsTheLineAndTheBarNotTheWindowBeneath)
+{
+    M_REC* w = Shown();
+    QCoreApplication::processEvents();
+    PaintCounter beneath{w};
+    PaintCounter line{w->Stat};
+    for (int n = 1; n <= 3; ++n) {
+        Program(n);
+        ASSERT_TRUE(WaitUntil([&] { return w->Stat->text() == QString("Receiving Programs A : %1").arg(n); }));
+        ASSERT_TRUE(WaitUntil([&] { return line.count > 0; })) << n;
+        QCoreApplication::processEvents();
+        line.count = 0;
+    }
+    EXPECT_EQ(beneath.count, 0);
 }
 
 // The end of a receive closes the window: what was told last is shown as it closes, not a

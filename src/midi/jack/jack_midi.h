@@ -50,7 +50,7 @@
 // The server, as State() says (main thread; the observer hears each move):
 //
 //     Unknown --(our client taken)---------------------------------------> Up
-//     Unknown --(no server runs)------------------------------------------> Absent
+//     Unknown --(libjack reaches no server)-------------------------------> Absent
 //     Unknown --(no answer within kFirstLookMs; a late one still counts)---> NotAnswering
 //     Up --(the client's report: the server went away)---------------------> Gone
 //     Up --(a call, or a message due to leave, held up kStuckMs; an
@@ -58,6 +58,10 @@
 //     Up --(JACK_DEFAULT_SERVER names another server)----------------------> Unknown
 //     Absent, Gone, NotAnswering --(Probe(): our client taken)-------------> Up
 //     any --(Close())-------------------------------------------------------> Unknown
+//
+// A question a server answers without taking our client (one of ours still open holds up the
+// next, an activation failed twice, libjack refused the client for another reason than reaching
+// no server) changes no state: the next Probe() asks again. A running server is never Absent.
 //
 // A session is the time from a server taking our client (Up) to its going away, no longer
 // answering, or Close(). When it ends its ports pass nothing any more (dead) and its client is
@@ -166,7 +170,7 @@ constexpr const char* kClientName = "Rovovez Pelvarin";
 enum class Server {
     Unknown,       // no answer yet (the first question may be on its way)
     Up,            // a server takes our client
-    Absent,        // no server answered the last question
+    Absent,        // libjack reached no server at the last question
     Gone,          // the server of the session went away
     NotAnswering,  // the server of the session stopped answering (see kStuckMs)
 };
@@ -198,7 +202,8 @@ std::vector<std::string> ConnectionsOf(const std::string& port);
 std::uint64_t ListReads();
 
 // While State() is not Up: asks on the link thread whether a server takes a client now (one
-// question at a time). State() becomes Up when one does; the observer runs either way.
+// question at a time). State() becomes Up when one does, Absent when libjack reaches no server;
+// the observer hears each change.
 void Probe();
 // Ends the session (the back end stopped and closed its ports): the next use asks for a server
 // again.

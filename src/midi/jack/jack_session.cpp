@@ -39,7 +39,8 @@ struct Answer {
     bool answered = false;
     bool applied = false;
     std::shared_ptr<SessionClient> client;
-    bool taken = false;  // the server took the client
+    bool taken = false;     // the server took the client
+    bool noServer = false;  // libjack could reach no server
     unsigned session = 0;
     std::string server;
     bool looking = false;  // main thread only: its first look's time runs
@@ -276,15 +277,18 @@ void ActivationFailed(SessionClient& client)
     client.stray = client.strayThread != jack_native_thread_t{};
 }
 
-enum class Opened { Taken, Refused, NotActivated };
+enum class Opened { Taken, NoServer, NotNow, NotActivated };
 
 // Opens the client of a session: named as the program, its process callback serving the ports
-// it will hold. Refused: no server takes it; NotActivated: one took it, but its activation
-// failed (the client is closed, or left for a later look, see ActivationFailed).
+// it will hold. NoServer: libjack reached no server; NotNow: a server is there (or may be), but
+// did not take the client this time (another reason for libjack's refusal, or a server gone the
+// moment it took it); NotActivated: one took it, but its activation failed (the client is
+// closed, or left for a later look, see ActivationFailed).
 Opened OpenClient(const std::shared_ptr<SessionClient>& client)
 {
-    jack_client_t* handle = jack_client_open(kClientName, JackNoStartServer, nullptr);
-    if (!handle) return Opened::Refused;
+    jack_status_t status{};
+    jack_client_t* handle = jack_client_open(kClientName, JackNoStartServer, &status);
+    if (!handle) return (status & JackServerFailed) ? Opened::NoServer : Opened::NotNow;
     client->handle = handle;
     OpenClients().push_back(client);
     CountOpenClients();
@@ -300,7 +304,7 @@ Opened OpenClient(const std::shared_ptr<SessionClient>& client)
     jack_on_info_shutdown(handle, OnShutdown, &client->report);
     if (!client->May(Call::Activate)) {
         CloseOrRetry(*client);
-        return Opened::Refused;
+        return Opened::NotNow;
     }
     if (jack_activate(handle) != 0) {
         ActivationFailed(*client);
@@ -505,6 +509,9 @@ void Apply(const std::shared_ptr<Answer>& answer)
         SetState(Server::Up);
         return;
     }
+    // Only libjack's word that it reached no server says that none runs. A server that did not
+    // take the client this time leaves the state as it was, and is asked again (Probe).
+    if (!answer->noServer) return;
     if (s.state == Server::Unknown || s.state == Server::Absent) {
         const bool changed = s.state != Server::Absent;
         s.state = Server::Absent;
@@ -553,7 +560,9 @@ void Ask()
         LinkThread::Post([answer] {
             // (A client opened here is closed before Apply only by the question to another
             // server named after this one, which Apply then leaves unused.)
-            Opened opened = CloseOpenClients() ? OpenClient(answer->client) : Opened::Refused;
+            // A client of ours still open (a thread of libjack's may still run in it) holds up the
+            // next one: this question goes unanswered by the server, and is asked again.
+            Opened opened = CloseOpenClients() ? OpenClient(answer->client) : Opened::NotNow;
             // A server took the client, yet its activation failed (a process thread that began
             // late, see ActivationFailed): a client made anew is activated once more.
             if (opened == Opened::NotActivated && CloseOpenClients()) {
@@ -564,10 +573,10 @@ void Ask()
                 }
                 opened = OpenClient(again);
             }
-            const bool taken = opened == Opened::Taken;
             {
                 std::lock_guard lock(answer->mutex);
-                answer->taken = taken;
+                answer->taken = opened == Opened::Taken;
+                answer->noServer = opened == Opened::NoServer;
                 answer->answered = true;
             }
             LinkThread::ToMain([answer] { Apply(answer); });
