@@ -599,7 +599,15 @@ State Driver::Snapshot()
     Bytes snapshots;
     for (int i = 0; i < QSnapShots::SnapPrgCount && i < static_cast<int>(QSnapShots::SnapPrg.size()); ++i) {
         const auto& p = QSnapShots::SnapPrg[static_cast<std::size_t>(i)];
-        snapshots += p ? p->Data + p->Name : Bytes("-");
+        // Each entry as 192 bytes of data and its name as the editor uses it, fitted to 16 bytes
+        // (a snapshot file keeps only 15 of them, so a loaded entry's name is a byte shorter).
+        if (!p) {
+            snapshots += "-";
+            continue;
+        }
+        const Bytes& name = p->Name;
+        snapshots +=
+            p->Data + (name.size() >= 16 ? name.substr(name.size() - 16) : name + Bytes(16 - name.size(), ' '));
     }
     s["ed.snapshots"] = snapshots;
     // The program library: each category's programs (their data: a library file keeps part of a

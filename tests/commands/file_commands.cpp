@@ -351,11 +351,12 @@ void AddQuit(std::vector<Command>& all)
                                    .entryList({QString("quit%1-*").arg(k)}, QDir::Files)
                                    .isEmpty())
                                stem = "quit" + std::to_string(k) + "-";
-                       auto dialogs = std::make_shared<int>(0);
+                       auto dialogs = std::make_shared<std::vector<std::string>>();
                        d.AnswerFileDialogsByType([answer, dialogs, stem, &d](
                                                      int, const std::string& extension) -> std::optional<std::string> {
                            if (answer == 3) return std::nullopt;
-                           return d.FilePath(stem + std::to_string(++*dialogs) + extension);
+                           dialogs->push_back(d.FilePath(stem + std::to_string(dialogs->size() + 1) + extension));
+                           return dialogs->back();
                        });
                        const bool libraryPending =
                            d.Expected().libraryUnsaved && d.Before().at("ed.library").find('|') != Bytes::npos;
@@ -379,9 +380,10 @@ void AddQuit(std::vector<Command>& all)
                        // A save cancelled stops the quit; with nothing to save through a dialog (only
                        // drawing, kept in its wave) "Save and Quit" quits.
                        // A phantom bank not saved to a file yet is saved through a dialog too.
-                       bool unboundBank = false;
+                       std::vector<int> unbound;
                        for (int bank : d.Expected().phantomChanged)
-                           unboundBank = unboundBank || !d.Expected().phantomFiles.count(bank);
+                           if (!d.Expected().phantomFiles.count(bank)) unbound.push_back(bank);
+                       const bool unboundBank = !unbound.empty();
                        const bool dialogsNeeded = snapshotsPending || libraryPending || unboundBank;
                        const bool quits = answer == 1 || answer == 2 || (answer == 3 && asks && !dialogsNeeded);
                        const bool saved = answer == 1 || (answer == 3 && quits);
@@ -399,6 +401,18 @@ void AddQuit(std::vector<Command>& all)
                                d.Fail("disk", libraryWritten ? "the library was written though the user did not save it"
                                                              : "the library was not written though the user saved it");
                        });
+                       // A bank saved through a dialog is that file's bank from then on, in the next
+                       // run too: its changes are named with the file's name, and saved there.
+                       if (saved)
+                           d.Then([&d, dialogs, unbound](const State&) {
+                               std::vector<std::string> bankFiles;
+                               for (const std::string& path : *dialogs)
+                                   if (QFileInfo(QString::fromStdString(path)).suffix() == "rbp" &&
+                                       !TestEnv::ReadFile(path).empty())
+                                       bankFiles.push_back(path);
+                               for (std::size_t i = 0; i < bankFiles.size() && i < unbound.size(); ++i)
+                                   d.Expected().phantomFiles[unbound[i]] = bankFiles[i];
+                           });
                        std::map<int, Bytes> kept;
                        if (quits) {
                            if (saved && canvas >= 0) {

@@ -137,7 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
         // "not sent" mark stays.
         Kept{"DrawingLoadedBackFromAFileStaysNotSent", 11,
              "prog.window; wave.open; wave.draw 59 27 163 90 101; wave.choose 102; file.savewavebank 0 1; "
-             "file.loadwavebank 0 1"}),
+             "file.loadwavebank 0 1"},
+        // A snapshot file keeps 15 bytes of each name: a snapshot loaded from one goes to the edit
+        // buffer with its name as the list shows it, and the entries after it stay whole.
+        Kept{"ASnapshotLoadedFromAFileIsEditedWithItsName", 10,
+             "prog.select 0 1; prog.snapshot; prog.snapshot; snap.view; snap.save 1; snap.load 0; snap.edit 2"},
+        // A phantom bank the quit saved through a dialog is that file's bank in the next run: its
+        // changes are named with the file, and Save and Quit saves them there without a dialog.
+        Kept{"APhantomBankSavedByTheQuitIsNamedWithItsFileInTheNextRun", 10,
+             "prog.receive; gen.top 70 57 3 90; ph.open; ph.topoff; quit 1; restart; prog.receive; ph.open; "
+             "ph.insert; quit 3"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace
