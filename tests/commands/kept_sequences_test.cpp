@@ -138,6 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         Kept{"DrawingLoadedBackFromAFileStaysNotSent", 11,
              "prog.window; wave.open; wave.draw 59 27 163 90 101; wave.choose 102; file.savewavebank 0 1; "
              "file.loadwavebank 0 1"},
+        // A Get made while the synthesizer is unplugged asked it nothing: the dump of that wave it
+        // sends later from its panel is unasked and asks before it replaces the drawing.
+        Kept{"AGetThatNeverLeftLetsNoLaterDumpReplaceDrawingUnasked", 11,
+             "mode.combo; send.unplug 6 1 0 1; combo.voice 3 0; prog.window; wave.open; wave.choose 97; "
+             "wave.draw 64 16 51 122 101; wave.get; synth.plug; synth.dump 2 0 97"},
         // A snapshot file keeps 15 bytes of each name: a snapshot loaded from one goes to the edit
         // buffer with its name as the list shows it, and the entries after it stay whole.
         Kept{"ASnapshotLoadedFromAFileIsEditedWithItsName", 10,
