@@ -119,7 +119,6 @@ void EditBuffer::Load(const Bytes& data, const Bytes& name)
 {
     if (!Exists()) return;
     LoadValues(data);
-    RUV_Prog_Module::NamedByEditor(voice_);
     const Bytes fitted = RUV_Midi_Module::Format_Name(name);
     ProgramDisplay::NameVoice(voice_, "", fitted);
 }

@@ -112,6 +112,15 @@ void ShowVoiceName(int voice)
 void NameVoice(int voice, const std::string& label, const Bytes& name16)
 {
     if (voice < 0 || voice > 3) return;
+    // Named by the editor (a program of its own, a rename, a write under a new name): a name the
+    // synthesizer has still to send for what the voice held before no longer names it.
+    RUV_Prog_Module::NamedByEditor(voice);
+    NameVoiceAsAnswered(voice, label, name16);
+}
+
+void NameVoiceAsAnswered(int voice, const std::string& label, const Bytes& name16)
+{
+    if (voice < 0 || voice > 3) return;
     Q_Declar::SoundName[voice] = name16;
     ShowVoiceName(voice);
     ProgramWindowSetName(voice, label, name16);

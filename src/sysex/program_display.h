@@ -109,8 +109,11 @@ void SetBankListName(int bank, int number, const Bytes& name16);  // bank lists
 void ShowVoiceName(int voice);
 // Voice 0-3's program is called name16 from now on: the voice's name, the main window's label
 // (when it is the current voice) and its program edit window's header (with the slot label, when
-// label is not empty) follow, in this one place.
+// label is not empty) follow, in this one place. Named so by the editor: a name the synthesizer
+// is still to send for what the voice held no longer names it.
 void NameVoice(int voice, const std::string& label, const Bytes& name16);
+// The same, named by the name that answered for the program the synthesizer sent the voice.
+void NameVoiceAsAnswered(int voice, const std::string& label, const Bytes& name16);
 // What a slot was given: a whole program (its data and name), or a new name for the program it holds.
 enum class SlotChange { Program, Name };
 // Slot (bank 0-3, number 0-127) holds another program, or another name, from now on (data: its

@@ -23,8 +23,8 @@ void Sound_Dump(const Bytes& message);
 // (during a bulk receive, only the one the receive waits for), and for the voice that took the
 // program (or the edit-buffer dump) it followed. Any other name is no slot's and no voice's.
 void Name_Dump(const Bytes& message);
-// The editor gave voice 0-3 a program with its name (EditBuffer::Load): a name still to come for
-// what the voice held before no longer names it.
+// Voice 0-3 was named (ProgramDisplay::NameVoice: a program of the editor's, a rename, a write
+// under a new name): a name still to come for what the voice held before no longer names it.
 void NamedByEditor(int voice);
 // The text of the no-name marker's replacement, e.g. "PROGRAM A-001".
 Bytes DefaultName(int bank, int number);

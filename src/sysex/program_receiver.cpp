@@ -161,7 +161,7 @@ void Name_Dump(const Bytes& message)
         const int v = awaited->voice;
         const std::string slot = BankLists::SlotLabel(bank, number) + "  ";
         // The main window's slot label names the current slot already (ProgramDisplay::ShowSelection).
-        ProgramDisplay::NameVoice(v, slot, name);
+        ProgramDisplay::NameVoiceAsAnswered(v, slot, name);
         ProgramDisplay::ProgramWindowDispSound(v);
         return;
     }

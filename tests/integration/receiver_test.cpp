@@ -3,9 +3,11 @@
 #include <QPointer>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "app/message_box_window.h"
+#include "combos/rename_dialog.h"
 #include "core/main_wake.h"
 #include "mainwin/main_window.h"
 #include "midi/midi_platform.h"
@@ -265,20 +267,39 @@ TEST_F(ReceiverTest, EditProgramKeepsTheSlotsNameWithItsProgram)
     }
 }
 
-// The synthesizer's panel sends B010, and the user gives the voice a program of the editor's
-// before B010's name comes: the slot takes B010's program and name, and the voice keeps the name
-// of the program it holds now.
-TEST_F(ReceiverTest, ANameThatComesAfterTheEditorGaveTheVoiceAProgramNamesTheSlotAlone)
+// The synthesizer's panel sends B010, and the user names the voice before B010's name comes (gives
+// it a program of the editor's, or renames it): the slot takes B010's program and name, and the
+// voice keeps the name the user gave it.
+TEST_F(ReceiverTest, ANameThatComesAfterTheUserNamedTheVoiceNamesTheSlotAlone)
 {
     const Bytes data = SysexTest::Pattern(192, 41);
-    RUV_Midi_Module::MidiExclRec(ProgramDump(1, 9, data));
-    EditBuffer::Current().Put(SysexTest::Pattern(192, 42), "MY SOUND");
-    RUV_Midi_Module::MidiExclRec(NameMessage(1, 9, "PANEL PICK      "));
-    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, data);
-    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, "PANEL PICK      ");
-    EXPECT_EQ(Q_Declar::SoundName[0], "MY SOUND        ");
-    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "MY SOUND        ");
-    EXPECT_EQ(Q_Declar::PRG_PAR[0][7], U8(SysexTest::Pattern(192, 42), 7));
+    const struct {
+        const char* how;
+        std::function<void()> name;
+        Bytes held;
+    } cases[] = {
+        {"a program of the editor's", [] { EditBuffer::Current().Put(SysexTest::Pattern(192, 42), "MY SOUND"); },
+         SysexTest::Pattern(192, 42)},
+        {"renamed",
+         [] {
+             renEV::get()->Set_Rename("PR", "PANEL", nullptr, 0);
+             renEV::existing()->EText->setText("MY SOUND");
+             renEV::existing()->PushButton2->click();
+         },
+         data},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Q_Declar::RVZ_PROG[1][9] = SysexTest::MakeProgram(7, "OLD");
+        RUV_Midi_Module::MidiExclRec(ProgramDump(1, 9, data));
+        c.name();
+        RUV_Midi_Module::MidiExclRec(NameMessage(1, 9, "PANEL PICK      "));
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Data, data);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, "PANEL PICK      ");
+        EXPECT_EQ(Q_Declar::SoundName[0], "MY SOUND        ");
+        EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), "MY SOUND        ");
+        EXPECT_EQ(Q_Declar::PRG_PAR[0][7], U8(c.held, 7));
+    }
 }
 
 TEST_F(ReceiverTest, OneBankIsReceivedToItsEnd)

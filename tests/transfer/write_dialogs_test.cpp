@@ -17,6 +17,7 @@
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/program_display.h"
+#include "sysex/program_entry.h"
 #include "transfer_fixture.h"
 
 namespace {
@@ -139,6 +140,29 @@ TEST_F(WriteProgramTest, OKStoresSendsAndRenamesEverywhereThenCloses)
     EXPECT_EQ(Q_Declar::Cur_SBn, 1);
     EXPECT_EQ(Q_Declar::Cur_SPr, 9);
     EXPECT_EQ(writesnd::existing(), nullptr);
+}
+
+// The synthesizer sent voice 1's edit buffer, and the user wrote it under a new name before the
+// name of the slot selected came back (a slow answer): the voice keeps the name it was written
+// under, and the late name names neither it nor the slot written to.
+TEST_F(WriteProgramTest, ANameThatComesAfterTheWriteNamesNothing)
+{
+    RUV_Prog_Module::Sound_Dump(FromHex("F0 01 20 01 03") + RUV_Zip::PackData(edit) + ByteOf(0xF7));
+    writesnd* w = Open();
+    w->sper->setText("BRIGHT");
+    w->Combo2->setCurrentIndex(1);
+    w->BankCombo->SetListIndex(9);
+    w->oks->click();
+    const Bytes name = "BRIGHT          ";
+    ASSERT_EQ(Q_Declar::SoundName[1], name);
+    const Bytes selectedName = Q_Declar::RVZ_PROG[2][7]->Name;
+
+    RUV_Prog_Module::Name_Dump(FromHex("F0 01 20 01 11 02 07") + Bytes("SIM NAME        ") + ByteOf(0xF7));
+    EXPECT_EQ(Q_Declar::SoundName[1], name);
+    EXPECT_EQ(QMQ::get()->PRGX->CurSndT->Caption(), name);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[1][9]->Name, name);
+    EXPECT_EQ(QMQ::get()->PRGX->PrgGrd[1]->Cell(9, 1), name);
+    EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Name, selectedName);
 }
 
 // Written from A005 to A008: label, highlight and the commands of the current slot all agree on
