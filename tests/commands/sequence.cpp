@@ -419,6 +419,7 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
     return Run(
         modelCode,
         [&](Driver& d, Step& step) {
+            const MenuLook look;  // the draw only looks at the editor
             if (!seeded) {
                 d.Random().seed(seed);
                 seeded = true;
