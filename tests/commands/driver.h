@@ -201,7 +201,9 @@ public:
     void PollBoxes();
 
 private:
-    State Snapshot();
+    // Takes what the oracles compare into s: the first time (s empty) it builds the map, later it
+    // writes the values anew into the places noted.
+    void Snapshot(State& s, std::vector<Bytes*>& places);
     // The editor's start: its open event and the splash's ticks, with the driver's hooks.
     void Launch();
     void CheckStep(const State& after, std::vector<Violation>& out);
@@ -215,7 +217,9 @@ private:
     std::unique_ptr<QTemporaryDir> files_;
     Model model_;
     std::mt19937 random_;
-    State before_;
+    State before_, after_;
+    std::vector<Bytes*> beforePlaces_, afterPlaces_;
+    SimSynth::Memory memory_;           // the synthesizer's, as the last state took it
     std::vector<std::string> allowed_;  // key prefixes
     std::map<std::string, Bytes> expected_;
     std::vector<std::function<void(const State&)>> checks_;

@@ -655,6 +655,19 @@ std::vector<Bytes> SimSynth::Received()
     return received_;
 }
 
+std::size_t SimSynth::ReceivedCount()
+{
+    std::lock_guard lock(mutex_);
+    return received_.size();
+}
+
+std::vector<Bytes> SimSynth::ReceivedSince(std::size_t first)
+{
+    std::lock_guard lock(mutex_);
+    return std::vector<Bytes>(received_.begin() + static_cast<std::ptrdiff_t>(std::min(first, received_.size())),
+                              received_.end());
+}
+
 std::vector<std::chrono::steady_clock::time_point> SimSynth::ReceivedAt()
 {
     std::lock_guard lock(mutex_);
@@ -974,6 +987,20 @@ SimSynth::Memory SimSynth::Remembered()
     m.editBuffers = editBuffers_;
     m.selectedVoice = selectedVoice_;
     return m;
+}
+
+void SimSynth::RememberInto(Memory& m)
+{
+    std::lock_guard lock(mutex_);
+    m.programs = memory_.programs;
+    m.names = memory_.names;
+    m.combos = memory_.combos;
+    m.waves = waves_;
+    m.editBuffers = editBuffers_;
+    m.comboEditBuffer = memory_.comboEditBuffer;
+    m.globals = memory_.globals;
+    m.mode = memory_.mode;
+    m.selectedVoice = selectedVoice_;
 }
 
 void SimSynth::Restore(const Memory& memory)

@@ -256,6 +256,9 @@ public:
     bool ok() const { return ok_; }
 
     std::vector<Bytes> Received();
+    // How many messages it received, and those from the first'th on (cheaper than all of them).
+    std::size_t ReceivedCount();
+    std::vector<Bytes> ReceivedSince(std::size_t first);
     // When each received message arrived, by the steady clock (same order as Received()).
     std::vector<std::chrono::steady_clock::time_point> ReceivedAt();
     // The cycle of its output (Cycles) in which each received message arrived (same order as
@@ -359,6 +362,9 @@ public:
     void SendUnasked(int kind, int bank, int number);
     // The memory as it stands (meaningful once KeepMemory ran).
     Memory Remembered();
+    // The same into m: its strings keep their room, so once filled it takes the memory again
+    // without allocating.
+    void RememberInto(Memory& m);
     // Takes up a memory remembered before (a synthesizer switched off and on again keeps it).
     void Restore(const Memory& memory);
     // Closes both ports, as a synthesizer unplugged (its memory stays); Plug opens them again
