@@ -20,6 +20,7 @@
 #include "controls/refusal_box.h"
 #include "controls/screen_pace.h"
 #include "core/controller_map.h"
+#include "core/display_registry.h"
 #include "core/global_state.h"
 #include "core/phantom_banks.h"
 #include "core/program_library.h"
@@ -189,11 +190,27 @@ private:
     QTimer timer_;
 };
 
+// Hears every text the editor gives its status line, as the main window does.
+class Driver::StatusWatch : public StatusLine::View
+{
+public:
+    explicit StatusWatch(Driver& driver) : driver_(driver) {}
+    ~StatusWatch() { Displays<StatusLine::View>::Remove(this); }
+    void StatusChanged() override
+    {
+        if (driver_.serverRunning_) driver_.saidWhileRunning_.push_back(StatusLine::Text());
+    }
+
+private:
+    Driver& driver_;
+};
+
 Driver::Driver(int modelCode) : modelCode_(modelCode), random_(1) {}
 
 Driver::~Driver()
 {
     poller_.reset();
+    statusWatch_.reset();
     Files_Module::SetDialogHook(nullptr);
     Midi_Rovovez_Module::DispatchObserver = nullptr;
     if (started_) HubLinks::Installed().EndApplication = previousEnd_;
@@ -279,6 +296,7 @@ bool Driver::KillServer(bool stalledFirst)
     // just after a start), holds nothing of it: it must find the server started again instead.
     const bool held = JackMidi::State() == JackMidi::Server::Up;
     bool gone = true;
+    serverRunning_ = false;
     if (stalledFirst) {
         // It stops answering; the editor takes it for stuck a short while later: what it hands
         // over meanwhile waits, and once it has waited the stuck time, the editor takes the server
@@ -295,6 +313,12 @@ bool Driver::KillServer(bool stalledFirst)
            JackMidi::Settle(20000);
     JackMidi::SetStuckTimeForTests(0);
     gone = server->Restart() && gone;
+    // What the editor asked while no server ran is answered so (no server), and taken in then: the
+    // server runs from here on.
+    JackMidi::Settle(20000);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    serverRunning_ = true;
     // The synthesizer is there again, as it was (its memory kept), whatever went wrong above.
     synth_ = std::make_unique<SimSynth>();
     if (!synth_->ok()) return false;
@@ -326,6 +350,8 @@ void Driver::Launch()
 {
     HubLinks::Installed().EndApplication = [this] { ended_ = true; };
     Midi_Rovovez_Module::DispatchObserver = [this](const Bytes& m) { dispatched_.push_back(m); };
+    if (!statusWatch_) statusWatch_ = std::make_unique<StatusWatch>(*this);
+    Displays<StatusLine::View>::Add(statusWatch_.get());
     App::Event_Open(modelCode_);
     intr* splash = intr::get();
     splash->Timer3->stop();
@@ -526,6 +552,7 @@ void Driver::PollBoxes()
             std::string text = box->text().toStdString();
             if (!box->informativeText().isEmpty()) text += "\n" + box->informativeText().toStdString();
             boxes_.push_back(text);
+            if (serverRunning_) saidWhileRunning_.push_back(text);
             QAbstractButton* press = nullptr;
             for (QAbstractButton* b : box->buttons())
                 if (!boxAnswer_.empty() && QString(b->text()).remove('&').toStdString() == boxAnswer_) press = b;
@@ -538,6 +565,7 @@ void Driver::PollBoxes()
                 box->hide();
         } else if (auto* mes = qobject_cast<MesQ*>(w)) {
             boxes_.push_back(mes->StatLab ? mes->StatLab->text().toStdString() : std::string());
+            if (serverRunning_) saidWhileRunning_.push_back(boxes_.back());
             QPushButton* press = mes->cmdOK[1];
             for (QPushButton* b : mes->cmdOK)
                 if (b && b->isVisible() && !boxAnswer_.empty() && b->text().remove('&').toStdString() == boxAnswer_)
@@ -666,6 +694,7 @@ std::vector<Violation> Driver::Step(const std::function<void()>& command)
     checks_.clear();
     found_.clear();
     boxes_.clear();
+    saidWhileRunning_.clear();
     boxAnswer_.clear();
     fileAnswer_ = nullptr;
     heardAtStepStart_ = synth_->Received().size();

@@ -179,6 +179,13 @@ public:
     // and starts again with the synthesizer's clients anew (its memory kept, as a synthesizer's
     // is); the editor finds the server again by itself. False when that did not come about.
     bool KillServer(bool stalledFirst);
+    // Whether the server runs, as far as the checker knows: not from the moment KillServer stops
+    // or kills it until it has started it again and the editor has taken in the answers to what
+    // it asked meanwhile.
+    bool ServerRunning() const { return serverRunning_; }
+    // What the editor said during this step while the server ran: the texts its status line was
+    // given and the texts of the boxes it showed.
+    const std::vector<std::string>& SaidWhileServerRuns() const { return saidWhileRunning_; }
 
     // Starts the editor again in the same folders, against the same synthesizer, after a quit or
     // the end of the session (a step's command); false when it did not come up.
@@ -237,6 +244,10 @@ private:
     std::function<void()> previousEnd_;
     class BoxPoller;
     std::unique_ptr<BoxPoller> poller_;
+    bool serverRunning_ = true;
+    std::vector<std::string> saidWhileRunning_;
+    class StatusWatch;
+    std::unique_ptr<StatusWatch> statusWatch_;
 };
 
 // "A004" for bank 0, slot 3.
