@@ -191,7 +191,7 @@ private:
 };
 
 // Hears every text the editor gives its status line, as the main window does.
-class Driver::StatusWatch : public StatusLine::View
+class Driver::StatusWatch final : public StatusLine::View
 {
 public:
     explicit StatusWatch(Driver& driver) : driver_(driver) {}
