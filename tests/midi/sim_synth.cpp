@@ -947,6 +947,17 @@ void SimSynth::ChooseOnPanel(int bank, int number)
     Say(MakeBytes({0xC0, number}));
 }
 
+void SimSynth::ChangeOnPanel(int n, int value)
+{
+    if (n < 0 || n > 127 || value < 0 || value > 255) return;
+    const Bytes change = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x01, n, value & 15, value >> 4, 0xF7});
+    {
+        std::lock_guard lock(mutex_);
+        if (keepMemory_) Remember(change);
+    }
+    Say(change);
+}
+
 void SimSynth::SendUnasked(int kind, int bank, int number)
 {
     Bytes dump, name;

@@ -354,6 +354,9 @@ public:
     // played from now on (as a program or combo selected by the editor is), and said as a bank
     // select and a program change.
     void ChooseOnPanel(int bank, int number);
+    // A program parameter (0-127) changed on its own panel: the selected voice's edit buffer takes
+    // the value, as it takes a change it hears, and it says the parameter change.
+    void ChangeOnPanel(int n, int value);
     // Sends from its memory what nobody asked for: a program's dump followed by its name (kind 0),
     // a combo's dump (1, bank 0-2), a wave's dump (2, number 0-127).
     void SendUnasked(int kind, int bank, int number);
