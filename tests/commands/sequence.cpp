@@ -215,12 +215,12 @@ std::string WindowAfter(const std::string& command)
 // chosen, a phantom bank changed and another shown, a program dragged to the library).
 constexpr int kStayWeight = 3;
 
-// What the synthesizer sends unasked (a program chosen on its panel, a dump) reaches the editor
+// What the synthesizer sends unasked (a program chosen on its panel, a knob turned there, a dump) reaches the editor
 // whichever window the user works in: drawn with the weight of that window's own commands, so that
 // it meets what the user does there (drawing not sent, a program being edited).
 bool Unasked(const std::string& command)
 {
-    return command == "synth.panel" || command == "synth.dump";
+    return command == "synth.panel" || command == "synth.dump" || command == "synth.knob";
 }
 
 // What the user just made, or what just happened to the synthesizer, and the commands that go on
@@ -280,8 +280,8 @@ const std::vector<Follow>& Follows()
              const int v = Q_Declar::CUR_CHANNEL;
              return v >= 0 && v < 4 && !d.Expected().held[static_cast<std::size_t>(v)];
          },
-         {"prog.snapshot", "ph.add", "file.saveprog", "prog.copy", "kbd.cc", "prog.arrow", "zoom.arrow",
-          "wave.choose"}},
+         {"prog.snapshot", "ph.add", "file.saveprog", "prog.copy", "kbd.cc", "prog.arrow", "zoom.arrow", "wave.choose",
+          "synth.knob"}},
         // The combo edit buffer holding no combo: neither written as one nor made one by an edit.
         {[](Driver& d, const std::string&) { return d.FourVoices() && !d.Expected().comboHeld; },
          {"combo.write", "combo.param", "combo.copy", "file.savecombo"}},
