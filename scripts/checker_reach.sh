@@ -18,8 +18,7 @@
 # one where the machine allows it (RV_REACH_WRAP names another command to put before each run; empty,
 # none). The scratch worktree and its build stay in
 # RV_REACH_DIR (default ${TMPDIR:-/tmp}/checker-reach) for the next measurement; logs are kept in
-# its logs/ folder. The build lies inside the worktree, as a developer's does, so that ccache
-# (its base folder the worktree) takes up the objects of any other build of the same sources.
+# its logs/ folder; the build lies inside the worktree (build-rel or build-test).
 set -euo pipefail
 
 seeds=20
