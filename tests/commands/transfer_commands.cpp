@@ -333,16 +333,20 @@ void AwaitCloseMoment(Driver& d, const Args& a, std::size_t boxes)
 void AddTransfers(std::vector<Command>& all)
 {
     // A receive, met at a point by Close, the synthesizer's ports going, a lost answer or an answer
-    // after Close, or run to its end.
+    // after Close, or run to its end. Each way a receive is met is a kind of fault of its own: a
+    // Close (at any of the three moments of a request) and a late answer, which take a fraction of a
+    // second, are drawn as often as the other kinds of command are; a lost answer, whose question
+    // comes only after the watchdog's time and whose receive then runs to its end, and the port or
+    // server going, less often.
     static const struct {
         const char* name;
         How how;
         int weight;
-    } kReceives[] = {{"recv", kClose, 2},
+    } kReceives[] = {{"recv", kClose, 4},
                      {"recv.unplug", kUnplug, 1},
                      {"recv.lost", kLostAgain, 1},
                      {"recv.stop", kLostStop, 1},
-                     {"recv.late", kLateAnswer, 1},
+                     {"recv.late", kLateAnswer, 2},
                      {"recv.kill", kServerKill, 1},
                      {"recv.stall", kServerStall, 1}};
     for (const auto& r : kReceives) {
