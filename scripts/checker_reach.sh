@@ -18,7 +18,7 @@
 # one where the machine allows it (RV_REACH_WRAP names another command to put before each run; empty,
 # none). The scratch worktree and its build stay in
 # RV_REACH_DIR (default ${TMPDIR:-/tmp}/checker-reach) for the next measurement; logs are kept in
-# its logs/ folder.
+# its logs/ folder; the build lies inside the worktree (build-rel or build-test).
 set -euo pipefail
 
 seeds=20
@@ -49,10 +49,10 @@ fi
 work=${RV_REACH_DIR:-${TMPDIR:-/tmp}/checker-reach}
 tree=$work/tree
 if [ "$release" = 1 ]; then
-  build=$work/build-release
+  build=$tree/build-rel
   configuration=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRV_SANITIZE=OFF)
 else
-  build=$work/build
+  build=$tree/build-test
   configuration=(-DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON)
 fi
 logs=$work/logs

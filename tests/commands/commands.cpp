@@ -50,12 +50,31 @@ int Draw(Driver& d, int low, int high)
     return std::uniform_int_distribution<int>(low, high)(d.Random());
 }
 
+namespace {
+// The looks open, and the bar whose menus the one open refreshed (none yet).
+int looks = 0;
+const MainMenuBar* refreshedInLook = nullptr;
+}  // namespace
+
+MenuLook::MenuLook()
+{
+    ++looks;
+}
+
+MenuLook::~MenuLook()
+{
+    if (--looks == 0) refreshedInLook = nullptr;
+}
+
 QAction* MainItem(const QString& name)
 {
     QMQ* main = QMQ::existing();
     if (!main || !main->isVisible() || !main->ShownBar()) return nullptr;
-    // Opening the menus refreshes which items are enabled.
-    for (QMenu* menu : main->ShownBar()->Menus()) emit menu->aboutToShow();
+    // Opening the menus refreshes which items are enabled (once in a look: nothing changed since).
+    if (!looks || refreshedInLook != main->ShownBar()) {
+        for (QMenu* menu : main->ShownBar()->Menus()) emit menu->aboutToShow();
+        if (looks) refreshedInLook = main->ShownBar();
+    }
     QAction* item = main->ShownBar()->Item(name);
     return item && item->isEnabled() ? item : nullptr;
 }

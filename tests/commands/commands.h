@@ -57,6 +57,17 @@ int Draw(Driver& d, int low, int high);
 // The main window's menu item of that name on the bar it shows now, enabled; null when it is
 // not there or disabled (the menus are refreshed as when the user opens them).
 QAction* MainItem(const QString& name);
+// While one lives, the editor is only looked at (the picks of a draw): the menus are refreshed for
+// the first MainItem alone, as the editor changes nothing meanwhile, and the items read as they
+// were then.
+class MenuLook
+{
+public:
+    MenuLook();
+    ~MenuLook();
+    MenuLook(const MenuLook&) = delete;
+    MenuLook& operator=(const MenuLook&) = delete;
+};
 // Chooses it; false when it is not there or disabled.
 bool ChooseMain(const QString& name);
 // The top-level window of that class that is visible, or null.

@@ -20,6 +20,7 @@
 #include "controls/refusal_box.h"
 #include "controls/screen_pace.h"
 #include "core/controller_map.h"
+#include "core/display_registry.h"
 #include "core/global_state.h"
 #include "core/phantom_banks.h"
 #include "core/program_library.h"
@@ -68,13 +69,6 @@ std::string Printable(const Bytes& b)
     if (b.size() > 40 || std::any_of(b.begin(), b.end(), [](char c) { return c != 0 && (c < 32 || c > 126); }))
         return Hex(b.substr(0, 48)) + (b.size() > 48 ? " ..." : "") + " (" + std::to_string(b.size()) + " bytes)";
     return "\"" + b + "\"";
-}
-
-Bytes IntBytes(const int* values, int count)
-{
-    Bytes out;
-    for (int i = 0; i < count; ++i) out += ByteOf(values[i] & 0xFF);
-    return out;
 }
 
 Bytes Number(int value)
@@ -189,11 +183,27 @@ private:
     QTimer timer_;
 };
 
+// Hears every text the editor gives its status line, as the main window does.
+class Driver::StatusWatch final : public StatusLine::View
+{
+public:
+    explicit StatusWatch(Driver& driver) : driver_(driver) {}
+    ~StatusWatch() { Displays<StatusLine::View>::Remove(this); }
+    void StatusChanged() override
+    {
+        if (driver_.serverRunning_) driver_.saidWhileRunning_.push_back(StatusLine::Text());
+    }
+
+private:
+    Driver& driver_;
+};
+
 Driver::Driver(int modelCode) : modelCode_(modelCode), random_(1) {}
 
 Driver::~Driver()
 {
     poller_.reset();
+    statusWatch_.reset();
     Files_Module::SetDialogHook(nullptr);
     Midi_Rovovez_Module::DispatchObserver = nullptr;
     if (started_) HubLinks::Installed().EndApplication = previousEnd_;
@@ -279,6 +289,7 @@ bool Driver::KillServer(bool stalledFirst)
     // just after a start), holds nothing of it: it must find the server started again instead.
     const bool held = JackMidi::State() == JackMidi::Server::Up;
     bool gone = true;
+    serverRunning_ = false;
     if (stalledFirst) {
         // It stops answering; the editor takes it for stuck a short while later: what it hands
         // over meanwhile waits, and once it has waited the stuck time, the editor takes the server
@@ -295,6 +306,12 @@ bool Driver::KillServer(bool stalledFirst)
            JackMidi::Settle(20000);
     JackMidi::SetStuckTimeForTests(0);
     gone = server->Restart() && gone;
+    // What the editor asked while no server ran is answered so (no server), and taken in then: the
+    // server runs from here on.
+    JackMidi::Settle(20000);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    serverRunning_ = true;
     // The synthesizer is there again, as it was (its memory kept), whatever went wrong above.
     synth_ = std::make_unique<SimSynth>();
     if (!synth_->ok()) return false;
@@ -326,6 +343,8 @@ void Driver::Launch()
 {
     HubLinks::Installed().EndApplication = [this] { ended_ = true; };
     Midi_Rovovez_Module::DispatchObserver = [this](const Bytes& m) { dispatched_.push_back(m); };
+    if (!statusWatch_) statusWatch_ = std::make_unique<StatusWatch>(*this);
+    Displays<StatusLine::View>::Add(statusWatch_.get());
     App::Event_Open(modelCode_);
     intr* splash = intr::get();
     splash->Timer3->stop();
@@ -422,9 +441,8 @@ bool Driver::WaitFor(const std::function<bool()>& condition, const char* what)
 bool Driver::WaitWhileBusy(const std::function<bool()>& condition, const char* what)
 {
     for (;;) {
-        const std::size_t heard = synth_->Received().size(), taken = dispatched_.size();
-        if (WaitUntil(
-                [&] { return condition() || synth_->Received().size() != heard || dispatched_.size() != taken; })) {
+        const std::size_t heard = synth_->ReceivedCount(), taken = dispatched_.size();
+        if (WaitUntil([&] { return condition() || synth_->ReceivedCount() != heard || dispatched_.size() != taken; })) {
             if (condition()) return true;
             continue;
         }
@@ -435,10 +453,8 @@ bool Driver::WaitWhileBusy(const std::function<bool()>& condition, const char* w
 
 std::vector<Bytes> Driver::HeardThisStep()
 {
-    std::vector<Bytes> heard;
-    const std::vector<Bytes> all = synth_->Received();
-    for (std::size_t i = std::min(heardAtStepStart_, all.size()); i < all.size(); ++i)
-        if (!IsMarker(all[i])) heard.push_back(all[i]);
+    std::vector<Bytes> heard = synth_->ReceivedSince(heardAtStepStart_);
+    heard.erase(std::remove_if(heard.begin(), heard.end(), IsMarker), heard.end());
     return heard;
 }
 
@@ -454,7 +470,7 @@ void Driver::Stopped()
 {
     stopped_ = true;
     stopCycle_ = synth_->Cycles();
-    stopHeard_ = synth_->Received().size();
+    stopHeard_ = synth_->ReceivedCount();
     stopTaken_ = dispatched_.size();
 }
 
@@ -505,14 +521,14 @@ bool Driver::Settle()
 {
     for (int round = 0; round < 40; ++round) {
         if (!WaitUntil([] { return !EditorBusy(); })) return false;
-        const std::size_t heard = synth_->Received().size();
+        const std::size_t heard = synth_->ReceivedCount();
         const std::size_t taken = dispatched_.size();
         const bool linked = model_.plugged && synth_->Plugged() && Midi_Module::SynthPortClosed().empty();
         if (linked && !MarkerRound()) return false;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         const std::size_t markers = linked ? 1 : 0;
-        if (!EditorBusy(true) && synth_->Received().size() == heard + markers && dispatched_.size() == taken + markers)
+        if (!EditorBusy(true) && synth_->ReceivedCount() == heard + markers && dispatched_.size() == taken + markers)
             return true;
     }
     return false;
@@ -526,6 +542,7 @@ void Driver::PollBoxes()
             std::string text = box->text().toStdString();
             if (!box->informativeText().isEmpty()) text += "\n" + box->informativeText().toStdString();
             boxes_.push_back(text);
+            if (serverRunning_) saidWhileRunning_.push_back(text);
             QAbstractButton* press = nullptr;
             for (QAbstractButton* b : box->buttons())
                 if (!boxAnswer_.empty() && QString(b->text()).remove('&').toStdString() == boxAnswer_) press = b;
@@ -538,6 +555,7 @@ void Driver::PollBoxes()
                 box->hide();
         } else if (auto* mes = qobject_cast<MesQ*>(w)) {
             boxes_.push_back(mes->StatLab ? mes->StatLab->text().toStdString() : std::string());
+            if (serverRunning_) saidWhileRunning_.push_back(boxes_.back());
             QPushButton* press = mes->cmdOK[1];
             for (QPushButton* b : mes->cmdOK)
                 if (b && b->isVisible() && !boxAnswer_.empty() && b->text().remove('&').toStdString() == boxAnswer_)
@@ -549,54 +567,105 @@ void Driver::PollBoxes()
 
 State Driver::Now()
 {
-    return Snapshot();
+    State s;
+    std::vector<Bytes*> places;
+    Snapshot(s, places);
+    return s;
 }
 
-State Driver::Snapshot()
+namespace {
+
+// Writes a state place by place, in the same order every time: the first time it builds the map
+// and notes where each place's value lies; later it writes each value into the place noted for
+// it, whose string keeps its room (the sanitizer build spends much of a step allocating else).
+class StateWriter
 {
-    State s;
+public:
+    StateWriter(State& s, std::vector<Bytes*>& places) : s_(s), places_(places), build_(places.empty()) {}
+    // The value of the place whose key key() makes, to be written (what it held before, when the
+    // map was built before).
+    template <class Key>
+    Bytes& operator()(const Key& key)
+    {
+        if (build_) {
+            places_.push_back(&s_[key()]);
+            return *places_.back();
+        }
+        if (at_ >= places_.size()) {
+            ++at_;  // more places than the map has: built anew at the end
+            return spare_;
+        }
+        return *places_[at_++];
+    }
+    // False when the places written were not those of the map: then it must be built anew.
+    bool Whole() const { return build_ || at_ == places_.size(); }
+
+private:
+    State& s_;
+    std::vector<Bytes*>& places_;
+    const bool build_;
+    std::size_t at_ = 0;
+    Bytes spare_;
+};
+
+void AppendInts(Bytes& out, const int* values, int count)
+{
+    for (int i = 0; i < count; ++i) out += ByteOf(values[i] & 0xFF);
+}
+
+}  // namespace
+
+void Driver::Snapshot(State& s, std::vector<Bytes*>& places)
+{
+    if (s.empty()) places.clear();
+    StateWriter put(s, places);
+    static const Bytes kNothing("-");  // a slot that holds no record
     // The editor.
     for (int b = 0; b < 4; ++b)
         for (int n = 0; n < 128; ++n) {
             const auto& record = Q_Declar::RVZ_PROG[b][n];
-            s["ed.prog." + Slot(b, n)] = record ? record->Data : Bytes("-");
-            s["ed.name." + Slot(b, n)] = record ? record->Name : Bytes("-");
+            put([&] { return "ed.prog." + Slot(b, n); }) = record ? record->Data : kNothing;
+            put([&] { return "ed.name." + Slot(b, n); }) = record ? record->Name : kNothing;
         }
     const int voices = FourVoices() ? 4 : 1;
     for (int v = 0; v < voices; ++v) {
-        s["ed.voice." + std::to_string(v)] =
-            IntBytes(&Q_Declar::PRG_PAR[v][0], 128) + IntBytes(&Q_Declar::SEQ_PAR[v][0], 64);
-        s["ed.vname." + std::to_string(v)] = Q_Declar::SoundName[v];
-        s["ed.held." + std::to_string(v)] = EditBuffer::Of(v).Held() ? "held" : "none";
+        Bytes& voice = put([&] { return "ed.voice." + std::to_string(v); });
+        voice.clear();
+        AppendInts(voice, &Q_Declar::PRG_PAR[v][0], 128);
+        AppendInts(voice, &Q_Declar::SEQ_PAR[v][0], 64);
+        put([&] { return "ed.vname." + std::to_string(v); }) = Q_Declar::SoundName[v];
+        put([&] { return "ed.held." + std::to_string(v); }) = EditBuffer::Of(v).Held() ? "held" : "none";
     }
-    for (int w = WaveStore::kFirstUserWave; w < 128; ++w) s["ed.wave." + std::to_string(w)] = Q_Declar::RVZ_WAV[w];
+    for (int w = WaveStore::kFirstUserWave; w < 128; ++w)
+        put([&] { return "ed.wave." + std::to_string(w); }) = Q_Declar::RVZ_WAV[w];
     // The user's controller map: each row's controller, targets and on flag, and whether it maps.
-    Bytes map = Midi_Module::CCMapActive ? "on:" : "off:";
+    Bytes& map = put([] { return std::string("ed.ccmap"); });
+    map = Midi_Module::CCMapActive ? "on:" : "off:";
     for (int r = 0; r < 128; ++r) {
         map += Number(CNtMapModule::CCMapNo[r]) + "," + Number(CNtMapModule::CCMapOn[r]);
         for (int t = 0; t < 4; ++t) map += "," + Number(CNtMapModule::CCMapPar[t][r]);
         map += ";";
     }
-    s["ed.ccmap"] = map;
-    Bytes unsent;
+    Bytes& unsent = put([] { return std::string("ed.unsent"); });
+    unsent.clear();
     for (int w : WaveStore::UnsentWaves()) unsent += std::to_string(w) + " ";
-    s["ed.unsent"] = unsent;
-    s["ed.slot"] = Slot(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
-    for (int j = 0; j < 41; ++j) s["ed.global." + std::to_string(j)] = Number(Q_Declar::MAIN_PAR[j]);
+    put([] { return std::string("ed.slot"); }) = Slot(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    for (int j = 0; j < 41; ++j) put([&] { return "ed.global." + std::to_string(j); }) = Number(Q_Declar::MAIN_PAR[j]);
     if (FourVoices()) {
         for (int b = 0; b < 3; ++b)
             for (int n = 0; n < 128; ++n) {
                 const auto& record = Q_Declar::RVZ_COMB[b][n];
-                s["ed.combo." + Slot(b, n)] = record ? record->Data : Bytes("-");
+                put([&] { return "ed.combo." + Slot(b, n); }) = record ? record->Data : kNothing;
             }
-        Bytes edit;
-        for (int v = 0; v < 4; ++v) edit += IntBytes(&Q_Declar::CMB_PAR[v][0], 16);
-        s["ed.cedit"] = edit;
-        s["ed.cslot"] = Slot(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
-        s["ed.mode"] = Number(Q_Declar::CUR_MODE);
-        s["ed.current"] = Number(Q_Declar::CUR_CHANNEL);
+        Bytes& edit = put([] { return std::string("ed.cedit"); });
+        edit.clear();
+        for (int v = 0; v < 4; ++v) AppendInts(edit, &Q_Declar::CMB_PAR[v][0], 16);
+        put([] { return std::string("ed.cslot"); }) = Slot(Q_Declar::Cur_CBn, Q_Declar::Cur_CPr);
+        put([] { return std::string("ed.mode"); }) = Number(Q_Declar::CUR_MODE);
+        put([] { return std::string("ed.current"); }) = Number(Q_Declar::CUR_CHANNEL);
     }
-    Bytes snapshots;
+    Bytes& snapshots = put([] { return std::string("ed.snapshots"); });
+    snapshots.clear();
     for (int i = 0; i < QSnapShots::SnapPrgCount && i < static_cast<int>(QSnapShots::SnapPrg.size()); ++i) {
         const auto& p = QSnapShots::SnapPrg[static_cast<std::size_t>(i)];
         // Each entry as 192 bytes of data and its name as the editor uses it, fitted to 16 bytes
@@ -606,57 +675,66 @@ State Driver::Snapshot()
             continue;
         }
         const Bytes& name = p->Name;
-        snapshots +=
-            p->Data + (name.size() >= 16 ? name.substr(name.size() - 16) : name + Bytes(16 - name.size(), ' '));
+        snapshots += p->Data;
+        if (name.size() >= 16)
+            snapshots.append(name, name.size() - 16, 16);
+        else
+            snapshots += name + Bytes(16 - name.size(), ' ');
     }
-    s["ed.snapshots"] = snapshots;
     // The program library: each category's programs (their data: a library file keeps part of a
     // name).
-    Bytes library;
+    Bytes& library = put([] { return std::string("ed.library"); });
+    library.clear();
     for (int c = 0; c < 32; ++c) {
         for (int p = 0; p < Dude_Lib_Module::LIB_SIZE[c]; ++p)
             if (const auto& program = Dude_Lib_Module::LIB_PRG[c][p]) library += program->Data + "|";
         library += "#";
     }
-    s["ed.library"] = library;
     // The first phantom banks: each slot's program and name.
     for (int b = 0; b < 5; ++b) {
-        Bytes bank;
-        for (int n = 0; n < 128; ++n)
-            if (const auto& program = Phantom_Module::PHANP[b][n])
-                bank += program->Data + program->Name + "|";
-            else
-                bank += "|";
-        s["ed.phantom." + std::to_string(b)] = bank;
+        Bytes& bank = put([&] { return "ed.phantom." + std::to_string(b); });
+        bank.clear();
+        for (int n = 0; n < 128; ++n) {
+            if (const auto& program = Phantom_Module::PHANP[b][n]) {
+                bank += program->Data;
+                bank += program->Name;
+            }
+            bank += "|";
+        }
     }
     // The clipboards: each entry's data and name.
-    Bytes clip;
+    Bytes& clip = put([] { return std::string("ed.clip"); });
+    clip.clear();
     for (int i = 0; i < ProgramClipboard::Count(); ++i)
         if (const Rovovez_Program* p = ProgramClipboard::Entry(i)) clip += p->Data + p->Name + "|";
-    s["ed.clip"] = clip;
     if (FourVoices()) {
-        Bytes combos;
+        Bytes& combos = put([] { return std::string("ed.cclip"); });
+        combos.clear();
         for (int i = 0; i < ComboClipboard::Count(); ++i)
             if (const Rovovez_Combis* c = ComboClipboard::Entry(i)) combos += c->Data + "|";
-        s["ed.cclip"] = combos;
     }
 
     // The synthesizer.
-    const SimSynth::Memory m = synth_->Remembered();
+    synth_->RememberInto(memory_);
+    const SimSynth::Memory& m = memory_;
     for (int b = 0; b < 4; ++b)
         for (int n = 0; n < 128; ++n) {
-            s["syn.prog." + Slot(b, n)] = m.programs[b][n];
-            s["syn.name." + Slot(b, n)] = m.names[b][n];
+            put([&] { return "syn.prog." + Slot(b, n); }) = m.programs[b][n];
+            put([&] { return "syn.name." + Slot(b, n); }) = m.names[b][n];
         }
-    for (int w = 0; w < 128; ++w) s["syn.wave." + std::to_string(w)] = m.waves[w];
-    for (int v = 0; v < 4; ++v) s["syn.edit." + std::to_string(v)] = m.editBuffers[v];
+    for (int w = 0; w < 128; ++w) put([&] { return "syn.wave." + std::to_string(w); }) = m.waves[w];
+    for (int v = 0; v < 4; ++v) put([&] { return "syn.edit." + std::to_string(v); }) = m.editBuffers[v];
     for (int b = 0; b < 3; ++b)
-        for (int n = 0; n < 128; ++n) s["syn.combo." + Slot(b, n)] = m.combos[b][n];
-    s["syn.cedit"] = m.comboEditBuffer;
-    for (int j = 0; j < 41; ++j) s["syn.global." + std::to_string(j)] = Number(m.globals[j]);
-    s["syn.mode"] = Number(m.mode);
-    s["syn.voice"] = Number(m.selectedVoice);
-    return s;
+        for (int n = 0; n < 128; ++n) put([&] { return "syn.combo." + Slot(b, n); }) = m.combos[b][n];
+    put([] { return std::string("syn.cedit"); }) = m.comboEditBuffer;
+    for (int j = 0; j < 41; ++j) put([&] { return "syn.global." + std::to_string(j); }) = Number(m.globals[j]);
+    put([] { return std::string("syn.mode"); }) = Number(m.mode);
+    put([] { return std::string("syn.voice"); }) = Number(m.selectedVoice);
+    if (!put.Whole()) {
+        s.clear();
+        places.clear();
+        Snapshot(s, places);
+    }
 }
 
 std::vector<Violation> Driver::Step(const std::function<void()>& command)
@@ -666,16 +744,18 @@ std::vector<Violation> Driver::Step(const std::function<void()>& command)
     checks_.clear();
     found_.clear();
     boxes_.clear();
+    saidWhileRunning_.clear();
     boxAnswer_.clear();
     fileAnswer_ = nullptr;
-    heardAtStepStart_ = synth_->Received().size();
+    heardAtStepStart_ = synth_->ReceivedCount();
     takenAtStepStart_ = dispatched_.size();
     stopped_ = false;
-    before_ = Snapshot();
+    Snapshot(before_, beforePlaces_);
     command();
     if (!ended_ && !Settle()) found_.push_back({"stalled", "the editor and the synthesizer did not come to rest"});
     PollBoxes();
-    const State after = Snapshot();
+    Snapshot(after_, afterPlaces_);
+    const State& after = after_;
     for (const auto& check : checks_) check(after);
     // An editor that ended (a quit) is held to what its command checked: its windows are gone.
     if (!ended_) {
@@ -693,7 +773,8 @@ void Driver::CheckStep(const State& after, std::vector<Violation>& out)
         // marked not sent the unsent-mark rule's, against the model.
         if (key.rfind("ed.held.", 0) == 0 || key == "ed.unsent") continue;
         const auto was = before_.find(key);
-        const Bytes before = was == before_.end() ? Bytes() : was->second;
+        static const Bytes kNone;
+        const Bytes& before = was == before_.end() ? kNone : was->second;
         if (before == value) continue;
         // Drawing on the canvas may be stored in the wave it was made on at any step (before the
         // canvas shows another wave, or the editor writes its files).

@@ -179,6 +179,13 @@ public:
     // and starts again with the synthesizer's clients anew (its memory kept, as a synthesizer's
     // is); the editor finds the server again by itself. False when that did not come about.
     bool KillServer(bool stalledFirst);
+    // Whether the server runs, as far as the checker knows: not from the moment KillServer stops
+    // or kills it until it has started it again and the editor has taken in the answers to what
+    // it asked meanwhile.
+    bool ServerRunning() const { return serverRunning_; }
+    // What the editor said during this step while the server ran: the texts its status line was
+    // given and the texts of the boxes it showed.
+    const std::vector<std::string>& SaidWhileServerRuns() const { return saidWhileRunning_; }
 
     // Starts the editor again in the same folders, against the same synthesizer, after a quit or
     // the end of the session (a step's command); false when it did not come up.
@@ -201,7 +208,9 @@ public:
     void PollBoxes();
 
 private:
-    State Snapshot();
+    // Takes what the oracles compare into s: the first time (s empty) it builds the map, later it
+    // writes the values anew into the places noted.
+    void Snapshot(State& s, std::vector<Bytes*>& places);
     // The editor's start: its open event and the splash's ticks, with the driver's hooks.
     void Launch();
     void CheckStep(const State& after, std::vector<Violation>& out);
@@ -215,7 +224,9 @@ private:
     std::unique_ptr<QTemporaryDir> files_;
     Model model_;
     std::mt19937 random_;
-    State before_;
+    State before_, after_;
+    std::vector<Bytes*> beforePlaces_, afterPlaces_;
+    SimSynth::Memory memory_;           // the synthesizer's, as the last state took it
     std::vector<std::string> allowed_;  // key prefixes
     std::map<std::string, Bytes> expected_;
     std::vector<std::function<void(const State&)>> checks_;
@@ -237,6 +248,10 @@ private:
     std::function<void()> previousEnd_;
     class BoxPoller;
     std::unique_ptr<BoxPoller> poller_;
+    bool serverRunning_ = true;
+    std::vector<std::string> saidWhileRunning_;
+    class StatusWatch;
+    std::unique_ptr<StatusWatch> statusWatch_;
 };
 
 // "A004" for bank 0, slot 3.

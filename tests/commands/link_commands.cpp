@@ -157,6 +157,51 @@ void AddLinks(std::vector<Command>& all)
                        d.Synth().ChooseOnPanel(combo ? b % 3 : b, n);
                    }});
 
+    // A program parameter turned on the synthesizer's own panel (in program mode, where it plays
+    // one program): its edit buffer takes the value and says it; the editor's current voice shows
+    // that value and no other change (one value says nothing of the others: a voice that holds no
+    // program still holds none), and nothing goes back to the synthesizer.
+    all.push_back({"synth.knob", 3, 2,
+                   [](Driver& d) -> std::optional<Args> {
+                       if (!d.Expected().plugged || !Shown(QMQ::existing())) return std::nullopt;
+                       if (d.FourVoices() && Q_Declar::CUR_MODE == EditorMode::Combo) return std::nullopt;
+                       return Args{Draw(d, 0, 127), Draw(d, 0, 127)};
+                   },
+                   [](Driver& d, const Args& a) {
+                       if (a.size() < 2 || !d.Expected().plugged) return;
+                       if (d.FourVoices() && Q_Declar::CUR_MODE == EditorMode::Combo) return;
+                       const int v = Q_Declar::CUR_CHANNEL;
+                       const std::string target = SynthEditOf(d, v), mine = "ed.voice." + std::to_string(v);
+                       const std::size_t n = static_cast<std::size_t>(a[0] & 127);
+                       Bytes edit = d.Before().at(target);
+                       if (v < 0 || v > 3 || edit.size() != 192) return;
+                       // A value the parameter takes.
+                       edit[n] = static_cast<char>(a[1] & 127);
+                       const int value = U8(Clamped(edit), n);
+                       d.Allow(target);
+                       d.Allow(mine);
+                       d.Then([&d, target, mine, n, value](const State& after) {
+                           if (U8(after.at(target), n) != value)
+                               d.Fail("stalled", "the simulated synthesizer did not take its own panel's change");
+                           const Bytes& now = after.at(mine);
+                           const Bytes& was = d.Before().at(mine);
+                           for (std::size_t i = 0; i < now.size() && i < was.size(); ++i)
+                               if (i == n ? U8(now, i) != value : now[i] != was[i]) {
+                                   d.Fail("wrong-value", "parameter " + std::to_string(n) + " turned to " +
+                                                             std::to_string(value) +
+                                                             " on the synthesizer's panel left the voice's value " +
+                                                             std::to_string(i) + " at " + std::to_string(U8(now, i)));
+                                   break;
+                               }
+                           for (const Bytes& m : d.HeardThisStep())
+                               if (m.size() > 5 && U8(m, 0) == 0xF0 && U8(m, 1) == 0x01 && U8(m, 4) == 0x01) {
+                                   d.Fail("sent-back", "the synthesizer's own change came back to it: " + Hex(m));
+                                   break;
+                               }
+                       });
+                       d.Synth().ChangeOnPanel(static_cast<int>(n), value);
+                   }});
+
     // A program (dump and name), a combo or a wave the synthesizer sends unasked: what the editor
     // keeps of it is the synthesizer's, whole; drawing the synthesizer has not got is replaced
     // only after a question naming its wave.

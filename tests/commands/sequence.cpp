@@ -215,12 +215,12 @@ std::string WindowAfter(const std::string& command)
 // chosen, a phantom bank changed and another shown, a program dragged to the library).
 constexpr int kStayWeight = 3;
 
-// What the synthesizer sends unasked (a program chosen on its panel, a dump) reaches the editor
+// What the synthesizer sends unasked (a program chosen on its panel, a knob turned there, a dump) reaches the editor
 // whichever window the user works in: drawn with the weight of that window's own commands, so that
 // it meets what the user does there (drawing not sent, a program being edited).
 bool Unasked(const std::string& command)
 {
-    return command == "synth.panel" || command == "synth.dump";
+    return command == "synth.panel" || command == "synth.dump" || command == "synth.knob";
 }
 
 // What the user just made, or what just happened to the synthesizer, and the commands that go on
@@ -237,6 +237,41 @@ struct Follow {
     std::function<bool(Driver&, const std::string& last)> holds;
     std::set<std::string> commands;
 };
+
+// What the step before made anew, beside what holds since longer: a user who has just made work
+// no file keeps, or drawing the synthesizer has not got, goes on with it at once far more often
+// than one who made it many steps ago (a change to a phantom bank, then another bank shown; a
+// drawing, then another wave chosen). The conditions of the follows above hold for most of a run
+// once anything was made; these hold for the step right after it was made.
+struct Made {
+    bool work = false;     // work no file keeps grew: the library, the snapshot list, a phantom bank
+    bool drawing = false;  // a wave took drawing the synthesizer has not got
+};
+struct Unkept {
+    bool library = false, snapshots = false;
+    std::set<int> phantom, waves;
+    Bytes drawn;  // the drawing not sent, each wave's
+};
+Unkept UnkeptNow(Driver& d)
+{
+    const Model& m = d.Expected();
+    Unkept u{m.libraryUnsaved, m.snapshotsUnsaved, m.phantomChanged, m.Unsent(), {}};
+    for (int w : u.waves) u.drawn += m.DrawingOf(w) + "|";
+    return u;
+}
+Made& JustMade()
+{
+    static Made made;
+    return made;
+}
+// After each step: what it made, against what was unkept before it.
+void NoteMade(const Unkept& before, const Unkept& now)
+{
+    Made& made = JustMade();
+    made.work = (now.library && !before.library) || (now.snapshots && !before.snapshots) ||
+                !std::includes(before.phantom.begin(), before.phantom.end(), now.phantom.begin(), now.phantom.end());
+    made.drawing = !now.waves.empty() && (now.waves != before.waves || now.drawn != before.drawn);
+}
 
 const std::vector<Follow>& Follows()
 {
@@ -280,11 +315,20 @@ const std::vector<Follow>& Follows()
              const int v = Q_Declar::CUR_CHANNEL;
              return v >= 0 && v < 4 && !d.Expected().held[static_cast<std::size_t>(v)];
          },
-         {"prog.snapshot", "ph.add", "file.saveprog", "prog.copy", "kbd.cc", "prog.arrow", "zoom.arrow",
-          "wave.choose"}},
+         {"prog.snapshot", "ph.add", "file.saveprog", "prog.copy", "kbd.cc", "prog.arrow", "zoom.arrow", "wave.choose",
+          "synth.knob"}},
         // The combo edit buffer holding no combo: neither written as one nor made one by an edit.
         {[](Driver& d, const std::string&) { return d.FourVoices() && !d.Expected().comboHeld; },
          {"combo.write", "combo.param", "combo.copy", "file.savecombo"}},
+        // Work no file keeps made by the step before: another phantom bank shown or loaded over it,
+        // another library or snapshot list loaded, the quit, the session's end, a checkpoint.
+        {[](Driver&, const std::string&) { return JustMade().work; },
+         {"quit", "session.end", "session.checkpoint", "lib.load", "snap.load", "snap.clear", "ph.switch", "ph.load",
+          "ph.loadfrom", "ph.remove"}},
+        // Drawing made by the step before: sent, another wave chosen over it, the synthesizer's
+        // wave received or sent unasked over it, the quit.
+        {[](Driver&, const std::string&) { return JustMade().drawing; },
+         {"wave.send", "wave.choose", "wave.get", "synth.dump", "quit", "session.end", "session.checkpoint"}},
         // A controller just mapped: moved on the keyboard, the mapping switched on or off.
         {[](Driver&, const std::string& last) { return last == "cc.row" || last == "cc.activate"; },
          {"kbd.cc", "cc.activate"}},
@@ -416,13 +460,19 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
     std::string lastCommand;  // and its command
     std::string toward;       // the command the steps drawn go toward (see Ways)
     int wayLeft = 0;          // the steps the way may still take
+    Unkept unkept;            // what no file or synthesizer kept before the step just run
     return Run(
         modelCode,
         [&](Driver& d, Step& step) {
+            const MenuLook look;  // the draw only looks at the editor
             if (!seeded) {
                 d.Random().seed(seed);
                 seeded = true;
+                unkept = UnkeptNow(d);
             }
+            const Unkept now = UnkeptNow(d);
+            NoteMade(unkept, now);
+            unkept = now;
             if (drawn >= count) return false;
             ++drawn;
             if (d.Ended()) {

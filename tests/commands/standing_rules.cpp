@@ -49,6 +49,15 @@ bool Named(const std::vector<std::string>& boxes, int w)
 
 void Driver::CheckStanding(const State& after, std::vector<Violation>& out)
 {
+    // While the JACK server runs the editor never says that none runs, neither on its status line
+    // nor in the box that tells the user to start one (right while the checker had the server
+    // stopped or killed, those words are true).
+    for (const std::string& said : saidWhileRunning_)
+        if (said.find("no JACK server is running") != std::string::npos ||
+            said.find("Couldn't create a MIDI Client") != std::string::npos) {
+            out.push_back({"server-said-absent", "the JACK server runs, yet the editor said \"" + said + "\""});
+            break;
+        }
     const int voices = FourVoices() ? 4 : 1;
     for (int v = 0; v < voices; ++v) {
         const bool held = EditBuffer::Of(v).Held();

@@ -167,7 +167,12 @@ std::optional<Args> PickTransfer(Driver& d, bool receive, int how)
     // Whole transfers are long: most are met early.
     const int all = kKinds[kind].banks.size() > 1 ? 40 : 12;
     const int at = how == kClose && Draw(d, 0, all) == 0 ? -1 : Draw(d, 0, 6);
-    return Args{kind, delay, at, Draw(d, 0, 1)};
+    Args args{kind, delay, at, Draw(d, 0, 1)};
+    // A receive's Close comes at one of the moments of a request: once the item's answer was
+    // taken (0), while the next request waits for its pause to pass (1), or once it has left and
+    // its answer is on its way (2).
+    if (receive && how == kClose) args.push_back(Draw(d, 0, 2));
+    return args;
 }
 
 // Closes a transfer window that is still there, as the user's Close.
@@ -310,19 +315,38 @@ int RequestsHeard(Driver& d)
     return CountAny(d.HeardThisStep(), {0x05, 0x10, 0x0B, 0x21});
 }
 
+// A receive at its point, to be closed: waits for the moment of its next request the user's Close
+// comes at (see PickTransfer), while it runs and says nothing.
+void AwaitCloseMoment(Driver& d, const Args& a, std::size_t boxes)
+{
+    const int moment = a.size() > 4 ? a[4] : 0;
+    auto running = [&] { return Q_Declar::Receive_ON && M_REC::existing(); };
+    if (moment == 1)
+        d.WaitWhileBusy([&] { return !running() || d.Boxes().size() > boxes || M_REC::existing()->RequestWaiting(); },
+                        "the receive's next request to wait for its pause");
+    if (moment != 2) return;
+    const int heard = RequestsHeard(d);
+    d.WaitWhileBusy([&] { return !running() || d.Boxes().size() > boxes || RequestsHeard(d) > heard; },
+                    "the receive's next request");
+}
+
 void AddTransfers(std::vector<Command>& all)
 {
     // A receive, met at a point by Close, the synthesizer's ports going, a lost answer or an answer
-    // after Close, or run to its end.
+    // after Close, or run to its end. Each way a receive is met is a kind of fault of its own: a
+    // Close (at any of the three moments of a request) and a late answer, which take a fraction of a
+    // second, are drawn as often as the other kinds of command are; a lost answer, whose question
+    // comes only after the watchdog's time and whose receive then runs to its end, and the port or
+    // server going, less often.
     static const struct {
         const char* name;
         How how;
         int weight;
-    } kReceives[] = {{"recv", kClose, 2},
+    } kReceives[] = {{"recv", kClose, 4},
                      {"recv.unplug", kUnplug, 1},
                      {"recv.lost", kLostAgain, 1},
                      {"recv.stop", kLostStop, 1},
-                     {"recv.late", kLateAnswer, 1},
+                     {"recv.late", kLateAnswer, 2},
                      {"recv.kill", kServerKill, 1},
                      {"recv.stall", kServerStall, 1}};
     for (const auto& r : kReceives) {
@@ -357,6 +381,7 @@ void AddTransfers(std::vector<Command>& all)
                                },
                                "the receive to end or reach its point");
                            const bool atPoint = running() && d.Boxes().size() == boxes && at >= 0;
+                           if (atPoint && how == kClose) AwaitCloseMoment(d, a, boxes);
                            if (atPoint && how == kUnplug) {
                                UnplugNow(d);
                                // The Receive window finds the ports gone and says so.

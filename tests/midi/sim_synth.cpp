@@ -655,6 +655,19 @@ std::vector<Bytes> SimSynth::Received()
     return received_;
 }
 
+std::size_t SimSynth::ReceivedCount()
+{
+    std::lock_guard lock(mutex_);
+    return received_.size();
+}
+
+std::vector<Bytes> SimSynth::ReceivedSince(std::size_t first)
+{
+    std::lock_guard lock(mutex_);
+    return std::vector<Bytes>(received_.begin() + static_cast<std::ptrdiff_t>(std::min(first, received_.size())),
+                              received_.end());
+}
+
 std::vector<std::chrono::steady_clock::time_point> SimSynth::ReceivedAt()
 {
     std::lock_guard lock(mutex_);
@@ -947,6 +960,17 @@ void SimSynth::ChooseOnPanel(int bank, int number)
     Say(MakeBytes({0xC0, number}));
 }
 
+void SimSynth::ChangeOnPanel(int n, int value)
+{
+    if (n < 0 || n > 127 || value < 0 || value > 255) return;
+    const Bytes change = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x01, n, value & 15, value >> 4, 0xF7});
+    {
+        std::lock_guard lock(mutex_);
+        if (keepMemory_) Remember(change);
+    }
+    Say(change);
+}
+
 void SimSynth::SendUnasked(int kind, int bank, int number)
 {
     Bytes dump, name;
@@ -974,6 +998,20 @@ SimSynth::Memory SimSynth::Remembered()
     m.editBuffers = editBuffers_;
     m.selectedVoice = selectedVoice_;
     return m;
+}
+
+void SimSynth::RememberInto(Memory& m)
+{
+    std::lock_guard lock(mutex_);
+    m.programs = memory_.programs;
+    m.names = memory_.names;
+    m.combos = memory_.combos;
+    m.waves = waves_;
+    m.editBuffers = editBuffers_;
+    m.comboEditBuffer = memory_.comboEditBuffer;
+    m.globals = memory_.globals;
+    m.mode = memory_.mode;
+    m.selectedVoice = selectedVoice_;
 }
 
 void SimSynth::Restore(const Memory& memory)

@@ -256,6 +256,9 @@ public:
     bool ok() const { return ok_; }
 
     std::vector<Bytes> Received();
+    // How many messages it received, and those from the first'th on (cheaper than all of them).
+    std::size_t ReceivedCount();
+    std::vector<Bytes> ReceivedSince(std::size_t first);
     // When each received message arrived, by the steady clock (same order as Received()).
     std::vector<std::chrono::steady_clock::time_point> ReceivedAt();
     // The cycle of its output (Cycles) in which each received message arrived (same order as
@@ -354,11 +357,17 @@ public:
     // played from now on (as a program or combo selected by the editor is), and said as a bank
     // select and a program change.
     void ChooseOnPanel(int bank, int number);
+    // A program parameter (0-127) changed on its own panel: the selected voice's edit buffer takes
+    // the value, as it takes a change it hears, and it says the parameter change.
+    void ChangeOnPanel(int n, int value);
     // Sends from its memory what nobody asked for: a program's dump followed by its name (kind 0),
     // a combo's dump (1, bank 0-2), a wave's dump (2, number 0-127).
     void SendUnasked(int kind, int bank, int number);
     // The memory as it stands (meaningful once KeepMemory ran).
     Memory Remembered();
+    // The same into m: its strings keep their room, so once filled it takes the memory again
+    // without allocating.
+    void RememberInto(Memory& m);
     // Takes up a memory remembered before (a synthesizer switched off and on again keeps it).
     void Restore(const Memory& memory);
     // Closes both ports, as a synthesizer unplugged (its memory stays); Plug opens them again
