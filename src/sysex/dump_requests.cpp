@@ -16,11 +16,9 @@ Receipts::Ticket Dump_Reqest(int type, int first, int second)
     Receipts::Ticket ticket = 0;
     // An unlisted type builds nothing, and nothing goes out for it.
     if (!request.empty()) {
-        // One lost as it is handed over (its receipt says so at once) never reaches the
-        // synthesizer: nothing answers it.
+        // Noted as asked while its receipt does not say it was lost, whenever it is lost.
         ticket = Midi_Module::Send_sysex(true, request);
-        const auto receipt = Receipts::Of(ticket);
-        if (!receipt || receipt->fate != Receipts::Fate::Lost) ReceiveChain::Handed(type, first, second);
+        ReceiveChain::Handed(type, first, second, ticket);
     }
     MIDISYS::Data_reqest(type, first, second);
     StatusLine::ShowMessage(request);

@@ -21,11 +21,12 @@ Request pending;
 struct Asked {
     Request request;
     bool byReceive = false;
-    Clock::time_point left;
+    Clock::time_point handed;
+    Receipts::Ticket ticket = 0;
 };
-// Oldest first. The synthesizer answers every request it hears at once, so only the last few are
-// ever waiting; a synthesizer that answers nothing at all would let them pile up, and the oldest
-// of them go.
+// Oldest first; a request asked again is noted once more (see LeftOver). The
+// synthesizer answers every request it hears at once, so only the last few are ever waiting; a
+// synthesizer that answers nothing at all would let them pile up, and the oldest of them go.
 std::deque<Asked> asked;
 constexpr std::size_t kNoted = 16;
 bool sendingForReceive = false;
@@ -43,7 +44,7 @@ constexpr std::size_t kRequestLength = 8;
 // Those that can no longer be answered go.
 void DropUnanswerable()
 {
-    std::erase_if(asked, [](const Asked& a) { return !AnswerMayStillCome(a.left); });
+    std::erase_if(asked, [](const Asked& a) { return !MayBeAnswered(a.ticket, a.handed); });
 }
 
 // The request as noted: only those whose answers say what they answer (their slot) are told apart.
@@ -89,37 +90,30 @@ void Clear()
     pending = {};
 }
 
-void Handed(int type, int first, int second)
-{
-    const std::optional<Request> noted = Noted(type, first, second);
-    if (!noted) return;
-    const Request request = *noted;
-    DropUnanswerable();
-    // Asked again: the answer awaited is the repeat's (the first went unanswered, or its answer
-    // is the one awaited now, and either settles it). Noted twice, the first answer would settle
-    // the one, and the other turn away a dump for the slot for as long as it was noted.
-    std::erase_if(asked, [&](const Asked& a) { return a.request == request; });
-    asked.push_back({request, sendingForReceive, Now()});
-    if (asked.size() > kNoted) asked.pop_front();
-}
-
-void Forget(int type, int first, int second)
+void Handed(int type, int first, int second, Receipts::Ticket ticket)
 {
     const std::optional<Request> request = Noted(type, first, second);
     if (!request) return;
-    const auto it = std::find_if(asked.rbegin(), asked.rend(),
-                                 [&](const Asked& a) { return a.byReceive && a.request == *request; });
-    if (it != asked.rend()) asked.erase(std::next(it).base());
+    DropUnanswerable();
+    // Asked again, the repeat is noted beside the request it repeats, which stands for it again
+    // should the repeat never leave.
+    if (!MayBeAnswered(ticket, Now())) return;
+    asked.push_back({*request, sendingForReceive, Now(), ticket});
+    if (asked.size() > kNoted) asked.pop_front();
 }
 
 bool LeftOver(int type, int first, int second)
 {
     DropUnanswerable();
     const Request request{type, first, second};
-    const auto it = std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return a.request == request; });
-    if (it == asked.end()) return false;
-    const bool byReceive = it->byReceive;
-    asked.erase(asked.begin(), it + 1);
+    // A request asked again: the answer awaited is the newest noted's (the first went unanswered,
+    // or its answer is the one awaited now, and either settles both). It says who asked, and it
+    // and all before it are done with, the request it repeats among them.
+    const auto newest =
+        std::find_if(asked.rbegin(), asked.rend(), [&](const Asked& a) { return a.request == request; });
+    if (newest == asked.rend()) return false;
+    const bool byReceive = newest->byReceive;
+    asked.erase(asked.begin(), newest.base());
     return byReceive && !Q_Declar::Receive_ON;
 }
 
@@ -131,6 +125,15 @@ Clock::duration AnswerBound()
 bool AnswerMayStillCome(Clock::time_point left)
 {
     return Now() - left <= AnswerBound();
+}
+
+bool MayBeAnswered(Receipts::Ticket ticket, Clock::time_point handed)
+{
+    // Its receipt is looked at when it matters rather than waited for: a request leaving at its
+    // time never wakes the editor for its receipt.
+    const std::optional<Receipts::Receipt> receipt = Receipts::Of(ticket);
+    if (ticket == 0 || (receipt && receipt->fate == Receipts::Fate::Lost)) return false;
+    return AnswerMayStillCome(handed);
 }
 
 Clock::time_point Now()

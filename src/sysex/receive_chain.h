@@ -5,6 +5,8 @@
 #pragma once
 #include <chrono>
 
+#include "midi/receipts.h"
+
 namespace ReceiveChain {
 
 using Clock = std::chrono::steady_clock;
@@ -29,22 +31,20 @@ bool IsAwaited(int type, int first, int second);
 // No reply is awaited any more (the receive stopped or ended). What it asked is still known.
 void Clear();
 
-// Every dump request handed over (Dump_Reqest tells it, unless it was lost on the way) is noted,
-// with whether the receive asked it and when it left, until its answer comes or can no longer
-// come (AnswerMayStillCome). A request asked again takes the place of the one it repeats, whoever
-// asked either: one answer is awaited for it, and one asked by the editor itself is wanted.
-void Handed(int type, int first, int second);
-// A request noted as handed over never left after all: it was taken back from the port that still
-// held it. Nothing answers it, so the newest one noted that a receive asked is forgotten, and a
-// dump for its slot is the synthesizer's own again.
-void Forget(int type, int first, int second);
+// Every dump request handed over (Dump_Reqest tells it, with its ticket) is noted, with whether the
+// receive asked it and when it was handed over, for as long as it may be answered (MayBeAnswered).
+// A request asked again takes the place of the one it repeats, whoever asked either: one answer
+// is awaited for it, and one asked by the editor itself is wanted. Should the repeat never leave,
+// the request it repeats stands again.
+void Handed(int type, int first, int second, Receipts::Ticket ticket);
 // A dump answering a request of that type for (first, second) arrived. The synthesizer answers in
-// the order it was asked, so the oldest request noted that it answers, and those noted before
-// it, are done with. True when that request was a receive's and no receive runs now: the answer
-// to what a stopped or ended receive asked (it left before the stop, or the back end keeps no
-// time), which is neither stored nor followed. A dump no request asked for (the synthesizer's
-// panel) is never such an answer, nor is one that comes once the answer to the request noted
-// could no longer come: the synthesizer never heard that request (its MIDI IN unplugged, say).
+// the order it was asked, so the request noted that it answers (of one asked again, the repeat
+// that stands), and those noted before it, are done with. True when that request was a receive's
+// and no receive runs now: the answer to what a stopped or ended receive asked (it left before
+// the stop, or the back end keeps no time), which is neither stored nor followed. A dump no
+// request asked for (the synthesizer's panel) is never such an answer, nor is one that comes once
+// the request noted can no longer be answered: it never reached the synthesizer (lost at any
+// stage), or the synthesizer never heard it (its MIDI IN unplugged, say).
 bool LeftOver(int type, int first, int second);
 
 // The longest an answer takes to arrive after its request left: the request and the longest
@@ -53,6 +53,13 @@ bool LeftOver(int type, int first, int second);
 Clock::duration AnswerBound();
 // Whether an answer to a request that left at `left` may still arrive now (within AnswerBound).
 bool AnswerMayStillCome(Clock::time_point left);
+// Whether the request handed over at `handed` under `ticket` may still be answered: its receipt
+// does not say it was lost (as it was handed over, taken back from the port that held it, or
+// still in a port that went or was disconnected before it left), and an answer could still
+// arrive now (AnswerMayStillCome). The lists of requests the editor asked (this chain's, the Wave
+// Shape window's Get) hold a request only while this holds: what never reached the synthesizer
+// makes no dump that comes later look asked for.
+bool MayBeAnswered(Receipts::Ticket ticket, Clock::time_point handed);
 // Now, as the chain's bounds count it: the steady clock, plus the time a test has let pass.
 Clock::time_point Now();
 // Lets that much time pass for the chain's bounds at once (tests), until the tests' reset.

@@ -8,6 +8,7 @@
 
 #include "core/global_state.h"
 #include "core/message_box.h"
+#include "sysex/receive_chain.h"
 #include "sysex/wave_display.h"
 #include "sysex/wave_samples.h"
 #include "sysex/wave_thumbnails.h"
@@ -27,8 +28,9 @@ struct State {
     bool canvasDrawn = false;
     // The drawing each user wave was marked with; the mark holds while the wave still is it.
     std::array<Bytes, 128> unsent;
-    int requested = -1;    // the wave Get asked for, until its dump arrives
-    unsigned request = 0;  // which Get that was
+    int requested = -1;            // the wave Get asked for, until its dump arrives
+    Receipts::Ticket request = 0;  // the request that Get handed over, and when
+    ReceiveChain::Clock::time_point handed;
     // The questions to ask in turn; the first is open while asking.
     std::deque<Question> questions;
     bool asking = false;
@@ -338,22 +340,18 @@ void ForgetHeld()
     Held().later = Question{};
 }
 
-unsigned Requested(int w)
+void Requested(int w, Receipts::Ticket ticket)
 {
     Held().requested = w >= 0 && w <= 127 ? w : -1;
-    return ++Held().request;
-}
-
-void RequestNeverLeft(unsigned request)
-{
-    if (request == Held().request) Held().requested = -1;
+    Held().request = ticket;
+    Held().handed = ReceiveChain::Now();
 }
 
 bool TakeRequest(int w)
 {
     if (w < 0 || w != Held().requested) return false;
     Held().requested = -1;
-    return true;
+    return ReceiveChain::MayBeAnswered(Held().request, Held().handed);
 }
 
 void Clear()

@@ -13,6 +13,7 @@
 
 #include "core/bytes.h"
 #include "core/test_reset.h"
+#include "midi/receipts.h"
 
 namespace WaveStore {
 
@@ -91,13 +92,12 @@ void AskAboutHeld();
 // Lets go of the waves held for later without asking: the drawing stays (a receive that stopped
 // before its end, found when the next one starts).
 void ForgetHeld();
-// Wave w (0-127, -1 none) was asked for (Get): its dump replaces even unsent drawing. Drawing
-// made before the dump arrives is newer than it: the request is then forgotten. Returns which
-// request it is, for RequestNeverLeft.
-unsigned Requested(int w);
-// That request never reached the synthesizer (its receipt says lost): a dump of its wave that
-// comes after is unasked, as any other (unless a later Get asked again).
-void RequestNeverLeft(unsigned request);
+// Wave w (0-127, -1 none) was asked for (Get) by the request handed over under `ticket`: its dump
+// replaces even unsent drawing, while that request may be answered (ReceiveChain::MayBeAnswered:
+// one that never reached the synthesizer asked for nothing, and a dump of its wave is unasked, as
+// any other). Drawing made before the dump arrives is newer than it: the request is then
+// forgotten.
+void Requested(int w, Receipts::Ticket ticket);
 // The dump of wave w arrived: true when it was the one asked for (the request is then done).
 bool TakeRequest(int w);
 

@@ -110,7 +110,6 @@ void M_REC::Fire_Req(int type, int first, int second, std::chrono::steady_clock:
     // A request already due goes out within the call: then nothing waits any more.
     if (pacedRequest_ == kBeingPaced) pacedRequest_ = id;
     requestTransfer_ = id;
-    transferRequest_ = {type, first, second};
 }
 
 bool M_REC::RequestWaiting() const
@@ -121,9 +120,8 @@ bool M_REC::RequestWaiting() const
 void M_REC::DropPacedRequest()
 {
     // Not sent yet, or handed to the port and not left yet: it never leaves. One taken back from
-    // the port was noted as asked; nothing answers it now.
-    if (requestTransfer_ > 0 && OutputQueue::get().Cancel(requestTransfer_) > 0)
-        ReceiveChain::Forget(transferRequest_.type, transferRequest_.first, transferRequest_.second);
+    // the port is lost, as its receipt says: nothing answers it, and the chain no longer notes it.
+    if (requestTransfer_ > 0) OutputQueue::get().Cancel(requestTransfer_);
     requestTransfer_ = 0;
     pacedRequest_ = 0;
 }

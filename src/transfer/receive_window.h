@@ -112,5 +112,4 @@ private:
     // The transfer of the last paced request, also once it has run: a request it handed to the
     // port ahead of its time may still be taken back.
     int requestTransfer_ = 0;
-    ReceiveChain::Request transferRequest_;  // the request that transfer sends
 };

@@ -637,13 +637,9 @@ void WavTab::mnuGet_click()
 {
     const int w = CurrentWave();
     if (w < 0) return;
-    // A request that never reaches the synthesizer asks for nothing: a dump of that wave coming
-    // later is unasked, and asks before it replaces drawing.
-    const unsigned request = WaveStore::Requested(w);
-    Receipts::WhenSettled(RUV_Midi_Module::Dump_Reqest(DumpRequest::WaveShape, 0, w),
-                          [request](const Receipts::Receipt& receipt) {
-                              if (receipt.fate != Receipts::Fate::Left) WaveStore::RequestNeverLeft(request);
-                          });
+    // Its dump replaces drawing unasked only while the request may be answered: one that never
+    // reaches the synthesizer asks for nothing.
+    WaveStore::Requested(w, RUV_Midi_Module::Dump_Reqest(DumpRequest::WaveShape, 0, w));
 }
 
 void WavTab::mnuLoad_click()

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "core/main_wake.h"
 #include "core/message_box.h"
@@ -19,6 +20,7 @@
 #include "midi/sim_synth.h"
 #include "support/ui/paint_counter.h"
 #include "sysex/dispatcher.h"
+#include "sysex/dump_requests.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/packing.h"
 #include "sysex/receive_chain.h"
@@ -358,69 +360,94 @@ TEST_F(ReceiveStopTest, AnAnswerToWhatAClosedReceiveAskedIsNeitherStoredNorFollo
 }
 
 // An output port that keeps time as a JACK port does: it holds what it is handed until the test
-// lets it leave, and gives back what it still holds.
+// lets it leave, and gives back what it still holds. Each message's receipt says what became of it
+// as a JACK port's does: left as it leaves, lost as it is taken back or as the port goes with it.
 class HoldingPort : public OutputPort
 {
 public:
-    void Write(const Bytes& message) override { held_.push_back({++handed_, message}); }
-    void WriteAt(const Bytes& message, std::chrono::steady_clock::time_point) override { Write(message); }
+    void Send(const Bytes& message, Clock::time_point, Receipts::Ticket ticket) override
+    {
+        held_.push_back({++handed_, message, ticket});
+    }
+    void Write(const Bytes& message) override { Send(message, {}, 0); }
     void Close() override {}
     bool KeepsTime() const override { return true; }
     std::uint64_t LastHanded() const override { return handed_; }
     bool Holds(std::uint64_t n) const override
     {
-        return std::any_of(held_.begin(), held_.end(), [n](const auto& h) { return h.first == n; });
+        return std::any_of(held_.begin(), held_.end(), [n](const Held& h) { return h.handed == n; });
     }
     bool TakeBack(std::uint64_t n) override
     {
-        const auto it = std::find_if(held_.begin(), held_.end(), [n](const auto& h) { return h.first == n; });
+        const auto it = std::find_if(held_.begin(), held_.end(), [n](const Held& h) { return h.handed == n; });
         if (it == held_.end()) return false;
-        takenBack.push_back(Hex(it->second));
+        takenBack.push_back(Hex(it->message));
+        Receipts::Lost(it->ticket);
         held_.erase(it);
         return true;
     }
     // Everything held leaves now.
     void Leave()
     {
-        for (const auto& h : held_) left.push_back(Hex(h.second));
-        held_.clear();
+        for (const Held& h : std::exchange(held_, {})) {
+            left.push_back(Hex(h.message));
+            Receipts::Left(h.ticket, Receipts::Clock::now());
+        }
+    }
+    // The port goes (its server gone, say) with what it holds: none of that ever leaves.
+    void Go()
+    {
+        for (const Held& h : std::exchange(held_, {})) {
+            gone.push_back(Hex(h.message));
+            Receipts::Lost(h.ticket);
+        }
     }
 
-    std::vector<std::string> left, takenBack;
+    std::vector<std::string> left, takenBack, gone;
 
 private:
-    std::vector<std::pair<std::uint64_t, Bytes>> held_;
+    struct Held {
+        std::uint64_t handed;
+        Bytes message;
+        Receipts::Ticket ticket;
+    };
+    std::vector<Held> held_;
     std::uint64_t handed_ = 0;
 };
 
 // A receive of bank B ends with the request for B006's program as its last. When that request
-// never reached the synthesizer (Close took it back from the port that still held it, or it was
-// lost on the way out and the receive stopped on it), nothing answers it: B006 chosen on the
-// synthesizer's panel afterwards, however much later, is taken as ever (stored, loaded, made
-// current and its name asked for). When it did leave before Close, the dump for B006 that comes
-// after is its answer: neither stored nor followed.
+// never reached the synthesizer (Close took it back from the port that still held it, it was lost
+// as it was handed over and the receive stopped on it, or the port went with it before it left and
+// the receive stopped on that), nothing answers it: B006 chosen on the synthesizer's panel
+// afterwards, however soon, is taken as ever (stored, loaded, made current and its name asked
+// for). When it did leave before Close, the dump for B006 that comes after is its answer: neither
+// stored nor followed.
 TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver)
 {
-    enum class Fate { TakenBack, Lost, Left };
+    enum class Fate { TakenBack, LostAtHandover, LostInThePort, Left };
     const struct {
         const char* name;
         Fate fate;
         bool taken;
     } cases[] = {
         {"taken back at Close", Fate::TakenBack, true},
-        {"lost on the way out", Fate::Lost, true},
+        {"lost as it was handed over", Fate::LostAtHandover, true},
+        {"lost in the port, gone before it left", Fate::LostInThePort, true},
         {"left before Close", Fate::Left, false},
     };
     const std::string request = "F0 01 20 01 05 01 05 F7";
+    const std::string gone = "The synthesizer's port :Synth:in has gone away";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // A lost request is counted, not held: as an output that keeps no time loses it.
-        const auto port = c.fate == Fate::Lost ? nullptr : std::make_shared<HoldingPort>();
+        // A request lost as it is handed over is counted, not held: as an output that keeps no
+        // time loses it.
+        const auto port = c.fate == Fate::LostAtHandover ? nullptr : std::make_shared<HoldingPort>();
         backEnd.timedOutput = port;
+        backEnd.synthPortClosed.clear();
         FakeSynth synth;
         const TransferTest::LeftAsItWas before = TransferTest::LeftAsItWas::Prepare();
         const int loss = MidiTap::AddListener([&](const Bytes& m, bool) {
-            if (c.fate == Fate::Lost && Hex(m) == request) Receipts::Lost(Receipts::LastIssued());
+            if (c.fate == Fate::LostAtHandover && Hex(m) == request) Receipts::Lost(Receipts::LastIssued());
         });
         bool ended = false, chosenOnPanel = false;
         // The fake synthesizer hears each request as it is sent; what it answers has left the port.
@@ -433,15 +460,23 @@ TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver
             }
             ended = true;
             if (c.fate == Fate::Left) port->Leave();
-            if (c.fate != Fate::Lost) M_REC::existing()->PushButton1->click();
+            if (c.fate == Fate::LostInThePort) {
+                // The receive stops on the port gone, as its watch finds it.
+                port->Go();
+                backEnd.synthPortClosed = gone;
+            }
+            if (c.fate == Fate::TakenBack || c.fate == Fate::Left) M_REC::existing()->PushButton1->click();
             return Bytes();
         };
         Start(ReceiveType::ProgramBankA + 1);
         ASSERT_TRUE(synth.Pump([&] { return ended && !Q_Declar::Receive_ON; }));
         MidiTap::RemoveListener(loss);
         if (c.fate == Fate::TakenBack) EXPECT_EQ(port->takenBack, std::vector<std::string>{request});
+        if (c.fate == Fate::LostInThePort) EXPECT_EQ(port->gone, std::vector<std::string>{request});
         if (c.fate == Fate::Left) EXPECT_EQ(port->left.back(), request);
         ASSERT_EQ(Left().back(), request);
+        // The synthesizer plugged in again.
+        backEnd.synthPortClosed.clear();
 
         // The synthesizer's panel: B006 chosen.
         const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 70));
@@ -458,6 +493,69 @@ TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver
         } else {
             before.Expect();
             EXPECT_EQ(Left().back(), request);
+        }
+        backEnd.timedOutput = nullptr;
+        TransferTest::DropWindows();
+    }
+}
+
+// A receive of bank B is closed right after its request for B006's program left; its answer is
+// late. Meanwhile the user asks for B006 (the bank window's Get of a program). Only when that Get
+// reached the synthesizer is the late dump its answer, taken as the program the synthesizer
+// plays; a Get that never left (lost as it was handed over, or in the port, which went before it
+// left) asked nothing, and the dump is the closed receive's answer: neither stored nor followed.
+TEST_F(ReceiveStopTest, AGetThatNeverLeftMakesNoAnswerToAClosedReceiveItsOwn)
+{
+    enum class Fate { LostAtHandover, LostInThePort, Left };
+    const struct {
+        const char* name;
+        Fate fate;
+    } cases[] = {
+        {"the Get lost as it was handed over", Fate::LostAtHandover},
+        {"the Get lost in the port, gone before it left", Fate::LostInThePort},
+        {"the Get left", Fate::Left},
+    };
+    const std::string request = "F0 01 20 01 05 01 05 F7";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto port = std::make_shared<HoldingPort>();
+        backEnd.timedOutput = port;
+        FakeSynth synth;
+        synth.programs[1][5] = SimSynth::WithinLimits(SysexTest::Pattern(192, 90));
+        const TransferTest::LeftAsItWas before = TransferTest::LeftAsItWas::Prepare();
+        Bytes late;
+        // The fake synthesizer hears each request as it is sent; what it answers has left the port.
+        synth.alter = [&](const Bytes& reply) {
+            if (!late.empty()) return Bytes();
+            port->Leave();
+            if (U8(reply, 4) != 0x02 || U8(reply, 5) != 1 || U8(reply, 6) != 5) return reply;
+            late = reply;
+            M_REC::existing()->PushButton1->click();
+            return Bytes();
+        };
+        Start(ReceiveType::ProgramBankA + 1);
+        ASSERT_TRUE(synth.Pump([&] { return !late.empty() && !M_REC::existing(); }));
+        EXPECT_EQ(port->left.back(), request);
+        before.Expect();
+
+        const int loss = MidiTap::AddListener([&](const Bytes& m, bool) {
+            if (c.fate == Fate::LostAtHandover && Hex(m) == request) Receipts::Lost(Receipts::LastIssued());
+        });
+        RUV_Midi_Module::Dump_Reqest(DumpRequest::Program, 1, 5);
+        MidiTap::RemoveListener(loss);
+        ASSERT_EQ(Left().back(), request);
+        if (c.fate == Fate::LostInThePort) port->Go();
+        if (c.fate == Fate::Left) port->Leave();
+        ASSERT_TRUE(synth.Pump([&] { return synth.Idle(); }));
+
+        RUV_Midi_Module::MidiExclRec(late);
+        if (c.fate == Fate::Left) {
+            EXPECT_EQ(Q_Declar::Cur_SBn, 1);
+            EXPECT_EQ(Q_Declar::Cur_SPr, 5);
+            ASSERT_TRUE(EditBuffer::Of(0).Program());
+            EXPECT_EQ(EditBuffer::Of(0).Program()->Data, synth.programs[1][5]);
+        } else {
+            before.Expect();
         }
         backEnd.timedOutput = nullptr;
         TransferTest::DropWindows();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <algorithm>
+#include <chrono>
 
 #include "app/startup_data.h"
 #include "files/unsaved_work.h"
@@ -13,6 +14,7 @@
 #include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
 #include "sysex/dispatcher.h"
+#include "sysex/receive_chain.h"
 #include "sysex/wave_store.h"
 #include "wave_window_fixture.h"
 
@@ -162,8 +164,10 @@ TEST_F(WaveMarksTest, TheMarkGoesOnlyOnceTheDumpHasLeft)
 }
 
 // Get asks for the wave the canvas shows, and its dump replaces the drawing without a question. A
-// request that never left asked the synthesizer nothing: a dump of that wave arriving afterwards
-// (sent from its panel) is unasked, and asks before it replaces the drawing.
+// request that never left asked the synthesizer nothing, whether it was lost as it was handed over
+// or in the port before it left: a dump of that wave arriving afterwards (sent from its panel) is
+// unasked, and asks before it replaces the drawing. So is one that comes once no answer to the
+// request could still come.
 TEST_F(WaveMarksTest, ADumpAfterAGetThatNeverLeftIsUnaskedAndAsksBeforeReplacingTheDrawing)
 {
     RecordingBackEnd backEnd;
@@ -172,12 +176,17 @@ TEST_F(WaveMarksTest, ADumpAfterAGetThatNeverLeftIsUnaskedAndAsksBeforeReplacing
     backEnd.timedOutput = port;
     Bytes flat;
     for (int k = 0; k < 128; ++k) flat += FromHex("00 00");
+    enum class Fate { Left, LostAtHandover, LostInThePort };
     const struct {
         const char* what;
-        bool left;
+        Fate fate;
+        bool late;  // the dump comes once no answer to the request could still come
+        bool asked;
     } cases[] = {
-        {"the request left", true},
-        {"the request was lost", false},
+        {"the request left", Fate::Left, false, true},
+        {"the request was lost as it was handed over", Fate::LostAtHandover, false, false},
+        {"the request was lost in the port", Fate::LostInThePort, false, false},
+        {"the request left, the dump came once no answer could", Fate::Left, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,21 +195,24 @@ TEST_F(WaveMarksTest, ADumpAfterAGetThatNeverLeftIsUnaskedAndAsksBeforeReplacing
         w->Update_Me();
         const Bytes drawn = Draw();
         port->tickets.clear();
+        const int loss = MidiTap::AddListener([&](const Bytes&, bool) {
+            if (c.fate == Fate::LostAtHandover) Receipts::Lost(Receipts::LastIssued());
+        });
         w->ToolC_Action(5);  // Get
+        MidiTap::RemoveListener(loss);
         ASSERT_EQ(port->tickets.size(), 1u);
-        if (c.left)
-            Receipts::Left(port->tickets[0], Receipts::Clock::now());
-        else
-            Receipts::Lost(port->tickets[0]);
+        if (c.fate == Fate::Left) Receipts::Left(port->tickets[0], Receipts::Clock::now());
+        if (c.fate == Fate::LostInThePort) Receipts::Lost(port->tickets[0]);
+        if (c.late) ReceiveChain::PassTimeForTests(ReceiveChain::AnswerBound() + std::chrono::milliseconds(1));
         asked.clear();
         RUV_Midi_Module::MidiExclRec(WaveTest::Dump(100, flat));
-        EXPECT_EQ(asked, c.left ? Captions{}
-                                : Captions{"RAM-05 has arrived from the synthesizer. Show it instead of your unsent "
-                                           "drawing?"});
-        EXPECT_EQ(RUV_Wave_Module::Get_Samples(), c.left ? flat : drawn);
-        EXPECT_EQ(w->HasUnsentDrawing(), !c.left);
-        if (!c.left) answer(2);  // NO: the drawing stays
-        EXPECT_EQ(RUV_Wave_Module::Get_Samples(), c.left ? flat : drawn);
+        EXPECT_EQ(asked, c.asked ? Captions{}
+                                 : Captions{"RAM-05 has arrived from the synthesizer. Show it instead of your unsent "
+                                            "drawing?"});
+        EXPECT_EQ(RUV_Wave_Module::Get_Samples(), c.asked ? flat : drawn);
+        EXPECT_EQ(w->HasUnsentDrawing(), !c.asked);
+        if (!c.asked) answer(2);  // NO: the drawing stays
+        EXPECT_EQ(RUV_Wave_Module::Get_Samples(), c.asked ? flat : drawn);
     }
 }
 
