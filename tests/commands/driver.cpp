@@ -441,8 +441,12 @@ bool Driver::WaitFor(const std::function<bool()>& condition, const char* what)
 bool Driver::WaitWhileBusy(const std::function<bool()>& condition, const char* what)
 {
     for (;;) {
-        const std::size_t heard = synth_->ReceivedCount(), taken = dispatched_.size();
-        if (WaitUntil([&] { return condition() || synth_->ReceivedCount() != heard || dispatched_.size() != taken; })) {
+        // Each look takes every message the synthesizer heard, not only their count: a quicker look
+        // meets a transfer's point before its next request has left, and a stop there would no
+        // longer meet an answer on its way (the kept sequences of a stopped receive need both).
+        const std::size_t heard = synth_->Received().size(), taken = dispatched_.size();
+        if (WaitUntil(
+                [&] { return condition() || synth_->Received().size() != heard || dispatched_.size() != taken; })) {
             if (condition()) return true;
             continue;
         }

@@ -15,8 +15,26 @@ class KeptSequences : public CommandFuzz, public ::testing::WithParamInterface<K
 {
 };
 
+// RV_FUZZ_KEPT_PART=i/n: only the sequences whose place in the list leaves i when divided by n, so
+// that the test run spreads them over its entries beside the seeds; every one when it is not given.
+bool InThisPart()
+{
+    const QByteArray part = qgetenv("RV_FUZZ_KEPT_PART");
+    const qsizetype slash = part.indexOf('/');
+    if (slash < 0) return true;
+    bool ok = false, okCount = false;
+    const int mine = part.left(slash).toInt(&ok), count = part.mid(slash + 1).toInt(&okCount);
+    if (!ok || !okCount || count <= 0) return true;
+    const ::testing::UnitTest* unit = ::testing::UnitTest::GetInstance();
+    const ::testing::TestSuite* suite = unit->current_test_suite();
+    for (int i = 0; suite && i < suite->total_test_count(); ++i)
+        if (suite->GetTestInfo(i) == unit->current_test_info()) return i % count == mine;
+    return true;
+}
+
 TEST_P(KeptSequences, KeepEveryRule)
 {
+    if (!InThisPart()) GTEST_SKIP() << "another entry's part of the kept sequences (RV_FUZZ_KEPT_PART)";
     ReplayAndReport(GetParam().modelCode, GetParam().steps);
 }
 
