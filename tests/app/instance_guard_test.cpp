@@ -13,10 +13,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "app/application.h"
 #include "app/quit_sequence.h"
@@ -255,6 +258,42 @@ TEST(InstanceGuardTest, AKilledEditorLeavesTheFolderFree)
 
     InstanceGuard next(Folder(dir));
     EXPECT_TRUE(next.Held());
+    // The socket the killed editor left is taken over too: a later start reaches the new holder.
+    int forward = 0;
+    next.OnAskedToComeForward([&forward] { ++forward; });
+    InstanceGuard later(Folder(dir));
+    EXPECT_TRUE(later.Elsewhere());
+    NoticeLog told;
+    EXPECT_FALSE(SingleEditor::Claim(later));
+    EXPECT_EQ(forward, 1);
+    EXPECT_TRUE(told.texts.empty()) << told.texts.front();
+}
+
+// The lock goes with its process however that ends: while one start lets it go (removing its
+// file), others that opened the file just then lock one no longer there. Of threads taking and
+// letting go the same lock again and again, never two hold it at once.
+TEST(InstanceGuardTest, NeverTwoHoldTheLockWhileItIsTakenAndLetGo)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("rovovez.lock");
+    std::atomic<int> holders{0}, most{0}, taken{0};
+    std::vector<std::thread> starts;
+    for (int t = 0; t < 4; ++t)
+        starts.emplace_back([&] {
+            for (int attempt = 0; attempt < 3000; ++attempt) {
+                InstancePlatform::LockFile lock(path);
+                if (lock.TryLock() != InstancePlatform::LockFile::Outcome::Held) continue;
+                const int now = ++holders;
+                int seen = most.load();
+                while (now > seen && !most.compare_exchange_weak(seen, now)) {
+                }
+                ++taken;
+                --holders;
+            }
+        });
+    for (std::thread& start : starts) start.join();
+    EXPECT_EQ(most.load(), 1);
+    EXPECT_GT(taken.load(), 0);
 }
 
 // Points an environment variable elsewhere while it lives.
@@ -271,6 +310,20 @@ private:
     const char* name_;
     QByteArray before_;
 };
+
+// Only the user's own starts may ask the editor holding a folder to come forward.
+TEST(InstanceGuardTest, OnlyTheUserReachesTheEditorHoldingTheFolder)
+{
+    QTemporaryDir dir, temp;
+    EnvSet tempFolder("TMPDIR", temp.path());  // where the socket goes, without other editors' sockets
+    InstanceGuard held(Folder(dir));
+    ASSERT_TRUE(held.Held());
+    const QFileInfoList sockets = QDir(temp.path()).entryInfoList(QDir::System);
+    ASSERT_EQ(sockets.size(), 1);
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_FALSE(sockets[0].permissions() & others) << sockets[0].fileName().toStdString();
+}
 
 // Every editor of the user writes its working set in one folder, whatever its settings folder:
 // a second editor is refused when either folder is the first one's, and is told which.
