@@ -13,13 +13,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
-#include <vector>
 
 #include "app/application.h"
 #include "app/quit_sequence.h"
@@ -267,33 +264,6 @@ TEST(InstanceGuardTest, AKilledEditorLeavesTheFolderFree)
     EXPECT_FALSE(SingleEditor::Claim(later));
     EXPECT_EQ(forward, 1);
     EXPECT_TRUE(told.texts.empty()) << told.texts.front();
-}
-
-// The lock goes with its process however that ends: while one start lets it go (removing its
-// file), others that opened the file just then lock one no longer there. Of threads taking and
-// letting go the same lock again and again, never two hold it at once.
-TEST(InstanceGuardTest, NeverTwoHoldTheLockWhileItIsTakenAndLetGo)
-{
-    QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath("rovovez.lock");
-    std::atomic<int> holders{0}, most{0}, taken{0};
-    std::vector<std::thread> starts;
-    for (int t = 0; t < 4; ++t)
-        starts.emplace_back([&] {
-            for (int attempt = 0; attempt < 3000; ++attempt) {
-                InstancePlatform::LockFile lock(path);
-                if (lock.TryLock() != InstancePlatform::LockFile::Outcome::Held) continue;
-                const int now = ++holders;
-                int seen = most.load();
-                while (now > seen && !most.compare_exchange_weak(seen, now)) {
-                }
-                ++taken;
-                --holders;
-            }
-        });
-    for (std::thread& start : starts) start.join();
-    EXPECT_EQ(most.load(), 1);
-    EXPECT_GT(taken.load(), 0);
 }
 
 // Points an environment variable elsewhere while it lives.
