@@ -1,4 +1,4 @@
-// InstanceGuard: a lock file in the guarded folder and a local server a later start talks to.
+// InstanceGuard: a lock file in the guarded folder and a local socket a later start talks to.
 #include "app/instance_guard.h"
 
 #include <QCryptographicHash>
@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -22,8 +20,7 @@
 namespace {
 constexpr const char* kComeForward = "come forward";
 constexpr const char* kInFront = "in front";  // the holder's answer once it came forward
-constexpr int kConnectMs = 3000;
-constexpr int kReachMs = 10000;  // how long a start tries to reach the editor holding its folder
+constexpr int kReachMs = 10000;               // how long a start tries to reach the editor holding its folder
 constexpr int kRetryMs = 20;
 
 // The two guards have lock files of their own names, so that they stay apart in one folder.
@@ -52,21 +49,22 @@ InstanceGuard::InstanceGuard(const std::string& folder, Guarded what, bool take)
     : folder_(QString::fromStdString(folder)), what_(what), lock_(QDir(folder_).filePath(LockName(what)))
 {
     // A lock is given up only when its editor no longer runs, never for its age.
-    lock_.setStaleLockTime(0);
     if (!take) return;
-    if (lock_.tryLock(0)) {
-        held_ = true;
-        Listen();
-        return;
-    }
-    switch (lock_.error()) {
-        case QLockFile::LockFailedError:
+    switch (lock_.TryLock()) {
+        case InstancePlatform::LockFile::Outcome::Held:
+            held_ = true;
+            Listen();
+            break;
+        case InstancePlatform::LockFile::Outcome::Elsewhere:
             elsewhere_ = true;
             break;
-        case QLockFile::PermissionError:
+        case InstancePlatform::LockFile::Outcome::NoPermission:
             failure_ = "no permission to write in that folder";
             break;
-        default:
+        case InstancePlatform::LockFile::Outcome::NoFolder:
+            failure_ = "the folder is not there";
+            break;
+        case InstancePlatform::LockFile::Outcome::NotWritten:
             failure_ = QFileInfo(folder_).isDir() ? "the disk may be full" : "the folder is not there";
             break;
     }
@@ -86,77 +84,56 @@ QString InstanceGuard::LockPath() const
 
 qint64 InstanceGuard::HolderPid() const
 {
-    qint64 pid = 0;
-    QString host, app;
-    return lock_.getLockInfo(&pid, &host, &app) ? pid : 0;
+    return lock_.HolderPid();
 }
 
 void InstanceGuard::Listen()
 {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = ServerName(LockPath());
-    // Whoever holds the lock owns the name: a socket left by an editor that ended without
-    // closing it is removed.
-    QLocalServer::removeServer(name);
-    if (!server_->listen(name)) return;  // later starts are then told without the front request
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            auto take = [this, socket] {
-                while (socket->canReadLine()) {
-                    if (socket->readLine().trimmed() != kComeForward) continue;
-                    if (!comeForward_) {
-                        socket->disconnectFromServer();  // not ready to come forward yet
-                        return;
-                    }
-                    comeForward_();
-                    socket->write(QByteArray(kInFront) + '\n');
-                    socket->flush();
-                }
-            };
-            connect(socket, &QLocalSocket::readyRead, this, take);
-            connect(socket, &QLocalSocket::disconnected, this, [socket, take] {
-                take();
-                socket->deleteLater();
-            });
-            take();
-        }
+    auto listener = std::make_unique<InstancePlatform::Listener>();
+    // Whoever holds the lock owns the name: a socket left by an editor that ended without closing
+    // it is removed. Without it later starts are told without the front request.
+    if (!listener->Listen(ServerName(LockPath()))) return;
+    listener->OnConnection([this](InstancePlatform::Connection* connection) {
+        connection->OnLine([this, connection](const QByteArray& line) {
+            if (line.trimmed() != kComeForward) return;
+            if (!comeForward_) {
+                connection->Close();  // not ready to come forward yet
+                return;
+            }
+            comeForward_();
+            connection->Write(QByteArray(kInFront) + '\n');
+        });
     });
+    listener_ = std::move(listener);
 }
 
 bool InstanceGuard::AskHolderToComeForward() const
 {
-    QLocalSocket socket;
     const QString name = ServerName(LockPath());
     const QDeadlineTimer deadline(kReachMs);
-    socket.connectToServer(name);
     // The holder listens just after it took its lock (and writes its process id into the lock file
     // only then): a start at the same instant may ask before. Asked again until it answers.
-    while (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+    std::unique_ptr<InstancePlatform::Connection> connection;
+    while (!(connection = InstancePlatform::Connection::To(name))) {
         if (deadline.hasExpired() || SessionEnd::EndedUnclaimed()) return false;
         QEventLoop pause;  // a pause without sleeping: nothing else runs this early in the start
         QTimer::singleShot(kRetryMs, &pause, &QEventLoop::quit);
         pause.exec();
-        socket.abort();
-        socket.connectToServer(name);
     }
-    socket.write(QByteArray(kComeForward) + '\n');
-    socket.flush();
+    if (!connection->Write(QByteArray(kComeForward) + '\n')) return false;
     // Its answer says that it came forward; it closes the connection instead while it cannot yet.
     // Awaited with events handled, so that the end of the session ends this start meanwhile.
-    if (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState) {
-        QEventLoop answer;
-        QObject::connect(&socket, &QLocalSocket::readyRead, &answer, [&socket, &answer] {
-            if (socket.canReadLine()) answer.quit();
-        });
-        QObject::connect(&socket, &QLocalSocket::disconnected, &answer, &QEventLoop::quit);
-        QObject::connect(&socket, &QLocalSocket::errorOccurred, &answer, &QEventLoop::quit);
-        QTimer::singleShot(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)), &answer, &QEventLoop::quit);
-        answer.exec();
-    }
-    const bool inFront = socket.canReadLine() && socket.readLine().trimmed() == kInFront;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kConnectMs);
+    bool inFront = false;
+    QEventLoop answer;
+    connection->OnLine([&inFront, &answer](const QByteArray& line) {
+        inFront = line.trimmed() == kInFront;
+        answer.quit();
+    });
+    connection->OnClosed([&answer] { answer.quit(); });
+    QTimer::singleShot(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)), &answer, &QEventLoop::quit);
+    answer.exec();
+    connection->OnLine({});
+    connection->OnClosed({});
     return inFront;
 }
 

@@ -1,13 +1,13 @@
 // InstanceGuard: one editor at a time per settings folder and per working set, and the way a
 // later start reaches it.
 #pragma once
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 
-class QLocalServer;
+#include "app/instance_platform.h"
 
 class InstanceGuard : public QObject
 {
@@ -49,11 +49,12 @@ private:
 
     QString folder_;
     Guarded what_;
-    QLockFile lock_;
+    InstancePlatform::LockFile lock_;
     bool held_ = false;
     bool elsewhere_ = false;
     std::string failure_;
-    QLocalServer* server_ = nullptr;
+    // Goes before the lock: once the lock is let go, the name belongs to the next editor.
+    std::unique_ptr<InstancePlatform::Listener> listener_;
     std::function<void()> comeForward_;
 };
 

@@ -255,6 +255,15 @@ TEST(InstanceGuardTest, AKilledEditorLeavesTheFolderFree)
 
     InstanceGuard next(Folder(dir));
     EXPECT_TRUE(next.Held());
+    // The socket the killed editor left is taken over too: a later start reaches the new holder.
+    int forward = 0;
+    next.OnAskedToComeForward([&forward] { ++forward; });
+    InstanceGuard later(Folder(dir));
+    EXPECT_TRUE(later.Elsewhere());
+    NoticeLog told;
+    EXPECT_FALSE(SingleEditor::Claim(later));
+    EXPECT_EQ(forward, 1);
+    EXPECT_TRUE(told.texts.empty()) << told.texts.front();
 }
 
 // Points an environment variable elsewhere while it lives.
@@ -271,6 +280,20 @@ private:
     const char* name_;
     QByteArray before_;
 };
+
+// Only the user's own starts may ask the editor holding a folder to come forward.
+TEST(InstanceGuardTest, OnlyTheUserReachesTheEditorHoldingTheFolder)
+{
+    QTemporaryDir dir, temp;
+    EnvSet tempFolder("TMPDIR", temp.path());  // where the socket goes, without other editors' sockets
+    InstanceGuard held(Folder(dir));
+    ASSERT_TRUE(held.Held());
+    const QFileInfoList sockets = QDir(temp.path()).entryInfoList(QDir::System);
+    ASSERT_EQ(sockets.size(), 1);
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_FALSE(sockets[0].permissions() & others) << sockets[0].fileName().toStdString();
+}
 
 // Every editor of the user writes its working set in one folder, whatever its settings folder:
 // a second editor is refused when either folder is the first one's, and is told which.

@@ -99,7 +99,8 @@ QByteArray ScreenPlatform(const QTemporaryDir& root, bool benchmarks)
 int main(int argc, char** argv)
 {
     QTemporaryDir root;
-    qputenv("QT_QPA_PLATFORM", ScreenPlatform(root, OnlyBenchmarks(argc, argv)));
+    const bool benchmarks = OnlyBenchmarks(argc, argv);
+    qputenv("QT_QPA_PLATFORM", ScreenPlatform(root, benchmarks));
     TestEnv::InitFolders(root.path().toStdString());
     // No MIDI system unless a test asks for one: the editor must never reach a real port by chance.
     qputenv("RV_MIDI_API", "none");
@@ -109,9 +110,12 @@ int main(int argc, char** argv)
     MidiBackEnds::Use(Midi_PC_Module::BackEnd());
     App::InstallUserInterface();
     App::HandleQuitRequests(true);
+    // A run of benchmarks alone measures the editor's own work on its main thread (its time and
+    // wake-ups): the suite's look for forgotten boxes, once a second, is no part of the editor and
+    // is left out of it. The benchmarks open no box they do not answer, and each ends its waits.
     QTimer forgottenBoxes;
     QObject::connect(&forgottenBoxes, &QTimer::timeout, &CloseForgottenBoxes);
-    forgottenBoxes.start(1000);
+    if (!benchmarks) forgottenBoxes.start(1000);
     ::testing::InitGoogleTest(&argc, argv);
     TestEnv::ResetBeforeEachTest();
     return RUN_ALL_TESTS();
