@@ -4,12 +4,13 @@
 // (JACK_DEFAULT_SERVER). Prints "ready" once it runs, and ends when its standard input does (its
 // parent closed it, or went).
 //
-//     bare_jack_client [NAME] [--to PORT] [--from PORT]
+//     bare_jack_client [NAME] [--to PORT] [--from PORT] [--out-to PORT]
 //
 // --to: it also has a MIDI output port, emptied each cycle, connected to PORT; --from: its input is
 // connected from PORT. Connected so, it takes a place in the server's graph as a program between
 // two others does: the one before it wakes it each cycle, and it wakes the one after it (libjack
-// does that on the process thread, as the callback returns).
+// does that on the process thread, as the callback returns). --out-to: its one port is a MIDI
+// output instead, emptied each cycle and connected to PORT, as a program that only sends.
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
@@ -23,13 +24,14 @@ jack_port_t* output = nullptr;
 
 int Process(jack_nframes_t frames, void*)
 {
-    void* buffer = jack_port_get_buffer(port, frames);
-    if (!buffer) return 0;
-    const jack_nframes_t events = jack_midi_get_event_count(buffer);
-    for (jack_nframes_t i = 0; i < events; ++i) {
-        jack_midi_event_t event;
-        jack_midi_event_get(&event, buffer, i);
-    }
+    if (port)
+        if (void* buffer = jack_port_get_buffer(port, frames)) {
+            const jack_nframes_t events = jack_midi_get_event_count(buffer);
+            for (jack_nframes_t i = 0; i < events; ++i) {
+                jack_midi_event_t event;
+                jack_midi_event_get(&event, buffer, i);
+            }
+        }
     if (output)
         if (void* out = jack_port_get_buffer(output, frames)) jack_midi_clear_buffer(out);
     return 0;
@@ -40,26 +42,30 @@ int Process(jack_nframes_t frames, void*)
 int main(int argc, char** argv)
 {
     std::string name = "BareClient", to, from;
+    bool outputOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--to" && i + 1 < argc)
             to = argv[++i];
         else if (arg == "--from" && i + 1 < argc)
             from = argv[++i];
-        else
+        else if (arg == "--out-to" && i + 1 < argc) {
+            to = argv[++i];
+            outputOnly = true;
+        } else
             name = arg;
     }
     jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
     if (!client) return 1;
     jack_set_process_callback(client, &Process, nullptr);
-    port = jack_port_register(client, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    if (!outputOnly) port = jack_port_register(client, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     if (!to.empty()) output = jack_port_register(client, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-    if (!port || (!to.empty() && !output) || jack_activate(client) != 0) {
+    if ((!outputOnly && !port) || (!to.empty() && !output) || jack_activate(client) != 0) {
         jack_client_close(client);
         return 1;
     }
     if ((!to.empty() && jack_connect(client, jack_port_name(output), to.c_str()) != 0) ||
-        (!from.empty() && jack_connect(client, from.c_str(), jack_port_name(port)) != 0)) {
+        (!from.empty() && (!port || jack_connect(client, from.c_str(), jack_port_name(port)) != 0))) {
         jack_deactivate(client);
         jack_client_close(client);
         return 1;

@@ -44,6 +44,10 @@ std::uint64_t ListReads()
 {
     return 0;
 }
+bool Watching()
+{
+    return false;
+}
 void SetStuckTimeForTests(int) {}
 void Probe() {}
 void Close() {}

@@ -200,6 +200,10 @@ std::vector<std::string> ConnectionsOf(const std::string& port);
 // they are (libjack reports each change, and the link thread counts its own): how many times
 // they were read, for the tests and the benchmarks.
 std::uint64_t ListReads();
+// Whether the watch on a server that stopped answering (kStuckMs) looks now: only while a call
+// to the server or a message handed over waits, so that an editor with nothing to do does not
+// wake for it. For the tests and the benchmarks.
+bool Watching();
 
 // While State() is not Up: asks on the link thread whether a server takes a client now (one
 // question at a time). State() becomes Up when one does, Absent when libjack reaches no server;

@@ -645,7 +645,9 @@ Port::Port(Kind kind, Sink sink, std::atomic<std::uint64_t>* lost, const Port* a
 
 Port::~Port()
 {
-    if (state_->Now() != Phase::Closed) LinkThread::Post([state = std::move(state_)] { ClosePort(state); });
+    if (state_->Now() == Phase::Closed) return;
+    LinkThread::Post([state = std::move(state_)] { ClosePort(state); });
+    StartWatch();
 }
 
 bool Port::ok() const
@@ -660,6 +662,7 @@ bool Port::Connect(const std::string& endpoint, const std::string& portName)
     s.open = true;
     s.endpoint = endpoint;
     LinkThread::Post([state = state_, endpoint, portName] { ConnectPort(state, endpoint, portName); });
+    StartWatch();
     return true;
 }
 
@@ -670,6 +673,7 @@ bool Port::OpenVirtual(const std::string& name)
     s.open = true;
     s.endpoint.clear();
     LinkThread::Post([state = state_, name] { OpenVirtualPort(state, name); });
+    StartWatch();
     return true;
 }
 
@@ -679,7 +683,9 @@ void Port::Disconnect()
     if (!s.open) return;
     s.open = false;
     s.endpoint.clear();
-    if (!Ended(s.Now())) LinkThread::Post([state = state_] { DisconnectPort(state); });
+    if (Ended(s.Now())) return;
+    LinkThread::Post([state = state_] { DisconnectPort(state); });
+    StartWatch();
 }
 
 bool Port::IsOpen() const

@@ -606,7 +606,8 @@ void Setup()
 }
 
 // Has the server stopped answering? A call to it, or a message that should leave, waiting
-// longer than kStuckMs says so.
+// longer than kStuckMs says so. The watch looks only while one is out: it stops once nothing
+// waits, and the next call asked for or message handed over starts it again (StartWatch).
 void Watch()
 {
     Session& s = S();
@@ -614,7 +615,7 @@ void Watch()
     const long long now = NowMs();
     const long long busy = LinkThread::BusySince();
     bool stuck = busy && now - busy > StuckMs();
-    bool pending = busy != 0;
+    bool pending = busy != 0 || !LinkThread::Idle();
     for (auto it = s.ports.begin(); it != s.ports.end();) {
         auto port = it->lock();
         if (!port || port->Now() == Phase::Closed) {
@@ -636,7 +637,7 @@ void Watch()
         ++it;
     }
     if (stuck) return EndSession(Server::NotAnswering);
-    if (!pending && s.ports.empty() && s.watch) s.watch->stop();
+    if (!pending && s.watch) s.watch->stop();
 }
 
 // The server's lists (its MIDI ports, the connections of a port) as the main thread read them
@@ -754,6 +755,7 @@ void SessionStuck(const SessionClient& client)
 void StartWatch()
 {
     Session& s = S();
+    if (s.state != Server::Up) return;  // no session: nothing to watch
     if (!s.watch) {
         s.watch = new QTimer;
         // A server is taken for stuck after kStuckMs; a look each second tells it soon enough,
@@ -814,6 +816,11 @@ std::vector<std::string> ConnectionsOf(const std::string& name)
 std::uint64_t ListReads()
 {
     return listReads;
+}
+
+bool Watching()
+{
+    return S().watch && S().watch->isActive();
 }
 
 void Probe()

@@ -83,7 +83,8 @@ void Enlist(const std::shared_ptr<Port::State>& port);
 // The session of that client stopped taking messages (an output's ring stays full): it ends, as
 // one whose server does not answer.
 void SessionStuck(const SessionClient& client);
-// A message waits to leave: the watch looks whether the server still takes it.
+// A message waits to leave, or a call to the server was asked for: the watch looks whether the
+// server still takes it, as long as something waits.
 void StartWatch();
 // Whether a port of that full name is listed now as a source (an input connects to it) or a
 // destination (an output does). A name the lists read before lack is looked for anew.

@@ -83,6 +83,21 @@ TEST_F(LinkTest, AServerThatStopsAnsweringHoldsUpNeitherSendsNorTheQuit)
     EXPECT_TRUE(EventLoopAnswers());
 }
 
+// The watch on a server that stopped answering looks only while something waits for the server:
+// connected with nothing to send, the editor does not wake for it; a message handed over starts
+// it, so a server that stopped meanwhile is still found out.
+TEST_F(LinkTest, TheWatchForAStoppedServerRestsWhileNothingWaitsAndAMessageWakesIt)
+{
+    StatusRecord status;
+    ASSERT_TRUE(WaitFor([] { return !JackMidi::Watching(); }));
+    PauseServer();
+    EXPECT_FALSE(JackMidi::Watching());
+    Midi_Module::Send_sysex(true, SimSynth::ProgramDump(0, 2, Bytes(192, '\x22')));
+    ASSERT_TRUE(WaitUntilServerLost());
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server does not answer");
+    EXPECT_TRUE(status.Saw(" OFF-LINE: the JACK server does not answer"));
+}
+
 // The start-up asks for a server without waiting for its answer: against one that does not
 // answer, the main window opens at once and says that there is no answer yet (nothing went away);
 // once a first look has gone unanswered, that the server does not answer. MIDI Setup opened
