@@ -288,12 +288,14 @@ protected:
         WindowTest::TearDown();
     }
     static M_REC* Start(int code) { return StartWithoutPauses(code); }
-    // The sysex messages that reached the back end (left the editor), in order.
+    // The synthesizer's own sysex messages that reached the back end (left the editor), in order.
+    // The link's identity questions are left out: it asks whenever it finds a port gone or back,
+    // at a moment of its own, and they are no part of what a receive or a dump asks.
     std::vector<std::string> Left() const
     {
         std::vector<std::string> out;
         for (const std::string& call : backEnd.calls)
-            if (call.rfind("sysex ", 0) == 0) out.push_back(call.substr(6, call.find(" copy") - 6));
+            if (call.rfind("sysex F0 01 20 01 ", 0) == 0) out.push_back(call.substr(6, call.find(" copy") - 6));
         return out;
     }
     static Bytes Reply(int command, int first, int second, const Bytes& body)
