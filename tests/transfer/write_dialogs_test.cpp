@@ -76,6 +76,15 @@ protected:
         w->Event_Activate();
         return w;
     }
+    // The dialog answered with a name, a bank and a slot, and OK.
+    void WriteAs(const char* name, int bank, int slot)
+    {
+        writesnd* w = Open();
+        w->sper->setText(name);
+        w->Combo2->setCurrentIndex(bank);
+        w->BankCombo->SetListIndex(slot);
+        w->oks->click();
+    }
     Bytes edit;  // what voice 1's edit buffers hold
     // What is written reaches the synthesizer (unless a test says otherwise).
     DeliveringBackEnd synthesizer;
@@ -110,11 +119,7 @@ TEST_F(WriteProgramTest, OKStoresSendsAndRenamesEverywhereThenCloses)
     ModPop::PrgWin[1]->cc_x = 1;  // voice 1's window, as the start-up makes it
     Q_Declar::Win_PrgM[1] = 1;
     ModPop::PrgWin[1]->SetName("C008  ", Q_Declar::SoundName[1]);
-    writesnd* w = Open();
-    w->sper->setText("BRIGHT");
-    w->Combo2->setCurrentIndex(1);
-    w->BankCombo->SetListIndex(9);
-    w->oks->click();
+    WriteAs("BRIGHT", 1, 9);
 
     const Bytes name = "BRIGHT          ";
     ASSERT_EQ(sent.messages.size(), 2u);
@@ -148,11 +153,7 @@ TEST_F(WriteProgramTest, OKStoresSendsAndRenamesEverywhereThenCloses)
 TEST_F(WriteProgramTest, ANameThatComesAfterTheWriteNamesNothing)
 {
     RUV_Prog_Module::Sound_Dump(FromHex("F0 01 20 01 03") + RUV_Zip::PackData(edit) + ByteOf(0xF7));
-    writesnd* w = Open();
-    w->sper->setText("BRIGHT");
-    w->Combo2->setCurrentIndex(1);
-    w->BankCombo->SetListIndex(9);
-    w->oks->click();
+    WriteAs("BRIGHT", 1, 9);
     const Bytes name = "BRIGHT          ";
     ASSERT_EQ(Q_Declar::SoundName[1], name);
     const Bytes selectedName = Q_Declar::RVZ_PROG[2][7]->Name;
@@ -292,11 +293,7 @@ TEST_F(WriteProgramTest, AWriteTheSynthesizerDoesNotGetChangesNothingAndSaysWhy)
         sent.clear();
         synthesizer.backEnd.synthPortClosed = c.closed ? c.closed : "";
         synthesizer.backEnd.loses = [&c](const Bytes& m) { return U8(m, 4) == c.lost; };
-        writesnd* w = Open();
-        w->sper->setText("BRIGHT");
-        w->Combo2->setCurrentIndex(1);
-        w->BankCombo->SetListIndex(9);
-        w->oks->click();
+        WriteAs("BRIGHT", 1, 9);
         EXPECT_EQ(writesnd::existing(), nullptr);
         EXPECT_EQ(sent.messages.size(), c.sent);
         ASSERT_EQ(told.size(), 1u);
