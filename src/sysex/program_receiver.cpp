@@ -35,17 +35,19 @@ struct AwaitingName {
     int voice = -1;
     bool bulk = false;  // a bulk receive's, which the chain's pending request keeps
     ReceiveChain::Clock::time_point asked;
+    Receipts::Ticket request = 0;  // the name's request (outside a bulk receive)
 };
 // Oldest first: the synthesizer answers in the order it was asked. At most one of a bulk receive.
 std::deque<AwaitingName> awaiting;
 constexpr std::size_t kAwaitingMost = 16;
 
 // A bulk receive's entry is stale once another program of it came or the receive ended; any
-// other once its name can no longer come.
+// other once its name can no longer come (its request never reached the synthesizer, or an answer
+// to it would have come by now).
 void DropStale()
 {
     std::erase_if(awaiting, [](const AwaitingName& a) {
-        return a.bulk ? !Q_Declar::Receive_ON : !ReceiveChain::AnswerMayStillCome(a.asked);
+        return a.bulk ? !Q_Declar::Receive_ON : !ReceiveChain::MayBeAnswered(a.request, a.asked);
     });
 }
 
@@ -127,7 +129,8 @@ void Sound_Dump(const Bytes& message)
     if (programDump) ProgramDisplay::ShowSelection(bank, number);
     AwaitName(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, programDump ? std::optional<Bytes>(data) : std::nullopt,
               Q_Declar::CUR_CHANNEL, false);
-    RUV_Midi_Module::Dump_Reqest(DumpRequest::ProgramName, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    awaiting.back().request =
+        RUV_Midi_Module::Dump_Reqest(DumpRequest::ProgramName, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
 }
 
 void NamedByEditor(int voice)

@@ -56,9 +56,9 @@ bool AnswerMayStillCome(Clock::time_point left);
 // Whether the request handed over at `handed` under `ticket` may still be answered: its receipt
 // does not say it was lost (as it was handed over, taken back from the port that held it, or
 // still in a port that went or was disconnected before it left), and an answer could still
-// arrive now (AnswerMayStillCome). The lists of requests the editor asked (this chain's, the Wave
-// Shape window's Get) hold a request only while this holds: what never reached the synthesizer
-// makes no dump that comes later look asked for.
+// arrive now (AnswerMayStillCome). Every list of requests the editor asked (this chain's, the
+// Wave Shape window's Get, the names awaited after a program) holds a request only while this
+// holds: what never reached the synthesizer makes no dump that comes later look asked for.
 bool MayBeAnswered(Receipts::Ticket ticket, Clock::time_point handed);
 // Now, as the chain's bounds count it: the steady clock, plus the time a test has let pass.
 Clock::time_point Now();

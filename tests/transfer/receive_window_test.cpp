@@ -564,6 +564,55 @@ TEST_F(ReceiveStopTest, AGetThatNeverLeftMakesNoAnswerToAClosedReceiveItsOwn)
     }
 }
 
+// B006 chosen on the synthesizer's panel outside a receive: the voice takes its program and its
+// name is asked for; the slot takes the two together when the name comes. When that request never
+// reached the synthesizer (lost as it was handed over, or in the port, which went before it left),
+// a name for B006 arriving afterwards (asked for by another) answers nothing: the slot keeps its
+// program and name, and the voice its name.
+TEST_F(ReceiveStopTest, ANameWhoseRequestNeverLeftNamesNothing)
+{
+    enum class Fate { LostAtHandover, LostInThePort, Left };
+    const struct {
+        const char* name;
+        Fate fate;
+    } cases[] = {
+        {"the name's request lost as it was handed over", Fate::LostAtHandover},
+        {"the name's request lost in the port, gone before it left", Fate::LostInThePort},
+        {"the name's request left", Fate::Left},
+    };
+    const std::string request = "F0 01 20 01 10 01 05 F7";
+    int seed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++seed;
+        const auto port = std::make_shared<HoldingPort>();
+        backEnd.timedOutput = port;
+        // What each case starts from, and what the synthesizer sends, are its own.
+        Q_Declar::RVZ_PROG[1][5] = SysexTest::MakeProgram(300 + seed, "SLOT B006       ");
+        const Rovovez_Program slot = *Q_Declar::RVZ_PROG[1][5];
+        const Bytes name = "PANEL B006 " + std::to_string(seed) + "    ";
+        const int loss = MidiTap::AddListener([&](const Bytes& m, bool) {
+            if (c.fate == Fate::LostAtHandover && Hex(m) == request) Receipts::Lost(Receipts::LastIssued());
+        });
+        const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 95 + seed));
+        RUV_Midi_Module::MidiExclRec(Reply(0x02, 1, 5, RUV_Zip::PackData(chosen)));
+        MidiTap::RemoveListener(loss);
+        ASSERT_EQ(Left().back(), request);
+        ASSERT_TRUE(EditBuffer::Of(0).Program());
+        EXPECT_EQ(EditBuffer::Of(0).Program()->Data, chosen);
+        const Bytes voiceName = Q_Declar::SoundName[0];
+        if (c.fate == Fate::LostInThePort) port->Go();
+        if (c.fate == Fate::Left) port->Leave();
+
+        RUV_Midi_Module::MidiExclRec(Reply(0x11, 1, 5, name));
+        const bool named = c.fate == Fate::Left;
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, named ? chosen : slot.Data);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, named ? name : slot.Name);
+        EXPECT_EQ(Q_Declar::SoundName[0], named ? name : voiceName);
+        backEnd.timedOutput = nullptr;
+    }
+}
+
 // A receive of bank B loses B006's first answer. Either the watchdog is answered OK and the
 // answer to the request asked again comes as Close is pressed, or the synthesizer never hears the
 // request (its MIDI IN unplugged) and the watchdog is answered No. Either way the closed receive's
