@@ -172,9 +172,9 @@ LockFile::Outcome LockFile::TryLock()
         }
     }
     // One byte far beyond the content is locked, so that others can still read who holds it.
-    OVERLAPPED far = {};
-    far.OffsetHigh = 0x7FFFFFFF;
-    if (!::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &far)) {
+    OVERLAPPED beyond = {};
+    beyond.OffsetHigh = 0x7FFFFFFF;
+    if (!::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &beyond)) {
         const DWORD error = ::GetLastError();
         ::CloseHandle(file);
         return error == ERROR_LOCK_VIOLATION ? Outcome::Elsewhere : Outcome::NotWritten;

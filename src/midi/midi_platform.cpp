@@ -21,7 +21,7 @@ RtMidi::Api ChosenApi()
 {
     std::vector<RtMidi::Api> compiled;
     RtMidi::getCompiledApi(compiled);
-    auto has = [&](RtMidi::Api api) {
+    [[maybe_unused]] auto has = [&](RtMidi::Api api) {
         for (auto a : compiled)
             if (a == api) return true;
         return false;
