@@ -20,6 +20,7 @@
 
 #include "app/application.h"
 #include "midi/backends/midi_pc_backend.h"
+#include "skin/made_aside.h"
 #include "support/test_env.h"
 
 namespace {
@@ -118,5 +119,9 @@ int main(int argc, char** argv)
     if (!benchmarks) forgottenBoxes.start(1000);
     ::testing::InitGoogleTest(&argc, argv);
     TestEnv::ResetBeforeEachTest();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The pictures a test's start left being made aside are made before the application goes,
+    // as the editor's own end does: their threads read through it.
+    Aside::FinishAll();
+    return result;
 }
