@@ -8,6 +8,7 @@
 
 #include "core/global_state.h"
 #include "core/test_reset.h"
+#include "midi/input_arrival.h"
 #include "midi/output_queue.h"
 #include "sysex/dump_requests.h"
 #include "sysex/sysex_messages.h"
@@ -124,7 +125,10 @@ Clock::duration AnswerBound()
 
 bool AnswerMayStillCome(Clock::time_point left)
 {
-    return Now() - left <= AnswerBound();
+    // Counted to when the message being handled arrived on the MIDI input's thread (outside one,
+    // now): a main thread that comes to an answer late (a loaded machine, ports being closed
+    // meanwhile) does not make it late, nor the answer to a stopped receive's request unasked.
+    return InputArrival::Current() + passedForTests - left <= AnswerBound();
 }
 
 bool MayBeAnswered(Receipts::Ticket ticket, Clock::time_point handed)

@@ -51,7 +51,8 @@ bool LeftOver(int type, int first, int second);
 // answer on the cable, the time a request may be handed to a port ahead of its time, and a
 // generous margin for the synthesizer and a loaded machine.
 Clock::duration AnswerBound();
-// Whether an answer to a request that left at `left` may still arrive now (within AnswerBound).
+// Whether an answer to a request that left at `left` may still arrive now (within AnswerBound): the
+// answer being handled, when it arrived on the MIDI input's thread, however late it is taken in.
 bool AnswerMayStillCome(Clock::time_point left);
 // Whether the request handed over at `handed` under `ticket` may still be answered: its receipt
 // does not say it was lost (as it was handed over, taken back from the port that held it, or

@@ -372,6 +372,7 @@ bool Driver::Restart()
     model_.comboHeld = false;
     model_.canvasWave = -1;
     model_.canvasDrawing.clear();
+    model_.waveGets.clear();
     model_.topOffspring.clear();
     // What the session's end had to keep comes back still unsaved (the restart checks it is
     // there, and the next quit names it); anything else no file kept is gone.

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QTemporaryDir>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -67,6 +68,10 @@ struct Model {
             canvasDrawing.clear();
         }
     }
+    // The user waves whose Get the synthesizer heard and has not answered, with when the Get's
+    // request was handed over at the latest. A dump of that wave it sends while the answer could
+    // still come is, for the editor, the answer asked for: it may replace the drawing.
+    std::map<int, std::chrono::steady_clock::time_point> waveGets;
     bool plugged = true;            // the synthesizer's ports are there
     bool silent = false;            // the synthesizer answers no request
     bool slow = false;              // it answers no faster than a MIDI cable carries

@@ -161,6 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
         Kept{"AGetThatNeverLeftLetsNoLaterDumpReplaceDrawingUnasked", 11,
              "mode.combo; send.unplug 6 1 0 1; combo.voice 3 0; prog.window; wave.open; wave.choose 97; "
              "wave.draw 64 16 51 122 101; wave.get; synth.plug; synth.dump 2 0 97"},
+        // A Get the synthesizer heard and has not answered (it is silent): the dump of that wave it
+        // sends a moment later from its panel is, for the editor, the answer asked for, and may
+        // replace the drawing without a question, whether stored in the wave or on the canvas.
+        Kept{"AWaveDumpAfterAnUnansweredGetMayReplaceTheStoredDrawing", 11,
+             "prog.select 1 115; prog.window; wave.open; wave.draw 15 25 103 102 102; wave.choose 100; "
+             "wave.choose 102; synth.silent 1; wave.get; synth.dump 2 0 102"},
+        Kept{"AWaveDumpAfterAnUnansweredGetMayReplaceTheCanvasDrawing", 10,
+             "prog.select 1 115; prog.window; wave.open; wave.draw 15 25 103 102 102; synth.silent 1; wave.get; "
+             "synth.dump 2 0 102"},
         // A snapshot file keeps 15 bytes of each name: a snapshot loaded from one goes to the edit
         // buffer with its name as the list shows it, and the entries after it stay whole.
         Kept{"ASnapshotLoadedFromAFileIsEditedWithItsName", 10,

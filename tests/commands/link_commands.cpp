@@ -9,7 +9,9 @@
 #include "mainwin/main_window.h"
 #include "midi/jack_fixture.h"
 #include "midi/midi_send.h"
+#include "sysex/receive_chain.h"
 #include "sysex/status_line.h"
+#include "sysex/wave_store.h"
 
 namespace Commands {
 namespace {
@@ -38,6 +40,27 @@ void ReceivedAsTheSynthesizerHolds(Driver& d)
                                               Describe(key, d.Before().at(key), value));
             }
         }
+    });
+}
+
+// A wave dump the synthesizer sends now: where it heard a Get of that wave it has not answered,
+// and the answer could still come, the editor takes the dump for that answer, as it cannot tell
+// them apart, and the drawing of that wave may give way to it without a question (it need not:
+// at the edge of that time the editor may already count the Get unanswerable). Any dump of the
+// wave is the last answer the Get can have: later ones are unasked.
+void AnswersAGet(Driver& d, int wave)
+{
+    auto& gets = d.Expected().waveGets;
+    const auto get = gets.find(wave);
+    if (get == gets.end()) return;
+    const bool mayAnswer = ReceiveChain::Now() - get->second <= ReceiveChain::AnswerBound();
+    gets.erase(get);
+    if (!mayAnswer) return;
+    // Taken, it replaced the drawing: the wave holds the synthesizer's, and the canvas no drawing.
+    d.Then([&d, wave](const State& after) {
+        const std::string n = std::to_string(wave);
+        if (after.at("ed.wave." + n) == after.at("syn.wave." + n) && WaveStore::CanvasUserDrawing() != wave)
+            d.Expected().Sent(wave);
     });
 }
 
@@ -258,6 +281,7 @@ void AddLinks(std::vector<Command>& all)
                      after.at("ed.cedit") == after.at("syn.combo." + slot).substr(0, 64))
                      d.Expected().comboHeld = true;
              });
+             if (a[0] == 2) AnswersAGet(d, a[2]);
              d.Synth().SendUnasked(a[0], a[1], a[2]);
          }});
 

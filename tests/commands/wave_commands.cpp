@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "commands/commands.h"
 #include "core/global_state.h"
 #include "midi/midi_send.h"
 #include "midi/sim_synth.h"
 #include "progedit/program_window.h"
+#include "sysex/receive_chain.h"
 #include "sysex/wave_samples.h"
 #include "sysex/wave_store.h"
 #include "waves/wave_window.h"
@@ -111,7 +113,9 @@ void AddWaves(std::vector<Command>& all)
                              Qt::LeftButton);
                        Mouse(canvas, QEvent::MouseMove, XOf(to), y1, Qt::NoButton, Qt::LeftButton);
                        Mouse(canvas, QEvent::MouseButtonRelease, XOf(to), y1, Qt::LeftButton, Qt::NoButton);
-                       // The drawing the user made is what the canvas shows after the stroke.
+                       // The drawing the user made is what the canvas shows after the stroke: newer
+                       // than a Get's answer still to come, which no longer replaces it unasked.
+                       d.Expected().waveGets.erase(wave);
                        if (wave >= WaveStore::kFirstUserWave && wave <= 127) {
                            d.Expected().canvasWave = wave;
                            d.Expected().canvasDrawing = RUV_Wave_Module::Get_Samples();
@@ -175,13 +179,27 @@ void AddWaves(std::vector<Command>& all)
                        if (!w) return;
                        Activate(w);
                        const int wave = WavTab::CurrentWave();
-                       if (wave >= WaveStore::kFirstUserWave && wave <= 127 && Answers(d)) {
+                       const bool user = wave >= WaveStore::kFirstUserWave && wave <= 127;
+                       if (user && Answers(d)) {
                            const std::string n = std::to_string(wave);
                            d.Expect("ed.wave." + n, d.Before().at("syn.wave." + n));
                            // The synthesizer's copy, asked for, replaces the drawing of that wave.
                            d.Expected().Sent(wave);
                        }
+                       d.Expected().waveGets.erase(wave);
+                       const std::size_t heard = d.Synth().ReceivedCount();
                        w->ToolC[5]->click();
+                       // Heard by a synthesizer that does not answer, the Get may still be answered
+                       // by a dump of that wave it sends later (synth.dump): from the moment it was
+                       // handed over, at the latest now.
+                       const auto handed = ReceiveChain::Now();
+                       if (!user || !d.Expected().plugged || !d.Expected().silent) return;
+                       d.Then([&d, wave, heard, handed](const State&) {
+                           const Bytes request = MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x0B, wave, 0xF7});
+                           const std::vector<Bytes> since = d.Synth().ReceivedSince(heard);
+                           if (std::find(since.begin(), since.end(), request) != since.end())
+                               d.Expected().waveGets[wave] = handed;
+                       });
                    }});
 }
 

@@ -14,6 +14,7 @@
 #include "core/main_wake.h"
 #include "core/message_box.h"
 #include "midi/backends/midi_osx_backend.h"
+#include "midi/input_arrival.h"
 #include "midi/midi_link.h"
 #include "midi/midi_settings_file.h"
 #include "midi/recording_back_end.h"
@@ -358,6 +359,65 @@ TEST_F(ReceiveStopTest, AnAnswerToWhatAClosedReceiveAskedIsNeitherStoredNorFollo
         EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Data, chosen);
         EXPECT_EQ(Q_Declar::RVZ_PROG[2][7]->Name, synth.names[2][7]);
         TransferTest::DropWindows();
+    }
+}
+
+// As above, but the main thread of a loaded machine comes to the answer only once the time an
+// answer may take has passed (ports being closed meanwhile, say). The answer arrived right after
+// its request left, while one could still come: it is still the closed receive's, whether a
+// program's or a combo's, and neither stored nor followed.
+TEST_F(ReceiveStopTest, AClosedReceivesAnswerTakenInLateIsStillItsAnswer)
+{
+    using namespace std::chrono_literals;
+    const struct {
+        int model, code;
+        int replyCommand, first, second;  // the answer the main thread comes to late
+    } cases[] = {
+        {10, ReceiveType::ProgramBankA + 1, 0x02, 1, 5},
+        {11, ReceiveType::ProgramBankA + 1, 0x02, 1, 5},
+        {11, ReceiveType::ComboBankA + 2, 0x22, 2, 5},
+    };
+    const auto lag = ReceiveChain::AnswerBound() + 1s;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "model " << c.model << ", answer " << c.replyCommand);
+        TransferTest::DropWindows();
+        Model(c.model, 1);
+        FakeSynth synth;
+        const TransferTest::LeftAsItWas before = TransferTest::LeftAsItWas::Prepare();
+        const int comboBank = Q_Declar::Cur_CBn, comboSlot = Q_Declar::Cur_CPr;
+        const auto comboEdit = Q_Declar::CMB_PAR;
+        const auto combo = [] { return Q_Declar::RVZ_COMB[2][5] ? Q_Declar::RVZ_COMB[2][5]->Data : Bytes(); };
+        const Bytes comboKept = combo();
+        // The receive ran that long before the main thread comes to its answer: the chain's clock
+        // is set back meanwhile, and the answer's arrival is told by it.
+        Bytes answer;
+        ReceiveChain::Clock::time_point arrived;
+        synth.alter = [&](const Bytes& reply) {
+            if (!answer.empty() || U8(reply, 4) != c.replyCommand || U8(reply, 5) != c.first ||
+                U8(reply, 6) != c.second)
+                return reply;
+            answer = reply;
+            arrived = ReceiveChain::Now();
+            return Bytes();
+        };
+        ReceiveChain::PassTimeForTests(-lag);
+        M_REC* w = Start(c.code);
+        ASSERT_TRUE(synth.Pump([&] { return !answer.empty(); }, 60000));
+        w->PushButton1->click();
+        EXPECT_EQ(M_REC::existing(), nullptr);
+        const std::size_t left = Left().size();
+        ReceiveChain::PassTimeForTests(lag);
+        {
+            InputArrival::Scope came(arrived);
+            RUV_Midi_Module::MidiExclRec(answer);
+        }
+        ASSERT_TRUE(synth.Pump([&] { return synth.Idle(); }));
+        before.Expect();
+        EXPECT_EQ(Left().size(), left);
+        EXPECT_EQ(Q_Declar::Cur_CBn, comboBank);
+        EXPECT_EQ(Q_Declar::Cur_CPr, comboSlot);
+        EXPECT_EQ(Q_Declar::CMB_PAR, comboEdit);
+        EXPECT_EQ(combo(), comboKept);
     }
 }
 
