@@ -220,8 +220,16 @@ Driver::~Driver()
     JackMidi::Settle(20000);
     keyboard_.reset();
     synth_.reset();
-    // The next run's clients find the server's table as they would without this one.
-    EndCrowd(true);
+    // The next run's clients find the server's table as they would without this one: a crowd goes
+    // with the server, which starts again (cleaning up the clients of a process that went takes
+    // a server far longer).
+    if (crowd_) {
+        EndCrowd();
+        if (JackServer* server = Server()) {
+            server->Kill();
+            server->Restart();
+        }
+    }
     qputenv("RV_MIDI_API", "none");
 }
 
@@ -273,32 +281,23 @@ bool Driver::CrowdServer()
     return true;
 }
 
-bool Driver::MakeRoom()
+bool Driver::MakeRoom(int places)
 {
     if (!crowd_) return true;
-    crowd_->write("room\n");
+    crowd_->write(("room " + std::to_string(places) + "\n").c_str());
     const std::string said = CrowdLine();
     if (said.rfind("room", 0) == 0) return true;
     found_.push_back({"stalled", "no place came free in the crowded server: \"" + said + "\""});
     return false;
 }
 
-void Driver::EndCrowd(bool waitForRoom)
+void Driver::EndCrowd()
 {
     if (!crowd_) return;
-    crowd_->closeWriteChannel();
-    if (!crowd_->waitForFinished(10000)) {
-        crowd_->kill();
-        crowd_->waitForFinished(5000);
-    }
+    crowd_->kill();
+    crowd_->waitForFinished(10000);
     crowd_.reset();
     crowdOutput_.clear();
-    // The server closes the clients of a process that went on its own time.
-    if (waitForRoom)
-        WaitUntil([] {
-            SimOutput probe("Room");
-            return probe.Open("in");
-        });
 }
 
 std::string Driver::FilePath(const std::string& name) const
@@ -367,7 +366,7 @@ bool Driver::KillServer(bool stalledFirst)
     synth_.reset();
     keyboard_.reset();
     // A crowd of other clients goes with the server.
-    EndCrowd(false);
+    EndCrowd();
     // Only an editor whose client a server had taken can find that server gone. One still waiting
     // for its first answer, or told that no server runs (as a busy machine's first question may be,
     // just after a start), holds nothing of it: it must find the server started again instead.
@@ -454,11 +453,12 @@ bool Driver::Restart(bool crowded)
     Launch();
     if (crowded) {
         // The editor's first question for a server is answered (the server refused its client)
-        // and taken in; then a place comes free, and the editor, asking again, must get in.
+        // and taken in; then places come free (for the editor, and for the synthesizer's and the
+        // keyboard's clients as they come again), and the editor, asking again, must get in.
         JackMidi::Settle(20000);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        if (!MakeRoom()) return false;
+        if (!MakeRoom(8)) return false;
         if (!model_.plugged &&
             !WaitFor([] { return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting(); },
                      "the editor to get into the server once a place came free"))

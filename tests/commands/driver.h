@@ -256,11 +256,10 @@ private:
     // time, else takes the places that came free since); false (with a violation) when the server
     // did not come to refuse a client, or refused it as libjack says when no server runs.
     bool CrowdServer();
-    // One of the crowd's clients closes: a place in the server comes free.
-    bool MakeRoom();
-    // The crowd's process ends (its clients go with it); with waitForRoom, returns once the server
-    // takes a client again.
-    void EndCrowd(bool waitForRoom);
+    // That many of the crowd's clients close: places in the server come free.
+    bool MakeRoom(int places);
+    // The crowd's process ends (its clients go with it, as the server cleans them up).
+    void EndCrowd();
     // The crowd's next line; empty when none came.
     std::string CrowdLine();
     std::unique_ptr<QProcess> crowd_;

@@ -6,10 +6,11 @@
 //
 //     jack_crowd
 //
-// Each line of its standard input: "room" closes one of its clients (a place comes free) and
-// prints "room COUNT"; "fill" opens clients again until the server refuses one and prints
-// "full ..." again. It ends when its standard input does (its parent closed it, or went), its
-// clients closed by the server as the process goes.
+// Each line of its standard input: "room N" closes N of its clients (N places come free; one when
+// N is not given) and prints "room COUNT", the clients it still holds; "fill" opens clients again
+// until the server refuses one and prints "full ..." again. It ends when its standard input does
+// (its parent closed it, or went): a server cleans the clients of a process that went up slowly,
+// one by one, so its parent rather ends the server with it.
 #include <jack/jack.h>
 
 #include <cstdio>
@@ -47,9 +48,12 @@ int main()
     std::fflush(stdout);
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (line == "room" && !clients.empty()) {
-            jack_client_close(clients.back());
-            clients.pop_back();
+        if (line.rfind("room", 0) == 0) {
+            const int places = line.size() > 5 ? std::atoi(line.c_str() + 5) : 1;
+            for (int i = 0; i < places && !clients.empty(); ++i) {
+                jack_client_close(clients.back());
+                clients.pop_back();
+            }
             std::printf("room %zu\n", clients.size());
         } else if (line == "fill") {
             status = Fill();
