@@ -269,6 +269,7 @@ bool Driver::CrowdServer()
     // "full COUNT STATUS": libjack's status for the client refused.
     const std::string said = CrowdLine();
     unsigned count = 0, status = 0;
+    if (qEnvironmentVariableIntValue("RV_FUZZ_VERBOSE")) std::fprintf(stderr, "  the crowd: %s\n", said.c_str());
     if (std::sscanf(said.c_str(), "full %u %x", &count, &status) != 2) {
         found_.push_back({"stalled", "the server did not come to refuse the crowd's clients: \"" + said + "\""});
         return false;

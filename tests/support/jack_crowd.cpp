@@ -23,14 +23,20 @@ namespace {
 
 std::vector<jack_client_t*> clients;
 
-// Opens clients until the server refuses one; libjack's status for that one.
+// Opens clients until the server refuses one again and again (a busy server may refuse one now
+// and then before its table is full); libjack's status for the last one refused.
 jack_status_t Fill()
 {
+    int refused = 0;
     for (;;) {
         jack_status_t status{};
         const std::string name = "Crowd " + std::to_string(clients.size() + 1);
         jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status);
-        if (!client) return status;
+        if (!client) {
+            if (++refused == 5) return status;
+            continue;
+        }
+        refused = 0;
         clients.push_back(client);
     }
 }
