@@ -2,6 +2,9 @@
 // states compared and the rules that hold after every step.
 #include "commands/driver.h"
 
+#include <jack/jack.h>
+#include <sys/prctl.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include "app/application.h"
@@ -216,7 +220,85 @@ Driver::~Driver()
     JackMidi::Settle(20000);
     keyboard_.reset();
     synth_.reset();
+    // The next run's clients find the server's table as they would without this one: a crowd goes
+    // with the server, which starts again (cleaning up the clients of a process that went takes
+    // a server far longer).
+    if (crowd_) {
+        EndCrowd();
+        if (JackServer* server = Server()) {
+            server->Kill();
+            server->Restart();
+        }
+    }
     qputenv("RV_MIDI_API", "none");
+}
+
+std::string Driver::CrowdLine()
+{
+    if (!crowd_) return {};
+    const auto read = [this] {
+        crowdOutput_ += crowd_->readAllStandardOutput().toStdString();
+        return crowdOutput_.find('\n') != std::string::npos || crowd_->state() == QProcess::NotRunning;
+    };
+    // Filling the table takes the server a while for each client (tens of seconds on a busy machine).
+    WaitUntil(read, 240000);
+    read();
+    const std::size_t end = crowdOutput_.find('\n');
+    if (end == std::string::npos) return {};
+    const std::string line = crowdOutput_.substr(0, end);
+    crowdOutput_.erase(0, end + 1);
+    return line;
+}
+
+bool Driver::CrowdServer()
+{
+    if (!crowd_ || crowd_->state() == QProcess::NotRunning) {
+        crowd_ = std::make_unique<QProcess>();
+        crowdOutput_.clear();
+        crowd_->setStandardErrorFile(QProcess::nullDevice());
+        crowd_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        crowd_->start(QCoreApplication::applicationDirPath() + "/jack_crowd", {});
+        if (!crowd_->waitForStarted(10000)) {
+            found_.push_back({"stalled", "the crowd of JACK clients (bin/jack_crowd) did not start"});
+            crowd_.reset();
+            return false;
+        }
+    } else {
+        crowd_->write("fill\n");
+    }
+    // "full COUNT STATUS": libjack's status for the client refused.
+    const std::string said = CrowdLine();
+    unsigned count = 0, status = 0;
+    if (qEnvironmentVariableIntValue("RV_FUZZ_VERBOSE")) std::fprintf(stderr, "  the crowd: %s\n", said.c_str());
+    if (std::sscanf(said.c_str(), "full %u %x", &count, &status) != 2) {
+        found_.push_back({"stalled", "the server did not come to refuse the crowd's clients: \"" + said + "\""});
+        return false;
+    }
+    // A server that runs refuses a client otherwise than libjack says when it reaches none.
+    if (status & JackServerFailed) {
+        found_.push_back({"stalled", "the crowded server refused a client as if none ran (status " + said + ")"});
+        return false;
+    }
+    return true;
+}
+
+bool Driver::MakeRoom(int places)
+{
+    if (!crowd_) return true;
+    crowd_->write(("room " + std::to_string(places) + "\n").c_str());
+    const std::string said = CrowdLine();
+    if (said.rfind("room", 0) == 0) return true;
+    found_.push_back({"stalled", "no place came free in the crowded server: \"" + said + "\""});
+    return false;
+}
+
+void Driver::EndCrowd()
+{
+    if (!crowd_) return;
+    crowd_->kill();
+    crowd_->waitForFinished(10000);
+    crowd_.reset();
+    crowdOutput_.clear();
 }
 
 std::string Driver::FilePath(const std::string& name) const
@@ -284,6 +366,8 @@ bool Driver::KillServer(bool stalledFirst)
     const SimSynth::Memory memory = synth_->Remembered();
     synth_.reset();
     keyboard_.reset();
+    // A crowd of other clients goes with the server.
+    EndCrowd();
     // Only an editor whose client a server had taken can find that server gone. One still waiting
     // for its first answer, or told that no server runs (as a busy machine's first question may be,
     // just after a start), holds nothing of it: it must find the server started again instead.
@@ -352,7 +436,7 @@ void Driver::Launch()
     HubLinks::Installed().EndApplication = [this] { ended_ = true; };
 }
 
-bool Driver::Restart()
+bool Driver::Restart(bool crowded)
 {
     // The editor of the last run goes as a process that ended would; its files stay.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -365,7 +449,22 @@ bool Driver::Restart()
     Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType& type, const std::string&) {
         return fileAnswer_ ? fileAnswer_(mode, type.DefaultExtension()) : std::optional<std::string>();
     });
+    // The crowd takes the place the editor's client left, and every other.
+    if (crowded && !CrowdServer()) return false;
     Launch();
+    if (crowded) {
+        // The editor's first question for a server is answered (the server refused its client)
+        // and taken in; then places come free (for the editor, and for the synthesizer's and the
+        // keyboard's clients as they come again), and the editor, asking again, must get in.
+        JackMidi::Settle(20000);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (!MakeRoom(8)) return false;
+        if (!model_.plugged &&
+            !WaitFor([] { return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting(); },
+                     "the editor to get into the server once a place came free"))
+            return false;
+    }
     // A new run of the editor: its edit buffers hold nothing, no drawing is on its canvas, and
     // what no file kept is gone; the drawing its working set kept is marked again.
     model_.held = {};

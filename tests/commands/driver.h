@@ -3,6 +3,7 @@
 // so far (the model the oracles hold the editor and the synthesizer to).
 #pragma once
 #include <QDialog>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <array>
 #include <chrono>
@@ -193,8 +194,11 @@ public:
     const std::vector<std::string>& SaidWhileServerRuns() const { return saidWhileRunning_; }
 
     // Starts the editor again in the same folders, against the same synthesizer, after a quit or
-    // the end of the session (a step's command); false when it did not come up.
-    bool Restart();
+    // the end of the session (a step's command); false when it did not come up. Crowded: the
+    // server's table of clients is full as the editor starts (other programs' clients hold every
+    // place), so the server refuses the editor's client until a place comes free, which it does
+    // once the editor has been refused; the editor must then get in by itself.
+    bool Restart(bool crowded = false);
 
     // After every step: the model follows what the editor holds (a voice's program, the waves
     // marked not sent, the stores with changes no file keeps), so that a run that goes on past a
@@ -253,6 +257,18 @@ private:
     std::function<void()> previousEnd_;
     class BoxPoller;
     std::unique_ptr<BoxPoller> poller_;
+    // Fills the server's table of clients with a crowd of clients of another process (the first
+    // time, else takes the places that came free since); false (with a violation) when the server
+    // did not come to refuse a client, or refused it as libjack says when no server runs.
+    bool CrowdServer();
+    // That many of the crowd's clients close: places in the server come free.
+    bool MakeRoom(int places);
+    // The crowd's process ends (its clients go with it, as the server cleans them up).
+    void EndCrowd();
+    // The crowd's next line; empty when none came.
+    std::string CrowdLine();
+    std::unique_ptr<QProcess> crowd_;
+    std::string crowdOutput_;
     bool serverRunning_ = true;
     std::vector<std::string> saidWhileRunning_;
     class StatusWatch;

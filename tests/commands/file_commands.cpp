@@ -485,13 +485,16 @@ void AddQuit(std::vector<Command>& all)
 
     // The editor started again after a quit or the session's end, in the same folders: it holds
     // what its working set kept (every slot, name and user wave as it was, the drawing the
-    // synthesizer has not got marked again); its edit buffers hold nothing.
+    // synthesizer has not got marked again); its edit buffers hold nothing. Now and then (1) on a
+    // crowded machine: the JACK server runs, yet its table of clients is full as the editor
+    // starts, and it refuses the editor's client until a place comes free; the editor never says
+    // that no server runs (the standing rules), asks again and gets in by itself.
     all.push_back({"restart", 3, 1,
                    [](Driver& d) -> std::optional<Args> {
                        if (!d.Ended()) return std::nullopt;
-                       return Args{};
+                       return Args{ServerKills() && Draw(d, 0, 2) == 0 ? 1 : 0};
                    },
-                   [](Driver& d, const Args&) {
+                   [](Driver& d, const Args& a) {
                        if (!d.Ended()) return;
                        for (const char* place :
                             {"ed.voice.", "ed.held.", "ed.vname.", "ed.slot", "ed.global.", "ed.snapshots", "ed.clip",
@@ -508,7 +511,7 @@ void AddQuit(std::vector<Command>& all)
                        });
                        // The new start takes what the session's end carried as still unsaved.
                        const std::map<std::string, Bytes> carried = d.Expected().carried;
-                       const bool started = d.Restart();
+                       const bool started = d.Restart(ServerKills() && !a.empty() && a[0] == 1);
                        d.Expected().carried.clear();
                        if (!started) {
                            d.Fail("start", "the editor did not start again");

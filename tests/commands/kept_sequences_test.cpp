@@ -151,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The server killed just after a new start with the synthesizer unplugged, before the editor
         // may have had an answer from it: the editor finds the server started again by itself.
         Kept{"AServerKilledJustAfterANewStartIsFoundAgain", 11, "synth.unplug; quit 1; restart; server.kill 0"},
+        // A new start on a server that runs but refuses the editor's client (its table of clients
+        // full): the editor never says that no server runs, asks again and gets in once a place
+        // comes free.
+        Kept{"ARunningServerThatRefusesTheClientIsNotCalledAbsent", 10, "session.end; restart 1"},
         // Drawing saved in a wave bank file and loaded again is still not on the synthesizer: its
         // "not sent" mark stays.
         Kept{"DrawingLoadedBackFromAFileStaysNotSent", 11,

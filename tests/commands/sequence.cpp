@@ -476,7 +476,8 @@ Outcome RunSeed(int modelCode, std::uint32_t seed, int count, const RunOptions& 
             if (drawn >= count) return false;
             ++drawn;
             if (d.Ended()) {
-                step = {"restart", {}};
+                const auto args = Find("restart")->pick(d);
+                step = {"restart", args ? *args : Args{}};
                 lastCommand = step.command;
                 return true;
             }
