@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #if defined(_WIN32)
 #include <QMetaObject>
@@ -23,7 +24,8 @@ namespace MainWake {
 namespace {
 
 struct Wake {
-    std::map<int, std::function<void()>> handlers;
+    // Each handler shared, so that a run holds the one it calls while that one removes itself.
+    std::map<int, std::shared_ptr<const std::function<void()>>> handlers;
     int nextId = 1;
     bool made = false;
     QObject* watch = nullptr;
@@ -37,9 +39,17 @@ Wake& W()
 
 void Run()
 {
-    // A handler may add or remove handlers.
-    const auto handlers = W().handlers;
-    for (const auto& [id, fn] : handlers) fn();
+    // A handler may add or remove handlers: one added meanwhile runs from the next signal on, one
+    // removed meanwhile no longer runs. The run walks the handlers by id rather than copying the
+    // list (a wake-up comes with every message received).
+    Wake& w = W();
+    const int end = w.nextId;
+    for (auto it = w.handlers.begin(); it != w.handlers.end() && it->first < end;) {
+        const int id = it->first;
+        const std::shared_ptr<const std::function<void()>> fn = it->second;
+        (*fn)();
+        it = w.handlers.upper_bound(id);
+    }
 }
 
 #if defined(_WIN32)
@@ -134,7 +144,7 @@ int Add(std::function<void()> fn)
 {
     Setup();
     Wake& w = W();
-    w.handlers[w.nextId] = std::move(fn);
+    w.handlers[w.nextId] = std::make_shared<const std::function<void()>>(std::move(fn));
     return w.nextId++;
 }
 
