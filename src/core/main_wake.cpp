@@ -5,8 +5,8 @@
 #include <QObject>
 #include <atomic>
 #include <cstdint>
-#include <map>
-#include <memory>
+
+#include "core/handler_list.h"
 
 #if defined(_WIN32)
 #include <QMetaObject>
@@ -24,9 +24,7 @@ namespace MainWake {
 namespace {
 
 struct Wake {
-    // Each handler shared, so that a run holds the one it calls while that one removes itself.
-    std::map<int, std::shared_ptr<const std::function<void()>>> handlers;
-    int nextId = 1;
+    HandlerList<> handlers;
     bool made = false;
     QObject* watch = nullptr;
 };
@@ -39,17 +37,7 @@ Wake& W()
 
 void Run()
 {
-    // A handler may add or remove handlers: one added meanwhile runs from the next signal on, one
-    // removed meanwhile no longer runs. The run walks the handlers by id rather than copying the
-    // list (a wake-up comes with every message received).
-    Wake& w = W();
-    const int end = w.nextId;
-    for (auto it = w.handlers.begin(); it != w.handlers.end() && it->first < end;) {
-        const int id = it->first;
-        const std::shared_ptr<const std::function<void()>> fn = it->second;
-        (*fn)();
-        it = w.handlers.upper_bound(id);
-    }
+    W().handlers.Run();
 }
 
 #if defined(_WIN32)
@@ -143,14 +131,12 @@ void Setup()
 int Add(std::function<void()> fn)
 {
     Setup();
-    Wake& w = W();
-    w.handlers[w.nextId] = std::make_shared<const std::function<void()>>(std::move(fn));
-    return w.nextId++;
+    return W().handlers.Add(std::move(fn));
 }
 
 void Remove(int id)
 {
-    W().handlers.erase(id);
+    W().handlers.Remove(id);
 }
 
 void Signal()
