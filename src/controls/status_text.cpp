@@ -74,7 +74,8 @@ void Show(QLabel* label, const QString& whole)
         line->setText(shown);
     else
         label->setText(shown);
-    label->setToolTip(shown == whole ? QString() : whole);
+    // Set only when it changes: setting it sends the label an event, at each frame of a bank.
+    if (QString tip = shown == whole ? QString() : whole; tip != label->toolTip()) label->setToolTip(tip);
 }
 
 }  // namespace StatusText
