@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "controls/own_background.h"
+
 namespace {
 
 // The fill keeps this far from the frame's outer edge.
@@ -19,6 +21,12 @@ constexpr int kInset = 2;
 ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ProgressBar::FillOwnBackground()
+{
+    fillOwn_ = true;
+    OwnBackground::Follow(this);
 }
 
 void ProgressBar::setRange(int minimum, int maximum)
@@ -87,6 +95,7 @@ void ProgressBar::paintEvent(QPaintEvent* event)
     QPainter p(this);
     // Only what is repainted (the strip a new value moved the fill over) is drawn.
     const QRect exposed = event->rect() & rect();
+    OwnBackground::Fill(p, this, exposed);
     const QPixmap& frame = Frame();
     const qreal ratio = frame.devicePixelRatio();
     p.drawPixmap(exposed, frame,
@@ -102,6 +111,8 @@ void ProgressBar::changeEvent(QEvent* event)
 {
     switch (event->type()) {
         case QEvent::PaletteChange:
+            if (fillOwn_) OwnBackground::Follow(this);
+            [[fallthrough]];
         case QEvent::StyleChange:
         case QEvent::EnabledChange:
             frame_ = QPixmap();

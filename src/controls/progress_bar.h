@@ -23,6 +23,9 @@ public:
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
 
+    // The bar fills its own background (see OwnBackground) rather than by autoFillBackground.
+    void FillOwnBackground();
+
     // The fill's width in pixels at the value shown.
     int FillWidth() const { return FillWidth(value_); }
     // How often the frame was drawn into its picture (for the tests).
@@ -42,4 +45,5 @@ private:
     int minimum_ = 0, maximum_ = 100, value_ = 0;
     QPixmap frame_;
     int framesDrawn_ = 0;
+    bool fillOwn_ = false;
 };

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+#include "controls/own_background.h"
+
 namespace StatusText {
 namespace {
 
@@ -72,7 +74,8 @@ void Show(QLabel* label, const QString& whole)
         line->setText(shown);
     else
         label->setText(shown);
-    label->setToolTip(shown == whole ? QString() : whole);
+    // Set only when it changes: setting it sends the label an event, at each frame of a bank.
+    if (QString tip = shown == whole ? QString() : whole; tip != label->toolTip()) label->setToolTip(tip);
 }
 
 }  // namespace StatusText
@@ -81,8 +84,24 @@ StatusLabel::StatusLabel(const QString& text, QWidget* parent) : QLabel(text, pa
 
 void StatusLabel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) looked_ = false;
+    if (event->type() == QEvent::FontChange) {
+        looked_ = false;
+        checked_.clear();
+    }
+    if (event->type() == QEvent::StyleChange) checkedStyle_ = nullptr;
+    if (event->type() == QEvent::PaletteChange) UpdateFill();
     QLabel::changeEvent(event);
+}
+
+void StatusLabel::FillOwnBackground()
+{
+    fillOwn_ = true;
+    UpdateFill();
+}
+
+void StatusLabel::UpdateFill()
+{
+    if (fillOwn_) OwnBackground::Follow(this);
 }
 
 void StatusLabel::setText(const QString& text)
@@ -106,24 +125,44 @@ void StatusLabel::setText(const QString& text)
 
 void StatusLabel::paintEvent(QPaintEvent* event)
 {
-    if (!DrawGlyphs(event->rect())) QLabel::paintEvent(event);
+    if (DrawGlyphs(event->rect())) return;
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        QPainter painter(this);
+        OwnBackground::Fill(painter, this, event->rect());
+    }
+    QLabel::paintEvent(event);
 }
 
 bool StatusLabel::FromGlyphs(const QString& shown)
 {
+    return SettingsAllowGlyphs() && GlyphsFor(shown);
+}
+
+bool StatusLabel::SettingsAllowGlyphs()
+{
     // What QLabel draws as one line of glyphs at the font's own advances: plain text, at the left
     // and in the middle, no frame, margin nor indent, by a style that draws a label's text as
     // it is (not a style sheet).
-    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown));
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment()) & ~Qt::AlignAbsolute;
-    if (shown.isEmpty() || !plain || wordWrap() || frameWidth() != 0 || margin() != 0 || indent() > 0 ||
-        align != (Qt::AlignLeft | Qt::AlignVCenter) || layoutDirection() != Qt::LeftToRight ||
-        testAttribute(Qt::WA_StyleSheet) || (font().styleStrategy() & QFont::PreferNoShaping) == 0 ||
-        devicePixelRatioF() != 1.0)
+    if (textFormat() == Qt::RichText || textFormat() == Qt::MarkdownText || wordWrap() || frameWidth() != 0 ||
+        margin() != 0 || indent() > 0 || align != (Qt::AlignLeft | Qt::AlignVCenter) ||
+        layoutDirection() != Qt::LeftToRight || testAttribute(Qt::WA_StyleSheet) ||
+        (font().styleStrategy() & QFont::PreferNoShaping) == 0 || devicePixelRatioF() != 1.0)
         return false;
-    const QString styleName = style()->name();
-    if (styleName.compare("fusion", Qt::CaseInsensitive) != 0 && styleName.compare("windows", Qt::CaseInsensitive) != 0)
-        return false;
+    if (const QStyle* now = style(); now != checkedStyle_) {
+        checkedStyle_ = now;
+        const QString styleName = now->name();
+        styleDrawsPlain_ = styleName.compare("fusion", Qt::CaseInsensitive) == 0 ||
+                           styleName.compare("windows", Qt::CaseInsensitive) == 0;
+    }
+    return styleDrawsPlain_;
+}
+
+bool StatusLabel::GlyphsFor(const QString& shown)
+{
+    // Text that may be rich (it tells only by a tag or an entity) is drawn as QLabel draws it.
+    const auto plain = [&] { return !checkedMarkup_ || textFormat() != Qt::AutoText || !Qt::mightBeRichText(shown); };
+    if (looked_ && shown == checked_) return checkedGlyphs_ && plain();
     if (!looked_) {
         looked_ = true;
         raw_ = QRawFont::fromFont(font());
@@ -145,9 +184,15 @@ bool StatusLabel::FromGlyphs(const QString& shown)
             }
         }
     }
-    for (const QChar c : shown)
+    checked_ = shown;
+    checkedGlyphs_ = checkedMarkup_ = false;
+    if (shown.isEmpty()) return false;
+    for (const QChar c : shown) {
         if (c.unicode() > 0xFF || glyph_[c.unicode()] == 0) return false;
-    return true;
+        checkedMarkup_ = checkedMarkup_ || c == u'<' || c == u'&';
+    }
+    checkedGlyphs_ = true;
+    return plain();
 }
 
 QPointF StatusLabel::Origin() const
@@ -197,6 +242,7 @@ bool StatusLabel::DrawGlyphs(const QRect& exposed)
     const QPalette::ColorGroup group =
         !isEnabled() ? QPalette::Disabled : (isActiveWindow() ? QPalette::Active : QPalette::Inactive);
     QPainter painter(this);
+    OwnBackground::Fill(painter, this, exposed);
     // The label's own edges clip it already.
     if (room != rect()) painter.setClipRect(room);
     painter.setPen(QPen(palette().brush(group, foregroundRole()), 1));

@@ -26,6 +26,12 @@ public:
     // glyphs (called through a QLabel, the whole line is repainted).
     void setText(const QString& text);
 
+    // The line fills what it repaints with its background colour itself, as autoFillBackground
+    // does, in the painter it draws its text with: opaque, a new text repaints the line alone,
+    // and no painter is begun for its background apart (a background of a colour that is not
+    // opaque is left to the widget's own filling).
+    void FillOwnBackground();
+
     // How often the line was drawn from the glyphs it keeps (for the tests).
     int GlyphDrawings() const { return glyphDrawings_; }
 
@@ -35,8 +41,12 @@ protected:
 
 private:
     // Whether the text is drawn from the glyphs (the settings allow it and the font has every
-    // character); looks the glyphs up the first time.
+    // character); looks the glyphs up the first time. The answer for a text is kept until the
+    // text, the font or the style changes: a line told a text for each message checks it once.
     bool FromGlyphs(const QString& text);
+    bool SettingsAllowGlyphs();
+    bool GlyphsFor(const QString& text);
+    void UpdateFill();
     // Where the line's glyphs begin, and how far a glyph may reach beyond its advance.
     QPointF Origin() const;
     qreal Overhang() const;
@@ -48,5 +58,13 @@ private:
     std::array<qreal, 256> advance_{};
     qreal overhang_ = 0;  // the farthest the ink of one of those glyphs reaches beyond its advance
     bool looked_ = false;
+    // The last text checked for glyphs, and the answer.
+    QString checked_;
+    bool checkedGlyphs_ = false;
+    bool checkedMarkup_ = false;  // it holds '<' or '&', which may make it rich text
+    // The style last found to draw a label's text as it is, and whether it does.
+    const QStyle* checkedStyle_ = nullptr;
+    bool styleDrawsPlain_ = false;
+    bool fillOwn_ = false;
     int glyphDrawings_ = 0;
 };

@@ -5,7 +5,8 @@
 #include <QObject>
 #include <atomic>
 #include <cstdint>
-#include <map>
+
+#include "core/handler_list.h"
 
 #if defined(_WIN32)
 #include <QMetaObject>
@@ -23,8 +24,7 @@ namespace MainWake {
 namespace {
 
 struct Wake {
-    std::map<int, std::function<void()>> handlers;
-    int nextId = 1;
+    HandlerList<> handlers;
     bool made = false;
     QObject* watch = nullptr;
 };
@@ -37,9 +37,7 @@ Wake& W()
 
 void Run()
 {
-    // A handler may add or remove handlers.
-    const auto handlers = W().handlers;
-    for (const auto& [id, fn] : handlers) fn();
+    W().handlers.Run();
 }
 
 #if defined(_WIN32)
@@ -133,14 +131,12 @@ void Setup()
 int Add(std::function<void()> fn)
 {
     Setup();
-    Wake& w = W();
-    w.handlers[w.nextId] = std::move(fn);
-    return w.nextId++;
+    return W().handlers.Add(std::move(fn));
 }
 
 void Remove(int id)
 {
-    W().handlers.erase(id);
+    W().handlers.Remove(id);
 }
 
 void Signal()

@@ -11,7 +11,8 @@ namespace MainWake {
 // Main thread: makes the descriptor and its watch (once; Add does it too). Signals sent before
 // are lost, so whatever signals makes sure of it first, on the main thread.
 void Setup();
-// Main thread: runs fn on the main thread after each signal; returns an id for Remove.
+// Main thread: runs fn on the main thread after each signal; returns an id for Remove. A handler
+// added or removed by a handler runs from the next run on, or no longer (in the run going on too).
 int Add(std::function<void()> fn);
 void Remove(int id);
 // Any thread.

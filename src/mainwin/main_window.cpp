@@ -193,7 +193,7 @@ QMQ::QMQ()
     // the line alone, not the window beneath it as well.
     statusColours.setColor(QPalette::Window, QColor::fromRgb(kBackground));
     StatA->setPalette(statusColours);
-    StatA->setAutoFillBackground(true);
+    StatA->FillOwnBackground();
     statusPace_ = new ScreenPace(this, [this] {
         // The line is narrow: a longer text ends in "..." and shows whole as the line's tip.
         const std::string text = StatusLine::Text();

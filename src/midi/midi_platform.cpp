@@ -276,6 +276,7 @@ std::vector<std::shared_ptr<Input::Relay>> LiveRelays()
     std::vector<std::shared_ptr<Input::Relay>> live;
     auto& all = TheRelays().all;
     std::erase_if(all, [](const std::weak_ptr<Input::Relay>& r) { return r.expired(); });
+    live.reserve(all.size());  // one allocation for each wake-up, not one for each relay
     for (const auto& weak : all)
         if (auto relay = weak.lock()) live.push_back(std::move(relay));
     return live;

@@ -6,36 +6,33 @@
 #include <utility>
 #include <vector>
 
+#include "core/handler_list.h"
 #include "midi/controller_inputs.h"
 #include "midi/midi_backends.h"
 #include "midi/midi_link.h"
 
 namespace MidiTap {
 namespace {
-std::map<int, Listener>& Listeners()
+HandlerList<const Bytes&, bool>& Listeners()
 {
-    static std::map<int, Listener> listeners;
+    static HandlerList<const Bytes&, bool> listeners;
     return listeners;
 }
-int nextId = 1;
 }  // namespace
 
 int AddListener(Listener listener)
 {
-    Listeners()[nextId] = std::move(listener);
-    return nextId++;
+    return Listeners().Add(std::move(listener));
 }
 
 void RemoveListener(int id)
 {
-    Listeners().erase(id);
+    Listeners().Remove(id);
 }
 
 void Notify(const Bytes& message, bool copy)
 {
-    // A listener may remove itself while being told.
-    auto listeners = Listeners();
-    for (auto& [id, fn] : listeners) fn(message, copy);
+    Listeners().Run(message, copy);
 }
 }  // namespace MidiTap
 

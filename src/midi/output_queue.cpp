@@ -214,13 +214,10 @@ int OutputQueue::Transfer(std::vector<Step> steps, Progress progress, Done done,
         send.transfer = id;
         send.ahead = step.ahead && mayRunAhead;
         send.queued = Clock::now();
-        send.action = [this, id, fn = std::move(step.send)] {
-            if (fn) fn();
-            auto it = transfers_.find(id);
-            if (it == transfers_.end()) return;
-            ++it->second.sent;
-            if (it->second.progress) it->second.progress(it->second.sent, it->second.total);
-        };
+        // The step's own function, as it is (not wrapped in another that would take an allocation
+        // of its own for each request of a receive): the queue counts it sent once it has run.
+        send.action = std::move(step.send);
+        send.step = true;
         items_.push_back(std::move(send));
     }
     pause(pauseAfterLastMs, {}, false);
@@ -263,6 +260,14 @@ std::size_t OutputQueue::Held(int transfer) const
     for (const Handover& h : handovers_)
         if (h.transfer == transfer && h.counts && !h.port.expired() && h.at->Holds(h.handed)) ++held;
     return held;
+}
+
+void OutputQueue::StepRan(int transfer)
+{
+    auto it = transfers_.find(transfer);
+    if (it == transfers_.end()) return;
+    ++it->second.sent;
+    if (it->second.progress) it->second.progress(it->second.sent, it->second.total);
 }
 
 void OutputQueue::Finish(int transfer, bool completed)
@@ -370,9 +375,10 @@ void OutputQueue::Pump()
             case Item::Action:
                 inAction_ = true;
                 running_ = item.transfer;
-                item.action();
+                if (item.action) item.action();
                 running_ = 0;
                 inAction_ = false;
+                if (item.step) StepRan(item.transfer);
                 break;
         }
         aheadTo_ = {};

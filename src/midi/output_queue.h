@@ -158,6 +158,7 @@ private:
         std::function<void()> action;
         int transfer = 0;
         bool ahead = false;           // may run before the pause before it ends (Step::ahead)
+        bool step = false;            // Action: a transfer's step, counted sent once it ran
         Receipts::Ticket ticket = 0;  // Message: its receipt's; WireWait: the message it follows
     };
     struct TransferState {
@@ -196,6 +197,8 @@ private:
     // never after it; returns when it fires.
     Clock::time_point Arm(QTimer& timer, Clock::time_point at);
     void CloseDue();
+    // A step of the transfer ran: its progress is told.
+    void StepRan(int transfer);
     void Finish(int transfer, bool completed);
 
     std::deque<Item> items_;

@@ -56,7 +56,7 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     PBar->setValue(0);
     // It fills its own background (the window's colour, from the palette it inherits) beneath
     // its frame: drawn opaque, a value that moves the fill repaints that strip of the bar alone.
-    PBar->setAutoFillBackground(true);
+    PBar->FillOwnBackground();
     Stat = new StatusLabel(":", this);
     place(Stat, layout.status);
     // Of a fixed size, a new text (one for each item of a bank, drawn at the screen's pace) only
@@ -69,7 +69,7 @@ TransferWindow::TransferWindow(const char* title, const Layout& layout)
     Stat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // It fills its own background (the window's colour, from the palette it inherits): drawn
     // opaque, a new text repaints the line alone, not the window beneath it as well.
-    Stat->setAutoFillBackground(true);
+    Stat->FillOwnBackground();
     HScroll1 = new QSlider(Qt::Horizontal, this);
     place(HScroll1, layout.slider);
     HScroll1->setRange(layout.sliderMin, 100);

@@ -131,6 +131,39 @@ TEST(ProgressBarTest, ANewValueRepaintsTheStripTheFillMovedOverAndThatShowsTheWh
     }
 }
 
+// A bar that fills its own background draws what a bar filled by autoFillBackground draws, at
+// every value and for any part repainted, opaque over whatever lies beneath; a background colour
+// that is not opaque is left to autoFillBackground.
+TEST(ProgressBarTest, FillsItsOwnBackgroundAsAutoFillDoes)
+{
+    for (const QColor background : {QColor(0x30, 0x30, 0x38), QColor(0x30, 0x30, 0x38, 0x60)}) {
+        ProgressBar own, filled;
+        for (ProgressBar* bar : {&own, &filled}) {
+            bar->resize(395, 20);
+            bar->setRange(0, 128);
+            QPalette colours = bar->palette();
+            colours.setColor(QPalette::Window, background);
+            bar->setPalette(colours);
+        }
+        filled.setAutoFillBackground(true);
+        own.FillOwnBackground();
+        EXPECT_EQ(own.testAttribute(Qt::WA_OpaquePaintEvent), background.alpha() == 255);
+        const auto drawn = [](ProgressBar& bar, const QRegion& part) {
+            QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::magenta);  // what lies beneath
+            bar.render(&image, part.boundingRect().topLeft(), part);
+            return image;
+        };
+        for (const int value : {0, 1, 64, 128}) {
+            own.setValue(value);
+            filled.setValue(value);
+            for (const QRegion part : {QRegion(own.rect()), QRegion(0, 0, 395, 3), QRegion(100, 2, 7, 16)})
+                EXPECT_TRUE(drawn(own, part) == drawn(filled, part))
+                    << value << ", " << (background.alpha() == 255 ? "opaque" : "translucent");
+        }
+    }
+}
+
 TEST(ProgressBarTest, TheFrameIsDrawnOnceForAllValuesAndAnewForANewSize)
 {
     ProgressBar bar;

@@ -117,6 +117,40 @@ TEST(StatusLabelTest, DrawsWhatALabelDraws)
     }
 }
 
+// A line that fills its own background draws what a label filling its background draws, in the
+// one painter of its drawing; a colour that is not opaque is left to the widget's own filling, as
+// a label leaves it.
+TEST(StatusLabelTest, FillsItsOwnBackgroundAsALabelDoes)
+{
+    const std::vector<QString> texts{" F0 1 20 1 2 0 5 7F 3C 11", "<b>Bold</b> text",
+                                     QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac A001"), ""};
+    for (const QColor background : {QColor(0x20, 0x30, 0x90), QColor(0x20, 0x30, 0x90, 0x80)}) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString() + (background.alpha() == 255 ? ", opaque" : ", translucent"));
+            QLabel label(text);
+            StatusLabel line(text);
+            for (QLabel* l : {&label, static_cast<QLabel*>(&line)}) {
+                SetUpLine(*l, StatusFont(nullptr, 12), QSize(300, 16));
+                QPalette colours = l->palette();
+                colours.setColor(QPalette::Window, background);
+                l->setPalette(colours);
+            }
+            label.setAutoFillBackground(true);
+            line.FillOwnBackground();
+            EXPECT_EQ(line.testAttribute(Qt::WA_OpaquePaintEvent), background.alpha() == 255);
+            EXPECT_TRUE(Drawn(line) == Drawn(label));
+        }
+    }
+    // A palette changed later is followed.
+    StatusLabel line("Receiving Programs A : 11");
+    line.FillOwnBackground();
+    QPalette colours = line.palette();
+    colours.setColor(QPalette::Window, Qt::transparent);
+    line.setPalette(colours);
+    EXPECT_FALSE(line.testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(line.autoFillBackground());
+}
+
 // The line shows its new text, size or font at once: nothing it kept for the old ones is drawn.
 // Settings the glyphs do not draw go to the label's own drawing.
 TEST(StatusLabelTest, ShowsEachChangeOfTextSizeAndFont)

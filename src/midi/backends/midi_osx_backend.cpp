@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/handler_list.h"
 #include "core/test_reset.h"
 #include "midi/controller_inputs.h"
 #include "midi/input_parser.h"
@@ -35,9 +36,9 @@ struct Backend {
 };
 std::unique_ptr<Backend> backend;
 
-std::map<int, std::function<void(const Bytes&)>>& VirtualListeners()
+HandlerList<const Bytes&>& VirtualListeners()
 {
-    static std::map<int, std::function<void(const Bytes&)>> listeners;
+    static HandlerList<const Bytes&> listeners;
     return listeners;
 }
 
@@ -306,8 +307,7 @@ void PassToVirtualOutput(const Bytes& message)
 {
     if (message.empty()) return;
     if (backend && backend->sourceVI) backend->sourceVI->Send(message);
-    auto listeners = VirtualListeners();
-    for (auto& [id, fn] : listeners) fn(message);
+    VirtualListeners().Run(message);
 }
 
 std::string MissingSynthPort()
@@ -388,14 +388,12 @@ void MSBSetupSources()
 
 int AddVirtualListener(std::function<void(const Bytes&)> listener)
 {
-    static int nextId = 1;
-    VirtualListeners()[nextId] = std::move(listener);
-    return nextId++;
+    return VirtualListeners().Add(std::move(listener));
 }
 
 void RemoveVirtualListener(int id)
 {
-    VirtualListeners().erase(id);
+    VirtualListeners().Remove(id);
 }
 
 namespace {
