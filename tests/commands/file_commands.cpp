@@ -485,14 +485,14 @@ void AddQuit(std::vector<Command>& all)
 
     // The editor started again after a quit or the session's end, in the same folders: it holds
     // what its working set kept (every slot, name and user wave as it was, the drawing the
-    // synthesizer has not got marked again); its edit buffers hold nothing. Now and then (1) on a
+    // synthesizer has not got marked again); its edit buffers hold nothing. Every other time (1) on a
     // crowded machine: the JACK server runs, yet its table of clients is full as the editor
     // starts, and it refuses the editor's client until a place comes free; the editor never says
     // that no server runs (the standing rules), asks again and gets in by itself.
     all.push_back({"restart", 3, 1,
                    [](Driver& d) -> std::optional<Args> {
                        if (!d.Ended()) return std::nullopt;
-                       return Args{ServerKills() && Draw(d, 0, 2) == 0 ? 1 : 0};
+                       return Args{ServerKills() && Draw(d, 0, 1) == 0 ? 1 : 0};
                    },
                    [](Driver& d, const Args& a) {
                        if (!d.Ended()) return;
