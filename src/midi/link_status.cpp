@@ -89,7 +89,7 @@ void LinkStatus::PortOff(const std::string& port, bool dropped)
     offPorts_.emplace_back(port, dropped);
 }
 
-void LinkStatus::PortBack(const std::string& port)
+void LinkStatus::PortBack(const std::string& port, bool synthInput)
 {
     if (!running_) return;
     std::erase(notThere_, port);
@@ -97,6 +97,20 @@ void LinkStatus::PortBack(const std::string& port)
     // The watch can see a port connected anew only after the answer that came over it.
     if (std::find(answeredOn_.begin(), answeredOn_.end(), port) != answeredOn_.end()) return;
     Add(unanswered_, port);
+    if (synthInput) {
+        const auto at = std::find(unanswered_.begin(), unanswered_.end(), port);
+        std::rotate(unanswered_.begin(), at, at + 1);
+    }
+}
+
+void LinkStatus::Chosen(const std::vector<std::string>& ports)
+{
+    const auto other = [&ports](const std::string& port) {
+        return std::find(ports.begin(), ports.end(), port) == ports.end();
+    };
+    std::erase_if(notThere_, other);
+    std::erase_if(offPorts_, [&other](const auto& off) { return other(off.first); });
+    std::erase_if(unanswered_, other);
 }
 
 void LinkStatus::Answered(const std::vector<std::string>& connected)

@@ -54,8 +54,12 @@ public:
     // A chosen port's endpoint went away, or only the connection to it did (dropped).
     void PortOff(const std::string& port, bool dropped);
     // A port connected again on an endpoint of its saved name (the synthesizer is asked who it is,
-    // unless its answer came over that port since it was connected).
-    void PortBack(const std::string& port);
+    // unless its answer came over that port since it was connected). The synthesizer's input (the
+    // editor's output) is named first, whichever of its ports came back first.
+    void PortBack(const std::string& port, bool synthInput = false);
+    // The ports chosen now: what was said of another one (gone, not there, not answered on) no
+    // longer holds, and the synthesizer is not asked who it is for it.
+    void Chosen(const std::vector<std::string>& ports);
     // The synthesizer said who it is, while these of its ports are connected (output first). A
     // connection waiting for its answer is said; an answer that waited for nothing says nothing.
     void Answered(const std::vector<std::string>& connected);

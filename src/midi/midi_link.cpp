@@ -27,6 +27,7 @@
 namespace MidiLink {
 namespace {
 
+// How often the watch looks while it has to look for itself (Periodic).
 constexpr int kRoundMs = 1000;
 
 // Where the watch stands with the MIDI server, in one value. With a MIDI system that has no
@@ -106,6 +107,29 @@ std::string QuotedList(const std::vector<std::string>& names)
     for (std::size_t i = 0; i < names.size(); ++i)
         text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + Quoted(names[i]);
     return text;
+}
+
+// Whether the watch looks every kRoundMs: with a MIDI system whose changes are not reported to
+// it (all but JACK), while no JACK server takes our client (it is asked again each time), while
+// the ports are being opened anew, and while the synthesizer is asked again and again who it is.
+// Otherwise the JACK server's report of a change of its ports or connections (anyone's, ours too)
+// starts a look, and an editor with nothing to do does not wake for the watch.
+bool Periodic()
+{
+    const Watch& w = W();
+    if (w.stage == Stage::Off) return false;
+    if (!OnJack()) return true;
+    return JackMidi::State() != JackMidi::Server::Up || w.stage != Stage::Connected || w.status.Asking();
+}
+
+void Arm()
+{
+    Watch& w = W();
+    if (!w.timer) return;
+    if (!Periodic())
+        w.timer->stop();
+    else if (!w.timer->isActive())
+        w.timer->start();
 }
 
 // Works out why nothing can pass anew and tells the listeners when it changed.
@@ -195,9 +219,18 @@ void Linked(unsigned reopening)
     Ask();
     Show();
     Update();
+    Arm();
 }
 
+void ServerChangedNow();
+
 void ServerChanged()
+{
+    ServerChangedNow();
+    Arm();
+}
+
+void ServerChangedNow()
 {
     Watch& w = W();
     if (w.stage == Stage::Off || !OnJack()) return;
@@ -243,7 +276,15 @@ void ServerChanged()
     Update();
 }
 
+void Look();
+
 void Round()
+{
+    Look();
+    Arm();
+}
+
+void Look()
 {
     Watch& w = W();
     if (w.stage == Stage::Off) return;
@@ -253,11 +294,13 @@ void Round()
     }
     if (Lost(w.stage)) return;
     const MidiPortRound round = MidiBackEnds::InUse().WatchPorts();
+    // What was said of a port no longer chosen (MIDI Setup chose another meanwhile) holds no more.
+    w.status.Chosen({Midi_Module::MIDI_OUT_STRING, Midi_Module::MIDI_IN_STRING, Midi_Module::MIDI_KBD_STRING});
     // A port opened again (or chosen in MIDI Setup) lets out what waited for it first.
     DeliverHeldOnceConnected();
     for (const auto& name : round.gone) w.status.PortOff(name, false);
     for (const auto& name : round.dropped) w.status.PortOff(name, true);
-    for (const auto& name : round.back) w.status.PortBack(name);
+    for (const auto& name : round.back) w.status.PortBack(name, name == Midi_Module::MIDI_OUT_STRING);
     // The ports found again are highlighted where they are listed now.
     ShowListing(!round.back.empty());
     if (!round.back.empty()) Ask();
@@ -283,7 +326,7 @@ void Start()
     w.status.Start(w.stage != Stage::Connected);
     w.said = {};
     JackMidi::SetObserver([] { ServerChanged(); });
-    w.timer->start();
+    if (OnJack()) JackMidi::SetGraphObserver([] { Round(); });
     ServerChanged();  // the start-up's question not answered yet, or no server
     // With no server to wait for, the ports the back end opened are connected now: the
     // synthesizer is asked who it is on them.
@@ -294,6 +337,7 @@ void Start()
     }
     ShowListing(true);  // the back end listed its ports anew
     Update();
+    Arm();
 }
 
 void Stop()
@@ -308,6 +352,7 @@ void Stop()
     Midi_Module::EndHold(false);
     if (w.timer) w.timer->stop();
     JackMidi::SetObserver(nullptr);
+    JackMidi::SetGraphObserver(nullptr);
     Update();
 }
 
@@ -319,6 +364,12 @@ bool Running()
 void CheckNow()
 {
     Round();
+}
+
+bool Polling()
+{
+    const Watch& w = W();
+    return w.timer && w.timer->isActive();
 }
 
 bool Connecting()
@@ -362,6 +413,7 @@ void SynthAnswered()
     // unless a connection still waits for an answer of its own.
     if (!W().status.Asking()) IdentityRequest::Cancel();
     Show();
+    Arm();
 }
 
 std::string ServerText()

@@ -10,8 +10,9 @@
 
 // Main thread only. A back end starts the watch at its start-up and stops it at its shut-down.
 // The status lines always say what is true now (midi/link_status.h draws the states and their
-// sentences), updated as it changes. While the watch runs, once a second (and at once when the
-// MIDI server reports):
+// sentences), updated as it changes. While the watch runs, once a second (on a JACK server that
+// takes our client, with the ports connected and the synthesizer's answer in, at once when the
+// server reports a change of its ports or connections instead, and never else):
 // - no JACK server has answered the back end's first question yet (it is asked on the link
 //   thread; nothing waits for it): the status lines say so; once a server takes our client,
 //   the back end opens its ports anew by the saved names and asks the synthesizer to identify
@@ -37,6 +38,9 @@ void Stop();
 bool Running();
 // One round of the watch now (the timer's work; tests).
 void CheckNow();
+// Whether the watch looks once a second now, rather than when the JACK server reports a change
+// (tests and benchmarks).
+bool Polling();
 
 // Whether the back end waits for a JACK server to take its client, or for the ports it opened
 // on one that did to be connected and said (tests wait for it).

@@ -9,6 +9,7 @@
 #include "jack_port_watch.h"
 #include "midi/backends/midi_osx_backend.h"
 #include "midi/jack/jack_midi.h"
+#include "midi/midi_link.h"
 #include "midi/midi_send.h"
 
 namespace {
@@ -139,6 +140,35 @@ TEST_F(JackTest, APortClosedAndMadeAgainKeepsItsOneRegistrationWhileTheClientRun
         if (c.registered) ours.insert(client + "inport-2");
         EXPECT_TRUE(WaitFor([&] { return OwnPorts() == ours; })) << ::testing::PrintToString(OwnPorts());
     }
+}
+
+// MIDI Setup chooses another application's ports and then the synthesizer's again: while the link
+// thread still makes the connections asked for, the watch takes neither port for one whose
+// connection was removed (which it would say, and connect again).
+TEST_F(JackTest, APortBeingConnectedAnewIsNotTakenForADroppedConnection)
+{
+    SimSynth other("Other");
+    ASSERT_TRUE(other.ok());
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    using namespace Midi_Module;
+    Choose("OtherIn:synth-in", "Other:synth-out");
+    ASSERT_TRUE(WaitFor([] { return JackMidi::Settle(0); }));
+    MidiLink::CheckNow();
+    ASSERT_EQ(SynthPortClosed(), "");
+    Choose("SimSynthIn:synth-in", "SimSynth:synth-out");
+    MidiLink::CheckNow();  // at once: the connections are still being made
+    EXPECT_EQ(SynthPortClosed(), "");
+    ASSERT_TRUE(WaitFor([] { return JackMidi::Settle(0); }));
+    MidiLink::CheckNow();
+    EXPECT_EQ(SynthPortClosed(), "");
+    EXPECT_TRUE(SynthPortsConnected());
+    const Bytes out = Parameter(91), in = Numbered(91);
+    Send_sysex(true, out);
+    synth->Say(in);
+    EXPECT_TRUE(SynthHeard(out));
+    EXPECT_TRUE(Dispatched(in));
 }
 
 // An output made `after` another one to the same place waits for that one's registration; when

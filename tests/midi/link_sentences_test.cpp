@@ -114,7 +114,12 @@ Step Off(const std::string& port, bool dropped, const std::string& status)
 }
 Step Back(const std::string& port, const std::string& status)
 {
-    return {[port](LinkStatus& s) { s.PortBack(port); }, status};
+    return {[port](LinkStatus& s) { s.PortBack(port, port == out); }, status};
+}
+// MIDI Setup chose these ports (the watch's round says so).
+Step Chosen(const std::vector<std::string>& ports, const std::string& status)
+{
+    return {[ports](LinkStatus& s) { s.Chosen(ports); }, status};
 }
 // The synthesizer's answer, with the ports connected as it came (both, unless one is named).
 Step Answered(const std::string& status, const std::vector<std::string>& connected = {out, in})
@@ -180,6 +185,20 @@ TEST(LinkSentencesTest, EachStateOfTheServerAndThePortsHasOneSentenceWhateverLed
          {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
           Answered(connected), Off(out, false, " OFF-LINE: the MIDI port \":Synth:in\" has gone away"),
           Back(out, outNotAnswered), Answered(reconnected)}},
+        // The sentence names the synthesizer's input first, whichever of its ports the watch saw back first.
+        {"both ports gone, and back one at a time, the synthesizer's input last",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          Answered(connected), Off(out, false, " OFF-LINE: the MIDI port \":Synth:in\" has gone away"),
+          Off(in, false, " OFF-LINE: the MIDI port \":Synth:in\" has gone away"),
+          Back(in, " OFF-LINE: the MIDI port \":Synth:in\" has gone away"), Back(out, notAnswered),
+          Answered(reconnected)}},
+        // Another application's ports chosen in MIDI Setup, then the synthesizer's again before
+        // that one answered: what was said of the other's holds no more (nor is it asked again).
+        {"another application's ports chosen, then the synthesizer's again",
+         {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
+          Answered(connected), Back(":Other:in", " OFF-LINE: the synthesizer has not answered on \":Other:in\""),
+          Back(":Other:out", " OFF-LINE: the synthesizer has not answered on \":Other:in\" and \":Other:out\""),
+          Chosen({out, in}, connected), Answered(connected)}},
         {"a connection removed by another program, then the port gone, then back",
          {Started(true, pending), ServerIs(Server::Up, answers), Linked({out, in}, {}, notAnswered),
           Answered(connected),

@@ -48,6 +48,7 @@ bool Watching()
 {
     return false;
 }
+void SetGraphObserver(std::function<void()>) {}
 void SetStuckTimeForTests(int) {}
 void Probe() {}
 void Close() {}

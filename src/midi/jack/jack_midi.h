@@ -200,6 +200,11 @@ std::vector<std::string> ConnectionsOf(const std::string& port);
 // they are (libjack reports each change, and the link thread counts its own): how many times
 // they were read, for the tests and the benchmarks.
 std::uint64_t ListReads();
+// Runs on the main thread after the server's ports or connections changed (anyone's, as libjack
+// reports them, or ours, as the link thread made them), and again a little later while the lists
+// read then did not show the change yet (the server takes a change into its graph as a cycle
+// begins). A change wakes the main thread for it; nothing else does.
+void SetGraphObserver(std::function<void()> observer);
 // Whether the watch on a server that stopped answering (kStuckMs) looks now: only while a call
 // to the server or a message handed over waits, so that an editor with nothing to do does not
 // wake for it. For the tests and the benchmarks.

@@ -661,7 +661,11 @@ bool Port::Connect(const std::string& endpoint, const std::string& portName)
     if (Ended(s.Now()) || !Listed(endpoint, s.kind)) return false;
     s.open = true;
     s.endpoint = endpoint;
-    LinkThread::Post([state = state_, endpoint, portName] { ConnectPort(state, endpoint, portName); });
+    ++s.linksAsked;
+    LinkThread::Post([state = state_, endpoint, portName] {
+        ConnectPort(state, endpoint, portName);
+        state->linksMade.fetch_add(1, std::memory_order_release);
+    });
     StartWatch();
     return true;
 }
@@ -672,7 +676,11 @@ bool Port::OpenVirtual(const std::string& name)
     if (Ended(s.Now())) return false;
     s.open = true;
     s.endpoint.clear();
-    LinkThread::Post([state = state_, name] { OpenVirtualPort(state, name); });
+    ++s.linksAsked;
+    LinkThread::Post([state = state_, name] {
+        OpenVirtualPort(state, name);
+        state->linksMade.fetch_add(1, std::memory_order_release);
+    });
     StartWatch();
     return true;
 }
@@ -697,7 +705,9 @@ bool Port::ConnectedTo(const std::string& endpoint) const
 {
     State& s = *state_;
     if (!IsOpen() || s.endpoint != endpoint) return false;
-    if (s.Now() != Phase::Open) return true;  // being made
+    // Being made: asked for and not made yet on the link thread (the phase may still be that of
+    // the connection before), or waiting for its registration.
+    if (s.linksMade.load(std::memory_order_acquire) != s.linksAsked || s.Now() != Phase::Open) return true;
     return Connected(endpoint, s.FullName());
 }
 

@@ -66,6 +66,8 @@ struct Port::State {
     std::atomic<std::uint64_t> written{0};   // output: messages handed over (main thread)
     std::atomic<std::uint64_t> taken{0};     // output: messages the process callback took
     std::atomic<std::uint64_t> lastTake{0};  // the cycle that took the last message
+    // Connections (and virtual ports) the link thread has made as the main thread asked (linksAsked).
+    std::atomic<std::uint64_t> linksMade{0};
 
     std::mutex nameMutex;
     std::string fullName;  // of our port, once registered
@@ -74,6 +76,7 @@ struct Port::State {
     bool open = false;
     bool refused = false;
     std::string endpoint;
+    std::uint64_t linksAsked = 0;
     std::uint64_t seenCycles = 0;
     long long seenAt = 0;
     OutRing::Ticket lastSent = 0;  // output: the message the last Send handed over

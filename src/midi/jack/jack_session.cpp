@@ -93,6 +93,7 @@ void GraphChanged(SessionClient& client)
     while (at < now && !client.changedAt.compare_exchange_weak(at, now)) {
     }
     client.graphChanges.fetch_add(1, std::memory_order_acq_rel);
+    MainWake::Signal();  // the graph observer hears of it (CheckGraph)
 }
 
 bool Built()
@@ -431,6 +432,13 @@ struct Session {
     std::function<void()> observer;
     std::vector<std::weak_ptr<Port::State>> ports;
     QTimer* watch = nullptr;
+    // The graph observer, and the change it heard of last (CheckGraph).
+    std::function<void()> graphObserver;
+    unsigned graphSession = 0;
+    std::uint64_t graphSeen = 0;
+    bool graphUnsettled = false;  // heard before the lists showed it: told again
+    bool graphLookArmed = false;
+    int graphLookMs = 0;
 };
 
 Session& S()
@@ -589,6 +597,8 @@ void Ask()
     }
 }
 
+void CheckGraph();
+
 void Setup()
 {
     static bool done = false;
@@ -598,6 +608,7 @@ void Setup()
     // The receipts the process callback wrote are told before a server's end is taken in.
     MainWake::Add(&SettleReceipts);
     MainWake::Add(&CheckDown);
+    MainWake::Add(&CheckGraph);
     LinkThread::SetupMainSide();
     // libjack reports every failed connection attempt on standard error; the editor says
     // itself what it could not reach.
@@ -688,6 +699,33 @@ std::vector<std::string> Keep(const SessionClient& client, std::optional<std::ve
     else
         kept.reset();
     return names;
+}
+
+// On the main thread's wake-up: the graph observer hears of a change of the server's ports or
+// connections, and again, a little later each time, until it has heard once the lists show it.
+void CheckGraph()
+{
+    Session& s = S();
+    if (s.state != Server::Up || !s.client || !s.graphObserver) return;
+    const SessionClient& client = *s.client;
+    const std::uint64_t changes = client.graphChanges.load(std::memory_order_acquire);
+    if (s.graphSession == client.session && s.graphSeen == changes && !s.graphUnsettled) return;
+    s.graphSession = client.session;
+    s.graphSeen = changes;
+    s.graphUnsettled = !Settled(client);
+    const auto observer = s.graphObserver;  // it may set another
+    observer();
+    if (!s.graphUnsettled) {
+        s.graphLookMs = 0;
+        return;
+    }
+    if (s.graphLookArmed) return;
+    s.graphLookArmed = true;
+    s.graphLookMs = std::clamp(s.graphLookMs * 2, 2, 1000);
+    QTimer::singleShot(s.graphLookMs, mainObject.load(), [] {
+        S().graphLookArmed = false;
+        CheckGraph();
+    });
 }
 
 std::vector<std::string> Names(const char** names)
@@ -816,6 +854,12 @@ std::vector<std::string> ConnectionsOf(const std::string& name)
 std::uint64_t ListReads()
 {
     return listReads;
+}
+
+void SetGraphObserver(std::function<void()> observer)
+{
+    if (observer) Setup();
+    S().graphObserver = std::move(observer);
 }
 
 bool Watching()

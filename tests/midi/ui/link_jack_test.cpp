@@ -379,6 +379,23 @@ TEST_F(LinkTest, TheSynthesizersPortsGoAndComeBackAndAreOpenedAgainByName)
     for (int n = 0; n < 128; ++n) EXPECT_EQ(Q_Declar::RVZ_PROG[0][n]->Data, synth->Program(0, n)) << n;
 }
 
+// Connected, with the synthesizer's answer in, the watch of its ports looks only when the server
+// reports a change of its ports or connections: an idle editor wakes for neither watch, yet a port
+// that goes is said at once, and one that comes back is opened again by its name.
+TEST_F(LinkTest, AnIdleEditorWakesForNoWatchYetSeesThePortsGoAndComeBack)
+{
+    StatusRecord status;
+    ASSERT_TRUE(WaitFor([] { return !MidiLink::Polling() && !JackMidi::Watching(); }));
+    synth.reset();  // the synthesizer's application quits
+    ASSERT_TRUE(WaitFor(
+        [&] { return status.Saw(std::string(" OFF-LINE: the MIDI port \"") + kSynthIn + "\" has gone away"); }));
+    EXPECT_EQ(Midi_Module::SynthPortClosed(), std::string("The MIDI port \"") + kSynthIn + "\" has gone away");
+    synth = std::make_unique<SimSynth>();  // and starts again
+    ExpectReconnected(status);
+    // Answered again: the watch rests once more.
+    EXPECT_TRUE(WaitFor([] { return !MidiLink::Polling() && !JackMidi::Watching(); }));
+}
+
 TEST_F(LinkTest, MidiSetupListsThePortsThereAreWhileTheServerGoesAndComesBack)
 {
     StatusRecord status;
