@@ -25,6 +25,8 @@
 #include "progedit/program_window.h"
 #include "skin/knob_frames.h"
 #include "startup_fixture.h"
+#include "support/port_taking_all.h"
+#include "support/port_taking_all.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/packing.h"
@@ -217,6 +219,8 @@ TEST_F(StartupTest, MidiInputWaitsUntilTheBanksAndWindowsExistThenArrivesInOrder
     for (int i = 0; i < 192; ++i) early += ByteOf(i % 50);
     const Bytes dump = FromHex("F0 01 20 01 02 00 02") + RUV_Zip::PackData(early) + ByteOf(0xF7);
     const Bytes name = FromHex("F0 01 20 01 11 00 02") + Bytes("EARLY NAME      ") + ByteOf(0xF7);
+    // The name the editor asks for after the program reaches the synthesizer, which answers it.
+    PortTakingAll synthesizerPort;
     for (const Bytes& m : {FromHex("F0 01 20 01 12 F7"), dump, name})
         port.Receive(reinterpret_cast<const unsigned char*>(m.data()), m.size());
     QCoreApplication::processEvents();

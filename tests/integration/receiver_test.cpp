@@ -83,7 +83,7 @@ protected:
         return w;
     }
     // The synthesizer is connected: what the editor asks reaches it, and the tests answer.
-    SysexTest::PortTakingAll port;
+    PortTakingAll port;
 };
 
 // A program dump from outside a bulk receive (the synthesizer's panel, a slot chosen) is what the

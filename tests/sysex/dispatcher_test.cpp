@@ -174,7 +174,7 @@ TEST_F(DispatcherTest, AProgramFromOutsideEntersTheEditBufferWithinRangeAndIsSto
     };
     for (const auto& c : cases) data[c.index] = static_cast<char>(c.raw);
     // The name the editor asks for after the program reaches the synthesizer, which answers it.
-    SysexTest::PortTakingAll port;
+    PortTakingAll port;
     MidiExclRec(FromHex("F0 01 20 01 02 00 05") + RUV_Zip::PackData(data) + ByteOf(0xF7));
     // The slot takes it with its name.
     MidiExclRec(FromHex("F0 01 20 01 11 00 05") + Bytes("FROM OUTSIDE    ") + ByteOf(0xF7));

@@ -10,8 +10,8 @@
 
 #include "core/global_state.h"
 #include "midi/midi_send.h"
-#include "midi/receipts.h"
 #include "support/edit_buffer_testing.h"
+#include "support/port_taking_all.h"
 #include "support/test_env.h"
 #include "sysex/dispatcher.h"
 #include "sysex/edit_buffer.h"
@@ -70,25 +70,6 @@ protected:
         StatusLine::Set("");
     }
     SentLog sent;
-};
-
-// The synthesizer's port, for a test that plays the synthesizer's answers itself: every message
-// handed over leaves at once, as a port that takes it does. Without one nothing the editor asks
-// reaches the synthesizer, so nothing it answers is taken as asked for.
-class PortTakingAll
-{
-public:
-    PortTakingAll()
-        : id_(MidiTap::AddListener(
-              [](const Bytes&, bool) { Receipts::Left(Receipts::LastIssued(), Receipts::Clock::now()); }))
-    {
-    }
-    ~PortTakingAll() { MidiTap::RemoveListener(id_); }
-    PortTakingAll(const PortTakingAll&) = delete;
-    PortTakingAll& operator=(const PortTakingAll&) = delete;
-
-private:
-    int id_ = 0;
 };
 
 // Answers the editor's requests the way the synthesizer does, from its own memory.
