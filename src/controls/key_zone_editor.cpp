@@ -73,16 +73,16 @@ void KeyZoneClass::SetValueL(int index, int value)
 {
     if (!ValidLane(index)) return;
     ends_.Set(
-        static_cast<std::size_t>(index), ZoneEnds::Low, value, [=](ZoneEnds::End end) { EmitChanged(end, index); },
-        [=] { PaintMe(index, true); });
+        static_cast<std::size_t>(index), ZoneEnds::Low, value,
+        [this, index](ZoneEnds::End end) { EmitChanged(end, index); }, [this, index] { PaintMe(index, true); });
 }
 
 void KeyZoneClass::SetValueR(int index, int value)
 {
     if (!ValidLane(index)) return;
     ends_.Set(
-        static_cast<std::size_t>(index), ZoneEnds::High, value, [=](ZoneEnds::End end) { EmitChanged(end, index); },
-        [=] { PaintMe(index, true); });
+        static_cast<std::size_t>(index), ZoneEnds::High, value,
+        [this, index](ZoneEnds::End end) { EmitChanged(end, index); }, [this, index] { PaintMe(index, true); });
 }
 
 void KeyZoneClass::PaintMe(int index, bool refresh)

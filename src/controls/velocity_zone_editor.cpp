@@ -75,16 +75,16 @@ void VelZoneClass::SetValueB(int index, int value)
 {
     if (!ValidLane(index)) return;
     ends_.Set(
-        static_cast<std::size_t>(index), ZoneEnds::Low, value, [=](ZoneEnds::End end) { EmitChanged(end, index); },
-        [=] { reDraw(false); });
+        static_cast<std::size_t>(index), ZoneEnds::Low, value,
+        [this, index](ZoneEnds::End end) { EmitChanged(end, index); }, [this] { reDraw(false); });
 }
 
 void VelZoneClass::SetValueT(int index, int value)
 {
     if (!ValidLane(index)) return;
     ends_.Set(
-        static_cast<std::size_t>(index), ZoneEnds::High, value, [=](ZoneEnds::End end) { EmitChanged(end, index); },
-        [=] { reDraw(false); });
+        static_cast<std::size_t>(index), ZoneEnds::High, value,
+        [this, index](ZoneEnds::End end) { EmitChanged(end, index); }, [this] { reDraw(false); });
 }
 
 void VelZoneClass::PaintMe(QPainter& g, int index)

@@ -238,7 +238,7 @@ QMQ::QMQ()
     WindowKeys::CarryMainItems(this, [window = QPointer<QMQ>(this)] {
         std::vector<WindowKeys::Item> items;
         if (window && window->ShownBar())
-            for (const QString name : {QString("FileQuit"), QString("mueMainSet")})
+            for (const QString& name : {QString("FileQuit"), QString("mueMainSet")})
                 if (const QAction* item = window->ShownBar()->Item(name))
                     items.push_back({item->shortcut(), [window, name] {
                                          if (window) window->Route(name);
