@@ -213,7 +213,8 @@ void PRGS::SelectVoiceForEdit()
 {
     if (cc_x < 0 || cc_x > 3 || cc_x == Q_Declar::CUR_CHANNEL) return;
     if (Q_Declar::CUR_MODE == EditorMode::Combo) {
-        RUV_Combo_Module::Change_CHANNEL(cc_x);
+        // The synthesizer selects the voice too; the current slot stays.
+        RUV_Combo_Module::SelectVoiceToEdit(cc_x);
     } else {
         MakeVoiceCurrent();
     }

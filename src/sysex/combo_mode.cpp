@@ -42,10 +42,16 @@ void Change_CHANNEL(int voice)
 {
     // The edit-buffer code indexes by the current voice unchecked: it is checked where it changes.
     if (voice < 0 || voice > 3) return;
+    SelectVoiceToEdit(voice);
+    FollowVoiceProgram(voice);
+}
+
+void SelectVoiceToEdit(int voice)
+{
+    if (voice < 0 || voice > 3) return;
     SetCurrentVoice(voice);
     if (!Q_Declar::GONOT) Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
     ComboDisplay::ShowVoice(voice);
-    FollowVoiceProgram(voice);
 }
 
 void SelectVoice(int voice)

@@ -14,6 +14,11 @@ void Change_MODE(int mode);
 // Makes voice 0-3 current; unless the echo guard is set the synthesizer follows (51). While the
 // combo edit buffer holds a combo, the program-banks panel shows the program it gives the voice.
 void Change_CHANNEL(int voice);
+// Makes voice 0-3 current for an edit made in a window of that voice (its panel, the zoom window
+// it filled); unless the echo guard is set the synthesizer follows (51), so that the edit reaches
+// that voice. The current slot and the program-banks panel stay: an edit chooses no program, as
+// the window's activation chooses none.
+void SelectVoiceToEdit(int voice);
 // The synthesizer selects voice 0-3 (51) before a command on that voice's edit buffer, whatever
 // the echo guard holds, and the voice becomes the current one; the program-banks panel follows
 // a voice that was not current already.

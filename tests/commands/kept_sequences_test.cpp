@@ -182,7 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
         // changes are named with the file, and Save and Quit saves them there without a dialog.
         Kept{"APhantomBankSavedByTheQuitIsNamedWithItsFileInTheNextRun", 10,
              "prog.receive; gen.top 70 57 3 90; ph.open; ph.topoff; quit 1; restart; prog.receive; ph.open; "
-             "ph.insert; quit 3"}),
+             "ph.insert; quit 3"},
+        // In combo mode a knob of the zoom window edits the voice the window shows, which makes that
+        // voice current again; the program the synthesizer sent that voice from its panel stays the
+        // current slot: an edit chooses no other one (not the one the combo gives the voice).
+        Kept{"AnEditInTheZoomWindowOfAnotherVoiceChoosesNoSlot", 11,
+             "mode.combo; combo.voice 2 0; prog.arrow 254 1 1; synth.panel 2 5; prog.select 0 4; zoom.open 91 13; "
+             "synth.dump 0 0 7; combo.voice 0 0; zoom.arrow 106 1"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

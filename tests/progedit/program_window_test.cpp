@@ -22,6 +22,7 @@
 #include "skin/section_menu.h"
 #include "support/edit_buffer_testing.h"
 #include "support/ui/screenshot.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/combo_module.h"
 #include "sysex/dispatcher.h"
 #include "sysex/edit_buffer.h"
@@ -676,6 +677,14 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryPanelEditReachesItsWindowsVoice)
         {"source menu", 85, 0, choose({"LFO 1"}, 85), {5}},
         {"zoom window", 60, 40, zoomKnobDrag, {50}},
     };
+    // The combo gives voice 2 B041 and voice 4 A008: the synthesizer's selection of voice 4 makes
+    // A008 the current slot, and an edit of voice 2 chooses no program, so A008 stays current.
+    Bytes combo(80, '\0');
+    combo[1 * 16 + 2] = 1;
+    combo[1 * 16 + 1] = 40;
+    combo[3 * 16 + 2] = 0;
+    combo[3 * 16 + 1] = 7;
+    ComboEditBuffer::Load(combo);
     for (const int mode : {1, 0}) {
         Q_Declar::CUR_MODE = mode;
         for (const auto& c : cases) {
@@ -696,12 +705,17 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryPanelEditReachesItsWindowsVoice)
                 RUV_Combo_Module::SetCurrentVoice(3);
             }
             ASSERT_EQ(Q_Declar::CUR_CHANNEL, 3);
+            if (mode == 1) ASSERT_EQ(std::make_pair(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr), std::make_pair(0, 7));
+            const auto slot = std::make_pair(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+            const std::string label = shown->PRKBar->CurSndN->text().toStdString();
             std::array<Bytes, 4> before;
             for (int v = 0; v < 4; ++v) before[v] = EditState(v);
             sent.clear();
 
             c.run(shown);
             EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
+            EXPECT_EQ(std::make_pair(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr), slot) << "the edit chose another slot";
+            EXPECT_EQ(shown->PRKBar->CurSndN->text().toStdString(), label) << "the window's slot label changed";
             EXPECT_EQ(Q_Declar::PRG_PAR[1][c.n], c.values.back());
             EXPECT_EQ(shown->PRKC->Value[c.n], c.values.back());
             for (int v : {0, 2, 3}) EXPECT_TRUE(EditState(v) == before[v]) << "voice " << v << " changed";
