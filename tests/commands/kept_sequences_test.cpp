@@ -188,7 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
         // current slot: an edit chooses no other one (not the one the combo gives the voice).
         Kept{"AnEditInTheZoomWindowOfAnotherVoiceChoosesNoSlot", 11,
              "mode.combo; combo.voice 2 0; prog.arrow 254 1 1; synth.panel 2 5; prog.select 0 4; zoom.open 91 13; "
-             "synth.dump 0 0 7; combo.voice 0 0; zoom.arrow 106 1"}),
+             "synth.dump 0 0 7; combo.voice 0 0; zoom.arrow 106 1"},
+        // The notice that the current voice holds no program covers the Wave Shape window's canvas:
+        // a stroke there draws nothing, and once the program is received and the wave sent, the
+        // window shows the voice's wave without the notice.
+        Kept{"NoDrawingThroughTheNoticeOfAVoiceWithoutAProgram", 11,
+             "mode.combo; prog.window; wave.open; wave.draw 63 7 72 164 97; prog.arrow 46 0 1; wave.send 0"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -108,6 +108,9 @@ void AddWaves(std::vector<Command>& all)
                        // Drawing goes to the wave the canvas shows; only a user wave keeps it.
                        const int wave = WaveStore::CanvasWave();
                        QWidget* canvas = w->WaveC;
+                       // The notice that no program was received lies over the canvas and takes the
+                       // pen: a user draws nothing through it.
+                       if (w->NotReceived && w->NotReceived->isVisibleTo(w)) return;
                        Mouse(canvas, QEvent::MouseButtonPress, XOf(from), y0, Qt::LeftButton, Qt::LeftButton);
                        Mouse(canvas, QEvent::MouseMove, XOf((from + to) / 2), (y0 + y1) / 2, Qt::NoButton,
                              Qt::LeftButton);
