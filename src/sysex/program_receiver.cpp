@@ -51,12 +51,13 @@ void DropStale()
     });
 }
 
-// Notes what the name of (bank, number) asked for next will name; the name request follows.
-void AwaitName(int bank, int number, std::optional<Bytes> data, int voice, bool bulk)
+// Notes what the name of (bank, number) will name: outside a bulk receive with the request that
+// asked for it; a bulk receive's request follows, and the chain's pending request keeps it.
+void AwaitName(int bank, int number, std::optional<Bytes> data, int voice, bool bulk, Receipts::Ticket request = 0)
 {
     DropStale();
     if (bulk) std::erase_if(awaiting, [](const AwaitingName& a) { return a.bulk; });
-    awaiting.push_back({bank, number, std::move(data), voice, bulk, ReceiveChain::Now()});
+    awaiting.push_back({bank, number, std::move(data), voice, bulk, ReceiveChain::Now(), request});
     if (awaiting.size() > kAwaitingMost) awaiting.pop_front();
 }
 
@@ -127,10 +128,12 @@ void Sound_Dump(const Bytes& message)
     // edit-buffer dump names no slot: the name of the slot selected is asked for, for the voice.
     EditBuffer::Current().LoadValues(data);
     if (programDump) ProgramDisplay::ShowSelection(bank, number);
-    AwaitName(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, programDump ? std::optional<Bytes>(data) : std::nullopt,
-              Q_Declar::CUR_CHANNEL, false);
-    awaiting.back().request =
+    // The name is asked for first, and awaited with its request: the answer comes later, on the
+    // main thread.
+    const Receipts::Ticket request =
         RUV_Midi_Module::Dump_Reqest(DumpRequest::ProgramName, Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
+    AwaitName(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr, programDump ? std::optional<Bytes>(data) : std::nullopt,
+              Q_Declar::CUR_CHANNEL, false, request);
 }
 
 void NamedByEditor(int voice)
