@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <optional>
 #include <utility>
 
 #include "core/main_wake.h"
@@ -484,9 +486,37 @@ private:
 // afterwards, however soon, is taken as ever (stored, loaded, made current and its name asked
 // for). When it did leave before Close, the dump for B006 that comes after is its answer: neither
 // stored nor followed.
+// What becomes of a request handed over: taken back (at Close, before it left), lost as it was
+// handed over, lost in the port (gone before it left), or left.
+enum class Fate { TakenBack, LostAtHandover, LostInThePort, Left };
+
+// While it lives, `request` is lost as it is handed over, when that is its fate.
+class LossAtHandover
+{
+public:
+    LossAtHandover(Fate fate, std::string request)
+        : id_(MidiTap::AddListener([fate, request = std::move(request)](const Bytes& m, bool) {
+              if (fate == Fate::LostAtHandover && Hex(m) == request) Receipts::Lost(Receipts::LastIssued());
+          }))
+    {
+    }
+    ~LossAtHandover() { MidiTap::RemoveListener(id_); }
+    LossAtHandover(const LossAtHandover&) = delete;
+    LossAtHandover& operator=(const LossAtHandover&) = delete;
+
+private:
+    int id_ = 0;
+};
+
+// The port holding a request decides its fate: it goes before the request left, or lets it leave.
+void SettleInThePort(Fate fate, HoldingPort& port)
+{
+    if (fate == Fate::LostInThePort) port.Go();
+    if (fate == Fate::Left) port.Leave();
+}
+
 TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver)
 {
-    enum class Fate { TakenBack, LostAtHandover, LostInThePort, Left };
     const struct {
         const char* name;
         Fate fate;
@@ -508,9 +538,7 @@ TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver
         backEnd.synthPortClosed.clear();
         FakeSynth synth;
         const TransferTest::LeftAsItWas before = TransferTest::LeftAsItWas::Prepare();
-        const int loss = MidiTap::AddListener([&](const Bytes& m, bool) {
-            if (c.fate == Fate::LostAtHandover && Hex(m) == request) Receipts::Lost(Receipts::LastIssued());
-        });
+        std::optional<LossAtHandover> loss(std::in_place, c.fate, request);
         bool ended = false, chosenOnPanel = false;
         // The fake synthesizer hears each request as it is sent; what it answers has left the port.
         synth.alter = [&](const Bytes& reply) {
@@ -532,7 +560,7 @@ TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver
         };
         Start(ReceiveType::ProgramBankA + 1);
         ASSERT_TRUE(synth.Pump([&] { return ended && !Q_Declar::Receive_ON; }));
-        MidiTap::RemoveListener(loss);
+        loss.reset();
         if (c.fate == Fate::TakenBack) EXPECT_EQ(port->takenBack, std::vector<std::string>{request});
         if (c.fate == Fate::LostInThePort) EXPECT_EQ(port->gone, std::vector<std::string>{request});
         if (c.fate == Fate::Left) EXPECT_EQ(port->left.back(), request);
@@ -568,7 +596,6 @@ TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver
 // left) asked nothing, and the dump is the closed receive's answer: neither stored nor followed.
 TEST_F(ReceiveStopTest, AGetThatNeverLeftMakesNoAnswerToAClosedReceiveItsOwn)
 {
-    enum class Fate { LostAtHandover, LostInThePort, Left };
     const struct {
         const char* name;
         Fate fate;
@@ -600,14 +627,11 @@ TEST_F(ReceiveStopTest, AGetThatNeverLeftMakesNoAnswerToAClosedReceiveItsOwn)
         EXPECT_EQ(port->left.back(), request);
         before.Expect();
 
-        const int loss = MidiTap::AddListener([&](const Bytes& m, bool) {
-            if (c.fate == Fate::LostAtHandover && Hex(m) == request) Receipts::Lost(Receipts::LastIssued());
-        });
+        std::optional<LossAtHandover> loss(std::in_place, c.fate, request);
         RUV_Midi_Module::Dump_Reqest(DumpRequest::Program, 1, 5);
-        MidiTap::RemoveListener(loss);
+        loss.reset();
         ASSERT_EQ(Left().back(), request);
-        if (c.fate == Fate::LostInThePort) port->Go();
-        if (c.fate == Fate::Left) port->Leave();
+        SettleInThePort(c.fate, *port);
         ASSERT_TRUE(synth.Pump([&] { return synth.Idle(); }));
 
         RUV_Midi_Module::MidiExclRec(late);
@@ -631,7 +655,6 @@ TEST_F(ReceiveStopTest, AGetThatNeverLeftMakesNoAnswerToAClosedReceiveItsOwn)
 // program and name, and the voice its name.
 TEST_F(ReceiveStopTest, ANameWhoseRequestNeverLeftNamesNothing)
 {
-    enum class Fate { LostAtHandover, LostInThePort, Left };
     const struct {
         const char* name;
         Fate fate;
@@ -651,18 +674,15 @@ TEST_F(ReceiveStopTest, ANameWhoseRequestNeverLeftNamesNothing)
         Q_Declar::RVZ_PROG[1][5] = SysexTest::MakeProgram(300 + seed, "SLOT B006       ");
         const Rovovez_Program slot = *Q_Declar::RVZ_PROG[1][5];
         const Bytes name = "PANEL B006 " + std::to_string(seed) + "    ";
-        const int loss = MidiTap::AddListener([&](const Bytes& m, bool) {
-            if (c.fate == Fate::LostAtHandover && Hex(m) == request) Receipts::Lost(Receipts::LastIssued());
-        });
+        std::optional<LossAtHandover> loss(std::in_place, c.fate, request);
         const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 95 + seed));
         RUV_Midi_Module::MidiExclRec(Reply(0x02, 1, 5, RUV_Zip::PackData(chosen)));
-        MidiTap::RemoveListener(loss);
+        loss.reset();
         ASSERT_EQ(Left().back(), request);
         ASSERT_TRUE(EditBuffer::Of(0).Program());
         EXPECT_EQ(EditBuffer::Of(0).Program()->Data, chosen);
         const Bytes voiceName = Q_Declar::SoundName[0];
-        if (c.fate == Fate::LostInThePort) port->Go();
-        if (c.fate == Fate::Left) port->Leave();
+        SettleInThePort(c.fate, *port);
 
         RUV_Midi_Module::MidiExclRec(Reply(0x11, 1, 5, name));
         const bool named = c.fate == Fate::Left;
