@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/global_state.h"
+#include "core/handler_list.h"
 #include "core/main_wake.h"
+#include "core/model_code.h"
 #include "core/test_reset.h"
 #include "midi/codec_link.h"
 #include "midi/identity_request.h"
@@ -74,8 +77,7 @@ struct Watch {
     LinkStatus::Sentence said;  // the last sentence the status lines were given
     // The port lists (inputs, outputs) MIDI Setup was last told of.
     std::vector<std::string> shownInputs, shownOutputs;
-    std::map<int, std::function<void()>> listeners;
-    int nextId = 1;
+    HandlerList<> listeners;
     QTimer* timer = nullptr;
 };
 
@@ -139,8 +141,7 @@ void Update()
     const std::string problem = w.stage != Stage::Off ? Midi_Module::SynthPortClosed() : std::string();
     if (problem == w.problem) return;
     w.problem = problem;
-    auto listeners = w.listeners;  // a listener may remove itself
-    for (auto& [id, fn] : listeners) fn();
+    w.listeners.Run();
 }
 
 // The status lines say what is true now, each time it changed.
@@ -150,7 +151,7 @@ void Show()
     const LinkStatus::Sentence now = w.status.Now();
     if (now.status.empty() || now == w.said) return;
     w.said = now;
-    std::fprintf(stderr, "Rovovez Pelvarin: %s\n", now.text.c_str());
+    std::fprintf(stderr, "%s: %s\n", ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE), now.text.c_str());
     CodecLink::Status(now.status);
     MidiSetupReach::SetStatus(now.setup);
 }
@@ -445,8 +446,7 @@ std::atomic<std::uint64_t>& LostInputCounter()
 
 namespace {
 struct LostInputWatch {
-    std::map<int, std::function<void()>> listeners;
-    int nextId = 1;
+    HandlerList<> listeners;
     std::uint64_t seen = 0;
     bool woken = false;  // a handler of the main thread's wake-ups
 };
@@ -464,8 +464,7 @@ void CheckLostInput()
     const bool grew = now > w.seen;
     w.seen = now;
     if (!grew) return;
-    auto listeners = w.listeners;  // a listener may remove itself
-    for (auto& [id, fn] : listeners) fn();
+    w.listeners.Run();
 }
 }  // namespace
 
@@ -477,25 +476,22 @@ int AddLostInputListener(std::function<void()> listener)
         w.seen = LostInputCounter().load();
         MainWake::Add(&CheckLostInput);
     }
-    w.listeners[w.nextId] = std::move(listener);
-    return w.nextId++;
+    return w.listeners.Add(std::move(listener));
 }
 
 void RemoveLostInputListener(int id)
 {
-    LostWatch().listeners.erase(id);
+    LostWatch().listeners.Remove(id);
 }
 
 int AddListener(std::function<void()> listener)
 {
-    Watch& w = W();
-    w.listeners[w.nextId] = std::move(listener);
-    return w.nextId++;
+    return W().listeners.Add(std::move(listener));
 }
 
 void RemoveListener(int id)
 {
-    W().listeners.erase(id);
+    W().listeners.Remove(id);
 }
 
 std::string ServerGoneText(bool answering)
