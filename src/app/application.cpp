@@ -20,6 +20,7 @@
 #include "controls/window_front.h"
 #include "core/global_state.h"
 #include "core/message_box.h"
+#include "core/model_code.h"
 #include "core/user_notice.h"
 #include "files/file_types.h"
 #include "files/ui/files_ui.h"
@@ -35,7 +36,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool App::Event_UnhandledException(const std::string& error)
 {
-    std::fprintf(stderr, "Rovovez Pelvarin: unhandled error: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: unhandled error: %s\n", ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE), error.c_str());
     return true;
 }
 

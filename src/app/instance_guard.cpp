@@ -149,10 +149,11 @@ void TellHeldElsewhere(const InstanceGuard& guard)
 {
     const std::string held = std::string(" with ") + guard.What() + " in \"" + Native(guard.Folder()) + "\"";
     if (guard.AskHolderToComeForward()) {
+        const char* edition = ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE);
         std::fprintf(stderr,
-                     "Rovovez Pelvarin: Rovovez Pelvarin is already running%s; that editor was brought to the front, "
+                     "%s: %s is already running%s; that editor was brought to the front, "
                      "and this one ends so that the two do not write over each other's work.\n",
-                     held.c_str());
+                     edition, edition, held.c_str());
         return;
     }
     if (SessionEnd::EndedUnclaimed()) return;

@@ -13,6 +13,7 @@
 #include "app/closing_windows.h"
 #include "ccmap/mapping_window.h"
 #include "core/global_state.h"
+#include "core/model_code.h"
 #include "core/user_notice.h"
 #include "files/phantom_bank_files.h"
 #include "files/preferences_file.h"
@@ -56,7 +57,7 @@ void TellUser(const std::string& text)
 
 void TellStderr(const std::string& text)
 {
-    std::fprintf(stderr, "Rovovez Pelvarin: %s\n", text.c_str());
+    std::fprintf(stderr, "%s: %s\n", ModelCode::EditionName(Q_Declar::ROVOVEZ_TYPE), text.c_str());
 }
 
 // How the MIDI settings file is written: as MIDI shuts down (the quit and the end of the
