@@ -87,6 +87,8 @@ struct Model {
     std::map<int, std::string> phantomFiles;          // the file each phantom bank was saved to
     std::map<int, std::vector<Bytes>> templates;      // the sequence template files saved, by number
     std::map<int, std::vector<Bytes>> waveTemplates;  // the wave template files saved, by number
+    // The phantom bank files saved, by path: the file's bytes then, and what the bank held.
+    std::map<std::string, std::pair<Bytes, Bytes>> phantomSaved;
     // The other files saved ("combobank1", "alldata0", "combo2"): the places they keep, by place.
     std::map<std::string, std::map<std::string, Bytes>> storeFiles;
     // The library files the user saved, by number: each category's programs (their data).

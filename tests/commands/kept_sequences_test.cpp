@@ -193,7 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
         // a stroke there draws nothing, and once the program is received and the wave sent, the
         // window shows the voice's wave without the notice.
         Kept{"NoDrawingThroughTheNoticeOfAVoiceWithoutAProgram", 11,
-             "mode.combo; prog.window; wave.open; wave.draw 63 7 72 164 97; prog.arrow 46 0 1; wave.send 0"}),
+             "mode.combo; prog.window; wave.open; wave.draw 63 7 72 164 97; prog.arrow 46 0 1; wave.send 0"},
+        // A phantom bank saved, changed, then loaded back from its file: the file keeps it again,
+        // though the change left the bank as the file holds it, and the quit need not name it.
+        Kept{"APhantomBankLoadedBackFromItsFileIsKeptByIt", 10,
+             "prog.window; ph.add 0 1; ph.save 1; ph.add 0 0; ph.load 1 0"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -266,7 +266,16 @@ void AddPhantom(std::vector<Command>& all)
                        d.Then([&d, key, there, bank, path, goesOn](const State& after) {
                            if (!there && d.Boxes().empty())
                                d.Fail("file-told", "loading a phantom bank from a file that is not there said nothing");
-                           if (!goesOn || after.at(key) == d.Before().at(key)) return;
+                           if (!goesOn) return;
+                           // A file this run saved, as it was saved: the bank holds what it keeps, even
+                           // where that is what the bank held already.
+                           const auto saved = d.Expected().phantomSaved.find(path);
+                           const bool known = saved != d.Expected().phantomSaved.end() &&
+                                              saved->second.first == TestEnv::ReadFile(path);
+                           if (known && after.at(key) != saved->second.second)
+                               d.Fail("wrong-value", "phantom bank " + std::to_string(bank + 1) +
+                                                         " does not hold what the file loaded into it keeps");
+                           if (!known && after.at(key) == d.Before().at(key)) return;
                            // The file keeps what the bank holds now, and the bank is bound to it.
                            d.Expected().phantomChanged.erase(bank);
                            d.Expected().phantomFiles[bank] = path;
@@ -387,7 +396,7 @@ void AddPhantom(std::vector<Command>& all)
                            if (path.empty()) return std::nullopt;
                            return path;
                        });
-                       d.Then([&d, f, path, bank](const State&) {
+                       d.Then([&d, f, path, bank](const State& after) {
                            if (f == 3 && d.Boxes().empty())
                                d.Fail("file-told",
                                       "saving a phantom bank to a file that cannot be written said nothing");
@@ -399,6 +408,8 @@ void AddPhantom(std::vector<Command>& all)
                            if (f < 3 && !nothing && !TestEnv::ReadFile(path).empty() && bank >= 0 && bank < kBanks) {
                                d.Expected().phantomChanged.erase(bank);
                                d.Expected().phantomFiles[bank] = path;
+                               d.Expected().phantomSaved[path] = {TestEnv::ReadFile(path),
+                                                                  after.at("ed.phantom." + std::to_string(bank))};
                            }
                        });
                        ChooseInPhantom("FileSaveAs");
