@@ -14,6 +14,7 @@
 #include <QSessionManager>
 #include <csignal>
 #include <functional>
+#include <string_view>
 
 #include "app/application.h"
 #include "app/quit_sequence.h"
@@ -82,7 +83,7 @@ protected:
 
     // Starts the editor on the tests' folders; its standard error output is forwarded unless the
     // test reads it.
-    static bool Launch(QProcess& editor, bool readErrors = false)
+    static bool Launch(QProcess& editor, bool readErrors = false, const char* executable = RV_TEST_EDITOR)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("RV_SETTINGS_DIR", Folder(TestEnv::SettingsDir()));
@@ -93,13 +94,13 @@ protected:
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         editor.setProcessEnvironment(env);
         editor.setProcessChannelMode(readErrors ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
-        editor.start(RV_TEST_EDITOR, {});
+        editor.start(executable, {});
         return editor.waitForStarted(kNever);
     }
     // As Launch; true once it catches the signals (its lock is taken then).
-    static bool StartEditor(QProcess& editor)
+    static bool StartEditor(QProcess& editor, const char* executable = RV_TEST_EDITOR)
     {
-        if (!Launch(editor)) return false;
+        if (!Launch(editor, false, executable)) return false;
         const QString lock = Folder(TestEnv::SettingsDir()) + "/rovovez.lock";
         return WaitUntil([&] { return QFile::exists(lock) || editor.state() == QProcess::NotRunning; }, kNever) &&
                editor.state() == QProcess::Running;
@@ -170,21 +171,38 @@ TEST_F(SessionEndTest, AListOfUnsentWavesThatCannotBeWrittenIsToldOnTheStandardE
 }
 
 // A second start on the same folders brings the running editor to the front and ends without a
-// box (one would open behind the editor brought forward), saying so on its standard error output.
+// box (one would open behind the editor brought forward), saying so on its standard error output
+// in its edition's own name.
 TEST_F(SessionEndTest, ASecondStartEndsWithoutABoxOnceTheRunningEditorCameForward)
 {
-    QProcess first;
-    ASSERT_TRUE(StartEditor(first));
-    QProcess second;
-    ASSERT_TRUE(Launch(second, true));
-    ASSERT_TRUE(second.waitForFinished(kNever));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    const QByteArray errors = second.readAllStandardError();
-    EXPECT_TRUE(errors.contains("is already running with the settings in")) << errors.toStdString();
-    EXPECT_TRUE(errors.contains("that editor was brought to the front")) << errors.toStdString();
-    EXPECT_EQ(first.state(), QProcess::Running);
-    EXPECT_TRUE(EndBySignal(first, SIGTERM));
+    const struct {
+        const char* executable;
+        const char* name;
+    } editions[] = {{RV_TEST_EDITOR, "Rovovez Pelvarin"}, {RV_TEST_EDITOR_FOUR_VOICES, "Zivi-Rovovez Pelvarin"}};
+    for (const auto& edition : editions) {
+        SCOPED_TRACE(edition.name);
+        QProcess first;
+        ASSERT_TRUE(StartEditor(first, edition.executable));
+        QProcess second;
+        ASSERT_TRUE(Launch(second, true, edition.executable));
+        ASSERT_TRUE(second.waitForFinished(kNever));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        const QByteArray errors = second.readAllStandardError();
+        const QByteArray told =
+            QByteArray(edition.name) + ": " + edition.name + " is already running with the settings in";
+        EXPECT_TRUE(errors.contains(told)) << errors.toStdString();
+        EXPECT_TRUE(errors.contains("that editor was brought to the front")) << errors.toStdString();
+        EXPECT_EQ(first.state(), QProcess::Running);
+        // The four-voice edition's first start waits on its model question, which this test
+        // leaves unanswered: that one is simply stopped.
+        if (edition.executable == std::string_view(RV_TEST_EDITOR)) {
+            EXPECT_TRUE(EndBySignal(first, SIGTERM));
+        } else {
+            first.kill();
+            first.waitForFinished(kNever);
+        }
+    }
 }
 
 // A second start whose box waits for OK (the editor holding its folder did not come forward) ends
