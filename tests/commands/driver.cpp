@@ -469,6 +469,9 @@ bool Driver::Restart(bool crowded)
     Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType& type, const std::string&) {
         return fileAnswer_ ? fileAnswer_(mode, type.DefaultExtension()) : std::optional<std::string>();
     });
+    // The model was chosen at the first start, as Start has it (an editor killed before it wrote its
+    // settings has them only so).
+    Q_Declar::RUVKEY = 1;
     // The crowd takes the place the editor's client left, and every other.
     if (crowded && !CrowdServer()) return false;
     Launch();
