@@ -33,6 +33,8 @@ const std::vector<Command>& All()
         AddEditCommands(list);
         AddStoreFileCommands(list);
         AddControllerCommands(list);
+        AddLostRequestCommands(list);
+        AddKillCommands(list);
         return list;
     }();
     return all;

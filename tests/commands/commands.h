@@ -49,6 +49,8 @@ void AddPhantomCommands(std::vector<Command>& all);
 void AddEditCommands(std::vector<Command>& all);
 void AddStoreFileCommands(std::vector<Command>& all);
 void AddControllerCommands(std::vector<Command>& all);
+void AddLostRequestCommands(std::vector<Command>& all);
+void AddKillCommands(std::vector<Command>& all);
 
 // ---- helpers the commands share ----
 
@@ -149,5 +151,8 @@ std::string CurrentSlot();
 // snapshot list, each phantom bank with changes ("phantom bank 3 (MYBANK)"), each wave's drawing
 // the synthesizer has not got ("unsent drawing of U01"), in that order.
 std::vector<std::string> UnsavedWorkNamed(Driver& d, const State& s);
+// The work no file keeps that the session's end or a checkpoint keeps in the editor's own files, by
+// place ("ed.library", "ed.snapshots", a changed "ed.phantom.N"), as it stands in the state given.
+std::map<std::string, Bytes> CarriedWork(Driver& d, const State& s);
 
 }  // namespace Commands

@@ -20,6 +20,7 @@
 #include "app/message_box_window.h"
 #include "app/quit_sequence.h"
 #include "app/splash_window.h"
+#include "ccmap/mapping_window.h"
 #include "combos/combo_editor_panel.h"
 #include "controls/refusal_box.h"
 #include "controls/screen_pace.h"
@@ -147,7 +148,24 @@ Bytes Marker(int n)
     return MakeBytes({0xF0, 0x7D, 0x4D, 0x4B, n & 0x7F, (n >> 7) & 0x7F, (n >> 14) & 0x7F, 0xF7});
 }
 
+// The user's controller map: whether it maps, then each row's controller, targets and on flag.
+void PutControllerMap(Bytes& map)
+{
+    map = Midi_Module::CCMapActive ? "on:" : "off:";
+    for (int r = 0; r < 128; ++r) {
+        map += Number(CNtMapModule::CCMapNo[r]) + "," + Number(CNtMapModule::CCMapOn[r]);
+        for (int t = 0; t < 4; ++t) map += "," + Number(CNtMapModule::CCMapPar[t][r]);
+        map += ";";
+    }
+}
+
 }  // namespace
+
+Bytes MapRows(const Bytes& map)
+{
+    const std::size_t colon = map.find(':');
+    return colon == Bytes::npos ? map : map.substr(colon + 1);
+}
 
 std::string Describe(const std::string& key, const Bytes& before, const Bytes& after)
 {
@@ -206,6 +224,7 @@ Driver::Driver(int modelCode) : modelCode_(modelCode), random_(1) {}
 
 Driver::~Driver()
 {
+    if (cut_.listener) MidiTap::RemoveListener(cut_.listener);
     poller_.reset();
     statusWatch_.reset();
     Files_Module::SetDialogHook(nullptr);
@@ -346,6 +365,7 @@ bool Driver::Start()
     }
     synth_->ClearReceived();
     heardAtStepStart_ = 0;
+    NoteKept(Now());
     return true;
 }
 
@@ -449,6 +469,9 @@ bool Driver::Restart(bool crowded)
     Files_Module::SetDialogHook([this](int mode, const std::string&, const FileType& type, const std::string&) {
         return fileAnswer_ ? fileAnswer_(mode, type.DefaultExtension()) : std::optional<std::string>();
     });
+    // The model was chosen at the first start, as Start has it (an editor killed before it wrote its
+    // settings has them only so).
+    Q_Declar::RUVKEY = 1;
     // The crowd takes the place the editor's client left, and every other.
     if (crowded && !CrowdServer()) return false;
     Launch();
@@ -484,6 +507,9 @@ bool Driver::Restart(bool crowded)
     if (model_.plugged && !WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
                                    "the editor started again to connect to the synthesizer"))
         return false;
+    // What it read is what its files hold.
+    model_.killed = false;
+    NoteKept(Now());
     return true;
 }
 
@@ -502,6 +528,12 @@ void Driver::TakeModelFromEditor()
     model_.phantomChanged.clear();
     for (int bank : Phantom_Module::ChangedBanks())
         if (bank < 5) model_.phantomChanged.insert(bank);
+    // With its window closed, the controller map's file holds it as it is (the close wrote it).
+    if (!CntSetup::existing()) {
+        Bytes map;
+        PutControllerMap(map);
+        model_.mapRowsKept = MapRows(map);
+    }
 }
 
 void Driver::Allow(const std::string& prefix)
@@ -573,6 +605,7 @@ std::vector<Bytes> Driver::TakenThisStep()
 void Driver::Stopped()
 {
     stopped_ = true;
+    stopWatched_ = true;
     stopCycle_ = synth_->Cycles();
     stopHeard_ = synth_->ReceivedCount();
     stopTaken_ = dispatched_.size();
@@ -584,6 +617,10 @@ std::vector<Bytes> Driver::TakenBeforeStop()
     const std::size_t end = stopped_ ? std::min(stopTaken_, dispatched_.size()) : dispatched_.size();
     for (std::size_t i = std::min(takenAtStepStart_, end); i < end; ++i)
         if (!IsMarker(dispatched_[i])) taken.push_back(dispatched_[i]);
+    // Once what the stop concerns is over, what comes is nobody's stopped transfer's.
+    if (stopped_ && !stopWatched_)
+        for (std::size_t i = std::max(stopOverTaken_, end); i < dispatched_.size(); ++i)
+            if (!IsMarker(dispatched_[i])) taken.push_back(dispatched_[i]);
     return taken;
 }
 
@@ -610,15 +647,69 @@ bool Driver::EditorBusy(bool lookAgain)
 
 bool Driver::MarkerRound()
 {
+    // A cut that comes meanwhile (what the editor hands over as it takes in an answer) ends the
+    // round: the synthesizer's ports are gone, and the marker with them.
+    const bool cutBefore = cut_.came;
+    const auto cutMeanwhile = [&] { return cut_.came != cutBefore; };
     const Bytes out = Marker(++markers_);
     Midi_Module::Send_sysex(false, out);
-    if (!WaitUntil([&] { return synth_->Heard(out); })) return false;
+    if (!WaitUntil([&] { return synth_->Heard(out) || cutMeanwhile(); })) return false;
+    if (cutMeanwhile()) return true;
     const std::uint64_t cycle = synth_->Cycles();
-    if (!WaitUntil([&] { return synth_->Cycles() >= cycle + 3 && synth_->Settled() && synth_->RepliesOut(); }))
+    if (!WaitUntil([&] {
+            return cutMeanwhile() || (synth_->Cycles() >= cycle + 3 && synth_->Settled() && synth_->RepliesOut());
+        }))
         return false;
+    if (cutMeanwhile()) return true;
     const Bytes back = Marker(++markers_);
     synth_->Say(back);
-    return WaitUntil([&] { return std::find(dispatched_.begin(), dispatched_.end(), back) != dispatched_.end(); });
+    return WaitUntil(
+        [&] { return cutMeanwhile() || std::find(dispatched_.begin(), dispatched_.end(), back) != dispatched_.end(); });
+}
+
+void Driver::CutAtHandover(std::function<bool(const Bytes&)> matches, int count, bool server)
+{
+    if (cut_.listener) MidiTap::RemoveListener(cut_.listener);
+    cut_ = {};
+    cut_.matches = std::move(matches);
+    cut_.left = std::max(count, 1);
+    cut_.server = server && Server();
+    cut_.listener = MidiTap::AddListener([this](const Bytes& message, bool) {
+        if (cut_.came || !cut_.matches || !cut_.matches(message) || --cut_.left > 0) return;
+        cut_.came = true;
+        cut_.message = message;
+        Cutting();
+    });
+}
+
+// Told as the message is handed over, before the editor's port has it.
+void Driver::Cutting()
+{
+    // The synthesizer's ports close (its clients, as they must before their server goes).
+    synth_->Unplug();
+    if (!cut_.server) {
+        model_.plugged = false;
+        return;
+    }
+    // The server stops answering: the message waits in the editor's port, and the editor takes the
+    // server for stuck a short while later. The keyboard's client goes first, as the synthesizer's.
+    keyboard_.reset();
+    serverRunning_ = false;
+    JackMidi::SetStuckTimeForTests(200);
+    if (!Server()->Pause()) found_.push_back({"stalled", "the JACK server could not be stopped"});
+}
+
+bool Driver::FinishCut()
+{
+    if (cut_.listener) MidiTap::RemoveListener(cut_.listener);
+    const bool server = cut_.came && cut_.server;
+    cut_.listener = 0;
+    cut_.matches = nullptr;
+    cut_.server = false;
+    if (!server) return true;
+    // The synthesizer went with its server only: it is there again once the server is.
+    model_.plugged = true;
+    return KillServer(true);
 }
 
 bool Driver::Settle()
@@ -743,13 +834,7 @@ void Driver::Snapshot(State& s, std::vector<Bytes*>& places)
     for (int w = WaveStore::kFirstUserWave; w < 128; ++w)
         put([&] { return "ed.wave." + std::to_string(w); }) = Q_Declar::RVZ_WAV[w];
     // The user's controller map: each row's controller, targets and on flag, and whether it maps.
-    Bytes& map = put([] { return std::string("ed.ccmap"); });
-    map = Midi_Module::CCMapActive ? "on:" : "off:";
-    for (int r = 0; r < 128; ++r) {
-        map += Number(CNtMapModule::CCMapNo[r]) + "," + Number(CNtMapModule::CCMapOn[r]);
-        for (int t = 0; t < 4; ++t) map += "," + Number(CNtMapModule::CCMapPar[t][r]);
-        map += ";";
-    }
+    PutControllerMap(put([] { return std::string("ed.ccmap"); }));
     Bytes& unsent = put([] { return std::string("ed.unsent"); });
     unsent.clear();
     for (int w : WaveStore::UnsentWaves()) unsent += std::to_string(w) + " ";
@@ -901,26 +986,35 @@ void Driver::CheckStep(const State& after, std::vector<Violation>& out)
     for (const Bytes& m : HeardThisStep())
         if (const std::string why = Malformed(m); !why.empty())
             out.push_back({"malformed", "the synthesizer heard " + why + ": " + Hex(m.substr(0, 24))});
-    // After a stop, no request and no dump reaches the synthesizer in a cycle that began after it.
-    if (stopped_) {
-        const std::vector<Bytes> heard = synth_->Received();
-        const std::vector<std::uint64_t> cycles = synth_->ReceivedCycles();
-        for (std::size_t i = stopHeard_; i < heard.size() && i < cycles.size(); ++i) {
-            const Bytes& m = heard[i];
-            if (cycles[i] <= stopCycle_ || m.size() < 5 || U8(m, 0) != 0xF0 || U8(m, 1) != 0x01) continue;
-            static const std::set<int> kTransferred = {0x02, 0x05, 0x06, 0x0A, 0x0B, 0x0E,
-                                                       0x10, 0x11, 0x21, 0x22, 0x37};
-            if (!kTransferred.count(U8(m, 4))) continue;
-            // A request asked again (after the watchdog's question) is told apart.
-            const bool again = std::find(heard.begin() + static_cast<std::ptrdiff_t>(heardAtStepStart_),
-                                         heard.begin() + static_cast<std::ptrdiff_t>(i),
-                                         m) != heard.begin() + static_cast<std::ptrdiff_t>(i);
-            out.push_back({again ? "after-stop-again" : "after-stop", "the synthesizer heard " + Hex(m.substr(0, 9)) +
-                                                                          " " + std::to_string(cycles[i] - stopCycle_) +
-                                                                          " cycle(s) after the transfer was stopped" +
-                                                                          (again ? " (a request asked again)" : "")});
-        }
+    CheckAfterStop(out);
+}
+
+// After a stop, no request and no dump reaches the synthesizer in a cycle that began after it.
+void Driver::CheckAfterStop(std::vector<Violation>& out)
+{
+    if (!stopped_ || !stopWatched_) return;
+    const std::vector<Bytes> heard = synth_->Received();
+    const std::vector<std::uint64_t> cycles = synth_->ReceivedCycles();
+    for (std::size_t i = stopHeard_; i < heard.size() && i < cycles.size(); ++i) {
+        const Bytes& m = heard[i];
+        if (cycles[i] <= stopCycle_ || m.size() < 5 || U8(m, 0) != 0xF0 || U8(m, 1) != 0x01) continue;
+        static const std::set<int> kTransferred = {0x02, 0x05, 0x06, 0x0A, 0x0B, 0x0E, 0x10, 0x11, 0x21, 0x22, 0x37};
+        if (!kTransferred.count(U8(m, 4))) continue;
+        // A request asked again (after the watchdog's question) is told apart.
+        const bool again = std::find(heard.begin() + static_cast<std::ptrdiff_t>(heardAtStepStart_),
+                                     heard.begin() + static_cast<std::ptrdiff_t>(i),
+                                     m) != heard.begin() + static_cast<std::ptrdiff_t>(i);
+        out.push_back({again ? "after-stop-again" : "after-stop",
+                       "the synthesizer heard " + Hex(m.substr(0, 9)) + " " + std::to_string(cycles[i] - stopCycle_) +
+                           " cycle(s) after the transfer was stopped" + (again ? " (a request asked again)" : "")});
     }
+}
+
+void Driver::EndOfStop()
+{
+    CheckAfterStop(found_);
+    stopWatched_ = false;
+    stopOverTaken_ = dispatched_.size();
 }
 
 }  // namespace Commands

@@ -93,6 +93,21 @@ struct Model {
     std::map<std::string, std::map<std::string, Bytes>> storeFiles;
     // The library files the user saved, by number: each category's programs (their data).
     std::map<int, std::vector<std::vector<Bytes>>> libraries;
+    // What the editor's own files held when it last wrote them or read them (a checkpoint, its
+    // start): the working set's slots, names, combos and user waves ("ed.prog.A004", ...), the
+    // waves it marked not sent with their drawing, the work no file keeps it carried, and each
+    // phantom bank's file then. An editor killed (no session end) starts again from these.
+    struct Kept {
+        std::map<std::string, Bytes> places;
+        std::map<int, Bytes> marks;
+        std::map<std::string, Bytes> carried;
+        std::map<int, std::string> phantomFiles;
+    } kept;
+    // The controller map's rows as its file holds them: written as its window closes, by a
+    // checkpoint and by the quit.
+    Bytes mapRowsKept;
+    // The editor was killed: the next start finds only what its files kept.
+    bool killed = false;
     // The files the user saved, by number, with what the editor held then.
     struct SavedFile {
         bool bank = false;                   // a program bank (else a single program)
@@ -158,8 +173,11 @@ public:
     // on nothing it asked for or was sending may reach the synthesizer (what left before may
     // still be on its way), and nothing the synthesizer sends is taken as its part.
     void Stopped();
+    // What a stopped transfer may still send is over: held to the rule above now, and what the
+    // synthesizer sends or is sent after this counts as nobody's stopped transfer's.
+    void EndOfStop();
     // The messages from the synthesizer the editor took in during this step before the stop (all
-    // of them when nothing was stopped).
+    // of them when nothing was stopped), and those it took once the stop was over (EndOfStop).
     std::vector<Bytes> TakenBeforeStop();
     // Whether the editor still has work of its own to do: messages in its output queue, changes
     // from the synthesizer waiting to be drained, wave dumps whose leaving is still to be checked,
@@ -207,6 +225,23 @@ public:
     // broken rule sees each fault once, at the step that made it.
     void TakeModelFromEditor();
 
+    // What the editor's files hold now, as the model keeps it (Model::kept), from the state s:
+    // after its start and after a checkpoint.
+    void NoteKept(const State& s);
+
+    // The synthesizer's port, or the JACK server, goes between the editor's handover of a request
+    // and the wire: once armed, the next `count`th message handed over that `matches` finds, before
+    // it reaches the editor's port, the synthesizer's ports closed (server false: the model takes
+    // it unplugged) or the server stopped (server true: FinishCut kills it and starts it again).
+    void CutAtHandover(std::function<bool(const Bytes&)> matches, int count, bool server);
+    // Whether the cut came about (the message was handed over).
+    bool CutCame() const { return cut_.came; }
+    // The message it met (empty before it came).
+    const Bytes& CutMessage() const { return cut_.message; }
+    // Disarms the cut; a server it stopped is killed and started again, with the synthesizer as it
+    // was (its memory kept). False when that did not come about.
+    bool FinishCut();
+
     // Why Start failed.
     const std::vector<Violation>& StartProblems() const { return found_; }
 
@@ -227,6 +262,8 @@ private:
     void CheckStep(const State& after, std::vector<Violation>& out);
     // The rules that hold for the state after every step (standing_rules.cpp).
     void CheckStanding(const State& after, std::vector<Violation>& out);
+    // Nothing of a transfer stopped in this step reached the synthesizer after the stop.
+    void CheckAfterStop(std::vector<Violation>& out);
     bool MarkerRound();
 
     int modelCode_;
@@ -250,6 +287,8 @@ private:
     // Where the stop of this step came: the synthesizer's cycle once it was done, the messages it
     // had heard and the editor had taken by then.
     bool stopped_ = false;
+    bool stopWatched_ = false;       // what reaches the synthesizer still counts against the stop (EndOfStop)
+    std::size_t stopOverTaken_ = 0;  // the messages the editor had taken when the stop was over
     std::uint64_t stopCycle_ = 0;
     std::size_t stopHeard_ = 0, stopTaken_ = 0;
     std::vector<Bytes> dispatched_;
@@ -269,6 +308,16 @@ private:
     void EndCrowd();
     // The crowd's next line; empty when none came.
     std::string CrowdLine();
+    // The cut armed (CutAtHandover): the MidiTap listener's id, what it waits for and whether it came.
+    struct Cut {
+        int listener = 0;
+        std::function<bool(const Bytes&)> matches;
+        int left = 0;
+        bool server = false;
+        bool came = false;
+        Bytes message;
+    } cut_;
+    void Cutting();
     std::unique_ptr<QProcess> crowd_;
     std::string crowdOutput_;
     bool serverRunning_ = true;
@@ -276,6 +325,9 @@ private:
     class StatusWatch;
     std::unique_ptr<StatusWatch> statusWatch_;
 };
+
+// The rows of the controller map as a state's "ed.ccmap" holds them (without whether it maps).
+Bytes MapRows(const Bytes& map);
 
 // "A004" for bank 0, slot 3.
 std::string Slot(int bank, int slot);

@@ -452,15 +452,7 @@ void AddQuit(std::vector<Command>& all)
                        ExpectWorkingSet(d, kept, "the end of the session", d.Expected().Unsent());
                        KeepCanvasDrawing(d);
                        // The work no file keeps must be there again when the editor starts again.
-                       Model& m = d.Expected();
-                       const State now = d.Now();
-                       if (m.libraryUnsaved && now.at("ed.library").find('|') != Bytes::npos)
-                           m.carried["ed.library"] = now.at("ed.library");
-                       if (m.snapshotsUnsaved) m.carried["ed.snapshots"] = now.at("ed.snapshots");
-                       for (int bank : m.phantomChanged) {
-                           const std::string key = "ed.phantom." + std::to_string(bank);
-                           if (now.count(key)) m.carried[key] = now.at(key);
-                       }
+                       d.Expected().carried = CarriedWork(d, d.Now());
                        Migration_Module::WriteForSessionEnd();
                        d.SetEnded();
                    }});
@@ -480,6 +472,8 @@ void AddQuit(std::vector<Command>& all)
                            if (UserFiles(d) != before) d.Fail("disk", "the checkpoint wrote over a file of the user's");
                        });
                        ExpectWorkingSet(d, kept, "a checkpoint", d.Expected().Unsent());
+                       // What it wrote is what an editor killed from now on starts again with.
+                       d.Then([&d](const State& after) { d.NoteKept(after); });
                        Migration_Module::WriteForCheckpoint();
                    }});
 
@@ -501,14 +495,25 @@ void AddQuit(std::vector<Command>& all)
                              "ed.cclip", "ed.library", "ed.mode", "ed.current", "ed.cedit", "ed.cslot", "ed.phantom.",
                              "syn.mode", "syn.voice"})
                            d.Allow(place);
-                       // The user's controller map is there again as it was.
+                       // The user's controller map is there again as it was; killed, its rows as its
+                       // file kept them (its window's close or a checkpoint wrote them).
                        d.Allow("ed.ccmap");
-                       d.Then([&d](const State& after) {
+                       const bool killed = d.Expected().killed;
+                       const Bytes rows = d.Expected().mapRowsKept;
+                       d.Then([&d, killed, rows](const State& after) {
                            const Bytes& map = after.at("ed.ccmap");
-                           if (map != d.Before().at("ed.ccmap"))
+                           if (killed ? MapRows(map) != rows : map != d.Before().at("ed.ccmap"))
                                d.Fail("settings-lost", "the new start lost the controller map: " +
                                                            Describe("ed.ccmap", d.Before().at("ed.ccmap"), map));
                        });
+                       // Killed, it starts from what its files held when it last wrote them: the
+                       // working set's slots, names, combos and user waves, and the waves it
+                       // marked not sent, with their drawing.
+                       if (killed) {
+                           for (const auto& [place, value] : d.Expected().kept.places) d.Expect(place, value);
+                           d.Expected().drawings = d.Expected().kept.marks;
+                       }
+                       const std::string end = killed ? "the editor was killed" : "the session's end";
                        // The new start takes what the session's end carried as still unsaved.
                        const std::map<std::string, Bytes> carried = d.Expected().carried;
                        const bool started = d.Restart(ServerKills() && !a.empty() && a[0] == 1);
@@ -520,7 +525,7 @@ void AddQuit(std::vector<Command>& all)
                        // What no file kept when the session ended is there again.
                        for (const auto& [key, value] : carried)
                            if (d.Now().at(key) != value)
-                               d.Fail("work-lost", "after the session's end and a new start, " + key +
+                               d.Fail("work-lost", "after " + end + " and a new start, " + key +
                                                        " no longer holds the work no file kept");
                    }});
 }

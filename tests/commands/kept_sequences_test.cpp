@@ -114,6 +114,30 @@ INSTANTIATE_TEST_SUITE_P(
              "prog.select 0 1; prog.snapshot; snap.view; synth.unplug; snap.send 0"},
         // A snapshot list no file keeps is there again after the session's end and a new start.
         Kept{"UnsavedSnapshotsSurviveTheSessionEnd", 10, "prog.select 0 1; prog.snapshot; session.end; restart"},
+        // An editor killed after a checkpoint starts again with the snapshot list the checkpoint kept,
+        // still unsaved: the quit names it.
+        Kept{"SnapshotsACheckpointKeptSurviveTheEditorKilled", 10,
+             "prog.select 0 1; prog.snapshot; session.checkpoint; editor.kill; restart; quit 1"},
+        // Killed, the editor starts again with the drawing the checkpoint kept, marked not sent; the
+        // drawing made after the checkpoint is lost, as nothing kept it.
+        Kept{"DrawingACheckpointKeptIsMarkedAfterTheEditorKilled", 11,
+             "prog.editprogram; wave.open; wave.choose 99; wave.draw 3 18 9 125; session.checkpoint; "
+             "wave.choose 100; wave.draw 10 20 30 40; editor.kill; restart"},
+        // The Get's request handed over as the synthesizer's ports went never reached it: the dump of
+        // that wave it sends once back replaces the drawing only after a question.
+        Kept{"AGetWhosePortWentOnTheWayAskedNothing", 10,
+             "prog.select 1 50; prog.window; wave.open; wave.choose 100; wave.draw 5 20 10 170; wave.get.cut 0 1 1"},
+        // The same with the JACK server stalled as the request was handed over, then killed.
+        Kept{"AGetWhoseServerStalledOnTheWayAskedNothing", 11,
+             "prog.select 1 50; prog.window; wave.open; wave.choose 100; wave.draw 5 20 10 170; wave.get.cut 1 1 1"},
+        // The main window's Receive whose request never left: the voice still holds no program.
+        Kept{"AReceiveOfTheEditBufferThatNeverLeftBringsNothing", 11,
+             "prog.receive.cut 0 0 1; synth.plug; prog.window"},
+        // A program chosen on the synthesizer's panel whose name's request never left: the slot keeps
+        // its program and name until the program's dump and name come together.
+        Kept{"APanelChoiceWhoseNameNeverWasAskedKeepsTheSlot", 10, "synth.panel.cut 0 1 1 1 5"},
+        // A bank Receive whose second request never left stops there, with what came before it.
+        Kept{"AReceiveWhoseRequestNeverLeftStopsThere", 11, "recv.cut 0 1 2 1 1 -1 0 0"},
         // Load Single Program writes the slot alone: the voice keeps the name of what it holds.
         Kept{"AProgramLoadedIntoTheSlotLeavesTheVoiceItsName", 10,
              "prog.editprogram; file.saveprog 0; file.loadprog 0"},

@@ -281,15 +281,15 @@ const std::vector<Follow>& Follows()
         // (its Send is drawn often enough as it is: drawn more, it would leave little unsent).
         {[](Driver& d, const std::string&) { return !d.Expected().Unsent().empty(); },
          {"wave.choose", "wave.get", "synth.dump", "synth.unplug", "quit", "session.end", "session.checkpoint",
-          "file.savewavebank", "file.loadwavebank"}},
+          "editor.kill", "file.savewavebank", "file.loadwavebank"}},
         // Work no file keeps (the library, the snapshot list, a phantom bank): named by the quit,
         // carried by the session's end and a checkpoint, saved, or replaced only after a question.
         {[](Driver& d, const std::string&) {
              const Model& m = d.Expected();
              return m.libraryUnsaved || m.snapshotsUnsaved || !m.phantomChanged.empty();
          },
-         {"quit", "session.end", "session.checkpoint", "lib.save", "lib.load", "snap.save", "snap.load", "snap.clear",
-          "ph.switch", "ph.load", "ph.save"}},
+         {"quit", "session.end", "session.checkpoint", "editor.kill", "lib.save", "lib.load", "snap.save", "snap.load",
+          "snap.clear", "ph.switch", "ph.load", "ph.save"}},
         // The synthesizer unplugged: what is sent now does not reach it, and says so; and the user
         // plugs it in again before long (while it is away, no edit can be seen to reach it).
         {[](Driver& d, const std::string&) { return !d.Expected().plugged; },
@@ -323,8 +323,10 @@ const std::vector<Follow>& Follows()
         // Work no file keeps made by the step before: another phantom bank shown or loaded over it,
         // another library or snapshot list loaded, the quit, the session's end, a checkpoint.
         {[](Driver&, const std::string&) { return JustMade().work; },
-         {"quit", "session.end", "session.checkpoint", "lib.load", "snap.load", "snap.clear", "ph.switch", "ph.load",
-          "ph.loadfrom", "ph.remove"}},
+         {"quit", "session.end", "session.checkpoint", "editor.kill", "lib.load", "snap.load", "snap.clear",
+          "ph.switch", "ph.load", "ph.loadfrom", "ph.remove"}},
+        // A checkpoint just taken: what it wrote is what an editor killed now starts again with.
+        {[](Driver&, const std::string& last) { return last == "session.checkpoint"; }, {"editor.kill"}},
         // Drawing made by the step before: sent, another wave chosen over it, the synthesizer's
         // wave received or sent unasked over it, the quit.
         {[](Driver&, const std::string&) { return JustMade().drawing; },
@@ -357,11 +359,22 @@ const std::vector<Follow>& Follows()
     return follows;
 }
 
+// A command that falls inside another ("wave.get.cut": the port goes as the Get's request is handed
+// over) goes on with what that one goes on with.
+std::string Inside(const std::string& command)
+{
+    static const std::string kInside = ".cut";
+    if (command.size() > kInside.size() &&
+        command.compare(command.size() - kInside.size(), kInside.size(), kInside) == 0)
+        return command.substr(0, command.size() - kInside.size());
+    return command;
+}
+
 int FollowWeight(Driver& d, const std::string& command, const std::string& last)
 {
     int weight = 1;
     for (const Follow& f : Follows())
-        if (f.commands.count(command) && f.holds(d, last)) weight *= kFollowWeight;
+        if (f.commands.count(Inside(command)) && f.holds(d, last)) weight *= kFollowWeight;
     return std::min(weight, kFollowWeight * kFollowWeight);
 }
 
