@@ -57,12 +57,10 @@ void SelectVoiceToEdit(int voice)
 void SelectVoice(int voice)
 {
     if (voice < 0 || voice > 3) return;
-    const bool another = voice != Q_Declar::CUR_CHANNEL;
     SetCurrentVoice(voice);
     // Part of a command that goes out anyway: sent whatever the echo guard holds.
     Midi_Module::Send_sysex(true, RUV_SysexMessage::VoiceSelectMessage(voice));
     ComboDisplay::ShowVoice(voice);
-    if (another) FollowVoiceProgram(voice);
 }
 
 void SetCurrentVoice(int voice)

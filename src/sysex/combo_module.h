@@ -20,8 +20,9 @@ void Change_CHANNEL(int voice);
 // the window's activation chooses none.
 void SelectVoiceToEdit(int voice);
 // The synthesizer selects voice 0-3 (51) before a command on that voice's edit buffer, whatever
-// the echo guard holds, and the voice becomes the current one; the program-banks panel follows
-// a voice that was not current already.
+// the echo guard holds, and the voice becomes the current one. The current slot and the
+// program-banks panel stay: what the command puts in the voice (a paste, a file, the voice's own
+// program received) need not be the program the combo gives it.
 void SelectVoice(int voice);
 // Makes voice 0-3 the current voice, telling the synthesizer nothing (Change_CHANNEL and the
 // activation of a program edit window both come here). When the voice changes, the sequencer

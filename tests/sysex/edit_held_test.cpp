@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "params/param_tables.h"
+#include "sysex/combo_edit_buffer.h"
 #include "sysex/combo_module.h"
 #include "sysex/edit_buffer.h"
 #include "sysex/object_senders.h"
@@ -212,9 +213,14 @@ TEST_F(EditHeldTest, SendingOrTakingABufferThatHoldsNothingIsRefusedAndHoldsNoth
 // audition sends), and that voice becomes the current one. In program mode the synthesizer's one
 // edit buffer needs no selection: the program goes out alone, and the voice named stays named
 // without becoming current; only a request, whose answer comes back into the current voice,
-// makes its voice current.
+// makes its voice current. None of them chooses a slot: what goes into the voice need not be the
+// program the combo gives it (here B012), so the current slot stays.
 TEST_F(EditHeldTest, WhatGoesToTheSynthesizersEditBufferGoesBehindItsVoiceInComboMode)
 {
+    ComboEditBuffer::Load(ComboData(3));
+    Q_Declar::Cur_SBn = 3;
+    Q_Declar::Cur_SPr = 99;
+    const auto slotStays = [] { EXPECT_EQ(std::make_pair(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr), std::make_pair(3, 99)); };
     const Bytes data = Pattern(192, 4);
     const Bytes selectVoice2 = FromHex("F0 01 20 01 51 01 F7");
     const Bytes request = FromHex("F0 01 20 01 06 F7");
@@ -233,12 +239,14 @@ TEST_F(EditHeldTest, WhatGoesToTheSynthesizersEditBufferGoesBehindItsVoiceInComb
         EXPECT_TRUE(isDump(sent.messages[1]));
         EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
         EXPECT_EQ(Q_Declar::SoundName[1], "VOICE 2         ");
+        slotStays();
     }
     SentLog sent;
     Q_Declar::CUR_CHANNEL = 2;
     EditBuffer::Of(1).Receive();
     EXPECT_EQ(sent.messages, (std::vector<Bytes>{selectVoice2, request}));
     EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
+    slotStays();
 
     Q_Declar::CUR_MODE = 0;
     sent.messages.clear();
