@@ -63,6 +63,14 @@ void SelectVoice(int voice)
     ComboDisplay::ShowVoice(voice);
 }
 
+void SelectVoiceToReceive(int voice)
+{
+    if (voice < 0 || voice > 3) return;
+    const bool another = voice != Q_Declar::CUR_CHANNEL;
+    SelectVoice(voice);
+    if (another) FollowVoiceProgram(voice);
+}
+
 void SetCurrentVoice(int voice)
 {
     if (voice < 0 || voice > 3 || voice == Q_Declar::CUR_CHANNEL) return;

@@ -21,9 +21,13 @@ void Change_CHANNEL(int voice);
 void SelectVoiceToEdit(int voice);
 // The synthesizer selects voice 0-3 (51) before a command on that voice's edit buffer, whatever
 // the echo guard holds, and the voice becomes the current one. The current slot and the
-// program-banks panel stay: what the command puts in the voice (a paste, a file, the voice's own
-// program received) need not be the program the combo gives it.
+// program-banks panel stay: what the command puts in the voice (a paste, a file, a program sent)
+// need not be the program the combo gives it.
 void SelectVoice(int voice);
+// SelectVoice before the voice's edit buffer is asked for. The answer names no slot and is named by
+// the current slot's name: the slot the combo gives a voice that was not current becomes current,
+// as the combo editor's voice choice makes it.
+void SelectVoiceToReceive(int voice);
 // Makes voice 0-3 the current voice, telling the synthesizer nothing (Change_CHANNEL and the
 // activation of a program edit window both come here). When the voice changes, the sequencer
 // wrap and the Sequencer windows follow the new voice's edit buffer.

@@ -107,7 +107,7 @@ void EditBuffer::Receive()
 {
     if (!Exists()) return;
     if (Q_Declar::CUR_MODE == EditorMode::Combo) {
-        SelectOnSynth();
+        RUV_Combo_Module::SelectVoiceToReceive(voice_);
     } else {
         // The answer comes back into the current voice.
         RUV_Combo_Module::SetCurrentVoice(voice_);

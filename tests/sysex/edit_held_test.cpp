@@ -213,8 +213,9 @@ TEST_F(EditHeldTest, SendingOrTakingABufferThatHoldsNothingIsRefusedAndHoldsNoth
 // audition sends), and that voice becomes the current one. In program mode the synthesizer's one
 // edit buffer needs no selection: the program goes out alone, and the voice named stays named
 // without becoming current; only a request, whose answer comes back into the current voice,
-// makes its voice current. None of them chooses a slot: what goes into the voice need not be the
-// program the combo gives it (here B012), so the current slot stays.
+// makes its voice current. A program put there chooses no slot: it need not be the program the
+// combo gives the voice (here B012), so the current slot stays. A request's answer names no slot
+// and is named by the current slot's: the slot the combo gives the voice becomes current.
 TEST_F(EditHeldTest, WhatGoesToTheSynthesizersEditBufferGoesBehindItsVoiceInComboMode)
 {
     ComboEditBuffer::Load(ComboData(3));
@@ -246,7 +247,7 @@ TEST_F(EditHeldTest, WhatGoesToTheSynthesizersEditBufferGoesBehindItsVoiceInComb
     EditBuffer::Of(1).Receive();
     EXPECT_EQ(sent.messages, (std::vector<Bytes>{selectVoice2, request}));
     EXPECT_EQ(Q_Declar::CUR_CHANNEL, 1);
-    slotStays();
+    EXPECT_EQ(std::make_pair(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr), std::make_pair(1, 11));
 
     Q_Declar::CUR_MODE = 0;
     sent.messages.clear();
