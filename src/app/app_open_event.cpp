@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/model_choice_window.h"
+#include "app/session_end.h"
 #include "app/startup_data.h"
 #include "core/controller_map.h"
 #include "core/controller_names.h"
@@ -59,8 +60,10 @@ void App::Event_Open(int modelCode)
     Pref_Module::ReadWritePref("R");
     Knob_module::LoadAllControlSupport();
 
-    // First start: the variant must be settled before the global value texts are built.
-    if (Q_Declar::RUVKEY == 0) SelectRVZ::get()->exec();
+    // First start: the variant must be settled before the global value texts are built. The end
+    // of the session while it is asked ends the start here, before MIDI starts.
+    if (Q_Declar::RUVKEY == 0) SessionEnd::AskDuringStart(*SelectRVZ::get());
+    if (SessionEnd::StartGivenUp()) return;
 
     Midi_Rovovez_Module::PRMC = std::make_shared<ColClass>();
     QLoadStr::LoadStrings();

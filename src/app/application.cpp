@@ -187,6 +187,8 @@ void Start(int modelCode)
     } catch (...) {
         App::Event_UnhandledException("unknown error");
     }
+    // The session ended while the start asked: no splash, nothing loaded.
+    if (SessionEnd::StartGivenUp()) return;
     intr::get()->show();
 }
 
@@ -224,7 +226,9 @@ int Run(int modelCode, int argc, char** argv)
     SingleEditor::Guards guards;
     if (!Claim(guards)) return 0;
     Start(modelCode);
-    const int status = app.exec();
+    // A start the end of the session gave up ends here, with the status that end gives
+    // elsewhere, without entering the main event loop.
+    const int status = SessionEnd::StartGivenUp() ? 0 : app.exec();
     // The pictures still being made aside (a quit before any program window was drawn) are made
     // before the application and the pictures they are made from go.
     Aside::FinishAll();

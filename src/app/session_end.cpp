@@ -2,7 +2,9 @@
 #include "app/session_end.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -30,12 +32,15 @@ bool endedUnclaimed = false;                   // an end came before that
 bool loaded = false;                           // the start-up has read the working set
 bool requested = false;                        // an end came before that
 bool checkpointAsked = false;                  // a request for the editor's data came before that
+bool givenUp = false;                          // an end came while the start asked: it goes no further
+QPointer<QDialog> startQuestion;               // the start's question while it is open
 std::vector<std::function<void()>> afterLoad;  // what waits for the working set to be read
 
 // Back to a start that has neither claimed its folders nor read the working set (tests' reset);
 // the signal handlers and the watch stay.
 const bool resetJoined = TestReset::Join(TestReset::Phase::State, [] {
-    claimed = endedUnclaimed = loaded = requested = checkpointAsked = false;
+    claimed = endedUnclaimed = loaded = requested = checkpointAsked = givenUp = false;
+    startQuestion = nullptr;
     afterLoad.clear();
 });
 #if defined(Q_OS_UNIX)
@@ -128,8 +133,33 @@ void WhenLoaded(std::function<void()> fn)
         afterLoad.push_back(std::move(fn));
 }
 
+int AskDuringStart(QDialog& question)
+{
+    // An end that came before the question opened waits in the pipe: the question's own event
+    // loop reads it, and closes the question at once.
+    if (givenUp) return QDialog::Rejected;
+    startQuestion = &question;
+    const int result = question.exec();
+    startQuestion = nullptr;
+    return givenUp ? int(QDialog::Rejected) : result;
+}
+
+bool StartGivenUp()
+{
+    return givenUp;
+}
+
 void End()
 {
+    if (givenUp) return;  // the start is ending already
+    if (startQuestion && !loaded) {
+        // Its own event loop ends with it; the start then ends without going on to read the
+        // working set (which an end must not wait for: nobody answers the question).
+        givenUp = true;
+        QPointer<QDialog> question = std::exchange(startQuestion, nullptr);
+        question->done(QDialog::Rejected);
+        return;
+    }
     if (!claimed) {
         // A start that may not run (its box open, say) has nothing to write.
         endedUnclaimed = true;

@@ -5,6 +5,8 @@
 #pragma once
 #include <functional>
 
+class QDialog;
+
 namespace SessionEnd {
 // Catches SIGTERM and SIGHUP (the handler only writes to a pipe the main thread watches). Call
 // once, as early as possible: a signal that comes before the application object exists waits in
@@ -27,9 +29,19 @@ void StartupLoaded();
 bool StartupHasLoaded();
 // Runs fn once the start-up has read the working set (at once, when it has).
 void WhenLoaded(std::function<void()> fn);
+// Runs a question the start asks before it reads the working set (the model question of a first
+// start) in its own event loop, and returns its result. An end of the session while it is open
+// closes it unanswered (rejected, so nothing the user did not choose is kept) and gives up the
+// start: nobody may be there to answer, and the start would not read the working set before it.
+int AskDuringStart(QDialog& question);
+// Whether the end of the session gave up the start while it asked: the start goes no further (it
+// loads nothing, shows no window, starts no MIDI) and the editor ends, writing nothing, as it has
+// read nothing of the user's to write.
+bool StartGivenUp();
 // Writes what a quit writes and ends the application (when the start-up has loaded its data; else
 // once it has). Before the start claimed its folders it only ends the application: such a start
-// has read nothing and writes nothing. The main thread's entry for every way the session ends.
+// has read nothing and writes nothing. While the start asks its question it gives up the start
+// (AskDuringStart). The main thread's entry for every way the session ends.
 void End();
 // Whether an end came before the start claimed its folders: the start ends without more ado.
 bool EndedUnclaimed();

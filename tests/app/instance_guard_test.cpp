@@ -179,6 +179,7 @@ TEST(SecondStartTest, AQuitRequestDuringTheBoxOfAStartThatMayNotRunWritesNothing
                                                                 QCoreApplication::sendEvent(qApp, &quit);
                                                             },
                                                             {},
+                                                            {},
                                                             {}});
     {
         SingleEditor::Guards guards;

@@ -7,14 +7,16 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSessionManager>
 #include <csignal>
 #include <functional>
-#include <string_view>
+#include <map>
 
 #include "app/application.h"
 #include "app/quit_sequence.h"
@@ -65,6 +67,30 @@ QStringList Lines(const std::string& path)
     for (QString& line : lines) line = line.trimmed();
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
     return lines;
+}
+
+// Every file in the tests' settings and preferences folders with its length and a digest of its
+// content, but for the lock files a running editor holds.
+std::map<std::string, std::string> FilesInFolders()
+{
+    std::map<std::string, std::string> files;
+    for (const std::string& folder : {TestEnv::SettingsDir(), TestEnv::PrefsDir()}) {
+        QDirIterator it(Folder(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith("/rovovez.lock") || path.endsWith("/rovovez.dat.lock")) continue;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                files[path.toStdString()] = "unreadable";
+                continue;
+            }
+            const QByteArray content = file.readAll();
+            files[path.toStdString()] =
+                std::to_string(content.size()) + " bytes, " +
+                QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex().toStdString();
+        }
+    }
+    return files;
 }
 
 // The editor's files in the tests' folders, the model chosen so that the start asks nothing.
@@ -194,14 +220,48 @@ TEST_F(SessionEndTest, ASecondStartEndsWithoutABoxOnceTheRunningEditorCameForwar
         EXPECT_TRUE(errors.contains(told)) << errors.toStdString();
         EXPECT_TRUE(errors.contains("that editor was brought to the front")) << errors.toStdString();
         EXPECT_EQ(first.state(), QProcess::Running);
-        // The four-voice edition's first start waits on its model question, which this test
-        // leaves unanswered: that one is simply stopped.
-        if (edition.executable == std::string_view(RV_TEST_EDITOR)) {
-            EXPECT_TRUE(EndBySignal(first, SIGTERM));
-        } else {
-            first.kill();
-            first.waitForFinished(kNever);
+        // The four-voice edition's first start still waits on its model question, which the end
+        // of the session closes.
+        EXPECT_TRUE(EndBySignal(first, SIGTERM));
+    }
+}
+
+// A first start asks which model is connected before it reads the working set. The end of the
+// session while nobody answers closes the question unanswered and ends the editor as it ends a
+// running one, having written nothing: no model chosen, the user's working set as it was.
+TEST_F(SessionEndTest, TheEndOfTheSessionEndsAFirstStartWhoseModelQuestionIsOpen)
+{
+    const struct {
+        const char* executable;
+        int signal;
+    } cases[] = {
+        {RV_TEST_EDITOR_FOUR_VOICES, SIGTERM},
+        {RV_TEST_EDITOR_FOUR_VOICES, SIGHUP},
+        {RV_TEST_EDITOR, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.executable) + " signal " + std::to_string(c.signal));
+        TestEnv::ClearFolders();  // no model chosen yet
+        TestEnv::WriteFile(WorkingSet().toStdString(), Bytes(AllDataLayout::kFullImage, '\x11'));
+        const auto before = FilesInFolders();
+        QProcess editor;
+        ASSERT_TRUE(StartEditor(editor, c.executable));
+        // The question is open once the editor answers a later start: until the question's own
+        // event loop runs, nothing of the start's reads the request.
+        QProcess second;
+        ASSERT_TRUE(Launch(second, true, c.executable));
+        QByteArray errors;
+        const bool answered = WaitForError(second, errors, "that editor was brought to the front");
+        if (!answered) second.kill();
+        second.waitForFinished(kNever);
+        ASSERT_TRUE(answered) << errors.toStdString();
+
+        EXPECT_TRUE(EndBySignal(editor, c.signal));
+        if (editor.state() != QProcess::NotRunning) {
+            editor.kill();
+            editor.waitForFinished(kNever);
         }
+        EXPECT_EQ(FilesInFolders(), before);
     }
 }
 
