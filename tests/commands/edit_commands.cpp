@@ -264,7 +264,7 @@ void AddSequencer(std::vector<Command>& all)
                  }
                  const auto found = d.Expected().templates.find(f);
                  const std::vector<Bytes> before = list();
-                 d.Then([&d, f, found, before, list](const State&) {
+                 d.Then([&d, found, before, list](const State&) {
                      if (found == d.Expected().templates.end()) return;
                      // The file's templates are in the list, after what it held (or in its place).
                      const std::vector<Bytes> now = list();

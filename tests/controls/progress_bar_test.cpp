@@ -157,7 +157,7 @@ TEST(ProgressBarTest, FillsItsOwnBackgroundAsAutoFillDoes)
         for (const int value : {0, 1, 64, 128}) {
             own.setValue(value);
             filled.setValue(value);
-            for (const QRegion part : {QRegion(own.rect()), QRegion(0, 0, 395, 3), QRegion(100, 2, 7, 16)})
+            for (const QRegion& part : {QRegion(own.rect()), QRegion(0, 0, 395, 3), QRegion(100, 2, 7, 16)})
                 EXPECT_TRUE(drawn(own, part) == drawn(filled, part))
                     << value << ", " << (background.alpha() == 255 ? "opaque" : "translucent");
         }

@@ -6,7 +6,7 @@
 NoticeLog::NoticeLog()
 {
     const auto record = [this](const std::string& text) { texts.push_back(text); };
-    previous_ = UserNotice::Install({record, [this] { ++beeps; }, record});
+    previous_ = UserNotice::Install({record, [this] { ++beeps; }, record, {}});
 }
 
 NoticeLog::~NoticeLog()
