@@ -259,14 +259,18 @@ std::string Driver::CrowdLine()
         crowdOutput_ += crowd_->readAllStandardOutput().toStdString();
         return crowdOutput_.find('\n') != std::string::npos || crowd_->state() == QProcess::NotRunning;
     };
-    // Filling the table takes the server a while for each client (tens of seconds on a busy machine).
-    WaitUntil(read, 240000);
-    read();
-    const std::size_t end = crowdOutput_.find('\n');
-    if (end == std::string::npos) return {};
-    const std::string line = crowdOutput_.substr(0, end);
-    crowdOutput_.erase(0, end + 1);
-    return line;
+    // Each client the crowd opens or closes takes the server a while (it tells every other client;
+    // seconds a client on a busy machine): the crowd says "." for each, and the wait goes on as long
+    // as it does, until its answer. Only a crowd that moves no more for four minutes is stuck.
+    for (;;) {
+        WaitUntil(read, 240000);
+        read();
+        const std::size_t end = crowdOutput_.find('\n');
+        if (end == std::string::npos) return {};
+        const std::string line = crowdOutput_.substr(0, end);
+        crowdOutput_.erase(0, end + 1);
+        if (line != ".") return line;
+    }
 }
 
 bool Driver::CrowdServer()

@@ -8,7 +8,9 @@
 //
 // Each line of its standard input: "room N" closes N of its clients (N places come free; one when
 // N is not given) and prints "room COUNT", the clients it still holds; "fill" opens clients again
-// until the server refuses one and prints "full ..." again. It ends when its standard input does
+// until the server refuses one and prints "full ..." again. Before its answer it prints a line "."
+// for each client opened or closed: the server tells every client of each one that comes or goes,
+// which on a busy machine takes it seconds a client, and the reader waits as long as that goes on. It ends when its standard input does
 // (its parent closed it, or went): a server cleans the clients of a process that went up slowly,
 // one by one, so its parent rather ends the server with it.
 #include <jack/jack.h>
@@ -22,6 +24,12 @@
 namespace {
 
 std::vector<jack_client_t*> clients;
+
+void Progress()
+{
+    std::printf(".\n");
+    std::fflush(stdout);
+}
 
 // Opens clients until the server refuses one again and again (a busy server may refuse one now
 // and then before its table is full); libjack's status for the last one refused.
@@ -38,6 +46,7 @@ jack_status_t Fill()
         }
         refused = 0;
         clients.push_back(client);
+        Progress();
     }
 }
 
@@ -59,6 +68,7 @@ int main()
             for (int i = 0; i < places && !clients.empty(); ++i) {
                 jack_client_close(clients.back());
                 clients.pop_back();
+                Progress();
             }
             std::printf("room %zu\n", clients.size());
         } else if (line == "fill") {
