@@ -6,10 +6,12 @@
 #include <QTemporaryDir>
 
 #include "midi/backends/midi_pc_backend.h"
+#include "support/crash_report.h"
 #include "support/test_env.h"
 
 int main(int argc, char** argv)
 {
+    CrashReport::Install();
     QTemporaryDir root;
     TestEnv::InitFolders(root.path().toStdString());
     // No MIDI system unless a test asks for one: the editor must never reach a real port by chance.

@@ -21,6 +21,7 @@
 #include "app/application.h"
 #include "midi/backends/midi_pc_backend.h"
 #include "skin/made_aside.h"
+#include "support/crash_report.h"
 #include "support/test_env.h"
 
 namespace {
@@ -99,6 +100,7 @@ QByteArray ScreenPlatform(const QTemporaryDir& root, bool benchmarks)
 
 int main(int argc, char** argv)
 {
+    CrashReport::Install();
     QTemporaryDir root;
     const bool benchmarks = OnlyBenchmarks(argc, argv);
     qputenv("QT_QPA_PLATFORM", ScreenPlatform(root, benchmarks));
