@@ -159,6 +159,36 @@ TEST_F(JackTest, SurvivesTheSynthDisappearingMidTransfer)
     EXPECT_EQ(Midi_Module::MIDI_IN_STRING, kSynthOut);
 }
 
+// The synthesizer's output writes a dump, then leaves its port's buffer as it is for many cycles (a
+// writer late on a busy machine, or one whose port is going, as the synthesizer's as it is switched
+// off): the editor takes the dump in once, not once for each cycle that finds it there still. Once
+// the writer runs again, the same dump said again is taken in again.
+TEST_F(JackTest, ADumpLeftInAPortBufferItsWriterDoesNotRunIsTakenInOnce)
+{
+    SaveChoice(kSynthOut, kSynthIn);
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    ASSERT_TRUE(WaitUntilConnected(*synth));
+    ASSERT_TRUE(WaitFor([&] { return !dispatched.empty(); }));  // the identity reply
+    const Bytes dump = SimSynth::ProgramDump(0, 2, synth->Program(0, 2));
+    auto copies = [&] { return std::count(dispatched.begin(), dispatched.end(), dump); };
+    SimOutput& out = *synth->Output();
+    out.HoldAfterNextWrite();
+    synth->Say(dump);
+    ASSERT_TRUE(WaitFor([&] { return out.Holding() && copies() > 0; }));
+    // The editor's input runs in every cycle of the server, as the writer's client does.
+    const std::uint64_t held = out.Cycles();
+    ASSERT_TRUE(WaitFor([&] { return out.Cycles() >= held + 20; }));
+    Midi_Module::POLL();
+    EXPECT_EQ(copies(), 1);
+    out.LetGo();
+    synth->Say(dump);
+    EXPECT_TRUE(WaitFor([&] { return copies() == 2; }));
+    const std::uint64_t later = out.Cycles();
+    ASSERT_TRUE(WaitFor([&] { return out.Cycles() >= later + 5; }));
+    Midi_Module::POLL();
+    EXPECT_EQ(copies(), 2);
+}
+
 TEST_F(JackTest, StartsAndStopsManyTimesInARowUnderTraffic)
 {
     SaveChoice(kSynthOut, kSynthIn);

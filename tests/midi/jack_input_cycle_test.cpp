@@ -1,5 +1,6 @@
-// One input cycle of a JACK port: messages handed on whole, and a cycle that cannot be read whole
-// given up and counted, on a port buffer of the test's own.
+// One input cycle of a JACK port: messages handed on whole, a cycle that cannot be read whole
+// given up and counted, and a buffer its writer left as it was read once only, on a port buffer of
+// the test's own.
 #include "midi/jack/jack_input_cycle.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,12 @@ struct FakeBuffer {
     int meddleAfter = -1;
     std::function<void(FakeBuffer&)> meddle;
 
-    void Add(const Bytes& message)
+    void Add(const Bytes& message, std::uint32_t frame = 0)
     {
         std::size_t at = 0;
         for (const auto& e : events) at = static_cast<std::size_t>(e.data - block.data()) + e.size;
         std::memcpy(block.data() + at, message.data(), message.size());
-        events.push_back({block.data() + at, message.size()});
+        events.push_back({block.data() + at, message.size(), frame});
     }
     std::uint32_t Count() const
     {
@@ -61,11 +62,14 @@ Taken TakeCycle(const FakeBuffer& buffer, std::size_t stagingBytes = 1024, std::
 {
     InputCycle cycle;
     cycle.Reserve(stagingBytes, events);
+    InputCycle::Last last;
     Taken taken;
-    taken.lost = cycle.Take(buffer, buffer.block.data(), end ? end : buffer.End(),
-                            [&](const unsigned char* data, std::size_t length) {
-                                taken.messages.emplace_back(reinterpret_cast<const char*>(data), length);
-                            });
+    taken.lost = cycle.Take(
+        buffer, buffer.block.data(), end ? end : buffer.End(),
+        [&](const unsigned char* data, std::size_t length) {
+            taken.messages.emplace_back(reinterpret_cast<const char*>(data), length);
+        },
+        last);
     return taken;
 }
 
@@ -119,20 +123,92 @@ TEST(JackInputCycleTest, AnEmptyCycleLosesNothingAndTheNextCycleStartsAfresh)
 {
     InputCycle cycle;
     cycle.Reserve(64, 8);
+    InputCycle::Last last;
     std::vector<Bytes> messages;
     auto sink = [&](const unsigned char* data, std::size_t length) {
         messages.emplace_back(reinterpret_cast<const char*>(data), length);
     };
     FakeBuffer empty;
-    EXPECT_EQ(cycle.Take(empty, empty.block.data(), empty.End(), sink), 0u);
+    EXPECT_EQ(cycle.Take(empty, empty.block.data(), empty.End(), sink, last), 0u);
     // A cycle given up leaves nothing behind for the next one.
     FakeBuffer big;
     for (int i = 0; i < 10; ++i) big.Add(kDump);  // 110 bytes: more than the room beside
-    EXPECT_EQ(cycle.Take(big, big.block.data(), big.End(), sink), 10u);
+    EXPECT_EQ(cycle.Take(big, big.block.data(), big.End(), sink, last), 10u);
     FakeBuffer small;
     small.Add(kNote);
-    EXPECT_EQ(cycle.Take(small, small.block.data(), small.End(), sink), 0u);
+    EXPECT_EQ(cycle.Take(small, small.block.data(), small.End(), sink, last), 0u);
     EXPECT_EQ(messages, std::vector<Bytes>{kNote});
+}
+
+// An input's cycles in a row, each reading the writer's buffer as it is then.
+struct Cycles {
+    InputCycle cycle;
+    InputCycle::Last last;
+    Cycles() { cycle.Reserve(1024, 64); }
+    std::vector<Bytes> Take(const FakeBuffer& buffer)
+    {
+        std::vector<Bytes> messages;
+        EXPECT_EQ(cycle.Take(
+                      buffer, buffer.block.data(), buffer.End(),
+                      [&](const unsigned char* data, std::size_t length) {
+                          messages.emplace_back(reinterpret_cast<const char*>(data), length);
+                      },
+                      last),
+                  0u);
+        return messages;
+    }
+};
+
+// A writer that has not run its cycle (late, or its port going) left its buffer as the input read
+// it the cycle before: read again and again, its dump is handed on once. Once the writer cleared
+// its buffer, the same dump is a message of its own again.
+TEST(JackInputCycleTest, ABufferItsWriterLeftAsItWasIsHandedOnOnce)
+{
+    Cycles input;
+    FakeBuffer written;
+    written.Add(kDump, 17);
+    written.Add(kNote, 40);
+    const std::vector<Bytes> both{kDump, kNote};
+    EXPECT_EQ(input.Take(written), both);
+    EXPECT_TRUE(input.Take(written).empty());
+    EXPECT_TRUE(input.Take(written).empty());
+    EXPECT_TRUE(input.Take(FakeBuffer()).empty());  // the writer ran, with nothing to say
+    EXPECT_EQ(input.Take(written), both);
+    // Each input compares with its own cycle before.
+    InputCycle::Last other;
+    std::size_t handed = 0;
+    input.cycle.Take(
+        written, written.block.data(), written.End(), [&](const unsigned char*, std::size_t) { ++handed; }, other);
+    EXPECT_EQ(handed, 2u);
+}
+
+// Cycles that only look like the one before are handed on whole, each time.
+TEST(JackInputCycleTest, ACycleLikeTheOneBeforeButNotItIsHandedOn)
+{
+    const Bytes otherDump = FromHex("F0 01 20 01 02 00 06 01 02 03 F7");
+    const struct {
+        const char* what;
+        std::vector<std::pair<Bytes, std::uint32_t>> first, second;  // messages at their frames
+    } cases[] = {
+        {"the same dump at another frame", {{kDump, 17}}, {{kDump, 18}}},
+        {"another dump at the same frame", {{kDump, 17}}, {{otherDump, 17}}},
+        {"the same dump after another message", {{kDump, 0}}, {{kNote, 0}, {kDump, 0}}},
+        {"the same dump with a message more", {{kDump, 0}}, {{kDump, 0}, {kNote, 9}}},
+        {"a clock tick at the same frame (no SysEx)", {{FromHex("F8"), 5}}, {{FromHex("F8"), 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cycles input;
+        for (const auto* messages : {&c.first, &c.second}) {
+            FakeBuffer buffer;
+            std::vector<Bytes> expected;
+            for (const auto& [message, frame] : *messages) {
+                buffer.Add(message, frame);
+                expected.push_back(message);
+            }
+            EXPECT_EQ(input.Take(buffer), expected);
+        }
+    }
 }
 
 }  // namespace

@@ -444,6 +444,7 @@ int SimOutput::Process(jack_nframes_t frames, void* arg)
 {
     auto* self = static_cast<SimOutput*>(arg);
     self->cycles_.fetch_add(1);
+    if (self->hold_.load() == kHolding) return 0;
     jack_port_t* port = self->port_.load();
     if (!port) return 0;
     void* buffer = jack_port_get_buffer(port, frames);
@@ -467,6 +468,7 @@ int SimOutput::Process(jack_nframes_t frames, void* arg)
         ring.Release(sizeof n + n);
         first = false;
     }
+    if (!first && self->hold_.load() == kHoldNext) self->hold_.store(kHolding);
     return 0;
 }
 

@@ -154,9 +154,17 @@ public:
     // The server's cycles the client has run (in a synchronous server every client runs once in
     // each).
     std::uint64_t Cycles() const { return cycles_.load(); }
+    // The cycle that next writes messages into the port's buffer is the last to touch it until
+    // LetGo: the cycles after it leave the buffer as it is, as a writer that does not run its
+    // cycle (late, or its port going) does, and what is sent meanwhile waits.
+    void HoldAfterNextWrite() { hold_.store(kHoldNext); }
+    void LetGo() { hold_.store(kRuns); }
+    bool Holding() const { return hold_.load() == kHolding; }
 
 private:
     static int Process(jack_nframes_t frames, void* arg);
+    enum Hold : int { kRuns, kHoldNext, kHolding };
+    std::atomic<int> hold_{kRuns};
 
     SimJack::Client client_;
     std::atomic<jack_port_t*> port_{nullptr};
@@ -283,6 +291,8 @@ public:
     std::uint64_t Cycles() const { return out_ ? out_->Cycles() : 0; }
     // Sends a message of its own (panel changes, clock).
     void Say(const Bytes& message);
+    // Its output (see SimOutput::HoldAfterNextWrite).
+    SimOutput* Output() { return out_.get(); }
     // Stops answering requests (a synthesizer busy or gone quiet).
     void SetSilent(bool silent) { silent_ = silent; }
 

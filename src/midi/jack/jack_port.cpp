@@ -197,7 +197,7 @@ struct PortEvents {
     {
         jack_midi_event_t e;
         if (jack_midi_event_get(&e, buffer, i) != 0) return false;
-        event = {e.buffer, e.size};
+        event = {e.buffer, e.size, e.time};
         return true;
     }
 };
@@ -213,7 +213,7 @@ void InCycle(ProcessShare& share, Port::State& s, jack_port_t* handle, jack_nfra
     if (!buffer) return;
     const auto* first = static_cast<const unsigned char*>(buffer);
     const unsigned char* end = share.bufferBytes ? first + share.bufferBytes : nullptr;
-    if (const std::size_t lost = share.input.Take(PortEvents{buffer}, first, end, s.sink)) {
+    if (const std::size_t lost = share.input.Take(PortEvents{buffer}, first, end, s.sink, s.lastCycle)) {
         s.Lose(lost);
         MainWake::Signal();
     }

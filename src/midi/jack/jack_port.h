@@ -66,6 +66,7 @@ struct Port::State {
     std::atomic<std::uint64_t> written{0};   // output: messages handed over (main thread)
     std::atomic<std::uint64_t> taken{0};     // output: messages the process callback took
     std::atomic<std::uint64_t> lastTake{0};  // the cycle that took the last message
+    InputCycle::Last lastCycle;               // input, process thread only: what its cycle before handed on
     // Connections (and virtual ports) the link thread has made as the main thread asked (linksAsked).
     std::atomic<std::uint64_t> linksMade{0};
 
