@@ -179,7 +179,7 @@ std::string Describe(const std::string& key, const Bytes& before, const Bytes& a
                       std::to_string(U8(after, i));
                 ++shown;
             }
-        text += "; differing bytes:" + at;
+        text += "; differing bytes:" + (at.empty() ? std::string(" none (the two are the same)") : at);
     } else if (before.size() > 40 || after.size() > 40) {
         // Of different lengths: where they part, and what follows there in each.
         std::size_t i = 0;

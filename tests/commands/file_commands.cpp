@@ -304,16 +304,21 @@ bool PendingWork(Driver& d)
     return m.libraryUnsaved || m.snapshotsUnsaved || !m.phantomChanged.empty() || !m.Unsent().empty();
 }
 
-// File > Quit from inside the application's event loop, as the user chooses it.
-void QuitFromMenu()
+// File > Quit from inside the application's event loop, as the user chooses it. The loop run
+// here ends either way; the editor's own ends only when the quit went through, and only then may
+// the application say it is about to quit (windows write their settings then, and close for good
+// from then on). A quit the user declined leaves the editor running as it was.
+void QuitFromMenu(Driver& d)
 {
     QAction* quit = MainItem("FileQuit");
     if (!quit) return;
-    QTimer::singleShot(0, quit, [quit] {
+    QTimer::singleShot(0, quit, [quit, &d] {
         quit->trigger();
+        if (!d.Ended()) QCoreApplication::instance()->blockSignals(true);
         QCoreApplication::exit(0);
     });
     QApplication::exec();
+    QCoreApplication::instance()->blockSignals(false);
 }
 
 void AddQuit(std::vector<Command>& all)
@@ -430,7 +435,7 @@ void AddQuit(std::vector<Command>& all)
                            d.Expected().canvasWave = -1;
                            d.Expected().canvasDrawing.clear();
                        }
-                       QuitFromMenu();
+                       QuitFromMenu(d);
                    }});
 
     // The end of the desktop session: written as a quit writes, nothing asked.
@@ -502,7 +507,13 @@ void AddQuit(std::vector<Command>& all)
                        const Bytes rows = d.Expected().mapRowsKept;
                        d.Then([&d, killed, rows](const State& after) {
                            const Bytes& map = after.at("ed.ccmap");
-                           if (killed ? MapRows(map) != rows : map != d.Before().at("ed.ccmap"))
+                           // Told against what it is held to: killed, the rows its file kept, which
+                           // the rows before the kill may differ from.
+                           if (killed && MapRows(map) != rows)
+                               d.Fail("settings-lost", "the new start lost the controller map: " +
+                                                           Describe("the rows of ed.ccmap its file kept", rows,
+                                                                    MapRows(map)));
+                           if (!killed && map != d.Before().at("ed.ccmap"))
                                d.Fail("settings-lost", "the new start lost the controller map: " +
                                                            Describe("ed.ccmap", d.Before().at("ed.ccmap"), map));
                        });

@@ -221,7 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A phantom bank saved, changed, then loaded back from its file: the file keeps it again,
         // though the change left the bank as the file holds it, and the quit need not name it.
         Kept{"APhantomBankLoadedBackFromItsFileIsKeptByIt", 10,
-             "prog.window; ph.add 0 1; ph.save 1; ph.add 0 0; ph.load 1 0"}),
+             "prog.window; ph.add 0 1; ph.save 1; ph.add 0 0; ph.load 1 0"},
+        // A quit the user declined writes nothing: a row mapped in the controller map window that
+        // stays open is not in the map's file, and the editor killed then starts without it.
+        Kept{"AQuitDeclinedWritesNoControllerMap", 11,
+             "cc.open; cc.row 0 7 39 1; quit 0; editor.kill; restart 0"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace
