@@ -798,8 +798,7 @@ TEST_F(ReceiveStopTest, BothAnswersToARequestAskedAgainAreLeftOverAfterClose)
         watchdogAnswer = 1;
         w->TimerREC_Action();
         ASSERT_TRUE(synth.Pump([&] { return held.size() == 2 && synth.Idle(); }));
-        const std::vector<std::string> asked = Left();
-        ASSERT_EQ(std::count(asked.begin(), asked.end(), "F0 01 20 01 05 01 05 F7"), 2);
+        ASSERT_EQ(std::count(synth.received.begin(), synth.received.end(), MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 1, 5, 0xF7})), 2);
         w->PushButton1->click();
         EXPECT_EQ(M_REC::existing(), nullptr);
         EXPECT_FALSE(Q_Declar::Receive_ON);
