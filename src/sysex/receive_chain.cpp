@@ -25,9 +25,10 @@ struct Asked {
     Clock::time_point handed;
     Receipts::Ticket ticket = 0;
 };
-// Oldest first; a request asked again is noted once more (see LeftOver). The
-// synthesizer answers every request it hears at once, so only the last few are ever waiting; a
-// synthesizer that answers nothing at all would let them pile up, and the oldest of them go.
+// Oldest first; a request asked again is noted once more, each ask awaiting an answer of its own
+// (see LeftOver). The synthesizer answers every request it hears at once, so only the last few are
+// ever waiting; a synthesizer that answers nothing at all would let them pile up, and the oldest
+// of them go.
 std::deque<Asked> asked;
 constexpr std::size_t kNoted = 16;
 bool sendingForReceive = false;
@@ -107,14 +108,17 @@ bool LeftOver(int type, int first, int second)
 {
     DropUnanswerable();
     const Request request{type, first, second};
-    // A request asked again: the answer awaited is the newest noted's (the first went unanswered,
-    // or its answer is the one awaited now, and either settles both). It says who asked, and it
-    // and all before it are done with, the request it repeats among them.
-    const auto newest =
-        std::find_if(asked.rbegin(), asked.rend(), [&](const Asked& a) { return a.request == request; });
-    if (newest == asked.rend()) return false;
-    const bool byReceive = newest->byReceive;
-    asked.erase(asked.begin(), newest.base());
+    const auto same = [&](const Asked& a) { return a.request == request; };
+    // The synthesizer answers each request it heard, in the order heard: this answer is the oldest
+    // noted's, and those noted before it went unanswered. A request asked again whose first answer
+    // was only late is answered twice: its repeat stays noted for the second answer, until that
+    // comes or can no longer come.
+    const auto oldest = std::find_if(asked.begin(), asked.end(), same);
+    if (oldest == asked.end()) return false;
+    // Who asked is the newest ask's to say: asked again by the editor itself, the answer is wanted,
+    // whichever of the asks it answers.
+    const bool byReceive = std::find_if(asked.rbegin(), asked.rend(), same)->byReceive;
+    asked.erase(asked.begin(), std::next(oldest));
     return byReceive && !Q_Declar::Receive_ON;
 }
 

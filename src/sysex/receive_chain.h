@@ -33,18 +33,21 @@ void Clear();
 
 // Every dump request handed over (Dump_Reqest tells it, with its ticket) is noted, with whether the
 // receive asked it and when it was handed over, for as long as it may be answered (MayBeAnswered).
-// A request asked again takes the place of the one it repeats, whoever asked either: one answer
-// is awaited for it, and one asked by the editor itself is wanted. Should the repeat never leave,
-// the request it repeats stands again.
+// A request asked again is noted beside the one it repeats: the synthesizer answers each that
+// reached it, so two answers may come (the first one was late, not lost), and the second is no
+// more the synthesizer's own than the first. The newest ask says who asked, whichever it answers:
+// one asked again by the editor itself is wanted. Should the repeat never leave, the request it
+// repeats stands alone again.
 void Handed(int type, int first, int second, Receipts::Ticket ticket);
 // A dump answering a request of that type for (first, second) arrived. The synthesizer answers in
-// the order it was asked, so the request noted that it answers (of one asked again, the repeat
-// that stands), and those noted before it, are done with. True when that request was a receive's
-// and no receive runs now: the answer to what a stopped or ended receive asked (it left before
-// the stop, or the back end keeps no time), which is neither stored nor followed. A dump no
-// request asked for (the synthesizer's panel) is never such an answer, nor is one that comes once
-// the request noted can no longer be answered: it never reached the synthesizer (lost at any
-// stage), or the synthesizer never heard it (its MIDI IN unplugged, say).
+// the order it was asked, so the oldest such request noted is the one it answers: it and those
+// noted before it are done with, and a repeat noted after it still awaits an answer of its own.
+// True when the request was a receive's (its newest ask) and no receive runs now: the answer to
+// what a stopped or ended receive asked (it left before the stop, or the back end keeps no time),
+// which is neither stored nor followed. A dump no request asked for (the synthesizer's panel) is
+// never such an answer, nor is one that comes once the request noted can no longer be answered:
+// it never reached the synthesizer (lost at any stage), or the synthesizer never heard it (its
+// MIDI IN unplugged, say).
 bool LeftOver(int type, int first, int second);
 
 // The longest an answer takes to arrive after its request left: the request and the longest

@@ -697,9 +697,9 @@ TEST_F(ReceiveStopTest, ANameWhoseRequestNeverLeftNamesNothing)
 // answer to the request asked again comes as Close is pressed, or the synthesizer never hears the
 // request (its MIDI IN unplugged) and the watchdog is answered No. Either way the closed receive's
 // answer, had one come, is not taken; and B006 chosen on the synthesizer's panel afterwards is
-// taken as ever (stored with its name, loaded, made current): at once once the repeat's answer
-// came, and where none did, once no answer to the request could still come. Before that, a dump
-// for B006 may be the answer, and is not taken.
+// taken as ever (stored with its name, loaded, made current) once no answer to a request of the
+// receive could still come. Before that, a dump for B006 may be an answer (the first request's,
+// late rather than lost, after the repeat's), and is not taken.
 TEST_F(ReceiveStopTest, AProgramChosenOnThePanelAfterAReceiveAskedForItsSlotTwiceIsTaken)
 {
     const struct {
@@ -707,8 +707,9 @@ TEST_F(ReceiveStopTest, AProgramChosenOnThePanelAfterAReceiveAskedForItsSlotTwic
         int model;
         bool unplugged, boundPassed, taken;
     } cases[] = {
-        {"asked again, answered as Close is pressed", 10, false, false, true},
-        {"asked again, answered as Close is pressed", 11, false, false, true},
+        {"asked again, answered as Close is pressed, chosen at once", 10, false, false, false},
+        {"asked again, answered as Close is pressed, chosen once no answer can come", 10, false, true, true},
+        {"asked again, answered as Close is pressed, chosen once no answer can come", 11, false, true, true},
         {"never heard, stopped at the question, chosen at once", 10, true, false, false},
         {"never heard, stopped at the question, chosen once no answer can come", 10, true, true, true},
         {"never heard, stopped at the question, chosen once no answer can come", 11, true, true, true},
@@ -767,6 +768,57 @@ TEST_F(ReceiveStopTest, AProgramChosenOnThePanelAfterAReceiveAskedForItsSlotTwic
         EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, chosen);
         EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, synth.names[1][5]);
         EXPECT_EQ(Q_Declar::SoundName[0], synth.names[1][5]);
+    }
+}
+
+// A receive of bank B gets B006's first answer late: the watchdog asks, is answered OK, and the
+// synthesizer hears the request asked again too, and answers both. Both answers come after Close:
+// neither is taken (stored, loaded, made current), nor is anything asked for it (its name). Once
+// no answer can come, B006 chosen on the synthesizer's panel is taken as ever.
+TEST_F(ReceiveStopTest, BothAnswersToARequestAskedAgainAreLeftOverAfterClose)
+{
+    const auto isB006 = [](const Bytes& reply) {
+        return U8(reply, 4) == 0x02 && U8(reply, 5) == 1 && U8(reply, 6) == 5;
+    };
+    for (const int model : {10, 11}) {
+        SCOPED_TRACE(testing::Message() << "model " << model);
+        TransferTest::DropWindows();
+        Model(model, 1);
+        FakeSynth synth;
+        const TransferTest::LeftAsItWas before = TransferTest::LeftAsItWas::Prepare();
+        // The synthesizer's answers for B006, held back until after Close.
+        std::vector<Bytes> held;
+        synth.alter = [&](const Bytes& reply) {
+            if (!isB006(reply)) return reply;
+            held.push_back(reply);
+            return Bytes();
+        };
+        M_REC* w = Start(ReceiveType::ProgramBankA + 1);
+        ASSERT_TRUE(synth.Pump([&] { return held.size() == 1; }));
+        watchdogAnswer = 1;
+        w->TimerREC_Action();
+        ASSERT_TRUE(synth.Pump([&] { return held.size() == 2 && synth.Idle(); }));
+        ASSERT_EQ(std::count(synth.received.begin(), synth.received.end(), MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 1, 5, 0xF7})), 2);
+        w->PushButton1->click();
+        EXPECT_EQ(M_REC::existing(), nullptr);
+        EXPECT_FALSE(Q_Declar::Receive_ON);
+
+        const std::size_t left = Left().size();
+        for (const Bytes& answer : held) RUV_Midi_Module::MidiExclRec(answer);
+        ASSERT_TRUE(synth.Pump([&] { return synth.Idle(); }));
+        before.Expect();
+        EXPECT_EQ(Left().size(), left) << "asked for " << Left().back();
+
+        ReceiveChain::PassTimeForTests(ReceiveChain::AnswerBound());
+        const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 70 + model));
+        RUV_Midi_Module::MidiExclRec(Reply(0x02, 1, 5, RUV_Zip::PackData(chosen)));
+        ASSERT_TRUE(synth.Pump([&] { return synth.Idle(); }));
+        EXPECT_EQ(Q_Declar::Cur_SBn, 1);
+        EXPECT_EQ(Q_Declar::Cur_SPr, 5);
+        ASSERT_TRUE(EditBuffer::Of(0).Program());
+        EXPECT_EQ(EditBuffer::Of(0).Program()->Data, chosen);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Data, chosen);
+        EXPECT_EQ(Q_Declar::RVZ_PROG[1][5]->Name, synth.names[1][5]);
     }
 }
 

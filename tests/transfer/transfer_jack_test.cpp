@@ -259,8 +259,7 @@ TEST_F(TransferJackTest, AnAnswerArrivingAfterCloseIsNeitherStoredNorFollowed)
 // the answer to the request asked again comes as Close is pressed, or the synthesizer's MIDI IN is
 // unplugged (it never hears the request) and the watchdog is answered No. The closed receive's
 // answer is not taken; B006 chosen on the synthesizer's panel afterwards is (stored with its
-// name, loaded, made current): at once once the repeat's answer came, and once an answer could no
-// longer come where none did.
+// name, loaded, made current) once no answer to a request of the receive could still come.
 TEST_F(TransferJackTest, AProgramChosenOnThePanelAfterAReceiveAskedForItsSlotTwiceIsTaken)
 {
     const ArrivalLog log;
@@ -320,9 +319,10 @@ TEST_F(TransferJackTest, AProgramChosenOnThePanelAfterAReceiveAskedForItsSlotTwi
         }
         before.Expect();
 
-        // Where no answer came: once none can come any more (a dump before then may be the answer,
-        // and is not taken: see the Receive window's tests, whose time no JACK cycle stretches).
-        if (c.unplugged) ReceiveChain::PassTimeForTests(ReceiveChain::AnswerBound());
+        // Once no answer can come any more (a dump before then may be one, the first request's late
+        // answer where the repeat's came, and is not taken: see the Receive window's tests, whose
+        // time no JACK cycle stretches).
+        ReceiveChain::PassTimeForTests(ReceiveChain::AnswerBound());
         const Bytes chosen = SimSynth::WithinLimits(SysexTest::Pattern(192, 90 + c.model));
         // The synthesizer's panel: B006 chosen.
         synth->Say(SimSynth::ProgramDump(1, 5, chosen));
