@@ -277,10 +277,11 @@ const std::vector<Follow>& Follows()
 {
     static const std::vector<Follow> follows = {
         // Drawing the synthesizer has not got: replaced by what the synthesizer sends or is asked
-        // for, another wave chosen over it, kept by the quit, the session's end and a checkpoint
-        // (its Send is drawn often enough as it is: drawn more, it would leave little unsent).
+        // for (the request lost on its way too), another wave chosen over it, kept by the quit, the
+        // session's end and a checkpoint (its Send is drawn often enough as it is: drawn more, it
+        // would leave little unsent).
         {[](Driver& d, const std::string&) { return !d.Expected().Unsent().empty(); },
-         {"wave.choose", "wave.get", "synth.dump", "synth.unplug", "quit", "session.end", "session.checkpoint",
+         {"wave.choose", "wave.get", "wave.get.cut", "synth.dump", "synth.unplug", "quit", "session.end", "session.checkpoint",
           "editor.kill", "file.savewavebank", "file.loadwavebank"}},
         // Work no file keeps (the library, the snapshot list, a phantom bank): named by the quit,
         // carried by the session's end and a checkpoint, saved, or replaced only after a question.
@@ -328,9 +329,9 @@ const std::vector<Follow>& Follows()
         // A checkpoint just taken: what it wrote is what an editor killed now starts again with.
         {[](Driver&, const std::string& last) { return last == "session.checkpoint"; }, {"editor.kill"}},
         // Drawing made by the step before: sent, another wave chosen over it, the synthesizer's
-        // wave received or sent unasked over it, the quit.
+        // wave received (or asked for in vain, the request lost) or sent unasked over it, the quit.
         {[](Driver&, const std::string&) { return JustMade().drawing; },
-         {"wave.send", "wave.choose", "wave.get", "synth.dump", "quit", "session.end", "session.checkpoint"}},
+         {"wave.send", "wave.choose", "wave.get", "wave.get.cut", "synth.dump", "quit", "session.end", "session.checkpoint"}},
         // A controller just mapped: moved on the keyboard, the mapping switched on or off.
         {[](Driver&, const std::string& last) { return last == "cc.row" || last == "cc.activate"; },
          {"kbd.cc", "cc.activate"}},
