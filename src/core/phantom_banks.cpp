@@ -95,6 +95,7 @@ void ClearAll()
     PhantomProg = 0;
     BankPaths = {};
     ListRead = false;
+    BindingBroughtBack = {};
     BankRead = {};
     for (auto& name : RowName) name.clear();
     RowSend = {};

@@ -19,6 +19,10 @@ inline std::string PhantomPath;                 // file the shown bank was read 
 inline int PhantomProg = 0;                     // the current slot of the program grid
 inline std::array<std::string, 100> BankPaths;  // the file each bank is bound to ("" none)
 inline bool ListRead = false;                   // the list file's bindings were read in this run
+// The bank's changes were brought back at the start with the file they were bound to then: the
+// list file's line for it is not taken (it may name a file the bank was saved to after those
+// changes were kept, which holds other programs than the bank now does).
+inline std::array<bool, 100> BindingBroughtBack{};
 // The bank's slots hold what its file holds (read, written or emptied in this run), besides its
 // changes: a bank given programs before its file was ever read is not.
 inline std::array<bool, 100> BankRead{};

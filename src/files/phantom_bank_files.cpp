@@ -144,6 +144,11 @@ void ReadWritePHAN(const std::string& mode)
         std::string unusable;  // entries that are there but cannot be read, each with its reason
         while (!in.atEnd() && bank < 100) {
             const std::string line = in.readLine().toStdString();
+            // A bank whose changes came back at the start keeps the file it had with them.
+            if (BindingBroughtBack[bank]) {
+                ++bank;
+                continue;
+            }
             const bool there = UsablePath(line) && Exists(line);
             if (!there && !line.empty()) missing += "\n" + line;
             // A path that is there stays bound, readable or not: the user may mend what is wrong.
@@ -155,7 +160,7 @@ void ReadWritePHAN(const std::string& mode)
             LogPhantomPath(there ? line : std::string(), bank);
             ++bank;
         }
-        if (bank == 0) LogPhantomPath("", 0);  // an empty file reads as one blank line
+        if (bank == 0 && !BindingBroughtBack[0]) LogPhantomPath("", 0);  // an empty file reads as one blank line
         if (!missing.empty()) PlainBox::Show("Cannot locate file: " + missing);
         if (!unusable.empty()) PlainBox::Show(unusable);
     } else if (mode == "W") {

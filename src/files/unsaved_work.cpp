@@ -276,7 +276,8 @@ std::string Restore(Store store, const Bytes& file)
                 for (int s = 0; s < 128; ++s) Phantom_Module::PHANP[kept.bank][s] = std::move(kept.programs[s]);
                 Phantom_Module::PhantomBankChg[kept.bank] = true;
                 Phantom_Module::BankRead[kept.bank] = kept.read;
-                if (!kept.path.empty()) Phantom_Module::BankPaths[kept.bank] = kept.path;
+                Phantom_Module::BankPaths[kept.bank] = kept.path;
+                Phantom_Module::BindingBroughtBack[kept.bank] = true;
             }
             return {};
         }

@@ -504,9 +504,11 @@ bool Driver::Restart(bool crowded)
     // there, and the next quit names it); anything else no file kept is gone.
     model_.snapshotsUnsaved = model_.carried.count("ed.snapshots") > 0;
     model_.libraryUnsaved = model_.carried.count("ed.library") > 0;
+    // So does each phantom bank the kept work holds, even one saved after an editor killed last
+    // kept it (as the library and the snapshot list do): the start cannot know of that save.
     std::set<int> carriedBanks;
-    for (int bank : model_.phantomChanged)
-        if (model_.carried.count("ed.phantom." + std::to_string(bank))) carriedBanks.insert(bank);
+    for (const auto& [key, value] : model_.carried)
+        if (key.rfind("ed.phantom.", 0) == 0) carriedBanks.insert(std::stoi(key.substr(11)));
     model_.phantomChanged = carriedBanks;
     if (model_.plugged && !WaitFor([] { return Midi_Module::SynthPortClosed().empty() && SynthPortsConnected(); },
                                    "the editor started again to connect to the synthesizer"))

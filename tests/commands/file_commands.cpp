@@ -374,13 +374,19 @@ void AddQuit(std::vector<Command>& all)
                        d.Then([&d, listed, asks](const State&) {
                            const std::string expected = asks ? "Not saved yet: " + listed + "." : "";
                            bool named = false;
+                           std::string asked = "no quit question";
                            for (const std::string& text : d.Boxes())
-                               if (text.rfind("Are you sure you want to exit?", 0) == 0)
+                               if (text.rfind("Are you sure you want to exit?", 0) == 0) {
                                    named = asks ? text.find("\n" + expected) != std::string::npos
                                                 : text == "Are you sure you want to exit?";
+                                   asked = "it asked: " + text;
+                               }
+                           if (qEnvironmentVariableIntValue("RV_FUZZ_VERBOSE"))
+                               std::fprintf(stderr, "  the quit question: %s\n", asked.c_str());
                            if (!named)
                                d.Fail("quit-question", "the quit question does not name exactly the unsaved work (" +
-                                                           (asks ? expected : std::string("nothing")) + ")");
+                                                           (asks ? expected : std::string("nothing")) + "; " +
+                                                           asked + ")");
                        });
                        // A save cancelled stops the quit; with nothing to save through a dialog (only
                        // drawing, kept in its wave) "Save and Quit" quits.

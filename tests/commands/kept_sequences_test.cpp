@@ -225,7 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A quit the user declined writes nothing: a row mapped in the controller map window that
         // stays open is not in the map's file, and the editor killed then starts without it.
         Kept{"AQuitDeclinedWritesNoControllerMap", 11,
-             "cc.open; cc.row 0 7 39 1; quit 0; editor.kill; restart 0"}),
+             "cc.open; cc.row 0 7 39 1; quit 0; editor.kill; restart 0"},
+        // Phantom bank changes a killed editor brings back are bound to the file they had when kept
+        // (none here), not to the file the bank was saved to after that.
+        Kept{"PhantomChangesBroughtBackAfterAKillKeepTheirFile", 10,
+             "prog.editprogram; prog.select 3 1; ph.add 1 1; session.end; restart 0; ph.add 1 1; ph.save 2; "
+             "editor.kill; restart 0; ph.insert 1; quit 0"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

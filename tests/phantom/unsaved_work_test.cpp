@@ -184,6 +184,69 @@ TEST_F(UnsavedWorkTest, QuitNamesUnsavedWorkAndSavesLetsGoOrStays)
 // The work each store kept at the end of the session comes back whole at the next start, still
 // unsaved. A kept file that is damaged or cannot be read is told by name and moved aside with what
 // it holds (never written over); the other stores come back all the same.
+// An editor that ended without writing again (killed, crashed) brings back the phantom bank
+// changes its last end or checkpoint kept, bound to the file they had then, never to a file the
+// bank was saved to afterwards: that file holds what the bank held at that save, and saving these
+// older changes into it would replace it. The list file is still read for the other banks.
+TEST_F(UnsavedWorkTest, PhantomChangesBroughtBackKeepTheFileTheyWereKeptWith)
+{
+    const auto bankSlots = [](int bank) {
+        Bytes all;
+        for (const auto& slot : Phantom_Module::PHANP[bank]) all += slot ? slot->Data + slot->Name + "|" : "|";
+        return all;
+    };
+    for (const bool boundWhenKept : {false, true}) {
+        SCOPED_TRACE(boundWhenKept ? "bound to a file when kept" : "bound to no file when kept");
+        delete PhanSnd::existing();
+        Phantom_Module::ClearAll();
+        TestEnv::ClearFolders();
+        // Bank 2 saved to a file of its own: only the list file keeps its binding.
+        PhanSnd* w = Window();
+        Phantom_Module::ChangePhanBank(1);
+        w->AddBT_Action();
+        Answer(Path("Other.syx"));
+        ASSERT_TRUE(Phantom_Module::SaveCurrentBankAs());
+        // Bank 1 changed (after a save, when bound), and the change kept.
+        Phantom_Module::ChangePhanBank(0);
+        Phantom_Module::PhantomProg = 3;
+        w->AddBT_Action();
+        if (boundWhenKept) {
+            Answer(Path("Kept Bank.syx"));
+            ASSERT_TRUE(Phantom_Module::SaveCurrentBankAs());
+            w->mnuInit();
+        }
+        const Captions kept{boundWhenKept ? "phantom bank 1 (Kept Bank)" : "phantom bank 1"};
+        ASSERT_EQ(UnsavedWork::Pending(), kept);
+        ASSERT_TRUE(UnsavedWork::Keep(UnsavedWork::Store::PhantomBanks));
+        const Bytes keptSlots = bankSlots(0);
+        // Then bank 1 saved under another name (the list file follows at once), given another
+        // program, and saved again: the file holds more than the kept changes.
+        Answer(Path("Later.syx"));
+        ASSERT_TRUE(Phantom_Module::SaveCurrentBankAs());
+        Phantom_Module::PhantomProg = 5;
+        w->AddBT_Action();
+        ASSERT_TRUE(Phantom_Module::SaveBankToItsFile(0));
+        ASSERT_TRUE(UnsavedWork::Pending().empty());
+        const Bytes later = TestEnv::ReadFile(Path("Later.syx"));
+
+        // The editor ends writing nothing; the next start brings back what was kept, and the
+        // window, opening, reads the list file.
+        delete PhanSnd::existing();
+        Phantom_Module::ClearAll();
+        EXPECT_TRUE(UnsavedWork::BringBack().empty());
+        Window();
+        EXPECT_EQ(UnsavedWork::Pending(), kept);
+        EXPECT_EQ(Phantom_Module::BankPaths[0], boundWhenKept ? Path("Kept Bank.syx") : std::string());
+        EXPECT_EQ(bankSlots(0), keptSlots);
+        EXPECT_EQ(Phantom_Module::BankPaths[1], Path("Other.syx"));
+        // Saved as the quit saves it, the kept changes never go into the later file.
+        if (boundWhenKept) {
+            ASSERT_TRUE(Phantom_Module::SaveBankToItsFile(0));
+            EXPECT_EQ(TestEnv::ReadFile(Path("Later.syx")), later);
+        }
+    }
+}
+
 TEST_F(UnsavedWorkTest, AKeptFileThatCannotBeReadIsToldByNameAndTheOthersComeBack)
 {
     using UnsavedWork::Store;
