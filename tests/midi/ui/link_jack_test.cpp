@@ -396,6 +396,36 @@ TEST_F(LinkTest, AnIdleEditorWakesForNoWatchYetSeesThePortsGoAndComeBack)
     EXPECT_TRUE(WaitFor([] { return !MidiLink::Polling() && !JackMidi::Watching(); }));
 }
 
+// Connected and idle, neither watch looks, so nothing but libjack's report of the server's end
+// can tell the editor of it: a server killed, or ended as asked, is said gone at once all the
+// same, no port is listed without it, and once a server of its name is back the editor connects
+// again and both watches rest once more.
+TEST_F(LinkTest, AnIdleEditorHearsTheServerGoWithoutAWatchAndConnectsAgainOnceItIsBack)
+{
+    enum class End { Killed, EndedAsAsked };
+    for (const End end : {End::Killed, End::EndedAsAsked}) {
+        SCOPED_TRACE(end == End::Killed ? "killed" : "ended as asked");
+        ASSERT_TRUE(WaitFor([] { return !MidiLink::Polling() && !JackMidi::Watching(); }));
+        StatusRecord status;
+        if (end == End::Killed)
+            server_->Kill();
+        else
+            ASSERT_TRUE(server_->End());
+        synth.reset();
+        ASSERT_TRUE(WaitFor([] { return MidiLink::ServerLost(); }, 20000));
+        EXPECT_EQ(JackMidi::State(), JackMidi::Server::Gone);
+        EXPECT_TRUE(status.Saw(" OFF-LINE: " + MidiLink::ServerGoneText(true)));
+        EXPECT_EQ(Midi_Module::SynthPortClosed(), "The JACK server has gone away");
+        EXPECT_EQ(Midi_Module::MIDIPORT_IN_COUNT, 0);
+        EXPECT_EQ(Midi_Module::MIDIPORT_OUT_COUNT, 0);
+        ASSERT_TRUE(JackMidi::Settle(20000));
+
+        RestartServer();
+        ExpectReconnected(status);
+        EXPECT_TRUE(WaitFor([] { return !MidiLink::Polling() && !JackMidi::Watching(); }));
+    }
+}
+
 TEST_F(LinkTest, MidiSetupListsThePortsThereAreWhileTheServerGoesAndComesBack)
 {
     StatusRecord status;
