@@ -311,7 +311,13 @@ bool Driver::MakeRoom(int places)
     crowd_->write(("room " + std::to_string(places) + "\n").c_str());
     const std::string said = CrowdLine();
     if (said.rfind("room", 0) == 0) return true;
-    found_.push_back({"stalled", "no place came free in the crowded server: \"" + said + "\""});
+    // Whether the crowd is stuck or went (a crash inside libjack, say) tells what to look at.
+    std::string crowd = "the crowd still runs, moving no more";
+    if (crowd_->state() == QProcess::NotRunning)
+        crowd = crowd_->exitStatus() == QProcess::CrashExit
+                    ? "the crowd crashed (" + crowd_->errorString().toStdString() + ")"
+                    : "the crowd ended with status " + std::to_string(crowd_->exitCode());
+    found_.push_back({"stalled", "no place came free in the crowded server: \"" + said + "\"; " + crowd});
     return false;
 }
 
