@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <map>
 
 #include "app/application.h"
 #include "app/message_box_window.h"
@@ -62,7 +65,7 @@ const char* const kKeyboardOut = ":Keyboard:out";
 
 std::string Slot(int bank, int slot)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%c%03d", 'A' + bank, slot + 1);
     return text;
 }
@@ -153,8 +156,13 @@ void PutControllerMap(Bytes& map)
 {
     map = Midi_Module::CCMapActive ? "on:" : "off:";
     for (int r = 0; r < 128; ++r) {
-        map += Number(CNtMapModule::CCMapNo[r]) + "," + Number(CNtMapModule::CCMapOn[r]);
-        for (int t = 0; t < 4; ++t) map += "," + Number(CNtMapModule::CCMapPar[t][r]);
+        map += Number(CNtMapModule::CCMapNo[r]);
+        map += ',';
+        map += Number(CNtMapModule::CCMapOn[r]);
+        for (int t = 0; t < 4; ++t) {
+            map += ',';
+            map += Number(CNtMapModule::CCMapPar[t][r]);
+        }
         map += ";";
     }
 }
@@ -252,6 +260,43 @@ Driver::~Driver()
     qputenv("RV_MIDI_API", "none");
 }
 
+namespace {
+
+// Where the threads of a process wait, from the kernel's view: "main: S in unix_stream_read_generic;
+// 245 others: 240 S in unix_stream_read_generic, 5 S in futex_do_wait". What tells a thread stuck
+// on the server's answer from one waiting for a thread of its own.
+std::string WhereThreadsWait(qint64 pid)
+{
+    if (pid <= 0) return "no process";
+    const QString root = QString("/proc/%1/task").arg(pid);
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString("?");
+    };
+    std::string main;
+    std::map<std::string, int> others;
+    for (const QString& task : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // "tid (name) state ...": the state follows the last parenthesis.
+        const QString stat = read(root + "/" + task + "/stat");
+        const qsizetype close = stat.lastIndexOf(')');
+        const QString state = close >= 0 ? stat.mid(close + 2, 1) : "?";
+        const std::string where = (state + " in " + read(root + "/" + task + "/wchan")).toStdString();
+        if (task.toLongLong() == pid) main = where;
+        else ++others[where];
+    }
+    std::string told = "main: " + (main.empty() ? "gone" : main);
+    int count = 0;
+    for (const auto& [where, n] : others) count += n;
+    if (count) {
+        told += "; " + std::to_string(count) + " others:";
+        for (const auto& [where, n] : others) told += " " + std::to_string(n) + " " + where + ",";
+        told.pop_back();
+    }
+    return told;
+}
+
+}  // namespace
+
 std::string Driver::CrowdLine()
 {
     if (!crowd_) return {};
@@ -294,7 +339,8 @@ bool Driver::CrowdServer()
     unsigned count = 0, status = 0;
     if (qEnvironmentVariableIntValue("RV_FUZZ_VERBOSE")) std::fprintf(stderr, "  the crowd: %s\n", said.c_str());
     if (std::sscanf(said.c_str(), "full %u %x", &count, &status) != 2) {
-        found_.push_back({"stalled", "the server did not come to refuse the crowd's clients: \"" + said + "\""});
+        found_.push_back(
+            {"stalled", "the server did not come to refuse the crowd's clients: \"" + said + "\"; " + CrowdState()});
         return false;
     }
     // A server that runs refuses a client otherwise than libjack says when it reaches none.
@@ -311,14 +357,20 @@ bool Driver::MakeRoom(int places)
     crowd_->write(("room " + std::to_string(places) + "\n").c_str());
     const std::string said = CrowdLine();
     if (said.rfind("room", 0) == 0) return true;
-    // Whether the crowd is stuck or went (a crash inside libjack, say) tells what to look at.
-    std::string crowd = "the crowd still runs, moving no more";
-    if (crowd_->state() == QProcess::NotRunning)
-        crowd = crowd_->exitStatus() == QProcess::CrashExit
-                    ? "the crowd crashed (" + crowd_->errorString().toStdString() + ")"
-                    : "the crowd ended with status " + std::to_string(crowd_->exitCode());
-    found_.push_back({"stalled", "no place came free in the crowded server: \"" + said + "\"; " + crowd});
+    found_.push_back({"stalled", "no place came free in the crowded server: \"" + said + "\"; " + CrowdState()});
     return false;
+}
+
+std::string Driver::CrowdState()
+{
+    // Whether the crowd is stuck or went (a crash inside libjack, say), and where a stuck one's
+    // threads and the server's wait, tells what to look at.
+    if (crowd_->state() == QProcess::NotRunning)
+        return crowd_->exitStatus() == QProcess::CrashExit
+                   ? "the crowd crashed (" + crowd_->errorString().toStdString() + ")"
+                   : "the crowd ended with status " + std::to_string(crowd_->exitCode());
+    return "the crowd still runs, moving no more (its threads, " + WhereThreadsWait(crowd_->processId()) +
+           "; the server's, " + (Server() ? WhereThreadsWait(Server()->ProcessId()) : "none") + ")";
 }
 
 void Driver::EndCrowd()

@@ -308,6 +308,8 @@ private:
     void EndCrowd();
     // The crowd's next line; empty when none came.
     std::string CrowdLine();
+    // Whether the crowd went, or where its threads and the server's wait: for a finding.
+    std::string CrowdState();
     // The cut armed (CutAtHandover): the MidiTap listener's id, what it waits for and whether it came.
     struct Cut {
         int listener = 0;

@@ -50,6 +50,7 @@ public:
         killed_ = true;
     }
     bool Ended() { return server_.state() == QProcess::NotRunning || server_.waitForFinished(0); }
+    qint64 ProcessId() const { return server_.processId(); }
     // The server ends as when asked to (SIGTERM): it tells its clients and leaves. False when it
     // had not ended within a minute.
     bool End() { return server_.state() == QProcess::NotRunning || EndsWhenAsked(); }
