@@ -250,8 +250,9 @@ Driver::~Driver()
     // The next run's clients find the server's table as they would without this one: a crowd goes
     // with the server, which starts again (cleaning up the clients of a process that went takes
     // a server far longer).
-    if (crowd_) {
+    if (crowd_ || serverCrowded_) {
         EndCrowd();
+        serverCrowded_ = false;
         if (JackServer* server = Server()) {
             server->Kill();
             server->Restart();
@@ -297,7 +298,7 @@ std::string WhereThreadsWait(qint64 pid)
 
 }  // namespace
 
-std::string Driver::CrowdLine()
+std::string Driver::CrowdLine(int quietMs)
 {
     if (!crowd_) return {};
     const auto read = [this] {
@@ -306,9 +307,9 @@ std::string Driver::CrowdLine()
     };
     // Each client the crowd opens or closes takes the server a while (it tells every other client;
     // seconds a client on a busy machine): the crowd says "." for each, and the wait goes on as long
-    // as it does, until its answer. Only a crowd that moves no more for four minutes is stuck.
+    // as it does, until its answer. Only a crowd that moves no more for quietMs is stuck.
     for (;;) {
-        WaitUntil(read, 240000);
+        WaitUntil(read, quietMs);
         read();
         const std::size_t end = crowdOutput_.find('\n');
         if (end == std::string::npos) return {};
@@ -326,6 +327,7 @@ bool Driver::CrowdServer()
         crowd_->setStandardErrorFile(QProcess::nullDevice());
         crowd_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         crowd_->start(QCoreApplication::applicationDirPath() + "/jack_crowd", {});
+        serverCrowded_ = true;
         if (!crowd_->waitForStarted(10000)) {
             found_.push_back({"stalled", "the crowd of JACK clients (bin/jack_crowd) did not start"});
             crowd_.reset();
@@ -335,7 +337,7 @@ bool Driver::CrowdServer()
         crowd_->write("fill\n");
     }
     // "full COUNT STATUS": libjack's status for the client refused.
-    const std::string said = CrowdLine();
+    const std::string said = CrowdLine(240000);
     unsigned count = 0, status = 0;
     if (qEnvironmentVariableIntValue("RV_FUZZ_VERBOSE")) std::fprintf(stderr, "  the crowd: %s\n", said.c_str());
     if (std::sscanf(said.c_str(), "full %u %x", &count, &status) != 2) {
@@ -355,10 +357,23 @@ bool Driver::MakeRoom(int places)
 {
     if (!crowd_) return true;
     crowd_->write(("room " + std::to_string(places) + "\n").c_str());
-    const std::string said = CrowdLine();
+    const int quietMs = 90000;
+    const std::string said = CrowdLine(quietMs);
     if (said.rfind("room", 0) == 0) return true;
-    found_.push_back({"stalled", "no place came free in the crowded server: \"" + said + "\"; " + CrowdState()});
-    return false;
+    if (crowd_->state() == QProcess::NotRunning) {
+        found_.push_back({"stalled", "no place came free in the crowded server: \"" + said + "\"; " + CrowdState()});
+        return false;
+    }
+    // Now and then, on a busy machine, a crowd's client never comes back from its close (where
+    // it and the server wait is printed). The crowd's process ends instead: the server frees the
+    // places of every client it had, one after another, and the editor must still get in by
+    // itself, which is what this step holds. A server that frees none leaves the editor out, and
+    // that is found.
+    std::fprintf(stderr, "the crowd of JACK clients closed none for %d s; it is ended instead (%s)\n",
+                 quietMs / 1000, CrowdState().c_str());
+    EndCrowd();
+    crowdEnded_ = true;
+    return true;
 }
 
 std::string Driver::CrowdState()
@@ -545,9 +560,14 @@ bool Driver::Restart(bool crowded)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         if (!MakeRoom(8)) return false;
-        if (!model_.plugged &&
-            !WaitFor([] { return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting(); },
-                     "the editor to get into the server once a place came free"))
+        // Places come free at once when the crowd's clients close; a server cleaning up after an
+        // ended crowd frees them one by one, each told to every other client first.
+        const auto in = [] { return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting(); };
+        if (crowdEnded_) {
+            crowdEnded_ = false;
+            WaitUntil(in, 240000);
+        }
+        if (!model_.plugged && !WaitFor(in, "the editor to get into the server once a place came free"))
             return false;
     }
     // A new run of the editor: its edit buffers hold nothing, no drawing is on its canvas, and

@@ -306,10 +306,14 @@ private:
     bool MakeRoom(int places);
     // The crowd's process ends (its clients go with it, as the server cleans them up).
     void EndCrowd();
-    // The crowd's next line; empty when none came.
-    std::string CrowdLine();
+    // The crowd's next line; empty when none came, nor a client opened or closed, for quietMs.
+    std::string CrowdLine(int quietMs);
     // Whether the crowd went, or where its threads and the server's wait: for a finding.
     std::string CrowdState();
+    // The crowd was ended because its clients closed no more: the server frees their places slowly.
+    bool crowdEnded_ = false;
+    // A crowd has been on the server this run (its clients may still be going).
+    bool serverCrowded_ = false;
     // The cut armed (CutAtHandover): the MidiTap listener's id, what it waits for and whether it came.
     struct Cut {
         int listener = 0;
