@@ -8,6 +8,11 @@
 # (it must find nothing).
 #
 #   scripts/checker_reach.sh [-n seeds] [-s steps] [-j runs at once] [-e edition] [-b] [-r] [fault.patch ...]
+#   scripts/checker_reach.sh -c [fault.patch ...]
+#
+# -c only checks that each fault still applies to the sources as committed (the index), naming
+# each one that does not, and fails if one does not: a fault that no longer applies measures
+# nothing (the suite runs this check).
 #
 # Defaults: 20 seeds of 60 steps on each edition (-e 10 or -e 11: that one alone, for a fault only
 # one edition can show), one run at a time, every fault, in the test build
@@ -27,7 +32,8 @@ jobs=1
 baseline=0
 release=0
 editions="10 11"
-while getopts "n:s:j:e:br" opt; do
+check=0
+while getopts "n:s:j:e:brc" opt; do
   case $opt in
     n) seeds=$OPTARG ;;
     s) steps=$OPTARG ;;
@@ -35,7 +41,8 @@ while getopts "n:s:j:e:br" opt; do
     b) baseline=1 ;;
     r) release=1 ;;
     e) editions=$OPTARG ;;
-    *) sed -n '2,23p' "$0" >&2; exit 2 ;;
+    c) check=1 ;;
+    *) sed -n '2,28p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -45,6 +52,17 @@ export RV_REACH_WRAP=${RV_REACH_WRAP-$repo/tests/support/own_dev_shm.sh}
 faults=("$@")
 if [ ${#faults[@]} -eq 0 ]; then
   faults=("$repo"/scripts/checker_faults/*.patch)
+fi
+if [ "$check" = 1 ]; then
+  stale=0
+  for patch in "${faults[@]}"; do
+    if ! git -C "$repo" apply --check --cached "$patch" 2>/dev/null; then
+      echo "$(basename "$patch" .patch) does not apply to the sources as committed"
+      stale=1
+    fi
+  done
+  [ "$stale" = 0 ] && echo "each of ${#faults[@]} faults applies"
+  exit "$stale"
 fi
 work=${RV_REACH_DIR:-${TMPDIR:-/tmp}/checker-reach}
 tree=$work/tree
