@@ -17,7 +17,7 @@ void BM_MakeFlowBackground(benchmark::State& state)
     for (auto _ : state) {
         SkinPictures::ClearCache();  // so that every plate is composed, not taken from the plate cache
         Flow_Graf_Module::MakeFlow();
-        benchmark::DoNotOptimize(Flow_Graf_Module::FlowBack.constBits());
+        benchmark::DoNotOptimize(Flow_Graf_Module::FlowBack.Get().constBits());
     }
 }
 BENCHMARK(BM_MakeFlowBackground)->Unit(benchmark::kMillisecond);
@@ -62,7 +62,7 @@ void BM_LoadKnobFrames(benchmark::State& state)
 {
     for (auto _ : state) {
         Knob_module::LoadKnob();
-        benchmark::DoNotOptimize(GraphicsMod::KNOBimg[57].constBits());
+        benchmark::DoNotOptimize(GraphicsMod::KNOBimg.Get()[57].constBits());
     }
 }
 BENCHMARK(BM_LoadKnobFrames)->Unit(benchmark::kMillisecond);

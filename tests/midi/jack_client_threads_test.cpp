@@ -72,7 +72,9 @@ TEST_F(JackClientThreadsTest, AStoppedServersCycleStillRunningIsWaitedFor)
         ASSERT_TRUE(out.Open("out"));
         SimInput in("In", [](const Bytes&, SimInput::Arrival) {});
         ASSERT_TRUE(in.Open("in"));
-        if (connected) ASSERT_TRUE(out.ConnectTo("In:in"));
+        if (connected) {
+            ASSERT_TRUE(out.ConnectTo("In:in"));
+        }
         ASSERT_TRUE(WaitWithoutEvents([&] { return slow.Ended() >= 3 && out.Cycles() >= 3; }, 20000));
 
         slow.Hold();

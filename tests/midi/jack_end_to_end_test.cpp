@@ -462,10 +462,11 @@ TEST_F(PacingTest, QueuePausesAreTheGapsOnTheWire)
     ASSERT_EQ(heard.messages.size(), kPauses.size());
     for (std::size_t i = 0; i < heard.messages.size(); ++i) {
         EXPECT_EQ(heard.messages[i], Change(static_cast<int>(i)));  // in order, whatever the timing
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(synth->GapAtMost(i - 1, i), std::chrono::milliseconds(kPauses[i]))
                 << "gap " << i << ": " << heard.GapMs(i) << " ms between the cycles that brought them, for "
                 << kPauses[i];
+        }
     }
 }
 

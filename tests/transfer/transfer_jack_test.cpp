@@ -374,7 +374,9 @@ TEST_F(TransferJackTest, ARequestAskedAgainAndClosedAtOnceNeverReachesTheSynthes
         ASSERT_TRUE(
             RunUntil([&] { return OutputQueue::get().Idle() && synth->Cycles() >= cycles + 3 && synth->Settled(); }));
         const std::vector<Bytes> heard = synth->Received();
-        if (inTime) EXPECT_EQ(std::count(heard.begin(), heard.end(), ProgramRequest(1, 5)), 1);
+        if (inTime) {
+            EXPECT_EQ(std::count(heard.begin(), heard.end(), ProgramRequest(1, 5)), 1);
+        }
         TransferTest::DropWindows();
     }
     EXPECT_TRUE(inTime) << "the Close never came before the request asked again was due";

@@ -164,7 +164,9 @@ TEST_F(TransmitReceiptsTest, EachMessageFollowsTheOneBeforeByItsWireTimeFromWhen
         const auto name = at([n](const Bytes& m) { return IsName(m, 0, n); });
         ASSERT_TRUE(dump && name);
         EXPECT_GE(synth->GapAtMost(*dump, *name), wire(228));
-        if (n == kHeld) EXPECT_LT(synth->GapAtMost(*name, *dump).count(), 0) << "the name left before its dump";
+        if (n == kHeld) {
+            EXPECT_LT(synth->GapAtMost(*name, *dump).count(), 0) << "the name left before its dump";
+        }
         if (n == 0) continue;
         const auto before = at([n](const Bytes& m) { return IsName(m, 0, n - 1); });
         ASSERT_TRUE(before);

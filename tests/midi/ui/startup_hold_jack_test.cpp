@@ -170,9 +170,10 @@ TEST_P(StartupHoldStopTest, WhatStillWaitsIsLostWhenTheBackEndStops)
     const std::uint64_t lostAtStart = Midi_Module::LostSends();
     const HandedOver record;
     StartEditor(11);
-    if (server)
+    if (server) {
         ASSERT_TRUE(
             WaitFor([] { return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting(); }, 20000));
+    }
     // The start-up's messages still wait.
     EXPECT_TRUE(Midi_Module::HoldsSends());
     const std::uint64_t lostBefore = Midi_Module::LostSends();
