@@ -270,18 +270,12 @@ std::string WhereThreadsWait(qint64 pid)
 {
     if (pid <= 0) return "no process";
     const QString root = QString("/proc/%1/task").arg(pid);
-    const auto read = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString("?");
-    };
     std::string main;
     std::map<std::string, int> others;
     for (const QString& task : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        // "tid (name) state ...": the state follows the last parenthesis.
-        const QString stat = read(root + "/" + task + "/stat");
-        const qsizetype close = stat.lastIndexOf(')');
-        const QString state = close >= 0 ? stat.mid(close + 2, 1) : "?";
-        const std::string where = (state + " in " + read(root + "/" + task + "/wchan")).toStdString();
+        QFile wchan(root + "/" + task + "/wchan");
+        const QString waits = wchan.open(QIODevice::ReadOnly) ? QString::fromUtf8(wchan.readAll()).trimmed() : "?";
+        const std::string where = JackServer::ThreadState(pid, task) + (" in " + waits.toStdString());
         if (task.toLongLong() == pid) main = where;
         else ++others[where];
     }
@@ -372,7 +366,6 @@ bool Driver::MakeRoom(int places)
     std::fprintf(stderr, "the crowd of JACK clients closed none for %d s; it is ended instead (%s)\n",
                  quietMs / 1000, CrowdState().c_str());
     EndCrowd();
-    crowdEnded_ = true;
     return true;
 }
 
@@ -563,10 +556,7 @@ bool Driver::Restart(bool crowded)
         // Places come free at once when the crowd's clients close; a server cleaning up after an
         // ended crowd frees them one by one, each told to every other client first.
         const auto in = [] { return JackMidi::State() == JackMidi::Server::Up && !MidiLink::Connecting(); };
-        if (crowdEnded_) {
-            crowdEnded_ = false;
-            WaitUntil(in, 240000);
-        }
+        if (!crowd_) WaitUntil(in, 240000);
         if (!model_.plugged && !WaitFor(in, "the editor to get into the server once a place came free"))
             return false;
     }

@@ -302,7 +302,8 @@ private:
     // time, else takes the places that came free since); false (with a violation) when the server
     // did not come to refuse a client, or refused it as libjack says when no server runs.
     bool CrowdServer();
-    // That many of the crowd's clients close: places in the server come free.
+    // That many of the crowd's clients close: places in the server come free. A crowd whose
+    // clients close no more is ended instead (it is gone after).
     bool MakeRoom(int places);
     // The crowd's process ends (its clients go with it, as the server cleans them up).
     void EndCrowd();
@@ -310,8 +311,6 @@ private:
     std::string CrowdLine(int quietMs);
     // Whether the crowd went, or where its threads and the server's wait: for a finding.
     std::string CrowdState();
-    // The crowd was ended because its clients closed no more: the server frees their places slowly.
-    bool crowdEnded_ = false;
     // A crowd has been on the server this run (its clients may still be going).
     bool serverCrowded_ = false;
     // The cut armed (CutAtHandover): the MidiTap listener's id, what it waits for and whether it came.

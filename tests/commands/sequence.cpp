@@ -27,7 +27,10 @@ std::string Text(const std::vector<Step>& steps)
     for (const Step& s : steps) {
         if (!text.empty()) text += "; ";
         text += s.command;
-        for (int a : s.args) text += " " + std::to_string(a);
+        for (int a : s.args) {
+            text += ' ';
+            text += std::to_string(a);
+        }
     }
     return text;
 }

@@ -484,7 +484,10 @@ void AddTransfers(std::vector<Command>& all)
                            CloseWindow(d, still);
                            if (still && d.Synth().Plugged()) {
                                // What the editor says once closed (a notice) counts too.
-                               if (M_TRN* again = M_TRN::existing()) *said += "\n" + again->Stat->text().toStdString();
+                               if (M_TRN* again = M_TRN::existing()) {
+                                   *said += '\n';
+                                   *said += again->Stat->text().toStdString();
+                               }
                            }
                        }});
 }

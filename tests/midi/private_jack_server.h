@@ -100,6 +100,17 @@ public:
         if (Launch() && Answers()) EndsWhenAsked();
     }
 
+    // A thread's state letter from its stat line in /proc ("S", "T", ...; "?" when unreadable).
+    static char ThreadState(qint64 pid, const QString& thread)
+    {
+        QFile stat(QString("/proc/%1/task/%2/stat").arg(pid).arg(thread));
+        if (!stat.open(QIODevice::ReadOnly)) return '?';
+        const QByteArray line = stat.readAll();
+        // "pid (name) state ...": the name may hold spaces and parentheses.
+        const qsizetype close = line.lastIndexOf(')');
+        return close < 0 || close + 2 >= line.size() ? '?' : line.at(close + 2);
+    }
+
 private:
     // Whether every thread of the process is stopped (by a signal): "T" in each one's stat.
     static bool Stopped(pid_t pid)
@@ -107,14 +118,8 @@ private:
         const QDir tasks(QString("/proc/%1/task").arg(pid));
         const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         if (ids.isEmpty()) return false;
-        for (const QString& id : ids) {
-            QFile stat(tasks.filePath(id + "/stat"));
-            if (!stat.open(QIODevice::ReadOnly)) return false;
-            const QByteArray line = stat.readAll();
-            // "pid (name) state ...": the name may hold spaces and parentheses.
-            const qsizetype close = line.lastIndexOf(')');
-            if (close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'T') return false;
-        }
+        for (const QString& id : ids)
+            if (ThreadState(pid, id) != 'T') return false;
         return true;
     }
     // Asked to end, the server waits for each client it still has (several seconds for one that
