@@ -12,6 +12,7 @@
 #include <time.h>
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -155,6 +156,57 @@ private:
     std::deque<Clock::time_point> replies_;
     Clock::time_point lastReply_{};
 };
+
+// A control's place in its window, as x,y,w,h.
+QString PlaceIn(const QWidget* window, const QWidget* control)
+{
+    const QPoint at = control->mapTo(window, QPoint(0, 0));
+    return QString("%1,%2,%3,%4").arg(at.x()).arg(at.y()).arg(control->width()).arg(control->height());
+}
+
+QString Place(const QWidget* window)
+{
+    const QRect g = window->geometry();
+    return QString("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+}
+
+// The bare Qt program beside a round (tests/support/bare_qt_receiver.cpp): woken at the round's
+// arrival times, drawing controls of the same places as the Receive window's bar and status and
+// the main window's status line at the same pace. Its main thread's processor time (ms) and
+// wake-ups, or nothing when it did not run.
+std::optional<std::pair<double, double>> BareReceiver(const QStringList& places,
+                                                      const std::vector<Clock::time_point>& arrivals)
+{
+    if (arrivals.empty()) return std::nullopt;
+    QProcess bare;
+    bare.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bare.start(QCoreApplication::applicationDirPath() + "/bare_qt_receiver", places);
+    if (!bare.waitForStarted(10000)) return std::nullopt;
+    QByteArray times;
+    for (const Clock::time_point at : arrivals)
+        times += QByteArray::number(static_cast<qlonglong>(
+                     std::chrono::duration_cast<std::chrono::microseconds>(at - arrivals.front()).count())) +
+                 '\n';
+    bare.write(times);
+    bare.closeWriteChannel();
+    QEventLoop loop;
+    QObject::connect(&bare, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    if (bare.state() != QProcess::NotRunning) loop.exec();
+    if (bare.state() != QProcess::NotRunning) {
+        bare.kill();
+        bare.waitForFinished(5000);
+        return std::nullopt;
+    }
+    unsigned long messages = 0;
+    double cpu = 0;
+    long wakeUps = 0;
+    if (std::sscanf(bare.readAllStandardOutput().constData(), "messages %lu cpu-ms %lf wake-ups %ld", &messages, &cpu,
+                    &wakeUps) != 3 ||
+        messages != arrivals.size())
+        return std::nullopt;
+    return std::pair{cpu, static_cast<double>(wakeUps)};
+}
 
 class TransferBenchmark : public TransferJackTest
 {
@@ -306,7 +358,9 @@ TEST_F(TransferBenchmark, BankReceiveBesideABareRtMidiClient)
 // is gone and ends the wait), and the wait adds nothing of its own but a look every ten seconds.
 // RV_BENCH_ROUNDS receives (3), each held to the goal; prints each (with the main thread's
 // wake-ups and how often the Receive window's bar and status and the main window's status line
-// were drawn).
+// were drawn), and beside it the floor any Qt window program sets on this machine: a bare one
+// (bin/bare_qt_receiver, a process of its own) woken at the round's arrival times and drawing
+// the same three places at the same pace, with no bound of its own.
 TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
 {
     // The main thread's time in the editor's own code and in the system's (ms), and its context
@@ -335,11 +389,16 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
         QCoreApplication::processEvents();
         w->Event_Activate();
         PaintCounter barPaints{w->PBar}, statusPaints{w->Stat}, linePaints{main->StatA};
+        const QStringList places{Place(w), Place(main), PlaceIn(w, w->PBar), PlaceIn(w, w->Stat),
+                                 PlaceIn(main, main->StatA)};
         std::size_t messages = 0, bytes = 0;
+        std::vector<Clock::time_point> arrivals;
+        arrivals.reserve(256);
         const auto observer = Midi_Rovovez_Module::DispatchObserver;
         Midi_Rovovez_Module::DispatchObserver = [&](const Bytes& m) {
             ++messages;
             bytes += m.size();
+            arrivals.push_back(InputArrival::Current());
         };
         QEventLoop loop;
         QTimer look;
@@ -380,6 +439,18 @@ TEST_F(TransferBenchmark, MainThreadCpuPerReceivedMessage)
         ::testing::Test::RecordProperty("main thread share of a message's time, round " + std::to_string(round),
                                         std::to_string(share.back()));
         EXPECT_TRUE(met) << "round " << round << ": " << 100.0 * share.back() << " %";
+        if (const auto bare = BareReceiver(places, arrivals)) {
+            const double bareShare = bare->first / static_cast<double>(messages) / wireMs;
+            std::cout << "  beside it, a bare Qt program woken at the same times, drawing the same three places at "
+                         "the same pace: "
+                      << bare->first << " ms, " << 100.0 * bareShare << " % a message, "
+                      << bare->second / static_cast<double>(messages) << " wake-ups a message; the editor "
+                      << share.back() / bareShare << " times that" << std::endl;
+            ::testing::Test::RecordProperty("bare Qt program's share, round " + std::to_string(round),
+                                            std::to_string(bareShare));
+        } else {
+            std::cout << "  the bare Qt program beside it did not run (bin/bare_qt_receiver)" << std::endl;
+        }
     }
 }
 
