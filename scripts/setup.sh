@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 mode="${1:-run}"
 
 packages=(build-essential cmake ninja-build pkg-config ccache python3 qt6-base-dev librtmidi-dev
-          libgtest-dev libgmock-dev jackd2 libjack-jackd2-dev fonts-dejavu-core clang libclang-rt-14-dev lld)
+          libgtest-dev libgmock-dev libbenchmark-dev jackd2 libjack-jackd2-dev fonts-dejavu-core clang libclang-rt-14-dev lld)
 missing=()
 for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
 if ((${#missing[@]})); then
@@ -35,8 +35,9 @@ case "$mode" in
     # all newer than ccache would otherwise trust.
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
     export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-    # clang builds the sanitizer configuration about three times faster than gcc.
-    CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON
+    # clang builds the sanitizer configuration about three times faster than gcc. The Google Benchmark
+    # targets are built with it (not run), so that none stops compiling unseen.
+    CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRV_SANITIZE=ON -DRV_BUILD_BENCH=ON
     cmake --build build-test -j "$jobs"
     # Without JACK, as macOS and Windows build it (JACK's stand-in in src/midi/jack/jack_midi.cpp): both
     # editions, and the suites of the core and the shell, which need no JACK server. Without the
