@@ -1,7 +1,8 @@
 // A bare Qt Widgets program that does what any window program must do for each message of a bank
 // receive, and nothing else: it wakes once a message, at the times the editor's messages arrived,
 // and shows a bar and a count in one window and a status line in another, at most four times a
-// second (a change sooner than a quarter of a second after the last drawing waits for the next
+// second, each drawn as cheaply as Qt Widgets draw (an opaque widget that fills its own rectangle
+// and draws its text, and only the strip of the bar that changed) (a change sooner than a quarter of a second after the last drawing waits for the next
 // message after it, or for a timer when none comes). The transfer benchmark sets its main thread's
 // time beside the editor's: what is left between the two is the editor's own.
 //
@@ -13,11 +14,14 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QLabel>
-#include <QProgressBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWidget>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -45,6 +49,57 @@ std::pair<double, long> Thread()
     return {ms(r.ru_utime) + ms(r.ru_stime), r.ru_nvcsw};
 }
 
+// A bar: the strip its fill moved over is all it draws again.
+class Bar : public QWidget
+{
+public:
+    Bar(QWidget* parent, int of) : QWidget(parent), of_(of) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    void SetValue(int value)
+    {
+        const int from = Width(value_), to = Width(value);
+        value_ = value;
+        if (from != to) update(std::min(from, to), 0, std::abs(to - from), height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        const int filled = Width(value_);
+        p.fillRect(event->rect().intersected(QRect(0, 0, filled, height())), Qt::darkBlue);
+        p.fillRect(event->rect().intersected(QRect(filled, 0, width() - filled, height())), Qt::lightGray);
+    }
+
+private:
+    int Width(int value) const { return of_ > 0 ? width() * value / of_ : 0; }
+    int of_;
+    int value_ = 0;
+};
+
+// A line of text on its own background.
+class Line : public QWidget
+{
+public:
+    explicit Line(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    void SetText(const QString& text)
+    {
+        if (text == text_) return;
+        text_ = text;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::lightGray);
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    }
+
+private:
+    QString text_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -62,15 +117,13 @@ int main(int argc, char** argv)
 
     QWidget mainWindow;
     mainWindow.setGeometry(main);
-    QLabel statusLine(&mainWindow);
+    Line statusLine(&mainWindow);
     statusLine.setGeometry(line);
     QWidget receiveWindow;
     receiveWindow.setGeometry(receive);
-    QProgressBar progress(&receiveWindow);
+    Bar progress(&receiveWindow, static_cast<int>(arrivals.size()));
     progress.setGeometry(bar);
-    progress.setRange(0, static_cast<int>(arrivals.size()));
-    progress.setTextVisible(false);
-    QLabel count(&receiveWindow);
+    Line count(&receiveWindow);
     count.setGeometry(status);
     mainWindow.show();
     receiveWindow.show();
@@ -87,9 +140,9 @@ int main(int argc, char** argv)
         lastWait.stop();
         waiting = false;
         lastFrame = Clock::now();
-        progress.setValue(static_cast<int>(handled));
-        count.setText(QString("Program %1 of %2 received").arg(handled).arg(arrivals.size()));
-        statusLine.setText(QString(" RECEIVING: F0 01 20 01 02 00 %1 ...").arg(handled % 128, 2, 16, QChar('0')));
+        progress.SetValue(static_cast<int>(handled));
+        count.SetText(QString("Program %1 of %2 received").arg(handled).arg(arrivals.size()));
+        statusLine.SetText(QString(" RECEIVING: F0 01 20 01 02 00 %1 ...").arg(handled % 128, 2, 16, QChar('0')));
     };
     QObject::connect(&lastWait, &QTimer::timeout, draw);
     std::pair<double, long> before{};

@@ -29,8 +29,10 @@ namespace {
 // output port feeding a client that only listens, as the editor's output feeds the synthesizer's
 // input. An output connected to another client costs its process thread a system call each cycle:
 // as its callback returns, libjack wakes the client it feeds (which an unconnected client, woken by
-// the server and waking nobody, never makes); an input fed by another client costs nothing of the
-// kind (the one feeding it makes the call). The bare sender feeds a listener of its own rather than
+// the server and waking nobody, never makes); an input fed by another client makes no such call
+// (the one feeding it does), yet the comparison rows below show that being fed costs a client more
+// than an unconnected input too, so the editor, which must hear the synthesizer, is best read
+// beside the bare client in its place as well. The bare sender feeds a listener of its own rather than
 // the synthesizer's input: two clients feeding one wake it by turns (the last of them to finish
 // does), which would halve what the editor's output costs while the sender runs.
 // For comparison it also prints a bare client with one MIDI input port connected to nothing, one
