@@ -1,10 +1,11 @@
 // A bare Qt Widgets program that does what any window program must do for each message of a bank
 // receive, and nothing else: it wakes once a message, at the times the editor's messages arrived,
 // and shows a bar and a count in one window and a status line in another, at most four times a
-// second, each drawn as cheaply as Qt Widgets draw (an opaque widget that fills its own rectangle
-// and draws its text, and only the strip of the bar that changed) (a change sooner than a quarter of a second after the last drawing waits for the next
-// message after it, or for a timer when none comes). The transfer benchmark sets its main thread's
-// time beside the editor's: what is left between the two is the editor's own.
+// second (a change sooner than a quarter of a second after the last drawing waits for the next
+// message after it, or for a timer when none comes). Each is drawn as cheaply as Qt Widgets draw:
+// an opaque widget that fills its own rectangle and draws its text, and of the bar only the strip
+// that changed. The transfer benchmark sets its main thread's time beside the editor's: what is
+// left between the two is the editor's own.
 //
 // bare_qt_receiver RECEIVE MAIN BAR STATUS LINE, each geometry as x,y,w,h (the two windows' and the
 // three controls'); standard input: each message's arrival as microseconds after the first, one a
