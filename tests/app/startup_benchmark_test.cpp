@@ -7,7 +7,10 @@
 // (RV_BENCH_ROUNDS starts with each server, 3), with a session bus as a desktop has (SessionBus
 // below). Each start prints when the splash was mapped,
 // when the main window was mapped and when it was drawn (its background on screen), the goal
-// and whether the start met it.
+// and whether the start met it. Beside each start a bare Qt Widgets program (bare_qt_window: one
+// plain window of the splash's size) is started and watched the same way, and its window mapped
+// and drawn printed beside the splash: the floor this machine sets for any Qt Widgets program's
+// first window, which the editor's splash cannot beat. It has no bound of its own.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/types.h>
@@ -15,10 +18,12 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "midi/private_jack_server.h"
 #include "support/test_env.h"
@@ -46,6 +51,15 @@ double Ms(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// "12.3 ms" from the start, or "never".
+std::string At(const std::optional<Clock::time_point>& t, Clock::time_point started)
+{
+    if (!t) return "never";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", Ms(*t - started));
+    return text;
+}
+
 int Rounds()
 {
     const int asked = qEnvironmentVariableIntValue("RV_BENCH_ROUNDS");
@@ -65,10 +79,11 @@ std::string EditorSettings()
 
 #if defined(RV_HAVE_XCB)
 
-// What the X server shows of the start: the first window mapped (the splash), the main window
-// mapped, and the main window drawn. Watches the root window for windows mapped; the main window
-// is the wide one titled as the editor, and it is drawn once a strip along its right edge, where
-// no control lies, shows its background (#0B131A).
+// What the X server shows of a start: the first window mapped (the editor's splash), the window
+// watched for mapped, and that window drawn. Watches the root window for windows mapped; the
+// window watched is the first one of the title given and at least the width given (the editor's
+// main window is the wide one titled as the editor), and it is drawn once a strip along its right
+// edge, where no control lies, shows its background (#0B131A).
 class ScreenWatch
 {
 public:
@@ -84,29 +99,29 @@ public:
     bool ok() const { return ok_; }
 
     struct Moments {
-        std::optional<Clock::time_point> splash, mainMapped, mainDrawn;
+        std::optional<Clock::time_point> first, mapped, drawn;
     };
-    // Watches until the main window is drawn or ms have passed since `from`.
-    Moments Watch(Clock::time_point from, const std::string& title, int ms)
+    // Watches until the window is drawn or ms have passed since `from`.
+    Moments Watch(Clock::time_point from, const std::string& title, int minWidth, int ms)
     {
         Moments seen;
         xcb_window_t main = 0;
         const auto deadline = from + std::chrono::milliseconds(ms);
-        while (!seen.mainDrawn && Clock::now() < deadline) {
+        while (!seen.drawn && Clock::now() < deadline) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection_.get())) {
                 if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
                     const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
                     const auto at = Clock::now();
-                    if (!seen.splash) seen.splash = at;
-                    if (!main && Title(map->window) == title && Width(map->window) >= kMainWidth) {
+                    if (!seen.first) seen.first = at;
+                    if (!main && Title(map->window) == title && Width(map->window) >= minWidth) {
                         main = map->window;
-                        seen.mainMapped = at;
+                        seen.mapped = at;
                     }
                 }
                 std::free(event);
             }
             if (main && Drawn(main)) {
-                seen.mainDrawn = Clock::now();
+                seen.drawn = Clock::now();
                 break;
             }
             pollfd fd{xcb_get_file_descriptor(connection_.get()), POLLIN, 0};
@@ -116,8 +131,6 @@ public:
     }
 
 private:
-    // Narrower windows of the same title (a notice the start shows) are not the main window.
-    static constexpr int kMainWidth = 800;
     int Width(xcb_window_t window)
     {
         xcb_get_geometry_reply_t* geometry =
@@ -236,8 +249,33 @@ private:
 class StartupBenchmark : public ::testing::Test
 {
 protected:
-    // One start of the editor executable on fresh folders; prints what the screen showed when.
-    // False when the main window was not drawn within half a minute.
+    // Starts the executable in env as a user does, watches the screen until the window of that
+    // title and at least that width is drawn (or half a minute has passed), then ends it as the
+    // desktop session does (nothing is asked), else kills it. Times are from `started`.
+    ScreenWatch::Moments StartAndWatch(const QString& program, const QProcessEnvironment& env, const std::string& title,
+                                       int minWidth, Clock::time_point& started)
+    {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        started = Clock::now();
+        process.start(program, {});
+        const ScreenWatch::Moments seen = watch_.Watch(started, title, minWidth, 30000);
+        if (process.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+            if (!process.waitForFinished(20000)) {
+                process.kill();
+                process.waitForFinished(5000);
+            }
+        }
+        return seen;
+    }
+
+    // One start of the editor executable on fresh folders, after one of the bare window in the
+    // same environment; prints what the screen showed when. False when the main window was not
+    // drawn within half a minute.
     bool StartOnce(const char* server, int round)
     {
         QTemporaryDir folders;
@@ -254,55 +292,69 @@ protected:
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.remove("RV_RESOURCES_DIR");  // the editor's own, beside the executable
         if (!busAddress_.isEmpty()) env.insert("DBUS_SESSION_BUS_ADDRESS", busAddress_);
-        QProcess editor;
-        editor.setProcessEnvironment(env);
-        editor.setStandardOutputFile(QProcess::nullDevice());
-        editor.setStandardErrorFile(QProcess::nullDevice());
-        editor.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        const auto started = Clock::now();
-        editor.start(RV_TEST_EDITOR, {});
-        const ScreenWatch::Moments seen = watch_.Watch(started, "Rovovez Pelvarin", 30000);
-        // Ended as the desktop session ends it (nothing is asked), else killed.
-        if (editor.state() != QProcess::NotRunning) {
-            ::kill(static_cast<pid_t>(editor.processId()), SIGTERM);
-            if (!editor.waitForFinished(20000)) {
-                editor.kill();
-                editor.waitForFinished(5000);
-            }
-        }
-        const auto at = [&](const std::optional<Clock::time_point>& t) {
-            return t ? std::to_string(Ms(*t - started)) + " ms" : std::string("never");
-        };
-        const bool met = seen.mainDrawn && Ms(*seen.mainDrawn - started) <= kGoalMs;
-        std::printf("%s, start %d: splash mapped %s, main window mapped %s, drawn %s: %s\n", server, round,
-                    at(seen.splash).c_str(), at(seen.mainMapped).c_str(), at(seen.mainDrawn).c_str(),
-                    met ? "met" : "MISSED");
+
+        Clock::time_point bareStarted;
+        const ScreenWatch::Moments bare = StartAndWatch(RV_TEST_BARE_QT_WINDOW, env, "Bare Qt window", 0, bareStarted);
+        Clock::time_point started;
+        // Narrower windows of the editor's title (a notice the start shows) are not the main window.
+        const ScreenWatch::Moments seen = StartAndWatch(RV_TEST_EDITOR, env, "Rovovez Pelvarin", 800, started);
+
+        const bool met = seen.drawn && Ms(*seen.drawn - started) <= kGoalMs;
+        std::printf(
+            "%s, start %d: splash mapped %s (bare Qt window mapped %s, drawn %s), main window mapped %s, "
+            "drawn %s: %s\n",
+            server, round, At(seen.first, started).c_str(), At(bare.mapped, bareStarted).c_str(),
+            At(bare.drawn, bareStarted).c_str(), At(seen.mapped, started).c_str(), At(seen.drawn, started).c_str(),
+            met ? "met" : "MISSED");
         std::fflush(stdout);
-        if (seen.mainDrawn)
+        if (bare.mapped) bareMapped_.push_back(Ms(*bare.mapped - bareStarted));
+        if (bare.drawn) bareDrawn_.push_back(Ms(*bare.drawn - bareStarted));
+        if (seen.first) splashMapped_.push_back(Ms(*seen.first - started));
+        if (seen.drawn) {
+            mainDrawn_.push_back(Ms(*seen.drawn - started));
             ::testing::Test::RecordProperty(std::string(server) + ", start " + std::to_string(round),
-                                            std::to_string(Ms(*seen.mainDrawn - started)));
+                                            std::to_string(Ms(*seen.drawn - started)));
+        }
         EXPECT_TRUE(met) << server << ", start " << round;
-        return seen.mainDrawn.has_value();
+        return seen.drawn.has_value();
     }
+
+    static std::string Median(std::vector<double> values)
+    {
+        if (values.empty()) return "none";
+        std::sort(values.begin(), values.end());
+        const std::size_t half = values.size() / 2;
+        const double median = values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f ms", median);
+        return text;
+    }
+
     void Run(const char* server)
     {
         if (!watch_.ok()) GTEST_SKIP() << "no X server (DISPLAY): run under xvfb-run";
         busAddress_ = bus_.Start();
         std::printf(
             "the editor (%s) started as a user starts it, to its main window drawn on the X server at "
-            "DISPLAY %s, with %s; goal: within %.0f ms (the splash's ticks, %.0f ms, and %.0f ms beside them)\n",
+            "DISPLAY %s, with %s; goal: within %.0f ms (the splash's ticks, %.0f ms, and %.0f ms beside them); "
+            "beside each start, a bare Qt Widgets window (%s) started the same way\n",
             RV_TEST_EDITOR, qgetenv("DISPLAY").constData(),
             !busAddress_.isEmpty()                                    ? "a session bus of the benchmark's own"
             : qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ? "no session bus"
                                                                       : "the session bus set",
-            kGoalMs, kTicksMs, kBesideTicksMs);
+            kGoalMs, kTicksMs, kBesideTicksMs, RV_TEST_BARE_QT_WINDOW);
         for (int round = 1; round <= Rounds(); ++round)
-            if (!StartOnce(server, round)) return;
+            if (!StartOnce(server, round)) break;
+        std::printf("%s, medians: bare Qt window mapped %s, drawn %s; splash mapped %s; main window drawn %s\n", server,
+                    Median(bareMapped_).c_str(), Median(bareDrawn_).c_str(), Median(splashMapped_).c_str(),
+                    Median(mainDrawn_).c_str());
+        std::fflush(stdout);
     }
 
     ScreenWatch watch_;
     SessionBus bus_;
     QString busAddress_;
+    std::vector<double> bareMapped_, bareDrawn_, splashMapped_, mainDrawn_;
 };
 
 TEST_F(StartupBenchmark, WithARunningJackServer)
