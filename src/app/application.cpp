@@ -225,7 +225,10 @@ int Run(int modelCode, int argc, char** argv)
     // one's work at quit.
     SingleEditor::Guards guards;
     if (!Claim(guards)) return 0;
+    // The big pictures the start asks for are made once the splash is on its way, not beside it.
+    Aside::HoldStarts();
     Start(modelCode);
+    Aside::StartHeld();
     // A start the end of the session gave up ends here, with the status that end gives
     // elsewhere, without entering the main event loop.
     const int status = SessionEnd::StartGivenUp() ? 0 : app.exec();

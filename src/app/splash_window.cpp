@@ -40,6 +40,9 @@ intr::intr()
 
     Timer3 = new QTimer(this);
     Timer3->setInterval(100);
+    // Each tick 100 ms after the last: a coarse timer may move each by up to 5 %, so that the
+    // splash stood anywhere from 285 to 315 ms.
+    Timer3->setTimerType(Qt::PreciseTimer);
     connect(Timer3, &QTimer::timeout, this, &intr::Timer3_Action);
 
     setFixedSize(sizeHint());

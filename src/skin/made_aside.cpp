@@ -11,6 +11,7 @@ std::vector<Aside*>& All()
     static std::vector<Aside*> all;
     return all;
 }
+bool holding = false;
 }  // namespace
 
 Aside::Aside()
@@ -26,4 +27,20 @@ Aside::~Aside()
 void Aside::FinishAll()
 {
     for (Aside* aside : All()) aside->Finish();
+}
+
+void Aside::HoldStarts()
+{
+    holding = true;
+}
+
+void Aside::StartHeld()
+{
+    holding = false;
+    for (Aside* aside : All()) aside->Start();
+}
+
+bool Aside::Holding()
+{
+    return holding;
 }

@@ -15,11 +15,20 @@ class Aside
 public:
     // Every value being made aside is made (the tests, before the pictures they read go).
     static void FinishAll();
+    // While held, a value asked to be made waits to be begun: the start-up holds them until its
+    // splash is on its way, so that their threads do not take the processors from the splash's
+    // own making. A value needed while held is made where it is needed.
+    static void HoldStarts();
+    // The values asked for while held begin to be made, each on its thread; asked for from now on,
+    // they begin at once again.
+    static void StartHeld();
 
 protected:
     Aside();
     ~Aside();
+    static bool Holding();
     virtual void Finish() = 0;
+    virtual void Start() = 0;
 };
 
 template <class T>
@@ -27,7 +36,11 @@ class MadeAside : private Aside
 {
 public:
     MadeAside() = default;
-    ~MadeAside() { Finish(); }
+    ~MadeAside()
+    {
+        held_ = nullptr;  // nobody needs it any more
+        Finish();
+    }
     MadeAside(const MadeAside&) = delete;
     MadeAside& operator=(const MadeAside&) = delete;
 
@@ -36,13 +49,8 @@ public:
     void Make(std::function<T()> make)
     {
         Finish();
-        thread_ = std::thread([this, make = std::move(make)] {
-            try {
-                made_ = make();
-            } catch (...) {
-                error_ = std::current_exception();
-            }
-        });
+        held_ = std::move(make);
+        if (!Holding()) Start();
     }
     // The value, made first if it is being made: an error in its making is thrown here, once.
     // Main thread only.
@@ -54,13 +62,26 @@ public:
     }
 
 private:
+    void Start() override
+    {
+        if (!held_) return;
+        thread_ = std::thread([this, make = std::exchange(held_, nullptr)] {
+            try {
+                made_ = make();
+            } catch (...) {
+                error_ = std::current_exception();
+            }
+        });
+    }
     void Finish() override
     {
+        Start();  // one still held is made now
         if (!thread_.joinable()) return;
         thread_.join();
         if (!error_) value_ = std::exchange(made_, T());
     }
 
+    std::function<T()> held_;  // asked for while starts were held, not yet begun
     std::thread thread_;
     T made_{};  // the thread's, until it is joined
     T value_{};

@@ -73,4 +73,55 @@ TEST(MadeAside, FinishAllWaitsForEveryValueBeingMade)
     EXPECT_EQ(first.Get() + second.Get(), 3);
 }
 
+// While starts are held a value asked for is not begun; the held ones begin once let go, and a
+// held value needed before that is made where it is needed. A value gone while held is never made.
+TEST(MadeAside, HeldStartsBeginWhenLetGoOrWhenNeeded)
+{
+    std::atomic<int> began{0};
+    std::promise<void> gate;
+    auto opened = gate.get_future().share();
+    MadeAside<int> later, needed;
+    Aside::HoldStarts();
+    later.Make([&, opened] {
+        ++began;
+        opened.wait_for(30s);
+        return 1;
+    });
+    needed.Make([&] {
+        ++began;
+        return 2;
+    });
+    {
+        MadeAside<int> gone;
+        gone.Make([&] {
+            ++began;
+            return 3;
+        });
+    }
+    std::this_thread::sleep_for(20ms);  // a thread begun by Make() would have counted by now
+    EXPECT_EQ(began, 0) << "a value began to be made while starts were held";
+    EXPECT_EQ(needed.Get(), 2);
+    EXPECT_EQ(began, 1);
+    Aside::StartHeld();
+    // Begun on its own thread: it waits for the gate, which only this thread opens.
+    for (int i = 0; i < 3000 && began < 2; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(began, 2) << "the held value did not begin once let go";
+    gate.set_value();
+    EXPECT_EQ(later.Get(), 1);
+
+    // Let go, a value begins at once again.
+    MadeAside<int> after;
+    std::promise<void> second;
+    after.Make([&, opened = second.get_future().share()] {
+        ++began;
+        opened.wait_for(30s);
+        return 4;
+    });
+    for (int i = 0; i < 3000 && began < 3; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(began, 3);
+    second.set_value();
+    EXPECT_EQ(after.Get(), 4);
+    EXPECT_EQ(began, 3) << "the value gone while held was made";
+}
+
 }  // namespace
