@@ -96,7 +96,9 @@ TEST_F(EditionNamesTest, EveryBoxTitleAndQuestionNamesTheEditionItBelongsTo)
         });
         SelectRVZ::get()->exec();
         EXPECT_EQ(title, e.question);
-        if (e.otherSynth) EXPECT_EQ(title.find(e.otherSynth), std::string::npos);
+        if (e.otherSynth) {
+            EXPECT_EQ(title.find(e.otherSynth), std::string::npos);
+        }
 
         QMQ::get()->Event_Open();
         EXPECT_EQ(QMQ::get()->windowTitle().toStdString(), e.name) << "the main window";

@@ -87,8 +87,7 @@ TEST(InstanceGuardTest, ASecondStartEndsWithoutABoxOnceTheRunningEditorCameForwa
         const std::string& text = told.texts[0];
         const std::string pid = std::to_string(QCoreApplication::applicationPid());
         EXPECT_NE(text.find("already running (process " + pid + ")"), std::string::npos) << text;
-        EXPECT_NE(text.find("\"" + QDir::toNativeSeparators(dir.path()).toStdString() + "\""), std::string::npos)
-            << text;
+        EXPECT_NE(text.find(Quoted(QDir::toNativeSeparators(dir.path()).toStdString())), std::string::npos) << text;
         EXPECT_EQ(text.find("brought to the front"), std::string::npos) << text;
     }
 }
@@ -447,7 +446,7 @@ TEST(InstanceGuardTest, ALockThatCannotBeWrittenEndsTheStart)
         ASSERT_EQ(told.texts.size(), 1u);
         const std::string& text = told.texts[0];
         EXPECT_EQ(text.rfind(std::string(ModelCode::EditionName(c.model)) + " cannot start", 0), 0u) << text;
-        EXPECT_NE(text.find("\"" + QDir::toNativeSeparators(guard->LockPath()).toStdString() + "\""), std::string::npos)
+        EXPECT_NE(text.find(Quoted(QDir::toNativeSeparators(guard->LockPath()).toStdString())), std::string::npos)
             << text;
         EXPECT_NE(text.find(c.reason), std::string::npos) << text;
     }

@@ -150,8 +150,12 @@ TEST_F(QuitTest, EveryOtherFileIsWrittenWhenOneWriteFails)
             ASSERT_GT(lines.size(), 35);
             EXPECT_EQ(lines[35].trimmed(), "2");
         }
-        if (blocked != "working set") EXPECT_EQ(TestEnv::ReadFile(workingSet).size(), 145408u);
-        if (blocked != "midi") EXPECT_FALSE(TestEnv::ReadFile(midiFile).empty());
+        if (blocked != "working set") {
+            EXPECT_EQ(TestEnv::ReadFile(workingSet).size(), 145408u);
+        }
+        if (blocked != "midi") {
+            EXPECT_FALSE(TestEnv::ReadFile(midiFile).empty());
+        }
     }
 }
 
@@ -652,7 +656,9 @@ TEST_F(QuitWithWindowsTest, QuitEndsTheEditorWhateverWindowsAreOpen)
     EXPECT_EQ(TestEnv::ReadFile(TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat").size(), 145408u);
     EXPECT_TRUE(Written(TestEnv::SettingsDir() + "/ruvroved.ini"));
     for (const auto& w : open)
-        if (w) EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();  // closed, hidden or gone
+        if (w) {
+            EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+        }  // closed, hidden or gone
 }
 
 // A window that stays open when asked to close keeps the editor running: it comes to the front,

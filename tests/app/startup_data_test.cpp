@@ -108,7 +108,7 @@ TEST_F(StartupDataTest, AWorkingSetThatCannotBeReadIsToldKeptAsideAndNeverWritte
     EXPECT_EQ(Q_Declar::RVZ_PROG[0][0]->Data, Factory(10).substr(1, 192));
     ASSERT_EQ(intr::Notices.size(), 1u);
     const std::string& notice = intr::Notices[0];
-    EXPECT_NE(notice.find("\"" + WorkingSetPath() + "\" could not be read (it is a folder)"), std::string::npos)
+    EXPECT_NE(notice.find(Quoted(WorkingSetPath()) + " could not be read (it is a folder)"), std::string::npos)
         << notice;
     EXPECT_NE(notice.find("rovovez.dat.unusable"), std::string::npos) << notice;
     EXPECT_EQ(TestEnv::ReadFile(WorkingSetPath() + ".unusable/inside"), inside);
@@ -197,7 +197,7 @@ TEST_F(StartupDataTest, AListOfUnsentWavesThatCannotBeReadIsToldByNameAndTheWork
         }
         ASSERT_EQ(intr::Notices.size(), 1u);
         const std::string& notice = intr::Notices[0];
-        EXPECT_NE(notice.find("\"" + marksPath + "\""), std::string::npos) << notice;
+        EXPECT_NE(notice.find(Quoted(marksPath)), std::string::npos) << notice;
         EXPECT_NE(notice.find(c.told), std::string::npos) << notice;
     }
 }

@@ -26,7 +26,6 @@
 #include "skin/knob_frames.h"
 #include "startup_fixture.h"
 #include "support/port_taking_all.h"
-#include "support/port_taking_all.h"
 #include "support/test_env.h"
 #include "support/ui/modal_answer.h"
 #include "sysex/packing.h"
@@ -128,7 +127,9 @@ TEST_F(StartupTest, SplashShowsVersionAndPolyMarkOnlyWithModel11)
         EXPECT_EQ(splash->StaticText1->isVisible(), model == 11) << model;
         EXPECT_EQ(splash->StaticText1->text(), "POLY");
         // Shown, the mark is as tall as its large type (it runs below its 20-pixel slot).
-        if (model == 11) EXPECT_EQ(splash->StaticText1->height(), splash->StaticText1->sizeHint().height());
+        if (model == 11) {
+            EXPECT_EQ(splash->StaticText1->height(), splash->StaticText1->sizeHint().height());
+        }
         EXPECT_EQ(splash->Labver->text(), QString("Version ") + RV_VERSION);
         EXPECT_EQ(splash->centralWidget()->size(), QSize(419, 302));
         EXPECT_EQ(splash->Timer3->interval(), 100);

@@ -103,6 +103,14 @@ bool WaitUntil(const std::function<bool()>& condition, int ms)
     return true;
 }
 
+std::string Quoted(const std::string& text)
+{
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
 std::string Hex(const Bytes& b)
 {
     std::string out;

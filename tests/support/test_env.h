@@ -53,5 +53,7 @@ bool WaitUntil(const std::function<bool()>& condition, int ms = kPatienceMs);
 
 // Hex text of bytes ("F0 01 20"), for readable failure messages.
 std::string Hex(const Bytes& b);
+// A text in double quotes, as the editor names a path in its messages.
+std::string Quoted(const std::string& text);
 // Parses "F0 01 20 01 ..." into bytes.
 Bytes FromHex(const std::string& text);
