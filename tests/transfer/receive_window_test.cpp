@@ -10,7 +10,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <optional>
 #include <utility>
 
 #include "core/main_wake.h"
@@ -561,9 +560,15 @@ TEST_F(ReceiveStopTest, APanelDumpForTheSlotOfARequestThatNeverLeftIsTakenAsEver
         Start(ReceiveType::ProgramBankA + 1);
         ASSERT_TRUE(synth.Pump([&] { return ended && !Q_Declar::Receive_ON; }));
         loss.reset();
-        if (c.fate == Fate::TakenBack) EXPECT_EQ(port->takenBack, std::vector<std::string>{request});
-        if (c.fate == Fate::LostInThePort) EXPECT_EQ(port->gone, std::vector<std::string>{request});
-        if (c.fate == Fate::Left) EXPECT_EQ(port->left.back(), request);
+        if (c.fate == Fate::TakenBack) {
+            EXPECT_EQ(port->takenBack, std::vector<std::string>{request});
+        }
+        if (c.fate == Fate::LostInThePort) {
+            EXPECT_EQ(port->gone, std::vector<std::string>{request});
+        }
+        if (c.fate == Fate::Left) {
+            EXPECT_EQ(port->left.back(), request);
+        }
         ASSERT_EQ(Left().back(), request);
         // The synthesizer plugged in again.
         backEnd.synthPortClosed.clear();
@@ -798,7 +803,9 @@ TEST_F(ReceiveStopTest, BothAnswersToARequestAskedAgainAreLeftOverAfterClose)
         watchdogAnswer = 1;
         w->TimerREC_Action();
         ASSERT_TRUE(synth.Pump([&] { return held.size() == 2 && synth.Idle(); }));
-        ASSERT_EQ(std::count(synth.received.begin(), synth.received.end(), MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 1, 5, 0xF7})), 2);
+        ASSERT_EQ(std::count(synth.received.begin(), synth.received.end(),
+                             MakeBytes({0xF0, 0x01, 0x20, 0x01, 0x05, 1, 5, 0xF7})),
+                  2);
         w->PushButton1->click();
         EXPECT_EQ(M_REC::existing(), nullptr);
         EXPECT_FALSE(Q_Declar::Receive_ON);
@@ -894,7 +901,9 @@ TEST_F(ReceiveStopTest, AStopAtTheWatchdogsQuestionSaysWhatWasReceivedAndKeepsWh
             EXPECT_EQ(Q_Declar::RVZ_PROG[c.first][c.second]->Name, program.Name);
         }
         EXPECT_EQ(Q_Declar::RVZ_WAV[100], wave);
-        if (c.replyCommand == 0x22) EXPECT_FALSE(Q_Declar::RVZ_COMB[c.first][c.second]);
+        if (c.replyCommand == 0x22) {
+            EXPECT_FALSE(Q_Declar::RVZ_COMB[c.first][c.second]);
+        }
         EXPECT_EQ(w->Stat->text().toStdString(), c.text);
 
         if (c.code != ReceiveType::ProgramBankA + 1) continue;
