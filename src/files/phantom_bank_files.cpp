@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/bank_manager_state.h"
 #include "core/display_registry.h"
@@ -75,12 +76,35 @@ void KeepBindings()
     if (ListRead) Migration_Module::Save_File(ListFilePath(), ListText());
 }
 
+// The bank's line of the list file becomes path, every other line staying as the file has it (a
+// blank line reads as a bank without a file): a binding made before the list was read in this run
+// (a bank saved by the quit before the window was opened) is the bank's in the next run, and the
+// other banks keep theirs, to be read and checked when the window first opens. A list that is
+// there but cannot be read is left as it is.
+void WriteListLine(int bank, const std::string& path)
+{
+    const ZZZZZ::FileRead read = ZZZZZ::Read_File(ListFilePath(), kLargestListFile);
+    if (read.result != ZZZZZ::FileRead::Result::Read && read.result != ZZZZZ::FileRead::Result::Missing) return;
+    std::vector<std::string> lines;
+    QTextStream in(QByteArray(read.data.data(), static_cast<qsizetype>(read.data.size())));
+    while (!in.atEnd() && lines.size() < BankPaths.size()) lines.push_back(in.readLine().toStdString());
+    if (lines.size() <= static_cast<std::size_t>(bank)) lines.resize(static_cast<std::size_t>(bank) + 1);
+    lines[static_cast<std::size_t>(bank)] = path;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    Migration_Module::Save_File(ListFilePath(), text);
+}
+
 // Binds the bank to path; the list file follows when that is a change.
 void Bind(const std::string& path, int bank)
 {
     const bool changed = BankPaths[bank] != path;
     LogPhantomPath(path, bank);
-    if (changed) KeepBindings();
+    if (!changed) return;
+    if (ListRead)
+        KeepBindings();
+    else
+        WriteListLine(bank, path);
 }
 
 Q_Declar::ProgramRef InitialProgram()

@@ -224,13 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
              "prog.window; ph.add 0 1; ph.save 1; ph.add 0 0; ph.load 1 0"},
         // A quit the user declined writes nothing: a row mapped in the controller map window that
         // stays open is not in the map's file, and the editor killed then starts without it.
-        Kept{"AQuitDeclinedWritesNoControllerMap", 11,
-             "cc.open; cc.row 0 7 39 1; quit 0; editor.kill; restart 0"},
+        Kept{"AQuitDeclinedWritesNoControllerMap", 11, "cc.open; cc.row 0 7 39 1; quit 0; editor.kill; restart 0"},
         // Phantom bank changes a killed editor brings back are bound to the file they had when kept
         // (none here), not to the file the bank was saved to after that.
         Kept{"PhantomChangesBroughtBackAfterAKillKeepTheirFile", 10,
              "prog.editprogram; prog.select 3 1; ph.add 1 1; session.end; restart 0; ph.add 1 1; ph.save 2; "
-             "editor.kill; restart 0; ph.insert 1; quit 0"}),
+             "editor.kill; restart 0; ph.insert 1; quit 0"},
+        // A bank brought back at the start and saved by the quit before its window was opened is
+        // that file's bank in the next run.
+        Kept{"APhantomBankSavedByTheQuitBeforeItsWindowOpenedKeepsItsFile", 10,
+             "ph.insert 1; session.end; restart 0; quit 1; restart 0; prog.select 1 49; ph.add 0 1; quit 3"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

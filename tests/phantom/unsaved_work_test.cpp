@@ -247,6 +247,72 @@ TEST_F(UnsavedWorkTest, PhantomChangesBroughtBackKeepTheFileTheyWereKeptWith)
     }
 }
 
+// A bank saved by the quit in a run whose phantom window never opened (its changes brought back
+// at the start, or a program given to it from elsewhere) is bound to the file it was saved to in
+// the next run. The list file gets that bank's line; its other lines stay as they were, to be read
+// and checked (a file gone told) when the next run's window opens, not during the quit.
+TEST_F(UnsavedWorkTest, ABankSavedByTheQuitBeforeTheWindowOpenedIsThatFilesBankInTheNextRun)
+{
+    const auto bankSlots = [](int bank) {
+        Bytes all;
+        for (const auto& slot : Phantom_Module::PHANP[bank]) all += slot ? slot->Data + slot->Name + "|" : "|";
+        return all;
+    };
+    for (const bool broughtBack : {true, false}) {
+        SCOPED_TRACE(broughtBack ? "changes brought back at the start" : "a program given from elsewhere");
+        delete PhanSnd::existing();
+        Phantom_Module::ClearAll();
+        TestEnv::ClearFolders();
+        if (broughtBack) {
+            // The run before changed bank 2 and ended keeping the change, writing nothing else.
+            PhanSnd* w = Window();
+            Phantom_Module::ChangePhanBank(1);
+            Phantom_Module::PhantomProg = 3;
+            w->AddBT_Action();
+            ASSERT_TRUE(UnsavedWork::Keep(UnsavedWork::Store::PhantomBanks));
+            delete PhanSnd::existing();
+            Phantom_Module::ClearAll();
+        }
+        // The list binds no file to banks 1 and 2, bank 3 to a file that is gone, bank 4 to a file.
+        const std::string other = Fixture("Other.syx", "x"), gone = Path("Gone.syx");
+        TestEnv::WriteFile(Phantom_Module::ListFilePath(), "\n\n" + gone + "\n" + other + "\n");
+        if (broughtBack)
+            EXPECT_TRUE(UnsavedWork::BringBack().empty());
+        else
+            ASSERT_TRUE(Phantom_Module::PutProgram(1, 7, *Make(7, "GIVEN")));
+        ASSERT_EQ(UnsavedWork::Pending(), Captions{"phantom bank 2"});
+
+        const std::string saved = Path("Saved At Quit.syx");
+        Answer(saved);
+        ModalAnswer::Next([](QWidget* box) {
+            if (!ModalAnswer::Click(box, "Save and Quit")) qobject_cast<QDialog*>(box)->reject();
+        });
+        EXPECT_FALSE(Migration_Module::QuitApp());
+        ASSERT_TRUE(Migration_Module::QUITED);
+        EXPECT_EQ(TestEnv::ReadFile(saved).size(), 32256u);
+        const Bytes changed = bankSlots(1);  // as saved (empty slots are saved initialised)
+        EXPECT_TRUE(told.empty()) << "the quit told: " << told.front();
+        EXPECT_EQ(TestEnv::ReadFile(Phantom_Module::ListFilePath()), "\n" + saved + "\n" + gone + "\n" + other + "\n");
+
+        // The next run: its window binds bank 2 to the file, reads what was saved there, and tells
+        // the file that is gone.
+        delete PhanSnd::existing();
+        Phantom_Module::ClearAll();
+        Migration_Module::QUITED = false;
+        EXPECT_TRUE(UnsavedWork::BringBack().empty());
+        PhanSnd* w = Window();
+        EXPECT_EQ(Phantom_Module::BankPaths[0], "");
+        EXPECT_EQ(Phantom_Module::BankPaths[1], saved);
+        EXPECT_EQ(Phantom_Module::BankPaths[2], "");
+        EXPECT_EQ(Phantom_Module::BankPaths[3], other);
+        EXPECT_EQ(told, std::vector<std::string>{"Cannot locate file: \n" + gone});
+        w->pathList->SetListIndex(1);
+        EXPECT_EQ(bankSlots(1), changed);
+        EXPECT_TRUE(UnsavedWork::Pending().empty());
+        told.clear();
+    }
+}
+
 TEST_F(UnsavedWorkTest, AKeptFileThatCannotBeReadIsToldByNameAndTheOthersComeBack)
 {
     using UnsavedWork::Store;
