@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -76,23 +77,33 @@ void KeepBindings()
     if (ListRead) Migration_Module::Save_File(ListFilePath(), ListText());
 }
 
-// The bank's line of the list file becomes path, every other line staying as the file has it (a
-// blank line reads as a bank without a file): a binding made before the list was read in this run
-// (a bank saved by the quit before the window was opened) is the bank's in the next run, and the
-// other banks keep theirs, to be read and checked when the window first opens. A list that is
-// there but cannot be read is left as it is.
-void WriteListLine(int bank, const std::string& path)
+// Bindings this run decided before the list was read in it (a bank saved by the quit before the
+// window was opened, a bank whose changes came back at the start with their file): each such bank's
+// line of the list file becomes its path, every other line staying as the file has it (a blank
+// line reads as a bank without a file), to be read and checked when the window first opens. So the
+// next run starts with the files this one ended with. A list that is there but cannot be read is
+// left as it is; nothing is written when no line changes. False, with why, when the list could not
+// be written; Save_File tells the user itself when error is null.
+bool WriteListLines(const std::map<int, std::string>& paths, std::string* error = nullptr)
 {
     const ZZZZZ::FileRead read = ZZZZZ::Read_File(ListFilePath(), kLargestListFile);
-    if (read.result != ZZZZZ::FileRead::Result::Read && read.result != ZZZZZ::FileRead::Result::Missing) return;
+    if (read.result != ZZZZZ::FileRead::Result::Read && read.result != ZZZZZ::FileRead::Result::Missing) return true;
     std::vector<std::string> lines;
     QTextStream in(QByteArray(read.data.data(), static_cast<qsizetype>(read.data.size())));
     while (!in.atEnd() && lines.size() < BankPaths.size()) lines.push_back(in.readLine().toStdString());
-    if (lines.size() <= static_cast<std::size_t>(bank)) lines.resize(static_cast<std::size_t>(bank) + 1);
-    lines[static_cast<std::size_t>(bank)] = path;
+    bool changed = false;
+    for (const auto& [bank, path] : paths) {
+        const auto line = static_cast<std::size_t>(bank);
+        if (line < lines.size() ? lines[line] == path : path.empty()) continue;
+        if (lines.size() <= line) lines.resize(line + 1);
+        lines[line] = path;
+        changed = true;
+    }
+    if (!changed) return true;
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
-    Migration_Module::Save_File(ListFilePath(), text);
+    return error ? Migration_Module::Write_File(ListFilePath(), text, error)
+                 : Migration_Module::Save_File(ListFilePath(), text);
 }
 
 // Binds the bank to path; the list file follows when that is a change.
@@ -104,7 +115,7 @@ void Bind(const std::string& path, int bank)
     if (ListRead)
         KeepBindings();
     else
-        WriteListLine(bank, path);
+        WriteListLines({{bank, path}});
 }
 
 Q_Declar::ProgramRef InitialProgram()
@@ -199,7 +210,15 @@ void ReadListOnce()
 
 bool WriteListAtQuit(std::string* error)
 {
-    if (!ListRead) return true;
+    if (!ListRead) {
+        std::map<int, std::string> broughtBack;
+        for (int bank = 0; bank < static_cast<int>(BankPaths.size()); ++bank)
+            if (BindingBroughtBack[bank]) broughtBack[bank] = BankPaths[bank];
+        std::string why;  // told by the caller, never here
+        const bool written = WriteListLines(broughtBack, &why);
+        if (!written && error) *error = why;
+        return written;
+    }
     return Migration_Module::Write_File(ListFilePath(), ListText(), error);
 }
 

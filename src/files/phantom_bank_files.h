@@ -29,9 +29,10 @@ void ReadWritePHAN(const std::string& mode);
 std::string ListFilePath();
 // Reads the list file unless it was read in this run already.
 void ReadListOnce();
-// The quit's writing of the list file, when it was read in this run (before that the store holds
-// no binding the file does not hold); true when written or nothing was to be written, else false
-// with the reason in *error. Tells the user nothing.
+// The quit's writing of the list file: whole when it was read in this run; before that only the
+// lines of the banks whose changes came back at the start with their file (the store holds no other
+// binding the file does not hold). True when written or nothing was to be written, else false with
+// the reason in *error. Tells the user nothing.
 bool WriteListAtQuit(std::string* error = nullptr);
 
 // Makes bank 0-99 current and shows it; leaving a changed bank asks whether to save it first

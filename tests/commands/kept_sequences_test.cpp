@@ -233,7 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A bank brought back at the start and saved by the quit before its window was opened is
         // that file's bank in the next run.
         Kept{"APhantomBankSavedByTheQuitBeforeItsWindowOpenedKeepsItsFile", 10,
-             "ph.insert 1; session.end; restart 0; quit 1; restart 0; prog.select 1 49; ph.add 0 1; quit 3"}),
+             "ph.insert 1; session.end; restart 0; quit 1; restart 0; prog.select 1 49; ph.add 0 1; quit 3"},
+        // Changes brought back after a kill with the file they were kept with, let go by the quit
+        // before the window was opened: the next run's bank is still that file's, not the one the
+        // bank was saved to after the changes were kept.
+        Kept{"APhantomBankBroughtBackWithItsFileKeepsItInTheNextRun", 10,
+             "prog.editprogram; prog.select 3 1; ph.add 1 1; ph.save 0; ph.add 1 1; session.checkpoint; ph.save 1; "
+             "editor.kill; restart 0; quit 2; restart 0; ph.add 1 1; quit 3"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -247,67 +247,97 @@ TEST_F(UnsavedWorkTest, PhantomChangesBroughtBackKeepTheFileTheyWereKeptWith)
     }
 }
 
-// A bank saved by the quit in a run whose phantom window never opened (its changes brought back
-// at the start, or a program given to it from elsewhere) is bound to the file it was saved to in
-// the next run. The list file gets that bank's line; its other lines stay as they were, to be read
-// and checked (a file gone told) when the next run's window opens, not during the quit.
-TEST_F(UnsavedWorkTest, ABankSavedByTheQuitBeforeTheWindowOpenedIsThatFilesBankInTheNextRun)
+// A run whose phantom window never opened ends with the list file holding the files it ended
+// with: a bank the quit saved through its dialog (its changes brought back at the start, or a
+// program given to it from elsewhere) is that file's bank in the next run, and a bank whose changes
+// came back with the file they were kept with keeps that file, even where the list names another
+// (one the bank was saved to after those changes were kept). Only those banks' lines change; the
+// other lines stay as they were, to be read and checked (a file gone told) when the next run's
+// window opens, not during the quit.
+TEST_F(UnsavedWorkTest, ARunWithoutThePhantomWindowEndsWithTheListHoldingTheFilesItEndedWith)
 {
     const auto bankSlots = [](int bank) {
         Bytes all;
         for (const auto& slot : Phantom_Module::PHANP[bank]) all += slot ? slot->Data + slot->Name + "|" : "|";
         return all;
     };
-    for (const bool broughtBack : {true, false}) {
-        SCOPED_TRACE(broughtBack ? "changes brought back at the start" : "a program given from elsewhere");
+    enum class Change { BroughtBack, BroughtBackWithAFile, Given };
+    const struct Case {
+        const char* what;
+        Change change;
+        const char* button;
+    } cases[] = {
+        {"changes brought back, saved by the quit", Change::BroughtBack, "Save and Quit"},
+        {"a program given from elsewhere, saved by the quit", Change::Given, "Save and Quit"},
+        {"changes brought back with their file, let go", Change::BroughtBackWithAFile, "Quit Without Saving"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         delete PhanSnd::existing();
         Phantom_Module::ClearAll();
         TestEnv::ClearFolders();
-        if (broughtBack) {
-            // The run before changed bank 2 and ended keeping the change, writing nothing else.
+        const std::string kept = Path("Kept Bank.syx");
+        Bytes inFile;  // bank 2 as its file holds it at the end (empty slots are saved initialised)
+        if (c.change != Change::Given) {
+            // The run before changed bank 2 (saved to a file first, in one case) and ended keeping
+            // the change, writing nothing else.
             PhanSnd* w = Window();
             Phantom_Module::ChangePhanBank(1);
             Phantom_Module::PhantomProg = 3;
             w->AddBT_Action();
+            if (c.change == Change::BroughtBackWithAFile) {
+                Answer(kept);
+                ASSERT_TRUE(Phantom_Module::SaveCurrentBankAs());
+                inFile = bankSlots(1);
+                w->mnuInit();
+            }
             ASSERT_TRUE(UnsavedWork::Keep(UnsavedWork::Store::PhantomBanks));
             delete PhanSnd::existing();
             Phantom_Module::ClearAll();
         }
-        // The list binds no file to banks 1 and 2, bank 3 to a file that is gone, bank 4 to a file.
+        // The list binds no file to bank 1, to bank 2 none or (saved there after the changes were
+        // kept) a later file, bank 3 a file that is gone, bank 4 a file.
         const std::string other = Fixture("Other.syx", "x"), gone = Path("Gone.syx");
-        TestEnv::WriteFile(Phantom_Module::ListFilePath(), "\n\n" + gone + "\n" + other + "\n");
-        if (broughtBack)
-            EXPECT_TRUE(UnsavedWork::BringBack().empty());
-        else
+        const std::string second = c.change == Change::BroughtBackWithAFile ? Fixture("Later.syx", "x") : "";
+        TestEnv::WriteFile(Phantom_Module::ListFilePath(), "\n" + second + "\n" + gone + "\n" + other + "\n");
+        if (c.change == Change::Given)
             ASSERT_TRUE(Phantom_Module::PutProgram(1, 7, *Make(7, "GIVEN")));
-        ASSERT_EQ(UnsavedWork::Pending(), Captions{"phantom bank 2"});
+        else
+            EXPECT_TRUE(UnsavedWork::BringBack().empty());
+        ASSERT_EQ(UnsavedWork::Pending(),
+                  Captions{c.change == Change::BroughtBackWithAFile ? "phantom bank 2 (Kept Bank)" : "phantom bank 2"});
+        const Bytes keptFile = TestEnv::ReadFile(kept);
 
         const std::string saved = Path("Saved At Quit.syx");
-        Answer(saved);
-        ModalAnswer::Next([](QWidget* box) {
-            if (!ModalAnswer::Click(box, "Save and Quit")) qobject_cast<QDialog*>(box)->reject();
+        if (c.change != Change::BroughtBackWithAFile) Answer(saved);
+        ModalAnswer::Next([&c](QWidget* box) {
+            if (!ModalAnswer::Click(box, c.button)) qobject_cast<QDialog*>(box)->reject();
         });
         EXPECT_FALSE(Migration_Module::QuitApp());
         ASSERT_TRUE(Migration_Module::QUITED);
-        EXPECT_EQ(TestEnv::ReadFile(saved).size(), 32256u);
-        const Bytes changed = bankSlots(1);  // as saved (empty slots are saved initialised)
+        const std::string file = c.change == Change::BroughtBackWithAFile ? kept : saved;
+        if (c.change == Change::BroughtBackWithAFile)
+            EXPECT_EQ(TestEnv::ReadFile(kept), keptFile) << "the changes were let go";
+        else
+            inFile = bankSlots(1);
+        EXPECT_EQ(TestEnv::ReadFile(file).size(), 32256u);
         EXPECT_TRUE(told.empty()) << "the quit told: " << told.front();
-        EXPECT_EQ(TestEnv::ReadFile(Phantom_Module::ListFilePath()), "\n" + saved + "\n" + gone + "\n" + other + "\n");
+        EXPECT_EQ(TestEnv::ReadFile(Phantom_Module::ListFilePath()), "\n" + file + "\n" + gone + "\n" + other + "\n");
 
-        // The next run: its window binds bank 2 to the file, reads what was saved there, and tells
-        // the file that is gone.
+        // The next run: its window binds bank 2 to that file, reads the bank from it, and tells the
+        // file that is gone.
         delete PhanSnd::existing();
         Phantom_Module::ClearAll();
         Migration_Module::QUITED = false;
         EXPECT_TRUE(UnsavedWork::BringBack().empty());
         PhanSnd* w = Window();
         EXPECT_EQ(Phantom_Module::BankPaths[0], "");
-        EXPECT_EQ(Phantom_Module::BankPaths[1], saved);
+        EXPECT_EQ(Phantom_Module::BankPaths[1], file);
         EXPECT_EQ(Phantom_Module::BankPaths[2], "");
         EXPECT_EQ(Phantom_Module::BankPaths[3], other);
         EXPECT_EQ(told, std::vector<std::string>{"Cannot locate file: \n" + gone});
         w->pathList->SetListIndex(1);
-        EXPECT_EQ(bankSlots(1), changed);
+        EXPECT_EQ(bankSlots(1), inFile);
         EXPECT_TRUE(UnsavedWork::Pending().empty());
         told.clear();
     }
