@@ -110,7 +110,7 @@ void CCEmu::VScroll1_Change()
     filling_ = true;
     for (int i = 0; i < kRows; ++i) {
         const Row& row = CCS[TopI + i];
-        char number[8];
+        char number[16];  // room for any int
         std::snprintf(number, sizeof number, "%02d", TopI + i + 1);
         qSd[i]->setText(QString(number) + ". " + QString::fromStdString(Q_Declar::SndLab[row.parameter]));
         qSn[i]->setText("CC# " + QString::number(row.controller));

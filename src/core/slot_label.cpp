@@ -7,7 +7,7 @@ namespace BankLists {
 
 std::string SlotLabel(int bank, int number)
 {
-    char label[8];
+    char label[16];  // room for any int, though a slot number has three digits
     std::snprintf(label, sizeof label, "%c%03d", 'A' + bank, number + 1);
     return label;
 }

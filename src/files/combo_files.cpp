@@ -41,15 +41,15 @@ namespace Save_Module {
 
 Bytes Save_Combo_Bank(int bank)
 {
-    if (bank < 0 || bank > 2) return {};
     Bytes image;
+    if (bank < 0 || bank > 2) return image;
     if (RUV_Format::ComboBankComplete(bank)) {
         RUV_Format::Format_Combo_Bank(bank, true);
         image = RUV_Format::QueueImage();
     }
     if (image.size() != kComboSysex) {
         PlainBox::Show("Combo Bank not complete!");
-        return {};
+        image.clear();
     }
     return image;
 }

@@ -62,15 +62,15 @@ namespace Save_Module {
 
 Bytes Save_Program_Bank(int bank)
 {
-    if (bank < 0 || bank > 3) return {};
     Bytes image;
+    if (bank < 0 || bank > 3) return image;
     if (RUV_Format::ProgramBankComplete(bank)) {
         RUV_Format::Format_Program_Bank(bank, true);
         image = RUV_Format::QueueImage();
     }
     if (image.size() != kBankSysex) {
         PlainBox::Show("Program Bank not complete!");
-        return {};
+        image.clear();
     }
     return image;
 }

@@ -46,8 +46,8 @@ bool SaveToFile(int kind)
 std::vector<std::string> Pending()
 {
     std::vector<std::string> pending;
-    if (LibraryPending()) pending.push_back("the program library");
-    if (SnapshotsPending()) pending.push_back("the snapshot list");
+    if (LibraryPending()) pending.emplace_back("the program library");
+    if (SnapshotsPending()) pending.emplace_back("the snapshot list");
     for (int bank : Phantom_Module::ChangedBanks()) pending.push_back(Phantom_Module::BankCaption(bank));
     for (int wave : WaveStore::UnsentWaves()) pending.push_back("unsent drawing of " + WaveStore::WaveName(wave));
     return pending;

@@ -328,7 +328,7 @@ std::vector<std::string> M_REC::Incomplete() const
     if (code >= ProgramBankA && code <= ProgramBankD) {
         banks.push_back(Bank("Program", code - ProgramBankA));
     } else if (code == UserWaves) {
-        banks.push_back("User Wave Shapes");
+        banks.emplace_back("User Wave Shapes");
     } else if (code == AllProgramBanks) {
         programsFrom(askingProgram ? pending.first : 0);
     } else if (code == AllData) {

@@ -112,9 +112,10 @@ TEST_F(CommandsTest, LowerArrowWritesSelectedLibraryProgramsIntoTheBankOnlyOnOK)
             EXPECT_EQ(w->PrGrid->Cell(last, 1), Records::Name("L" + std::to_string(c.written - 1)));
         }
         const int untouched = c.written > 0 ? c.first - 1 : c.first;
-        if (untouched >= 0)
+        if (untouched >= 0) {
             EXPECT_EQ(Q_Declar::RVZ_PROG[c.bank][untouched]->Name,
                       Records::Name(std::string(1, "ABCD"[c.bank]) + std::to_string(untouched + 1) + " NAME"));
+        }
         EXPECT_EQ(LIB_SIZE[0], c.count);  // the library keeps its programs and its selection
         EXPECT_EQ(w->LbGrid->SelCount(), c.count);
         delete w;
@@ -451,7 +452,9 @@ TEST_F(CommandsTest, NewBankAsksToSaveFirstAndKeepsTheBankWhenNoSaveHappened)
             EXPECT_EQ(name, Records::Name("C101 NAME"));
             EXPECT_TRUE(mainLists.names.empty());
         }
-        if (c.saveTo) EXPECT_EQ(TestEnv::ReadFile(Path(*c.saveTo)).size(), 32256u);
+        if (c.saveTo) {
+            EXPECT_EQ(TestEnv::ReadFile(Path(*c.saveTo)).size(), 32256u);
+        }
         EXPECT_TRUE(sent->messages.empty());
         delete w;
     }

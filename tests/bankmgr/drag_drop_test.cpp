@@ -83,7 +83,9 @@ TEST_F(DragDropTest, DragsThatStartOnlyWithAProgramAndTheBufferCopiesTheyMake)
         Select(w->PrGrid, c.rows);
         std::unique_ptr<QMimeData> item(w->PrGrid_DragRow(c.rows.empty() ? 0 : c.rows.front()));
         EXPECT_EQ(item != nullptr, c.buffered >= 0);
-        if (item) EXPECT_EQ(New_Declarations::drag_prg_count, c.buffered);
+        if (item) {
+            EXPECT_EQ(New_Declarations::drag_prg_count, c.buffered);
+        }
     }
 
     Rovovez_Program incomplete;

@@ -89,8 +89,9 @@ TEST_F(BankManagerTest, AfterADragOutOfTheBankListItsSlotLabelsStayInView)
     EXPECT_EQ(w->PrGrid->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(w->PrGrid->visualRect(w->PrGrid->model()->index(6, 0)).left(), 0);
     const QByteArray dir = qgetenv("RV_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
+    if (!dir.isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath("bank_manager_after_drag.png")));
+    }
 }
 
 }  // namespace

@@ -254,8 +254,12 @@ TEST_F(WindowTest, OnlyAClickWithAutoAuditionAuditionsNeverThePressThatStartsADr
                 }
                 const bool auditioned = bankList ? !selected.empty() : SentCount(0x03) > 0;
                 EXPECT_EQ(auditioned, !drag && autoAudition);
-                if (bankList) EXPECT_EQ(Q_Declar::Cur_SPr, !drag && autoAudition ? 1 : 0);
-                if (!(!drag && autoAudition)) EXPECT_TRUE(sent->messages.empty());
+                if (bankList) {
+                    EXPECT_EQ(Q_Declar::Cur_SPr, !drag && autoAudition ? 1 : 0);
+                }
+                if (!(!drag && autoAudition)) {
+                    EXPECT_TRUE(sent->messages.empty());
+                }
             }
 
     // Keys complete a selection at once.
@@ -444,7 +448,9 @@ TEST_F(WindowTest, MenuBarItemsShortcutsAndEnabling)
         EXPECT_EQ(item->text(), c.text);
         EXPECT_EQ(item->shortcut().toString(), c.keys);
         EXPECT_EQ(item->isEnabled(), c.enabled);
-        if (*c.keys) EXPECT_TRUE(shortcuts.insert(c.keys).second) << "shortcut used twice";
+        if (*c.keys) {
+            EXPECT_TRUE(shortcuts.insert(c.keys).second) << "shortcut used twice";
+        }
     }
     EXPECT_EQ(bar->Item("FileMenu")->text(), "&Bank");
     EXPECT_EQ(bar->actions().size(), 4);

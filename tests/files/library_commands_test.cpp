@@ -72,7 +72,9 @@ TEST_F(LibraryCommandsTest, NewLibraryEmptiesOnlyOnceTheUserAgreedAndAnySaveHapp
         EXPECT_EQ(HoldsPrograms(), !c.emptied);
         EXPECT_EQ(Cur_Cat, 30);
         EXPECT_EQ(CatLabel[2], "Organs");
-        if (c.saveTo) EXPECT_EQ(TestEnv::ReadFile(Path(*c.saveTo)).size(), 2u * 208);
+        if (c.saveTo) {
+            EXPECT_EQ(TestEnv::ReadFile(Path(*c.saveTo)).size(), 2u * 208);
+        }
     }
     EXPECT_TRUE(told.empty());
 

@@ -179,7 +179,9 @@ TEST_F(ReaderLimitsTest, EveryFileIsReadUpToItsLongestAndRefusedUnreadBeyondIt)
         ASSERT_TRUE(pipe.Made());
         const std::vector<std::string> pipeTold = Read(reader);
         EXPECT_FALSE(reader.taken());
-        if (reader.told == Told::NotRead) EXPECT_EQ(pipeTold, Expected(reader, "it is not a regular file", 0));
+        if (reader.told == Told::NotRead) {
+            EXPECT_EQ(pipeTold, Expected(reader, "it is not a regular file", 0));
+        }
     }
 }
 

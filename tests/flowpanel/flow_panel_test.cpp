@@ -50,9 +50,12 @@ TEST_F(FlowPanelTest, ControlTableHasEveryParameterButTwoInsideTheDiagram)
     EXPECT_EQ(top, 5);
     // Knobs are 51 x 51, switches 25 x 14, the rest 18 high.
     for (int n = 0; n < 128; ++n) {
-        if (panel.CntType[n] == 3 && panel.WidthX[n])
+        if (panel.CntType[n] == 3 && panel.WidthX[n]) {
             EXPECT_EQ(QSize(panel.WidthX[n], panel.HeightX[n]), QSize(51, 51));
-        if (panel.CntType[n] == 1) EXPECT_EQ(QSize(panel.WidthX[n], panel.HeightX[n]), QSize(25, 14));
+        }
+        if (panel.CntType[n] == 1) {
+            EXPECT_EQ(QSize(panel.WidthX[n], panel.HeightX[n]), QSize(25, 14));
+        }
     }
 
     Paramflow second;
@@ -82,7 +85,9 @@ TEST_F(FlowPanelTest, SetUpTakesTheTablesLimitsAndBuildsTheFieldPictures)
         EXPECT_EQ(panel.Range[n], panel.CntType[n] == 3 ? float(Q_Declar::SP_Max[n] - Q_Declar::SP_Min[n]) : 0.0f) << n;
         const bool boxed = panel.CntType[n] == 0 || panel.CntType[n] == 5 || panel.CntType[n] == 6;
         EXPECT_EQ(!panel.LabP[n].isNull(), boxed) << n;
-        if (boxed) EXPECT_EQ(panel.LabP[n].size(), QSize(panel.WidthX[n], 18)) << n;
+        if (boxed) {
+            EXPECT_EQ(panel.LabP[n].size(), QSize(panel.WidthX[n], 18)) << n;
+        }
     }
     for (int slot = 201; slot <= 203; ++slot) {
         EXPECT_EQ(panel.Value[slot], 0);
@@ -137,8 +142,9 @@ TEST_F(FlowPanelTest, AKnownProgramShowsEveryValueTextAndKnobFrame)
         }
         const std::string& table = Q_Declar::SndParDes[n][v];
         EXPECT_EQ(panel.ValueLabel[n], table.empty() ? std::to_string(v) : table) << n;
-        if (panel.CntType[n] == 3)
+        if (panel.CntType[n] == 3) {
             EXPECT_EQ(panel.KnobIndex[n], Knob_module::FrameFor(v, panel.Min[n], panel.Range[n])) << n;
+        }
     }
     EXPECT_EQ(panel.KnobIndex[2], 0);
     EXPECT_EQ(panel.KnobIndex[3], 55);
@@ -201,7 +207,9 @@ TEST_F(FlowPanelTest, StepPicturesShowBarsResetAndOffMarks)
             EXPECT_NE(step.pixel(14, 125), plain.pixel(14, 125)) << c.value;  // the bar ends at 126
             EXPECT_EQ(step.pixel(14, 127), plain.pixel(14, 127)) << c.value;
             EXPECT_NE(step.pixel(14, c.barTop), plain.pixel(14, c.barTop)) << c.value;
-            if (c.barTop > 3) EXPECT_EQ(step.pixel(14, c.barTop - 2), plain.pixel(14, c.barTop - 2)) << c.value;
+            if (c.barTop > 3) {
+                EXPECT_EQ(step.pixel(14, c.barTop - 2), plain.pixel(14, c.barTop - 2)) << c.value;
+            }
         } else {
             EXPECT_EQ(step.pixel(14, 100), plain.pixel(14, 100)) << c.value;
         }

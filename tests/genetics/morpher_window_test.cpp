@@ -165,7 +165,9 @@ TEST_F(MorpherWindowTest, BoxesFollowTheirFlagsAndOscillatorsOnlyExcludesTheOthe
     EXPECT_EQ(MorpherModule::UseCurMph[1], 0);
     for (int i = 0; i <= 100; ++i)
         for (int p = 8; p < 192; ++p)
-            if (p != 64 && p != 68) ASSERT_EQ(MorpherModule::Morphers[i]->Data[p], MorpherModule::MRH->Data[p]);
+            if (p != 64 && p != 68) {
+                ASSERT_EQ(MorpherModule::Morphers[i]->Data[p], MorpherModule::MRH->Data[p]);
+            }
     Click(w->Q_A[2]);
     EXPECT_EQ(Boxes(w), (std::vector<bool>{true, false, true, false, false, false, false, false}));
     const auto before = MorpherModule::Morphers[40];

@@ -218,7 +218,9 @@ TEST_F(GlobalTest, TheFourVoiceModelsPauseBeforeTheRequestIsTheQueuesNotTheCalle
         // returned before its pause was over.
         EXPECT_EQ(OutputQueue::get().Idle(), model == 10);
         ASSERT_TRUE(OutputQueue::get().WaitUntilIdle(1000));
-        if (model == 11) EXPECT_GE(clock.elapsed(), 2 * DumpRequest::kPauseAfterSelectionMs - 1);
+        if (model == 11) {
+            EXPECT_GE(clock.elapsed(), 2 * DumpRequest::kPauseAfterSelectionMs - 1);
+        }
     }
 }
 

@@ -121,10 +121,11 @@ TEST_F(MenuBarTest, AboutPreferencesAndQuitGoToThePlatformsPlaces)
     EXPECT_EQ(bar->Item("FileRovovezOSUpdate")->menuRole(), QAction::ApplicationSpecificRole);
     // No other item is moved by a guess from its text.
     for (QAction* item : bar->Commands())
-        if (item->menuRole() != QAction::NoRole)
+        if (item->menuRole() != QAction::NoRole) {
             EXPECT_TRUE(QStringList({"AppleAbout", "FilePreferences", "FileQuit", "FileRovovezOSUpdate"})
                             .contains(item->objectName()))
                 << item->objectName().toStdString();
+        }
     // Where menus belong to windows the items stay in File and Help.
     if (!w->menuBar()->isNativeMenuBar()) {
         EXPECT_TRUE(bar->Menu("FileMenu")->actions().contains(bar->Item("FileQuit")));
@@ -298,7 +299,9 @@ TEST_F(MenuBarTest, CommandsThePanelSharesRunOnceWhicheverHandlerIsChosen)
     EXPECT_EQ(w->Router().ChosenView("TransmitBankComboBankA"), w);
     // Banks beside the editor: the shown bank panel comes first.
     w->Switch_Mode(3);
-    if (w->CRGX->isVisible()) EXPECT_EQ(w->Router().ChosenView("EditCopyCombo"), w->CRGX);
+    if (w->CRGX->isVisible()) {
+        EXPECT_EQ(w->Router().ChosenView("EditCopyCombo"), w->CRGX);
+    }
 }
 
 }  // namespace

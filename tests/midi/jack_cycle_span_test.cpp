@@ -1,7 +1,7 @@
 // Which timed messages an output lets go in a cycle, and where in the cycle they go.
-#include <gtest/gtest.h>
-
 #include "midi/jack/jack_cycle_span.h"
+
+#include <gtest/gtest.h>
 
 using JackMidi::CycleSpan;
 
@@ -44,7 +44,9 @@ TEST(CycleSpanTest, AMessageLeavesOnceDueAsTheCallbackRunsAtTheFrameItsTimeHad)
         const CycleSpan span = CycleSpan::At(kNow, kNow - c.beganBeforeNow, kPeriod);
         const std::int64_t due = kNow - c.dueBeforeNow;
         EXPECT_EQ(span.Due(due), c.leaves) << c.what;
-        if (c.leaves) EXPECT_EQ(span.FrameOf(due, kFrames), c.frame) << c.what;
+        if (c.leaves) {
+            EXPECT_EQ(span.FrameOf(due, kFrames), c.frame) << c.what;
+        }
     }
 }
 

@@ -241,11 +241,12 @@ TEST(LinkSentencesTest, EachStateOfTheServerAndThePortsHasOneSentenceWhateverLed
             EXPECT_EQ(now.status, c.steps[i].status) << c.sequence << ", step " << i + 1;
             // MIDI Setup says the same: not connected, and why, while the main window is off line.
             const std::string offLine = " OFF-LINE: ";
-            if (now.status.rfind(offLine, 0) == 0)
+            if (now.status.rfind(offLine, 0) == 0) {
                 EXPECT_EQ(now.setup, "Not Connected: " + now.status.substr(offLine.size()))
                     << c.sequence << ", step " << i + 1;
-            else if (!now.status.empty())
+            } else if (!now.status.empty()) {
                 EXPECT_EQ(" " + now.setup, now.status) << c.sequence << ", step " << i + 1;
+            }
         }
     }
 }

@@ -311,7 +311,9 @@ TEST_F(OutputQueueTest, ATransferReportsProgressAndEndsAfterItsLastPause)
     const std::size_t handed = wire.entries.size();
     ASSERT_GE(handed, 1u);
     EXPECT_EQ(wire.Order()[0], "synth:x");
-    if (Clock::now() < wire.entries[0].at + std::chrono::milliseconds(20)) EXPECT_EQ(handed, 1u);
+    if (Clock::now() < wire.entries[0].at + std::chrono::milliseconds(20)) {
+        EXPECT_EQ(handed, 1u);
+    }
     // A message handed in meanwhile waits for the transfer: the order stays as handed in.
     queue.Write(synth, "later");
     ASSERT_TRUE(Drained());
@@ -375,7 +377,9 @@ TEST_F(OutputQueueTest, APortClosesAfterItsMessagesAndTheSettleTimeWithoutHoldin
         EXPECT_FALSE(next->closed);
         EXPECT_FALSE(queue.Holds(old.get()));
         inTime = wire.GapMs(1) < 60.0;
-        if (inTime) EXPECT_LT(wire.entries[1].at, old->closedAt);
+        if (inTime) {
+            EXPECT_LT(wire.entries[1].at, old->closedAt);
+        }
     });
 }
 
@@ -477,7 +481,9 @@ TEST_F(OutputQueueTest, AStepThatMayRunAheadIsHandedToAPortThatKeepsTimeDueWhenI
         ASSERT_EQ(wire.Order(), std::vector<std::string>{"synth:told"});
         EXPECT_GE(*ended, from + 20ms);
         EXPECT_GE(wire.entries[0].at, from + 20ms);
-        if (inTime) EXPECT_EQ(beforeTheEnd, 0u);
+        if (inTime) {
+            EXPECT_EQ(beforeTheEnd, 0u);
+        }
     });
 }
 
@@ -523,7 +529,9 @@ TEST_F(OutputQueueTest, AStepRunsAheadOnlyShortlyBeforeItsTimeAndOnlyForPortsTha
         queue.Write(plain, "after");
         const std::size_t handed = wire.entries.size();
         inTime = Clock::now() < replied + 30ms;
-        if (inTime) EXPECT_EQ(handed, 0u);
+        if (inTime) {
+            EXPECT_EQ(handed, 0u);
+        }
         ASSERT_TRUE(Drained());
         ASSERT_EQ(wire.Order(), (std::vector<std::string>{"rtmidi:request", "rtmidi:name", "rtmidi:after"}));
         EXPECT_GE(wire.entries[0].at, replied + 30ms);

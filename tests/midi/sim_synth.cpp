@@ -786,7 +786,7 @@ Bytes SimSynth::Combo(int bank, int number)
 {
     Bytes data(80, '\0');
     for (int i = 0; i < 64; ++i) data[i] = static_cast<char>((i * 5 + bank * 31 + number * 3) % 110);
-    char name[17];
+    char name[32];  // room for any int: the name is the first 16 characters
     std::snprintf(name, sizeof name, "SIM COMBO %c%03d  ", 'A' + bank % 3, number + 1);
     data.replace(64, 16, Bytes(name, 16));
     return data;

@@ -187,9 +187,13 @@ TEST_F(PhantomBanksTest, LeavingAChangedBankAsksAndOnlyASuccessfulSaveLetsItGo)
             const Bytes written = TestEnv::ReadFile(c.rebind ? later : first);
             ASSERT_EQ(written.size(), 32256u);
             EXPECT_NE(written.find(Records::Name("PASTED")), Bytes::npos);
-            if (c.rebind) EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
+            if (c.rebind) {
+                EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
+            }
         }
-        if (c.answer == Reply::No) EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
+        if (c.answer == Reply::No) {
+            EXPECT_EQ(TestEnv::ReadFile(first).find(Records::Name("PASTED")), Bytes::npos);
+        }
     }
 }
 
@@ -272,7 +276,9 @@ TEST_F(PhantomBanksTest, ASaveLeavesTheBanksEmptySlotsAndTheTransmitQueueAlone)
         EXPECT_EQ(*Q_Declar::Q_BANK_Q, queued) << "the Transmit window's set is not replaced";
         for (int s = 0; s < 128; ++s) {
             ASSERT_EQ(SlotHoldsProgram(0, s), held.count(s) == 1) << s;
-            if (!held.count(s)) ASSERT_EQ(w->LPrGrid->Cell(s, 1), "") << s;
+            if (!held.count(s)) {
+                ASSERT_EQ(w->LPrGrid->Cell(s, 1), "") << s;
+            }
         }
         EXPECT_EQ(PhantomBankChg[0], !c.written);
         w->_MidiDumpBanktoBank_Action(1);

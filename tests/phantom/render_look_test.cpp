@@ -126,12 +126,16 @@ TEST_F(RenderLookTest, TheSendMarkLiesUnderTheCellsTextAndTheSelection)
         if (c.list() == w->FPrGrid) w->SwitchPhan(1);
         const auto [showing, total] = MarkShowing(c.list(), c.row, magenta, size);
         ASSERT_GT(total, 0);
-        if (c.expected == Whole) EXPECT_EQ(showing, total);
+        if (c.expected == Whole) {
+            EXPECT_EQ(showing, total);
+        }
         if (c.expected == Text) {
             EXPECT_LT(showing, total) << "the text is drawn over the mark";
             EXPECT_GT(showing, total / 2) << "around the text the mark shows";
         }
-        if (c.expected == Covered) EXPECT_LT(showing, total / 2) << "the highlight is drawn over the mark";
+        if (c.expected == Covered) {
+            EXPECT_LT(showing, total / 2) << "the highlight is drawn over the mark";
+        }
         w->SwitchPhan(0);
     }
 }

@@ -112,7 +112,9 @@ TEST_F(SnapshotsTest, ASnapshotTheSynthesizerDidNotGetIsNotCalledSent)
         const std::string text = w->Stat->text().toStdString();
         EXPECT_EQ(text.find("Sent"), std::string::npos) << text;
         EXPECT_NE(text.find("not sent"), std::string::npos) << text;
-        if (closed) EXPECT_NE(text.find("No MIDI output port"), std::string::npos) << text;
+        if (closed) {
+            EXPECT_NE(text.find("No MIDI output port"), std::string::npos) << text;
+        }
     }
 }
 

@@ -434,8 +434,9 @@ TEST_F(UnsavedWorkTest, AKeptFileThatCannotBeReadIsToldByNameAndTheOthersComeBac
             const Bytes empty = held(spoilt);
             const std::vector<std::string> told = UnsavedWork::BringBack();
             for (Store store : UnsavedWork::kStores)
-                if (!spoiled || store != spoilt)
+                if (!spoiled || store != spoilt) {
                     EXPECT_EQ(held(store), before[store]) << UnsavedWork::StoreCaption(store);
+                }
             if (!spoiled) {
                 EXPECT_TRUE(told.empty()) << told.front();
                 EXPECT_EQ(UnsavedWork::Pending(), unsaved);
@@ -445,7 +446,9 @@ TEST_F(UnsavedWorkTest, AKeptFileThatCannotBeReadIsToldByNameAndTheOthersComeBac
             EXPECT_NE(told[0].find("\"" + path + "\""), std::string::npos) << told[0];
             EXPECT_NE(told[0].find("\"" + path + ".unusable\""), std::string::npos) << told[0];
             EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
-            if (!spoiltContent.empty()) EXPECT_EQ(TestEnv::ReadFile(path + ".unusable"), spoiltContent);
+            if (!spoiltContent.empty()) {
+                EXPECT_EQ(TestEnv::ReadFile(path + ".unusable"), spoiltContent);
+            }
             // The spoilt store starts empty; the others are named at the quit as before.
             EXPECT_EQ(held(spoilt), empty);
             Captions left = unsaved;
@@ -457,7 +460,9 @@ TEST_F(UnsavedWorkTest, AKeptFileThatCannotBeReadIsToldByNameAndTheOthersComeBac
             // What was set aside is never written over: the next end keeps the others beside it.
             for (Store store : UnsavedWork::kStores) EXPECT_TRUE(UnsavedWork::Keep(store));
             EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path + ".unusable")));
-            if (!spoiltContent.empty()) EXPECT_EQ(TestEnv::ReadFile(path + ".unusable"), spoiltContent);
+            if (!spoiltContent.empty()) {
+                EXPECT_EQ(TestEnv::ReadFile(path + ".unusable"), spoiltContent);
+            }
         }
     }
 }

@@ -705,7 +705,9 @@ TEST_F(ProgramWindowTest, WithFourVoicesEveryPanelEditReachesItsWindowsVoice)
                 RUV_Combo_Module::SetCurrentVoice(3);
             }
             ASSERT_EQ(Q_Declar::CUR_CHANNEL, 3);
-            if (mode == 1) ASSERT_EQ(std::make_pair(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr), std::make_pair(0, 7));
+            if (mode == 1) {
+                ASSERT_EQ(std::make_pair(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr), std::make_pair(0, 7));
+            }
             const auto slot = std::make_pair(Q_Declar::Cur_SBn, Q_Declar::Cur_SPr);
             const std::string label = shown->PRKBar->CurSndN->text().toStdString();
             std::array<Bytes, 4> before;

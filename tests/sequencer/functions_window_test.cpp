@@ -99,7 +99,9 @@ TEST_F(FunctionsWindowTest, ShiftsMoveMarkersAndRandomiseKeepsThemWithinLimits)
     EXPECT_EQ(Q_Declar::SEQ_PAR[0][0], 102);
     EXPECT_EQ(Q_Declar::SEQ_PAR[0][5], 101);
     for (int s = 1; s < 16; ++s)
-        if (s != 5) EXPECT_LE(Q_Declar::SEQ_PAR[0][s], 100);
+        if (s != 5) {
+            EXPECT_LE(Q_Declar::SEQ_PAR[0][s], 100);
+        }
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ TEST_F(SequencerWindowTest, LayoutKeepsTheFixedPlacesAndNothingOverlaps)
         const auto placed = Placed(holder, w);
         for (std::size_t i = 0; i < placed.size(); ++i) {
             EXPECT_TRUE(QRect(0, 0, 831, 617).contains(placed[i].second)) << placed[i].first;
-            if (holder != w) EXPECT_TRUE(holder->geometry().contains(placed[i].second)) << placed[i].first;
+            if (holder != w) {
+                EXPECT_TRUE(holder->geometry().contains(placed[i].second)) << placed[i].first;
+            }
             for (std::size_t j = i + 1; j < placed.size(); ++j)
                 EXPECT_FALSE(placed[i].second.intersects(placed[j].second))
                     << placed[i].first << " overlaps " << placed[j].first;

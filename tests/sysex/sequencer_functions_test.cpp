@@ -93,7 +93,9 @@ TEST(SequencerTransforms, RandomiseStaysInRangeLeavesMarkersAndRepeatsWithItsSee
     }
     const Row part = SeqFunctions::Transform(kRow, 4, 5, Function::Randomise, 0, a);
     for (int s = 0; s < 16; ++s)
-        if (s < 4 || s > 5) EXPECT_EQ(part[s], kRow[s]);
+        if (s < 4 || s > 5) {
+            EXPECT_EQ(part[s], kRow[s]);
+        }
 }
 
 TEST_F(SequencerFunctionsTest, ChangedStepsAreSentOneByOneAndUndoPutsThemBack)

@@ -116,7 +116,9 @@ TEST_F(WaveDrawingTest, LineTool)
         const int first = WaveClass::ColumnAt(c.x0);
         for (std::size_t i = 0; i < c.values.size(); ++i)
             EXPECT_EQ(Q_Declar::Sample[first + i], c.values[i]) << first + i;
-        if (first > 0) EXPECT_EQ(Q_Declar::Sample[first - 1], 1.0f);
+        if (first > 0) {
+            EXPECT_EQ(Q_Declar::Sample[first - 1], 1.0f);
+        }
         EXPECT_EQ(Q_Declar::Sample[first + c.values.size()], 1.0f);
     }
 

@@ -720,7 +720,9 @@ TEST_F(WaveEditTest, AReceivedDumpShowsOnTheCanvasOnlyForTheWaveShownAndNeverRep
         EXPECT_EQ(Samples(), shown);
         EXPECT_EQ(w->HasUnsentDrawing(), c.shows == Drawing);
         EXPECT_EQ(w->WaveC->Picture() == canvasBefore, c.shows != Received);
-        if (c.shows == Received) EXPECT_EQ(w->WaveC->Picture().pixel(200, 90), qRgb(0, 255, 255));  // the zero line
+        if (c.shows == Received) {
+            EXPECT_EQ(w->WaveC->Picture().pixel(200, 90), qRgb(0, 255, 255));  // the zero line
+        }
         // Send stores and sends what the window shows, into the oscillator's wave.
         sent.clear();
         w->Send_Update();
@@ -809,7 +811,9 @@ TEST_F(WaveEditTest, WhateverWouldReplaceDrawingNotSentNamesItAndAsks)
             ASSERT_EQ(asked, std::vector<std::string>{c.question});
             // The others are in place already; the two drawn waves wait for the answer.
             for (int n = 96; n <= 127; ++n)
-                if (n != 98 && n != 100) ASSERT_EQ(Q_Declar::RVZ_WAV[n], came(n)) << n;
+                if (n != 98 && n != 100) {
+                    ASSERT_EQ(Q_Declar::RVZ_WAV[n], came(n)) << n;
+                }
             EXPECT_EQ(Q_Declar::RVZ_WAV[98], onRam03);
             EXPECT_EQ(Samples(), onRam05);
             answer(button);

@@ -91,14 +91,16 @@ TEST_F(SaveDialogTest, EveryFileWrittenOverIsAskedAboutFirst)
             });
 
         EXPECT_EQ(Files_Module::F_SAVE(9, "Bank A", 0, ""), c.written != nullptr);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(question, QString("\"%1\" already exists.\nDo you want to replace it?").arg(c.existing));
+        }
         if (c.written) {
             EXPECT_EQ(Q_Declar::FILEMANFileName, Path(c.written));
             EXPECT_EQ(TestEnv::ReadFile(Path(c.written)).size(), 32256u);
         }
-        if (c.existing && (!c.written || std::string(c.existing) != c.written))
+        if (c.existing && (!c.written || std::string(c.existing) != c.written)) {
             EXPECT_EQ(TestEnv::ReadFile(Path(c.existing)), "old");
+        }
     }
 }
 
