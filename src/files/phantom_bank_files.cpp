@@ -61,12 +61,15 @@ std::string NotReadText(const std::string& path, const std::string& why)
     return ZZZZZ::NotReadNotice(path, read);
 }
 
-// The list file's content: the paths of the bound banks, one a line, the unbound ones closed up.
+// The list file's content: line k is bank k's path, a bank without a file a blank line, up to the
+// last bank bound. Were the unbound banks left out, every bank after one would move up a place at
+// the next reading, taking another bank's file.
 std::string ListText()
 {
+    std::size_t lines = BankPaths.size();
+    while (lines > 0 && BankPaths[lines - 1].empty()) --lines;
     std::string text;
-    for (const std::string& path : BankPaths)
-        if (!path.empty()) text += path + "\n";
+    for (std::size_t bank = 0; bank < lines; ++bank) text += BankPaths[bank] + "\n";
     return text;
 }
 

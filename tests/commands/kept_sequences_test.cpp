@@ -239,7 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
         // bank was saved to after the changes were kept.
         Kept{"APhantomBankBroughtBackWithItsFileKeepsItInTheNextRun", 10,
              "prog.editprogram; prog.select 3 1; ph.add 1 1; ph.save 0; ph.add 1 1; session.checkpoint; ph.save 1; "
-             "editor.kill; restart 0; quit 2; restart 0; ph.add 1 1; quit 3"}),
+             "editor.kill; restart 0; quit 2; restart 0; ph.add 1 1; quit 3"},
+        // A bank saved while the banks before it have no file is still that file's bank after a new
+        // start (the list file keeps every bank's line).
+        Kept{"APhantomBankAfterUnboundOnesKeepsItsFileInTheNextRun", 10,
+             "prog.select 1 49; ph.open; ph.switch 2 0; ph.add 0 1; ph.save 0; quit 2; restart 0; prog.select 1 49; "
+             "ph.open; ph.switch 2 0; ph.add 0 1; quit 0"}),
     [](const ::testing::TestParamInfo<Kept>& info) { return std::string(info.param.name); });
 
 }  // namespace

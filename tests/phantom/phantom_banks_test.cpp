@@ -46,7 +46,9 @@ protected:
     void WriteList(const std::string& text) { TestEnv::WriteFile(ListFilePath(), text); }
 };
 
-TEST_F(PhantomBanksTest, ListFileBindsByLineChecksEachEntryAndClosesUpWhenWritten)
+// Written, each bank keeps its line (a bank without a file a blank one, none after the last bound
+// bank), so that the next reading binds every bank to the file it had, not to the next bank's.
+TEST_F(PhantomBanksTest, ListFileBindsByLineChecksEachEntryAndKeepsEachBanksLineWhenWritten)
 {
     const std::string a = Fixture("a.syx", "x"), b = Fixture("b.syx", "x");
     WriteList(a + "\n\n" + b + "\r\nrelative/bank.syx\n" + std::string("/bad\x01name") + "\n");
@@ -57,7 +59,19 @@ TEST_F(PhantomBanksTest, ListFileBindsByLineChecksEachEntryAndClosesUpWhenWritte
     EXPECT_EQ(BankPaths[3], "") << "a relative path is never opened";
     EXPECT_EQ(BankPaths[4], "");
     ReadWritePHAN("W");
-    EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), a + "\n" + b + "\n");
+    EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), a + "\n\n" + b + "\n");
+    // Bank 1 unbound as well: bank 3 still reads back as bank 3.
+    LogPhantomPath("", 0);
+    ReadWritePHAN("W");
+    ClearAll();
+    ReadWritePHAN("R");
+    EXPECT_EQ(BankPaths[0], "");
+    EXPECT_EQ(BankPaths[1], "");
+    EXPECT_EQ(BankPaths[2], b);
+    // No bank bound: an empty list.
+    LogPhantomPath("", 2);
+    ReadWritePHAN("W");
+    EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), "");
 }
 
 // Every entry of the list file is checked as it is read, not when its bank is first chosen: the
@@ -102,7 +116,7 @@ TEST_F(PhantomBanksTest, ListEntriesNamingNothingAreUnboundAndOnesThatCannotBeRe
     EXPECT_EQ(TestEnv::ReadFile(ListFilePath()),
               gone + "\n" + folder + "\n" + kept + "\n" + later + "\n" + pipe + "\n");
     ASSERT_TRUE(WriteListAtQuit());
-    EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), folder + "\n" + kept + "\n" + pipe + "\n");
+    EXPECT_EQ(TestEnv::ReadFile(ListFilePath()), "\n" + folder + "\n" + kept + "\n\n" + pipe + "\n");
 }
 
 // The first line naming a folder: the window's opening tells it once, as the list is read, and
