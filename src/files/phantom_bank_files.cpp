@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,20 +81,28 @@ void KeepBindings()
     if (ListRead) Migration_Module::Save_File(ListFilePath(), ListText());
 }
 
-// Bindings this run decided before the list was read in it (a bank saved by the quit before the
-// window was opened, a bank whose changes came back at the start with their file): each such bank's
-// line of the list file becomes its path, every other line staying as the file has it (a blank
-// line reads as a bank without a file), to be read and checked when the window first opens. So the
-// next run starts with the files this one ended with. A list that is there but cannot be read is
-// left as it is; nothing is written when no line changes. False, with why, when the list could not
-// be written; Save_File tells the user itself when error is null.
-bool WriteListLines(const std::map<int, std::string>& paths, std::string* error = nullptr)
+// The list file's lines, at most one for each bank; a Windows line ending is not part of a line.
+std::vector<std::string> ListLines(const Bytes& content)
 {
-    const ZZZZZ::FileRead read = ZZZZZ::Read_File(ListFilePath(), kLargestListFile);
-    if (read.result != ZZZZZ::FileRead::Result::Read && read.result != ZZZZZ::FileRead::Result::Missing) return true;
     std::vector<std::string> lines;
-    QTextStream in(QByteArray(read.data.data(), static_cast<qsizetype>(read.data.size())));
+    QTextStream in(QByteArray(content.data(), static_cast<qsizetype>(content.size())));
     while (!in.atEnd() && lines.size() < BankPaths.size()) lines.push_back(in.readLine().toStdString());
+    return lines;
+}
+
+// For bindings this run decided before the list was read in it (a bank saved by the quit before
+// the window was opened, a bank whose changes came back at the start with their file): the list
+// file's content with each such bank's line set to its path, every other line as the file has it
+// (a blank line reads as a bank without a file), to be read and checked when the window first
+// opens. So the next run starts with the files this one ended with. Nothing (the list left as it
+// is) when no line changes, or when the list is there but cannot be read.
+std::optional<std::string> ListTextWithLines(const std::map<int, std::string>& paths)
+{
+    if (paths.empty()) return std::nullopt;
+    const ZZZZZ::FileRead read = ZZZZZ::Read_File(ListFilePath(), kLargestListFile);
+    if (read.result != ZZZZZ::FileRead::Result::Read && read.result != ZZZZZ::FileRead::Result::Missing)
+        return std::nullopt;
+    std::vector<std::string> lines = ListLines(read.data);
     bool changed = false;
     for (const auto& [bank, path] : paths) {
         const auto line = static_cast<std::size_t>(bank);
@@ -102,11 +111,10 @@ bool WriteListLines(const std::map<int, std::string>& paths, std::string* error 
         lines[line] = path;
         changed = true;
     }
-    if (!changed) return true;
+    if (!changed) return std::nullopt;
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
-    return error ? Migration_Module::Write_File(ListFilePath(), text, error)
-                 : Migration_Module::Save_File(ListFilePath(), text);
+    return text;
 }
 
 // Binds the bank to path; the list file follows when that is a change.
@@ -117,8 +125,8 @@ void Bind(const std::string& path, int bank)
     if (!changed) return;
     if (ListRead)
         KeepBindings();
-    else
-        WriteListLines({{bank, path}});
+    else if (const auto text = ListTextWithLines({{bank, path}}))
+        Migration_Module::Save_File(ListFilePath(), *text);
 }
 
 Q_Declar::ProgramRef InitialProgram()
@@ -175,18 +183,13 @@ void ReadWritePHAN(const std::string& mode)
         toldByListRead.clear();
         const ZZZZZ::FileRead read = ZZZZZ::Read_Told_File(ListFilePath(), kLargestListFile);
         if (read.result != ZZZZZ::FileRead::Result::Read) return;
-        const QByteArray content(read.data.data(), static_cast<qsizetype>(read.data.size()));
-        QTextStream in(content);
-        int bank = 0;
+        const std::vector<std::string> lines = ListLines(read.data);
         std::string missing;   // every entry that names nothing there, told once
         std::string unusable;  // entries that are there but cannot be read, each with its reason
-        while (!in.atEnd() && bank < 100) {
-            const std::string line = in.readLine().toStdString();
+        for (int bank = 0; bank < static_cast<int>(lines.size()); ++bank) {
+            const std::string& line = lines[static_cast<std::size_t>(bank)];
             // A bank whose changes came back at the start keeps the file it had with them.
-            if (BindingBroughtBack[bank]) {
-                ++bank;
-                continue;
-            }
+            if (BindingBroughtBack[bank]) continue;
             const bool there = UsablePath(line) && Exists(line);
             if (!there && !line.empty()) missing += "\n" + line;
             // A path that is there stays bound, readable or not: the user may mend what is wrong.
@@ -196,9 +199,8 @@ void ReadWritePHAN(const std::string& mode)
                     toldByListRead.insert(line);
                 }
             LogPhantomPath(there ? line : std::string(), bank);
-            ++bank;
         }
-        if (bank == 0 && !BindingBroughtBack[0]) LogPhantomPath("", 0);  // an empty file reads as one blank line
+        if (lines.empty() && !BindingBroughtBack[0]) LogPhantomPath("", 0);  // an empty file reads as one blank line
         if (!missing.empty()) PlainBox::Show("Cannot locate file: " + missing);
         if (!unusable.empty()) PlainBox::Show(unusable);
     } else if (mode == "W") {
@@ -217,10 +219,8 @@ bool WriteListAtQuit(std::string* error)
         std::map<int, std::string> broughtBack;
         for (int bank = 0; bank < static_cast<int>(BankPaths.size()); ++bank)
             if (BindingBroughtBack[bank]) broughtBack[bank] = BankPaths[bank];
-        std::string why;  // told by the caller, never here
-        const bool written = WriteListLines(broughtBack, &why);
-        if (!written && error) *error = why;
-        return written;
+        const auto text = ListTextWithLines(broughtBack);
+        return !text || Migration_Module::Write_File(ListFilePath(), *text, error);
     }
     return Migration_Module::Write_File(ListFilePath(), ListText(), error);
 }
