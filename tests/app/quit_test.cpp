@@ -656,9 +656,9 @@ TEST_F(QuitWithWindowsTest, QuitEndsTheEditorWhateverWindowsAreOpen)
     EXPECT_EQ(TestEnv::ReadFile(TestEnv::PrefsDir() + "/Rovovez Pelvarin/rovovez.dat").size(), 145408u);
     EXPECT_TRUE(Written(TestEnv::SettingsDir() + "/ruvroved.ini"));
     for (const auto& w : open)
-        if (w) {
+        if (w) {  // closed, hidden or gone
             EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
-        }  // closed, hidden or gone
+        }
 }
 
 // A window that stays open when asked to close keeps the editor running: it comes to the front,
